@@ -1,0 +1,84 @@
+#include "platform/Cp932.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <mutex>
+
+namespace qbx {
+namespace {
+
+// iconv descriptors are not thread-safe; one pair guarded by a mutex is plenty for our volume.
+struct Converter {
+  iconv_t cd;
+  std::mutex lock;
+  Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+  std::string Run(std::string_view in, const char* replacement, std::size_t replacementLen) {
+    std::string out;
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    std::lock_guard<std::mutex> guard(lock);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char buffer[1024];
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      std::size_t dstLeft = sizeof(buffer);
+      std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, dst - buffer);
+      if (r == static_cast<std::size_t>(-1)) {
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL: replace one input character and go on.
+        out.append(replacement, replacementLen);
+        std::size_t skip = 1;
+        if (errno == EILSEQ || errno == EINVAL) {
+          unsigned char c = static_cast<unsigned char>(*src);
+          // Skip a whole UTF-8 sequence when the input is UTF-8.
+          if (replacementLen == 1 && c >= 0xC0) {
+            skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+          }
+        }
+        if (skip > srcLeft) skip = srcLeft;
+        src += skip;
+        srcLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof(buffer);
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, dst - buffer);
+    return out;
+  }
+};
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) {
+  static Converter conv("CP932", "UTF-8");
+  return conv.Run(utf8, "?", 1);
+}
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+  static Converter conv("UTF-8", "CP932");
+  return conv.Run(cp932, "\xEF\xBF\xBD", 3);
+}
+
+std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text.size();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t step = IsSjisLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+    if (i + step > maxBytes) break;
+    i += step;
+  }
+  return i;
+}
+
+std::string CutCp932(std::string_view text, std::size_t maxBytes) {
+  return std::string(text.substr(0, SjisSafeCutLength(text, maxBytes)));
+}
+
+}  // namespace qbx

@@ -1,0 +1,29 @@
+// Text in this program is CP932 (Shift-JIS) bytes held in std::string; conversion to UTF-8
+// happens only at the Qt edge and for source literals.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qbx {
+
+// True for a Shift-JIS lead byte (0x81-0x9F, 0xE0-0xFC).
+constexpr bool IsSjisLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// UTF-8 -> CP932. Characters CP932 cannot hold become '?'.
+std::string Utf8ToCp932(std::string_view utf8);
+// CP932 -> UTF-8. Invalid bytes become U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Shorthand for UTF-8 source literals that enter CP932 data: J("個人局").
+inline std::string J(std::string_view utf8) { return Utf8ToCp932(utf8); }
+
+// Length (<= maxBytes) at which text can be cut without splitting a double-byte character.
+std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes);
+// The text cut to at most maxBytes bytes, never splitting a double-byte character.
+std::string CutCp932(std::string_view text, std::size_t maxBytes);
+
+}  // namespace qbx

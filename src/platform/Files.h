@@ -1,0 +1,48 @@
+// File services. Paths are UTF-8 on disk; names that come from CP932 data are converted by
+// the caller.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qbx {
+
+// True when a file or folder of that name exists.
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Copies a file; with failIfExists set an existing target is left alone and false returned.
+bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists);
+bool RenameFile(const std::string& from, const std::string& to);
+bool DeleteFileAt(const std::string& path);
+// Creates the folder and its parents; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
+
+struct DirEntry {
+  std::string name;          // file name only
+  std::int64_t mtime = 0;    // modification time, seconds since 1970 UTC
+  std::int64_t size = 0;
+  bool isDirectory = false;
+};
+// Entries of a folder whose names match a wildcard pattern ('*', '?', case-insensitive).
+std::vector<DirEntry> ListFolder(const std::string& folder, std::string_view pattern = "*");
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+// The actual name of a file in a folder matched case-insensitively (full path), if any.
+std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Writes through a temporary file in the same folder, flush, then rename; the old file is
+// untouched when any step fails.
+bool WriteFileAtomic(const std::string& path, std::string_view data);
+
+// Path helpers.
+std::string JoinPath(std::string_view folder, std::string_view name);
+std::string FileNameOf(std::string_view path);
+std::string FolderOf(std::string_view path);
+// Splits a file's contents into lines; accepts CRLF and LF and a last line without newline.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace qbx

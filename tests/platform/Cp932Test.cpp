@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+namespace {
+
+TEST(Cp932, RoundTripsJapaneseText) {
+  const std::string sjis = Utf8ToCp932("個人局");
+  EXPECT_EQ(sjis, std::string("\x8C\xC2\x90\x6C\x8B\xC7"));
+  EXPECT_EQ(Cp932ToUtf8(sjis), "個人局");
+  EXPECT_EQ(Utf8ToCp932("JA1ABC"), "JA1ABC");
+}
+
+TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
+  const std::string two = J("個人");  // 4 bytes
+  struct Case { std::string text; std::size_t n; std::string want; };
+  const Case cases[] = {
+      {two, 3, two.substr(0, 2)},
+      {two, 4, two},
+      {two, 1, ""},
+      {"AB" + two, 3, "AB"},
+      {"ABC", 2, "AB"},
+      {"AB", 10, "AB"},
+      {std::string("A\x82"), 2, std::string("A\x82")},  // a lone lead byte at the end counts as one
+  };
+  for (const auto& c : cases) EXPECT_EQ(CutCp932(c.text, c.n), c.want) << c.n;
+}
+
+}  // namespace
+}  // namespace qbx
