@@ -89,11 +89,13 @@ TEST(WorkedMultiList, KeysWithWildcardsAreNeverStored) {
   // A key copied from an exchange typed with '?' used to enter the list; since '?' matches
   // anything, the list was no longer ordered and BAB could no longer be found.
   WorkedMultiList list;
-  for (const char* k : {"BAB", "ABA", "?B", "?", "A*", "1?3"}) list.AddWorkedMulti(k);
+  for (const char* k : {"BAB", "ABA", "?B", "?"}) list.AddWorkedMulti(k);
   EXPECT_EQ(Keys(list), (Strings{"ABA", "BAB"}));
   int index = -1;
   EXPECT_EQ(list.FindWorkedMulti(index, "BAB"), -1);
   EXPECT_EQ(index, 1);
+  for (const char* k : {"A*", "1?3", "AB?D"}) list.AddWorkedMulti(k);  // at any position
+  EXPECT_EQ(Keys(list), (Strings{"ABA", "BAB"}));
   // Searches still take wildcards.
   EXPECT_EQ(list.FindWorkedMulti(index, "B?B"), -1);
   EXPECT_EQ(index, 1);
