@@ -1,0 +1,42 @@
+#include "scoring/MissingListMessage.h"
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+namespace {
+
+void ShowWarning(IListFileHost& host, const std::string& text) {
+  host.MessageBox().Show(text, std::string(), MB_OK | MB_ICONEXCLAMATION);
+  if (host.BeepMode()) host.WarningBeep();
+}
+
+}  // namespace
+
+void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path) {
+  if (host.ContestNumber() != 0) {
+    ShowWarning(host, std::string(label) + Utf8ToCp932(path) + J("が開けません"));
+  }
+  host.SetContestNumber(0);
+}
+
+void ShowListFileWarning(IListFileHost& host, const std::string& text) { ShowWarning(host, text); }
+
+void ReportMissingList(IListFileHost& host, const MissingListReport& report,
+                       const std::string& path) {
+  switch (report.kind) {
+    case MissingListReport::Kind::Silent:
+      return;
+    case MissingListReport::Kind::ResetContest:
+      MissingListMessage(host, report.text, path);
+      return;
+    case MissingListReport::Kind::KeepContest: {
+      std::string text = report.text;
+      const auto at = text.find("%s");
+      if (at != std::string::npos) text.replace(at, 2, Utf8ToCp932(path));
+      ShowListFileWarning(host, text);
+      return;
+    }
+  }
+}
+
+}  // namespace qbx

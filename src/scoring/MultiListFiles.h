@@ -1,0 +1,94 @@
+// The multiplier list files (.md) of the program folder and the lookups shared by the
+// contest rules. Every lookup finds its file again (names match case-insensitively), reads
+// it through and keeps nothing, except the two RTTY point tables (read once per run).
+// Reads the view's contest number, beep setting and message box through IListFileHost.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "scoring/ListFileHost.h"
+#include "scoring/MissingListMessage.h"
+
+namespace qbx {
+
+enum class ListForm { Words, Pairs, Triples };  // "%s", "%s%s", "%s%s%d"
+enum class ListMatch { Wildcard, Exact };        // CompareMultiKey, or byte equality
+
+struct ListLookup {
+  ListForm form = ListForm::Pairs;
+  ListMatch match = ListMatch::Wildcard;
+  bool mask = false;  // ApplyWildcardMask of the matched code on the key
+};
+
+// 40 point values read once from a numbers list.
+struct RttyPointTable {
+  std::array<int, 40> values{};
+  bool loaded = false;
+};
+
+class MultiListFiles {
+ public:
+  explicit MultiListFiles(IListFileHost& host) : host_(host) {}
+
+  // Full path (UTF-8) of a list file: the file as found in the program folder, or the name
+  // joined to the folder when there is none.
+  std::string ListPath(std::string_view fileName) const;
+  // The file's text; nullopt, after the report, when it cannot be read.
+  std::optional<std::string> ReadList(std::string_view fileName, const MissingListReport& onMissing);
+  // The same for a file given by its full path (the user-defined contest file).
+  std::optional<std::string> ReadListAt(const std::string& path, const MissingListReport& onMissing);
+
+  // The standard lookup: the first entry whose code matches the key wins. 1 found (name and
+  // points of the entry; key masked when asked), 0 not listed, -1 file missing (reported).
+  // Not found and missing leave name empty and points 0.
+  int LookupMultiList(std::string_view fileName, const ListLookup& how, std::string& key,
+                      std::string& name, int& points, const MissingListReport& onMissing);
+
+  // Special-station lists ("call points" per line): 1 with the line's points (1 when it has
+  // none); 0 with number 1 when not listed or when the file is missing (silent). A call of
+  // more than 4 characters ending '/' and a digit is also tried without those two.
+  int ReadMdKeyNumber(std::string_view fileName, std::string_view key, int& number);
+
+  // Points 1..40 from DRCGRTTY.md by the exchange's leading number; 0 out of range.
+  int GetDrcgRttyPoints(std::string_view exchange);
+  // Points from VoltaRTTY.md by the number after the exchange's first blank or '-'.
+  int GetVoltaRttyPoints(std::string_view exchange);
+
+  // Word lists, compared exactly: 1 listed, 0 not.
+  int IsInEuDxList(std::string_view text);          // EUDX.md, 4-character texts only
+  int IsInKanhamList(std::string_view text);        // kanham.md, optional
+  int IsInSouthAmericaList(std::string_view text);  // sa.md
+  int IsKanhamSpecialStation(std::string_view call) { return IsInKanhamList(call); }
+  int IsSaListedEntity(std::string_view entity) { return IsInSouthAmericaList(entity); }
+
+  IListFileHost& host() { return host_; }
+
+ private:
+  int InWordList(std::string_view fileName, std::string_view text, const MissingListReport& onMissing);
+  const RttyPointTable& LoadPointTable(RttyPointTable& table, std::string_view fileName,
+                                       std::string_view labelUtf8);
+
+  IListFileHost& host_;
+  RttyPointTable drcg_;
+  RttyPointTable volta_;
+};
+
+// A list that is opened on its first use and kept for the run (pref.md, IARUHQ.md). While it
+// cannot be read every use tries again and reports as told.
+class KeptListFile {
+ public:
+  KeptListFile(std::string fileName, MissingListReport onMissing)
+      : fileName_(std::move(fileName)), onMissing_(std::move(onMissing)) {}
+  // The kept text, or nullptr while the file is missing.
+  const std::string* Text(MultiListFiles& files);
+
+ private:
+  std::string fileName_;
+  MissingListReport onMissing_;
+  std::optional<std::string> text_;
+};
+
+}  // namespace qbx

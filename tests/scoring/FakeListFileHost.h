@@ -1,0 +1,65 @@
+// A list-file host for tests: a fresh program folder removed at the end, a contest number,
+// the beep setting, and a record of the warning boxes and beeps.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "scoring/ListFileHost.h"
+
+namespace qbx {
+
+class RecordingMessageBox : public IMessageBox {
+ public:
+  struct Shown {
+    std::string text, caption;
+    unsigned flags;
+  };
+  int Show(const std::string& text, const std::string& caption, unsigned flags) override {
+    shown.push_back({text, caption, flags});
+    return IDOK;
+  }
+  std::vector<Shown> shown;
+};
+
+class FakeListFileHost : public IListFileHost {
+ public:
+  FakeListFileHost() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qbx-lists-XXXXXX").string();
+    if (char* made = ::mkdtemp(pattern.data())) folder_ = made;
+  }
+  ~FakeListFileHost() override {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  FakeListFileHost(const FakeListFileHost&) = delete;
+  FakeListFileHost& operator=(const FakeListFileHost&) = delete;
+
+  std::string ListFolder() const override { return folder_; }
+  int ContestNumber() const override { return contestNo; }
+  void SetContestNumber(int n) override { contestNo = n; }
+  bool BeepMode() const override { return beepMode; }
+  IMessageBox& MessageBox() override { return box; }
+  void WarningBeep() override { ++beeps; }
+
+  // Writes a file (bytes as given) into the program folder.
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream out(folder_ + "/" + name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  void Remove(const std::string& name) const { std::filesystem::remove(folder_ + "/" + name); }
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+  int contestNo = 1;
+  bool beepMode = true;
+  int beeps = 0;
+  RecordingMessageBox box;
+
+ private:
+  std::string folder_;
+};
+
+}  // namespace qbx
