@@ -20,44 +20,47 @@ bool EntityCache::IsCacheable(std::string_view call) {
   return true;
 }
 
-long EntityCache::Find(std::string_view call) const {
-  if (slots_.empty() || !IsCacheable(call)) return -1;
+std::uint32_t EntityCache::Tag(std::string_view call) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : call) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+const EntityCache::Slot* EntityCache::FindSlot(std::string_view call, std::uint32_t tag) const {
   const std::uint32_t home = HomeBucket(call);
   for (std::uint32_t b = 0; b < 2; ++b) {
     const std::size_t base = std::size_t{(home + b) % kBuckets} * kSlots;
     for (std::uint32_t s = 0; s < kSlots; ++s) {
-      const std::int32_t index = slots_[base + s];
-      if (index < 0) return -1;
-      const Entry& e = entries_[static_cast<std::size_t>(index)];
-      if (std::strlen(e.key.data()) == call.size() && std::memcmp(e.key.data(), call.data(), call.size()) == 0)
-        return index;
+      const Slot& slot = slots_[base + s];
+      if (slot.index < 0) return &slot;  // no deletions: the call is not further on
+      if (slot.tag != tag) continue;
+      const Entry& e = entries_[static_cast<std::size_t>(slot.index)];
+      if (e.length == call.size() && std::memcmp(e.key.data(), call.data(), call.size()) == 0) return &slot;
     }
   }
-  return -1;
+  return nullptr;
+}
+
+long EntityCache::Find(std::string_view call) const {
+  if (slots_.empty() || !IsCacheable(call)) return -1;
+  const Slot* slot = FindSlot(call, Tag(call));
+  return slot == nullptr ? -1 : slot->index;
 }
 
 EntityCache::AddResult EntityCache::Add(std::string_view call, std::int32_t line, int result) {
   if (!IsCacheable(call)) return AddResult::NotCacheable;
-  if (Find(call) >= 0) return AddResult::AlreadyCached;
-  if (slots_.empty()) slots_.assign(kMaxEntries, -1);
-  const std::uint32_t home = HomeBucket(call);
-  std::int32_t* free = nullptr;
-  for (std::uint32_t b = 0; b < 2 && free == nullptr; ++b) {
-    const std::size_t base = std::size_t{(home + b) % kBuckets} * kSlots;
-    for (std::uint32_t s = 0; s < kSlots; ++s) {
-      if (slots_[base + s] < 0) {
-        free = &slots_[base + s];
-        break;
-      }
-    }
-  }
-  if (free == nullptr) return AddResult::BucketsFull;
+  if (slots_.empty()) slots_.assign(kMaxEntries, Slot{});
+  const std::uint32_t tag = Tag(call);
+  const Slot* found = FindSlot(call, tag);
+  if (found == nullptr) return AddResult::BucketsFull;
+  if (found->index >= 0) return AddResult::AlreadyCached;
   if (entries_.size() >= kMaxEntries) return AddResult::TableFull;
   Entry e;
   std::memcpy(e.key.data(), call.data(), call.size());
   e.line = line;
   e.result = static_cast<std::int8_t>(result);
-  *free = static_cast<std::int32_t>(entries_.size());
+  e.length = static_cast<std::uint8_t>(call.size());
+  slots_[static_cast<std::size_t>(found - slots_.data())] = Slot{static_cast<std::int32_t>(entries_.size()), tag};
   entries_.push_back(e);
   return AddResult::Stored;
 }

@@ -21,6 +21,7 @@ class EntityCache {
     std::array<char, kKeyBytes> key{};
     std::int32_t line = 0;    // index of the DXCC.md line that answered
     std::int8_t result = 0;   // result code of the lookup that read the line (0 or 1)
+    std::uint8_t length = 0;  // key length in bytes
   };
 
   enum class AddResult { Stored, AlreadyCached, NotCacheable, BucketsFull, TableFull };
@@ -39,7 +40,16 @@ class EntityCache {
   void Clear();
 
  private:
-  std::vector<std::int32_t> slots_;  // kBuckets * kSlots entry indexes, -1 free; allocated on first Add
+  // The call's slot: its entry, or the first free slot of the two buckets (index < 0 there);
+  // null when both buckets are full without it.
+  struct Slot {
+    std::int32_t index = -1;  // entry index, -1 free
+    std::uint32_t tag = 0;    // a second hash of the key, compared before the key itself
+  };
+  const Slot* FindSlot(std::string_view call, std::uint32_t tag) const;
+  static std::uint32_t Tag(std::string_view call);
+
+  std::vector<Slot> slots_;  // kBuckets * kSlots; allocated on first Add
   std::vector<Entry> entries_;
 };
 
