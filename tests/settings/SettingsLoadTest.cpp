@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
+#include "platform/ProgramFolder.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/SettingsTable.h"
 #include "SettingsTestIni.h"
@@ -297,6 +298,7 @@ TEST(SettingsLoad, LinuxPathDefaultsAndStartupWrites) {
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(v.entry.currentData.WSJTXpath,
             std::string(home) + "/.local/share/WSJT-X/wsjtx_log.adi");
+  EXPECT_EQ(v.entry.currentData.BACKUPPATH, ProgramFolder());
   WriteStartupSettings(ini.Store(), v);
   IniStore reread(ini.Path());
   EXPECT_EQ(reread.GetString("CurrentData", "WSJTXpath"), v.entry.currentData.WSJTXpath);
