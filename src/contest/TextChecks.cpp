@@ -1,8 +1,8 @@
 #include "contest/TextChecks.h"
 
-#include <ctime>
 
 #include "contest/ExchangeText.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -163,10 +163,8 @@ int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state)
 
 int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning) {
   if (contestNo != 64 || !fdayMorning) return 1;
-  const std::time_t t = static_cast<std::time_t>(qsoTime);
-  std::tm local{};
-  if (::localtime_r(&t, &local) == nullptr) return -1;
-  return local.tm_hour >= 6 && local.tm_hour <= 11 ? 1 : -1;
+  const int hour = LocalFields(qsoTime).hour;
+  return hour >= 6 && hour <= 11 ? 1 : -1;
 }
 
 }  // namespace qbx

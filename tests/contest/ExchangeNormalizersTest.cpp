@@ -93,7 +93,9 @@ TEST(ExchangeNormalizers, TableEqualsTheListedContests) {
     for (const auto& [name, contests] : want) listed += static_cast<int>(contests.count(n));
     ASSERT_LE(listed, 1) << n;
     EXPECT_EQ(row != nullptr, listed == 1) << n;
-    if (row != nullptr) EXPECT_EQ(want.at(row->name).count(n), 1u) << n;
+    if (row != nullptr) {
+      EXPECT_EQ(want.at(row->name).count(n), 1u) << n;
+    }
   }
 }
 
