@@ -143,7 +143,8 @@ void QsoCache::OnQsoAppended(QsoPos pos) {
 
 int QsoCache::OnTakeBack(QsoPos pos) {
   const int removed = RemoveFromQsoCache(pos->GetCall(), pos);
-  if (removed == 0 && switch_ == 1) box_.Show(J(kNotFound), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  // A call the cache never holds (empty, not plain ASCII) is no reason to warn.
+  if (removed == 0 && CanAnswer(pos->GetCall())) box_.Show(J(kNotFound), kCaption, MB_OK | MB_ICONEXCLAMATION);
   return removed;
 }
 
