@@ -28,7 +28,9 @@ bool EntryMatches(const QsoCacheEntry& e, std::string_view key, BandCode band, M
 
 bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCode mode, int anyBand,
                  int dupeMode) {
-  if (GetBaseCall(q.GetCall()) != key) return false;
+  // The key of a call is a piece of it: most calls are passed over without working it out.
+  const std::string_view call(q.GetCall());
+  if (call.find(key) == std::string_view::npos || GetBaseCall(call) != key) return false;
   if (anyBand == 1) return true;
   if (q.GetBand() != band) return false;
   return dupeMode != 1 || SameCwClass(q.GetMode(), mode);
