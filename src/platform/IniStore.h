@@ -45,6 +45,7 @@ class IniStore {
     std::string text;      // raw line without line end
   };
   void Load();
+  bool ReloadForWrite();
   bool Save();
   int FindSection(std::string_view section) const;
   int FindKey(int sectionLine, std::string_view key) const;

@@ -38,6 +38,7 @@ class IMessageQueue {
 };
 
 // Timers by id. Setting an id that runs already restarts it with the new period.
+// Periods below 10 ms run as 10 ms.
 class ITimerService {
  public:
   virtual ~ITimerService() = default;
@@ -97,8 +98,8 @@ class ManualTimerService : public ITimerService {
 };
 
 // Answers questions from a script (front first); records every box shown. With the script
-// empty, the box's default is taken: IDOK for MB_OK, IDNO for yes/no with MB_DEFBUTTON2,
-// else IDYES / IDOK.
+// empty, the box's default is taken: IDOK for MB_OK, with MB_DEFBUTTON2 IDNO for yes/no
+// and IDCANCEL for OK/cancel, else IDYES / IDOK.
 class ScriptedMessageBox : public IMessageBox {
  public:
   struct Shown { std::string text, caption; unsigned flags; };
