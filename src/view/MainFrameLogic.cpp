@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/AppStartup.h"
+#include "app/BandCode.h"
 #include "app/Version.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -92,20 +93,7 @@ std::optional<std::string> LookupReplyFromCopyData(std::string_view data) {
   return text;
 }
 
-bool SaveLogNow(IFrameDocument& doc, IMessageBox& box, int afterQso) {
-  const std::string path = doc.PathName();
-  if (path.empty() || EqualsNoCase(StemOf(FileNameOf(path)), "quelbr")) {
-    const char* warning =
-        afterQso == 1
-            ? "1局入力ごとに上書き保存する設定がされていますが、ファイル名が指定されていません。"
-              "quelbr.lg8で保存されます。"
-            : "ファイル名が指定されていません。quelbr.lg8で保存されます。";
-    box.Show(J(warning), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
-  }
-  return doc.SaveFromView();
-}
-
-MainFrameLogic::MainFrameLogic(IniStore& ini, IFrameDocument& doc, IFrameView& view,
+MainFrameLogic::MainFrameLogic(IniStore& ini, CQuelbrixDoc& doc, IFrameView& view,
                                ITelnetStatus& telnet, IMessageBox& box)
     : ini_(ini), doc_(doc), view_(view), telnet_(telnet), box_(box) {}
 
@@ -125,49 +113,42 @@ bool MainFrameLogic::QueryClose() {
                            kAppCaption, MB_YESNO | MB_ICONQUESTION);
     if (answer == IDYES) {
       // A save that failed keeps the window open: the QSOs are not in any file yet.
-      if (!SaveLogNow(doc_, box_, 0)) return false;
+      if (!doc_.SaveLogNow(false)) return false;
       remember = 0;
     } else {
       remember = 1;
     }
   }
-  doc_.SetModified(false);
+  doc_.SetModifiedFlag(false);
   closeDocMod_ = remember;
   return true;
 }
 
 void MainFrameLogic::AfterClose() { ini_.WriteInt("CurrentData", "CloseDocMod", closeDocMod_); }
 
-bool MainFrameLogic::AskSaveBeforeReplace() {
-  if (!doc_.IsModified()) return true;
-  std::string question = "Save changes to " + Utf8ToCp932(doc_.Title()) + "?";
-  int answer = box_.Show(question, kAppCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
-  if (answer == IDYES) return doc_.SaveToFile();
-  return answer == IDNO;
-}
+bool MainFrameLogic::AskSaveBeforeReplace() { return doc_.SaveModified(); }
 
-bool MainFrameLogic::ReadLog(const std::string& path, std::string& error) {
-  error.clear();
-  // The file is opened for reading and writing: a read-only log is refused.
-  if (::access(path.c_str(), R_OK | W_OK) != 0 || IsDirectory(path)) return false;
-  return doc_.LoadFile(path, error);
+bool MainFrameLogic::ReadLog(const std::string& path) {
+  // The file is opened for reading and writing: a read-only log is refused here; the
+  // document reports what it can't read itself.
+  return doc_.LoadLogFile(path);
 }
 
 OpenOutcome MainFrameLogic::OpenLogFile(const std::string& path) {
   if (!AskSaveBeforeReplace()) return OpenOutcome::kCancelled;
   view_.ClearNoticeBox();
-  std::string error;
-  if (!ReadLog(path, error)) {
-    // The log in memory keeps its own name, so it is never saved over the file that failed.
-    box_.Show(error.empty() ? J(OpenFailedText()) : error, kAppCaption,
-              MB_OK | MB_ICONEXCLAMATION);
+  if (::access(path.c_str(), R_OK | W_OK) != 0 || IsDirectory(path)) {
+    box_.Show(J(OpenFailedText()), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
     return OpenOutcome::kFailed;
   }
-  ini_.WriteString("Fpath", "QBXLog", Utf8ToCp932(FolderOf(path)));
-  view_.OnInitialUpdate();
+  // A log that can't be read keeps the log in memory under its own name, so it is never
+  // saved over the file that failed.
+  if (!ReadLog(path)) return OpenOutcome::kFailed;
+  // Stored as the path is spelt on disk, as the document's save-as does.
+  ini_.WriteString("Fpath", "QBXLog", FolderOf(path));
   OpenedLogName name = NameAfterOpen(path);
-  doc_.SetPathName(name.path, name.addToRecent);
-  doc_.SetModified(name.modified);
+  if (name.path != doc_.GetPathName()) doc_.SetPathName(name.path, name.addToRecent);
+  doc_.SetModifiedFlag(name.modified);
   if (ini_.GetInt("CW", "CWMSGCONTEST", 0) == 1) view_.LoadCwMessageFile();
   return OpenOutcome::kOpened;
 }
@@ -176,19 +157,16 @@ OpenOutcome MainFrameLogic::DropFiles(const std::vector<std::string>& paths) {
   if (paths.size() != 1) return OpenOutcome::kCancelled;
   const std::string& path = paths.front();
   if (!AskSaveBeforeReplace()) return OpenOutcome::kCancelled;
-  std::string error;
-  if (!ReadLog(path, error)) return OpenOutcome::kFailed;
-  view_.OnInitialUpdate();
-  doc_.SetPathName(path, true);
+  if (::access(path.c_str(), R_OK | W_OK) != 0 || IsDirectory(path)) return OpenOutcome::kFailed;
+  // The document takes the dropped path as it is (added to the recent files).
+  if (!ReadLog(path)) return OpenOutcome::kFailed;
   if (ini_.GetInt("CW", "CWMSGCONTEST", 0) == 1) view_.LoadCwMessageFile();
   return OpenOutcome::kOpened;
 }
 
 bool MainFrameLogic::NewLog() {
   if (!AskSaveBeforeReplace()) return false;
-  doc_.NewLog();
-  view_.OnInitialUpdate();
-  return true;
+  return doc_.OnNewDocument();
 }
 
 std::string MainFrameLogic::ToolTipText(int id) const {
@@ -225,7 +203,7 @@ std::string MainFrameLogic::ToolTipText(int id) const {
 
 std::string MainFrameLogic::Title() const {
   FrameTitleInput in = view_.TitleState();
-  in.docTitle = Utf8ToCp932(doc_.Title());
+  in.docTitle = Utf8ToCp932(doc_.GetTitle());
   in.version = ProgramVersion();
   in.chkVirRigNo = ini_.GetInt("RIGCTL", "ChkVirRigNo", 0);
   in.chkVirRig1 = ini_.GetInt("RIGCTL", "ChkVirRig1", 0);
@@ -233,11 +211,14 @@ std::string MainFrameLogic::Title() const {
   in.freqVirRigNo = ini_.GetInt("RIGCTL", "FreqVirRigNo", 6);
   in.freqVirRig1 = ini_.GetInt("RIGCTL", "FreqVirRig1", 6);
   in.freqVirRig2 = ini_.GetInt("RIGCTL", "FreqVirRig2", 6);
-  return ComposeFrameTitle(in, bandText_);
+  const bool show18 = doc_.Host().Show18MHz();
+  return ComposeFrameTitle(in, [show18](int band) {
+    return std::string(BandText(static_cast<BandCode>(band), show18));
+  });
 }
 
 std::string MainFrameLogic::LogFolder() const {
-  return Cp932ToUtf8(ini_.GetString("Fpath", "QBXLog", ""));
+  return ini_.GetString("Fpath", "QBXLog", "");
 }
 
 bool MainFrameLogic::OpenLg5Mode() const { return ini_.GetInt("CurrentData", "FOpenLG5Mode", 0) != 0; }

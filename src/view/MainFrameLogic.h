@@ -9,33 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/QuelbrixDoc.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/FrameTitle.h"
 
 namespace qbx {
-
-// What the frame needs of the log document. Paths and titles are UTF-8 as on disk.
-class IFrameDocument {
- public:
-  virtual ~IFrameDocument() = default;
-  virtual bool IsModified() const = 0;
-  virtual void SetModified(bool modified) = 0;
-  virtual std::string PathName() const = 0;
-  // The log's file name without folder ("quelbr.lg8").
-  virtual std::string Title() const = 0;
-  virtual void SetPathName(const std::string& path, bool addToRecent) = 0;
-  // Reads a log file in place of the current log; the log is read fresh (not modified).
-  // False, with the current log, its name and its mark unchanged, when the file can't be
-  // read or holds no log; error then holds a CP932 text for the operator (or is empty).
-  virtual bool LoadFile(const std::string& path, std::string& error) = 0;
-  // The save command (Ctrl+S): the version-8 name. True when written.
-  virtual bool SaveToFile() = 0;
-  // The view's save (after each QSO and at close). True when written.
-  virtual bool SaveFromView() = 0;
-  // A new, empty log named quelbr.lg8.
-  virtual void NewLog() = 0;
-};
 
 // The number of telnet (cluster) connections that are up.
 class ITelnetStatus {
@@ -64,8 +43,6 @@ class IFrameView {
   // The view's shut-down, run when the window really closes.
   virtual void ShutDown() {}
   virtual void ClearNoticeBox() {}
-  // The view's first update, run again after another log was read.
-  virtual void OnInitialUpdate() {}
   virtual void LoadCwMessageFile() {}
   virtual void AutoSizeListColumns() {}
   virtual void StepSentNumber(int delta) {}
@@ -123,15 +100,11 @@ OpenedLogName NameAfterOpen(const std::string& path);
 // zero byte, and only when it begins with "S:".
 std::optional<std::string> LookupReplyFromCopyData(std::string_view data);
 
-// The view's save of the whole log: warns when the log has no name of its own, then saves.
-// afterQso is 1 when called after a QSO was registered. True when written.
-bool SaveLogNow(IFrameDocument& doc, IMessageBox& box, int afterQso);
-
 enum class OpenOutcome { kCancelled, kFailed, kOpened };
 
 class MainFrameLogic {
  public:
-  MainFrameLogic(IniStore& ini, IFrameDocument& doc, IFrameView& view, ITelnetStatus& telnet,
+  MainFrameLogic(IniStore& ini, CQuelbrixDoc& doc, IFrameView& view, ITelnetStatus& telnet,
                  IMessageBox& box);
 
   // The close guard; true when the window may close. Run ShutDown of the view and then
@@ -140,8 +113,8 @@ class MainFrameLogic {
   // Writes [CurrentData] CloseDocMod after the window closed.
   void AfterClose();
 
-  // Before the current log is replaced: the save question when it is modified. False when
-  // the operator cancelled (or a Yes could not save): keep the current log.
+  // Before the current log is replaced: the document's save question when it is modified.
+  // False when the operator cancelled (or a Yes could not save): keep the current log.
   bool AskSaveBeforeReplace();
 
   // The Open command with the chosen file.
@@ -158,19 +131,16 @@ class MainFrameLogic {
   bool OpenLg5Mode() const;
 
   int RememberedDocMod() const { return closeDocMod_; }
-  // The display text of a band code for the title.
-  void SetBandText(std::function<std::string(int)> bandText) { bandText_ = std::move(bandText); }
 
  private:
-  bool ReadLog(const std::string& path, std::string& error);
+  bool ReadLog(const std::string& path);
 
   IniStore& ini_;
-  IFrameDocument& doc_;
+  CQuelbrixDoc& doc_;
   IFrameView& view_;
   ITelnetStatus& telnet_;
   IMessageBox& box_;
   int closeDocMod_ = 0;
-  std::function<std::string(int)> bandText_;
 };
 
 }  // namespace qbx
