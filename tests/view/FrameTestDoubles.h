@@ -1,51 +1,16 @@
-// Test doubles for the main frame's tests: an entry-view stand-in for the log document, a
-// file dialog answered from a script, telnet connections by count, and log files on disk.
+// Test doubles for the main frame's tests: telnet connections by count and log files on disk
+// (the log host and the file dialog are the shared fakes).
 #pragma once
 
-#include <deque>
-#include <optional>
 #include <string>
 
-#include "app/FileDialog.h"
 #include "app/LogFile.h"
-#include "app/LogHost.h"
 #include "app/QsoData.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
 #include "view/MainFrameLogic.h"
 
 namespace qbx {
-
-class FrameTestHost : public ILogHost {
- public:
-  LogEntryValues GetEntryValues() const override { return {}; }
-  void SetContestNumber(int) override {}
-  int GetPointFactor() const override { return 0; }
-  void SetPointFactor(int) override {}
-  bool Show18MHz() const override { return false; }
-  void SetQsoCacheOn(bool) override {}
-  bool IsQsoCacheOn() const override { return false; }
-  void ClearQsoCache() override {}
-  void AddToQsoCache(const char*, QsoPos, int, BandCode, ModeCode) override {}
-  void ClearOldRuleFlag() override {}
-  void ClearTakenBackPending() override {}
-  void OnLogReplaced() override { ++logReplaced; }
-  void OnSettingsFileChanged() override {}
-  void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
-  void WarningBeep() override {}
-
-  int logReplaced = 0;
-  std::deque<std::string> recent;
-};
-
-class ScriptedFileDialog : public IFileDialog {
- public:
-  std::optional<std::string> Ask(const FileDialogRequest&) override {
-    if (answers.empty()) return std::nullopt;
-    auto a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::deque<std::optional<std::string>> answers;
-};
 
 class FakeTelnet : public ITelnetStatus {
  public:

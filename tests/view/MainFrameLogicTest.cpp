@@ -58,7 +58,7 @@ class MainFrameLogicTest : public ::testing::Test {
   ScriptedMessageBox box;
   ScriptedFileDialog dialog;
   ManualClock clock;
-  FrameTestHost host;
+  FakeLogHost host;
   CQuelbrixDoc doc;
   RecordingView view;
   FakeTelnet telnet;
@@ -100,7 +100,7 @@ TEST_F(MainFrameLogicTest, OpenReadsTheLogAndNamesIt) {
     EXPECT_EQ(FirstCall(), "JA1ABC");
   }
   EXPECT_EQ(ini.GetString("Fpath", "QBXLog"), dir.path());
-  EXPECT_EQ(host.logReplaced, 4);  // the new log at set-up, then each open
+  EXPECT_EQ(host.replaced, 4);  // the new log at set-up, then each open
   EXPECT_EQ(view.noticeClears, 3);
   EXPECT_TRUE(box.shown().empty());
 }

@@ -67,7 +67,7 @@ class MainFrameTest : public ::testing::Test {
   ScriptedMessageBox box;
   ScriptedFileDialog dialog;
   ManualClock clock;
-  FrameTestHost host;
+  FakeLogHost host;
   CQuelbrixDoc doc;
   FrameView view;
   FakeTelnet telnet;
@@ -103,7 +103,7 @@ TEST_F(MainFrameTest, OpenAndDropReplaceTheLogAfterTheQuestion) {
   auto frame = MakeFrame();
   frame->show();
   std::string temp = Log("temp-3.lg8", {"JA1AAA"});
-  dialog.answers.push_back(temp);
+  dialog.Answer(temp);
   frame->OnFileOpen();
   EXPECT_EQ(doc.GetPathName(), dir.File("qbx_temp-3.lg8"));
   EXPECT_TRUE(doc.IsModified());
