@@ -136,7 +136,7 @@ void StripLeadingNonLetters(std::string& text) {
   text = CutCp932(std::string_view(text).substr(i), 31);
 }
 
-int HasAreaCode31To35(std::string_view received, std::string_view sent, std::int16_t mode) {
+int HasAreaCode31To35(std::string_view received, std::string_view sent, ModeCode mode) {
   std::string rcvd(received);
   std::string own(sent);
   StripReportFromExchange(rcvd, mode);

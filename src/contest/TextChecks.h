@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ModeCode.h"
+
 namespace qbx {
 
 // 1 when non-empty and every character is 0-9, else -1.
@@ -44,7 +46,7 @@ void StripLeadingNonLetters(std::string& text);
 
 // 1 when the sent or the received exchange, its report removed for the mode, begins with
 // '3' followed by '1'-'5' (the area codes 31-35), else 0.
-int HasAreaCode31To35(std::string_view received, std::string_view sent, std::int16_t mode);
+int HasAreaCode31To35(std::string_view received, std::string_view sent, ModeCode mode);
 
 // What the Field Day fixed-station rule reads of the entry view and the settings.
 struct FieldDayRuleState {
