@@ -58,8 +58,8 @@ EntrySettings LoadEntrySettings(const IniStore& ini) {
   get("RIGCTL", "REMFREQ", s.remFreq);
   get("RTTY", "Rembps", s.remBps);
   get("SOUND", "RecOnOff", s.recOnOff);
-  s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", J("強制"));
-  s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", J("Shift強制"));
+  s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);
+  s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", s.kyoseiShift);
   return s;
 }
 

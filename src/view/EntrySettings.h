@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/Cp932.h"
+
 namespace qbx {
 
 class IniStore;
@@ -65,8 +67,8 @@ struct EntrySettings {
   // [SOUND]
   int recOnOff = 0;          // RecOnOff
   // [REM]
-  std::string kyoseiCtrl;    // KYOSEI_CTRL, CP932 ("強制")
-  std::string kyoseiShift;   // KYOSEI_SHIFT, CP932 ("Shift強制")
+  std::string kyoseiCtrl = J("強制");           // KYOSEI_CTRL (CP932)
+  std::string kyoseiShift = J("Shift強制");     // KYOSEI_SHIFT (CP932)
 };
 
 // Reads every key above from the settings file.
