@@ -1,6 +1,8 @@
 #include "contest/TextChecks.h"
 
+
 #include "contest/ExchangeText.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -157,6 +159,12 @@ int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state)
     if (copy[i] == '/' && IsDigit(copy[i + 1])) return 1;
   }
   return -1;
+}
+
+int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning) {
+  if (contestNo != 64 || !fdayMorning) return 1;
+  const int hour = LocalFields(qsoTime).hour;
+  return hour >= 6 && hour <= 11 ? 1 : -1;
 }
 
 }  // namespace qbx

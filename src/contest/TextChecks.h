@@ -59,4 +59,8 @@ struct FieldDayRuleState {
 // when the rule applies and the call carries no portable area ("/1").
 int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state);
 
+// The Field Day morning rule: -1 when contest 64 runs with [CurrentData] FdayMorning on and
+// the QSO's local hour (system time zone) is outside 6-11, else 1.
+int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning);
+
 }  // namespace qbx
