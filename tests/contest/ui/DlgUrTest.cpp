@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 
 #include "contest/ScratchFolder.h"
@@ -10,6 +12,10 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "contest/SentNumberContestService.h"
+#include "fakes/MemoryLogDocument.h"
+#include "platform/Clock.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {
@@ -143,6 +149,52 @@ TEST_F(DlgUrTest, FileErrorsAreReportedAndChangeNothing) {
   // A cancelled file dialog does nothing.
   dlg->Button(CDlgUr::kLoadButton)->click();
   EXPECT_EQ(box.shown().size(), 2u);
+}
+
+// Answers the editor once it is shown: sets the 7 MHz text and presses OK or Cancel.
+void AnswerEditor(const QString& text7, int button) {
+  QTimer::singleShot(0, [text7, button] {
+    auto* dlg = qobject_cast<CDlgUr*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    dlg->BandBox(kBand7)->setText(text7);
+    dlg->Button(button)->click();
+  });
+}
+
+TEST_F(DlgUrTest, CommandRefreshesTheSentBoxAfterOk) {
+  MemoryLogDocument doc;
+  ManualClock clock{1700000000};
+  SentNumberContestService contest(doc, ini);
+  EntryServices s;
+  s.doc = &doc;
+  s.box = &box;
+  s.clock = &clock;
+  s.ini = &ini;
+  s.contest = &contest;
+  EntrySettings settings;
+  settings.band = kBand7;
+  CEntryView view(s, settings);
+  contest.AttachView(&view);
+  view.SetBoxText(kCtlSentBox, "599");
+
+  AnswerEditor("10M", 1);
+  OnSetSentNumbers(view, contest, ini, files, box, "quelbr.lg8", nullptr);
+  EXPECT_EQ(ini.GetString("UrCnum", "7MHz"), "10M");
+  EXPECT_EQ(view.BoxText(kCtlSentBox), "59910M");
+  EXPECT_EQ(view.State().currentBox, kBoxCall);
+
+  AnswerEditor("20H", 2);
+  OnSetSentNumbers(view, contest, ini, files, box, "quelbr.lg8", nullptr);
+  EXPECT_EQ(ini.GetString("UrCnum", "7MHz"), "10M");
+  EXPECT_EQ(view.BoxText(kCtlSentBox), "59910M");
+
+  // In serial mode the sent box keeps its number.
+  view.State().serialMode = 1;
+  view.SetBoxText(kCtlSentBox, "599012");
+  AnswerEditor("30P", 1);
+  OnSetSentNumbers(view, contest, ini, files, box, "quelbr.lg8", nullptr);
+  EXPECT_EQ(ini.GetString("UrCnum", "7MHz"), "30P");
+  EXPECT_EQ(view.BoxText(kCtlSentBox), "599012");
 }
 
 }  // namespace
