@@ -13,7 +13,7 @@
 
 namespace qbx {
 
-CEntryView::CEntryView(EntryServices services, const EntrySettings& settings)
+CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings)
     : s_(services), window_(&nullWindow_), settings_(settings) {
   nulls_.FillEmpty(s_);
   state_.mode = static_cast<ModeCode>(settings.mode);

@@ -12,7 +12,7 @@
 
 #include "app/QsoList.h"
 #include "view/EntryControls.h"
-#include "view/EntrySettings.h"
+#include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/services/EntryServices.h"
 
@@ -70,7 +70,7 @@ class CEntryView {
  public:
   static constexpr const char* kNoQsoBefore = "OK! No QSO before.";
 
-  CEntryView(EntryServices services, const EntrySettings& settings);
+  CEntryView(EntryServices services, const EntryViewSettings& settings);
   CEntryView(const CEntryView&) = delete;
   CEntryView& operator=(const CEntryView&) = delete;
 
@@ -80,7 +80,7 @@ class CEntryView {
   // ---- state ----
   EntryState& State() { return state_; }
   const EntryState& State() const { return state_; }
-  EntrySettings& Settings() { return settings_; }
+  EntryViewSettings& Settings() { return settings_; }
   const std::string& BoxText(int ctl) const;
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }
@@ -169,7 +169,7 @@ class CEntryView {
   NullEntryServices nulls_;
   NullEntryWindow nullWindow_;
   IEntryWindow* window_;
-  EntrySettings settings_;
+  EntryViewSettings settings_;
   EntryState state_;
 
   std::string call_, rcvd_, sent_, remarks_, status_, status2_, empty_;

@@ -64,7 +64,7 @@ class EntryViewTest : public ::testing::Test {
   MemoryLogDocument doc;
   RecordingEntryServices rec;
   RecordingEntryWindow win;
-  EntrySettings settings;
+  EntryViewSettings settings;
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
 };

@@ -47,7 +47,7 @@ TEST(EntryEndToEnd, OneQsoTypedWorkedBeforeShownAndSaved) {
   CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.path());
   ASSERT_TRUE(doc.OnNewDocument());
   DocumentLog log(doc, nullptr);
-  const EntrySettings settings = LoadEntrySettings(ini);
+  const EntryViewSettings settings = LoadEntrySettings(ini);
   ASSERT_EQ(settings.spaceKeyMode, 1);
   LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
   EntryServices s;

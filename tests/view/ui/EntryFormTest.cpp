@@ -54,7 +54,7 @@ class EntryFormTest : public ::testing::Test {
   ScriptedMessageBox box;
   MemoryLogDocument doc;
   LogDupeCheck dupe{doc, clock, box, [] { return DupeSettings{}; }};
-  EntrySettings settings;
+  EntryViewSettings settings;
   std::unique_ptr<CEntryView> view;
   std::unique_ptr<CEntryForm> form;
 };

@@ -1,12 +1,12 @@
-#include "view/EntrySettings.h"
+#include "view/EntryViewSettings.h"
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
 namespace qbx {
 
-EntrySettings LoadEntrySettings(const IniStore& ini) {
-  EntrySettings s;
+EntryViewSettings LoadEntrySettings(const IniStore& ini) {
+  EntryViewSettings s;
   const char* cd = "CurrentData";
   auto get = [&](const char* section, const char* key, int& v) { v = ini.GetInt(section, key, v); };
   get(cd, "Mode", s.mode);

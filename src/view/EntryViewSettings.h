@@ -10,7 +10,7 @@ namespace qbx {
 
 class IniStore;
 
-struct EntrySettings {
+struct EntryViewSettings {
   // [CurrentData]
   int mode = 0;              // Mode
   int band = 9;              // Frequency
@@ -72,6 +72,6 @@ struct EntrySettings {
 };
 
 // Reads every key above from the settings file.
-EntrySettings LoadEntrySettings(const IniStore& ini);
+EntryViewSettings LoadEntrySettings(const IniStore& ini);
 
 }  // namespace qbx
