@@ -15,7 +15,7 @@ using contest_test::ScratchFolder;
 
 class SentNumberContestServiceTest : public ::testing::Test {
  protected:
-  void Make(const EntrySettings& settings) {
+  void Make(const EntryViewSettings& settings) {
     EntryServices s;
     s.doc = &doc;
     s.box = &box;
@@ -36,7 +36,7 @@ class SentNumberContestServiceTest : public ::testing::Test {
 };
 
 TEST_F(SentNumberContestServiceTest, BandChangeKeepsEachBandsSentText) {
-  EntrySettings settings;
+  EntryViewSettings settings;
   settings.band = kBand7;
   Make(settings);
   ini.WriteString("UrCnum", "14MHz", "20H");
@@ -48,7 +48,7 @@ TEST_F(SentNumberContestServiceTest, BandChangeKeepsEachBandsSentText) {
 }
 
 TEST_F(SentNumberContestServiceTest, GridSquareContestOnBandChange) {
-  EntrySettings settings;
+  EntryViewSettings settings;
   settings.contest = 232;
   settings.mode = kModeFT8;
   settings.band = kBand7;
@@ -64,7 +64,7 @@ TEST_F(SentNumberContestServiceTest, GridSquareContestOnBandChange) {
 }
 
 TEST_F(SentNumberContestServiceTest, ReceivedStepAndReloadThroughTheInterface) {
-  EntrySettings settings;
+  EntryViewSettings settings;
   settings.serialMode = 1;
   Make(settings);
   IContestService& service = contest;

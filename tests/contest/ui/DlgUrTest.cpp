@@ -171,7 +171,7 @@ TEST_F(DlgUrTest, CommandRefreshesTheSentBoxAfterOk) {
   s.clock = &clock;
   s.ini = &ini;
   s.contest = &contest;
-  EntrySettings settings;
+  EntryViewSettings settings;
   settings.band = kBand7;
   CEntryView view(s, settings);
   contest.AttachView(&view);

@@ -48,7 +48,7 @@ TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.Path());
   ASSERT_TRUE(doc.OnNewDocument());
   DocumentLog log(doc, nullptr);
-  const EntrySettings settings = LoadEntrySettings(ini);
+  const EntryViewSettings settings = LoadEntrySettings(ini);
   LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
   SentNumberContestService contest(log, ini);
   EntryServices s;
