@@ -148,7 +148,9 @@ TEST(ContestSetupTable, PointTablesMatch) {
     const PointTables& want = it == points.end() ? ones : it->second;
     EXPECT_EQ(got.phone, want.phone) << n;
     EXPECT_EQ(got.other, want.other) << n;
-    if (user.count(n)) EXPECT_TRUE(row.effects & kEffectUserFile) << n;
+    if (user.count(n)) {
+      EXPECT_TRUE(row.effects & kEffectUserFile) << n;
+    }
   }
 }
 
