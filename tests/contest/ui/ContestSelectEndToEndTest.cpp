@@ -109,7 +109,7 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
 
   EntryViewSelectionHost host(view, form);
   ContestSetupEnv env{ini, box, {}};
-  ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }};
+  ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }, 13114910, 1, {}};
   QtContestDialogs dialogs(services, &form, {});
   ContestSelectFlow flow(dialogs, host, env, folder.Path() + "/");
 
