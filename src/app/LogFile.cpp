@@ -148,6 +148,7 @@ LogHeader CollectLogHeader(const LogEntryValues& entry, int pointFactor, const I
 std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& settings,
                                   IMessageBox& box, bool show18) {
   if (!log.hasHeader) return std::nullopt;
+  IniStore::Batch batch(settings);
   const LogHeader& h = log.header;
   const bool rigControl = settings.GetInt("RIGCTL", "ONOFF", 0) == 1;
 

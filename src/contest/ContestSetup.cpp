@@ -206,6 +206,7 @@ void LoadBandPlanAndQtc(Selection& sel) {
 
 ContestSelectResult SelectContest(const ContestSetupState& current, int newContest,
                                   ContestChoicePath path, ContestSetupEnv& env) {
+  IniStore::Batch batch(env.ini);
   Selection sel(current, env);
   const int previous = current.contestNo;
   if (newContest < 0 || newContest >= kContestCount) newContest = 0;

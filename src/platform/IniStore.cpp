@@ -107,6 +107,21 @@ void IniStore::Reload() {
   Load();
 }
 
+void IniStore::BeginBatch() {
+  std::lock_guard<std::mutex> guard(lock_);
+  ++batchDepth_;
+}
+
+bool IniStore::EndBatch() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (batchDepth_ == 0) return true;
+  if (--batchDepth_ > 0) return true;
+  batchLoaded_ = false;
+  if (!batchDirty_) return true;
+  batchDirty_ = false;
+  return Save();
+}
+
 void IniStore::Load() {
   lines_.clear();
   if (path_.empty()) return;
@@ -119,16 +134,22 @@ void IniStore::Load() {
 // survive. A file that exists but cannot be read is never replaced.
 bool IniStore::ReloadForWrite() {
   if (path_.empty()) return false;
+  if (batchDepth_ > 0 && batchLoaded_) return true;
   auto data = ReadWholeFile(path_);
   if (!data && FileExists(path_)) return false;
   lines_.clear();
   if (data)
     for (auto& text : SplitLines(*data)) lines_.push_back(Line{std::move(text)});
+  if (batchDepth_ > 0) batchLoaded_ = true;
   return true;
 }
 
 bool IniStore::Save() {
   if (path_.empty()) return false;
+  if (batchDepth_ > 0) {
+    batchDirty_ = true;
+    return true;
+  }
   std::string data;
   std::size_t size = 0;
   for (const auto& line : lines_) size += line.text.size() + 2;

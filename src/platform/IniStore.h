@@ -40,6 +40,26 @@ class IniStore {
   // Every key of a section, in file order.
   std::vector<std::string> Keys(std::string_view section) const;
 
+  // Groups many writes into one file write. Inside a batch the writes change the store in
+  // memory (reads see them at once); the file is written once, when the outermost batch
+  // ends. Used where one operation writes dozens of keys (loading a log's header, selecting
+  // a contest), so the file is not rewritten and synced for every key.
+  class Batch {
+   public:
+    explicit Batch(IniStore& store) : store_(store) { store_.BeginBatch(); }
+    ~Batch() { if (!ended_) store_.EndBatch(); }
+    // Ends the batch now; false when the file could not be written.
+    bool Commit() { ended_ = true; return store_.EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    IniStore& store_;
+    bool ended_ = false;
+  };
+  void BeginBatch();
+  bool EndBatch();
+
  private:
   struct Line {
     std::string text;      // raw line without line end
@@ -53,6 +73,9 @@ class IniStore {
   std::string path_;
   std::vector<Line> lines_;
   mutable std::mutex lock_;
+  int batchDepth_ = 0;
+  bool batchLoaded_ = false;  // the file was read at the batch's first write
+  bool batchDirty_ = false;   // a write is waiting for the batch's end
 };
 
 // Integer parsing of the profile functions: leading blanks, optional sign, leading digits;

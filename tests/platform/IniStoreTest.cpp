@@ -201,3 +201,41 @@ TEST_F(IniStoreTest, ConcurrentWritersLoseNoKey) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+TEST(IniStoreBatch, WritesOnceAtTheEndAndReadsSeeChangesAtOnce) {
+  TempFolder dir;
+  const std::string path = dir.File("b.ini");
+  ASSERT_TRUE(WriteFileAtomic(path, "; head\r\n[A]\r\nx=1\r\n"));
+  IniStore ini(path);
+  {
+    IniStore::Batch batch(ini);
+    EXPECT_TRUE(ini.WriteInt("A", "x", 2));
+    EXPECT_TRUE(ini.WriteString("B", "y", "z"));
+    EXPECT_EQ(ini.GetInt("a", "X", 0), 2);
+    // Nothing reaches the file before the batch ends.
+    EXPECT_EQ(*ReadWholeFile(path), "; head\r\n[A]\r\nx=1\r\n");
+    {
+      IniStore::Batch inner(ini);
+      EXPECT_TRUE(ini.DeleteKey("B", "y"));
+    }
+    EXPECT_EQ(*ReadWholeFile(path), "; head\r\n[A]\r\nx=1\r\n");
+  }
+  EXPECT_EQ(*ReadWholeFile(path), "; head\r\n[A]\r\nx=2\r\n[B]\r\n");
+  // After the batch, writes go straight to the file again.
+  EXPECT_TRUE(ini.WriteInt("A", "x", 3));
+  EXPECT_EQ(*ReadWholeFile(path), "; head\r\n[A]\r\nx=3\r\n[B]\r\n");
+}
+
+TEST(IniStoreBatch, CommitReportsAFailedWrite) {
+  TempFolder dir;
+  IniStore ini(dir.File("missing-folder/c.ini"));
+  IniStore::Batch batch(ini);
+  EXPECT_TRUE(ini.WriteInt("A", "x", 1));
+  EXPECT_FALSE(batch.Commit());
+}
+
+}  // namespace
+}  // namespace qbx
