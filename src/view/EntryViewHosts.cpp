@@ -13,10 +13,7 @@ void EntryLogHost::Bind(CEntryView& view, QsoCache& cache) {
 
 LogEntryValues EntryLogHost::GetEntryValues() const {
   LogEntryValues v;
-  if (!view_) {
-    v.contest = contestBeforeBind_;
-    return v;
-  }
+  if (!view_) return v;
   const EntryState& s = view_->State();
   v.mode = s.mode;
   v.serialMode = s.serialMode;
@@ -28,7 +25,6 @@ LogEntryValues EntryLogHost::GetEntryValues() const {
 
 void EntryLogHost::SetContestNumber(int contest) {
   if (view_) view_->State().contest = contest;
-  else contestBeforeBind_ = contest;
 }
 
 bool EntryLogHost::Show18MHz() const { return view_ && view_->Settings().band18MHz == 1; }

@@ -47,7 +47,6 @@ class EntryLogHost : public ILogHost {
   int pointFactor_ = 0;
   // The switch the document asked for since the last clear (-1: none).
   int pendingSwitch_ = -1;
-  int contestBeforeBind_ = 0;
 };
 
 // What the main frame needs of the view, the telnet connection count (none until the cluster
