@@ -87,6 +87,8 @@ class CEntryView {
   const std::string& WorkedBeforeText() const { return workedBeforeText_; }
   const EntryUndoRing& UndoRing() const { return undo_; }
   const TakenBackQso& TakenBack() const { return takenBack_; }
+  // A QSO was appended to the log: a taken-back QSO is no longer waiting.
+  void ClearTakenBackPending() { takenBack_.pending = 0; }
   TenMinuteTimerState& TenMinuteTimer() { return tenMinute_; }
   const std::string& CqCaption() const { return cqCaption_; }
   // The operator combo's text ("個人局" = no operator).

@@ -2,65 +2,73 @@
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
 
-EntryViewSettings LoadEntrySettings(const IniStore& ini) {
+EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& ini) {
+  const EntrySettings::CurrentData& cd = v.entry.currentData;
+  const StationSettings& st = v.station;
   EntryViewSettings s;
-  const char* cd = "CurrentData";
-  auto get = [&](const char* section, const char* key, int& v) { v = ini.GetInt(section, key, v); };
-  get(cd, "Mode", s.mode);
-  get(cd, "Frequency", s.band);
-  get(cd, "Multi", s.contest);
-  get(cd, "SMode", s.serialMode);
-  get(cd, "DupeMode", s.dupeMode);
-  get(cd, "JMode", s.jMode);
-  get(cd, "EnterKeyMode", s.enterKeyMode);
-  get(cd, "SpaceKeyMode", s.spaceKeyMode);
-  get(cd, "SendEnterSP", s.spEnterMode);
-  get(cd, "FreqInputEnable", s.freqInputEnable);
-  get(cd, "DupeRecMode", s.dupeRecMode);
-  get(cd, "DupeRecDlg", s.dupeRecDlg);
-  get(cd, "RecRunOnly", s.recRunOnly);
-  get(cd, "ErrorMultiRecDlg", s.errorMultiRecDlg);
-  get(cd, "BeepMode", s.beepMode);
-  get(cd, "GetMynumMode", s.getMynumMode);
-  get(cd, "selgetnum", s.selgetnum);
-  get(cd, "PCKAutoMode", s.pckAutoMode);
-  get(cd, "KenPckAuto", s.kenPckAuto);
-  get(cd, "Kenconv", s.kenconv);
-  get(cd, "WWzoneAuto", s.wwZoneAuto);
-  get(cd, "MyRST599", s.myRst599);
-  get(cd, "UrRST599", s.urRst599);
-  get(cd, "QSOdataSave", s.qsoDataSave);
-  get(cd, "InputWidth", s.inputWidth);
-  get(cd, "RemEntity", s.remEntity);
-  get(cd, "FSMode", s.fsMode);
-  get(cd, "MULTI_TWO", s.multiTwo);
-  get(cd, "MULTI_TWOTX", s.multiTwoTx);
-  get(cd, "SendEnterSPNR", s.sendEnterSpNr);
-  get(cd, "SendEnterSPCall", s.sendEnterSpCall);
-  get(cd, "SendEnterSPMyRST", s.sendEnterSpMyRst);
-  get(cd, "Timer10mMode", s.timer10mMode);
-  get(cd, "Timer10mWarn", s.timer10mWarn);
-  get(cd, "DispMyRSTpart", s.dispMyRstPart);
-  get(cd, "QSOcache", s.qsoCache);
-  get(cd, "QsoWindowMulFlag", s.qsoWindowMulFlag);
-  get(cd, "DupeUTC", s.dupeUtc);
-  get(cd, "YearDisp", s.yearDisp);
-  get(cd, "1R8MHz", s.band18MHz);
-  get(cd, "CWWPM", s.cwWpm);
-  get("CW", "dotNoGo", s.dotNoGo);
-  get("CW", "RunReturnF6", s.runReturnF6);
-  get("Partial", "KCJconv", s.kcjConv);
-  get("RIGCTL", "ONOFF", s.rigControl);
-  get("RIGCTL", "RIG", s.rig);
-  get("RIGCTL", "REMFREQ", s.remFreq);
-  get("RTTY", "Rembps", s.remBps);
-  get("SOUND", "RecOnOff", s.recOnOff);
+  s.mode = cd.Mode;
+  s.band = cd.Frequency;
+  s.contest = cd.Multi;
+  s.serialMode = cd.SMode;
+  s.dupeMode = cd.DupeMode;
+  s.jMode = cd.JMode;
+  s.enterKeyMode = cd.EnterKeyMode;
+  s.spaceKeyMode = cd.SpaceKeyMode;
+  s.spEnterMode = cd.SendEnterSP;
+  s.freqInputEnable = cd.FreqInputEnable;
+  s.dupeRecMode = cd.DupeRecMode;
+  s.dupeRecDlg = cd.DupeRecDlg;
+  s.recRunOnly = cd.RecRunOnly;
+  s.errorMultiRecDlg = cd.ErrorMultiRecDlg;
+  s.beepMode = cd.BeepMode;
+  s.getMynumMode = cd.GetMynumMode;
+  s.selgetnum = cd.selgetnum;
+  s.pckAutoMode = cd.PCKAutoMode;
+  s.kenPckAuto = cd.KenPckAuto;
+  s.kenconv = cd.Kenconv;
+  s.wwZoneAuto = cd.WWzoneAuto;
+  s.myRst599 = cd.MyRST599;
+  s.urRst599 = cd.UrRST599;
+  s.qsoDataSave = cd.QSOdataSave;
+  s.inputWidth = cd.InputWidth;
+  s.remEntity = cd.RemEntity;
+  s.fsMode = cd.FSMode;
+  s.multiTwo = cd.MULTI_TWO;
+  s.multiTwoTx = cd.MULTI_TWOTX;
+  s.sendEnterSpNr = cd.SendEnterSPNR;
+  s.sendEnterSpCall = cd.SendEnterSPCall;
+  s.sendEnterSpMyRst = cd.SendEnterSPMyRST;
+  s.timer10mMode = cd.Timer10mMode;
+  s.timer10mWarn = cd.Timer10mWarn;
+  s.dispMyRstPart = cd.DispMyRSTpart;
+  s.qsoCache = cd.QSOcache;
+  s.qsoWindowMulFlag = cd.QsoWindowMulFlag;
+  s.dupeUtc = cd.DupeUTC;
+  s.yearDisp = cd.YearDisp;
+  s.band18MHz = cd.k1R8MHz;
+  s.cwWpm = cd.CWWPM;
+  s.dotNoGo = st.cw.dotNoGo;
+  s.runReturnF6 = st.cw.RunReturnF6;
+  s.kcjConv = v.entry.partial.KCJconv;
+  s.rigControl = st.rigctl.ONOFF;
+  s.remFreq = st.rigctl.REMFREQ;
+  s.remBps = st.rtty.Rembps;
+  s.rig = ini.GetInt("RIGCTL", "RIG", s.rig);
+  s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
   s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);
   s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", s.kyoseiShift);
   return s;
+}
+
+EntryViewSettings LoadEntrySettings(const IniStore& ini) {
+  ViewSettings v = DefaultViewSettings();
+  LoadSettings(ini, v, true);
+  return EntryViewSettingsFrom(v, ini);
 }
 
 }  // namespace qbx

@@ -1,5 +1,6 @@
 // The entry-form settings the view's check, registration and box operations read, with the
-// defaults an empty settings file gives.
+// defaults an empty settings file gives: the view's narrow view of the settings catalogue
+// (ViewSettings), filled from it, so each key has one reader.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 namespace qbx {
 
 class IniStore;
+struct ViewSettings;
 
 struct EntryViewSettings {
   // [CurrentData]
@@ -71,7 +73,12 @@ struct EntryViewSettings {
   std::string kyoseiShift = J("Shift強制");     // KYOSEI_SHIFT (CP932)
 };
 
-// Reads every key above from the settings file.
+// The values above taken from the loaded catalogue. The keys the catalogue does not hold
+// ([RIGCTL] RIG of the rig start-up, [SOUND] RecOnOff of the recorder, the [REM] KYOSEI_*
+// texts of the remark settings) are read from the settings file.
+EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& ini);
+
+// Loads the catalogue from the settings file and takes the values from it.
 EntryViewSettings LoadEntrySettings(const IniStore& ini);
 
 }  // namespace qbx

@@ -1,5 +1,5 @@
 // The built program, started as the operator starts it: no display (offscreen), a fresh
-// program folder, closed by its test hook.
+// program folder, the entry view in the main window, closed by its test hook.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -68,7 +68,11 @@ TEST_F(ProgramRunTest, FreshFolderStartsShowsTheWindowAndLeavesNoLock) {
   ASSERT_TRUE(FileExists(home.File("quelbrix.ini")));
   IniStore ini(home.File("quelbrix.ini"));
   EXPECT_GT(ini.GetInt("OS", "OSV", 0), 24);
-  EXPECT_EQ(ini.GetInt("Settings", "mainright", -1), 554);  // the frame closed normally
+  // The frame closed normally and wrote its rectangle: the entry form's size, at least the
+  // classic 554 x 441 (the offscreen screen is 800 x 600).
+  EXPECT_GE(ini.GetInt("Settings", "mainright", -1) - ini.GetInt("Settings", "mainleft", 0), 554);
+  EXPECT_GE(ini.GetInt("Settings", "mainbottom", -1) - ini.GetInt("Settings", "maintop", 0), 441);
+  EXPECT_EQ(ini.GetInt("CurrentData", "CloseDocMod", -1), 0);  // nothing to save in a new log
   InstanceLock probe(home.path());
   EXPECT_FALSE(probe.AnotherInstanceRuns());
 }

@@ -22,7 +22,9 @@ class LogDupeCheck : public IDupeCheck {
   std::optional<QsoPos> FindQso(const DupeLookup& q) override;
   std::string FormatWorkedBefore(QsoPos found) override;
   void ClearLastFound() override { last_.Clear(); }
-  void OnQsoAppended(QsoPos pos) override { cache_.OnQsoAppended(pos); }
+  void OnQsoAppended(QsoPos pos) override {
+    if (!cacheFedByDocument_) cache_.OnQsoAppended(pos);
+  }
   void OnTakeBack(QsoPos pos) override { cache_.OnTakeBack(pos); }
   void OnLogEdited() override;
   int IsPartialWindowOpen() override { return 0; }
@@ -34,6 +36,10 @@ class LogDupeCheck : public IDupeCheck {
   int PredictExchangeFromEntity(const std::string&, const std::string&, std::string&) override { return 0; }
   int NormalizeExchange(const std::string&, BandCode, const std::string&, std::string&) override { return 0; }
 
+  // The log document adds every appended QSO to the cache itself (through its log host, see
+  // EntryLogHost): the view's notice of the append must not add it a second time.
+  void SetCacheFedByDocument(bool fed) { cacheFedByDocument_ = fed; }
+
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
 
@@ -43,6 +49,7 @@ class LogDupeCheck : public IDupeCheck {
   std::function<DupeSettings()> settings_;
   QsoCache cache_;
   LastDupeQso last_;
+  bool cacheFedByDocument_ = false;
 };
 
 }  // namespace qbx

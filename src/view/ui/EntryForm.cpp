@@ -1,10 +1,13 @@
 #include "view/ui/EntryForm.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -28,36 +31,62 @@ int CharsOf(const std::string& cp932, int bytes) {
 CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName("EntryForm");
   auto* top = new QVBoxLayout(this);
+  top->setContentsMargins(4, 4, 4, 4);
+  top->setSpacing(4);
   list_ = new QTreeWidget(this);
   list_->setObjectName("ctl495");
   list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAlternatingRowColors(true);
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setHeaderLabels({"No.", "Date", "Time", "Call", "Freq.  ", "Mode", "My", "Ur", "OP", "Dupe", "Rem"});
   list_->header()->setSectionsClickable(true);
+  list_->header()->setStretchLastSection(true);
+  SetColumnWidths({55, 58, 55, 90, 70, 58, 96, 96, 96, 96, 96});
   controls_[kCtlQsoList] = list_;
   top->addWidget(list_, 1);
 
+  // The entry boxes below the list: captions, the three boxes with band and mode, the
+  // status lines, remarks, count and operator, the buttons.
   auto* grid = new QGridLayout();
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
   top->addLayout(grid);
-  grid->addWidget(AddEdit(kCtlCallBox, false), 0, 0);
-  grid->addWidget(AddEdit(kCtlNumberBox, false), 0, 1);
-  grid->addWidget(AddEdit(kCtlSentBox, false), 0, 2);
-  grid->addWidget(AddEdit(kCtlBand, true), 0, 3);
-  grid->addWidget(AddEdit(kCtlMode, true), 0, 4);
-  grid->addWidget(AddEdit(kCtlStatus, true), 1, 0, 1, 3);
-  grid->addWidget(AddEdit(kCtlStatus2, true), 1, 3, 1, 2);
-  grid->addWidget(AddEdit(kCtlRemarks, false), 2, 0, 1, 3);
-  grid->addWidget(AddEdit(kCtlCount, true), 2, 3);
+  grid->addWidget(AddLabel("labelCall", "Call"), 0, 0);
+  grid->addWidget(AddLabel("labelMyRst", "My RST"), 0, 1);
+  grid->addWidget(AddLabel("labelUrRst", "Ur RST"), 0, 2);
+  grid->addWidget(AddEdit(kCtlCallBox, false), 1, 0);
+  grid->addWidget(AddEdit(kCtlNumberBox, false), 1, 1);
+  grid->addWidget(AddEdit(kCtlSentBox, false), 1, 2);
+  grid->addWidget(AddEdit(kCtlBand, true), 1, 3);
+  grid->addWidget(AddEdit(kCtlMode, true), 1, 4);
+  grid->addWidget(AddEdit(kCtlStatus, true), 2, 0, 1, 3);
+  grid->addWidget(AddEdit(kCtlStatus2, true), 2, 3, 1, 2);
+  grid->addWidget(AddLabel("labelRemarks", QString::fromUtf8("備考")), 3, 0, 1, 3);
+  grid->addWidget(AddEdit(kCtlRemarks, false), 4, 0, 1, 3);
+  grid->addWidget(AddEdit(kCtlCount, true), 4, 3);
   operator_ = new QComboBox(this);
   operator_->setObjectName("ctl683");
   operator_->addItem(QString::fromUtf8("個人局"));
   controls_[kCtlOperator] = operator_;
-  grid->addWidget(operator_, 2, 4);
-  grid->addWidget(AddButton(kCtlRegister, QString::fromUtf8("登録(F1)")), 3, 0);
-  grid->addWidget(AddButton(kCtlCheck, QString::fromUtf8("ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)")), 3, 1);
-  grid->addWidget(AddButton(kCtlCancel, QString::fromUtf8("取消(F3)")), 3, 2);
-  grid->addWidget(AddButton(kCtlCq, "CQ"), 3, 3);
-  grid->addWidget(AddButton(kCtlContestName, QString()), 3, 4);
+  grid->addWidget(operator_, 4, 4);
+  grid->addWidget(AddButton(kCtlRegister, QString::fromUtf8("登録(F1)")), 5, 0);
+  grid->addWidget(AddButton(kCtlCheck, QString::fromUtf8("ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)")), 5, 1);
+  grid->addWidget(AddButton(kCtlCancel, QString::fromUtf8("取消(F3)")), 5, 2);
+  grid->addWidget(AddButton(kCtlCq, "CQ"), 5, 3);
+  grid->addWidget(AddButton(kCtlContestName, QString()), 5, 4);
+  // The three entry boxes take the width; band, mode, count and operator stay narrow.
+  for (int column : {0, 1, 2}) grid->setColumnStretch(column, 3);
+  for (int column : {3, 4}) grid->setColumnStretch(column, 2);
+
+  // The boxes the operator types into are large and bold, to be read at a glance.
+  QFont entryFont = font();
+  entryFont.setPointSizeF(entryFont.pointSizeF() * 1.5);
+  entryFont.setBold(true);
+  for (int ctl : {kCtlCallBox, kCtlNumberBox, kCtlSentBox}) controls_[ctl]->setFont(entryFont);
+  QFont statusFont = font();
+  statusFont.setBold(true);
+  controls_[kCtlStatus]->setFont(statusFont);
 
   auto* call = static_cast<QLineEdit*>(controls_[kCtlCallBox]);
   call->setMaxLength(kCallBoxChars);
@@ -86,6 +115,26 @@ QLineEdit* CEntryForm::AddEdit(int ctl, bool readOnly) {
   }
   edit->installEventFilter(this);
   return edit;
+}
+
+QLabel* CEntryForm::AddLabel(const char* name, const QString& caption) {
+  auto* label = new QLabel(caption, this);
+  label->setObjectName(name);
+  return label;
+}
+
+void CEntryForm::SetColumnWidths(const std::vector<int>& widths) {
+  for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(list_->columnCount()); ++i)
+    if (widths[i] > 0) list_->setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+QSize CEntryForm::sizeHint() const {
+  // Room for every column of the list and about a dozen rows above the entry boxes.
+  int width = list_->frameWidth() * 2 + 24;
+  for (int i = 0; i < list_->columnCount(); ++i) width += list_->columnWidth(i);
+  const QSize base = QWidget::sizeHint();
+  return {std::max(base.width(), width + layout()->contentsMargins().left() * 2),
+          base.height() + list_->fontMetrics().height() * 8};
 }
 
 QPushButton* CEntryForm::AddButton(int ctl, const QString& caption) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 
 class QLineEdit;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -37,6 +39,9 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void Beep() override;
 
   QWidget* Control(int ctl) const;
+  // Widths of the QSO list's columns in pixels, in column order (0 keeps a column's width).
+  void SetColumnWidths(const std::vector<int>& widths);
+  QSize sizeHint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +49,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
  private:
   QLineEdit* AddEdit(int ctl, bool readOnly);
   QPushButton* AddButton(int ctl, const QString& caption);
+  QLabel* AddLabel(const char* name, const QString& caption);
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;

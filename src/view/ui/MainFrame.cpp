@@ -142,8 +142,11 @@ QPushButton* CMainFrame::EmbeddedButton(int command) const {
 void CMainFrame::RestorePosition() {
   const int left = ini_.GetInt("Settings", "mainleft", 0);
   const int top = ini_.GetInt("Settings", "maintop", 0);
-  const int right = ini_.GetInt("Settings", "mainright", 554);
-  const int bottom = ini_.GetInt("Settings", "mainbottom", 441);
+  // Without a stored size (the first start) the window is as large as its contents ask,
+  // at least the classic 554 x 441.
+  const QSize fit = sizeHint();
+  const int right = ini_.GetInt("Settings", "mainright", left + std::max(554, fit.width()));
+  const int bottom = ini_.GetInt("Settings", "mainbottom", top + std::max(441, fit.height()));
   move(left, top);
   resize(std::max(right - left, 100), std::max(bottom - top, 100));
   if (ini_.GetInt("Settings", "WindowAutoFit", 1) == 1) KeepWindowOnScreen(this);

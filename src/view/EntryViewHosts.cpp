@@ -1,0 +1,80 @@
+#include "view/EntryViewHosts.h"
+
+#include "app/ModeCode.h"
+#include "dupe/QsoCache.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+void EntryLogHost::Bind(CEntryView& view, QsoCache& cache) {
+  view_ = &view;
+  cache_ = &cache;
+}
+
+LogEntryValues EntryLogHost::GetEntryValues() const {
+  LogEntryValues v;
+  if (!view_) return v;
+  const EntryState& s = view_->State();
+  v.mode = s.mode;
+  v.serialMode = s.serialMode;
+  v.dupeMode = s.dupeMode;
+  v.band = s.band;
+  v.contest = s.contest;
+  return v;
+}
+
+void EntryLogHost::SetContestNumber(int contest) {
+  if (view_) view_->State().contest = contest;
+}
+
+bool EntryLogHost::Show18MHz() const { return view_ && view_->Settings().band18MHz == 1; }
+
+void EntryLogHost::SetQsoCacheOn(bool on) { pendingSwitch_ = on ? 1 : 0; }
+
+bool EntryLogHost::IsQsoCacheOn() const {
+  if (!cache_) return pendingSwitch_ == 1;
+  return pendingSwitch_ >= 0 ? pendingSwitch_ == 1 : cache_->Switch() == 1;
+}
+
+void EntryLogHost::ClearQsoCache() {
+  if (!cache_) return;
+  if (pendingSwitch_ >= 0) {
+    // A log is being read: the switch is taken again (an overflow is forgotten).
+    QsoList none;
+    cache_->OnLogLoaded(none, pendingSwitch_);
+    pendingSwitch_ = -1;
+  } else {
+    cache_->ClearQsoCache();
+  }
+}
+
+void EntryLogHost::AddToQsoCache(const char* call, QsoPos pos, int dupeFlag, BandCode band, ModeCode mode) {
+  if (cache_ && cache_->Switch() == 1) cache_->AddToQsoCache(call, pos, dupeFlag, band, mode);
+}
+
+void EntryLogHost::ClearTakenBackPending() {
+  if (view_) view_->ClearTakenBackPending();
+}
+
+void EntryLogHost::OnLogReplaced() {
+  if (!view_) return;
+  // The view shows the new log: the whole log in the list and its count.
+  view_->FillQsoList();
+  view_->ShowQsoCount();
+}
+
+void EntryLogHost::WarningBeep() {
+  if (beep_) beep_();
+}
+
+FrameTitleInput EntryFrameView::TitleState() const {
+  FrameTitleInput in;
+  const EntryState& s = view_.State();
+  in.cwMode = s.mode == kModeCW;
+  in.runMode = s.runMode != 0;
+  in.spEnterMode = s.spEnterMode != 0;
+  in.rigControlOn = s.rigControl != 0;
+  return in;
+}
+
+}  // namespace qbx

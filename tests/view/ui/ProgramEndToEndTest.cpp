@@ -1,0 +1,175 @@
+// The whole program wired as main() wires it (the composition root), driven by keys through
+// the real event loop: a QSO typed, the worked-before line on the second call, the log saved
+// with Ctrl+S or at the close, read back from disk.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/LogFile.h"
+#include "dupe/QsoCache.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/TempFolder.h"
+#include "platform/WindowServices.h"
+#include "view/ui/EntryForm.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramWiring.h"
+
+namespace qbx {
+namespace {
+
+// Sends one key to whatever widget has the focus, as the keyboard would, then runs the loop.
+void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+  QApplication::processEvents();
+}
+
+void Type(const QString& text) {
+  for (QChar c : text) Key(c == ' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
+// The QSOs of the log file on disk; nullopt when it can't be read.
+std::optional<QsoList> SavedQsos(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
+  return parsed.qsos;
+}
+
+class ProgramEndToEnd : public ::testing::Test {
+ protected:
+  // An empty program folder holding only the settings file.
+  void Start(const std::string& settings, const std::string& commandLine = {}) {
+    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
+    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
+    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine}, *ini, box, dialog,
+                                                clock);
+    program->Show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    program.reset();
+    QApplication::processEvents();
+  }
+  QString StatusLine() const {
+    return program->Form().findChild<QLineEdit*>("ctl109")->text();
+  }
+
+  TempFolder folder;
+  RealClock clock;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  std::unique_ptr<IniStore> ini;
+  std::unique_ptr<QuelbrixProgram> program;
+};
+
+TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyOneQso) {
+  Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  ASSERT_EQ(program->Frame().centralWidget(), &program->Form());
+  ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+
+  Type("JA1ABC ");
+  EXPECT_EQ(StatusLine().toStdString(), "OK! No QSO before.");
+  Type("59913");
+  Key(Qt::Key_Return);
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  EXPECT_EQ(program->Form().findChild<QTreeWidget*>("ctl495")->topLevelItemCount(), 1);
+
+  Type("JA1ABC ");
+  EXPECT_EQ(program->View().StatusShowsDupe(), 1);
+  EXPECT_TRUE(StatusLine().contains(QString::fromUtf8("JA1ABC QSO済"))) << StatusLine().toStdString();
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);
+  EXPECT_TRUE(program->Doc().IsModified());
+
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(program->Doc().IsModified());
+  const auto saved = SavedQsos(folder.File("quelbr.lg8"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 1u);
+  EXPECT_STREQ(saved->front().GetCall(), "JA1ABC");
+}
+
+TEST_F(ProgramEndToEnd, TheQsoCacheHoldsEachLoggedQsoOnceAndLosesItOnTakeBack) {
+  Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  Type("JA1ABC 59913");
+  Key(Qt::Key_Return);
+  QsoList& log = program->Doc().GetQsoList();
+  ASSERT_EQ(log.size(), 1u);
+  const QsoCache& cache = program->Dupe().Cache();
+  EXPECT_EQ(cache.Count(), 1);
+  EXPECT_EQ(FindWorkedQso(cache, log, "JA1ABC", 9, kModeCW, 1, 0), log.begin());
+
+  Key(Qt::Key_Slash, Qt::ControlModifier, "/");  // take the QSO back
+  ASSERT_TRUE(log.empty());
+  EXPECT_EQ(program->View().TakenBack().pending, 1);
+  EXPECT_EQ(FindWorkedQso(cache, log, "JA1ABC", 9, kModeCW, 1, 0), log.end());
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(ProgramEndToEnd, ClosingWithAModifiedLogAsksAndYesWritesTheFile) {
+  Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  Type("JA1ABC 59913");
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(program->Doc().IsModified());
+  ASSERT_FALSE(FileExists(folder.File("quelbr.lg8")));
+
+  box.Clear();
+  box.Answer(IDYES);
+  EXPECT_TRUE(program->Frame().close());
+  // The save question, then the notice that the unnamed log is saved as quelbr.lg8.
+  ASSERT_GE(box.shown().size(), 1u);
+  EXPECT_NE(box.shown()[0].text.find(J("保存しますか")), std::string::npos);
+  const auto saved = SavedQsos(folder.File("quelbr.lg8"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 1u);
+  EXPECT_STREQ(saved->front().GetCall(), "JA1ABC");
+  IniStore after(folder.File("quelbrix.ini"));
+  EXPECT_EQ(after.GetInt("CurrentData", "CloseDocMod", -1), 0);
+}
+
+TEST_F(ProgramEndToEnd, TheLogNamedOnTheCommandLineIsOpenedAndListed) {
+  const std::string log = folder.File("field.lg8");
+  QsoList qsos;
+  for (const char* call : {"JA1AAA", "JA2BBB"}) {
+    CQsoData q;
+    q.SetCall(call);
+    q.SetBand(9);
+    q.SetMode(kModeCW);
+    q.SetTime(1700000000 + 60 * static_cast<std::int64_t>(qsos.size()));
+    qsos.push_back(q);
+  }
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+  Start("", log);
+  EXPECT_EQ(program->Doc().GetPathName(), log);
+  EXPECT_EQ(program->Form().findChild<QTreeWidget*>("ctl495")->topLevelItemCount(), 2);
+  EXPECT_TRUE(program->Frame().windowTitle().startsWith("field.lg8"));
+  EXPECT_EQ(program->Dupe().Cache().Count(), 2);
+
+  // A call of the opened log is worked before.
+  Type("JA2BBB");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(program->View().StatusShowsDupe(), 1);
+}
+
+TEST_F(ProgramEndToEnd, AnUnreadableLogOnTheCommandLineStartsANewLog) {
+  const std::string log = folder.File("broken.lg8");
+  ASSERT_TRUE(WriteFileAtomic(log, "not a log"));
+  Start("", log);
+  EXPECT_EQ(program->Doc().GetPathName(), folder.File("quelbr.lg8"));
+  EXPECT_TRUE(program->Doc().GetQsoList().empty());
+  EXPECT_FALSE(box.shown().empty());  // the document said why
+}
+
+}  // namespace
+}  // namespace qbx
