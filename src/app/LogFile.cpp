@@ -1,0 +1,208 @@
+#include "app/LogFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+
+namespace qbx {
+namespace {
+
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kFirstClassTag = 0x8001;
+constexpr char kClassName[] = "CQsoData";
+constexpr std::size_t kClassNameLength = sizeof kClassName - 1;
+constexpr char kCaption[] = "Quelbrix";
+
+void Warn(IMessageBox& box, const std::string& utf8) {
+  box.Show(J(utf8), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::string OperatorKey(int n) { return "OP" + std::to_string(n); }
+
+}  // namespace
+
+char LogVersionOf(std::string_view fileName) { return fileName.empty() ? '\0' : fileName.back(); }
+
+bool IsKnownLogVersion(char version) { return version >= '3' && version <= '8'; }
+
+int LogPointBands(char version) { return version == '8' ? 23 : version == '7' ? 22 : 16; }
+
+std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& h, char version) {
+  if (qsos.size() > kMaxLogQsos) return std::nullopt;
+  LogArchiveWriter ar;
+  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(version)) + 2;
+  ar.Reserve(2 + 14 + qsos.size() * recordSize + 1000);
+  ar.U16(static_cast<std::uint16_t>(qsos.size()));
+  bool first = true;
+  for (const CQsoData& q : qsos) {
+    if (first) {
+      ar.U16(kNewClassTag);
+      ar.U16(0);  // schema
+      ar.U16(kClassNameLength);
+      ar.Bytes(kClassName, kClassNameLength);
+      first = false;
+    } else {
+      ar.U16(kFirstClassTag);
+    }
+    q.Serialize(ar, version);
+  }
+  ar.U16(static_cast<std::uint16_t>(h.entry.mode));
+  ar.U16(static_cast<std::uint16_t>(h.entry.serialMode));
+  ar.U16(static_cast<std::uint16_t>(h.entry.dupeMode));
+  ar.U16(static_cast<std::uint16_t>(h.entry.band));
+  ar.U16(static_cast<std::uint16_t>(h.entry.contest));
+  ar.U16(static_cast<std::uint16_t>(h.pointFactor));
+  const int n = LogPointBands(version);
+  for (int b = 0; b < n; ++b) ar.U16(h.phonePoints[b]);
+  for (int b = 0; b < n; ++b) ar.U16(h.cwPoints[b]);
+  for (const std::string& name : h.operators) {
+    char field[20] = {};
+    const std::string cut = CutCp932(name.substr(0, std::min(name.find('\0'), name.size())), 19);
+    std::memcpy(field, cut.data(), cut.size());
+    ar.Bytes(field, sizeof field);
+  }
+  if (IsUserContest(h.entry.contest)) {
+    std::string path = h.userContestPath.substr(0, h.userContestPath.find('\0'));
+    path = CutCp932(path, kUserContestPathMax - 1);
+    ar.Text(path);
+    ar.U8(0);
+  }
+  return std::move(ar.data());
+}
+
+LogParseResult ParseLogFile(std::string_view bytes, char version, ParsedLog& out) {
+  if (!IsKnownLogVersion(version)) return LogParseResult::kUnknownVersion;
+  out = ParsedLog{};
+  try {
+    LogArchiveReader ar(bytes);
+    const std::uint16_t count = ar.U16();
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint16_t tag = ar.U16();
+      if (i == 0) {
+        if (tag != kNewClassTag) return LogParseResult::kDamaged;
+        if (ar.U16() != 0) return LogParseResult::kDamaged;  // schema
+        if (ar.U16() != kClassNameLength) return LogParseResult::kDamaged;
+        if (ar.Take(kClassNameLength) != std::string_view(kClassName, kClassNameLength))
+          return LogParseResult::kDamaged;
+      } else if (tag != kFirstClassTag) {
+        return LogParseResult::kDamaged;
+      }
+      out.qsos.emplace_back().Serialize(ar, version);
+    }
+    if (version == '3') return LogParseResult::kOk;
+
+    LogHeader& h = out.header;
+    h.entry.mode = ar.U16();
+    h.entry.serialMode = ar.U16();
+    h.entry.dupeMode = ar.U16();
+    h.entry.band = ar.U16();
+    h.entry.contest = ar.U16();
+    h.pointFactor = ar.U16();
+    const int n = LogPointBands(version);
+    for (int b = 0; b < n; ++b) h.phonePoints[b] = ar.U16();
+    for (int b = 0; b < n; ++b) h.cwPoints[b] = ar.U16();
+    if (version >= '5') {
+      for (std::string& name : h.operators) {
+        const std::string_view field = ar.Take(20);
+        name = std::string(field.substr(0, std::min(field.find('\0'), std::size_t{19})));
+      }
+    }
+    if (IsUserContest(h.entry.contest)) {
+      std::string path;
+      for (std::size_t i = 0; i < kUserContestPathMax; ++i) {
+        const char c = static_cast<char>(ar.U8());
+        if (c == '\0') break;
+        path.push_back(c);
+      }
+      h.userContestPath = std::move(path);
+    }
+    out.hasHeader = true;
+    return LogParseResult::kOk;
+  } catch (const LogArchiveEof&) {
+    return LogParseResult::kDamaged;
+  }
+}
+
+LogHeader CollectLogHeader(const LogEntryValues& entry, int pointFactor, const IniStore& settings,
+                           bool show18) {
+  LogHeader h;
+  h.entry = entry;
+  h.pointFactor = pointFactor;
+  for (int b = 0; b < kBandCount; ++b) {
+    const char* key = BandText(static_cast<BandCode>(b), show18);
+    h.phonePoints[b] = static_cast<std::uint16_t>(settings.GetInt("PointPhone", key, 1));
+    h.cwPoints[b] = static_cast<std::uint16_t>(settings.GetInt("PointCW", key, 1));
+  }
+  for (int i = 0; i < kLogOperatorNames; ++i)
+    h.operators[i] = CutCp932(settings.GetString("CLUB", OperatorKey(i + 1), ""), 19);
+  if (IsUserContest(entry.contest))
+    h.userContestPath = CutCp932(settings.GetString("CurrentData", "MultiUSERTEST", ""),
+                                 kUserContestPathMax - 1);
+  return h;
+}
+
+std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& settings,
+                                  IMessageBox& box, bool show18) {
+  if (!log.hasHeader) return std::nullopt;
+  const LogHeader& h = log.header;
+  const bool rigControl = settings.GetInt("RIGCTL", "ONOFF", 0) == 1;
+
+  if (h.entry.mode > 25)
+    Warn(box, "ファイルのモードが異常です");
+  else if (!rigControl)
+    settings.WriteInt("CurrentData", "Mode", h.entry.mode);
+
+  if (h.entry.serialMode != 0 && h.entry.serialMode != 1)
+    Warn(box, "ファイルのSモードが異常です");
+  else
+    settings.WriteInt("CurrentData", "SMode", h.entry.serialMode);
+
+  if (h.entry.dupeMode != 0 && h.entry.dupeMode != 1)
+    Warn(box, "ファイルのDupeモードが異常です");
+  else
+    settings.WriteInt("CurrentData", "DupeMode", h.entry.dupeMode);
+
+  if (h.entry.band > 22)
+    Warn(box, "ファイルの周波数が異常です");
+  else if (!rigControl)
+    settings.WriteInt("CurrentData", "Frequency", h.entry.band);
+
+  int contest = h.entry.contest;
+  // Old version-4 logs used contest 2 for the summer contest as well; a log without QSOs
+  // gives no month and keeps 2.
+  if (version == '4' && contest == 2 && !log.qsos.empty() &&
+      LocalFields(log.qsos.front().GetTime()).month >= 8)
+    contest = 64;
+  std::optional<int> stored;
+  if (contest > 254) {
+    Warn(box, "ファイルのコンテスト種が異常です");
+  } else {
+    settings.WriteInt("CurrentData", "Multi", contest);
+    stored = contest;
+  }
+
+  if (h.pointFactor >= 1000)
+    Warn(box, "ファイルの得点係数が1000を超えています(" + std::to_string(h.pointFactor) + ")");
+  else
+    settings.WriteInt("Point", "twice", h.pointFactor);
+
+  const int n = LogPointBands(version);
+  for (int b = 0; b < n; ++b)
+    settings.WriteInt("PointPhone", BandText(static_cast<BandCode>(b), show18), h.phonePoints[b]);
+  for (int b = 0; b < n; ++b)
+    settings.WriteInt("PointCW", BandText(static_cast<BandCode>(b), show18), h.cwPoints[b]);
+
+  if (version >= '5' && settings.GetInt("CurrentData", "OPNAMEREAD", 0) == 1)
+    for (int i = 0; i < kLogOperatorNames; ++i)
+      settings.WriteString("CLUB", OperatorKey(i + 1), h.operators[i]);
+
+  if (IsUserContest(h.entry.contest))
+    settings.WriteString("CurrentData", "MultiUSERTEST", h.userContestPath);
+  return stored;
+}
+
+}  // namespace qbx

@@ -1,0 +1,14 @@
+// The log's QSO records in log order. List positions stay valid while other records are added
+// or removed, so other parts of the program keep them as handles to a QSO.
+#pragma once
+
+#include <list>
+
+#include "app/QsoData.h"
+
+namespace qbx {
+
+using QsoList = std::list<CQsoData>;
+using QsoPos = QsoList::iterator;
+
+}  // namespace qbx

@@ -1,0 +1,301 @@
+#include "app/QuelbrixDoc.h"
+
+#include <cctype>
+
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+
+namespace qbx {
+namespace {
+
+constexpr char kCaption[] = "Quelbrix";
+
+// File name without folder and extension.
+std::string StemOf(std::string_view path) {
+  std::string name = FileNameOf(path);
+  const auto dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && EqualNoCase(text.substr(text.size() - tail.size()), tail);
+}
+
+// A name whose last character does not select the wanted layout gets the extension that does.
+std::string WithLayoutExtension(std::string path, char version) {
+  if (LogVersionOf(path) != version) path += std::string(".lg") + version;
+  return path;
+}
+
+}  // namespace
+
+std::string TooManyQsosMessage(std::size_t count) {
+  return J("QSO数が65535を超えているため保存できません(" + std::to_string(count) +
+           ")。ファイルは変更されていません。");
+}
+
+CQuelbrixDoc::CQuelbrixDoc(ILogHost& host, IniStore& settings, IMessageBox& box,
+                           IFileDialog& dialog, const IClock& clock, std::string logFolder)
+    : host_(host),
+      settings_(settings),
+      box_(box),
+      dialog_(dialog),
+      clock_(clock),
+      logFolder_(std::move(logFolder)),
+      writer_([](const std::string& path, std::string_view data) { return WriteFileAtomic(path, data); }) {
+  current_.SetTime(clock_.NowUtc());
+  current_.SetMode(kModeCW);
+  current_.SetBand(kBand50);
+  current_.SetDupeFlag(0);
+}
+
+void CQuelbrixDoc::Warn(const std::string& cp932Text) {
+  box_.Show(cp932Text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQuelbrixDoc::SetPathName(std::string path, bool addToRecent) {
+  path_ = std::move(path);
+  if (addToRecent) host_.AddToRecentFiles(path_);
+}
+
+std::string CQuelbrixDoc::GetTitle() const {
+  return path_.empty() ? std::string(kDefaultLogName) : FileNameOf(path_);
+}
+
+std::string CQuelbrixDoc::Version8Name() const {
+  if (path_.empty()) return JoinPath(logFolder_, kDefaultLogName);
+  std::string name = path_;
+  name.back() = '8';
+  return name;
+}
+
+void CQuelbrixDoc::AddCurrentQso() {
+  CQsoData q;
+  q.SetBand(current_.GetBand());
+  q.SetMode(current_.GetMode());
+  q.SetRcvd(current_.GetRcvd());
+  q.SetSent(current_.GetSent());
+  q.SetCall(current_.GetCall());
+  q.SetTime(current_.GetTime());
+  q.SetOperator(current_.GetOperator());
+  q.SetDupeFlag(current_.GetDupeFlag() == 1 ? 1 : 0);
+  q.SetRemarks(current_.GetRemarks());
+  qsos_.push_back(q);
+  modified_ = true;
+  if (host_.IsQsoCacheOn()) {
+    const QsoPos pos = std::prev(qsos_.end());
+    host_.AddToQsoCache(pos->GetCall(), pos, pos->GetDupeFlag(), pos->GetBand(), pos->GetMode());
+  }
+}
+
+void CQuelbrixDoc::AppendQso(const CQsoData& qso) {
+  current_.SetCall(qso.GetCall());
+  current_.SetTime(qso.GetTime());
+  current_.SetSent(qso.GetSent());
+  current_.SetRcvd(qso.GetRcvd());
+  current_.SetMode(qso.GetMode());
+  current_.SetBand(qso.GetBand());
+  current_.SetOperator(qso.GetOperator());
+  current_.SetDupeFlag(qso.GetDupeFlag());
+  current_.SetRemarks(qso.GetRemarks());
+  AddCurrentQso();
+  host_.ClearTakenBackPending();
+}
+
+std::optional<QsoPos> CQuelbrixDoc::FindQsoByCallAndTime(std::string_view call, std::int64_t time) {
+  for (auto it = qsos_.begin(); it != qsos_.end(); ++it)
+    if (it->GetTime() == time && call == it->GetCall()) return it;
+  return std::nullopt;
+}
+
+bool CQuelbrixDoc::OnNewDocument() {
+  qsos_.clear();
+  modified_ = false;
+  SetPathName(JoinPath(logFolder_, kDefaultLogName), false);
+  host_.ClearOldRuleFlag();
+  host_.ClearQsoCache();
+  host_.OnLogReplaced();
+  return true;
+}
+
+bool CQuelbrixDoc::SaveModified() {
+  if (!modified_) return true;
+  const std::string text = "Save changes to " + GetTitle() + "?";
+  switch (box_.Show(text, kCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES: return OnFileSave();
+    case IDNO: return true;
+    default: return false;
+  }
+}
+
+bool CQuelbrixDoc::OnOpenDocument(const std::string& path) {
+  if (!SaveModified()) return false;
+  return LoadLogFile(path);
+}
+
+bool CQuelbrixDoc::LoadLogFile(const std::string& path) {
+  const char version = LogVersionOf(FileNameOf(path));
+  if (!IsKnownLogVersion(version)) {
+    Warn(J("LG1,LG2は \"旧バージョンのファイルを開く\" を使用してください"));
+    return false;
+  }
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) {
+    Warn(path + J("\r\nfileが開けません"));
+    return false;
+  }
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) {
+    Warn(path + "\r\nUnexpected file format.");
+    return false;
+  }
+
+  // The whole file is good: store its header, then take its records.
+  const std::optional<int> contest = StoreLogHeader(parsed, version, settings_, box_, host_.Show18MHz());
+  qsos_.swap(parsed.qsos);
+  parsed.qsos.clear();
+  host_.SetQsoCacheOn(settings_.GetInt("CurrentData", "QSOcache", 1) == 1);
+  host_.ClearQsoCache();
+  if (host_.IsQsoCacheOn())
+    for (auto it = qsos_.begin(); it != qsos_.end(); ++it)
+      host_.AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
+  if (contest) host_.SetContestNumber(*contest);
+
+  modified_ = false;
+  SetPathName(path, true);
+  host_.OnLogReplaced();
+  return true;
+}
+
+std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
+  if (qsos_.size() > kMaxLogQsos) {
+    Warn(TooManyQsosMessage(qsos_.size()));
+    return std::nullopt;
+  }
+  if (host_.GetPointFactor() == -1) host_.SetPointFactor(0);
+  const LogHeader header =
+      CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
+  return BuildLogFile(qsos_, header, version);
+}
+
+bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std::string& failText) {
+  const std::optional<std::string> bytes = BuildFileBytes(version);
+  if (!bytes) {
+    host_.WarningBeep();
+    return false;
+  }
+  if (!writer_(path, *bytes)) {
+    Warn(failText);
+    host_.WarningBeep();
+    return false;
+  }
+  return true;
+}
+
+bool CQuelbrixDoc::SaveToVersion8Name(const char* failText) {
+  const std::string name = Version8Name();
+  if (!WriteLogFile(name, '8', J(failText))) return false;
+  SetPathName(name, true);
+  modified_ = false;
+  return true;
+}
+
+bool CQuelbrixDoc::OnFileSave() { return SaveToVersion8Name("fileが開けません01"); }
+
+bool CQuelbrixDoc::SaveFromView() { return SaveToVersion8Name("fileが開けません01A"); }
+
+bool CQuelbrixDoc::SaveLogNow(bool afterQso) {
+  if (path_.empty() || EqualNoCase(StemOf(path_), "quelbr")) {
+    Warn(J(afterQso ? "1局入力ごとに上書き保存する設定がされていますが、ファイル名が指定されていません。"
+                      "quelbr.lg8で保存されます。"
+                    : "ファイル名が指定されていません。quelbr.lg8で保存されます。"));
+  }
+  return SaveFromView();
+}
+
+bool CQuelbrixDoc::OnFileSaveAs() {
+  FileDialogRequest req;
+  req.save = true;
+  req.defaultExt = "lg8";
+  req.filter = "Log Files(*.lg8)|*.lg8|";
+  req.overwritePrompt = true;
+  req.initialFolder = settings_.GetString("Fpath", "QBXLog", "");
+  req.proposedName = StemOf(Version8Name());
+  const std::optional<std::string> chosen = dialog_.Ask(req);
+  if (!chosen || chosen->empty()) return false;
+
+  // Only a name ending in '8' is read back in the layout written.
+  const std::string path = WithLayoutExtension(*chosen, '8');
+  const bool saved = WriteLogFile(path, '8', J("fileが開けません02"));
+  settings_.WriteString("Fpath", "QBXLog", FolderOf(path));
+  if (!saved) return false;
+  // The QTC file follows only a log that was written.
+  CopyQtcFile(path);
+  SetPathName(path, true);
+  modified_ = false;
+  if (settings_.GetInt("CurrentData", "IniSel", 0) == 1 &&
+      settings_.GetInt("CurrentData", "IniAutoMake", 1) == 1)
+    CopyIniFile(true);
+  return true;
+}
+
+bool CQuelbrixDoc::SaveAsLg5() {
+  Warn(J("LG5形式で保存すると備考と重複QSOデータが消えます。\r「名前を付けて保存」でも保存してください。"));
+  std::string proposed = path_.empty() ? JoinPath(logFolder_, kDefaultLogName) : path_;
+  proposed.back() = '5';
+  FileDialogRequest req;
+  req.save = true;
+  req.title = J("旧バージョン形式(LG5)保存のファイル名を入力してください");
+  req.defaultExt = "lg5";
+  req.filter = "Log Files(*.lg5)|*.lg5|";
+  req.overwritePrompt = true;
+  req.initialFolder = FolderOf(proposed);
+  req.proposedName = FileNameOf(proposed);
+  const std::optional<std::string> chosen = dialog_.Ask(req);
+  if (!chosen || chosen->empty()) return false;
+
+  const std::string path = WithLayoutExtension(*chosen, '5');
+  if (!WriteLogFile(path, '5', J("fileが開けません03"))) return false;
+  SetPathName(path, true);
+  modified_ = false;
+  return true;
+}
+
+void CQuelbrixDoc::CopyQtcFile(const std::string& newPath) {
+  const int contest = host_.GetEntryValues().contest;
+  if (contest != 141 && contest != 164) return;
+  if (path_.size() <= 4 || newPath.size() <= 4) return;
+  const std::string oldQtc = path_.substr(0, path_.size() - 3) + "qtc";
+  const std::string newQtc = newPath.substr(0, newPath.size() - 3) + "qtc";
+  if (oldQtc == newQtc) return;
+  if (!FileExists(oldQtc)) return;
+  // The default-named QTC file moves to the new name, but only once it is safely copied.
+  if (CopyFileTo(oldQtc, newQtc, false) && EndsWithNoCase(oldQtc, "quelbr.qtc"))
+    DeleteFileAt(oldQtc);
+}
+
+bool CQuelbrixDoc::CopyIniFile(bool switchSettings) {
+  const std::string from = JoinPath(logFolder_, "quelbrix.ini");
+  const std::string to = JoinPath(logFolder_, StemOf(GetTitle()) + ".ini");
+  if (from == to) return true;
+  if (!CopyFileTo(from, to, false)) return false;
+  if (switchSettings) {
+    settings_.SetPath(to);
+    host_.OnSettingsFileChanged();
+  }
+  return true;
+}
+
+}  // namespace qbx

@@ -1,0 +1,111 @@
+// The log document: the current QSO (the staging record for appends), the QSO list in log
+// order, the log's path and modified mark, and the file commands (new, open, save, save as,
+// save in the version-5 layout). It holds no header values: those move between the log
+// file, the settings and the entry view (ILogHost).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/FileDialog.h"
+#include "app/LogFile.h"
+#include "app/LogHost.h"
+#include "app/QsoList.h"
+
+namespace qbx {
+
+class IClock;
+class IMessageBox;
+class IniStore;
+
+class CQuelbrixDoc {
+ public:
+  static constexpr char kDefaultLogName[] = "quelbr.lg8";
+  // Writes a whole file; the default replaces it through a temporary file and rename.
+  using FileWriter = std::function<bool(const std::string& path, std::string_view data)>;
+
+  // logFolder: where an unnamed log is saved (the program folder); the settings files
+  // quelbrix.ini and <log>.ini lie there too.
+  CQuelbrixDoc(ILogHost& host, IniStore& settings, IMessageBox& box, IFileDialog& dialog,
+               const IClock& clock, std::string logFolder);
+
+  CQsoData& CurrentQso() { return current_; }
+  QsoList& GetQsoList() { return qsos_; }
+  const QsoList& GetQsoList() const { return qsos_; }
+  ILogHost& Host() { return host_; }
+  IMessageBox& MessageBox() { return box_; }
+  IniStore& Settings() { return settings_; }
+  const std::string& LogFolder() const { return logFolder_; }
+
+  const std::string& GetPathName() const { return path_; }
+  void SetPathName(std::string path, bool addToRecent);
+  // The file name of the path ("quelbr.lg8" for a new log).
+  std::string GetTitle() const;
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified) { modified_ = modified; }
+  // The path with its last character replaced by '8'; the default log when there is none.
+  std::string Version8Name() const;
+
+  // Appends a copy of the current QSO, marks the log modified and adds it to the QSO cache.
+  void AddCurrentQso();
+  // Copies the record into the current QSO through the setters and appends it.
+  void AppendQso(const CQsoData& qso);
+  // First QSO whose time and call equal the given ones exactly.
+  std::optional<QsoPos> FindQsoByCallAndTime(std::string_view call, std::int64_t time);
+
+  // Empties the log and names it quelbr.lg8.
+  bool OnNewDocument();
+  // The framework's "Save changes to ...?" question; false when the operator cancelled or
+  // the save failed.
+  bool SaveModified();
+  // Open through the framework (recent files, command line): the save question, then the read.
+  bool OnOpenDocument(const std::string& path);
+  // Reads a log file into the document (File Open, a dropped file, the latest-data copy).
+  // The file is parsed completely first: a file of an unknown version, a damaged or an empty
+  // file is refused with a message and leaves the log, its name and the settings unchanged.
+  bool LoadLogFile(const std::string& path);
+
+  bool OnFileSave();    // Ctrl+S: version 8 to the version-8 name
+  bool SaveFromView();  // the same from the entry view
+  bool OnFileSaveAs();
+  bool SaveAsLg5();
+  // The entry view's save of the whole log (afterQso: called after a registration).
+  bool SaveLogNow(bool afterQso);
+
+  void CopyQtcFile(const std::string& newPath);
+  bool CopyIniFile(bool switchSettings);
+
+  // The whole log file in the layout of the version character, header values taken now
+  // from the view and the settings. Nullopt, after the message, when the log is too long.
+  std::optional<std::string> BuildFileBytes(char version);
+  // Builds and writes the file; on failure shows failText (and the too-long message) and
+  // beeps. The file on disk is unchanged whenever false is returned.
+  bool WriteLogFile(const std::string& path, char version, const std::string& failText);
+
+  void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
+
+ private:
+  bool SaveToVersion8Name(const char* failText);
+  void Warn(const std::string& cp932Text);
+
+  ILogHost& host_;
+  IniStore& settings_;
+  IMessageBox& box_;
+  IFileDialog& dialog_;
+  const IClock& clock_;
+  std::string logFolder_;
+  FileWriter writer_;
+
+  CQsoData current_;
+  QsoList qsos_;
+  std::string path_;
+  bool modified_ = false;
+};
+
+// Text of the too-long refusal.
+std::string TooManyQsosMessage(std::size_t count);
+
+}  // namespace qbx

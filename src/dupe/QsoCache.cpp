@@ -1,0 +1,180 @@
+#include "dupe/QsoCache.h"
+
+#include <cstring>
+#include <string>
+
+#include "dupe/QsoCacheKey.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+
+constexpr const char* kCaption = "Quelbrix";
+constexpr const char* kIndexFull = "QSO cache indexが一杯です。\r\n速度が低下しますが継続使用可能です。";
+constexpr const char* kSecondBucketFull =
+    "Dupe check用QSO cacheの２つ目が一杯です。\r\n速度が低下しますが継続使用可能です";
+constexpr const char* kNotFound = "QSOデータがキャッシュに見つかりませんでした";
+
+bool SameCwClass(ModeCode a, ModeCode b) { return (a == kModeCW) == (b == kModeCW); }
+
+bool EntryMatches(const QsoCacheEntry& e, std::string_view key, BandCode band, ModeCode mode, int anyBand,
+                  int dupeMode) {
+  if (std::string_view(e.key) != key) return false;
+  if (anyBand == 1) return true;
+  if (e.band != band) return false;
+  return dupeMode != 1 || SameCwClass(e.mode, mode);
+}
+
+bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCode mode, int anyBand,
+                 int dupeMode) {
+  if (GetBaseCall(q.GetCall()) != key) return false;
+  if (anyBand == 1) return true;
+  if (q.GetBand() != band) return false;
+  return dupeMode != 1 || SameCwClass(q.GetMode(), mode);
+}
+
+}  // namespace
+
+QsoCache::QsoCache(IMessageBox& box, int on)
+    : box_(box), slots_(static_cast<std::size_t>(kEntries), -1), switch_(on == 1 ? 1 : 0) {}
+
+void QsoCache::Overflow(const char* utf8Text) {
+  switch_ = 0;
+  overflow_ = 1;
+  box_.Show(J(utf8Text), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCode band, ModeCode mode) {
+  std::string key;
+  GetBaseCall(key, call);
+  if (key.empty() || !IsCacheableKey(key)) return;
+
+  const int home = QsoCacheHomeBucket(key, kBuckets);
+  for (int bucket : {home, (home + 1) % kBuckets}) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (Slot(bucket, slot) != -1) continue;
+      if (entries_.size() >= static_cast<std::size_t>(kEntries)) {
+        Overflow(kIndexFull);
+        return;
+      }
+      QsoCacheEntry e;
+      std::memcpy(e.key, key.data(), key.size());  // at most 19 bytes
+      e.pos = pos;
+      e.hasPos = true;
+      e.mark = mark;
+      e.band = band;
+      e.mode = mode;
+      Slot(bucket, slot) = static_cast<int>(entries_.size());
+      entries_.push_back(e);
+      return;
+    }
+  }
+  Overflow(kSecondBucketFull);
+}
+
+bool QsoCache::CanAnswer(std::string_view call) const {
+  if (switch_ != 1) return false;
+  const std::string key = GetBaseCall(call);
+  return !key.empty() && IsCacheableKey(key);
+}
+
+int QsoCache::LookupQsoCache(std::string_view call, BandCode band, ModeCode mode, int anyBand,
+                             int dupeMode) const {
+  if (switch_ != 1) return -1;
+  std::string key;
+  if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return -1;
+  const int home = QsoCacheHomeBucket(key, kBuckets);
+  for (int bucket : {home, (home + 1) % kBuckets}) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const int index = SlotAt(bucket, slot);
+      if (index == -1) return -1;
+      if (EntryMatches(entries_[static_cast<std::size_t>(index)], key, band, mode, anyBand, dupeMode))
+        return index;
+    }
+  }
+  return -1;
+}
+
+int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
+  if (switch_ != 1) return 0;
+  std::string key;
+  if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return 0;
+  const int home = QsoCacheHomeBucket(key, kBuckets);
+  for (int bucket : {home, (home + 1) % kBuckets}) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const int index = SlotAt(bucket, slot);
+      if (index == -1) return 0;
+      QsoCacheEntry& e = entries_[static_cast<std::size_t>(index)];
+      if (e.hasPos && e.pos == pos) {
+        std::memset(e.key, 0, sizeof e.key);
+        e.hasPos = false;
+        e.pos = QsoPos{};
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+int QsoCache::ClearQsoCache() {
+  std::fill(slots_.begin(), slots_.end(), -1);
+  entries_.clear();
+  overflow_ = 0;
+  return -1;
+}
+
+void QsoCache::RebuildQsoCache(QsoList& log) {
+  ClearQsoCache();
+  for (QsoPos it = log.begin(); it != log.end() && overflow_ == 0; ++it)
+    AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
+}
+
+void QsoCache::OnLogLoaded(QsoList& log, int on) {
+  switch_ = on == 1 ? 1 : 0;
+  ClearQsoCache();
+  for (QsoPos it = log.begin(); it != log.end() && switch_ == 1; ++it)
+    AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
+}
+
+void QsoCache::OnQsoAppended(QsoPos pos) {
+  if (switch_ == 1) AddToQsoCache(pos->GetCall(), pos, pos->GetDupeFlag(), pos->GetBand(), pos->GetMode());
+}
+
+int QsoCache::OnTakeBack(QsoPos pos) {
+  const int removed = RemoveFromQsoCache(pos->GetCall(), pos);
+  if (removed == 0 && switch_ == 1) box_.Show(J(kNotFound), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  return removed;
+}
+
+void QsoCache::OnLogEdited(QsoList& log) {
+  if (switch_ == 1) RebuildQsoCache(log);
+}
+
+void QsoCache::OnSwitchChanged(int oldOn, int newOn, QsoList& log) {
+  if (oldOn == 1 && newOn != 1) {
+    switch_ = 0;
+    ClearQsoCache();
+  } else if (oldOn != 1 && newOn == 1) {
+    switch_ = 1;
+    RebuildQsoCache(log);
+  }
+}
+
+QsoPos ScanLogByBaseCall(QsoList& log, std::string_view call, BandCode band, ModeCode mode, int anyBand,
+                         int dupeMode) {
+  std::string key;
+  if (GetBaseCall(key, call) == 0 || key.empty()) return log.end();
+  for (QsoPos it = log.begin(); it != log.end(); ++it)
+    if (MatchesScan(*it, key, band, mode, anyBand, dupeMode)) return it;
+  return log.end();
+}
+
+QsoPos FindWorkedQso(const QsoCache& cache, QsoList& log, std::string_view call, BandCode band,
+                     ModeCode mode, int anyBand, int dupeMode) {
+  if (!cache.CanAnswer(call)) return ScanLogByBaseCall(log, call, band, mode, anyBand, dupeMode);
+  const int index = cache.LookupQsoCache(call, band, mode, anyBand, dupeMode);
+  return index < 0 ? log.end() : cache.Entry(index).pos;
+}
+
+}  // namespace qbx

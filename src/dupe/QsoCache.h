@@ -1,0 +1,102 @@
+// The QSO cache: a hash index from a station's dupe key (GetBaseCall) to the QSOs of the
+// log, for the questions "worked before, and in which QSO?" of the exchange fill, the spot
+// marks and the club-call test. 20011 buckets of 64 slots; a key whose home bucket is full
+// goes to the next bucket; when both are full (or the entry table is) the cache switches
+// itself off with a warning and every lookup misses until the next load or until the
+// settings switch it on again. Entries are never reused before a clear: a removed QSO
+// leaves an entry with an empty key.
+//
+// Only calls whose key is plain ASCII are cached (log records always are); for any other
+// call CanAnswer() is false and FindWorkedQso() scans the log instead.
+//
+// Threads: every change (add, remove, clear, rebuild) and every lookup runs on the GUI
+// thread, the thread that owns the log list. Other threads post their question to the GUI
+// thread through the message queue; no lock is taken here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "app/QsoList.h"
+#include "platform/WindowServices.h"
+
+namespace qbx {
+
+struct QsoCacheEntry {
+  char key[20] = {};    // the dupe key; empty for a removed QSO
+  QsoPos pos{};         // valid only while hasPos
+  bool hasPos = false;
+  std::int32_t mark = 0;  // the zero-point mark when added
+  BandCode band = 0;
+  ModeCode mode = 0;
+};
+
+class QsoCache {
+ public:
+  static constexpr int kBuckets = 20011;
+  static constexpr int kSlots = 64;
+  static constexpr int kEntries = kBuckets * kSlots;
+
+  // on: [CurrentData] QSOcache. Warnings go to the message box.
+  explicit QsoCache(IMessageBox& box, int on = 1);
+
+  // Adds one entry (whatever the switch says; callers check it). Overflow: warning, switch
+  // and cache off.
+  void AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCode band, ModeCode mode);
+  // The index of the first entry with the call's key (and, unless anyBand is 1, the band and,
+  // with dupeMode 1, the CW class of the mode); -1 when none, when the cache is off or the
+  // call is empty or not cacheable.
+  int LookupQsoCache(std::string_view call, BandCode band, ModeCode mode, int anyBand, int dupeMode) const;
+  // Blanks the entry of the QSO at pos (found in the key's buckets by position); 1 when
+  // found, else 0 (also when the cache is off or the call empty).
+  int RemoveFromQsoCache(std::string_view call, QsoPos pos);
+  // Frees every slot, entry count and overflow flag 0. Returns -1.
+  int ClearQsoCache();
+  // Clears and adds every QSO of the log in log order (stopping at an overflow).
+  void RebuildQsoCache(QsoList& log);
+
+  // ---- the log's lifecycle (the view wires these) ----
+  void OnNewLog() { ClearQsoCache(); }
+  // A log was read: the switch is read again (an overflow is forgotten), then the log added.
+  void OnLogLoaded(QsoList& log, int on);
+  // A QSO was appended to the log.
+  void OnQsoAppended(QsoPos pos);
+  // The last QSO is taken back (call before erasing it): removes its entry; when none was
+  // found while the cache is on, says so ("QSOデータがキャッシュに見つかりませんでした").
+  int OnTakeBack(QsoPos pos);
+  // QSOs of the log were edited.
+  void OnLogEdited(QsoList& log);
+  // The settings switched the cache (old and new [CurrentData] QSOcache).
+  void OnSwitchChanged(int oldOn, int newOn, QsoList& log);
+
+  // ---- state ----
+  int Switch() const { return switch_; }
+  int Overflowed() const { return overflow_; }
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const QsoCacheEntry& Entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
+  // True when a lookup of this call is a full answer: the cache is on and the call's key can
+  // be cached.
+  bool CanAnswer(std::string_view call) const;
+
+ private:
+  int& Slot(int bucket, int slot) { return slots_[static_cast<std::size_t>(bucket) * kSlots + slot]; }
+  int SlotAt(int bucket, int slot) const { return slots_[static_cast<std::size_t>(bucket) * kSlots + slot]; }
+  void Overflow(const char* utf8Text);
+
+  IMessageBox& box_;
+  std::vector<int> slots_;
+  std::vector<QsoCacheEntry> entries_;
+  int switch_;
+  int overflow_ = 0;
+};
+
+// The plain answer the cache stands for: the oldest QSO of the log whose dupe key equals the
+// call's (and band and CW class as in LookupQsoCache); log.end() when none.
+QsoPos ScanLogByBaseCall(QsoList& log, std::string_view call, BandCode band, ModeCode mode, int anyBand,
+                         int dupeMode);
+// The cache's answer when it can give one, else the scan's.
+QsoPos FindWorkedQso(const QsoCache& cache, QsoList& log, std::string_view call, BandCode band,
+                     ModeCode mode, int anyBand, int dupeMode);
+
+}  // namespace qbx

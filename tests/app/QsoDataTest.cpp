@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/QsoData.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+namespace {
+
+TEST(QsoData, SetCallKeepsOnlyCallCharacters) {
+  struct Case { std::string in; std::string stored; int result; };
+  const Case cases[] = {
+      {"JA1ABC/1 X", "JA1ABC/1", 8},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS", 19},
+      {"JA1\x82\xA0" "ABC", "JA1ABC", 6},
+      {std::string("JA1\0XYZ", 7), "JA1", 3},
+      {"\tJA1", "JA1", 3},
+      {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    CQsoData q;
+    EXPECT_EQ(q.SetCall(c.in), c.result) << c.in;
+    EXPECT_STREQ(q.GetCall(), c.stored.c_str()) << c.in;
+  }
+}
+
+TEST(QsoData, SetSentDropsBlanksOnlyInTheFirstTwoPositions) {
+  struct Case { std::string in; std::string stored; };
+  const Case cases[] = {
+      {"  5913", "5913"},
+      {"5 913", "5913"},
+      {"59 13", "59 13"},
+      {std::string(40, '1'), std::string(29, '1')},
+  };
+  for (const auto& c : cases) {
+    CQsoData q;
+    q.SetSent(c.in);
+    EXPECT_STREQ(q.GetSent(), c.stored.c_str()) << c.in;
+  }
+}
+
+TEST(QsoData, TextSettersNeverSplitADoubleByteCharacter) {
+  CQsoData q;
+  const std::string remark = std::string(48, 'A') + J("強");  // 50 bytes; the last one won't fit
+  EXPECT_EQ(q.SetRemarks(remark), 48);
+  EXPECT_EQ(std::string(q.GetRemarks()), std::string(48, 'A'));
+  EXPECT_EQ(q.SetOperator("JA1ZZZ"), 6);
+  EXPECT_STREQ(q.GetOperator(), "JA1ZZZ");
+  EXPECT_EQ(q.SetRcvd(std::string(35, '9')), 29);
+}
+
+TEST(QsoData, DupeFlagIsZeroOrOne) {
+  CQsoData q;
+  EXPECT_EQ(q.SetDupeFlag(2), 0);
+  EXPECT_EQ(q.GetDupeFlag(), 0);
+  EXPECT_STREQ(q.GetDupeMark(), "");
+  EXPECT_EQ(q.SetDupeFlag(1), 1);
+  EXPECT_STREQ(q.GetDupeMark(), "*");
+}
+
+TEST(QsoData, FormatsTimesAndLines) {
+  CQsoData q;
+  q.SetTime(1709629620);  // 2024-03-05 09:07:00 UTC, 18:07 JST
+  q.SetCall("JA1ABC");
+  q.SetBand(kBand7);
+  q.SetMode(kModeCW);
+  q.SetSent("599 100");
+  q.SetRcvd("599 13M");
+  const std::string line = q.FormatQsoLine(true, false, false);
+  EXPECT_EQ(line.substr(0, 11), " 3/ 5 0907 ");
+  EXPECT_EQ(line, " 3/ 5 0907 JA1ABC      7MHz    CW   599 13M      599 100     ");
+  EXPECT_EQ(q.FormatQsoLine(false, true, false).substr(0, 11), " 3/ 5 1807 ");
+  EXPECT_EQ(q.FormatQsoLinePlain(true, true, false), " 3/ 5 0907 JA1ABC 7MHz CW 599 100 599 13M");
+  EXPECT_EQ(q.FormatLocalDate(1), "24/3/5");
+  EXPECT_EQ(q.FormatUtcDate(2), "2024/3/5");
+  EXPECT_EQ(q.FormatUtcDate(0), "3/5");
+  EXPECT_EQ(q.FormatUtcHhmm(), "0907");
+  EXPECT_EQ(q.FormatLocalHhmm(), "1807");
+}
+
+TEST(QsoData, BandTextFollowsThe18MHzFlag) {
+  CQsoData q;
+  q.SetBand(0);
+  EXPECT_STREQ(q.GetBandText(false), "1.9MHz");
+  EXPECT_STREQ(q.GetBandText(true), "1.8MHz");
+  q.SetBand(23);
+  EXPECT_STREQ(q.GetBandText(false), "?Freq.");
+  q.SetMode(26);
+  EXPECT_STREQ(q.GetModeText(), "?Mode");
+}
+
+CQsoData Sample() {
+  CQsoData q;
+  q.SetTime(1709629620);
+  q.SetCall("JA1ABC");
+  q.SetSent("599 100");
+  q.SetRcvd("599 13M");
+  q.SetMode(kModeSSB);
+  q.SetBand(kBand144);
+  q.SetOperator("JA1ZZZ");
+  q.SetDupeFlag(1);
+  q.SetRemarks(J("強制"));
+  return q;
+}
+
+TEST(QsoData, SerializesByVersion) {
+  const CQsoData q = Sample();
+  for (char v : {'8', '7', '6'}) {
+    LogArchiveWriter w;
+    q.Serialize(w, v);
+    ASSERT_EQ(w.size(), 168u);
+    EXPECT_EQ(w.data().substr(84, 4), std::string("\x0A\x00\x00\x80", 4));
+    LogArchiveReader r(w.data());
+    CQsoData back;
+    back.Serialize(r, v);
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(back, q) << v;
+  }
+  // Version 5 keeps the operator, drops mark and remarks; version 4 drops the operator too.
+  LogArchiveWriter w5;
+  q.Serialize(w5, '5');
+  ASSERT_EQ(w5.size(), 116u);
+  for (char v : {'5', '4'}) {
+    LogArchiveReader r(w5.data());
+    CQsoData back;
+    back.Serialize(r, v);
+    EXPECT_STREQ(back.GetCall(), "JA1ABC");
+    EXPECT_EQ(back.GetDupeFlag(), 0);
+    EXPECT_STREQ(back.GetRemarks(), "");
+    EXPECT_STREQ(back.GetOperator(), v == '5' ? "JA1ZZZ" : "");
+    EXPECT_EQ(r.remaining(), v == '5' ? 0u : 20u);
+  }
+}
+
+TEST(QsoData, ReadsAPlain32BitTimeAndTerminatesEveryText) {
+  std::string bytes(20, 'C');              // call without a NUL
+  bytes += std::string(30, 'S');
+  bytes += std::string(30, 'R');
+  bytes += std::string("\x02\x00\x0A\x00", 4);
+  bytes += std::string("\x10\x00\x00\x00", 4);  // 16 seconds as a plain 32-bit time
+  bytes += std::string(20, 'O');
+  LogArchiveReader r(bytes);
+  CQsoData q;
+  q.Serialize(r, '5');
+  EXPECT_EQ(q.GetTime(), 16);
+  EXPECT_EQ(std::string(q.GetCall()), std::string(19, 'C'));
+  EXPECT_EQ(std::string(q.GetSent()), std::string(29, 'S'));
+  EXPECT_EQ(std::string(q.GetOperator()), std::string(19, 'O'));
+  EXPECT_EQ(q.GetMode(), kModeSSB);
+  EXPECT_EQ(q.GetBand(), kBand144);
+
+  LogArchiveReader shortReader(std::string_view(bytes).substr(0, 90));
+  EXPECT_THROW(q.Serialize(shortReader, '5'), LogArchiveEof);
+}
+
+}  // namespace
+}  // namespace qbx
