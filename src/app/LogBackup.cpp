@@ -1,0 +1,170 @@
+#include "app/LogBackup.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "app/QuelbrixDoc.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+
+namespace qbx {
+namespace {
+
+constexpr char kCaption[] = "Quelbrix";
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+std::string TempName(int n) {
+  return n == 0 ? std::string("temp.lg8") : "temp-" + std::to_string(n) + ".lg8";
+}
+
+std::string StemOf(std::string_view path) {
+  std::string name = FileNameOf(path);
+  const auto dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+std::string Stamp(const TimeFields& f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", f.year, f.month, f.day, f.hour,
+                f.minute, f.second);
+  return buf;
+}
+
+}  // namespace
+
+LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queue,
+                     std::string programFolder)
+    : doc_(doc), clock_(clock), queue_(queue), programFolder_(std::move(programFolder)) {
+  queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
+}
+
+LogBackup::~LogBackup() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  queue_.SetHandler(kLogBackupWindow, MessageHandler());
+}
+
+void LogBackup::StartBackupThread() {
+  std::optional<std::string> data = doc_.BuildFileBytes('8');
+  if (!data) {
+    doc_.Host().WarningBeep();
+    return;
+  }
+  Enqueue(std::move(*data));
+}
+
+void LogBackup::RotateTempLog() {
+  StartBackupThread();
+  WaitIdle();
+}
+
+void LogBackup::Enqueue(std::string data) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    jobs_.push_back(std::move(data));
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  }
+  wake_.notify_one();
+}
+
+void LogBackup::WaitIdle() {
+  std::unique_lock<std::mutex> guard(lock_);
+  idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
+}
+
+bool LogBackup::IsBusy() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return busy_ || !jobs_.empty();
+}
+
+void LogBackup::WorkerLoop() {
+  std::unique_lock<std::mutex> guard(lock_);
+  for (;;) {
+    wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, nothing left to write
+    std::string data = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    guard.unlock();
+    const std::string failure = RotateFiles(programFolder_, data);
+    if (!failure.empty())
+      queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_BACKUP_FAILED, 0, 0, failure});
+    guard.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data) {
+  // A copy that can't be moved on stays where it is; the new copy is still written.
+  if (auto oldest = FindFileNoCase(folder, TempName(9))) DeleteFileAt(*oldest);
+  for (int n = 8; n >= 0; --n)
+    if (auto from = FindFileNoCase(folder, TempName(n))) RenameFile(*from, JoinPath(folder, TempName(n + 1)));
+  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) return J("temporary fileが開けません");
+  return {};
+}
+
+void LogBackup::OnFailure(const PostedMessage& msg) {
+  doc_.MessageBox().Show(msg.payload, kCaption, MB_OK | MB_ICONEXCLAMATION);
+  doc_.Host().WarningBeep();
+}
+
+bool LogBackup::BackupLogOnExit() {
+  IniStore& settings = doc_.Settings();
+  if (settings.GetInt("CurrentData", "BackupFileMode", 1) != 1) return true;
+  if (doc_.GetQsoList().empty()) return true;
+
+  const std::int64_t now = clock_.NowUtc();
+  std::string base = programFolder_;
+  if (settings.GetInt("CurrentData", "BACKUPPATH_ASSIGN", 0) == 1) {
+    const std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
+    if (!assigned.empty()) base = assigned;
+  }
+  const std::string folder = JoinPath(base, "Backup");
+  MakeFolder(folder);
+  std::string title = doc_.GetTitle();
+  if (title.size() > 4) title.resize(title.size() - 4);
+  const std::string name = title + "_" + Stamp(LocalFields(now)) + ".lg8";
+  const std::string path = JoinPath(folder, name);
+  if (!doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"))) return false;
+
+  // Old backups go, always from the program folder's Backup folder; never the one just made.
+  const int delDays = settings.GetInt("CurrentData", "DELDAY", 60);
+  const std::string cleanFolder = JoinPath(programFolder_, "Backup");
+  for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
+    if (e.isDirectory) continue;
+    const std::string full = JoinPath(cleanFolder, e.name);
+    if (full == path) continue;
+    const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;
+    if (ageDays >= delDays) DeleteFileAt(full);
+  }
+  return true;
+}
+
+bool LogBackup::SaveLatestData() {
+  if (doc_.Settings().GetInt("CurrentData", "QSOdata24h", 0) != 1) return true;
+  const std::string path = GetLatestDataPath();
+  return doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"));
+}
+
+std::string LogBackup::GetLatestDataPath() const {
+  std::string base = StemOf(doc_.Settings().Path());
+  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string name;
+  if (base == "quelbrix")
+    name = "latestdata.lg8";
+  else if (base == "quelbrix1")
+    name = "latestdata1.lg8";
+  else
+    name = "latestdata_" + base + ".lg8";
+  return JoinPath(programFolder_, name);
+}
+
+}  // namespace qbx

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <sys/time.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/LogBackup.h"
+#include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/TempFolder.h"
+#include "platform/WindowServices.h"
+
+namespace qbx {
+namespace {
+
+constexpr std::int64_t kNow = 1709629620;  // 2024-03-05 18:07:00 JST
+
+struct BackupFixture : ::testing::Test {
+  TempFolder dir;
+  IniStore settings{dir.File("quelbrix.ini")};
+  FakeLogHost host;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock{kNow};
+  TestMessageQueue queue;
+  CQuelbrixDoc doc{host, settings, box, dialog, clock, dir.path()};
+
+  void Add(int n) {
+    CQsoData q;
+    q.SetCall(("JA1A" + std::to_string(n)).c_str());
+    q.SetTime(kNow + n);
+    doc.AppendQso(q);
+  }
+  std::size_t SizeOf(const std::string& path) { return ReadWholeFile(path).value_or("").size(); }
+  static std::size_t LogSize(std::size_t qsos) { return qsos == 0 ? 706 : 706 + 14 + 168 + 170 * (qsos - 1); }
+  void Touch(const std::string& path, std::int64_t mtime) {
+    std::ofstream(path) << "x";
+    struct timeval times[2] = {{static_cast<time_t>(mtime), 0}, {static_cast<time_t>(mtime), 0}};
+    ::utimes(path.c_str(), times);
+  }
+};
+
+TEST_F(BackupFixture, ElevenRotationsKeepTenCopies) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  for (int i = 1; i <= 11; ++i) {
+    Add(i);
+    backup.StartBackupThread();  // each copy holds the log as it was when started
+  }
+  backup.WaitIdle();
+  EXPECT_EQ(SizeOf(dir.File("temp.lg8")), LogSize(11));
+  for (int n = 1; n <= 9; ++n)
+    EXPECT_EQ(SizeOf(dir.File("temp-" + std::to_string(n) + ".lg8")), LogSize(11 - n)) << n;
+  EXPECT_FALSE(FileExists(dir.File("temp-10.lg8")));
+  EXPECT_EQ(ListFolder(dir.path(), "temp*").size(), 10u);
+  EXPECT_EQ(queue.Pump(), 0);
+}
+
+TEST_F(BackupFixture, AFailedCopyIsShownOnTheGuiThread) {
+  LogBackup backup(doc, clock, queue, dir.File("no/such/folder"));
+  Add(1);
+  backup.RotateTempLog();
+  EXPECT_TRUE(box.shown().empty());  // nothing shown from the worker
+  EXPECT_EQ(queue.Pump(), 1);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "temporary fileが開けません");
+  EXPECT_EQ(host.beeps, 1);
+}
+
+TEST_F(BackupFixture, TooLongALogGetsNoCopy) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  Add(1);
+  CQsoData q = doc.GetQsoList().front();
+  while (doc.GetQsoList().size() <= kMaxLogQsos) doc.GetQsoList().push_back(q);
+  backup.RotateTempLog();
+  EXPECT_FALSE(FileExists(dir.File("temp.lg8")));
+  EXPECT_EQ(box.shown().size(), 1u);
+}
+
+TEST_F(BackupFixture, ExitBackupOfAnUntitledLog) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  EXPECT_TRUE(backup.BackupLogOnExit());
+  EXPECT_FALSE(FileExists(dir.File("Backup")));  // empty log: nothing
+  Add(1);
+  EXPECT_TRUE(backup.BackupLogOnExit());
+  EXPECT_EQ(SizeOf(dir.File("Backup/quelbr_20240305180700.lg8")), LogSize(1));
+  settings.WriteInt("CurrentData", "BackupFileMode", 0);
+  clock.AdvanceMs(1000);
+  backup.BackupLogOnExit();
+  EXPECT_EQ(ListFolder(dir.File("Backup")).size(), 1u);
+}
+
+TEST_F(BackupFixture, OldBackupsAreRemovedByAge) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  MakeFolder(dir.File("Backup"));
+  const std::int64_t day = 86400;
+  Touch(dir.File("Backup/young.lg8"), kNow - 59 * day - 23 * 3600);
+  Touch(dir.File("Backup/old.lg8"), kNow - 60 * day);
+  Touch(dir.File("Backup/old.txt"), kNow - 90 * day);
+  Add(1);
+  ASSERT_TRUE(backup.BackupLogOnExit());
+  EXPECT_TRUE(FileExists(dir.File("Backup/young.lg8")));
+  EXPECT_FALSE(FileExists(dir.File("Backup/old.lg8")));
+  EXPECT_TRUE(FileExists(dir.File("Backup/old.txt")));
+
+  // DELDAY 0 removes every older backup but never the one just written.
+  const std::string first = dir.File("Backup/quelbr_20240305180700.lg8");
+  struct timeval times[2] = {{static_cast<time_t>(kNow), 0}, {static_cast<time_t>(kNow), 0}};
+  ASSERT_EQ(::utimes(first.c_str(), times), 0);
+  settings.WriteInt("CurrentData", "DELDAY", 0);
+  clock.AdvanceMs(1000);
+  ASSERT_TRUE(backup.BackupLogOnExit());
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 1u);
+  EXPECT_TRUE(FileExists(dir.File("Backup/quelbr_20240305180701.lg8")));
+}
+
+TEST_F(BackupFixture, AssignedBackupFolderIsNeverCleaned) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  MakeFolder(dir.File("elsewhere/Backup"));
+  Touch(dir.File("elsewhere/Backup/ancient.lg8"), kNow - 400 * 86400);
+  settings.WriteInt("CurrentData", "BACKUPPATH_ASSIGN", 1);
+  settings.WriteString("CurrentData", "BACKUPPATH", dir.File("elsewhere") + "/");
+  doc.SetPathName(dir.File("field.lg8"), false);
+  Add(1);
+  ASSERT_TRUE(backup.BackupLogOnExit());
+  EXPECT_TRUE(FileExists(dir.File("elsewhere/Backup/field_20240305180700.lg8")));
+  EXPECT_TRUE(FileExists(dir.File("elsewhere/Backup/ancient.lg8")));
+}
+
+TEST_F(BackupFixture, LatestDataPathFollowsTheSettingsFile) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  struct Case { const char* ini; const char* latest; };
+  const Case cases[] = {{"quelbrix.ini", "latestdata.lg8"},
+                        {"QUELBRIX1.INI", "latestdata1.lg8"},
+                        {"contest.ini", "latestdata_contest.lg8"}};
+  for (const auto& c : cases) {
+    settings.SetPath(dir.File(c.ini));
+    EXPECT_EQ(backup.GetLatestDataPath(), dir.File(c.latest)) << c.ini;
+  }
+  Add(1);
+  EXPECT_TRUE(backup.SaveLatestData());
+  EXPECT_FALSE(FileExists(dir.File("latestdata_contest.lg8")));  // QSOdata24h is off
+  settings.WriteInt("CurrentData", "QSOdata24h", 1);
+  EXPECT_TRUE(backup.SaveLatestData());
+  EXPECT_EQ(SizeOf(dir.File("latestdata_contest.lg8")), LogSize(1));
+}
+
+}  // namespace
+}  // namespace qbx
