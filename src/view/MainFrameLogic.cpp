@@ -23,10 +23,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && StartsWithNoCase(a, b);
-}
-
 std::string StemOf(std::string_view fileName) {
   std::size_t dot = fileName.rfind('.');
   return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));

@@ -144,9 +144,11 @@ TEST_F(MainFrameTest, ButtonsCaptionsTooltipsAndTheRightClickOnMinusOne) {
   EXPECT_EQ(view.commands, std::vector<int>{frame_cmd::kCq});
 
   QPushButton* minus = frame->EmbeddedButton(frame_cmd::kSerialMinus);
-  QContextMenuEvent inside(QContextMenuEvent::Mouse, QPoint(minus->width() / 2, minus->height() / 2));
+  const QPoint middle(minus->width() / 2, minus->height() / 2);
+  QContextMenuEvent inside(QContextMenuEvent::Mouse, middle, minus->mapToGlobal(middle));
   QCoreApplication::sendEvent(minus, &inside);
-  QContextMenuEvent border(QContextMenuEvent::Mouse, QPoint(0, minus->height() / 2));
+  const QPoint edge(0, minus->height() / 2);
+  QContextMenuEvent border(QContextMenuEvent::Mouse, edge, minus->mapToGlobal(edge));
   QCoreApplication::sendEvent(minus, &border);
   EXPECT_EQ(view.steps, std::vector<int>{1});
 }
