@@ -136,6 +136,7 @@ void ViewStartup::Prepare() {
 
 void ViewStartup::ReadEntrySettings() {
   LoadSettings(c_.ini, c_.settings, FirstRun());
+  c_.form.ReadViewSettings();
   const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
   c_.form.SetCurrentMode(static_cast<ModeCode>(cd.Mode));
   c_.form.SetControlText(form_ctl::kCancelButton, J(cd.EscCWStopMode == 1 ? "取消(F3)" : "取消(Esc)"));

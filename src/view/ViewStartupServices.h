@@ -9,19 +9,21 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "view/EntryControls.h"
 
 namespace qbx {
 
-// Control ids of the form that the start-up writes.
+// Control ids of the form that the start-up writes (the entry form's own ids, and the
+// column labels and remark buttons).
 namespace form_ctl {
-inline constexpr int kCancelButton = 103;
-inline constexpr int kCallBox = 104;
-inline constexpr int kBandBox = 105;
-inline constexpr int kStatusLine = 109;
-inline constexpr int kStatusRight = 298;
-inline constexpr int kScoreBox = 300;
-inline constexpr int kContestLabel = 556;
-inline constexpr int kRemarksBox = 832;
+inline constexpr int kCancelButton = kCtlCancel;
+inline constexpr int kCallBox = kCtlCallBox;
+inline constexpr int kBandBox = kCtlBand;
+inline constexpr int kStatusLine = kCtlStatus;
+inline constexpr int kStatusRight = kCtlStatus2;
+inline constexpr int kScoreBox = kCtlCount;
+inline constexpr int kContestLabel = kCtlContestName;
+inline constexpr int kRemarksBox = kCtlRemarks;
 inline constexpr int kColumnLabelCall = 1101;
 inline constexpr int kColumnLabelMyRst = 1102;
 inline constexpr int kColumnLabelUrRst = 1103;
@@ -53,6 +55,8 @@ class IViewStartupForm {
   virtual void SetQsoListBackground(unsigned colour) { (void)colour; Note("SetQsoListBackground"); }
 
   // ---- the view's operations ----
+  // The view's own members take the settings file's values again (after the catalogue's load).
+  virtual void ReadViewSettings() { Note("ReadViewSettings"); }
   virtual void MeasureScreenScale() { Note("MeasureScreenScale"); }
   virtual void ResetTransientEntryState() { Note("ResetTransientEntryState"); }
   virtual void UpdateControlsFromMembers() { Note("UpdateControlsFromMembers"); }
