@@ -159,6 +159,16 @@ void ChildWindows::WriteClosedWindowKeys() {
   }
 }
 
+void ChildWindows::DestroyAllWindows() {
+  for (auto& family : states_) {
+    for (SlotState& state : family) {
+      const int open = state.open;
+      if (std::unique_ptr<IChildWindow> old = std::move(state.window)) old->DestroyWindow();
+      state.open = open;
+    }
+  }
+}
+
 bool ChildWindows::ResetPosition(int command) {
   const ChildWindowSlot* slot = ChildWindowSlotOfResetCommand(command);
   if (!slot) return false;

@@ -117,6 +117,9 @@ class ChildWindows {
   void ReopenWindows(bool ethernetUp, int fkeyEditMode);
   // Writes [Window] key = 0 for every window that is not open (open ones keep their 1).
   void WriteClosedWindowKeys();
+  // The program ends: every window is destroyed (each stores its place); the open flags and
+  // the [Window] keys stay as they are.
+  void DestroyAllWindows();
 
   // ---- position reset (表示 / 元の位置(左上)へ戻す) ----
   // For each window of the command's slot that has a window object: destroy it, empty the

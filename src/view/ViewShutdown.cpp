@@ -27,6 +27,8 @@ void ViewShutdown::OnDestroy() {
   StopTimers();
   CloseLinks();
   c_.windows.WriteClosedWindowKeys();
+  // The windows go now, each storing its place, before the settings file is copied.
+  c_.windows.DestroyAllWindows();
   c_.state.formReady = 0;
   c_.list.SaveColumnWidths(c_.ini);
   c_.ini.WriteInt("CW", "Speed", c_.form.KeyerBaseSpeed());
