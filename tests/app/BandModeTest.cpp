@@ -31,7 +31,9 @@ TEST(BandCode, TextsAndParsers) {
   EXPECT_EQ(BandTextToCode("junk"), 9);
   for (int b = 0; b < kBandCount; ++b) {
     EXPECT_EQ(BandTextToCode(BandText(b, false)), b);
-    if (b != 19) EXPECT_EQ(AdifBandToCode(AdifBandText(b)), b);
+    if (b != 19) {
+      EXPECT_EQ(AdifBandToCode(AdifBandText(b)), b);
+    }
   }
   EXPECT_STREQ(BandIniKey(0), "1R9M");
   EXPECT_STREQ(CabrilloBandText(12), "1.2G");

@@ -43,7 +43,9 @@ TEST(CompareCallTest, EqualCallsShareTheIndexKey) {
                          "/JA1ABC", "", "JA1ABC/", "JA1/ABC", "JA1"};
   for (const char* s : calls)
     for (const char* t : calls)
-      if (CompareCall(s, t) == 0) EXPECT_EQ(CallIndexKey(s), CallIndexKey(t)) << s << " vs " << t;
+      if (CompareCall(s, t) == 0) {
+        EXPECT_EQ(CallIndexKey(s), CallIndexKey(t)) << s << " vs " << t;
+      }
 }
 
 TEST(GetBaseCallTest, KeysOfPortableAndPrefixedForms) {

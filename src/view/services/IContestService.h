@@ -23,6 +23,11 @@ class IContestService {
   virtual void SetSentExchange(int flag) = 0;
   // Steps the serial part of the sent box (1 up, else down).
   virtual void StepSentNumber(int up) = 0;
+  // Steps the serial part of the received box (1 up, else down).
+  virtual void StepReceivedNumber(int up) = 0;
+  // Puts the report and the current band's stored text into the sent box (after the per-band
+  // sent texts were edited).
+  virtual void ReloadSentExchange() = 0;
   // The exchange fillers; each returns 1 when it filled the received box.
   virtual int FillExchangeFromPreviousQso(const std::string& call) = 0;
   virtual int AutoFillExchangeFromPck(const std::string& call) = 0;

@@ -27,6 +27,8 @@ class NullContestService : public IContestService {
   void SaveSentExchangeForBand(BandCode) override {}
   void SetSentExchange(int) override {}
   void StepSentNumber(int) override {}
+  void StepReceivedNumber(int) override {}
+  void ReloadSentExchange() override {}
   int FillExchangeFromPreviousQso(const std::string&) override { return 0; }
   int AutoFillExchangeFromPck(const std::string&) override { return 0; }
   int AutoFillCqZone(const std::string&) override { return 0; }

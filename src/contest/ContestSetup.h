@@ -1,0 +1,36 @@
+// Choosing a contest: the new contest number and everything that follows it (recount,
+// the contest's working state of band, mode, serial and dupe modes, point values, score
+// factor, sent exchange, the user-defined contest's file), the band plan and the repaints.
+// The settings file is written here; what the view and its windows must do comes back as
+// requests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "contest/ContestSetupState.h"
+
+namespace qbx {
+
+enum class ContestChoicePath {
+  kMainDialog,  // chosen in the contest selection dialog itself
+  kSubDialog,   // chosen in the digital-mode or the older-rule dialog
+};
+
+// A contest was chosen (any number 0-254, also the current one).
+ContestSelectResult SelectContest(const ContestSetupState& current, int newContest,
+                                  ContestChoicePath path, ContestSetupEnv& env);
+// The selection was cancelled: only the band plan is loaded again and the view repainted.
+ContestSelectResult CancelContestSelection(const ContestSetupState& current);
+
+// All 46 point values 1 (memory only).
+void ResetPointTables(ContestSetupState& state);
+// Writes the text to [UrCnum] under the key of each of the 23 bands.
+void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18);
+// [PointPhone] and [PointCW] per band (keys: band texts), then [Point] twice.
+void SavePointSettings(IniStore& ini, const PointTables& points, int pointTwice, bool show18);
+// The contest button's caption of a user-defined contest file: "ﾕｰｻﾞ定義 <title>" for 14,
+// "ﾕｰｻﾞ定義点数付 <title>" for 16 or the title alone when that is longer than 30 bytes.
+std::string UserContestButtonText(int contest, std::string_view path);
+
+}  // namespace qbx

@@ -1,0 +1,94 @@
+#include "contest/UserContestLoad.h"
+
+#include "contest/ContestCatalogue.h"
+#include "contest/ContestSetup.h"
+#include "contest/UserContestFile.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+
+namespace qbx {
+
+ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int64_t wParam,
+                                      ContestSetupEnv& env) {
+  ContestSelectResult r;
+  r.state = current;
+  if (wParam != 1) return r;
+  ContestSetupState& s = r.state;
+  auto request = [&](ContestRequestKind kind, std::string text = {}) {
+    r.requests.push_back({kind, 0, 0, std::move(text)});
+  };
+  auto becomeContest0 = [&] {
+    s.contestNo = 0;
+    s.buttonText = GetContestName(0);
+    request(ContestRequestKind::kShowContestName, s.buttonText);
+    env.ini.WriteInt("CurrentData", "Multi", 0);
+  };
+
+  const std::string path = env.ini.GetString("Temp", "UserFile", "") + ".md";
+  const std::optional<std::string> text = ReadUserContestFile(path);
+  if (!text) {
+    becomeContest0();
+    request(ContestRequestKind::kReopenMultiWindows);
+    return r;
+  }
+  s.userContestPath = path;
+  env.ini.WriteString("CurrentData", "MultiUSERTEST", path);
+
+  if (LooksLikeUserContestPointsFile(*text)) {
+    if (CheckUserContestPoints(*text, env.box) == 1) {
+      s.contestNo = 16;
+      s.buttonText = UserContestButtonText(16, path);
+      request(ContestRequestKind::kShowContestName, s.buttonText);
+    } else {
+      becomeContest0();
+    }
+  } else {
+    s.contestNo = 14;
+    s.buttonText = UserContestButtonText(14, path);
+    request(ContestRequestKind::kShowContestName, s.buttonText);
+  }
+
+  request(ContestRequestKind::kClearBearing);
+  s.serialMode = 0;
+  s.pointTwice = 0;
+  s.dupeOnlySameday = 0;
+  ResetPointTables(s);
+  if (s.contestNo == 14) {
+    ApplyUserContestPointDirectives(*text, s.dupeMode, s.pointTwice, s.points.other,
+                                    s.points.phone, s.dupeOnlySameday);
+  } else if (s.contestNo == 16) {
+    ApplyUserContestSettingDirectives(*text, s.dupeMode, s.pointTwice, s.dupeOnlySameday);
+  }
+  env.ini.WriteInt("CurrentData", "SMode", s.serialMode);
+  s.serialKind = 0;
+  // The dupe mode a directive set is kept for the next start as well.
+  env.ini.WriteInt("CurrentData", "DupeMode", s.dupeMode);
+  SavePointSettings(env.ini, s.points, s.pointTwice, env.show18);
+  env.ini.WriteInt("CurrentData", "Multi", s.contestNo);
+  request(ContestRequestKind::kReopenMultiWindows);
+  return r;
+}
+
+void ReloadUserContestDirectives(ContestSetupState& state, const IniStore& ini) {
+  const std::string path = ini.GetString("CurrentData", "MultiUSERTEST", state.userContestPath);
+  ReadUserContestPoints(path, state.dupeMode, state.pointTwice, state.points.other,
+                        state.points.phone, state.dupeOnlySameday);
+}
+
+std::string UserContestChooserFolder(const IniStore& ini, const std::string& programFolder) {
+  const std::string path = ini.GetString("CurrentData", "MultiUSERTEST", "");
+  if (path.empty()) return programFolder;
+  // The last separator, stepping over double-byte characters (their second byte may be '\\').
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const auto c = static_cast<unsigned char>(path[i]);
+    if (IsSjisLeadByte(c)) {
+      ++i;
+    } else if (c == '/' || c == '\\') {
+      end = i + 1;
+    }
+  }
+  return end == 0 ? programFolder : path.substr(0, end);
+}
+
+}  // namespace qbx

@@ -1,0 +1,46 @@
+#include "contest/ui/DlgSelCname.h"
+
+#include <optional>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+CDlgSelCname::CDlgSelCname(const std::vector<std::string>& candidates, QWidget* parent)
+    : QDialog(parent), candidates_(candidates) {
+  setWindowTitle(QString::fromUtf8("コンテスト名称選択"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(
+      QString::fromUtf8("複数の候補が見つかりました。参加したコンテスト名を選択してください。"), this));
+  list_ = new QComboBox(this);
+  list_->setObjectName(QStringLiteral("c1587"));
+  for (const std::string& c : candidates_) list_->addItem(QString::fromStdString(Cp932ToUtf8(c)));
+  list_->setCurrentIndex(candidates_.empty() ? -1 : 0);
+  chosen_ = 0;
+  connect(list_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0) chosen_ = i;
+  });
+  layout->addWidget(list_);
+  auto* buttons = new QDialogButtonBox(this);
+  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("c1"));
+  buttons->addButton(QString::fromUtf8("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+std::optional<int> CDlgSelCname::Choose(const std::vector<std::string>& candidates,
+                                        QWidget* parent) {
+  CDlgSelCname dlg(candidates, parent);
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.ChosenIndex();
+}
+
+}  // namespace qbx

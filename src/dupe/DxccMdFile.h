@@ -1,0 +1,15 @@
+// Loading DXCC.md from the program folder (found as "dxcc.md", any case).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "dupe/DxccMdTable.h"
+
+namespace qbx {
+
+// The table of folder/dxcc.md, or null when the file cannot be read (then `message` holds
+// the warning to show, CP932).
+std::shared_ptr<const DxccMdTable> LoadDxccMd(const std::string& folder, std::string& message);
+
+}  // namespace qbx

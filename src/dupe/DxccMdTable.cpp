@@ -1,0 +1,189 @@
+#include "dupe/DxccMdTable.h"
+
+#include <algorithm>
+
+#include "dupe/EntityCallMatch.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+namespace {
+
+constexpr std::size_t kMaxLine = 1023;
+constexpr std::size_t kKeyLen = 19, kPrefixLen = 15, kShortLen = 4;
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the next blank- or tab-separated word from pos on; empty at the end of the line.
+std::string_view NextWord(std::string_view line, std::size_t& pos) {
+  while (pos < line.size() && IsSeparator(line[pos])) ++pos;
+  const std::size_t start = pos;
+  while (pos < line.size() && !IsSeparator(line[pos])) ++pos;
+  return line.substr(start, pos - start);
+}
+
+int ReadInt(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > 1000000000) break;
+  }
+  return static_cast<int>(negative ? -value : value);
+}
+
+bool IsPlain(std::string_view key) { return key.find_first_of("*?.") == std::string_view::npos; }
+
+// The first index >= from in an ascending list, or -1.
+long FirstAtOrAfter(const std::vector<std::int32_t>& lines, std::size_t from) {
+  auto it = std::lower_bound(lines.begin(), lines.end(), static_cast<std::int32_t>(from));
+  return it == lines.end() ? -1 : *it;
+}
+
+void TakeEarlier(long& best, long candidate) {
+  if (candidate >= 0 && (best < 0 || candidate < best)) best = candidate;
+}
+
+}  // namespace
+
+int ExtractDxccMdName(std::string_view line, std::string& nameOut) {
+  std::size_t pos = 0;
+  for (int field = 0; field < 6; ++field) NextWord(line, pos);
+  while (pos < line.size() && IsSeparator(line[pos])) ++pos;
+  std::string_view name = line.substr(pos);
+  if (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
+  nameOut.assign(name);
+  return static_cast<int>(nameOut.size());
+}
+
+DxccMdEntry ParseDxccMdLine(std::string_view line) {
+  DxccMdEntry e;
+  if (!line.empty()) e.first = static_cast<unsigned char>(line[0]);
+  if (line.size() > 1) e.second = static_cast<unsigned char>(line[1]);
+  std::size_t pos = 0;
+  e.key = CutCp932(NextWord(line, pos), kKeyLen);
+  e.prefix = CutCp932(NextWord(line, pos), kPrefixLen);
+  e.entityClass = ReadInt(NextWord(line, pos));
+  e.continent = CutCp932(NextWord(line, pos), kShortLen);
+  e.cqZone = CutCp932(NextWord(line, pos), kShortLen);
+  e.ituZone = CutCp932(NextWord(line, pos), kShortLen);
+  ExtractDxccMdName(line, e.name);
+  return e;
+}
+
+DxccMdTable DxccMdTable::FromText(std::string_view text) {
+  DxccMdTable table;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kMaxLine) line = line.substr(0, SjisSafeCutLength(line, kMaxLine));
+    DxccMdEntry entry = ParseDxccMdLine(line);
+    if (entry.key.empty()) continue;
+    table.entries_.push_back(std::move(entry));
+  }
+  table.BuildSeekTable();
+  table.BuildIndex();
+  return table;
+}
+
+void DxccMdTable::BuildSeekTable() {
+  seek_.assign(65536, 0);
+  int prevFirst = -1, prevSecond = -1;
+  std::int32_t rowStart = 0;
+  auto fillRow = [this](int row, std::int32_t start) {
+    for (int second = ' '; second <= 'Z'; ++second) {
+      std::int32_t& cell = seek_[static_cast<std::size_t>(row) * 256 + second];
+      if (cell == 0) cell = start;
+    }
+  };
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const DxccMdEntry& e = entries_[i];
+    const auto line = static_cast<std::int32_t>(i);
+    if (e.first != prevFirst || e.second != prevSecond) seek_[e.first * 256u + e.second] = line;
+    if (e.first != prevFirst) {
+      if (prevFirst >= 0) fillRow(prevFirst, rowStart);
+      rowStart = line;
+    }
+    prevFirst = e.first;
+    prevSecond = e.second;
+    if (e.first == '*') break;
+  }
+  // A file that lacks the closing "*" line still gets its last group filled.
+  if (prevFirst >= 0 && prevFirst != '*') fillRow(prevFirst, rowStart);
+}
+
+void DxccMdTable::BuildIndex() {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const std::string& key = entries_[i].key;
+    const auto line = static_cast<std::int32_t>(i);
+    if (IsPlain(key)) {
+      exactLines_[key].push_back(line);
+    } else if (key.back() == '*' && IsPlain(std::string_view(key).substr(0, key.size() - 1))) {
+      prefixLines_[key.substr(0, key.size() - 1)].push_back(line);
+      longestPrefixKey_ = std::max(longestPrefixKey_, key.size() - 1);
+    } else {
+      generalLines_.push_back(line);
+    }
+  }
+}
+
+std::size_t DxccMdTable::SeekStart(std::string_view call) const {
+  if (call.empty() || seek_.empty()) return 0;
+  const auto first = static_cast<unsigned char>(call[0]);
+  const auto second = call.size() > 1 ? static_cast<unsigned char>(call[1]) : 0;
+  return static_cast<std::size_t>(SeekCell(first, second));
+}
+
+long DxccMdTable::FindFirstMatch(std::string_view text, std::size_t from, bool exactOnly) const {
+  long best = -1;
+  const std::size_t blank = text.find(' ');
+  const std::string_view word = blank == std::string_view::npos ? text : text.substr(0, blank);
+  if (auto it = exactLines_.find(std::string(word)); it != exactLines_.end())
+    TakeEarlier(best, FirstAtOrAfter(it->second, from));
+  if (!exactOnly) {
+    const std::size_t longest = std::min(text.size(), longestPrefixKey_);
+    std::string head;
+    head.reserve(longest);
+    for (std::size_t len = 0; len <= longest; ++len) {
+      if (len > 0) head.push_back(text[len - 1]);
+      if (auto it = prefixLines_.find(head); it != prefixLines_.end())
+        TakeEarlier(best, FirstAtOrAfter(it->second, from));
+    }
+  }
+  for (auto it = std::lower_bound(generalLines_.begin(), generalLines_.end(),
+                                  static_cast<std::int32_t>(from));
+       it != generalLines_.end(); ++it) {
+    if (best >= 0 && *it >= best) break;
+    const std::string& key = entries_[*it].key;
+    if (exactOnly && key.back() == '*') continue;
+    if (MatchPrefixPattern(text, key) == 1) {
+      best = *it;
+      break;
+    }
+  }
+  return best;
+}
+
+long DxccMdTable::FindFirstMatchByScan(std::string_view text, std::size_t from, bool exactOnly) const {
+  for (std::size_t i = from; i < entries_.size(); ++i) {
+    const std::string& key = entries_[i].key;
+    if (exactOnly && (key.empty() || key.back() == '*')) continue;
+    if (MatchPrefixPattern(text, key) == 1) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+std::string DxccMdTable::VersionWord() const {
+  for (const DxccMdEntry& e : entries_) {
+    const std::string& w = e.key;
+    if (w.size() >= 4 && w.compare(0, 3, "VER") == 0 && w[3] >= '0' && w[3] <= '9') return w;
+  }
+  return {};
+}
+
+}  // namespace qbx

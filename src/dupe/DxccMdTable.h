@@ -1,0 +1,72 @@
+// DXCC.md held in memory: one entry per line in file order, the seek table over the first two
+// characters of the lines, and the fast search that gives the same first match as reading the
+// lines in order. Immutable once built; shared read-only by every lookup.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qbx {
+
+// One line of DXCC.md: key, entity prefix, class, continent, CQ zone, ITU zone, name.
+struct DxccMdEntry {
+  std::string key;        // first 19 bytes of the first word
+  std::string prefix;     // first 15 bytes
+  int entityClass = 0;
+  std::string continent;  // first 4 bytes
+  std::string cqZone;     // first 4 bytes
+  std::string ituZone;    // first 4 bytes
+  std::string name;       // seventh field to the end of the line
+  unsigned char first = 0, second = 0;  // the line's first two bytes (0 when missing)
+};
+
+// The seventh field of a line to the end of the line (leading separators skipped, one
+// trailing CR or LF removed); an empty text when the line has fewer fields. Returns its length.
+int ExtractDxccMdName(std::string_view line, std::string& nameOut);
+// Reads one line into its fields as DXCC.md defines them.
+DxccMdEntry ParseDxccMdLine(std::string_view line);
+
+class DxccMdTable {
+ public:
+  // Lines are taken with CRLF or LF, cut at 1023 bytes; blank lines carry nothing and are
+  // left out.
+  static DxccMdTable FromText(std::string_view text);
+
+  const std::vector<DxccMdEntry>& Entries() const { return entries_; }
+  std::size_t Size() const { return entries_.size(); }
+
+  // Where the scan for a call starts: the first line of the call's two-character group, else
+  // the first line of its first-character group, else 0 (the top).
+  std::size_t SeekStart(std::string_view call) const;
+  std::int32_t SeekCell(unsigned char first, unsigned char second) const {
+    return seek_[first * 256u + second];
+  }
+
+  // The first line at or after `from` whose key fits the text (MatchPrefixPattern); with
+  // exactOnly, lines whose key is empty or ends in "*" are passed over. -1 when none.
+  long FindFirstMatch(std::string_view text, std::size_t from, bool exactOnly) const;
+  // The same by reading every line in order (the reference the fast search must equal).
+  long FindFirstMatchByScan(std::string_view text, std::size_t from, bool exactOnly) const;
+
+  // "VER" followed by a digit as the first word of a line: that word; empty when none.
+  std::string VersionWord() const;
+
+ private:
+  void BuildSeekTable();
+  void BuildIndex();
+
+  std::vector<DxccMdEntry> entries_;
+  std::vector<std::int32_t> seek_;  // 65,536 cells, 0 where nothing was recorded
+  // Keys made only of plain characters: exact keys by their text, keys with a single final
+  // "*" by the text before it; lines in file order. Any other key is in `generalLines_`.
+  std::unordered_map<std::string, std::vector<std::int32_t>> exactLines_;
+  std::unordered_map<std::string, std::vector<std::int32_t>> prefixLines_;
+  std::vector<std::int32_t> generalLines_;
+  std::size_t longestPrefixKey_ = 0;
+};
+
+}  // namespace qbx

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "contest/SentNumberContestService.h"
+#include "fakes/MemoryLogDocument.h"
+#include "platform/Clock.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "view/EntryView.h"
+#include "ScratchFolder.h"
+
+namespace qbx {
+namespace {
+
+using contest_test::ScratchFolder;
+
+class SentNumberContestServiceTest : public ::testing::Test {
+ protected:
+  void Make(const EntryViewSettings& settings) {
+    EntryServices s;
+    s.doc = &doc;
+    s.box = &box;
+    s.clock = &clock;
+    s.ini = &ini;
+    s.contest = &contest;
+    view = std::make_unique<CEntryView>(s, settings);
+    contest.AttachView(view.get());
+  }
+
+  ScratchFolder folder;
+  IniStore ini{folder.File("quelbrix.ini")};
+  ManualClock clock{1700000000};
+  ScriptedMessageBox box;
+  MemoryLogDocument doc;
+  SentNumberContestService contest{doc, ini};
+  std::unique_ptr<CEntryView> view;
+};
+
+TEST_F(SentNumberContestServiceTest, BandChangeKeepsEachBandsSentText) {
+  EntryViewSettings settings;
+  settings.band = kBand7;
+  Make(settings);
+  ini.WriteString("UrCnum", "14MHz", "20H");
+  view->SetBoxText(kCtlSentBox, "59910M");
+  view->State().band = kBand14;
+  view->BandChanged(kBand7, 0);
+  EXPECT_EQ(ini.GetString("UrCnum", "7MHz"), "10M");
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "59920H");
+}
+
+TEST_F(SentNumberContestServiceTest, GridSquareContestOnBandChange) {
+  EntryViewSettings settings;
+  settings.contest = 232;
+  settings.mode = kModeFT8;
+  settings.band = kBand7;
+  Make(settings);
+  ini.WriteString("MYLOC", "GL", "PM95QR");
+  ini.WriteString("UrCnum", "21MHz", "QM05");
+  view->State().band = kBand14;
+  view->BandChanged(kBand7, 0);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "PM95");
+  view->State().band = kBand21;
+  view->BandChanged(kBand14, 0);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "QM05");
+}
+
+TEST_F(SentNumberContestServiceTest, ReceivedStepAndReloadThroughTheInterface) {
+  EntryViewSettings settings;
+  settings.serialMode = 1;
+  Make(settings);
+  IContestService& service = contest;
+  view->SetBoxText(kCtlNumberBox, "599012");
+  service.StepReceivedNumber(1);
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599013");
+  view->State().serialMode = 0;
+  ini.WriteString("UrCnum", "50MHz", "10M");
+  service.ReloadSentExchange();
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "59910M");
+}
+
+TEST(SentNumberContestServiceDetached, DoesNothingWithoutAView) {
+  ScratchFolder folder;
+  IniStore ini(folder.File("quelbrix.ini"));
+  MemoryLogDocument doc;
+  SentNumberContestService contest(doc, ini);
+  contest.SetSentExchange(1);
+  contest.StepSentNumber(1);
+  contest.SaveSentExchangeForBand(kBand7);
+  EXPECT_EQ(contest.IsNoReportContest(), 0);
+  EXPECT_TRUE(ini.Keys("UrCnum").empty());
+}
+
+}  // namespace
+}  // namespace qbx

@@ -1,0 +1,155 @@
+// The contest button end to end on the offscreen platform: the contest chosen in the Qt
+// dialog changes the entry view's contest, the contest caption of the entry form and the
+// settings file, and the next QSO typed into the form is logged on the band the contest
+// forced.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/QuelbrixDoc.h"
+#include "contest/ContestCatalogue.h"
+#include "contest/ContestSelectFlow.h"
+#include "contest/ScratchFolder.h"
+#include "contest/ui/QtContestDialogs.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "view/EntryView.h"
+#include "view/services/DocumentLog.h"
+#include "view/services/LogDupeCheck.h"
+#include "view/ui/EntryForm.h"
+
+namespace qbx {
+namespace {
+
+// The entry view and its form as the contest selection sees them.
+class EntryViewSelectionHost : public IContestSelectionHost {
+ public:
+  EntryViewSelectionHost(CEntryView& view, CEntryForm& form) : view_(view), form_(form) {}
+  void ShowContestName(const std::string& text) override { form_.SetControlText(kCtlContestName, text); }
+  void ShowBandText(BandCode band) override {
+    view_.State().band = band;
+    form_.SetControlText(kCtlBand, BandText(band, false));
+  }
+  void ChangeMode(ModeCode n, ModeCode o) override { view_.ChangeMode(n, o, 1); }
+  void ShowModeText() override { view_.ShowModeText(); }
+  void SetSentExchange(int) override {}
+  void SetSentBoxText(const std::string& t) override { view_.SetBoxText(kCtlSentBox, t); }
+  void SetReceivedBoxText(const std::string& t) override { view_.SetBoxText(kCtlNumberBox, t); }
+  void FocusCallBox() override { view_.FocusCallBox(); }
+  void ClearBearing() override {}
+  void RepaintView() override {}
+  void FillQsoList() override { view_.FillQsoList(); }
+  int LoadCwMessageFile() override { return -1; }
+  void RecalcBandPoints(BandCode, ModeCode) override {}
+  void ResetMultiNameTable() override {}
+  void RebuildMultiplierLists() override {}
+  void MultiCaptionDispatch(BandCode) override {}
+  void ReopenMultiWindows() override {}
+  void SetupOtherBandMultiWindow() override {}
+  void RefreshAllWindows() override { view_.RefreshAllWindows(); }
+  void RedrawScoreAndGraphWindows() override {}
+  int LoadContestBandPlan() override { return 0; }
+  void LoadDxBandPlan() override {}
+  void LoadJaBandPlan() override {}
+  void UpdateSpotWorkedStatus() override {}
+  void RebuildFreqList() override {}
+  void EnableRttyQtcButtons(int) override {}
+
+ private:
+  CEntryView& view_;
+  CEntryForm& form_;
+};
+
+void Keys(const QString& text, int key = 0) {
+  auto post = [](int k, const QString& t) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
+    QApplication::processEvents();
+  };
+  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
+  if (key) post(key, {});
+}
+
+TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheNextQso) {
+  contest_test::ScratchFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
+                              "[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=10\r\n"));
+  IniStore ini(folder.File("quelbrix.ini"));
+  RealClock clock;
+  ScriptedMessageBox box;
+  FakeLogHost logHost;
+  ScriptedFileDialog fileDialog;
+  CQuelbrixDoc doc(logHost, ini, box, fileDialog, clock, folder.Path());
+  ASSERT_TRUE(doc.OnNewDocument());
+  DocumentLog log(doc, nullptr);
+  LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
+  EntryServices s;
+  s.doc = &log;
+  s.box = &box;
+  s.clock = &clock;
+  s.ini = &ini;
+  s.dupe = &dupe;
+  CEntryView view(s, LoadEntrySettings(ini));
+  view.State().band = kBand144;
+  CEntryForm form(view);
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+
+  EntryViewSelectionHost host(view, form);
+  ContestSetupEnv env{ini, box, {}};
+  ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }, 13114910, 1, {}};
+  QtContestDialogs dialogs(services, &form, {});
+  ContestSelectFlow flow(dialogs, host, env, folder.Path() + "/");
+
+  ContestSetupState state;
+  state.contestNo = view.State().contest;
+  state.band = view.State().band;
+  state.mode = view.State().mode;
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      w->findChild<QRadioButton*>("c562")->click();  // CQ WW DX
+      w->findChild<QPushButton*>("c1")->click();
+    }
+  });
+  timer->start();
+  flow.OnContestButton(state);
+  // The view takes the selection's working state.
+  view.State().contest = state.contestNo;
+  view.State().serialMode = state.serialMode;
+  view.State().dupeMode = state.dupeMode;
+
+  EXPECT_EQ(view.State().contest, 7);
+  EXPECT_EQ(view.State().band, kBand21);
+  EXPECT_EQ(ini.GetInt("CurrentData", "Multi", -1), 7);
+  EXPECT_EQ(ini.GetInt("CurrentData", "Frequency", -1), kBand21);
+  const std::string caption = Utf8ToCp932(form.findChild<QWidget*>("ctl556")->property("text").toString().toStdString());
+  EXPECT_EQ(caption, GetContestName(7));
+
+  form.activateWindow();
+  QApplication::processEvents();
+  view.FocusCallBox();
+  QApplication::processEvents();
+  Keys("K1ABC ");
+  Keys("59905", Qt::Key_Return);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_EQ(doc.GetQsoList().front().GetBand(), kBand21);
+}
+
+}  // namespace
+}  // namespace qbx

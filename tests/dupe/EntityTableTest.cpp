@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dupe/DxccMdTable.h"
+
+namespace qbx {
+namespace {
+
+TEST(EntityTableTest, LineFields) {
+  DxccMdEntry e = ParseDxccMdLine("K*   K  3 NA\t05  08\tUnited  States ");
+  EXPECT_EQ(e.key, "K*");
+  EXPECT_EQ(e.prefix, "K");
+  EXPECT_EQ(e.entityClass, 3);
+  EXPECT_EQ(e.continent, "NA");
+  EXPECT_EQ(e.cqZone, "05");
+  EXPECT_EQ(e.ituZone, "08");
+  EXPECT_EQ(e.name, "United  States ");
+
+  e = ParseDxccMdLine("*\tUnknown\t0\t??");
+  EXPECT_EQ(e.prefix, "Unknown");
+  EXPECT_EQ(e.continent, "??");
+  EXPECT_EQ(e.cqZone, "");
+  EXPECT_EQ(e.name, "");
+
+  e = ParseDxccMdLine("ABCDEFGHIJKLMNOPQRSTUVWXYZ PREFIX0123456789AB 1 EUROPE 123456 7 N");
+  EXPECT_EQ(e.key, "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(e.prefix, "PREFIX012345678");
+  EXPECT_EQ(e.continent, "EURO");
+  EXPECT_EQ(e.cqZone, "1234");
+
+  std::string name;
+  EXPECT_EQ(ExtractDxccMdName("a b c d e f Name here\r", name), 9);
+  EXPECT_EQ(name, "Name here");
+}
+
+const char kTable[] =
+    "DL*\tDL\t3\tEU\t14\t28\tGermany\n"  // 0
+    "JA1ABC\tJA\t0\tAS\t25\t45\tJapan\n"  // 1
+    "JA*\tJA\t0\tAS\t25\t45\tJapan\n"     // 2
+    "JD1*\tJD/o\t1\tAS\t27\t45\tOgasawara\n"  // 3
+    "K?6*\tKH6\t3\tOC\t31\t61\tHawaii\n"  // 4
+    "KG.\tKG4\t3\tNA\t08\t11\tGuantanamo\n"  // 5
+    "K*\tK\t3\tNA\t05\t08\tUSA\n"  // 6
+    "*\tUnknown\t0\t??\n"  // 7
+    "ZZ*\tPY\t3\tSA\t11\t15\tBrazil\n";  // 8: after the catch-all, never reached by the seek table
+
+TEST(EntityTableTest, SeekTableCells) {
+  const DxccMdTable t = DxccMdTable::FromText(kTable);
+  EXPECT_EQ(t.SeekCell('D', 'L'), 0);
+  EXPECT_EQ(t.SeekCell('J', 'A'), 1);
+  EXPECT_EQ(t.SeekCell('J', 'D'), 3);
+  EXPECT_EQ(t.SeekCell('J', 'Z'), 1);  // no JZ line: the first J line
+  EXPECT_EQ(t.SeekCell('J', '1'), 1);
+  EXPECT_EQ(t.SeekCell('J', 'a'), 0);  // only " " to "Z" are filled
+  EXPECT_EQ(t.SeekCell('K', '?'), 4);
+  EXPECT_EQ(t.SeekCell('K', 'H'), 4);
+  EXPECT_EQ(t.SeekCell('Q', 'A'), 0);  // no Q lines: the top
+  EXPECT_EQ(t.SeekCell('Z', 'Z'), 0);  // after the catch-all
+  EXPECT_EQ(t.SeekStart("JD1ABC"), 3u);
+  EXPECT_EQ(t.SeekStart(""), 0u);
+}
+
+TEST(EntityTableTest, FastSearchEqualsTheScanForPatternKeys) {
+  const DxccMdTable t = DxccMdTable::FromText(kTable);
+  const char* calls[] = {"KH6ABC", "KG4AB", "KG4", "KGX", "K1ABC", "K", "JA1ABC", "JA1ABC X", "JA1ABCD", "JD1A",
+                         "ZZ1A",   "",      "KH6", "K?6", "KG.", "DL/KH6"};
+  for (const char* call : calls) {
+    for (std::size_t from = 0; from <= t.Size(); ++from) {
+      for (bool exactOnly : {false, true}) {
+        EXPECT_EQ(t.FindFirstMatch(call, from, exactOnly), t.FindFirstMatchByScan(call, from, exactOnly))
+            << call << " from " << from << " exact " << exactOnly;
+      }
+    }
+  }
+  EXPECT_EQ(t.FindFirstMatch("KH6ABC", 0, false), 4);
+  EXPECT_EQ(t.FindFirstMatch("KG4AB", 0, false), 5);
+  EXPECT_EQ(t.FindFirstMatch("KG4AB", 0, true), 5);
+}
+
+TEST(EntityTableTest, TextForms) {
+  // CRLF or LF, a last line without newline, blank lines left out, overlong lines cut.
+  const std::string longName(2000, 'N');
+  const DxccMdTable t = DxccMdTable::FromText("DL*\tDL\t3\tEU\t14\t28\tGermany\r\n\r\n   \n"
+                                              "JA*\tJA\t0\tAS\t25\t45\t" + longName + "\nVER20230502 VE");
+  ASSERT_EQ(t.Size(), 3u);
+  EXPECT_EQ(t.Entries()[1].name.size(), 1023u - std::string("JA*\tJA\t0\tAS\t25\t45\t").size());
+  EXPECT_EQ(t.VersionWord(), "VER20230502");
+  EXPECT_EQ(DxccMdTable::FromText("VERSION X\nVERA1 Y\n").VersionWord(), "");
+}
+
+}  // namespace
+}  // namespace qbx
