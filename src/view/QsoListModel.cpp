@@ -1,0 +1,164 @@
+#include "view/QsoListModel.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/IniStore.h"
+#include "view/QsoListSort.h"
+
+namespace qbx {
+
+const std::array<QsoListColumn, kQsoListColumns>& QsoListColumns() {
+  static const std::array<QsoListColumn, kQsoListColumns> columns = {{
+      {"No.", false, "Line", 55},
+      {"Date", false, "Date", 58},
+      {"Time", false, "Time", 55},
+      {"Call", false, "Call", 90},
+      {"Freq.  ", true, "Freq", 70},
+      {"Mode", false, "Mode", 58},
+      {"My", false, "My", 96},
+      {"Ur", false, "Ur", 96},
+      {"OP", false, "OpName", 96},
+      {"Dupe", false, "Dupe", 96},
+      {"Rem", false, "Rem", 96},
+  }};
+  return columns;
+}
+
+QsoListModel::QsoListModel() {
+  for (int c = 0; c < kQsoListColumns; ++c) widths_[static_cast<std::size_t>(c)] = QsoListColumns()[static_cast<std::size_t>(c)].defaultWidth;
+  ResetSortState();
+}
+
+void QsoListModel::LoadColumnWidths(const IniStore& ini) {
+  for (int c = 0; c < kQsoListColumns; ++c) {
+    const QsoListColumn& col = QsoListColumns()[static_cast<std::size_t>(c)];
+    widths_[static_cast<std::size_t>(c)] = ini.GetInt("Column", col.widthKey, col.defaultWidth);
+  }
+}
+
+void QsoListModel::SaveColumnWidths(IniStore& ini) const {
+  for (int c = 0; c < kQsoListColumns; ++c)
+    ini.WriteInt("Column", QsoListColumns()[static_cast<std::size_t>(c)].widthKey, widths_[static_cast<std::size_t>(c)]);
+}
+
+QsoListRow QsoListModel::BuildRow(const CQsoData& qso, int number, const QsoListDisplay& display) {
+  QsoListRow row;
+  row.cells[0] = std::to_string(number);
+  row.cells[1] = display.utc ? qso.FormatUtcDate(display.yearDisp) : qso.FormatLocalDate(display.yearDisp);
+  row.cells[2] = display.utc ? qso.FormatUtcHhmm() : qso.FormatLocalHhmm();
+  row.cells[3] = qso.GetCall();
+  row.cells[4] = qso.GetBandText(display.show18);
+  row.cells[5] = qso.GetModeText();
+  row.cells[6] = qso.GetRcvd();
+  row.cells[7] = qso.GetSent();
+  row.cells[8] = qso.GetOperator();
+  row.cells[9] = qso.GetDupeMark();
+  row.cells[10] = qso.GetRemarks();
+  return row;
+}
+
+void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
+  display_ = display;
+  rows_.clear();
+  rows_.reserve(log.size());
+  int k = 0;
+  for (const CQsoData& qso : log) rows_.push_back(BuildRow(qso, ++k, display));
+  UpdateLogOrderFlag();
+  SortBy(sortColumn_);
+  if (listener_) listener_->OnQsoRowsReset();
+}
+
+void QsoListModel::AddQsoToList(const CQsoData& qso, const QsoListDisplay& display) {
+  display_ = display;
+  rows_.push_back(BuildRow(qso, RowCount() + 1, display));
+  if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
+}
+
+void QsoListModel::Clear() {
+  rows_.clear();
+  if (listener_) listener_->OnQsoRowsReset();
+}
+
+int QsoListModel::QsoNumberOfRow(int row) const {
+  if (row < 0 || row >= RowCount()) return 0;
+  return std::atoi(rows_[static_cast<std::size_t>(row)].cells[0].c_str());
+}
+
+void QsoListModel::UpdateLogOrderFlag() {
+  listInLogOrder_ = (sortColumn_ == 0 && sortAscending_[0] == 1) ? 1 : 0;
+}
+
+void QsoListModel::SortQsoList(int column, int toggle) {
+  if (column < 0 || column >= kQsoListColumns) return;
+  int& dir = sortAscending_[static_cast<std::size_t>(column)];
+  if (toggle == 1) dir = dir == 1 ? 0 : 1;
+  listInLogOrder_ = (column == 0 && dir == 1) ? 1 : 0;
+  SortBy(column);
+  if (listener_) listener_->OnQsoRowsReset();
+}
+
+bool QsoListModel::OnQsoListColumnClick(int column) {
+  if (column < 0 || column >= kQsoListColumns) return false;
+  if (column == sortColumn_) {
+    SortQsoList(column, 1);
+  } else {
+    listInLogOrder_ = (column == 0 && sortAscending_[0] == 1) ? 1 : 0;
+    SortBy(column);
+    if (listener_) listener_->OnQsoRowsReset();
+  }
+  sortColumn_ = column;
+  return true;
+}
+
+void QsoListModel::RestoreLogOrder() {
+  SortBy(-1);
+  if (listener_) listener_->OnQsoRowsReset();
+}
+
+void QsoListModel::ResetSortState() {
+  sortAscending_.fill(1);
+  sortColumn_ = 0;
+  listInLogOrder_ = 1;
+}
+
+int QsoListModel::CompareQsoRows(const QsoListRow& a, const QsoListRow& b, int column) {
+  if (column == -1) {
+    sortAscending_[0] = 1;
+    column = 0;
+  }
+  const std::size_t c = static_cast<std::size_t>(column);
+  const int r = CompareQsoSortKeys(MakeQsoSortKey(a.cells[c], column, display_.yearDisp),
+                                   MakeQsoSortKey(b.cells[c], column, display_.yearDisp));
+  return sortAscending_[c] == 1 ? r : -r;
+}
+
+std::string QsoListModel::MakeDateSortKey(const std::string& dateText, int yearDisp) {
+  return qbx::MakeDateSortKey(dateText, yearDisp);
+}
+
+void QsoListModel::SortBy(int column) {
+  if (column == -1) {
+    sortAscending_[0] = 1;
+    column = 0;
+  }
+  if (column < 0 || column >= kQsoListColumns) return;
+  SortQsoRows(rows_, column, sortAscending_[static_cast<std::size_t>(column)] == 1, display_.yearDisp);
+}
+
+QsoListColours QsoListColours::Read(const IniStore& ini) {
+  QsoListColours c;
+  c.useSystem = ini.GetInt("QSOWinColor", "System", 1) == 1;
+  c.dialog = static_cast<std::uint32_t>(ini.GetInt("QSOWinColor", "Dialog", 0xFFFFFF));
+  c.striped = ini.GetInt("CurrentData", "QSOdatacolor", 0) == 1;
+  c.stripe = static_cast<std::uint32_t>(ini.GetInt("TextColor", "QSO", 0xE6E6E6));
+  return c;
+}
+
+std::optional<std::uint32_t> QsoListRowColour(int displayIndex, const QsoListColours& colours) {
+  if (colours.striped && displayIndex % 2 == 1) return colours.stripe;
+  if (colours.useSystem) return std::nullopt;
+  return colours.dialog;
+}
+
+}  // namespace qbx

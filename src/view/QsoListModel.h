@@ -1,0 +1,125 @@
+// The QSO list's content in plain C++: eleven columns of texts per row, the sort state and the
+// header-click sort, filling from the log and appending one QSO. The Qt list (view/ui/
+// QsoListView) only shows these rows; the entry view owns the model and calls it.
+//
+// Invariant: column 0 of every row holds the 1-based position of its QSO in the log; sorting
+// moves rows but never changes that text, so a selected row finds its QSO by that number.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/QsoList.h"
+
+namespace qbx {
+
+class IniStore;
+
+constexpr int kQsoListColumns = 11;
+
+struct QsoListColumn {
+  const char* header;     // ASCII
+  bool alignRight;
+  const char* widthKey;   // key in [Column]
+  int defaultWidth;       // pixels
+};
+
+// The columns in order: No., Date, Time, Call, Freq., Mode, My, Ur, OP, Dupe, Rem.
+const std::array<QsoListColumn, kQsoListColumns>& QsoListColumns();
+
+// The display choices a fill uses (the view's, as they were at the last fill).
+struct QsoListDisplay {
+  bool utc = false;     // [CurrentData] DupeUTC non-zero
+  int yearDisp = 0;     // [CurrentData] YearDisp: 0 m/d, 1 yy/m/d, 2 yyyy/m/d
+  bool show18 = false;  // [CurrentData] 1R8MHz
+};
+
+struct QsoListRow {
+  std::array<std::string, kQsoListColumns> cells;  // CP932 texts
+};
+
+// What the Qt list needs to hear after a change of the model.
+class IQsoListListener {
+ public:
+  virtual ~IQsoListListener() = default;
+  virtual void OnQsoRowsReset() = 0;           // emptied, filled or reordered
+  virtual void OnQsoRowAppended(int row) = 0;  // one row added at the end
+};
+
+class QsoListModel {
+ public:
+  QsoListModel();
+
+  void SetListener(IQsoListListener* listener) { listener_ = listener; }
+
+  // ---- column widths ([Column]) ----
+  void LoadColumnWidths(const IniStore& ini);
+  void SaveColumnWidths(IniStore& ini) const;
+  int ColumnWidth(int column) const { return widths_[static_cast<std::size_t>(column)]; }
+  void SetColumnWidth(int column, int width) { widths_[static_cast<std::size_t>(column)] = width; }
+
+  // ---- rows ----
+  static QsoListRow BuildRow(const CQsoData& qso, int number, const QsoListDisplay& display);
+  // Empties the list, builds one row per QSO in log order, then sorts by the remembered
+  // column and direction (the log-order flag follows them).
+  void FillQsoList(const QsoList& log, const QsoListDisplay& display);
+  // Appends one row numbered one more than the rows there; no sort.
+  void AddQsoToList(const CQsoData& qso, const QsoListDisplay& display);
+  void Clear();
+
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  const QsoListRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // The QSO number (1-based log position) a row shows in column 0; 0 for a bad row.
+  int QsoNumberOfRow(int row) const;
+
+  // ---- sorting ----
+  // Toggle 1 first inverts the column's direction; then sorts by it.
+  void SortQsoList(int column, int toggle);
+  // Header click: the column sorted last is inverted, another one sorted in the direction it
+  // had. Columns outside 0-10 do nothing (false).
+  bool OnQsoListColumnClick(int column);
+  // Puts the list back into log order (column 0 ascending); the log-order flag stays as it was.
+  void RestoreLogOrder();
+  // Column 0 ascending, every direction ascending (the view's initial update).
+  void ResetSortState();
+
+  int SortColumn() const { return sortColumn_; }
+  bool SortAscending(int column) const { return sortAscending_[static_cast<std::size_t>(column)] == 1; }
+  bool ListInLogOrder() const { return listInLogOrder_ == 1; }
+
+  // The row comparison: negative, 0 or positive for the rows' texts in the column, with the
+  // column's stored direction. Column -1 is column 0 ascending (and makes it ascending).
+  int CompareQsoRows(const QsoListRow& a, const QsoListRow& b, int column);
+  // The date cell's sort key: "mmdd" for year kind 0, else "yyyymmdd".
+  static std::string MakeDateSortKey(const std::string& dateText, int yearDisp);
+
+  int YearDisp() const { return display_.yearDisp; }
+
+ private:
+  void SortBy(int column);
+  void UpdateLogOrderFlag();
+
+  std::vector<QsoListRow> rows_;
+  std::array<int, kQsoListColumns> widths_{};
+  std::array<int, 20> sortAscending_{};
+  int sortColumn_ = 0;
+  int listInLogOrder_ = 1;
+  QsoListDisplay display_;
+  IQsoListListener* listener_ = nullptr;
+};
+
+// ---- row colours ----
+struct QsoListColours {
+  bool useSystem = true;            // [QSOWinColor] System == 1
+  std::uint32_t dialog = 0xFFFFFF;  // [QSOWinColor] Dialog (0x00BBGGRR)
+  bool striped = false;             // [CurrentData] QSOdatacolor == 1
+  std::uint32_t stripe = 0xE6E6E6;  // [TextColor] QSO
+  static QsoListColours Read(const IniStore& ini);
+};
+// The background of the row shown at a display index (0 top); nullopt: the system window colour.
+std::optional<std::uint32_t> QsoListRowColour(int displayIndex, const QsoListColours& colours);
+
+}  // namespace qbx

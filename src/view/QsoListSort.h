@@ -1,0 +1,27 @@
+// Sort keys of the QSO list's cells and the stable sort of its rows.
+// Keys: column 0 the row number, column 4 the band code of the band text (136 kHz after
+// 248 GHz), column 1 the date key, every other column the text itself compared as bytes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "view/QsoListModel.h"
+
+namespace qbx {
+
+struct QsoSortKey {
+  long long number = 0;  // columns 0 and 4
+  std::string text;      // the other columns
+  bool numeric = false;
+};
+
+QsoSortKey MakeQsoSortKey(const std::string& cell, int column, int yearDisp);
+// Negative, 0 or positive; texts compare as unsigned bytes.
+int CompareQsoSortKeys(const QsoSortKey& a, const QsoSortKey& b);
+// "/" read as a blank; kind 0: "%02d%02d" of month and day; kinds 1, 2: "%04d%02d%02d".
+std::string MakeDateSortKey(const std::string& dateText, int yearDisp);
+// Stable: rows with equal keys keep their order (in both directions).
+void SortQsoRows(std::vector<QsoListRow>& rows, int column, bool ascending, int yearDisp);
+
+}  // namespace qbx

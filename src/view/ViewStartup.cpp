@@ -1,0 +1,471 @@
+#include "view/ViewStartup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "app/FileDialog.h"
+#include "app/LogBackup.h"
+#include "app/QuelbrixDoc.h"
+#include "contest/ContestCatalogue.h"
+#include "contest/TextChecks.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "view/ChildWindows.h"
+#include "view/QsoListModel.h"
+#include "view/ViewStartupServices.h"
+
+namespace qbx {
+namespace {
+
+constexpr const char* kCaption = "Quelbrix";
+constexpr std::size_t kSideToneBytes = 2000;
+constexpr std::size_t kPathMax = 260;
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// Timer ids and the rig polling table: switch, period (tenths of a second), timer id.
+constexpr int kTimerRigCts = 12;
+constexpr int kTimerWsjtxPoll = 22;
+
+std::string ComName(int n) { return "COM" + std::to_string(n); }
+
+std::string Cut(std::string text, std::size_t max) {
+  if (text.size() > max) text.resize(SjisSafeCutLength(text, max));
+  return text;
+}
+
+}  // namespace
+
+bool ShouldReopenLatestData(bool logOnCommandLine, int qsoData24h, const std::string& closeTime,
+                            std::int64_t nowUtc) {
+  if (logOnCommandLine || qsoData24h != 1 || closeTime.size() != 14) return false;
+  if (!std::all_of(closeTime.begin(), closeTime.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    return false;
+  auto num = [&](std::size_t at, std::size_t len) { return std::stoi(closeTime.substr(at, len)); };
+  TimeFields f;
+  f.year = num(0, 4);
+  f.month = num(4, 2);
+  f.day = num(6, 2);
+  f.hour = num(8, 2);
+  f.minute = num(10, 2);
+  f.second = num(12, 2);
+  f.isDst = false;
+  const std::int64_t closed = LocalFieldsToInstant(f);
+  return nowUtc < closed + kSecondsPerDay;
+}
+
+int OldRuleFlagOf(const CQuelbrixDoc& doc) {
+  const QsoList& log = doc.GetQsoList();
+  if (log.empty()) return 0;  // nothing logged yet: the present rules
+  const std::int64_t t = log.front().GetTime();
+  if (t < 0) return 1;  // no valid local time
+  return LocalFields(t).year <= 2014 ? 1 : 0;
+}
+
+void ViewStartup::Warn(const std::string& utf8Text) {
+  c_.box.Show(J(utf8Text), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ViewStartup::OnInitialUpdate() {
+  if (loadingLatestData_) return;
+  Prepare();
+  ReadEntrySettings();
+  if (FirstRun()) {
+    OpenKeyingPorts();
+    FirstRunCaptions();
+  }
+  ShowBandAndList();
+  if (FirstRun()) {
+    c_.windows.ReopenWindows(c_.links.IsEthernetConnected(), c_.ini.GetInt("FKEY", "EDIT_MODE", 1));
+    c_.links.LoadEntityLocators();
+    c_.links.LoadGridLocatorDb();
+  }
+  SoundAndLocator();
+  if (FirstRun()) {
+    c_.form.CreateTooltips(c_.settings.entry.settings.Tooltipmain == 1, c_.form.CurrentMode() == 0);
+    if (c_.ini.GetInt("CW", "DirectX", 1) == 1) c_.links.InitCwToneMonitor();
+  }
+
+  // Remaining state.
+  c_.form.ApplyTopMost();
+  c_.form.SetQsoListBackground(c_.settings.colours.QsoListBackground());
+  c_.links.SetupOtherBandMultiWindow();
+  c_.links.UpdateSpotWorkedStatus();
+  c_.links.RebuildFreqList();
+  c_.state.stateProvinceFile = FindFileNoCase(c_.programFolder, "StateProvince.md").has_value();
+  SetOldRuleFlag();
+  c_.links.ResetKcjConversion();
+  c_.state.cwMessageFileNumber = -1;
+
+  if (FirstRun() && c_.state.LatestDataReopened == 0) ReopenLatestData();
+
+  if (c_.settings.entry.currentData.QsoWindowMulFlag == 1) {
+    c_.links.RebuildMultiplierLists();
+    c_.links.UpdateSpotWorkedStatus();
+    c_.links.RebuildFreqList();
+  }
+  LoadBandPlan();
+  if (c_.settings.station.cw.CWMSGCONTEST == 1)
+    c_.state.cwMessageFileNumber = c_.links.LoadCwMessageFile();
+  c_.form.RepaintStatusIcon();
+  if (c_.settings.station.rigctl.ONOFF == 1) {
+    c_.links.ReadRigFrequency();
+    c_.links.RebuildFreqList();
+  }
+  c_.state.InitialUpdatePending = 0;
+}
+
+void ViewStartup::Prepare() {
+  c_.form.MeasureScreenScale();
+  if (auto tone = FindFileNoCase(c_.programFolder, "CW_TONE.WAV")) {
+    if (auto bytes = ReadWholeFile(*tone)) {
+      const std::size_t n = std::min(bytes->size(), kSideToneBytes);
+      c_.state.sideTone.assign(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(n));
+    }
+  }
+  c_.links.SetKeyerOwner();
+  c_.form.ResetTransientEntryState();
+  c_.list.ResetSortState();
+  c_.links.RepaintEntryStateWindows();
+  c_.form.UpdateControlsFromMembers();
+}
+
+void ViewStartup::ReadEntrySettings() {
+  LoadSettings(c_.ini, c_.settings, FirstRun());
+  c_.form.ReadViewSettings();
+  const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
+  c_.form.SetCurrentMode(static_cast<ModeCode>(cd.Mode));
+  c_.form.SetControlText(form_ctl::kCancelButton, J(cd.EscCWStopMode == 1 ? "取消(F3)" : "取消(Esc)"));
+  WriteStartupSettings(c_.ini, c_.settings);  // empty Footer, GraphRef, WSJTXpath
+  c_.form.LayoutForm();
+  c_.links.ClearRunSequence();
+  StartRigPollingTimers();
+  c_.state.iniRestore = IniRestoreRequest{};
+  c_.links.FreeBandMultiLists();
+  ApplyWsjtxLink();
+  c_.timers.SetTimer(kTimerRigCts, 2001);
+}
+
+void ViewStartup::StartRigPollingTimers() {
+  const StationSettings::RigCtl& r = c_.settings.station.rigctl;
+  const struct { int on, tenths, id; } table[] = {
+      {r.YaesuGet, r.YaesuTime, 7},
+      {r.IcomGet, r.IcomTime, 9},
+      {r.TentecGet, r.TentecTime, 17},
+      {r.KenwoodGet, r.KenwoodTime, 18},
+  };
+  for (const auto& row : table)
+    if (row.on == 1) c_.timers.SetTimer(row.id, row.tenths * 100);
+}
+
+void ViewStartup::ApplyWsjtxLink() {
+  const ClusterSettings::AdifIn& a = c_.settings.cluster.adifIn;
+  if (a.WSJTX_datain_auto == 1) {
+    if (a.WSJTX_datain_autosel == 0)
+      c_.links.OpenWsjtxSocket();
+    else
+      c_.timers.SetTimer(kTimerWsjtxPoll, a.WSJTX_datain_time * 1000);
+    c_.form.SetWsjtxButtonOn(true);
+  } else {
+    if (a.WSJTX_datain_autosel == 0)
+      c_.links.CloseWsjtxSocket();
+    else
+      c_.timers.KillTimer(kTimerWsjtxPoll);
+    c_.form.SetWsjtxButtonOn(false);
+  }
+  c_.links.ClearWsjtxCounters();
+  c_.links.UpdateRttyCqButton();
+}
+
+void ViewStartup::OpenKeyingPorts() {
+  // Whatever is open goes first; then the path that [CW] CW_PORT names.
+  for (int rig = 1; rig <= 4; ++rig) {
+    if (c_.state.cwPortOpen[static_cast<std::size_t>(rig - 1)]) c_.links.CloseCwPort(rig);
+    c_.state.cwPortOpen[static_cast<std::size_t>(rig - 1)] = false;
+  }
+  if (c_.state.usbKeyerOpen) c_.links.Usbif4cwClose();
+  c_.state.usbKeyerOpen = false;
+  c_.links.ResetWinKeyerLink();
+
+  switch (c_.settings.station.cw.CW_PORT) {
+    case 1: OpenSerialKeyingPorts(); break;
+    case 2: OpenUsbKeyer(); break;
+    case 3: OpenWinKeyer(); break;
+    default: break;
+  }
+}
+
+void ViewStartup::OpenSerialKeyingPorts() {
+  const StationSettings::Cw& cw = c_.settings.station.cw;
+  auto opened = [&](int rig) {
+    c_.state.cwPortOpen[static_cast<std::size_t>(rig - 1)] = true;
+    c_.links.SerialKeyUp(rig);
+    c_.links.SerialPttOff(rig);
+    c_.links.StartPaddlePolling(rig);
+  };
+  if (cw.SerialTX2 == 1) {
+    const int ports[] = {cw.COMTX2, cw.COMTX3, cw.COMTX4};
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = ComName(ports[i]);
+      if (name == "COM0" || name == "COM-1") continue;
+      if (c_.links.OpenCwPort(i + 2, name)) opened(i + 2);
+    }
+  }
+  const std::string main = ComName(cw.COM);
+  if (main == "COM0") return;
+  if (!c_.links.IsComPortPresent(main)) {
+    Warn("Serial CW送信用" + main + " Port がレジストリに見つかりません");
+    return;
+  }
+  if (c_.links.OpenCwPort(1, main)) opened(1);
+}
+
+void ViewStartup::OpenUsbKeyer() {
+  const StationSettings::Cw& cw = c_.settings.station.cw;
+  if (c_.links.Usbif4cwOpen(0) == -1) {
+    Warn("USBIF4CWポートが開けません");
+    c_.state.usbKeyerOpen = false;
+    return;
+  }
+  c_.state.usbKeyerOpen = true;
+  c_.links.Usbif4cwReleaseOutputs();
+  c_.links.Usbif4cwSetSpeed();
+  c_.links.Usbif4cwSetPttTimes();
+  if (cw.AMD_KEY != 0) return;
+  c_.links.Usbif4cwGetVersion();
+  if (cw.USBIF_CALLBACK == 1) c_.links.Usbif4cwSetCallbackWindow();
+  c_.links.Usbif4cwSetPaddle(cw.USBIF_PADREV == 1 ? 1 : 0);
+}
+
+void ViewStartup::OpenWinKeyer() {
+  const std::string port = ComName(c_.settings.station.cw.COM);
+  if (port == "COM0") return;
+  if (c_.links.OpenWinKeyerPort(port)) {
+    c_.links.OpenWinKeyer();
+    c_.links.WinKeyerApplySettings();
+  } else {
+    Warn("Winkey CW送信用" + port + " Portが開けません");
+    c_.links.ResetWinKeyerLink();
+  }
+}
+
+void ViewStartup::FirstRunCaptions() {
+  c_.form.SetControlText(form_ctl::kColumnLabelCall, "Call");
+  c_.form.SetControlText(form_ctl::kColumnLabelMyRst, "My RST");
+  c_.form.SetControlText(form_ctl::kColumnLabelUrRst, "Ur RST");
+  c_.form.SetControlText(form_ctl::kColumnLabelRemarks, J("備考"));
+  const EntrySettings::Rem& rem = c_.settings.entry.rem;
+  const std::string* texts[] = {&rem.QSL_BT, &rem.JARL_BT, &rem.QRP_BT, &rem.MOB_BT, &rem.CALL_Q_BT, &rem.MUL_Q_BT};
+  for (int i = 0; i < 6; ++i) c_.form.SetControlText(form_ctl::kRemarkButton1 + i, *texts[i]);
+  c_.links.LoadSkimmerScanSettings();
+  c_.links.InitSubOp();
+  if (!c_.state.countryFileOpen) {
+    c_.state.countryFileOpen = c_.links.OpenCountryFile();
+    if (!c_.state.countryFileOpen) Warn("Entity検出用ファイルDXCC.mdが開けません");
+  }
+}
+
+void ViewStartup::ShowBandAndList() {
+  // Band.
+  const BandCode band = static_cast<BandCode>(c_.settings.entry.currentData.Frequency);
+  c_.form.SetCurrentBand(band);
+  c_.form.SetControlText(form_ctl::kBandBox, BandText(band, c_.settings.entry.currentData.k1R8MHz == 1));
+  c_.links.ResetFreqListSort();
+  c_.links.ResetScoreTables();
+
+  // The list's eleven columns with their [Column] widths; the rows go.
+  c_.list.LoadColumnWidths(c_.ini);
+  int widths[kQsoListColumns];
+  for (int i = 0; i < kQsoListColumns; ++i) widths[i] = c_.list.ColumnWidth(i);
+  c_.form.SetQsoListColumns(widths);
+  c_.list.Clear();
+
+  // Contest.
+  int contest = c_.settings.entry.currentData.Multi;
+  c_.form.SetCurrentContest(contest);
+  c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(contest));
+  if (contest == 14 || contest == 16) {
+    if (!ChooseUserContest()) contest = 0;
+  }
+  if (contest == 164) c_.links.EnableRttyQtcButtons();
+  if (c_.settings.entry.currentData.AutoTimeSel == 1)
+    c_.settings.entry.currentData.DupeUTC = IsDxContest(contest) ? 1 : 0;
+
+  FillListAndScores();
+  ShowEntryBoxes();
+}
+
+bool ViewStartup::ChooseUserContest() {
+  const int contest = c_.form.CurrentContest();
+  const std::string labelHead = J(contest == 14 ? "ﾕｰｻﾞ定義 " : "ﾕｰｻﾞ定義点数付 ");
+  c_.state.userContestPath = Cut(c_.settings.entry.currentData.MultiUSERTEST, kPathMax - 1);
+  if (c_.state.userContestPath.size() >= 4) {
+    c_.form.SetControlText(form_ctl::kContestLabel, labelHead + UserContestFileTitle(c_.state.userContestPath));
+    return true;
+  }
+  Warn(contest == 14 ? "ﾕｰｻﾞ定義ﾏﾙﾁのﾌｧｲﾙ(*.MD)を指定してください"
+                     : "ﾕｰｻﾞ定義ﾏﾙﾁ(点数付)のﾌｧｲﾙ(*.MD)を指定してください");
+  FileDialogRequest request;
+  request.save = false;
+  request.title = J("読み込むユーザ定義ファイルを指定してください");
+  request.filter = "LOG Files(*.md)|log.md|All Files(*.*)|*.*||";
+  request.defaultExt = "*.md";
+  if (std::optional<std::string> chosen = c_.fileDialog.Ask(request)) {
+    c_.state.userContestPath = Cut(Utf8ToCp932(*chosen), kPathMax - 1);
+    c_.settings.entry.currentData.MultiUSERTEST = c_.state.userContestPath;
+    c_.form.SetControlText(form_ctl::kContestLabel,
+                           labelHead + Cut(UserContestFileTitle(c_.state.userContestPath), 248));
+    c_.ini.WriteString("CurrentData", "MultiUSERTEST", c_.state.userContestPath);
+    return true;
+  }
+  c_.form.SetCurrentContest(0);
+  c_.settings.entry.currentData.Multi = 0;
+  c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(0));
+  c_.ini.WriteInt("CurrentData", "Multi", 0);
+  return false;
+}
+
+void ViewStartup::FillListAndScores() {
+  const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
+  QsoListDisplay display;
+  display.utc = cd.DupeUTC != 0;
+  display.yearDisp = cd.YearDisp;
+  display.show18 = cd.k1R8MHz == 1;
+  c_.state.timeBaseUtc = cd.DupeUTC;
+  c_.list.FillQsoList(c_.doc.GetQsoList(), display);
+  c_.form.ShowQsoListRows();
+  c_.form.ApplyListFonts();
+
+  c_.links.ResetWorkedMultis();
+  c_.links.LoadPointSettings();
+  c_.form.SetControlText(form_ctl::kStatusRight, "");
+  c_.form.ClearShownBearing();
+  RecountScores();
+
+  char count[32];
+  std::snprintf(count, sizeof count, "%zu", c_.doc.GetQsoList().size());
+  c_.form.SetControlText(form_ctl::kScoreBox, count + J("局"));
+  c_.form.ScrollQsoListToEnd();
+  c_.form.SetSentExchange(1);
+  c_.form.ResetNumberBox();
+  c_.form.FillOperatorCombo();
+}
+
+void ViewStartup::RecountScores() {
+  auto recount = [this](BandCode band) {
+    c_.form.RecalcBandPoints(band);
+    c_.form.MultiCaptionDispatch(band);
+  };
+  if (c_.form.CurrentContest() == 18) {
+    const ModeCode mode = c_.form.CurrentMode();
+    for (ModeCode m = 0; m <= 4; ++m) {
+      c_.form.SetCurrentMode(m);
+      recount(8);
+    }
+    c_.form.SetCurrentMode(mode);
+  } else {
+    std::set<BandCode> bands;  // GetBandsInLog
+    for (const CQsoData& q : c_.doc.GetQsoList()) bands.insert(q.GetBand());
+    for (BandCode b : bands) recount(b);
+  }
+  recount(c_.form.CurrentBand());
+  c_.form.RefreshAllWindows();
+}
+
+void ViewStartup::ShowEntryBoxes() {
+  c_.links.ReopenMultiWindows();
+  c_.state.formReady = 1;
+  c_.form.SetControlText(form_ctl::kStatusLine, "");
+  c_.form.SetControlText(form_ctl::kStatusRight, "");
+  c_.form.ClearShownBearing();
+  c_.form.SetControlText(form_ctl::kCallBox, c_.settings.entry.currentData.JMode == 1 ? "J" : "");
+  c_.form.FocusCallBox();
+  if (c_.form.CurrentContest() == 0) c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(0));
+  c_.form.SetControlText(form_ctl::kRemarksBox, "");
+  c_.links.ResetCqRepeat();
+  c_.links.UpdateRttyCqButton();
+  c_.links.StartRigControl();
+  c_.links.InitUdpOutput();
+  c_.links.LoadAntennaSwitchSettings(0);
+  if (c_.settings.station.rigctl.ONOFF == 1)
+    for (int rig = 1; rig <= 3; ++rig) c_.links.LoadAntennaSwitchSettings(rig);
+}
+
+void ViewStartup::SoundAndLocator() {
+  const StationSettings::Sound& sound = c_.settings.station.sound;
+  if (c_.settings.entry.os.OSV < 25) c_.links.ReadMixerMuteStates();
+  if (c_.links.StartQsoRecording()) {
+    const bool mic = sound.RecIn_Sel == 1;
+    c_.links.SelectMicRecording(mic);
+    c_.links.SelectLineInRecording(!mic);
+  }
+  c_.links.MuteLineIn(sound.LineInMute == 1);
+  c_.links.MuteMicrophone(sound.LineInMute == 1);
+  CheckOwnLocator();
+}
+
+void ViewStartup::CheckOwnLocator() {
+  std::string gl = c_.settings.entry.myLoc.GL;
+  for (char& ch : gl)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  c_.settings.entry.myLoc.GL = gl;
+  if (gl.size() == 4) {
+    if (IsGridLocator4(gl) == 1)
+      c_.links.SetStationLocator(gl);
+    else
+      Warn("自局の4桁のGridLocatorが不正です");
+  } else if (gl.size() == 6) {
+    if (IsGridLocator6(gl) == 1)
+      c_.links.SetStationLocator(gl);
+    else
+      Warn("自局の6桁のGridLocatorが不正です");
+  } else {
+    Warn("自局のGridLocatorが異常です");
+  }
+  c_.form.ClearShownBearing();
+}
+
+void ViewStartup::SetOldRuleFlag() {
+  if (IsJarlMainContest(c_.form.CurrentContest()) != 1) return;
+  c_.state.oldRuleFlag = OldRuleFlagOf(c_.doc);
+  c_.links.RepaintScoreWindow();
+}
+
+void ViewStartup::ReopenLatestData() {
+  const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
+  if (ShouldReopenLatestData(c_.logOnCommandLine, cd.QSOdata24h, cd.CloseTime, c_.clock.NowUtc())) {
+    const std::string path = c_.backup.GetLatestDataPath();
+    bool loaded = false;
+    if (FileExists(path)) {
+      loadingLatestData_ = true;
+      loaded = c_.doc.LoadLogFile(path);
+      loadingLatestData_ = false;
+    }
+    if (loaded) {
+      // The settings as the previous run left them: the log header was stored meanwhile.
+      const int docMod = c_.ini.GetInt("CurrentData", "CloseDocMod", 0);
+      std::string name = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
+      if (name.empty()) name = JoinPath(c_.programFolder, CQuelbrixDoc::kDefaultLogName);
+      c_.doc.SetModifiedFlag(docMod != 0);
+      c_.doc.SetPathName(name, false);
+      c_.state.InitialUpdatePending = 0;
+      c_.state.LatestDataReopened = 1;
+      OnInitialUpdate();
+    }
+  }
+  c_.state.LatestDataReopened = 1;
+}
+
+void ViewStartup::LoadBandPlan() {
+  if (c_.links.LoadContestBandPlan()) return;
+  if (IsDxContest(c_.form.CurrentContest()) == 1)
+    c_.links.LoadDxBandPlan();
+  else
+    c_.links.LoadJaBandPlan();
+}
+
+}  // namespace qbx

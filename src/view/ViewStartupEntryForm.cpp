@@ -1,0 +1,46 @@
+#include "view/ViewStartupEntryForm.h"
+
+#include "view/EntryView.h"
+#include "view/EntryViewSettings.h"
+#include "view/services/IContestService.h"
+
+namespace qbx {
+
+BandCode EntryViewStartupForm::CurrentBand() const { return view_.State().band; }
+void EntryViewStartupForm::SetCurrentBand(BandCode band) { view_.State().band = band; }
+ModeCode EntryViewStartupForm::CurrentMode() const { return view_.State().mode; }
+void EntryViewStartupForm::SetCurrentMode(ModeCode mode) { view_.State().mode = mode; }
+int EntryViewStartupForm::CurrentContest() const { return view_.State().contest; }
+void EntryViewStartupForm::SetCurrentContest(int contest) { view_.State().contest = contest; }
+
+void EntryViewStartupForm::SetControlText(int ctl, const std::string& text) { view_.SetBoxText(ctl, text); }
+
+void EntryViewStartupForm::ShowQsoListRows() { view_.FillQsoList(); }
+
+void EntryViewStartupForm::ReadViewSettings() {
+  EntryViewSettings& s = view_.Settings();
+  s = LoadEntrySettings(ini_);
+  EntryState& st = view_.State();
+  st.serialMode = s.serialMode;
+  st.dupeMode = s.dupeMode;
+  st.spEnterMode = s.spEnterMode;
+  st.jMode = s.jMode;
+  st.freqInputEnable = s.freqInputEnable;
+  st.rigControl = s.rigControl;
+}
+
+void EntryViewStartupForm::RefreshAllWindows() { view_.RefreshAllWindows(); }
+
+void EntryViewStartupForm::SetSentExchange(int flag) {
+  if (contest_) contest_->SetSentExchange(flag);
+}
+
+void EntryViewStartupForm::SaveSentExchangeForBand(BandCode band) {
+  if (contest_) contest_->SaveSentExchangeForBand(band);
+}
+
+void EntryViewStartupForm::ResetNumberBox() { view_.ResetNumberBox(); }
+
+void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
+
+}  // namespace qbx

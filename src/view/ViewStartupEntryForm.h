@@ -1,0 +1,42 @@
+// The start-up's and shut-down's view side on the entry view: its state (mode, band, contest),
+// its boxes and captions, its QSO list and its contest component. Reads and writes
+// CEntryView::State() and CEntryView::Settings().
+#pragma once
+
+#include "view/ViewStartupServices.h"
+
+namespace qbx {
+
+class CEntryView;
+class IContestService;
+class IniStore;
+
+class EntryViewStartupForm : public IViewStartupForm {
+ public:
+  // contest: the view's contest component (null: nothing is stored or filled).
+  EntryViewStartupForm(CEntryView& view, const IniStore& ini, IContestService* contest)
+      : view_(view), ini_(ini), contest_(contest) {}
+
+  BandCode CurrentBand() const override;
+  void SetCurrentBand(BandCode band) override;
+  ModeCode CurrentMode() const override;
+  void SetCurrentMode(ModeCode mode) override;
+  int CurrentContest() const override;
+  void SetCurrentContest(int contest) override;
+
+  void SetControlText(int ctl, const std::string& text) override;
+  void ShowQsoListRows() override;
+  void ReadViewSettings() override;
+  void RefreshAllWindows() override;
+  void SetSentExchange(int flag) override;
+  void SaveSentExchangeForBand(BandCode band) override;
+  void ResetNumberBox() override;
+  void FocusCallBox() override;
+
+ private:
+  CEntryView& view_;
+  const IniStore& ini_;
+  IContestService* contest_;
+};
+
+}  // namespace qbx

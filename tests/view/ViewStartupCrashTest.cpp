@@ -1,0 +1,188 @@
+// A station killed without warning and started again: a child process runs the log document,
+// the entry view with its temporary copies and the view's start-up on a named log, logs three
+// QSOs through the entry view's keys and is killed with SIGKILL once the third temporary copy
+// is on disk; then the station starts again in the same folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/LogFile.h"
+#include "view/EntryView.h"
+#include "view/EntryViewSettings.h"
+#include "view/ViewStartupEntryForm.h"
+#include "view/ViewStartupFixture.h"
+#include "view/services/DocumentLog.h"
+#include "view/services/LogDupeCheck.h"
+
+namespace qbx::test {
+namespace {
+
+// One run of the program: document, temporary copies, entry view, start-up.
+struct Station {
+  explicit Station(const std::string& folder)
+      : ini(JoinPath(folder, "quelbrix.ini")),
+        timers(manual),
+        doc(host, ini, box, dialog, clock, folder),
+        backup(doc, clock, queue, folder),
+        log(doc, &backup),
+        dupe(log, clock, box, [] { return DupeSettings{}; }),
+        windows(ini, factory, windowHost),
+        folder_(folder) {}
+
+  // Starts on the log named on the command line.
+  void Start(const std::string& namedLog) {
+    if (!doc.OnOpenDocument(namedLog)) doc.OnNewDocument();
+    EntryServices s;
+    s.doc = &log;
+    s.box = &box;
+    s.clock = &clock;
+    s.ini = &ini;
+    s.dupe = &dupe;
+    view = std::make_unique<CEntryView>(s, LoadEntrySettings(ini));
+    form = std::make_unique<EntryViewStartupForm>(*view, ini, nullptr);
+    ViewStartup(ViewStartupContext{ini, settings, doc, backup, list, windows, timers, box, dialog,
+                                   clock, *form, links, state, folder_, true})
+        .OnInitialUpdate();
+  }
+
+  // Call, Enter (the check), the exchange, Enter (registration).
+  void LogQso(const std::string& call) {
+    view->OnBoxFocused(kCtlCallBox);
+    view->OnBoxTextChanged(kCtlCallBox, call);
+    view->OnEnterKey({});
+    view->OnBoxFocused(kCtlNumberBox);
+    view->OnBoxTextChanged(kCtlNumberBox, "59913");
+    view->OnEnterKey({});
+  }
+
+  IniStore ini;
+  RealClock clock;
+  ManualClock manual;
+  ManualTimerService timers;
+  TestMessageQueue queue;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  FakeLogHost host;
+  CQuelbrixDoc doc;
+  LogBackup backup;
+  DocumentLog log;
+  LogDupeCheck dupe;
+  QsoListModel list;
+  FakeChildWindowFactory factory;
+  FakeChildWindowHost windowHost;
+  ChildWindows windows;
+  IViewStartupLinks links;
+  ViewSettings settings;
+  ViewStartupState state;
+  std::unique_ptr<CEntryView> view;
+  std::unique_ptr<EntryViewStartupForm> form;
+  std::string folder_;
+};
+
+// QSOs of a log file; -1 when it is missing or not a whole log.
+int QsosIn(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return -1;
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return -1;
+  return static_cast<int>(parsed.qsos.size());
+}
+
+class StationCrash : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    named = JoinPath(folder.path(), "field.lg8");
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(folder.path(), "quelbrix.ini"),
+                                "[CurrentData]\r\nFrequency=2\r\nQSOdata24h=0\r\n"));
+    // The named log exists, empty, before the first start.
+    Station first(folder.path());
+    first.doc.OnNewDocument();
+    ASSERT_TRUE(first.doc.WriteLogFile(named, '8', "x"));
+  }
+
+  // Runs the station in a child process, logs three QSOs, kills it once temp.lg8 holds all
+  // three. Every read of temp.lg8 meanwhile must be a whole log file.
+  void LogThreeAndKill(int qsoDataSave) {
+    IniStore(JoinPath(folder.path(), "quelbrix.ini")).WriteInt("CurrentData", "QSOdataSave", qsoDataSave);
+    const pid_t pid = ::fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+      Station station(folder.path());
+      station.Start(named);
+      for (const char* call : {"JA1AAA", "JA2BBB", "JA3CCC"}) station.LogQso(call);
+      for (;;) ::pause();  // killed by the parent
+    }
+    const std::string temp = JoinPath(folder.path(), "temp.lg8");
+    int seen = -1;
+    bool partial = false;
+    for (int i = 0; i < 3000 && seen < 3; ++i) {
+      if (FileExists(temp)) {
+        seen = QsosIn(temp);
+        partial = partial || seen < 0;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(seen, 3);
+    EXPECT_FALSE(partial) << "a temporary copy was seen half written";
+    // Nothing but the copies: no temporary file of a write is left behind.
+    for (const DirEntry& e : ListFolder(folder.path(), "*"))
+      EXPECT_TRUE(e.isDirectory || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
+                  e.name == "field.lg8")
+          << e.name;
+  }
+
+  ScratchProgramFolder folder;
+  std::string named;
+};
+
+TEST_F(StationCrash, TemporaryCopyHoldsTheQsosAndRotatesOnAfterTheRestart) {
+  LogThreeAndKill(/*qsoDataSave=*/0);
+  const std::string temp = JoinPath(folder.path(), "temp.lg8");
+  const std::string crashCopy = *ReadWholeFile(temp);
+  EXPECT_EQ(QsosIn(named), 0);  // the named log was never saved
+
+  auto copies = [&] {
+    std::vector<std::optional<std::string>> all;
+    for (int n = 0; n <= 9; ++n)
+      all.push_back(ReadWholeFile(JoinPath(folder.path(), n ? "temp-" + std::to_string(n) + ".lg8" : "temp.lg8")));
+    return all;
+  };
+  const auto beforeStart = copies();
+  EXPECT_EQ(QsosIn(JoinPath(folder.path(), "temp-2.lg8")), 1);  // the first QSO's copy
+
+  Station station(folder.path());
+  station.Start(named);
+  station.backup.WaitIdle();
+  EXPECT_EQ(copies(), beforeStart);  // the start wrote no temporary copy
+
+  // Each change of the log moves the crash copy one further, up to temp-9.lg8.
+  const char* calls[] = {"JH1AAA", "JH1AAB", "JH1AAC", "JH1AAD", "JH1AAE",
+                         "JH1AAF", "JH1AAG", "JH1AAH", "JH1AAI"};
+  for (int n = 1; n <= 9; ++n) {
+    station.LogQso(calls[n - 1]);
+    station.backup.WaitIdle();
+    EXPECT_EQ(ReadWholeFile(JoinPath(folder.path(), "temp-" + std::to_string(n) + ".lg8")), crashCopy)
+        << "after change " << n;
+  }
+  EXPECT_EQ(QsosIn(temp), 9);
+}
+
+TEST_F(StationCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {
+  LogThreeAndKill(/*qsoDataSave=*/1);
+  EXPECT_EQ(QsosIn(named), 3);
+  Station station(folder.path());
+  station.Start(named);
+  EXPECT_EQ(station.doc.GetQsoList().size(), 3u);
+}
+
+}  // namespace
+}  // namespace qbx::test
