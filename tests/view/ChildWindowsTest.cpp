@@ -166,10 +166,14 @@ TEST(ChildWindowSlotsTable, KeysPrefixesAndResetCommandsAreUnique) {
   for (const ChildWindowSlot& s : ChildWindowSlots()) {
     for (int n = 0; n < s.count; ++n) {
       const std::string key = ChildWindowKey(s, n);
-      if (!key.empty()) EXPECT_TRUE(keys.insert(key).second) << key;
+      if (!key.empty()) {
+        EXPECT_TRUE(keys.insert(key).second) << key;
+      }
       EXPECT_TRUE(prefixes.insert(ChildWindowPrefix(s, n)).second) << ChildWindowPrefix(s, n);
     }
-    if (s.resetCommand) EXPECT_TRUE(commands.insert(s.resetCommand).second) << s.resetCommand;
+    if (s.resetCommand) {
+      EXPECT_TRUE(commands.insert(s.resetCommand).second) << s.resetCommand;
+    }
   }
   EXPECT_EQ(ChildWindowKey(ChildWindowSlotOf(ChildWindowId::kTelnet), 0), "Telnet");
   EXPECT_EQ(ChildWindowKey(ChildWindowSlotOf(ChildWindowId::kTelnet), 9), "Telnet9");
