@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ class LogArchiveReader {
 
   void Bytes(void* dst, std::size_t n) {
     Need(n);
-    for (std::size_t i = 0; i < n; ++i) static_cast<char*>(dst)[i] = data_[pos_ + i];
+    std::memcpy(dst, data_.data() + pos_, n);
     pos_ += n;
   }
   std::uint8_t U8() { Need(1); return static_cast<std::uint8_t>(data_[pos_++]); }

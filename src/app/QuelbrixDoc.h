@@ -49,6 +49,10 @@ class CQuelbrixDoc {
   // The path with its last character replaced by '8'; the default log when there is none.
   std::string Version8Name() const;
 
+  // Display text of a band with the view's 1.8 MHz setting; that of the current QSO's band.
+  const char* BandText(BandCode band) const { return qbx::BandText(band, host_.Show18MHz()); }
+  const char* CurrentQsoBandText() const { return BandText(current_.GetBand()); }
+
   // Appends a copy of the current QSO, marks the log modified and adds it to the QSO cache.
   void AddCurrentQso();
   // Copies the record into the current QSO through the setters and appends it.

@@ -2,16 +2,11 @@
 
 namespace qbx {
 
-std::size_t ExchangeReportLength(std::int16_t mode) {
-  switch (mode) {
-    case 2: case 3: case 4: case 12: case 13:
-      return 2;
-    default:
-      return 3;
-  }
+std::size_t ExchangeReportLength(ModeCode mode) {
+  return IsPhoneMode(mode) ? 2 : 3;
 }
 
-void StripReportFromExchange(std::string& text, std::int16_t mode) {
+void StripReportFromExchange(std::string& text, ModeCode mode) {
   const std::size_t n = ExchangeReportLength(mode);
   if (text.size() < n) {
     text.clear();

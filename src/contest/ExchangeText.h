@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/ModeCode.h"
+
 namespace qbx {
 
 // Length of the signal report at the head of an exchange: 2 (RS) in the phone modes SSB,
 // FM, AM, D-STAR and C4FM (codes 2, 3, 4, 12, 13), 3 (RST) otherwise.
-std::size_t ExchangeReportLength(std::int16_t mode);
+std::size_t ExchangeReportLength(ModeCode mode);
 
 // Removes the report at the front of the text: 2 characters in a phone mode, 3 otherwise;
 // a shorter text becomes empty.
-void StripReportFromExchange(std::string& text, std::int16_t mode);
+void StripReportFromExchange(std::string& text, ModeCode mode);
 // Drops the first 3 characters; a shorter text becomes empty.
 void StripRstFromExchange(std::string& text);
 

@@ -1,6 +1,8 @@
 #include "contest/TextChecks.h"
 
+
 #include "contest/ExchangeText.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -136,7 +138,7 @@ void StripLeadingNonLetters(std::string& text) {
   text = CutCp932(std::string_view(text).substr(i), 31);
 }
 
-int HasAreaCode31To35(std::string_view received, std::string_view sent, std::int16_t mode) {
+int HasAreaCode31To35(std::string_view received, std::string_view sent, ModeCode mode) {
   std::string rcvd(received);
   std::string own(sent);
   StripReportFromExchange(rcvd, mode);
@@ -157,6 +159,12 @@ int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state)
     if (copy[i] == '/' && IsDigit(copy[i + 1])) return 1;
   }
   return -1;
+}
+
+int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning) {
+  if (contestNo != 64 || !fdayMorning) return 1;
+  const int hour = LocalFields(qsoTime).hour;
+  return hour >= 6 && hour <= 11 ? 1 : -1;
 }
 
 }  // namespace qbx

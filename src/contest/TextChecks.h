@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ModeCode.h"
+
 namespace qbx {
 
 // 1 when non-empty and every character is 0-9, else -1.
@@ -44,7 +46,7 @@ void StripLeadingNonLetters(std::string& text);
 
 // 1 when the sent or the received exchange, its report removed for the mode, begins with
 // '3' followed by '1'-'5' (the area codes 31-35), else 0.
-int HasAreaCode31To35(std::string_view received, std::string_view sent, std::int16_t mode);
+int HasAreaCode31To35(std::string_view received, std::string_view sent, ModeCode mode);
 
 // What the Field Day fixed-station rule reads of the entry view and the settings.
 struct FieldDayRuleState {
@@ -56,5 +58,9 @@ struct FieldDayRuleState {
 // The Field Day rule that a QSO with a fixed station does not count: 1 (no objection) or -1
 // when the rule applies and the call carries no portable area ("/1").
 int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state);
+
+// The Field Day morning rule: -1 when contest 64 runs with [CurrentData] FdayMorning on and
+// the QSO's local hour (system time zone) is outside 6-11, else 1.
+int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning);
 
 }  // namespace qbx

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "contest/CallArea.h"
 #include "contest/ExchangeText.h"
 #include "dupe/DupeSearchCall.h"
 
@@ -127,30 +128,12 @@ int TokaiGroup(ModeCode m) {
   return Solo(m);
 }
 
-// The call-area digit of a Japanese call, 7K-7N counted as area 1; 0 when there is none.
-char CallAreaWith7K(std::string_view call) {
-  std::string copy(call.substr(0, std::min<std::size_t>(call.size(), 19)));
-  if (copy.size() >= 5 && EndsWith(copy, "/QRP")) copy.resize(copy.size() - 4);
-  if (copy.size() <= 1) return 0;
-  copy = copy.substr(0, copy.find(' '));
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  const std::size_t slash = copy.rfind('/');
-  if (slash != std::string::npos && slash > 0) {
-    if (isDigit(copy.back())) return copy.back();
-    return isDigit(copy[slash - 1]) ? copy[slash - 1] : 0;
-  }
-  if (copy.size() >= 2 && copy[0] == '7' && copy[1] >= 'K' && copy[1] <= 'N') return '1';
-  for (std::size_t i = 1; i < copy.size(); ++i)
-    if (isDigit(copy[i])) return copy[i];
-  return copy.empty() ? 0 : (isDigit(copy.back()) ? copy.back() : 0);
-}
-
 bool MatchIburiHidaka(const CQsoData& s, const DupeQuery& q, const DupeSettings&) {
   if (!SameBandCall(s, q)) return false;
   const std::string_view stored(s.GetCall());
   const std::string_view typed = q.call.substr(0, q.call.find('\0'));
   if (stored == typed) return true;
-  if (CallAreaWith7K(stored) != '8' || CallAreaWith7K(typed) != '8') return true;
+  if (JaCallAreaWith7K(stored) != "8" || JaCallAreaWith7K(typed) != "8") return true;
   std::string scratch;
   return CopyCallFindSlash(scratch, stored) == CopyCallFindSlash(scratch, typed);
 }

@@ -28,7 +28,9 @@ bool EntryMatches(const QsoCacheEntry& e, std::string_view key, BandCode band, M
 
 bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCode mode, int anyBand,
                  int dupeMode) {
-  if (GetBaseCall(q.GetCall()) != key) return false;
+  // The key of a call is a piece of it: most calls are passed over without working it out.
+  const std::string_view call(q.GetCall());
+  if (call.find(key) == std::string_view::npos || GetBaseCall(call) != key) return false;
   if (anyBand == 1) return true;
   if (q.GetBand() != band) return false;
   return dupeMode != 1 || SameCwClass(q.GetMode(), mode);
@@ -143,7 +145,8 @@ void QsoCache::OnQsoAppended(QsoPos pos) {
 
 int QsoCache::OnTakeBack(QsoPos pos) {
   const int removed = RemoveFromQsoCache(pos->GetCall(), pos);
-  if (removed == 0 && switch_ == 1) box_.Show(J(kNotFound), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  // A call the cache never holds (empty, not plain ASCII) is no reason to warn.
+  if (removed == 0 && CanAnswer(pos->GetCall())) box_.Show(J(kNotFound), kCaption, MB_OK | MB_ICONEXCLAMATION);
   return removed;
 }
 

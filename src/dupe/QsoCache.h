@@ -6,6 +6,10 @@
 // settings switch it on again. Entries are never reused before a clear: a removed QSO
 // leaves an entry with an empty key.
 //
+// The placement is the classic one (QsoCacheKey.h). It spreads keys of one length over a
+// narrow range of buckets: a log of about 40,000 QSOs with typical six-character calls can
+// fill a bucket pair and turn the cache off. The dupe search does not use the cache.
+//
 // Only calls whose key is plain ASCII are cached (log records always are); for any other
 // call CanAnswer() is false and FindWorkedQso() scans the log instead.
 //

@@ -63,6 +63,9 @@ TEST_F(DocFixture, AppendCopiesTheRecordAndFeedsTheCache) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(host.cachedCalls, std::vector<std::string>{"JA1ABC"});
   EXPECT_EQ(host.takenBackClears, 1);
+  doc.CurrentQso().SetBand(kBand1R9);
+  host.show18 = true;
+  EXPECT_STREQ(doc.CurrentQsoBandText(), "1.8MHz");
   host.cacheOn = false;
   Add("JA2XYZ", 200);
   EXPECT_EQ(host.cachedCalls.size(), 1u);

@@ -6,7 +6,7 @@ namespace qbx {
 namespace {
 
 TEST(ExchangeText, StripReportByMode) {
-  struct Case { const char* text; std::int16_t mode; const char* want; };
+  struct Case { const char* text; ModeCode mode; const char* want; };
   const Case cases[] = {
       {"59912", 0, "12"}, {"5912", 2, "12"}, {"5912", 3, "12"},  {"5912", 4, "12"},
       {"5912", 12, "12"}, {"5912", 13, "12"}, {"59912", 1, "12"}, {"59912", 17, "12"},

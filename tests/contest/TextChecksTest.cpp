@@ -127,7 +127,7 @@ TEST(TextChecks, StripLeadingNonLetters) {
 }
 
 TEST(TextChecks, AreaCode31To35ComparesBothExchangesWithoutReport) {
-  struct Case { const char* rcvd; const char* sent; std::int16_t mode; int want; };
+  struct Case { const char* rcvd; const char* sent; ModeCode mode; int want; };
   const Case cases[] = {
       {"59931", "59912", 0, 1},  {"59912", "59935", 0, 1}, {"59936", "59930", 0, 0},
       {"5931", "5912", 2, 1},    {"59931", "5912", 2, 0},  {"", "", 0, 0},

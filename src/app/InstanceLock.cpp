@@ -1,0 +1,88 @@
+#include "app/InstanceLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+
+namespace qbx {
+namespace {
+
+int OpenForLocking(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+int FlockRetry(int fd, int op) {
+  int r;
+  do {
+    r = ::flock(fd, op);
+  } while (r != 0 && errno == EINTR);
+  return r;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(std::string folder, std::string name)
+    : lockPath_(JoinPath(folder, "." + name + ".lock")),
+      gatePath_(JoinPath(folder, "." + name + ".start")) {}
+
+InstanceLock::~InstanceLock() {
+  Release();
+  LeaveStartup();
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool InstanceLock::EnterStartup() {
+  if (gateFd_ >= 0) return true;
+  int fd = OpenForLocking(gatePath_);
+  if (fd < 0) return false;
+  if (FlockRetry(fd, LOCK_EX) != 0) {
+    ::close(fd);
+    return false;
+  }
+  gateFd_ = fd;
+  return true;
+}
+
+void InstanceLock::LeaveStartup() {
+  if (gateFd_ < 0) return;
+  ::close(gateFd_);  // closing the last descriptor drops the lock
+  gateFd_ = -1;
+}
+
+bool InstanceLock::OpenLockFile() {
+  if (lockFd_ >= 0) return true;
+  lockFd_ = OpenForLocking(lockPath_);
+  return lockFd_ >= 0;
+}
+
+bool InstanceLock::AnotherInstanceRuns() {
+  if (!OpenLockFile()) return false;
+  if (FlockRetry(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+    FlockRetry(lockFd_, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
+bool InstanceLock::Hold() {
+  if (held_) return true;
+  if (!OpenLockFile()) return false;
+  if (FlockRetry(lockFd_, LOCK_SH) != 0) return false;
+  held_ = true;
+  return true;
+}
+
+void InstanceLock::Release() {
+  if (!held_) return;
+  FlockRetry(lockFd_, LOCK_UN);
+  held_ = false;
+}
+
+}  // namespace qbx

@@ -1,0 +1,132 @@
+#include "contest/ExchangeSplitters.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "contest/TextChecks.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+namespace {
+
+inline int S(char c) { return static_cast<signed char>(c); }
+inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// The standard text-to-integer reading (leading white space, sign, digits), held to the int
+// range instead of overflowing.
+int ReadInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  long long v = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > INT_MAX) v = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) v = -v;
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+std::size_t FirstAboveNine(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (S(text[i]) > '9') return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string Format03(int v) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%03d", v);
+  return buffer;
+}
+
+// "%03d" of an all-digit text of any length.
+std::string Pad03Digits(std::string_view digits) {
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  std::string out(digits);
+  if (out.size() < 3) out.insert(0, 3 - out.size(), '0');
+  return out;
+}
+
+}  // namespace
+
+int SplitListLine(std::string_view line, std::string& out) {
+  out.clear();
+  if (line.size() < 4) return 0;
+  std::size_t i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  const std::size_t wordStart = i;
+  while (i < line.size() && !IsBlank(line[i]) && !IsLineEnd(line[i])) ++i;
+  if (i == wordStart) return static_cast<int>(wordStart);
+  out = CutCp932(line.substr(wordStart, i - wordStart), kListLinePartBytes);
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  if (i == line.size() || IsLineEnd(line[i])) return static_cast<int>(wordStart);
+  std::size_t end = i;
+  while (end < line.size() && !IsLineEnd(line[end])) ++end;
+  out = CutCp932(line.substr(i, end - i), kListLinePartBytes);
+  return static_cast<int>(i);
+}
+
+void SplitLeadingNumber(std::string_view text, int& number, std::string& rest) {
+  if (IsAllDigits(text) == 1) {
+    number = ReadInt(text);
+    rest.clear();
+    return;
+  }
+  const std::size_t at = FirstAboveNine(text);
+  if (at == std::string_view::npos) {
+    rest.clear();
+    return;
+  }
+  number = ReadInt(text.substr(0, at));
+  rest.assign(text.substr(at));
+}
+
+void SplitSerialAndZone(std::string_view text, int& number, std::string& rest) {
+  if (text.empty()) {
+    number = 1;
+    rest = " 25";
+    return;
+  }
+  if (IsAllDigits(text) == 1) {
+    number = ReadInt(text);
+    rest = " 25";
+    return;
+  }
+  std::size_t i = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  number = ReadInt(text.substr(0, i));
+  rest.assign(text.substr(i));
+}
+
+void PadExchangeNumbers(std::string& text) {
+  if (IsAllDigits(text) == 1) {
+    text = Pad03Digits(text);
+    return;
+  }
+  const std::size_t at = FirstAboveNine(text);
+  if (at == std::string::npos) return;
+  const int first = ReadInt(std::string_view(text).substr(0, at));
+  const std::string middle = text.substr(at, 2);
+  std::size_t from = at + 2;
+  std::size_t end = from;
+  while (end < text.size() && S(text[end]) <= '9') ++end;
+  const int second = from < text.size() ? ReadInt(std::string_view(text).substr(from, end - from)) : 0;
+  text = Format03(first) + middle + Format03(second);
+}
+
+std::string ExtractIotaReference(std::string_view exchange, int rewriteNumbers) {
+  std::string copy(exchange);
+  if (rewriteNumbers == 1) PadExchangeNumbers(copy);
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    if (S(copy[i]) >= 'A') return copy.substr(i);
+  }
+  return {};
+}
+
+}  // namespace qbx

@@ -1,0 +1,157 @@
+#include "settings/catalogue/SettingsLoad.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdint>
+
+#include "platform/Cp932.h"
+#include "settings/catalogue/SettingsTable.h"
+
+namespace qbx {
+
+namespace {
+
+// A decimal text as a double: leading blanks and a '+' are skipped; a text that does not
+// start with a number gives 0. Independent of the process locale.
+double ParseDecimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double value = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec != std::errc()) return 0;
+  return value;
+}
+
+void UpperCaseAscii(std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsSjisLeadByte(c)) {
+      ++i;  // keep both bytes of a double-byte character
+    } else if (c >= 'a' && c <= 'z') {
+      text[i] = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+}
+
+int ApplyRange(const SettingRange& range, int value) {
+  if (range.replace && (value < range.lo || value > range.hi)) return range.replacement;
+  return value;
+}
+
+std::string ReadText(const IniStore& ini, const SettingDef& d) {
+  const std::string fallback = d.TextDefault();
+  std::string text = ini.GetString(d.section, d.key, fallback);
+  if (d.emptyIsDefault && text.empty()) text = fallback;
+  if (d.upperCase) UpperCaseAscii(text);
+  if (d.maxBytes != 0 && text.size() > d.maxBytes) text = CutCp932(text, d.maxBytes);
+  return text;
+}
+
+void StoreDefault(const SettingDef& d, ViewSettings& v) {
+  switch (d.type) {
+    case SettingType::Int:
+    case SettingType::Reset:
+      d.intRef(v, d.index) = d.intDefault;
+      break;
+    case SettingType::Colour:
+      d.colourRef(v, d.index) = static_cast<ColorRef>(d.intDefault);
+      break;
+    case SettingType::Text:
+      d.textRef(v, d.index) = d.TextDefault();
+      break;
+    case SettingType::Number:
+      d.numberRef(v, d.index) = ParseDecimal(d.TextDefault());
+      break;
+    case SettingType::Binary:
+      break;  // an absent binary key changes nothing
+  }
+}
+
+void LoadRow(const IniStore& ini, const SettingDef& d, ViewSettings& v) {
+  if (d.type == SettingType::Reset || (d.readIf != nullptr && !d.readIf(v))) {
+    StoreDefault(d, v);
+    return;
+  }
+  switch (d.type) {
+    case SettingType::Int:
+      d.intRef(v, d.index) = ApplyRange(d.range, ini.GetInt(d.section, d.key, d.intDefault));
+      break;
+    case SettingType::Colour:
+      d.colourRef(v, d.index) = static_cast<ColorRef>(ini.GetInt(d.section, d.key, d.intDefault));
+      break;
+    case SettingType::Text:
+      d.textRef(v, d.index) = ReadText(ini, d);
+      break;
+    case SettingType::Number:
+      d.numberRef(v, d.index) = ParseDecimal(ReadText(ini, d));
+      break;
+    case SettingType::Binary: {
+      std::vector<std::uint8_t> bytes;
+      if (ini.GetBinary(d.section, d.key, bytes)) d.binaryApply(v, d.index, bytes);
+      break;
+    }
+    case SettingType::Reset:
+      break;
+  }
+}
+
+int ClampToInt(long long value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+void DeriveKeyerSpeeds(StationSettings::Cw& cw) {
+  // A percentage of 0 would divide by zero: derive as if it were 100.
+  const long long percent = cw.SpeedChange == 0 ? 100 : cw.SpeedChange;
+  const long long speed = cw.Speed;
+  cw.SecondSpeed = ClampToInt(speed * percent / 100);
+  cw.ThirdSpeed = ClampToInt(speed * 100 / percent);
+}
+
+void DeriveBandFilterButtons(ClusterSettings::TelnetSetting& telnet) {
+  for (std::size_t i = 0; i < telnet.BandFilterButton.size(); ++i) {
+    const char c = i < telnet.BANDFILBTN.size() ? telnet.BANDFILBTN[i] : '0';
+    telnet.BandFilterButton[i] = (c >= '0' && c <= '9') ? c - '0' : 0;
+  }
+}
+
+void LoadSettings(const IniStore& ini, ViewSettings& settings, bool firstRun) {
+  for (const SettingDef& d : SettingsTable()) {
+    if (d.firstRunOnly && !firstRun) continue;
+    LoadRow(ini, d, settings);
+  }
+  DeriveKeyerSpeeds(settings.station.cw);
+  DeriveBandFilterButtons(settings.cluster.telnetSetting);
+}
+
+ViewSettings DefaultViewSettings() {
+  ViewSettings v;
+  for (const SettingDef& d : SettingsTable()) StoreDefault(d, v);
+  DeriveKeyerSpeeds(v.station.cw);
+  DeriveBandFilterButtons(v.cluster.telnetSetting);
+  return v;
+}
+
+void WriteStartupSettings(IniStore& ini, const ViewSettings& settings) {
+  ini.WriteString("PrintJARL", "Footer", "");
+  ini.WriteInt("CurrentData", "GraphRef", 1);
+  if (ini.GetString("CurrentData", "WSJTXpath", "").empty()) {
+    ini.WriteString("CurrentData", "WSJTXpath", settings.entry.currentData.WSJTXpath);
+  }
+}
+
+int FreqModeLimModeSwitch(const EntrySettings& entry, int modeCode) {
+  const int i = FreqModeLimModeIndex(modeCode);
+  return i < 0 ? 1 : entry.freqModeLim.Switch[i];
+}
+
+int FreqModeLimBandSwitch(const EntrySettings& entry, int bandCode) {
+  const int i = FreqModeLimBandIndex(bandCode);
+  return i < 0 ? 1 : entry.freqModeLim.Switch[i];
+}
+
+}  // namespace qbx

@@ -1,0 +1,838 @@
+#include "settings/catalogue/SettingsTable.h"
+
+#include <cstdlib>
+#include <strings.h>
+
+#include "platform/Cp932.h"
+#include "platform/ProgramFolder.h"
+#include "settings/catalogue/SpotRangeDefaults.h"
+
+namespace qbx {
+
+namespace {
+
+constexpr const char* kBandKeys[kSettingsBandCount] = {
+    "1R9M", "3R5M", "7M",   "10M",  "14M",  "18M",  "21M",  "24M",
+    "28M",  "50M",  "144M", "430M", "1200M", "2400M", "5600M", "10G",
+    "24G",  "47G",  "75G",  "77G",  "135G", "248G", "136K"};
+
+constexpr const char* kModeNames[kSettingsModeCount] = {
+    "CW",   "RTTY", "SSB",  "FM",   "AM",   "ATV",  "SSTV", "PSK",    "GMSK",
+    "MFSK", "QPSK", "FSK",  "D-STAR", "C4FM", "JT65", "JT9", "ISCAT", "FT8",
+    "JT4",  "QRA64", "MSK144", "WSPR", "JTMS", "FT4", "FST4", "FT2"};
+
+// Mode codes of the output-limit switches, in the order they are stored.
+constexpr int kFreqModeLimModes[kSettingsModeCount] = {
+    0 /*CW*/,    2 /*SSB*/,   3 /*FM*/,    4 /*AM*/,    1 /*RTTY*/,  7 /*PSK*/,  6 /*SSTV*/,
+    5 /*ATV*/,   8 /*GMSK*/,  9 /*MFSK*/,  10 /*QPSK*/, 11 /*FSK*/,  12 /*D-STAR*/,
+    13 /*C4FM*/, 14 /*JT65*/, 15 /*JT9*/,  16 /*ISCAT*/, 17 /*FT8*/, 18 /*JT4*/,
+    19 /*QRA64*/, 20 /*MSK144*/, 21 /*WSPR*/, 22 /*JTMS*/, 23 /*FT4*/, 24 /*FST4*/, 25 /*FT2*/};
+
+std::string ProgramFolderDefault() { return Utf8ToCp932(ProgramFolder()); }
+
+// WSJT-X keeps its log under the user's data folder.
+std::string WsjtxLogDefault() {
+  const char* home = std::getenv("HOME");
+  std::string base = (home != nullptr && *home != '\0') ? home : ".";
+  return Utf8ToCp932(base + "/.local/share/WSJT-X/wsjtx_log.adi");
+}
+
+bool FreqModeLimSaved(const ViewSettings& v) { return v.entry.freqModeLim.SAVE != 0; }
+
+// Replaces the first 32 bytes of a message text with a 32-byte binary value; any other
+// length leaves the text as read.
+void PatchMessage(std::string& text, const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() != 32) return;
+  if (text.size() < 32) text.resize(32, '\0');
+  for (std::size_t i = 0; i < 32; ++i) text[i] = static_cast<char>(bytes[i]);
+  // The message is a NUL-terminated text: it ends at the first NUL.
+  const auto nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+}
+
+class Builder {
+ public:
+  explicit Builder(std::vector<SettingDef>& rows) : rows_(rows) {}
+
+  class Row {
+   public:
+    explicit Row(SettingDef& d) : d_(d) {}
+    Row& W() { d_.writtenBack = true; return *this; }
+    Row& First() { d_.firstRunOnly = true; return *this; }
+    Row& Range(int lo, int hi) { d_.range = {lo, hi, false, 0}; return *this; }
+    Row& Replace(int lo, int hi, int replacement) {
+      d_.range = {lo, hi, true, replacement};
+      return *this;
+    }
+    Row& Max(std::size_t bytes) { d_.maxBytes = bytes; return *this; }
+    Row& EmptyIsDefault() { d_.emptyIsDefault = true; return *this; }
+    Row& Upper() { d_.upperCase = true; return *this; }
+    Row& ReadIf(bool (*fn)(const ViewSettings&)) { d_.readIf = fn; return *this; }
+    Row& DefaultFn(std::string (*fn)()) { d_.defaultFn = fn; return *this; }
+
+   private:
+    SettingDef& d_;
+  };
+
+  void Section(const char* s) { section_ = s; }
+
+  Row Int(std::string key, int def, int& (*ref)(ViewSettings&, int), int index = 0) {
+    SettingDef& d = Add(std::move(key), SettingType::Int, index);
+    d.intDefault = def;
+    d.intRef = ref;
+    return Row(d);
+  }
+  Row Reset(std::string key, int def, int& (*ref)(ViewSettings&, int)) {
+    SettingDef& d = Add(std::move(key), SettingType::Reset, 0);
+    d.intDefault = def;
+    d.intRef = ref;
+    return Row(d);
+  }
+  Row Text(std::string key, std::string def, std::string& (*ref)(ViewSettings&, int),
+           int index = 0) {
+    SettingDef& d = Add(std::move(key), SettingType::Text, index);
+    d.textDefault = std::move(def);
+    d.textRef = ref;
+    return Row(d);
+  }
+  Row Number(std::string key, std::string def, double& (*ref)(ViewSettings&, int), int index) {
+    SettingDef& d = Add(std::move(key), SettingType::Number, index);
+    d.textDefault = std::move(def);
+    d.numberRef = ref;
+    return Row(d);
+  }
+  Row Colour(std::string key, ColorRef def, ColorRef& (*ref)(ViewSettings&, int)) {
+    SettingDef& d = Add(std::move(key), SettingType::Colour, 0);
+    d.intDefault = static_cast<int>(def);
+    d.colourRef = ref;
+    return Row(d);
+  }
+  Row Binary(std::string key,
+             void (*apply)(ViewSettings&, int, const std::vector<std::uint8_t>&)) {
+    SettingDef& d = Add(std::move(key), SettingType::Binary, 0);
+    d.binaryApply = apply;
+    return Row(d);
+  }
+
+ private:
+  SettingDef& Add(std::string key, SettingType type, int index) {
+    SettingDef& d = rows_.emplace_back();
+    d.section = section_;
+    d.key = std::move(key);
+    d.type = type;
+    d.index = index;
+    return d;
+  }
+
+  std::vector<SettingDef>& rows_;
+  std::string section_;
+};
+
+// Accessors of a member under the section path S (redefined per section below).
+#define QBX_I(name) [](ViewSettings& v, int) -> int& { return v.S.name; }
+#define QBX_T(name) [](ViewSettings& v, int) -> std::string& { return v.S.name; }
+#define QBX_C(name) [](ViewSettings& v, int) -> ColorRef& { return v.S.name; }
+// A key named as its member.
+#define INT(name, def) b.Int(#name, def, QBX_I(name))
+#define TEXT(name, def) b.Text(#name, def, QBX_T(name))
+#define COLOUR(name, def) b.Colour(#name, def, QBX_C(name))
+
+void AddEntrySettings(Builder& b) {
+#define S entry.currentData
+  b.Section("CurrentData");
+  // 0 and 25 are the code ranges; a code outside them (a damaged file) takes the default.
+  INT(Mode, 0).Replace(0, kSettingsModeCount - 1, 0).W();
+  INT(SMode, 0).W();
+  INT(FSMode, 1).W();
+  INT(DCallMode, 1).W();
+  INT(JMode, 0).W();
+  INT(InputDataNoBandMap, 0);
+  INT(FdayFixError, 0).W();
+  INT(FdayMorning, 0).W();
+  INT(GetMynumMode, 1).W();
+  INT(selgetnum, 1);
+  INT(GetMynumIgnore1C, 0).W();
+  INT(DupeMode, 0).Range(0, 1).W();
+  INT(DupeModeOnce, 0).W();
+  INT(DupeOnlySameday, 0).W();
+  INT(BeepMode, 1).W();
+  INT(EnterKeyMode, 0).W();
+  INT(SpaceKeyMode, 0).W();
+  // DupeRecMode 0: a dupe may be logged (remark "Dupe", zero points); non-zero: a dupe is
+  // never logged and the boxes are cleared.
+  INT(DupeRecMode, 0).W();
+  INT(RecRunOnly, 0);
+  INT(SendEnterSP, 0);
+  INT(SendEnterSPNR, 0);
+  INT(SendEnterSPdelRST, 1);
+  INT(SendEnterSPCall, 6);
+  INT(SendEnterSPMyRST, 7);
+  // DupeRecDlg 0: ask "Dupeですが記録しますか?" before a dupe is logged; non-zero: log it
+  // without asking.
+  INT(DupeRecDlg, 1).W();
+  INT(ErrorMultiRecDlg, 1).W();
+  INT(FOpenLG5Mode, 0).W();
+  INT(NotepadMode, 0).Range(0, 2).W();
+  INT(EscCWStopMode, 1).W();
+  INT(TabCanMode, 0).W();
+  INT(TabUndoMode, 0).W();
+  INT(NeedCtrlF3, 0);
+  INT(MyIMEMode, 1).W();
+  INT(MyRST599, 1).W();
+  INT(UrRST599, 1).W();
+  INT(FreqInputEnable, 1);
+  INT(YearDisp, 0).Range(0, 2).W();
+  INT(rotator, 0);
+  INT(DXCCcache, 1);
+  INT(DXCCcacheNoJA, 1);
+  INT(DXCCseek, 1);
+  INT(QSOcache, 1);
+  INT(FocusAfterCQ, 0);
+  INT(FocusSO2RCQ, 0);
+  INT(QRZQBXWW, 1);
+  INT(CWWPM, 0);
+  INT(DupeUTC, 0);
+  INT(DispEntity, 1);
+  INT(DispDir, 1);
+  INT(DispGL, 1);
+  INT(DispMyRSTpart, 1);
+  INT(RemEntity, 0);
+  INT(PCKAutoMode, 1);
+  INT(QSOdatacolor, 0);
+  b.Int("1R8MHz", 0, QBX_I(k1R8MHz));
+  INT(WWzoneAuto, 1);
+  INT(KenPckAuto, 0);
+  INT(Kenconv, 0);
+  INT(DispNoNewMulti, 0);
+  INT(QSOdataSave, 0);
+  INT(QSOdata24h, 0);
+  INT(OPNAMEREAD, 0);
+  INT(JARLINPT0DUPE, 1);
+  INT(InputWidth, 1);
+  INT(AutoTimeSel, 0);
+  INT(DupeWidth, 1);
+  INT(MULTI_TWO, 0);
+  INT(MULTI_TWOTX, 0).Range(0, 1);
+  INT(BACKUPPATH_ASSIGN, 0);
+  TEXT(BACKUPPATH, "").DefaultFn(ProgramFolderDefault).Max(259);
+  INT(CQifnoCall, 1);
+  INT(CQREPEATN, 10).Range(2, 99);
+  INT(soumuMin, 0);
+  INT(Frequency, 9).Replace(0, kSettingsBandCount - 1, 9).W();
+  INT(Multi, 0).Replace(0, 254, 0).W();
+  TEXT(MultiUSERTEST, "").Max(259);
+  TEXT(WSJTXpath, "").DefaultFn(WsjtxLogDefault).EmptyIsDefault().Max(259);
+  INT(CQREPEAT10, 50).Range(5, 600);
+  INT(CQREPEATCQ12, 25);
+  INT(CQVOICETIME, 50);
+  INT(CQ12enable, 0);
+  INT(Timer10mMode, 0).Range(0, 1);
+  INT(Timer10mWarn, 0);
+  INT(CQ1_num, 1).Range(1, 5);
+  INT(CQ2_num, 1).Range(0, 5);
+  INT(CQ2_width, 50).Range(0, 100);
+  INT(QsoWindowMulFlag, 0);
+  INT(PCKQSOonly, 0);
+  TEXT(CloseTime, "").W();
+  INT(CloseDocMod, 0).W();
+  TEXT(CloseFname, "").Max(259).W();
+  b.Reset("DimMonitor", 0, QBX_I(DimMonitor));
+  b.Reset("qrzcom", 0, QBX_I(qrzcom));
+  b.Reset("NoBandChange", 0, QBX_I(NoBandChange));
+  b.Reset("LogFileExclusive", 0, QBX_I(LogFileExclusive));
+  b.Reset("askOP", 0, QBX_I(askOP));
+  b.Reset("QSOdataReadSave", 0, QBX_I(QSOdataReadSave));
+  b.Reset("soumu", 0, QBX_I(soumu)).First();
+#undef S
+
+#define S entry.settings
+  b.Section("Settings");
+  INT(wsize, 0);
+  INT(wsizex, 542);
+  INT(wsizey, 361);
+  INT(AnalysysAreaJA, 1);
+  INT(WindowAutoFit, 1);
+  INT(Tooltipmain, 1);
+#undef S
+
+#define S entry.partial
+  b.Section("Partial");
+  INT(FixStnDisp, 0);
+  INT(ArrowCopy, 0);
+  INT(DispDir, 0);
+  INT(DispSimilar, 1);
+  INT(DispSimilarQSO, 0);
+  INT(EnableFindPartial, 1);
+  INT(KCJconv, 1);
+#undef S
+
+#define S entry.column
+  b.Section("Column");
+  INT(Line, 55).W();
+  INT(Date, 58).W();
+  INT(Time, 55).W();
+  INT(Call, 90).W();
+  INT(Freq, 70).W();
+  INT(Mode, 58).W();
+  INT(My, 96).W();
+  INT(Ur, 96).W();
+  INT(OpName, 96).W();
+  INT(Dupe, 96).W();
+  INT(Rem, 96).W();
+#undef S
+
+  b.Section("FreqModeLim");
+  b.Int("SAVE", 0, [](ViewSettings& v, int) -> int& { return v.entry.freqModeLim.SAVE; });
+  for (int i = 0; i < kFreqModeLimCount; ++i) {
+    const std::string key = i < kSettingsModeCount
+                                ? std::string(FreqModeLimModeKey(i))
+                                : std::string(kBandKeys[i - kSettingsModeCount]);
+    b.Int(key, 1,
+          [](ViewSettings& v, int n) -> int& { return v.entry.freqModeLim.Switch[n]; }, i)
+        .ReadIf(FreqModeLimSaved);
+  }
+
+#define S entry.rem
+  b.Section("REM");
+  TEXT(QSL_BT, "QSL").First();
+  TEXT(JARL_BT, "JARL").First();
+  TEXT(QRP_BT, "QRP").First();
+  TEXT(MOB_BT, "移動").First();
+  TEXT(CALL_Q_BT, "Call?").First();
+  TEXT(MUL_Q_BT, "Mul?").First();
+#undef S
+
+#define S entry.myLoc
+  b.Section("MYLOC");
+  INT(ITUZONE, 45);
+  INT(WWZONE, 25);
+  TEXT(ENTITY, "JA").Max(15);
+  TEXT(CONTINENT, "AS").Max(15);
+  TEXT(CALL, "");
+  TEXT(GL, "RI95RI").Upper();
+#undef S
+
+#define S entry.eLogJarl
+  b.Section("ELogJARL");
+  TEXT(Oath,
+       "私は，JARL制定のコンテスト規約および電波法令にしたがい運用した結果，ここに提出するサマ"
+       "リーシートおよびログシートなどが事実と相違ないものであることを，私の名誉において誓います"
+       "。");
+#undef S
+#define S entry.summaryJarl
+  b.Section("SummaryJARL");
+  TEXT(Oath1, "制定のコンテスト規約および電波法令にしたがい運用した結果，ここに提出する");
+  TEXT(Oath2, "サマリーシートおよびログシートなどが事実と相違ないものであることを，私の名誉において誓います。");
+  TEXT(Sponser, "JARL");
+#undef S
+#define S entry.printJarl
+  b.Section("PrintJARL");
+  INT(ModeAssign, 0);
+#undef S
+#define S entry.fkey
+  b.Section("FKEY");
+  INT(EDIT_MODE, 1);
+#undef S
+#define S entry.os
+  b.Section("OS");
+  INT(OSV, 0);
+#undef S
+}
+
+void AddStationSettings(Builder& b) {
+#define S station.cw
+  b.Section("CW");
+  INT(PTT_Key_CtrlX, 0);
+  INT(PTT_Key_ContON, 0);
+  INT(Pitch, 5);
+  INT(SpeedChange, 70);
+  INT(Speed, 50).Replace(11, 0x7FFFFFFF, 50).W();  // 10 or less becomes 50
+  INT(Polarity, 1);
+  INT(DTR, 1);
+  INT(Beep, 1);
+  INT(URAuto, 1);
+  INT(PTTCtl, 1);
+  b.Int("0CODE", 0, QBX_I(k0CODE));
+  b.Int("001_0CODE", 0, QBX_I(k001_0CODE));
+  INT(CW_PORT, 0).Range(0, 3);
+  INT(COM, 0);
+  INT(COMTX2, 0);
+  INT(COMTX3, 0);
+  INT(COMTX4, 0);
+  INT(GM, 0).Range(0, 23);
+  INT(GA, 12).Range(0, 23);
+  INT(GE, 18).Range(0, 23);
+  INT(PTTDELAY, 20);
+  INT(TXDELAY, 5);
+  INT(HOMEKEYTIMER, 5);
+  INT(SPC, 3);
+  b.Int("1ST_EXT", 5, QBX_I(k1ST_EXT));
+  INT(TUNE_TIMER, 3);
+  INT(WINKEY_OUT, 2);
+  INT(WINKEY_OUT_NORIG, 1);
+  INT(WINKEY_WK1_PIN5, 0);
+  INT(SPACE_ADD, 0);
+  INT(SPACE_HALF, 0);
+  INT(WINKEY_BTN0, 0);
+  INT(WINKEY_BTN1, 0);
+  INT(WINKEY_BTN2, 0);
+  INT(WINKEY_BTN3, 0);
+  INT(WINKEY_MONFREQ, 4);
+  INT(WINKEY_SPEEDH, 60);
+  INT(WINKEY_SPEEDL, 12);
+  INT(WINKEY_SPDCHG, 0);
+  INT(dotNoGo, 1);
+  INT(USBIF_PADREV, 0);
+  INT(USBIF_PTTRIG2, 0);
+  INT(USBIF_CALLBACK, 0);
+  INT(USBIF_GEN3AUDIO, 0);
+  INT(Stop_while_CQ, 0);
+  b.Int("1toA_conv", 0, QBX_I(k1toA_conv));
+  b.Int("9toN_conv", 0, QBX_I(k9toN_conv));
+  INT(RunModeOffRigChg, 1);
+  INT(RunReturnF6, 0);
+  INT(RunCWWPMdef, 0);
+  INT(DA_NUM_MAX, 2);
+  INT(DB_NUM_MAX, 5);
+  INT(PWM_STEP, 1);
+  INT(WPM_DEF, 24);
+  INT(CWMSGCONTEST, 0);
+  INT(AMD_KEY, 0).First();
+  INT(SerialTX2, 0).First();
+  INT(SerialPTTPhoneOnly, 0).First();
+  b.Reset("SerialKeyer", 0, QBX_I(SerialKeyer)).First();
+  b.Reset("SerialTxDRig", 0, QBX_I(SerialTxDRig)).First();
+  TEXT(CQ, "CQ TEST DE QQ1QQQ TEST").Max(255).First();
+  TEXT(UR, "$c $g UR $u BK").Max(255).First();
+  TEXT(MY, "$q TU DE QQ1QQQ TEST").Max(255).First();
+  TEXT(B4, "$d WKD B4 TU").Max(255).First();
+  TEXT(NR, "UR NR ? AGN BK").Max(255).First();
+  TEXT(TU, "TU").Max(255).First();
+  TEXT(CW1, "QQ1QQQ").Max(255).First();
+  TEXT(CW2, "$u").Max(255).First();
+  TEXT(CW3, "MESSAGE 3").Max(255).First();
+  TEXT(CW4, "MESSAGE 4").Max(255).First();
+  TEXT(CW5, "MESSAGE 5").Max(255).First();
+  TEXT(CW6, "MESSAGE 6").Max(255).First();
+  TEXT(CW7, "MESSAGE 7").Max(255).First();
+  TEXT(CW8, "MESSAGE 8").Max(255).First();
+  TEXT(CALL_Q, "CALL?").Max(255).First();
+  TEXT(CW_DA, "QQ1QQQ ").Max(255).First();
+  TEXT(CW_DB, "DE QQ1QQQ TEST").Max(255).First();
+  b.Binary("CW_DA_BIN", [](ViewSettings& v, int, const std::vector<std::uint8_t>& bytes) {
+     PatchMessage(v.station.cw.CW_DA, bytes);
+   }).First();
+  b.Binary("CW_DB_BIN", [](ViewSettings& v, int, const std::vector<std::uint8_t>& bytes) {
+     PatchMessage(v.station.cw.CW_DB, bytes);
+   }).First();
+  TEXT(CW_DE, "NR?").Max(255).First();
+  INT(DirectX, 1);
+#undef S
+
+  b.Section("CWTX");
+  b.Int("ENABLE", 0, [](ViewSettings& v, int) -> int& { return v.station.cwtx.ENABLE; });
+  static constexpr const char* kAbbrev[12][2] = {
+      {"?", "?"},   {"Z", "QRZ?"}, {"L", "QRL"},  {"L?", "QRL?"}, {"AS", "$jAS"}, {"G", "$g"},
+      {"Q", "QSL"}, {"R", "R R"},  {"O", "OK"},   {"F", "FB"},    {"T", "TU"},    {"V", "VVV"}};
+  for (int i = 0; i < 12; ++i) {
+    b.Text("ABTXT" + std::to_string(i + 1), kAbbrev[i][0],
+           [](ViewSettings& v, int n) -> std::string& { return v.station.cwtx.ABTXT[n]; }, i)
+        .Max(7);
+  }
+  for (int i = 0; i < 12; ++i) {
+    b.Text("MSGTXT" + std::to_string(i + 1), kAbbrev[i][1],
+           [](ViewSettings& v, int n) -> std::string& { return v.station.cwtx.MSGTXT[n]; }, i)
+        .Max(31);
+  }
+
+#define S station.rigctl
+  b.Section("RIGCTL");
+  INT(SkipNONTX, 0);
+  INT(TX3enable, 0);
+  INT(TX4enable, 0);
+  INT(YaesuTime, 10);
+  INT(YaesuGet, 0);
+  INT(IcomTime, 10);
+  INT(IcomGet, 0);
+  INT(TentecTime, 5);
+  INT(TentecGet, 0);
+  INT(KenwoodTime, 15);
+  INT(KenwoodGet, 0);
+  INT(FreqDigit, 3);
+  INT(DelTime, 30);
+  INT(ReadWait, 100).Replace(1, 500, 200);
+  INT(AUTOCALL, 0);
+  INT(AUTOCALL_NOJA, 0);
+  for (int band = 0; band < kSettingsBandCount; ++band) {
+    for (int mode = 0; mode < kSettingsModeCount; ++mode) {
+      char key[16];
+      std::snprintf(key, sizeof key, "RIGF%02dM%02d", band, mode);
+      b.Int(key, 1,
+            [](ViewSettings& v, int n) -> int& {
+              return v.station.rigctl.RIGF[n / kSettingsModeCount][n % kSettingsModeCount];
+            },
+            band * kSettingsModeCount + mode);
+    }
+  }
+  for (int band = 0; band < kSettingsBandCount; ++band) {
+    for (int mode = 0; mode < kSettingsModeCount; ++mode) {
+      char key[16];
+      std::snprintf(key, sizeof key, "ANTF%02dM%02d", band, mode);
+      b.Int(key, 0,
+            [](ViewSettings& v, int n) -> int& {
+              return v.station.rigctl.ANTF[n / kSettingsModeCount][n % kSettingsModeCount];
+            },
+            band * kSettingsModeCount + mode);
+    }
+  }
+  INT(AutoSort, 0);
+  INT(AUTO, 1);
+  INT(ONOFF, 0);
+  INT(REMFREQ, 1);
+  INT(FREQROUND, 1);
+  INT(FLISTKHZ, 0);
+  INT(MODECHANGE, 1);
+  INT(RIG_DTR_ON1, 0);
+  INT(RIG_CWR, 0);
+  INT(RIG_OMNI_CW_RIG_USB_RIG1, 1);
+  INT(RIG_OMNI_CW_RIG_USB_RIG2, 1);
+  INT(RIG_DTR_ON2, 0);
+  INT(DIGRTTY, 0);
+  INT(RIG_ERRORDISP, 1);
+  INT(RIG_CTS_TX1, 0);
+  INT(RIG_CTS_TX2, 0);
+  INT(RIG_RITclr, 0);
+  INT(SmeterVmax, 30);
+  INT(SmeterVmax2, 255);
+  INT(SmeterA, 0);
+  INT(SmeterV, 0);
+  INT(SmeterFixV, 1);
+  INT(SmeterAangle, 66);
+  INT(SmeterAneedleW, 4);
+  INT(SmeterAscaleX, 280);
+  INT(SmeterAscaleY, 380);
+  INT(SmeterAoffY, 21);
+  TEXT(SmeterAfname, "smeter_TS590S_R1.jpg").Max(259);
+  TEXT(SmeterVfname, "smeterV_TS590S_R1.jpg").Max(259);
+  INT(SmeterVposmin, 9);
+  INT(SmeterVposmax, 92);
+  INT(SmeterAangle2, 66);
+  INT(SmeterAneedleW2, 4);
+  INT(SmeterAscaleX2, 280);
+  INT(SmeterAscaleY2, 380);
+  INT(SmeterAoffY2, 19);
+  TEXT(SmeterAfname2, "smeter_FT991_R1.jpg").Max(259);
+  TEXT(SmeterVfname2, "smeterV_FT991_R1.jpg").Max(259);
+  INT(SmeterVposmin2, 8);
+  INT(SmeterVposmax2, 94);
+  INT(ICOMfil, 0);
+  INT(KeyerSpeed, 0);
+  INT(ICOMkeyerSpeedmin, 6);
+  INT(ICOMkeyerSpeedmax, 48);
+  INT(BandMapVFOdecimalkHz, 0);
+  TEXT(KmodeLSBD1, "PSK").Max(15);
+  TEXT(KmodeLSBD2, "PSK").Max(15);
+  TEXT(KmodeLSBD3, "PSK").Max(15);
+  TEXT(KmodeUSBD1, "FT8").Max(15);
+  TEXT(KmodeUSBD2, "FT8").Max(15);
+  TEXT(KmodeUSBD3, "FT8").Max(15);
+  TEXT(YmodeLSBD1, "PSK").Max(15);
+  TEXT(YmodeUSBD1, "FT8").Max(15);
+  INT(EnableNameRig1, 0);
+  INT(EnableNameRig2, 0);
+  TEXT(NameRig1, "").Max(31);
+  TEXT(NameRig2, "").Max(31);
+  INT(EnableCQfreq, 0);
+#undef S
+
+#define S station.rigout
+  b.Section("RIGOUT");
+  INT(RTS, 0);
+  INT(HIGH, 0);
+  INT(NONTXRIG1, 0);
+  INT(RTSKEY, 0);
+  INT(RTSTOGGLE, 0).W();
+#undef S
+
+#define S station.sound
+  b.Section("SOUND");
+  INT(SOUNDIN_SEL, -1);
+  INT(SOUNDOUT_SEL, -1);
+  INT(playspeed, 70);
+  INT(filterstep, 12);
+  INT(LineInMute, 0);
+  INT(RecIn_Sel, 0);
+#undef S
+
+#define S station.wav
+  b.Section("WAV");
+  INT(SOUNDOUT_SEL, -1);
+  INT(PlayEnable, 0);
+  INT(OPEach, 0);
+#undef S
+
+#define S station.mmvari
+  b.Section("MMVARI");
+  INT(AFDISP, 0);
+  INT(CALLDISP, 0);
+  INT(PTTCW, 1);
+  INT(PTTKenwood, 1);
+#undef S
+
+#define S station.rtty
+  b.Section("RTTY");
+  INT(Rembps, 1);
+  INT(XferRun, 0);
+  INT(XBtn, 0);
+  INT(TXdelay, 0);
+  INT(RST_spc, 0);
+  INT(Stop_while_CQ, 0);
+  INT(AutoDupe, 1);
+  INT(AutoColor, 1);
+  INT(AutoUline, 1);
+  INT(RxTopDisp, 0);
+  b.Int("4bt_3rd_noregist", 0, QBX_I(k4bt_3rd_noregist));
+  INT(KeySendTogether, 0);
+  b.Int("4bt_on", 0, QBX_I(k4bt_on));
+  INT(CallList_on, 0);
+#undef S
+}
+
+void AddClusterSettings(Builder& b) {
+#define S cluster.telnetSetting
+  b.Section("TelnetSetting");
+  INT(CO_JAONLY, 0);
+  INT(CO_JAAREA1, 1);
+  INT(CO_JAAREA2, 1);
+  INT(CO_JAAREA3, 1);
+  INT(CO_JAAREA4, 1);
+  INT(CO_JAAREA5, 1);
+  INT(CO_JAAREA6, 1);
+  INT(CO_JAAREA7, 1);
+  INT(CO_JAAREA8, 1);
+  INT(CO_JAAREA9, 1);
+  INT(CO_JAAREA0, 1);
+  INT(CO_NOMYCALL, 0);
+  INT(NoDupeONLY, 0);
+  INT(CO_AF, 1);
+  INT(CO_AS, 1);
+  INT(CO_OC, 1);
+  INT(CO_NA, 1);
+  INT(CO_SA, 1);
+  INT(CO_EU, 1);
+  INT(CO_NOJA, 1);
+  INT(NORIGSET, 0);
+  INT(FLIST, 0);
+  for (int n = 0; n < 10; ++n) {
+    b.Number("Freqoff" + std::to_string(n), "0",
+             [](ViewSettings& v, int i) -> double& { return v.cluster.telnetSetting.Freqoff[i]; },
+             n);
+  }
+  INT(CW_WPMSET, 1);
+  INT(REMSET, 1);
+  INT(Reporter, 1);
+  INT(BANDFIL_ENABLE, 0);
+  TEXT(BANDFILBTN, "3450000000000000");
+#undef S
+
+  b.Section("FreqModeTelnet");
+  for (int mode = 0; mode < kSettingsModeCount; ++mode) {
+    b.Int(kModeNames[mode], DefaultTelnetModeEnabled(mode),
+          [](ViewSettings& v, int i) -> int& { return v.cluster.freqModeTelnet.Mode[i]; }, mode);
+  }
+  for (int band = 0; band < kSettingsBandCount; ++band) {
+    b.Int(kBandKeys[band], DefaultTelnetBandEnabled(band),
+          [](ViewSettings& v, int i) -> int& { return v.cluster.freqModeTelnet.Band[i]; }, band);
+  }
+
+  using RangeDefault = void (*)(int, std::string&, std::string&);
+  struct RangeSection {
+    const char* section;
+    RangeDefault defaults;
+    double& (*start)(ViewSettings&, int);
+    double& (*end)(ViewSettings&, int);
+  };
+  const RangeSection ranges[] = {
+      {"RTTYModeTelnet", DefaultRttySpotRange,
+       [](ViewSettings& v, int i) -> double& { return v.cluster.RTTYModeTelnet[i].start; },
+       [](ViewSettings& v, int i) -> double& { return v.cluster.RTTYModeTelnet[i].end; }},
+      {"CWModeTelnet", DefaultCwSpotRange,
+       [](ViewSettings& v, int i) -> double& { return v.cluster.CWModeTelnet[i].start; },
+       [](ViewSettings& v, int i) -> double& { return v.cluster.CWModeTelnet[i].end; }},
+      {"FMModeTelnet", DefaultFmSpotRange,
+       [](ViewSettings& v, int i) -> double& { return v.cluster.FMModeTelnet[i].start; },
+       [](ViewSettings& v, int i) -> double& { return v.cluster.FMModeTelnet[i].end; }},
+  };
+  for (const RangeSection& r : ranges) {
+    b.Section(r.section);
+    for (int band = 0; band < kSettingsBandCount; ++band) {
+      std::string low, high;
+      r.defaults(band, low, high);
+      b.Number(std::string(kBandKeys[band]) + "S", low, r.start, band).EmptyIsDefault();
+      b.Number(std::string(kBandKeys[band]) + "E", high, r.end, band).EmptyIsDefault();
+    }
+  }
+
+#define S cluster.bandMap
+  b.Section("BandMap");
+  INT(BoldCallMode, 0);
+  for (int n = 0; n < 16; ++n) {
+    b.Text("BoldCall" + std::to_string(n), "",
+           [](ViewSettings& v, int i) -> std::string& { return v.cluster.bandMap.BoldCall[i]; },
+           n)
+        .Max(19);
+  }
+  INT(CopyCallKey, 0);
+  INT(Freshness, 1);
+  INT(FreshnessTime, 10);
+#undef S
+
+#define S cluster.adifIn
+  b.Section("ADIFin");
+  INT(WSJTX_datain_auto, 0);
+  INT(WSJTX_datain_autosel, 0);
+  INT(WSJTX_datain_time, 30);
+  INT(WSJTX_datain_hour, 24);
+  INT(WSJTX_datain_port, 2333);
+  TEXT(WSJTX_datain_ip, "127.0.0.1");
+  INT(WSJTX_RST_sel, 1);
+  INT(WSJTX_fdigit, 0);
+  INT(WSJTX_OPin, 0);
+#undef S
+}
+
+void AddColourSettings(Builder& b) {
+  // In reading order, which interleaves the sections.
+#define S colours.qsoWinColor
+  b.Section("QSOWinColor");
+  COLOUR(Dialog, kSystemWindowColour);
+  INT(System, 1);
+#undef S
+#define S colours.partColor
+  b.Section("PartColor");
+  INT(User, 0);
+#undef S
+#define S colours.mainColor
+  b.Section("MainColor");
+  INT(FocusColorON, 0);
+#undef S
+#define S colours.textColor
+  b.Section("TextColor");
+  COLOUR(QSO, MakeColorRef(230, 230, 230));
+#undef S
+#define S colours.mainColor
+  b.Section("MainColor");
+  COLOUR(Dupe, MakeColorRef(255, 0, 0));
+  COLOUR(Freq, MakeColorRef(20, 20, 255));
+  COLOUR(Clock, MakeColorRef(0, 64, 0));
+#undef S
+#define S colours.rttyColor
+  b.Section("RTTYColor");
+  COLOUR(Char, kSystemWindowTextColour);
+  COLOUR(MyCall, MakeColorRef(0, 0, 250));
+  COLOUR(Partial, MakeColorRef(250, 0, 0));
+  COLOUR(OtherBand, MakeColorRef(0, 250, 0));
+  COLOUR(Call, MakeColorRef(66, 0, 183));
+  COLOUR(Dupe, MakeColorRef(150, 150, 150));
+#undef S
+#define S colours.qsoWinColor
+  b.Section("QSOWinColor");
+  COLOUR(NewMulti, MakeColorRef(0, 255, 255));
+#undef S
+#define S colours.mainColor
+  b.Section("MainColor");
+  COLOUR(WPM, MakeColorRef(128, 128, 64));
+#undef S
+#define S colours.textColor
+  b.Section("TextColor");
+  COLOUR(DIRECTION, MakeColorRef(255, 0, 0));
+  COLOUR(DIRECTIONRight, MakeColorRef(0, 0, 250));
+#undef S
+#define S colours.mainColor
+  b.Section("MainColor");
+  COLOUR(FindPartial, MakeColorRef(150, 255, 150));
+  COLOUR(FocusEditBox, MakeColorRef(211, 237, 251));
+#undef S
+#define S colours.so2rColor
+  b.Section("SO2RColor");
+  COLOUR(Rig1, MakeColorRef(0, 0, 250));
+  COLOUR(Rig2, MakeColorRef(0, 250, 0));
+  COLOUR(Stereo, MakeColorRef(0, 128, 128));
+#undef S
+#define S colours.qsoWinColor
+  b.Section("QSOWinColor");
+  COLOUR(BoldCall, MakeColorRef(243, 152, 0));
+#undef S
+#define S colours.mainColor
+  b.Section("MainColor");
+  COLOUR(BtnSel, MakeColorRef(150, 255, 150));
+  COLOUR(SmeterV, MakeColorRef(255, 16, 16));
+  COLOUR(thisMonth, MakeColorRef(30, 30, 200));
+#undef S
+}
+
+#undef INT
+#undef TEXT
+#undef COLOUR
+#undef QBX_I
+#undef QBX_T
+#undef QBX_C
+
+std::vector<SettingDef> BuildTable() {
+  std::vector<SettingDef> rows;
+  rows.reserve(2000);
+  Builder b(rows);
+  AddEntrySettings(b);
+  AddStationSettings(b);
+  AddClusterSettings(b);
+  AddColourSettings(b);
+  return rows;
+}
+
+}  // namespace
+
+std::string SettingDef::TextDefault() const {
+  if (defaultFn != nullptr) return defaultFn();
+  return Utf8ToCp932(textDefault);
+}
+
+const std::vector<SettingDef>& SettingsTable() {
+  static const std::vector<SettingDef> table = BuildTable();
+  return table;
+}
+
+const SettingDef* FindSetting(std::string_view section, std::string_view key) {
+  for (const SettingDef& d : SettingsTable()) {
+    if (d.section.size() == section.size() && d.key.size() == key.size() &&
+        strncasecmp(d.section.data(), section.data(), section.size()) == 0 &&
+        strncasecmp(d.key.data(), key.data(), key.size()) == 0) {
+      return &d;
+    }
+  }
+  return nullptr;
+}
+
+std::string_view SettingsBandKey(int band) {
+  return (band >= 0 && band < kSettingsBandCount) ? kBandKeys[band] : "";
+}
+
+std::string_view SettingsModeName(int mode) {
+  return (mode >= 0 && mode < kSettingsModeCount) ? kModeNames[mode] : "";
+}
+
+std::string_view FreqModeLimModeKey(int i) {
+  return (i >= 0 && i < kSettingsModeCount) ? kModeNames[kFreqModeLimModes[i]] : "";
+}
+
+int FreqModeLimModeIndex(int modeCode) {
+  for (int i = 0; i < kSettingsModeCount; ++i) {
+    if (kFreqModeLimModes[i] == modeCode) return i;
+  }
+  return -1;
+}
+
+int FreqModeLimBandIndex(int bandCode) {
+  return (bandCode >= 0 && bandCode < kSettingsBandCount) ? kSettingsModeCount + bandCode : -1;
+}
+
+}  // namespace qbx

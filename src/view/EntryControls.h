@@ -1,0 +1,43 @@
+// The entry form's control ids, the boxes' sizes and the texts of one QSO-list row.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace qbx {
+
+enum EntryControl : int {
+  kCtlRegister = 101,   // "登録(F1)"
+  kCtlCheck = 102,      // "ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)"
+  kCtlCallBox = 104,
+  kCtlBand = 105,
+  kCtlMode = 106,
+  kCtlNumberBox = 108,  // received exchange
+  kCtlStatus = 109,
+  kCtlSentBox = 110,
+  kCtlCancel = 134,     // "取消(F3)"
+  kCtlStatus2 = 298,
+  kCtlEndTimerField = 316,
+  kCtlCount = 300,      // "%d局"
+  kCtlCq = 347,         // CQ / UR / DE
+  kCtlQsoList = 495,
+  kCtlContestName = 556,
+  kCtlOperator = 683,
+  kCtlRemarks = 832,
+};
+
+// Which entry box has the cursor.
+enum EntryBox : int { kBoxCall = 0, kBoxNumber = 1, kBoxSent = 2 };
+
+// Characters read from each box.
+constexpr int kCallBoxChars = 19;
+constexpr int kNumberBoxChars = 29;
+constexpr int kSentBoxChars = 29;
+constexpr int kRemarksChars = 49;
+
+enum class StatusColour { Normal, Dupe, NewMulti };
+
+// Eleven cells: No., Date, Time, Call, Freq., Mode, My, Ur, OP, Dupe, Rem (CP932).
+using QsoRow = std::array<std::string, 11>;
+
+}  // namespace qbx

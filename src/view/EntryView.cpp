@@ -1,0 +1,369 @@
+#include "view/EntryView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "view/EntryText.h"
+#include "view/TxMark.h"
+#include "view/services/ILogDocument.h"
+
+namespace qbx {
+
+CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings)
+    : s_(services), window_(&nullWindow_), settings_(settings) {
+  nulls_.FillEmpty(s_);
+  state_.mode = static_cast<ModeCode>(settings.mode);
+  state_.band = static_cast<BandCode>(settings.band);
+  state_.contest = settings.contest;
+  state_.serialMode = settings.serialMode;
+  state_.dupeMode = settings.dupeMode;
+  state_.spEnterMode = settings.spEnterMode;
+  state_.jMode = settings.jMode;
+  state_.freqInputEnable = settings.freqInputEnable;
+  state_.rigControl = settings.rigControl;
+  operator_ = J("個人局");
+  if (state_.jMode) call_ = "J";
+  if (settings_.myRst599 && !s_.contest->IsNoReportContest()) rcvd_ = DefaultReport(state_.mode);
+  if (settings_.urRst599 && !s_.contest->IsNoReportContest() && !IsWsjtMode(state_.mode))
+    sent_ = DefaultReport(state_.mode);
+}
+
+void CEntryView::AttachWindow(IEntryWindow* window) {
+  window_ = window ? window : &nullWindow_;
+  window_->SetControlText(kCtlCallBox, call_);
+  window_->SetControlText(kCtlNumberBox, rcvd_);
+  window_->SetControlText(kCtlSentBox, sent_);
+  window_->SetControlText(kCtlRemarks, remarks_);
+  window_->SetControlText(kCtlBand, BandText(state_.band, settings_.band18MHz != 0));
+  window_->SetControlText(kCtlCq, cqCaption_);
+  window_->SetStatus(kCtlStatus, status_, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
+  ShowModeText();
+  FillQsoList();
+  ShowQsoCount();
+  RefocusCurrentBox();
+}
+
+// ---------------------------------------------------------------- boxes
+
+std::string& CEntryView::BoxRef(int ctl) {
+  switch (ctl) {
+    case kCtlCallBox: return call_;
+    case kCtlNumberBox: return rcvd_;
+    case kCtlSentBox: return sent_;
+    case kCtlRemarks: return remarks_;
+    default: return empty_;
+  }
+}
+
+const std::string& CEntryView::BoxText(int ctl) const {
+  switch (ctl) {
+    case kCtlCallBox: return call_;
+    case kCtlNumberBox: return rcvd_;
+    case kCtlSentBox: return sent_;
+    case kCtlRemarks: return remarks_;
+    case kCtlStatus: return status_;
+    case kCtlStatus2: return status2_;
+    case kCtlOperator: return operator_;
+    default: return empty_;
+  }
+}
+
+std::string CEntryView::Call() const { return CutCp932(call_, kCallBoxChars); }
+std::string CEntryView::Rcvd() const { return CutCp932(rcvd_, kNumberBoxChars); }
+std::string CEntryView::Sent() const { return CutCp932(sent_, kSentBoxChars); }
+std::string CEntryView::Remarks() const { return CutCp932(remarks_, kRemarksChars); }
+
+void CEntryView::SetBoxText(int ctl, const std::string& text) {
+  std::string& box = BoxRef(ctl);
+  if (&box == &empty_) {
+    window_->SetControlText(ctl, text);
+    return;
+  }
+  box = text;
+  window_->SetControlText(ctl, box);
+  switch (ctl) {
+    case kCtlCallBox: s_.digital->SyncRttyCallBox(); s_.network->SendSubOpCall(); break;
+    case kCtlNumberBox: s_.digital->SyncRttyRcvdBox(); s_.network->SendSubOpMy(); break;
+    case kCtlSentBox: s_.digital->SyncRttySentBox(); s_.network->SendSubOpUr(); break;
+    default: break;
+  }
+}
+
+void CEntryView::OnBoxTextChanged(int ctl, const std::string& text) {
+  switch (ctl) {
+    case kCtlCallBox:
+      call_ = text;
+      if (s_.dupe->IsPartialWindowOpen() && !s_.network->IsSubOpClientOpen())
+        s_.dupe->StartPartialSearch(Call());
+      // J mode: a call beginning with 7 or 8 is typed over the default "J".
+      if (state_.jMode && (call_ == "J7" || call_ == "J8")) {
+        call_.erase(0, 1);
+        window_->SetControlText(kCtlCallBox, call_);
+        window_->MoveFocus(kCtlCallBox, -1, -1);
+      }
+      s_.digital->SyncRttyCallBox();
+      s_.network->SendSubOpCall();
+      break;
+    case kCtlNumberBox:
+      rcvd_ = text;
+      if (settings_.dispMyRstPart == 1 && s_.dupe->IsPartialWindowOpen() && !s_.network->IsSubOpClientOpen() &&
+          call_.empty())
+        s_.dupe->FillPartialListByExchange(Rcvd());
+      s_.digital->SyncRttyRcvdBox();
+      s_.network->SendSubOpMy();
+      break;
+    case kCtlSentBox:
+      sent_ = text;
+      s_.digital->SyncRttySentBox();
+      s_.network->SendSubOpUr();
+      break;
+    case kCtlRemarks:
+      remarks_ = text;
+      break;
+    default:
+      break;
+  }
+}
+
+void CEntryView::OnBoxFocused(int ctl) {
+  switch (ctl) {
+    case kCtlCallBox:
+      state_.currentBox = kBoxCall;
+      if (state_.runMode && state_.runButtonState == 2 && settings_.runReturnF6 == 1) state_.runButtonState = 1;
+      break;
+    case kCtlNumberBox: state_.currentBox = kBoxNumber; break;
+    case kCtlSentBox: state_.currentBox = kBoxSent; break;
+    case kCtlCount:
+      FocusCallBox();
+      s_.multi->OnViewPoints(false);
+      break;
+    default: break;
+  }
+}
+
+void CEntryView::OnOperatorChanged(const std::string& text) { operator_ = text; }
+
+std::string CEntryView::OperatorForRecord() const {
+  return operator_ == J("個人局") ? std::string() : operator_;
+}
+
+// ---------------------------------------------------------------- focus and defaults
+
+namespace {
+// Position of the first blank or '.', or npos.
+std::size_t UncopiedAt(const std::string& text) { return text.find_first_of(" ."); }
+}  // namespace
+
+void CEntryView::FocusCallBox() {
+  state_.currentBox = kBoxCall;
+  const std::size_t at = UncopiedAt(call_);
+  if (at != std::string::npos)
+    window_->MoveFocus(kCtlCallBox, static_cast<int>(at), static_cast<int>(at) + 1);
+  else
+    window_->MoveFocus(kCtlCallBox, -1, -1);
+}
+
+void CEntryView::FocusNumberBox() {
+  state_.currentBox = kBoxNumber;
+  const std::size_t at = UncopiedAt(rcvd_);
+  if (at != std::string::npos)
+    window_->MoveFocus(kCtlNumberBox, static_cast<int>(at), static_cast<int>(at) + 1);
+  else
+    window_->MoveFocus(kCtlNumberBox, -1, -1);
+}
+
+void CEntryView::RefocusCurrentBox() {
+  if (state_.currentBox == kBoxCall) FocusCallBox();
+  else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+  else window_->MoveFocus(kCtlSentBox, -1, -1);
+}
+
+void CEntryView::ClearCallBox() { SetBoxText(kCtlCallBox, state_.jMode ? "J" : ""); }
+
+std::string CEntryView::DefaultReport(ModeCode mode) const { return IsPhoneMode(mode) ? "59" : "599"; }
+
+void CEntryView::ResetNumberBox() {
+  std::string text;
+  if (settings_.myRst599 == 1 && !s_.contest->IsNoReportContest()) text = DefaultReport(state_.mode);
+  SetBoxText(kCtlNumberBox, text);
+}
+
+// The first 2 (phone) or 3 characters become the mode's default report; a shorter text ends there.
+void CEntryView::ApplyReportPrefix(std::string& text, ModeCode mode) const {
+  const std::string report = DefaultReport(mode);
+  if (text.size() < report.size()) text = report;
+  else text.replace(0, report.size(), report);
+}
+
+void CEntryView::EnsureSentReportPrefix() {
+  if (settings_.urRst599 != 1 || s_.contest->IsNoReportContest() || IsWsjtMode(state_.mode)) return;
+  std::string text = sent_;
+  ApplyReportPrefix(text, state_.mode);
+  if (text != sent_) SetBoxText(kCtlSentBox, text);
+}
+
+// ---------------------------------------------------------------- band and mode
+
+void CEntryView::BandChanged(BandCode oldBand, int antennaFlag) {
+  window_->SetControlText(kCtlBand, BandText(state_.band, settings_.band18MHz != 0));
+  if (state_.band == oldBand) return;
+  s_.scoring->RecalcBandPoints(state_.band);
+  s_.multi->MultiCaptionDispatch(state_.band);
+  RefreshAllWindows();
+  FocusCallBox();
+  s_.contest->SaveSentExchangeForBand(oldBand);
+  s_.contest->SetSentExchange(0);
+  if (s_.ini) s_.ini->WriteInt("CurrentData", "Frequency", state_.band);
+  // Any time left in the period is a breach (not only whole minutes with odd seconds).
+  if (settings_.timer10mWarn == 1 && settings_.timer10mMode == 1 &&
+      (tenMinute_.minutes > 0 || tenMinute_.seconds > 0) &&
+      tenMinute_.bandText != BandText(state_.band, settings_.band18MHz != 0)) {
+    s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です！！"), "", MB_OK | MB_ICONEXCLAMATION);
+  }
+  s_.cluster->ReloadBandMaps();
+  s_.cluster->UpdateSkimmerSameBandLine(-1);
+  s_.cluster->SkipSkimmerScanOnMyBand();
+  if (s_.dupe->IsPartialWindowOpen()) s_.dupe->StartPartialSearch(Call());
+  if (antennaFlag == 1) s_.station->SelectAntennasForBand(state_.band);
+  s_.cluster->SendTelnetBandChangeCommand(state_.band);
+}
+
+void CEntryView::ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) {
+  std::string rcvd = Rcvd();
+  std::string sent = Sent();
+  if (settings_.urRst599 == 1 && !s_.contest->IsNoReportContest() && !IsWsjtMode(oldMode))
+    ApplyReportPrefix(sent, oldMode);
+  for (std::string* box : {&rcvd, &sent}) {
+    if (!IsPhoneMode(oldMode) && IsPhoneMode(newMode) && box->rfind("599", 0) == 0) {
+      box->erase(2, 1);
+    } else if (IsPhoneMode(oldMode) && !IsPhoneMode(newMode) && box->rfind("59", 0) == 0) {
+      box->insert(2, 1, '9');
+      *box = CutCp932(*box, kNumberBoxChars);
+    }
+  }
+  state_.mode = newMode;
+  if (s_.ini) s_.ini->WriteInt("CurrentData", "Mode", newMode);
+  if (newMode != oldMode) {
+    if (state_.contest == 18) {
+      s_.scoring->RecalcBandPoints(kBand28);
+      s_.multi->MultiCaptionDispatch(state_.band);
+      RefreshAllWindows();
+    } else if (state_.contest == 234) {
+      RefreshAllWindows();
+    } else if (state_.contest == 118) {
+      s_.scoring->RecalcBandPoints(state_.band);
+      s_.multi->MultiCaptionDispatch(state_.band);
+      RefreshAllWindows();
+    }
+    s_.cluster->ReloadBandMaps();
+  }
+  SetBoxText(kCtlNumberBox, rcvd);
+  SetBoxText(kCtlSentBox, sent);
+  ShowModeText();
+  if (refocus == 1) {
+    if (state_.currentBox == kBoxCall) FocusCallBox();
+    else FocusNumberBox();
+  }
+}
+
+void CEntryView::ShowModeText() { window_->SetControlText(kCtlMode, ModeText(state_.mode)); }
+
+int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {
+  if (s_.contest->IsNoReportContest() || IsWsjtMode(state_.mode)) return 1;
+  return rcvd.size() > (IsPhoneMode(state_.mode) ? 2u : 3u) ? 1 : 0;
+}
+
+// ---------------------------------------------------------------- status
+
+void CEntryView::ShowStatus(const std::string& text, StatusColour colour) {
+  status_ = text;
+  statusShowsDupe_ = colour == StatusColour::Dupe ? 1 : 0;
+  window_->SetStatus(kCtlStatus, status_, colour);
+}
+
+void CEntryView::ClearStatus2() {
+  status2_.clear();
+  statusShowsNewMulti_ = 0;
+  window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
+}
+
+void CEntryView::ClearFoundState() {
+  workedBeforeText_.clear();
+  s_.dupe->ClearLastFound();
+}
+
+// ---------------------------------------------------------------- cancel and undo
+
+void CEntryView::SetCqState(int state) {
+  state_.runButtonState = state;
+  cqCaption_ = state == 1 ? "UR" : state == 2 ? "DE" : "CQ";
+  window_->SetControlText(kCtlCq, cqCaption_);
+}
+
+void CEntryView::OnCancelButton() {
+  const std::string call = Call();
+  if (!call.empty()) {
+    EntryUndoRing::Slot& slot = undo_.entries[static_cast<std::size_t>(undo_.write)];
+    slot.call = call;
+    slot.rcvd = Rcvd();
+    undo_.savedRunState = state_.runButtonState;
+    undo_.write = (undo_.write + 1) % 8;
+    undo_.read = undo_.write;
+    undo_.justStored = 1;
+  }
+  ClearCallBox();
+  ClearStatus2();
+  s_.dupe->ClearPartialHighlight();
+  s_.station->ResetShownEntity();
+  ResetNumberBox();
+  FocusCallBox();
+  SetCqState(0);
+  s_.digital->SetSequenceState(0);
+  SetBoxText(kCtlRemarks, "");
+  s_.keyer->OnEntryCancelled();
+  ShowStatus("", StatusColour::Normal);
+  EnsureSentReportPrefix();
+  s_.digital->ClearRttyCallBoxes();
+  s_.cluster->ClearCopyBar();
+}
+
+void CEntryView::OnUndoEntry() {
+  undo_.read = (undo_.read + 7) % 8;
+  for (int i = 0; i < 8 && undo_.entries[static_cast<std::size_t>(undo_.read)].call.empty(); ++i)
+    undo_.read = (undo_.read + 7) % 8;
+  const EntryUndoRing::Slot& slot = undo_.entries[static_cast<std::size_t>(undo_.read)];
+  if (!slot.call.empty()) {
+    if ((undo_.read + 1) % 8 == undo_.write && !undo_.justStored)
+      s_.box->Show(J("undoバッファの最後に到達しましたので、最初に戻ります。"), "", MB_OK | MB_ICONEXCLAMATION);
+    SetBoxText(kCtlCallBox, slot.call);
+    SetBoxText(kCtlNumberBox, slot.rcvd);
+    undo_.justStored = 0;
+    SetCqState(undo_.savedRunState);
+  }
+  FocusCallBox();
+}
+
+void CEntryView::TakeBackQtcOnlyQso() {
+  QsoList& log = s_.doc->Log();
+  if (log.empty() || !s_.logio->IsQtcOnlyRemark(log.back().GetRemarks())) return;
+  const std::string sent = sent_;
+  TakeBackLastQso();
+  ClearCallBox();
+  ResetNumberBox();
+  SetBoxText(kCtlSentBox, sent);
+}
+
+void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(remarks_, settings_.multiTwoTx)); }
+
+void CEntryView::RefreshAllWindows() { s_.multi->RefreshAllWindows(); }
+
+bool CEntryView::Ask(const std::string& utf8Text, bool noDefault) {
+  unsigned flags = MB_YESNO | MB_ICONQUESTION | (noDefault ? MB_DEFBUTTON2 : 0u);
+  return s_.box->Show(J(utf8Text), "", flags) == IDYES;
+}
+
+}  // namespace qbx

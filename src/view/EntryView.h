@@ -1,0 +1,187 @@
+// The entry view: the state of the entry form (current QSO boxes, status line, undo ring,
+// taken-back QSO, 10-minute period) and the road of one QSO from the Call box to the log.
+// It reaches its window through IEntryWindow and every other subsystem through the
+// components handed in at construction. It runs on the GUI thread only; every change of the
+// log is one short operation there, so nothing waits for a busy flag.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/QsoList.h"
+#include "view/EntryControls.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/services/EntryServices.h"
+
+namespace qbx {
+
+// The entry form's current state.
+struct EntryState {
+  ModeCode mode = 0;
+  BandCode band = 9;
+  int contest = 0;
+  int serialMode = 0;
+  int dupeMode = 0;
+  int currentBox = kBoxCall;
+  int runMode = 0;         // 1 running (calling CQ), 0 search and pounce
+  int spEnterMode = 0;     // S&P-Enter
+  int runButtonState = 0;  // 0 CQ, 1 UR, 2 DE
+  int jMode = 0;
+  int freqInputEnable = 1;
+  int rigControl = 0;
+};
+
+// The last 8 cancelled entries (call and received exchange).
+struct EntryUndoRing {
+  struct Slot {
+    std::string call;   // up to 19 characters
+    std::string rcvd;   // up to 29 characters
+  };
+  std::array<Slot, 8> entries;
+  int write = 0;
+  int read = 0;
+  int savedRunState = 0;
+  int justStored = 0;
+  void Clear() { *this = EntryUndoRing{}; }
+};
+
+// The QSO Ctrl+/ took out of the log, waiting to be registered again.
+struct TakenBackQso {
+  CQsoData qso;
+  int pending = 0;
+};
+
+// The running 10-minute band period.
+struct TenMinuteTimerState {
+  int minutes = 0;
+  int seconds = 0;
+  std::string bandText;
+};
+
+struct KeyMods {
+  bool ctrl = false;
+  bool shift = false;
+};
+
+class CEntryView {
+ public:
+  static constexpr const char* kNoQsoBefore = "OK! No QSO before.";
+
+  CEntryView(EntryServices services, const EntryViewSettings& settings);
+  CEntryView(const CEntryView&) = delete;
+  CEntryView& operator=(const CEntryView&) = delete;
+
+  // The window (nullptr detaches). Shows the current boxes, captions and the whole log.
+  void AttachWindow(IEntryWindow* window);
+
+  // ---- state ----
+  EntryState& State() { return state_; }
+  const EntryState& State() const { return state_; }
+  EntryViewSettings& Settings() { return settings_; }
+  const std::string& BoxText(int ctl) const;
+  const std::string& StatusText() const { return status_; }
+  int StatusShowsDupe() const { return statusShowsDupe_; }
+  const std::string& WorkedBeforeText() const { return workedBeforeText_; }
+  const EntryUndoRing& UndoRing() const { return undo_; }
+  const TakenBackQso& TakenBack() const { return takenBack_; }
+  TenMinuteTimerState& TenMinuteTimer() { return tenMinute_; }
+  const std::string& CqCaption() const { return cqCaption_; }
+  // The operator combo's text ("個人局" = no operator).
+  const std::string& OperatorText() const { return operator_; }
+
+  // ---- the view writes a box (the window shows it) ----
+  void SetBoxText(int ctl, const std::string& text);
+
+  // ---- notifications of the form ----
+  void OnBoxTextChanged(int ctl, const std::string& text);
+  void OnBoxFocused(int ctl);
+  void OnOperatorChanged(const std::string& text);
+
+  // ---- focus and defaults ----
+  void FocusCallBox();
+  void FocusNumberBox();
+  void RefocusCurrentBox();
+  void ClearCallBox();
+  void ResetNumberBox();
+  void EnsureSentReportPrefix();
+
+  // ---- band and mode ----
+  void BandChanged(BandCode oldBand, int antennaFlag);
+  void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
+  void ShowModeText();
+
+  // ---- judging ----
+  int IsExchangeLongerThanReport(const std::string& rcvd) const;
+
+  // ---- cancel, undo, marks, repaint ----
+  void OnCancelButton();
+  void OnUndoEntry();
+  void TakeBackQtcOnlyQso();
+  void AppendTxMark();
+  void RefreshAllWindows();
+  void SetCqState(int state);
+
+  // ---- the check and the Enter key ----
+  void OnEnterKey(KeyMods mods);
+  // The Space key with SpaceKeyMode 1 or 2; true when consumed.
+  bool OnSpaceKey();
+  int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill);
+  int CheckOtherModeQso(ModeCode newMode);
+  // WM_CHECK_CALL and button 102.
+  void OnCheckCall();
+
+  // ---- registration ----
+  int RegisterQso(int forced);
+  void RegisterFlaggedQso(int qtcOnly, int otherMode);
+  void OnRegisterButton();
+  void TakeBackLastQso();
+  void ReRegisterTakenBackQso();
+
+  // ---- the QSO list ----
+  QsoRow MakeQsoRow(const CQsoData& qso, int number) const;
+  void AddQsoToList(const CQsoData& qso);
+  void FillQsoList();
+  void ShowQsoCount();
+
+ private:
+  std::string Call() const;   // the Call box as read (19 characters)
+  std::string Rcvd() const;   // 29
+  std::string Sent() const;   // 29
+  std::string Remarks() const;  // 49
+  std::string& BoxRef(int ctl);
+  void ShowStatus(const std::string& text, StatusColour colour);
+  void ClearStatus2();
+  std::string DefaultReport(ModeCode mode) const;
+  void ApplyReportPrefix(std::string& text, ModeCode mode) const;
+  void ApplyTenMinuteRule();
+  void StoreQso(const CQsoData& qso);
+  void AfterLogChanged();
+  void ScreenUpdate();
+  void ClearFoundState();
+  void AddFrequencyRemarks();
+  std::string OperatorForRecord() const;
+  bool Ask(const std::string& utf8Text, bool noDefault);
+
+  EntryServices s_;
+  NullEntryServices nulls_;
+  NullEntryWindow nullWindow_;
+  IEntryWindow* window_;
+  EntryViewSettings settings_;
+  EntryState state_;
+
+  std::string call_, rcvd_, sent_, remarks_, status_, status2_, empty_;
+  std::string operator_;
+  std::string cqCaption_ = "CQ";
+  int statusShowsDupe_ = 0;
+  int statusShowsNewMulti_ = 0;
+  std::string workedBeforeText_;
+  EntryUndoRing undo_;
+  TakenBackQso takenBack_;
+  TenMinuteTimerState tenMinute_;
+  int listRows_ = 0;  // rows in the QSO list
+};
+
+}  // namespace qbx

@@ -1,0 +1,365 @@
+// QSO registration, take-back and re-registration.
+#include <algorithm>
+
+#include "contest/ContestCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/WindowServices.h"
+#include "view/EntryText.h"
+#include "view/EntryView.h"
+#include "view/TxMark.h"
+#include "view/services/ILogDocument.h"
+
+namespace qbx {
+
+namespace {
+bool OneOf(int v, std::initializer_list<int> list) {
+  for (int x : list)
+    if (x == v) return true;
+  return false;
+}
+}  // namespace
+
+void CEntryView::AddFrequencyRemarks() {
+  if (settings_.remFreq == 1) {
+    const std::string freq = s_.rig->FrequencyRemark(state_.rigControl != 0);
+    if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + freq, kRemarksChars));
+  }
+  if (settings_.remBps == 1) {
+    const std::string bps = s_.digital->RttySpeedRemark();
+    if (!bps.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + bps, kRemarksChars));
+  }
+}
+
+void CEntryView::OnRegisterButton() {
+  AddFrequencyRemarks();
+  RegisterQso(0);
+  if (state_.runButtonState == 2) {
+    FocusCallBox();
+    SetCqState(1);
+  }
+}
+
+void CEntryView::ApplyTenMinuteRule() {
+  QsoList& log = s_.doc->Log();
+  const std::string bandText = BandText(state_.band, settings_.band18MHz != 0);
+  if (log.empty()) {
+    if (settings_.timer10mMode == 1) tenMinute_ = {10, 0, bandText};
+    return;
+  }
+  const CQsoData& last = log.back();
+  if (last.GetBand() == state_.band) return;
+  if (settings_.timer10mMode == 0) {
+    const std::int64_t passed = s_.clock->NowUtc() - last.GetTime();
+    if (passed >= 0 && passed < 600) {
+      const std::int64_t left = 600 - passed;
+      tenMinute_ = {static_cast<int>(left / 60), static_cast<int>(left % 60), bandText};
+    }
+  } else if (settings_.timer10mMode == 1) {
+    // Any time left in the running period breaks the rule.
+    if (settings_.timer10mWarn == 1 && (tenMinute_.minutes > 0 || tenMinute_.seconds > 0)) {
+      s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です!!"), "", MB_OK | MB_ICONEXCLAMATION);
+      SetBoxText(kCtlRemarks, CutCp932(remarks_, 35) + J("10分ルール確認 "));
+    }
+    tenMinute_ = {10, 0, bandText};
+  }
+}
+
+void CEntryView::StoreQso(const CQsoData& qso) {
+  const QsoPos pos = s_.doc->AppendQso(qso);
+  takenBack_.pending = 0;
+  s_.dupe->OnQsoAppended(pos);
+  AddQsoToList(qso);
+  s_.network->SendContactInfo(qso);
+}
+
+void CEntryView::ScreenUpdate() {
+  ShowQsoCount();
+  window_->ShowLastQsoRow();
+  s_.cluster->UpdateSpotWorkedStatus();
+  s_.cluster->RebuildFreqList();
+  window_->SetControlText(kCtlSentBox, sent_);
+  const std::string qtc = s_.tools->QtcAvailabilityText();
+  if (!qtc.empty()) ShowStatus(status_ + qtc, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
+}
+
+int CEntryView::RegisterQso(int forced) {
+  // 1.
+  ClearStatus2();
+  s_.station->ResetShownEntity();
+  const std::string call = Call();
+  const std::string sent = Sent();
+  const std::int64_t t = s_.clock->NowUtc();
+  int result = 0;
+  if (call.empty()) {
+    ScreenUpdate();
+    return 0;
+  }
+  std::string rcvd = Rcvd();
+  DupeLookup q{call, state_.band, state_.dupeMode, state_.mode, state_.contest, rcvd, t};
+  const std::optional<QsoPos> found = s_.dupe->FindQso(q);
+  const bool dot = CheckCallHasNoDot(call) != 1;
+
+  if (!forced && dot) {
+    s_.box->Show(J("Callsignにdotがあります"), "", MB_OK | MB_ICONQUESTION);
+    FocusCallBox();
+    ScreenUpdate();
+    return 0;
+  }
+  const bool runPhone = state_.runMode && IsPhoneMode(state_.mode);
+
+  if (found && !forced) {
+    // A dupe.
+    const std::string line = s_.dupe->FormatWorkedBefore(*found);
+    ClearCallBox();
+    ShowStatus(line, StatusColour::Dupe);
+    if (settings_.beepMode) window_->Beep();
+    FocusCallBox();
+    workedBeforeText_ = line;
+    if (settings_.dupeRecMode == 0) {
+      bool log = true;
+      bool asDupe = true;
+      if (state_.contest == 118) {
+        if (s_.scoring->CheckMultiAustralianShires(state_.mode, rcvd, state_.band) == 1)
+          log = Ask("Dupeですが記録しますか?", false);
+        else
+          asDupe = false;
+      } else if (settings_.dupeRecDlg == 0) {
+        log = Ask("Dupeですが記録しますか?", false);
+      }
+      if (!log) {
+        result = 1;
+      } else {
+        CQsoData rec;
+        rec.SetMode(state_.mode);
+        rec.SetBand(state_.band);
+        rec.SetCall(call);
+        rec.SetOperator(OperatorForRecord());
+        std::string remarks = Remarks();
+        if (asDupe) remarks += remarks.empty() ? "Dupe" : " Dupe";
+        rec.SetRemarks(CutCp932(remarks, kRemarksChars));
+        rec.SetDupeFlag(asDupe ? 1 : 0);
+        s_.contest->NormalizeReceivedExchange(call, rcvd, true);
+        rec.SetRcvd(rcvd);
+        if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rcvd);
+        rec.SetSent(sent);
+        rec.SetTime(s_.clock->NowUtc());
+        StoreQso(rec);
+        s_.network->SendSubOpQso(rec);
+        s_.rig->ClearRigRit();
+        if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, rec.GetTime());
+        ResetNumberBox();
+        s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, "", rec.GetTime());
+        // A logged dupe is kept as safely as any other QSO.
+        if (settings_.fsMode) s_.doc->StartBackup();
+        if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
+        SetBoxText(kCtlRemarks, "");
+        s_.contest->StepSentNumber(1);
+        if (settings_.qsoWindowMulFlag == 1) s_.scoring->RegisterNewMultipliers();
+        if (runPhone) {
+          s_.keyer->PlayVoiceMessage(7);
+          s_.rig->PlayRigVoiceMemory(7);
+        }
+      }
+    }
+    EnsureSentReportPrefix();
+    ScreenUpdate();
+    return result;
+  }
+
+  // A new QSO (or a forced one).
+  const ExchangeCheck chk = s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, t);
+  if (!chk.statusText.empty()) {
+    status2_ = chk.statusText;
+    window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
+  }
+  bool invalid = chk.result == -1;
+  if (invalid && !forced && settings_.errorMultiRecDlg != 1) {
+    ShowStatus("", StatusColour::Normal);
+    FocusNumberBox();
+    ClearFoundState();
+    ScreenUpdate();
+    return 0;
+  }
+  bool declined = false;
+  if (chk.fixedStation == 1) {
+    declined = !Ask("固定局との交信は無効ですが記録しますか?", false);
+  } else if (chk.clubStation == 1) {
+    invalid = true;
+    declined = !Ask("クラブ局との交信は無効ですが記録しますか?", false);
+  } else if (invalid && settings_.errorMultiRecDlg == 1) {
+    declined = !Ask(state_.contest == 250 ? "ナンバーが不正 もしくは W局同士のQSOは無効ですが記録しますか?"
+                                          : "マルチが不正ですが記録しますか?",
+                    false);
+  }
+  if (!declined && IsInvalidCall(call)) {
+    if (settings_.beepMode) window_->Beep();
+    declined = !Ask("Callが不正ですが記録しますか?", true);
+  }
+  if (declined) {
+    result = 1;
+  } else {
+    if (settings_.multiTwo == 1) AppendTxMark();
+    const std::string ant = s_.station->AntennaRemark(std::max(settings_.rig - 1, 0));
+    if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
+    CQsoData rec;
+    rec.SetMode(state_.mode);
+    rec.SetBand(state_.band);
+    ApplyTenMinuteRule();
+    rec.SetCall(call);
+    rec.SetOperator(OperatorForRecord());
+    rec.SetDupeFlag(invalid ? 1 : 0);
+    std::string remarks = remarks_;
+    if (forced) remarks += settings_.kyoseiCtrl;
+    if (chk.fixedStation == 1) remarks += J("固定局");
+    else if (chk.clubStation == 1) remarks += J("クラブ局");
+    else if (invalid) remarks += state_.contest == 250 ? J("無効QSO") : J("マルチ不正");
+    SetBoxText(kCtlRemarks, remarks);
+    remarks = Remarks();
+    rec.SetRemarks(remarks);
+    s_.contest->NormalizeReceivedExchange(call, rcvd, false);
+    rec.SetRcvd(rcvd);
+    if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rcvd);
+    rec.SetSent(sent);
+    ClearCallBox();
+    ResetNumberBox();
+    if (!invalid) {
+      ScoreResult sr = s_.scoring->ScoreLoggedQso(state_.mode, state_.band, rcvd, call, chk.pointsText);
+      auto add = [&](const std::string& text) {
+        remarks = CutCp932(std::string(rec.GetRemarks()) + text, kRemarksChars);
+        rec.SetRemarks(remarks);
+      };
+      if (sr.entityFlag == 1 && sr.text == "Unknown") add(" Unknown entity");
+      if (settings_.remEntity == 1 && (s_.contest->IsDxContest() || state_.contest == 0)) {
+        if (sr.entityFlag != 1) sr.text = s_.scoring->ScoreQsoByContinent(call, state_.band);
+        if (!sr.text.empty() && sr.text != "JA") add(sr.text + " ");
+      }
+      if (OneOf(state_.contest, {165, 184, 187, 212, 227, 242, 251}) && !sr.text.empty()) add(sr.text + " ");
+    }
+    SetBoxText(kCtlRemarks, "");
+    rec.SetTime(t);
+    StoreQso(rec);
+    s_.network->SendSubOpQso(rec);
+    s_.rig->ClearRigRit();
+    if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, t);
+    if (s_.multi->IsOtherBandWindowOpen()) s_.scoring->MarkBandsWorkedForExchange(rcvd, state_.mode);
+    if (!invalid) s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, chk.pointsText, t);
+    ShowStatus(kNoQsoBefore, StatusColour::Normal);
+    s_.multi->MultiCaptionDispatch(state_.band);
+    if (settings_.fsMode) s_.doc->StartBackup();
+    if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
+    s_.contest->StepSentNumber(1);
+    if (settings_.qsoWindowMulFlag == 1) s_.scoring->RegisterNewMultipliers();
+  }
+  if (runPhone) {
+    s_.keyer->PlayVoiceMessage(7);
+    s_.rig->PlayRigVoiceMemory(7);
+  }
+  FocusCallBox();
+  SetBoxText(kCtlRemarks, "");
+  ClearFoundState();
+  ScreenUpdate();
+  return result;
+}
+
+void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
+  ClearStatus2();
+  s_.station->ResetShownEntity();
+  const std::string call = Call();
+  const std::string rcvd = Rcvd();
+  const std::string sent = Sent();
+  if (!call.empty()) {
+    ClearCallBox();
+    FocusCallBox();
+    CQsoData rec;
+    rec.SetMode(state_.mode);
+    rec.SetBand(state_.band);
+    rec.SetCall(call);
+    rec.SetOperator(OperatorForRecord());
+    AddFrequencyRemarks();
+    if (settings_.multiTwo == 1) AppendTxMark();
+    const std::string ant = s_.station->AntennaRemark(0);
+    if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
+    std::string remarks = CutCp932(remarks_, 41);
+    if (qtcOnly) remarks += "[QTC_only]";
+    else if (otherMode) remarks = J("他モードQSO済");
+    else remarks += settings_.kyoseiShift;
+    SetBoxText(kCtlRemarks, remarks);
+    rec.SetRemarks(Remarks());
+    rec.SetDupeFlag(1);
+    if (qtcOnly) {
+      rec.SetRcvd(DefaultReport(state_.mode));
+      rec.SetSent(DefaultReport(state_.mode));
+    } else {
+      rec.SetRcvd(rcvd);
+      rec.SetSent(sent);
+    }
+    if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rec.GetRcvd());
+    rec.SetTime(s_.clock->NowUtc());
+    StoreQso(rec);
+    s_.network->SendSubOpQso(rec);
+    s_.rig->ClearRigRit();
+    if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, rec.GetTime());
+    if (settings_.fsMode) s_.doc->StartBackup();
+    if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
+    ResetNumberBox();
+    SetBoxText(kCtlRemarks, "");
+    ShowQsoCount();
+    window_->ShowLastQsoRow();
+    if (!qtcOnly) s_.contest->StepSentNumber(1);
+    s_.multi->OnViewPoints(true);
+  }
+  window_->SetControlText(kCtlSentBox, sent_);
+}
+
+void CEntryView::TakeBackLastQso() {
+  QsoList& log = s_.doc->Log();
+  if (log.empty()) {
+    takenBack_.pending = 0;
+    RefocusCurrentBox();
+    return;
+  }
+  if (!Call().empty() &&
+      !Ask("Call欄のデータを消して、登録データを取り戻していいですか?", true)) {
+    RefocusCurrentBox();
+    return;
+  }
+  const int number = static_cast<int>(log.size());
+  takenBack_.qso = log.back();
+  takenBack_.pending = 1;
+  s_.keyer->SetRunSequenceCall(takenBack_.qso.GetCall());
+  SetBoxText(kCtlCallBox, takenBack_.qso.GetCall());
+  SetBoxText(kCtlNumberBox, takenBack_.qso.GetRcvd());
+  SetBoxText(kCtlSentBox, takenBack_.qso.GetSent());
+  s_.dupe->OnTakeBack(std::prev(log.end()));
+  s_.doc->RemoveLastQso();
+  // The list may be sorted by another column: remove the row of this QSO, not the last row.
+  window_->RemoveQsoRowByNumber(number);
+  listRows_ = std::max(0, listRows_ - 1);
+  ShowQsoCount();
+  FocusCallBox();
+  if (state_.runMode) {
+    SetCqState(1);
+    const ModeCode m = state_.mode;
+    if (s_.digital->RttyWindowInUse() && (m == kModeRTTY || (m >= kModePSK && m <= kModeFSK)))
+      s_.digital->SetSequenceState(1);
+  }
+  s_.doc->StartBackup();
+  s_.doc->SetModified();
+}
+
+void CEntryView::ReRegisterTakenBackQso() {
+  if (takenBack_.pending != 1) return;
+  const CQsoData qso = takenBack_.qso;
+  StoreQso(qso);
+  takenBack_.pending = 0;
+  ClearCallBox();
+  ResetNumberBox();
+  ShowQsoCount();
+  window_->ShowLastQsoRow();
+  s_.multi->MultiCaptionDispatch(state_.band);
+  s_.doc->StartBackup();
+  s_.doc->SetModified();
+}
+
+}  // namespace qbx

@@ -1,0 +1,77 @@
+// The entry-form settings the view's check, registration and box operations read, with the
+// defaults an empty settings file gives.
+#pragma once
+
+#include <string>
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+class IniStore;
+
+struct EntryViewSettings {
+  // [CurrentData]
+  int mode = 0;              // Mode
+  int band = 9;              // Frequency
+  int contest = 0;           // Multi
+  int serialMode = 0;        // SMode
+  int dupeMode = 0;          // DupeMode
+  int jMode = 0;             // JMode
+  int enterKeyMode = 0;      // EnterKeyMode
+  int spaceKeyMode = 0;      // SpaceKeyMode
+  int spEnterMode = 0;       // SendEnterSP
+  int freqInputEnable = 1;   // FreqInputEnable
+  int dupeRecMode = 0;       // DupeRecMode
+  int dupeRecDlg = 1;        // DupeRecDlg
+  int recRunOnly = 0;        // RecRunOnly
+  int errorMultiRecDlg = 1;  // ErrorMultiRecDlg
+  int beepMode = 1;          // BeepMode
+  int getMynumMode = 1;      // GetMynumMode
+  int selgetnum = 1;         // selgetnum
+  int pckAutoMode = 1;       // PCKAutoMode
+  int kenPckAuto = 0;        // KenPckAuto
+  int kenconv = 0;           // Kenconv
+  int wwZoneAuto = 1;        // WWzoneAuto
+  int myRst599 = 1;          // MyRST599
+  int urRst599 = 1;          // UrRST599
+  int qsoDataSave = 0;       // QSOdataSave
+  int inputWidth = 1;        // InputWidth
+  int remEntity = 0;         // RemEntity
+  int fsMode = 1;            // FSMode
+  int multiTwo = 0;          // MULTI_TWO
+  int multiTwoTx = 0;        // MULTI_TWOTX
+  int sendEnterSpNr = 0;     // SendEnterSPNR
+  int sendEnterSpCall = 6;   // SendEnterSPCall
+  int sendEnterSpMyRst = 7;  // SendEnterSPMyRST
+  int timer10mMode = 0;      // Timer10mMode
+  int timer10mWarn = 0;      // Timer10mWarn
+  int dispMyRstPart = 1;     // DispMyRSTpart
+  int qsoCache = 1;          // QSOcache
+  int qsoWindowMulFlag = 0;  // QsoWindowMulFlag
+  int dupeUtc = 0;           // DupeUTC
+  int yearDisp = 0;          // YearDisp
+  int band18MHz = 0;         // 1R8MHz
+  int cwWpm = 0;             // CWWPM
+  // [CW]
+  int dotNoGo = 1;           // dotNoGo
+  int runReturnF6 = 0;       // RunReturnF6
+  // [Partial]
+  int kcjConv = 1;           // KCJconv
+  // [RIGCTL]
+  int rigControl = 0;        // ONOFF
+  int rig = 0;               // RIG
+  int remFreq = 1;           // REMFREQ
+  // [RTTY]
+  int remBps = 1;            // Rembps
+  // [SOUND]
+  int recOnOff = 0;          // RecOnOff
+  // [REM]
+  std::string kyoseiCtrl = J("強制");           // KYOSEI_CTRL (CP932)
+  std::string kyoseiShift = J("Shift強制");     // KYOSEI_SHIFT (CP932)
+};
+
+// Reads every key above from the settings file.
+EntryViewSettings LoadEntrySettings(const IniStore& ini);
+
+}  // namespace qbx

@@ -1,0 +1,42 @@
+// The entry form as the view sees it. The Qt form implements it; tests record what is shown.
+// Texts are CP932.
+#pragma once
+
+#include <string>
+
+#include "view/EntryControls.h"
+
+namespace qbx {
+
+class IEntryWindow {
+ public:
+  virtual ~IEntryWindow() = default;
+  // Text of a box, label or button caption (ids of EntryControl).
+  virtual void SetControlText(int ctl, const std::string& text) = 0;
+  // Moves the focus to a control; selection [selStart, selEnd) in bytes, -1/-1 = caret at the end.
+  virtual void MoveFocus(int ctl, int selStart, int selEnd) = 0;
+  // Status line (109) or the second status box (298) with its colour.
+  virtual void SetStatus(int ctl, const std::string& text, StatusColour colour) = 0;
+  // The QSO list.
+  virtual void ClearQsoList() = 0;
+  virtual void AppendQsoRow(const QsoRow& row) = 0;
+  // Removes the row whose number cell (column 0) is the given number.
+  virtual void RemoveQsoRowByNumber(int number) = 0;
+  virtual void ShowLastQsoRow() = 0;
+  // The warning sound.
+  virtual void Beep() = 0;
+};
+
+class NullEntryWindow : public IEntryWindow {
+ public:
+  void SetControlText(int, const std::string&) override {}
+  void MoveFocus(int, int, int) override {}
+  void SetStatus(int, const std::string&, StatusColour) override {}
+  void ClearQsoList() override {}
+  void AppendQsoRow(const QsoRow&) override {}
+  void RemoveQsoRowByNumber(int) override {}
+  void ShowLastQsoRow() override {}
+  void Beep() override {}
+};
+
+}  // namespace qbx

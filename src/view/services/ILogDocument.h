@@ -1,0 +1,23 @@
+// What the entry view uses of the log document: the QSO list and the store of one QSO.
+#pragma once
+
+#include "app/QsoList.h"
+
+namespace qbx {
+
+class ILogDocument {
+ public:
+  virtual ~ILogDocument() = default;
+  virtual QsoList& Log() = 0;
+  // Appends a record at the end of the log; returns its position.
+  virtual QsoPos AppendQso(const CQsoData& qso) = 0;
+  // Erases the last QSO of the log (the log is not empty).
+  virtual void RemoveLastQso() = 0;
+  // Starts a temporary copy of the log.
+  virtual void StartBackup() = 0;
+  // Saves the log to its file now; false when the write failed (the old file is kept).
+  virtual bool SaveLogNow() = 0;
+  virtual void SetModified() = 0;
+};
+
+}  // namespace qbx

@@ -1,0 +1,22 @@
+// What the entry view uses of rig control.
+#pragma once
+
+#include <string>
+
+namespace qbx {
+
+class IRigControl {
+ public:
+  virtual ~IRigControl() = default;
+  virtual void QsyRig(const std::string& mhz, const std::string& mode) = 0;
+  // Sets (or, for a text that is no frequency, clears) the manually set frequency.
+  virtual void SetRigFrequencyText(const std::string& mhz) = 0;
+  // The text the registration puts into the remarks for the current frequency ("7.025MHz "),
+  // from the rig when it is controlled, else from the manually set frequency; "" when none.
+  virtual std::string FrequencyRemark(bool rigControlOn) = 0;
+  virtual void AddRigFreqToFreqList(const std::string& call, int flag, const std::string& rcvd) = 0;
+  virtual void ClearRigRit() = 0;
+  virtual void PlayRigVoiceMemory(int slot) = 0;
+};
+
+}  // namespace qbx

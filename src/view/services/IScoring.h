@@ -1,0 +1,43 @@
+// What the entry view uses of the scoring rules and multiplier checks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+
+namespace qbx {
+
+struct ExchangeCheck {
+  int result = 1;            // 0 new multiplier, 1 worked, -1 invalid
+  int fixedStation = 0;      // the Field Day rule saw a fixed station
+  int clubStation = 0;       // contest 25's rule saw a club station
+  std::string pointsText;
+  std::string statusText;    // written into the second status box when not empty
+};
+
+struct ScoreResult {
+  std::string text;          // the rule's text (entity prefix, "Unknown", ...)
+  int entityFlag = 0;        // 1 when the rule looked the entity up
+};
+
+class IScoring {
+ public:
+  virtual ~IScoring() = default;
+  virtual ExchangeCheck CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call,
+                                              const std::string& rcvd, const std::string& sent,
+                                              std::int64_t time) = 0;
+  virtual ScoreResult ScoreLoggedQso(ModeCode mode, BandCode band, const std::string& rcvd,
+                                     const std::string& call, const std::string& pointsText) = 0;
+  virtual std::string ScoreQsoByContinent(const std::string& call, BandCode band) = 0;
+  virtual void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
+                                const std::string& pointsText, std::int64_t time) = 0;
+  virtual void RecalcBandPoints(BandCode band) = 0;
+  virtual void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) = 0;
+  virtual void RegisterNewMultipliers() = 0;
+  // Contest 118: 1 when the shire is already worked on the band, 0 new, -1 unknown.
+  virtual int CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) = 0;
+};
+
+}  // namespace qbx

@@ -1,0 +1,21 @@
+// What the entry view uses of the station accessories (antenna switches, entity display).
+#pragma once
+
+#include <string>
+
+#include "app/BandCode.h"
+
+namespace qbx {
+
+class IStation {
+ public:
+  virtual ~IStation() = default;
+  // "ANT:<name> " for the rig's antenna switch in manual mode with its remark option, else "".
+  virtual std::string AntennaRemark(int rigIndex) = 0;
+  // Every antenna switch in use and in automatic mode selects its antenna for the band.
+  virtual void SelectAntennasForBand(BandCode band) = 0;
+  virtual void ShowEntityInfo() = 0;
+  virtual void ResetShownEntity() = 0;
+};
+
+}  // namespace qbx

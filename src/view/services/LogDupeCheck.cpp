@@ -1,0 +1,37 @@
+#include "view/services/LogDupeCheck.h"
+
+#include "dupe/DupeSearch.h"
+#include "view/services/ILogDocument.h"
+
+namespace qbx {
+
+LogDupeCheck::LogDupeCheck(ILogDocument& doc, const IClock& clock, IMessageBox& box,
+                           std::function<DupeSettings()> settings, int cacheOn)
+    : doc_(doc), clock_(clock), settings_(std::move(settings)), cache_(box, cacheOn) {
+  cache_.RebuildQsoCache(doc_.Log());
+}
+
+std::optional<QsoPos> LogDupeCheck::FindQso(const DupeLookup& q) {
+  QsoList& log = doc_.Log();
+  DupeQuery query;
+  query.call = q.call;
+  query.band = q.band;
+  query.mode = q.mode;
+  query.dupeMode = q.dupeMode;
+  query.contest = q.contest;
+  query.rcvd = q.rcvd;
+  query.time = q.time;
+  const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false);
+  if (pos == log.end()) return std::nullopt;
+  return pos;
+}
+
+std::string LogDupeCheck::FormatWorkedBefore(QsoPos found) {
+  return qbx::FormatWorkedBefore(*found, settings_(), clock_, last_);
+}
+
+void LogDupeCheck::OnLogEdited() {
+  if (cache_.Switch()) cache_.RebuildQsoCache(doc_.Log());
+}
+
+}  // namespace qbx

@@ -1,0 +1,167 @@
+// Components that do nothing: the entry view runs on these for every subsystem that is not
+// wired (yet). Each answers as "nothing open, nothing found, nothing to add".
+#pragma once
+
+#include "view/services/IAppearance.h"
+#include "view/services/ICluster.h"
+#include "view/services/IContestService.h"
+#include "view/services/IContestTools.h"
+#include "view/services/IDigital.h"
+#include "view/services/IDupeCheck.h"
+#include "view/services/IKeyer.h"
+#include "view/services/ILogIO.h"
+#include "view/services/IMultiWindows.h"
+#include "view/services/INetwork.h"
+#include "view/services/IPrinting.h"
+#include "view/services/IRigControl.h"
+#include "view/services/IScoring.h"
+#include "view/services/IStation.h"
+
+namespace qbx {
+
+class NullContestService : public IContestService {
+ public:
+  int IsNoReportContest() override { return 0; }
+  int IsDxContest() override { return 0; }
+  int IsJaClubOrSpecialCall(const std::string&) override { return 0; }
+  void SaveSentExchangeForBand(BandCode) override {}
+  void SetSentExchange(int) override {}
+  void StepSentNumber(int) override {}
+  int FillExchangeFromPreviousQso(const std::string&) override { return 0; }
+  int AutoFillExchangeFromPck(const std::string&) override { return 0; }
+  int AutoFillCqZone(const std::string&) override { return 0; }
+  int AutoFillRussianOblast(const std::string&) override { return 0; }
+  int AutoFillUkrainianOblast(const std::string&) override { return 0; }
+  int AutoFillZone(const std::string&) override { return 0; }
+  int AutoFillEuDxRegion(const std::string&) override { return 0; }
+  void NormalizeReceivedExchange(const std::string&, std::string&, bool) override {}
+};
+
+class NullDupeCheck : public IDupeCheck {
+ public:
+  std::optional<QsoPos> FindQso(const DupeLookup&) override { return std::nullopt; }
+  std::string FormatWorkedBefore(QsoPos) override { return {}; }
+  void ClearLastFound() override {}
+  void OnQsoAppended(QsoPos) override {}
+  void OnTakeBack(QsoPos) override {}
+  void OnLogEdited() override {}
+  int IsPartialWindowOpen() override { return 0; }
+  std::optional<PartialPick> SelectedPartialRow() override { return std::nullopt; }
+  void StartPartialSearch(const std::string&) override {}
+  void ClearPartialHighlight() override {}
+  void FillPartialListByExchange(const std::string&) override {}
+  int LoadKcjConvTable() override { return 0; }
+  int PredictExchangeFromEntity(const std::string&, const std::string&, std::string&) override { return 0; }
+  int NormalizeExchange(const std::string&, BandCode, const std::string&, std::string&) override { return 0; }
+};
+
+// Every exchange valid and already worked; no points, no multipliers.
+class NullScoring : public IScoring {
+ public:
+  ExchangeCheck CheckExchangeDispatch(BandCode, ModeCode, const std::string&, const std::string&,
+                                      const std::string&, std::int64_t) override { return {}; }
+  ScoreResult ScoreLoggedQso(ModeCode, BandCode, const std::string&, const std::string&,
+                             const std::string&) override { return {}; }
+  std::string ScoreQsoByContinent(const std::string&, BandCode) override { return {}; }
+  void RegisterQsoMulti(ModeCode, BandCode, const std::string&, const std::string&, const std::string&,
+                        std::int64_t) override {}
+  void RecalcBandPoints(BandCode) override {}
+  void MarkBandsWorkedForExchange(const std::string&, ModeCode) override {}
+  void RegisterNewMultipliers() override {}
+  int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
+};
+
+class NullMultiWindows : public IMultiWindows {
+ public:
+  void MultiCaptionDispatch(BandCode) override {}
+  void RefreshAllWindows() override {}
+  void OnViewPoints(bool) override {}
+  int IsOtherBandWindowOpen() override { return 0; }
+  void ShowExchangeInJccWindow(const std::string&) override {}
+};
+
+class NullRigControl : public IRigControl {
+ public:
+  void QsyRig(const std::string&, const std::string&) override {}
+  void SetRigFrequencyText(const std::string&) override {}
+  std::string FrequencyRemark(bool) override { return {}; }
+  void AddRigFreqToFreqList(const std::string&, int, const std::string&) override {}
+  void ClearRigRit() override {}
+  void PlayRigVoiceMemory(int) override {}
+};
+
+class NullKeyer : public IKeyer {
+ public:
+  int FindCwAbbreviation(const std::string&, int&) override { return 0; }
+  void SendCwAbbreviation(int) override {}
+  void SendMessageSlot(int) override {}
+  void OnSendNr() override {}
+  void PlayVoiceMessage(int) override {}
+  int CheckRecordingFolder() override { return 0; }
+  int RecordingOn() override { return 0; }
+  void SaveQsoRecording(const std::string&, std::int64_t) override {}
+  void SetRunSequenceCall(const std::string&) override {}
+  void OnEntryCancelled() override {}
+};
+
+class NullLogIO : public ILogIO {
+ public:
+  int IsQtcOnlyRemark(const std::string&) override { return 0; }
+};
+
+class NullPrinting : public IPrinting {};
+
+class NullCluster : public ICluster {
+ public:
+  int HasFreqListSelection() override { return 0; }
+  void TakeFreqListSelection() override {}
+  void TakeCopiedBandmapCall(int) override {}
+  void ClearCopyBar() override {}
+  void UpdateSpotWorkedStatus() override {}
+  void RebuildFreqList() override {}
+  void ReloadBandMaps() override {}
+  void UpdateSkimmerSameBandLine(int) override {}
+  void SkipSkimmerScanOnMyBand() override {}
+  void SendTelnetBandChangeCommand(BandCode) override {}
+};
+
+class NullDigital : public IDigital {
+ public:
+  void SyncRttyCallBox() override {}
+  void SyncRttyRcvdBox() override {}
+  void SyncRttySentBox() override {}
+  void ClearRttyCallBoxes() override {}
+  std::string RttySpeedRemark() override { return {}; }
+  int RttyWindowInUse() override { return 0; }
+  void SetSequenceState(int) override {}
+};
+
+class NullStation : public IStation {
+ public:
+  std::string AntennaRemark(int) override { return {}; }
+  void SelectAntennasForBand(BandCode) override {}
+  void ShowEntityInfo() override {}
+  void ResetShownEntity() override {}
+};
+
+class NullNetwork : public INetwork {
+ public:
+  void SendSubOpCall() override {}
+  void SendSubOpMy() override {}
+  void SendSubOpUr() override {}
+  void SendSubOpQso(const CQsoData&) override {}
+  void SendContactInfo(const CQsoData&) override {}
+  int IsSubOpClientOpen() override { return 0; }
+};
+
+class NullContestTools : public IContestTools {
+ public:
+  std::string QtcAvailabilityText() override { return {}; }
+};
+
+class NullAppearance : public IAppearance {
+ public:
+  void OnRemarkButtonSettings() override {}
+};
+
+}  // namespace qbx

@@ -1,0 +1,210 @@
+#include "view/ui/EntryForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/Cp932.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+namespace {
+QString Q(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
+std::string C(const QString& text) { return Utf8ToCp932(text.toStdString()); }
+// Characters of the first `bytes` bytes of a CP932 text.
+int CharsOf(const std::string& cp932, int bytes) {
+  bytes = std::min<int>(bytes, static_cast<int>(cp932.size()));
+  return static_cast<int>(Q(cp932.substr(0, SjisSafeCutLength(cp932, static_cast<std::size_t>(bytes)))).size());
+}
+}  // namespace
+
+CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), view_(view) {
+  setObjectName("EntryForm");
+  auto* top = new QVBoxLayout(this);
+  list_ = new QTreeWidget(this);
+  list_->setObjectName("ctl495");
+  list_->setRootIsDecorated(false);
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setHeaderLabels({"No.", "Date", "Time", "Call", "Freq.  ", "Mode", "My", "Ur", "OP", "Dupe", "Rem"});
+  list_->header()->setSectionsClickable(true);
+  controls_[kCtlQsoList] = list_;
+  top->addWidget(list_, 1);
+
+  auto* grid = new QGridLayout();
+  top->addLayout(grid);
+  grid->addWidget(AddEdit(kCtlCallBox, false), 0, 0);
+  grid->addWidget(AddEdit(kCtlNumberBox, false), 0, 1);
+  grid->addWidget(AddEdit(kCtlSentBox, false), 0, 2);
+  grid->addWidget(AddEdit(kCtlBand, true), 0, 3);
+  grid->addWidget(AddEdit(kCtlMode, true), 0, 4);
+  grid->addWidget(AddEdit(kCtlStatus, true), 1, 0, 1, 3);
+  grid->addWidget(AddEdit(kCtlStatus2, true), 1, 3, 1, 2);
+  grid->addWidget(AddEdit(kCtlRemarks, false), 2, 0, 1, 3);
+  grid->addWidget(AddEdit(kCtlCount, true), 2, 3);
+  operator_ = new QComboBox(this);
+  operator_->setObjectName("ctl683");
+  operator_->addItem(QString::fromUtf8("個人局"));
+  controls_[kCtlOperator] = operator_;
+  grid->addWidget(operator_, 2, 4);
+  grid->addWidget(AddButton(kCtlRegister, QString::fromUtf8("登録(F1)")), 3, 0);
+  grid->addWidget(AddButton(kCtlCheck, QString::fromUtf8("ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)")), 3, 1);
+  grid->addWidget(AddButton(kCtlCancel, QString::fromUtf8("取消(F3)")), 3, 2);
+  grid->addWidget(AddButton(kCtlCq, "CQ"), 3, 3);
+  grid->addWidget(AddButton(kCtlContestName, QString()), 3, 4);
+
+  auto* call = static_cast<QLineEdit*>(controls_[kCtlCallBox]);
+  call->setMaxLength(kCallBoxChars);
+  static_cast<QLineEdit*>(controls_[kCtlNumberBox])->setMaxLength(kNumberBoxChars);
+  static_cast<QLineEdit*>(controls_[kCtlSentBox])->setMaxLength(kSentBoxChars);
+
+  connect(static_cast<QPushButton*>(controls_[kCtlRegister]), &QPushButton::clicked, this,
+          [this] { view_.OnRegisterButton(); });
+  connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
+  connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
+          [this] { view_.OnCancelButton(); });
+  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(C(t)); });
+
+  view_.AttachWindow(this);
+}
+
+CEntryForm::~CEntryForm() { view_.AttachWindow(nullptr); }
+
+QLineEdit* CEntryForm::AddEdit(int ctl, bool readOnly) {
+  auto* edit = new QLineEdit(this);
+  edit->setObjectName(QString("ctl%1").arg(ctl));
+  edit->setReadOnly(readOnly);
+  controls_[ctl] = edit;
+  if (!readOnly) {
+    connect(edit, &QLineEdit::textEdited, this, [this, ctl](const QString& t) { view_.OnBoxTextChanged(ctl, C(t)); });
+  }
+  edit->installEventFilter(this);
+  return edit;
+}
+
+QPushButton* CEntryForm::AddButton(int ctl, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString("ctl%1").arg(ctl));
+  button->setFocusPolicy(Qt::NoFocus);
+  controls_[ctl] = button;
+  return button;
+}
+
+QWidget* CEntryForm::Control(int ctl) const {
+  auto it = controls_.find(ctl);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
+  int ctl = 0;
+  for (const auto& [id, w] : controls_)
+    if (w == watched) ctl = id;
+  if (event->type() == QEvent::FocusIn) {
+    view_.OnBoxFocused(ctl);
+  } else if (event->type() == QEvent::KeyPress &&
+             (ctl == kCtlCallBox || ctl == kCtlNumberBox || ctl == kCtlSentBox || ctl == kCtlRemarks)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    switch (key->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        view_.OnEnterKey({ctrl, shift});
+        return true;
+      case Qt::Key_Space:
+        if (ctl != kCtlRemarks && view_.OnSpaceKey()) return true;
+        break;
+      case Qt::Key_F1:
+        view_.OnRegisterButton();
+        return true;
+      case Qt::Key_F3:
+        view_.OnCancelButton();
+        return true;
+      case Qt::Key_Slash:
+        if (ctrl) {
+          if (view_.TakenBack().pending) view_.ReRegisterTakenBackQso();
+          else view_.TakeBackLastQso();
+          return true;
+        }
+        break;
+      case Qt::Key_Z:
+        if (ctrl) {
+          view_.OnUndoEntry();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CEntryForm::SetControlText(int ctl, const std::string& text) {
+  QWidget* w = Control(ctl);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (edit->text() != Q(text)) edit->setText(Q(text));
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    button->setText(Q(text));
+  }
+}
+
+void CEntryForm::MoveFocus(int ctl, int selStart, int selEnd) {
+  QWidget* w = Control(ctl);
+  if (!w) return;
+  w->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (selStart < 0) {
+      edit->deselect();
+      edit->end(false);
+    } else {
+      const std::string text = C(edit->text());
+      const int from = CharsOf(text, selStart);
+      const int to = CharsOf(text, selEnd);
+      edit->setSelection(from, to - from);
+    }
+  }
+}
+
+void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour) {
+  auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
+  if (!edit) return;
+  edit->setText(Q(text));
+  switch (colour) {
+    case StatusColour::Dupe: edit->setStyleSheet("QLineEdit { color: white; background: #c00000; }"); break;
+    case StatusColour::NewMulti: edit->setStyleSheet("QLineEdit { color: black; background: #ffd000; }"); break;
+    case StatusColour::Normal: edit->setStyleSheet(QString()); break;
+  }
+}
+
+void CEntryForm::ClearQsoList() { list_->clear(); }
+
+void CEntryForm::AppendQsoRow(const QsoRow& row) {
+  QStringList cells;
+  for (const std::string& cell : row) cells << Q(cell);
+  list_->addTopLevelItem(new QTreeWidgetItem(cells));
+}
+
+void CEntryForm::RemoveQsoRowByNumber(int number) {
+  const QString text = QString::number(number);
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    if (list_->topLevelItem(i)->text(0) == text) {
+      delete list_->takeTopLevelItem(i);
+      return;
+    }
+  }
+}
+
+void CEntryForm::ShowLastQsoRow() {
+  if (const int n = list_->topLevelItemCount()) list_->scrollToItem(list_->topLevelItem(n - 1));
+}
+
+void CEntryForm::Beep() { QApplication::beep(); }
+
+}  // namespace qbx

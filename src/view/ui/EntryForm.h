@@ -1,0 +1,54 @@
+// The entry form: Call, received and sent boxes, status lines, band, mode, remarks,
+// operator, the buttons and the QSO list, bound to the entry view. Controls carry the object
+// names "ctl<id>" of their control ids.
+#pragma once
+
+#include <map>
+
+#include <QWidget>
+
+#include "view/IEntryWindow.h"
+
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+
+namespace qbx {
+
+class CEntryView;
+
+class CEntryForm : public QWidget, public IEntryWindow {
+  Q_OBJECT
+
+ public:
+  // Attaches itself to the view as its window; detaches when destroyed.
+  explicit CEntryForm(CEntryView& view, QWidget* parent = nullptr);
+  ~CEntryForm() override;
+
+  // IEntryWindow
+  void SetControlText(int ctl, const std::string& text) override;
+  void MoveFocus(int ctl, int selStart, int selEnd) override;
+  void SetStatus(int ctl, const std::string& text, StatusColour colour) override;
+  void ClearQsoList() override;
+  void AppendQsoRow(const QsoRow& row) override;
+  void RemoveQsoRowByNumber(int number) override;
+  void ShowLastQsoRow() override;
+  void Beep() override;
+
+  QWidget* Control(int ctl) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* AddEdit(int ctl, bool readOnly);
+  QPushButton* AddButton(int ctl, const QString& caption);
+
+  CEntryView& view_;
+  std::map<int, QWidget*> controls_;
+  QTreeWidget* list_ = nullptr;
+  QComboBox* operator_ = nullptr;
+};
+
+}  // namespace qbx

@@ -1,0 +1,264 @@
+#include "view/ui/MainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+#include "platform/Cp932.h"
+#include "view/ui/WindowPlacementQt.h"
+
+namespace qbx {
+namespace {
+
+QString FromCp932(const std::string& text) { return QString::fromStdString(Cp932ToUtf8(text)); }
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(IniStore& ini, CQuelbrixDoc& doc, IFrameView& view, ITelnetStatus& telnet,
+                       IMessageBox& box, IFileDialog& fileDialog, QWidget* central)
+    : ini_(ini),
+      doc_(doc),
+      view_(view),
+      box_(box),
+      fileDialog_(fileDialog),
+      logic_(ini, doc, view, telnet, box) {
+  setObjectName("Quelbrix");
+  setAcceptDrops(true);
+  if (central) setCentralWidget(central);
+  BuildMenus();
+  BuildToolBar();
+  RestorePosition();
+  RefreshCwButtons();
+  OnUpdateFrameTitle();
+}
+
+QAction* CMainFrame::AddAction(int command, const QString& text) {
+  QAction* action = toolBar_->addAction(text);
+  action->setData(command);
+  actions_[command] = action;
+  connect(action, &QAction::triggered, this, [this, command] {
+    switch (command) {
+      case frame_cmd::kFileOpen: OnFileOpen(); break;
+      case frame_cmd::kFileSave:
+        doc_.OnFileSave();
+        AfterLogChange();
+        break;
+      default: view_.OnCommand(command); break;
+    }
+  });
+  return action;
+}
+
+QPushButton* CMainFrame::AddEmbeddedButton(int command, int width) {
+  auto* button = new QPushButton(toolBar_);
+  button->setObjectName(QString("button%1").arg(command));
+  button->setFixedWidth(width);
+  button->setFocusPolicy(Qt::NoFocus);
+  toolBar_->addWidget(button);
+  buttons_[command] = button;
+  button->installEventFilter(this);
+  connect(button, &QPushButton::clicked, this, [this, command] { view_.OnCommand(command); });
+  return button;
+}
+
+void CMainFrame::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(U("ファイル(&F)"));
+  QAction* newLog = file->addAction(U("新規作成(&N)"));
+  newLog->setShortcut(QKeySequence::New);
+  connect(newLog, &QAction::triggered, this, [this] {
+    logic_.NewLog();
+    AfterLogChange();
+  });
+  QAction* open = file->addAction(U("開く(&O)..."));
+  open->setShortcut(QKeySequence::Open);
+  connect(open, &QAction::triggered, this, &CMainFrame::OnFileOpen);
+  QAction* save = file->addAction(U("上書き保存(&S)"));
+  save->setShortcut(QKeySequence::Save);
+  connect(save, &QAction::triggered, this, [this] {
+    doc_.OnFileSave();
+    AfterLogChange();
+  });
+  QAction* saveAs = file->addAction(U("名前を付けて保存(&A)..."));
+  connect(saveAs, &QAction::triggered, this, [this] {
+    doc_.OnFileSaveAs();
+    AfterLogChange();
+  });
+  QAction* lg5 = file->addAction(U("LG5形式で保存する"));
+  connect(lg5, &QAction::triggered, this, [this] {
+    doc_.SaveAsLg5();
+    AfterLogChange();
+  });
+  file->addSeparator();
+  QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::BuildToolBar() {
+  toolBar_ = addToolBar("toolbar");
+  toolBar_->setObjectName("toolbar");
+  toolBar_->setMovable(true);
+  AddAction(frame_cmd::kFileOpen, U("開く"))->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  AddAction(frame_cmd::kFileSave, U("保存"))->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kUndoEntry, U("元"))->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  toolBar_->addSeparator();
+  const int width = ini_.GetInt("CW", "CW_BTN_WIDTH", 30);
+  for (const MessageButton& b : MessageButtons()) AddEmbeddedButton(b.command, width);
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kSpeedToggle, U("速"))->setCheckable(true);
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kAbortSending, U("停"))->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kMultiCheck, U("ﾏﾙﾁ"));
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kRateGraph, U("ｸﾞﾗﾌ"));
+  toolBar_->addSeparator();
+  AddAction(frame_cmd::kMmtty, "MMTTY");
+  AddEmbeddedButton(frame_cmd::kMmvari, 30);
+  AddEmbeddedButton(frame_cmd::kWsjtxLog, 16);
+  AddEmbeddedButton(frame_cmd::kSerialMinus, 16);
+  AddAction(frame_cmd::kAntennaSwitch, U("ANT"));
+}
+
+QAction* CMainFrame::Action(int command) const {
+  auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QPushButton* CMainFrame::EmbeddedButton(int command) const {
+  auto it = buttons_.find(command);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::RestorePosition() {
+  const int left = ini_.GetInt("Settings", "mainleft", 0);
+  const int top = ini_.GetInt("Settings", "maintop", 0);
+  const int right = ini_.GetInt("Settings", "mainright", 554);
+  const int bottom = ini_.GetInt("Settings", "mainbottom", 441);
+  move(left, top);
+  resize(std::max(right - left, 100), std::max(bottom - top, 100));
+  if (ini_.GetInt("Settings", "WindowAutoFit", 1) == 1) KeepWindowOnScreen(this);
+}
+
+void CMainFrame::SavePosition() {
+  if (isMinimized()) return;
+  QRect r = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+  ini_.WriteInt("Settings", "mainleft", r.left());
+  ini_.WriteInt("Settings", "maintop", r.top());
+  ini_.WriteInt("Settings", "mainright", r.left() + r.width());
+  ini_.WriteInt("Settings", "mainbottom", r.top() + r.height());
+}
+
+void CMainFrame::RefreshCwButtons() {
+  QFont font(FromCp932(ini_.GetString("Font", "FontCWButton", "Century")));
+  const int size = ini_.GetInt("Font", "SizeCWButton", -11);
+  if (size != 0) font.setPixelSize(std::abs(size));
+  font.setItalic(ini_.GetInt("Font", "ItalicCWButton", 0) != 0);
+  const int weight = std::clamp(ini_.GetInt("Font", "WeightCWButton", 400), 100, 900);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  for (auto& [command, button] : buttons_) button->setFont(font);
+  for (const MessageButton& b : MessageButtons())
+    buttons_[b.command]->setText(FromCp932(ini_.GetString("CW", b.captionKey, b.captionDefault)));
+  buttons_[frame_cmd::kMmvari]->setText("VARI");
+  buttons_[frame_cmd::kWsjtxLog]->setText("W");
+  buttons_[frame_cmd::kSerialMinus]->setText("-1");
+  RefreshToolTips();
+}
+
+void CMainFrame::RefreshToolTips() {
+  for (auto& [command, action] : actions_) action->setToolTip(FromCp932(logic_.ToolTipText(command)));
+  for (auto& [command, button] : buttons_) button->setToolTip(FromCp932(logic_.ToolTipText(command)));
+}
+
+void CMainFrame::OnUpdateFrameTitle() {
+  setWindowTitle(FromCp932(logic_.Title()));
+  // The speed toggle shows which speed is active.
+  if (QAction* speed = Action(frame_cmd::kSpeedToggle)) speed->setChecked(view_.SpeedToggle());
+  RefreshCwButtons();
+}
+
+void CMainFrame::ApplyTopMost() {
+  const bool top = ini_.GetInt("CurrentData", "TopMost", 0) == 1;
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == top) return;
+  const bool wasVisible = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, top);
+  if (wasVisible) show();
+}
+
+void CMainFrame::AfterLogChange() { OnUpdateFrameTitle(); }
+
+void CMainFrame::OnFileOpen() {
+  FileDialogRequest request;
+  request.save = false;
+  request.initialFolder = logic_.LogFolder();
+  if (!logic_.OpenLg5Mode()) {
+    request.filter =
+        "Log Files(*.lg8,*.lg7,*.lg6,*.lg5,*.lg4,*.lg3)|*.lg8;*.lg7;*.lg6;*.lg5;*.lg4;*.lg3|";
+  } else {
+    request.defaultExt = "lg8";
+  }
+  for (char v = '8'; v >= '3'; --v) {
+    request.filter += std::string("Log Files(*.lg") + v + ")|*.lg" + v + "|";
+  }
+  std::optional<std::string> path = fileDialog_.Ask(request);
+  if (!path) return;
+  logic_.OpenLogFile(*path);
+  update();
+  AfterLogChange();
+}
+
+void CMainFrame::OnDropFiles(const std::vector<std::string>& paths) {
+  logic_.DropFiles(paths);
+  update();
+  AfterLogChange();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!logic_.QueryClose()) {
+    event->ignore();
+    return;
+  }
+  view_.ShutDown();
+  SavePosition();
+  logic_.AfterClose();
+  event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths;
+  for (const QUrl& url : event->mimeData()->urls()) {
+    // Any entry that is not a local file counts, so that two dropped items never act.
+    paths.push_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
+  }
+  event->acceptProposedAction();
+  if (paths.size() == 1 && paths.front().empty()) return;
+  OnDropFiles(paths);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && watched == EmbeddedButton(frame_cmd::kSerialMinus)) {
+    auto* button = static_cast<QPushButton*>(watched);
+    const QPoint p = static_cast<QContextMenuEvent*>(event)->pos();
+    // Strictly inside: a click on the border does nothing.
+    if (p.x() > 0 && p.y() > 0 && p.x() < button->width() - 1 && p.y() < button->height() - 1)
+      view_.StepSentNumber(1);
+    return true;
+  }
+  if (event->type() == QEvent::ToolTip) RefreshToolTips();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qbx

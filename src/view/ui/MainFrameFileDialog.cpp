@@ -1,0 +1,47 @@
+#include "view/ui/MainFrameFileDialog.h"
+
+#include <QFileDialog>
+
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+
+namespace qbx {
+
+std::string QtFilterFromClassic(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start < filter.size()) {
+    std::size_t bar = filter.find('|', start);
+    if (bar == std::string::npos) bar = filter.size();
+    parts.push_back(filter.substr(start, bar - start));
+    start = bar + 1;
+  }
+  std::string out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].empty()) continue;
+    std::string patterns = parts[i + 1];
+    for (char& c : patterns)
+      if (c == ';' || c == ',') c = ' ';
+    if (!out.empty()) out += ";;";
+    out += parts[i] + " (" + patterns + ")";
+  }
+  return out;
+}
+
+std::optional<std::string> QtFileDialog::Ask(const FileDialogRequest& request) {
+  QFileDialog dialog(parent_);
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(Cp932ToUtf8(request.title)));
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+  const std::string filter = QtFilterFromClassic(Cp932ToUtf8(request.filter));
+  if (!filter.empty()) dialog.setNameFilter(QString::fromStdString(filter));
+  if (!request.initialFolder.empty() && IsDirectory(request.initialFolder))
+    dialog.setDirectory(QString::fromStdString(request.initialFolder));
+  if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
+  if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace qbx

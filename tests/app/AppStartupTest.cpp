@@ -1,0 +1,223 @@
+#include "app/AppStartup.h"
+
+#include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/AppStartupOs.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+TEST(SettingsFileName, InstanceIndexByFixedNames) {
+  struct Case { const char* path; int index; };
+  const Case cases[] = {
+      {"/home/op/quelbrix.ini", 0}, {"QUELBRIX1.INI", 1}, {"/x/contest.ini", 2},
+      {"/x/quelbrix2.ini", 2},      {"Quelbrix.Ini", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetInstanceIndex(c.path), c.index) << c.path;
+}
+
+TEST(SettingsFileName, NamesFollowTheProgramName) {
+  SettingsFileNames std = SettingsFileNamesFor("/p", "/usr/bin/quelbrix");
+  EXPECT_EQ(std.first, "/p/quelbrix.ini");
+  EXPECT_EQ(std.second, "/p/quelbrix1.ini");
+  EXPECT_EQ(std.marker, "/p/quelbrix1_d.tmp");
+  EXPECT_EQ(SettingsFileNamesFor("/p", "./quelbrix1").first, "/p/quelbrix1.ini");
+  SettingsFileNames other = SettingsFileNamesFor("/p", "/opt/contest");
+  EXPECT_EQ(other.first, "/p/contest.ini");
+  EXPECT_EQ(GetInstanceIndex(other.first), 2);
+  EXPECT_EQ(SettingsFileForLog("/p", "/logs/ja1.lg8"), "/p/ja1.ini");
+}
+
+TEST(SettingsFileName, ExistingFileInOtherCaseIsTaken) {
+  TempFolder dir;
+  WriteFileAtomic(dir.File("QUELBRIX.INI"), "[CurrentData]\r\n");
+  EXPECT_EQ(SettingsFileNamesFor(dir.path(), "quelbrix").first, dir.File("QUELBRIX.INI"));
+}
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupRequest Request(std::string commandLine = {}) const {
+    return StartupRequest{dir.path(), "/usr/bin/quelbrix", std::move(commandLine), {}};
+  }
+  void WriteFirst(const std::string& text) { WriteFileAtomic(dir.File("quelbrix.ini"), text); }
+  // One start of the program: the lock lives as long as the returned holder.
+  struct Instance {
+    std::unique_ptr<InstanceLock> lock;
+    std::unique_ptr<AppStartup> startup;
+    StartupDecision decision;
+  };
+  Instance Start(IniChoiceDialogRunner dialog = {}, std::string commandLine = {}) {
+    Instance i;
+    i.lock = std::make_unique<InstanceLock>(dir.path());
+    i.startup = std::make_unique<AppStartup>(box, *i.lock, std::move(dialog));
+    i.decision = i.startup->Decide(Request(std::move(commandLine)));
+    return i;
+  }
+
+  TempFolder dir;
+  ScriptedMessageBox box;
+};
+
+TEST_F(StartupTest, FirstInstanceUsesTheStandardFileAndHoldsTheLock) {
+  Instance first = Start();
+  EXPECT_EQ(first.decision.outcome, StartupOutcome::kFirstInstance);
+  EXPECT_EQ(first.decision.settingsPath, dir.File("quelbrix.ini"));
+  EXPECT_TRUE(first.lock->Held());
+  EXPECT_TRUE(box.shown().empty());
+  InstanceLock probe(dir.path());
+  EXPECT_TRUE(probe.AnotherInstanceRuns());
+  first.lock.reset();
+  EXPECT_FALSE(probe.AnotherInstanceRuns());
+}
+
+TEST_F(StartupTest, SecondStartWithoutMultiRunIsRefused) {
+  WriteFirst("[CurrentData]\r\nMultiRun=0\r\n");
+  Instance first = Start();
+  Instance second = Start();
+  EXPECT_EQ(second.decision.outcome, StartupOutcome::kRefused);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("２重起動はできません"));
+  EXPECT_FALSE(second.lock->Held());
+}
+
+TEST_F(StartupTest, MultiRunAllowsOneSecondInstanceOnItsOwnSeededFile) {
+  WriteFirst("[CurrentData]\r\nMultiRun=1\r\nIniSel=1\r\n[CW]\r\nCQ=CQ TEST\r\n");
+  int dialogs = 0;
+  auto dialog = [&](IniChoiceDialogModel&) { ++dialogs; return 0; };
+  WriteFileAtomic(dir.File("contest.ini"), "");
+  Instance first = Start(dialog);
+  EXPECT_EQ(dialogs, 0);  // MultiRun 1: no choice is offered
+  Instance second = Start(dialog);
+  EXPECT_EQ(second.decision.outcome, StartupOutcome::kSecondInstance);
+  EXPECT_EQ(second.decision.settingsPath, dir.File("quelbrix1.ini"));
+  EXPECT_EQ(IniStore(dir.File("quelbrix1.ini")).GetString("CW", "CQ"), "CQ TEST");
+  EXPECT_TRUE(FileExists(dir.File("quelbrix1_d.tmp")));
+  EXPECT_TRUE(box.shown().empty());
+
+  Instance third = Start(dialog);
+  EXPECT_EQ(third.decision.outcome, StartupOutcome::kRefused);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("これ以上QUELBRIXを起動できません"));
+
+  // The marker outlives the second instance: a new second start is refused while the first
+  // still runs, and the next first start removes the marker.
+  second = Instance{};
+  third = Start(dialog);
+  EXPECT_EQ(third.decision.outcome, StartupOutcome::kRefused);
+  first = Instance{};
+  third = Instance{};
+  Instance fresh = Start(dialog);
+  EXPECT_EQ(fresh.decision.outcome, StartupOutcome::kFirstInstance);
+  EXPECT_FALSE(FileExists(dir.File("quelbrix1_d.tmp")));
+}
+
+TEST_F(StartupTest, ExistingSecondFileIsNotOverwritten) {
+  WriteFirst("[CurrentData]\r\nMultiRun=1\r\n[CW]\r\nCQ=A\r\n");
+  WriteFileAtomic(dir.File("quelbrix1.ini"), "[CW]\r\nCQ=B\r\n");
+  Instance first = Start();
+  Instance second = Start();
+  EXPECT_EQ(IniStore(second.decision.settingsPath).GetString("CW", "CQ"), "B");
+}
+
+TEST_F(StartupTest, InstanceKilledWithSigkillLeavesNoRunningMark) {
+  WriteFirst("[CurrentData]\r\nMultiRun=0\r\n");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    InstanceLock lock(dir.path());
+    AppStartup startup(box, lock);
+    StartupDecision d = startup.Decide(Request());
+    char c = d.outcome == StartupOutcome::kFirstInstance ? '1' : '0';
+    (void)!write(ready[1], &c, 1);
+    for (;;) pause();
+  }
+  struct KillAtEnd {
+    pid_t pid;
+    ~KillAtEnd() {
+      if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    }
+  } guard{child};
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  EXPECT_EQ(c, '1');
+  {
+    Instance refused = Start();
+    EXPECT_EQ(refused.decision.outcome, StartupOutcome::kRefused);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  guard.pid = 0;
+  close(ready[0]);
+  close(ready[1]);
+  Instance next = Start();
+  EXPECT_EQ(next.decision.outcome, StartupOutcome::kFirstInstance);
+}
+
+TEST_F(StartupTest, IniSelOffersTheChoiceOrTakesTheLogsSettingsFile) {
+  WriteFirst("[CurrentData]\r\nIniSel=1\r\n");
+  WriteFileAtomic(dir.File("ja1zzz.ini"), "");
+  {
+    // With a log on the command line its settings file is taken without a dialog.
+    int dialogs = 0;
+    Instance i = Start([&](IniChoiceDialogModel&) { ++dialogs; return 0; }, "/logs/JA1ZZZ.lg8");
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(i.decision.settingsPath, dir.File("ja1zzz.ini"));
+  }
+  {
+    Instance i = Start({}, "/logs/other.lg8");
+    EXPECT_EQ(i.decision.settingsPath, dir.File("quelbrix.ini"));
+  }
+  {
+    // Without one, the dialog is shown again while it reports a delete.
+    int dialogs = 0;
+    Instance i = Start([&](IniChoiceDialogModel& m) {
+      return ++dialogs < 3 ? IniChoiceDialogModel::kDeleteResult : m.PressChoice(1);
+    });
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(i.decision.settingsPath, dir.File("ja1zzz.ini"));
+  }
+}
+
+TEST(StartupOs, OsKeysTellACurrentSystem) {
+  TempFolder dir;
+  IniStore ini(dir.File("quelbrix.ini"));
+  OsVersionInfo os{6, 1, 76, "6.1.76-amd64", true};
+  EXPECT_EQ(DetectWindowsVersion(ini, os), 1);
+  EXPECT_GT(ini.GetInt("OS", "OSV", 0), 24);
+  EXPECT_EQ(ini.GetInt("OS", "MajorVersion", 0), 6);
+  EXPECT_EQ(ini.GetInt("OS", "BuildNumber", 0), 76);
+  EXPECT_EQ(ini.GetString("OS", "OSName"), "Linux 6.1.76-amd64 64bit");
+}
+
+TEST(StartupOs, UsbKeyerProbeWarnsOnlyOnTheUsbKeyingPath) {
+  TempFolder dir;
+  IniStore ini(dir.File("quelbrix.ini"));
+  ScriptedMessageBox box;
+  int probes = 0;
+  auto missing = [&] { ++probes; return false; };
+  EXPECT_TRUE(RunUsbKeyerProbe(ini, box, missing));
+  ini.WriteInt("CW", "CW_PORT", 3);
+  EXPECT_TRUE(RunUsbKeyerProbe(ini, box, missing));
+  EXPECT_EQ(probes, 0);
+  EXPECT_TRUE(box.shown().empty());
+  ini.WriteInt("CW", "CW_PORT", 2);
+  EXPECT_FALSE(RunUsbKeyerProbe(ini, box, missing));
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, "USBIF4CW.DLL Load Error");
+  EXPECT_TRUE(RunUsbKeyerProbe(ini, box, [] { return true; }));
+}
+
+}  // namespace
+}  // namespace qbx

@@ -1,0 +1,27 @@
+// A log document in memory that counts its temporary copies and saves.
+#pragma once
+
+#include "view/services/ILogDocument.h"
+
+namespace qbx {
+
+class MemoryLogDocument : public ILogDocument {
+ public:
+  QsoList& Log() override { return log; }
+  QsoPos AppendQso(const CQsoData& qso) override {
+    log.push_back(qso);
+    modified = true;
+    return std::prev(log.end());
+  }
+  void RemoveLastQso() override { log.pop_back(); }
+  void StartBackup() override { ++backups; }
+  bool SaveLogNow() override { ++saves; return true; }
+  void SetModified() override { modified = true; }
+
+  QsoList log;
+  int backups = 0;
+  int saves = 0;
+  bool modified = false;
+};
+
+}  // namespace qbx

@@ -1,0 +1,45 @@
+// An entry window that keeps what the view showed: control texts, focus, status, list rows.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "view/IEntryWindow.h"
+
+namespace qbx {
+
+class RecordingEntryWindow : public IEntryWindow {
+ public:
+  void SetControlText(int ctl, const std::string& text) override { texts[ctl] = text; }
+  void MoveFocus(int ctl, int selStart, int selEnd) override {
+    focus = ctl;
+    this->selStart = selStart;
+    this->selEnd = selEnd;
+  }
+  void SetStatus(int ctl, const std::string& text, StatusColour colour) override {
+    texts[ctl] = text;
+    colours[ctl] = colour;
+  }
+  void ClearQsoList() override { rows.clear(); }
+  void AppendQsoRow(const QsoRow& row) override { rows.push_back(row); }
+  void RemoveQsoRowByNumber(int number) override {
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+      if (it->at(0) == std::to_string(number)) {
+        rows.erase(it);
+        return;
+      }
+  }
+  void ShowLastQsoRow() override {}
+  void Beep() override { ++beeps; }
+
+  std::map<int, std::string> texts;
+  std::map<int, StatusColour> colours;
+  std::vector<QsoRow> rows;
+  int focus = 0;
+  int selStart = -1;
+  int selEnd = -1;
+  int beeps = 0;
+};
+
+}  // namespace qbx

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "settings/catalogue/SettingsTable.h"
+
+namespace qbx {
+namespace {
+
+struct FixtureRow {
+  std::string section, key, defaultText, flags;
+};
+
+std::vector<FixtureRow> ReadFixture() {
+  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/settings/catalogue.tsv");
+  std::vector<FixtureRow> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    std::stringstream ss(line);
+    std::string col;
+    while (std::getline(ss, col, '\t')) cols.push_back(col);
+    cols.resize(4);
+    rows.push_back({cols[0], cols[1], cols[2], cols[3]});
+  }
+  return rows;
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The default as the fixture writes it.
+std::string DefaultText(const SettingDef& d) {
+  switch (d.type) {
+    case SettingType::Int:
+    case SettingType::Reset:
+    case SettingType::Colour:
+      return std::to_string(d.type == SettingType::Colour
+                                ? static_cast<long long>(static_cast<ColorRef>(d.intDefault))
+                                : d.intDefault);
+    case SettingType::Text:
+    case SettingType::Number:
+      return d.textDefault;  // UTF-8 source text
+    case SettingType::Binary:
+      return "";
+  }
+  return "";
+}
+
+std::string Flags(const SettingDef& d) {
+  std::string f;
+  if (d.writtenBack) f += 'W';
+  if (d.type == SettingType::Reset) f += 'N';
+  if (d.firstRunOnly) f += 'F';
+  return f;
+}
+
+// Defaults this program chooses itself: the fixture holds the description the table
+// replaces with a value for this platform.
+const std::set<std::string> kOwnDefaults = {
+    "currentdata/backuppath",  // the program folder
+    "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
+    "qsowincolor/dialog",      // the system window colour
+    "rttycolor/char",          // the system window-text colour
+};
+
+TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {
+  const std::vector<FixtureRow> fixture = ReadFixture();
+  ASSERT_GT(fixture.size(), 1000u);
+
+  std::map<std::string, const SettingDef*> table;
+  for (const SettingDef& d : SettingsTable()) {
+    const std::string id = Lower(d.section + "/" + d.key);
+    EXPECT_TRUE(table.emplace(id, &d).second) << "twice in the table: " << id;
+  }
+  std::set<std::string> listed;
+  for (const FixtureRow& r : fixture) {
+    const std::string id = Lower(r.section + "/" + r.key);
+    EXPECT_TRUE(listed.insert(id).second) << "twice in the fixture: " << id;
+    const auto it = table.find(id);
+    if (it == table.end()) {
+      ADD_FAILURE() << "missing from the table: " << id;
+      continue;
+    }
+    const SettingDef& d = *it->second;
+    EXPECT_EQ(d.section, r.section) << id;
+    EXPECT_EQ(d.key, r.key) << id;
+    if (kOwnDefaults.count(id) == 0) {
+      EXPECT_EQ(DefaultText(d), r.defaultText) << id;
+    }
+    EXPECT_EQ(Flags(d), r.flags) << id;
+  }
+  for (const auto& [id, d] : table) {
+    EXPECT_TRUE(listed.count(id)) << "not in the fixture: " << id;
+  }
+}
+
+TEST(SettingsTable, OwnDefaults) {
+  const SettingDef* wsjtx = FindSetting("CurrentData", "WSJTXpath");
+  ASSERT_NE(wsjtx, nullptr);
+  EXPECT_NE(wsjtx->TextDefault().find("/.local/share/WSJT-X/wsjtx_log.adi"), std::string::npos);
+  const SettingDef* dialog = FindSetting("QSOWinColor", "Dialog");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(static_cast<ColorRef>(dialog->intDefault), kSystemWindowColour);
+  const SettingDef* chr = FindSetting("rttycolor", "CHAR");
+  ASSERT_NE(chr, nullptr);
+  EXPECT_EQ(static_cast<ColorRef>(chr->intDefault), kSystemWindowTextColour);
+  EXPECT_NE(FindSetting("CurrentData", "BACKUPPATH"), nullptr);
+}
+
+TEST(SettingsTable, KeyNames) {
+  EXPECT_EQ(SettingsBandKey(0), "1R9M");
+  EXPECT_EQ(SettingsBandKey(22), "136K");
+  EXPECT_EQ(SettingsBandKey(23), "");
+  EXPECT_EQ(SettingsModeName(12), "D-STAR");
+  EXPECT_EQ(FreqModeLimModeKey(4), "RTTY");
+  EXPECT_EQ(FreqModeLimModeIndex(1), 4);
+  EXPECT_EQ(FreqModeLimBandIndex(0), 26);
+  EXPECT_EQ(FreqModeLimModeIndex(26), -1);
+}
+
+}  // namespace
+}  // namespace qbx

@@ -1,0 +1,269 @@
+// The road of one QSO: the Enter key, the check, registration, dupes, take-back.
+#include "EntryViewFixture.h"
+#include "view/FrequencyEntry.h"
+
+namespace qbx {
+namespace {
+
+TEST(FrequencyEntry, Parse) {
+  struct Case { const char* text; int result; const char* freq; const char* mode; };
+  for (const Case& c : {Case{"14050/CW", 1, "14050", "CW"}, Case{"14050/cw", 0, "", ""},
+                        Case{"14050/", 1, "14050/", ""}, Case{"/", 0, "", ""}, Case{"", 0, "", ""},
+                        Case{"7.025", 1, "7.025", ""}, Case{"14.050/D-STAR", 1, "14.050", "D-STAR"},
+                        Case{"JA1ABC", 0, "", ""}, Case{"14050/CW/", 0, "", ""}}) {
+    std::string freq = "x", mode = "x";
+    EXPECT_EQ(ParseFrequencyEntry(c.text, freq, mode), c.result) << c.text;
+    EXPECT_EQ(freq, c.freq) << c.text;
+    EXPECT_EQ(mode, c.mode) << c.text;
+  }
+}
+
+class RegisterTest : public EntryViewTest {
+ protected:
+  void SetUp() override {
+    settings.remFreq = 0;
+    settings.band = kBand7;
+    Make();
+  }
+  // Call, Enter (check), exchange, Enter (register).
+  void Log(const std::string& call, const std::string& rcvd, KeyMods second = {}) {
+    Type(kCtlCallBox, call);
+    view->OnEnterKey({});
+    Type(kCtlNumberBox, rcvd);
+    view->OnEnterKey(second);
+  }
+};
+
+TEST_F(RegisterTest, EnterWithAFrequencyChangesBandAndMode) {
+  view->State().mode = kModeCW;
+  Type(kCtlCallBox, "7.025");
+  view->OnEnterKey({});
+  EXPECT_EQ(view->State().band, kBand7);
+  EXPECT_EQ(view->State().mode, kModeCW);  // no mode typed: the mode stays
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  view->State().band = kBand21;
+  Type(kCtlCallBox, "14.050/SSB");
+  view->OnEnterKey({});
+  EXPECT_EQ(view->State().band, kBand14);
+  EXPECT_EQ(view->State().mode, kModeSSB);
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  EXPECT_EQ(win.focus, kCtlCallBox);
+  // A dot at either end: checked as a call.
+  for (const char* text : {".7025", "7025."}) {
+    rec.calls.clear();
+    Type(kCtlCallBox, text);
+    view->OnEnterKey({});
+    EXPECT_EQ(view->BoxText(kCtlCallBox), text);
+    EXPECT_EQ(view->State().band, kBand14);
+    EXPECT_FALSE(CalledName(rec.calls, "SetRigFrequencyText"));
+  }
+  // With rig control on the rig is sent there.
+  view->State().rigControl = 1;
+  Type(kCtlCallBox, "21.010/CW");
+  view->OnEnterKey({});
+  EXPECT_TRUE(Called(rec.calls, "QsyRig(21.010,CW)"));
+}
+
+TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {
+  view->State().mode = kModeCW;
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  EXPECT_EQ(view->StatusText(), "OK! No QSO before.");
+  EXPECT_EQ(win.focus, kCtlNumberBox);
+  EXPECT_EQ(view->State().currentBox, kBoxNumber);
+  Type(kCtlNumberBox, "599 12");
+  view->SetBoxText(kCtlSentBox, "599 07");
+  view->OnEnterKey({});
+  ASSERT_EQ(doc.log.size(), 1u);
+  const CQsoData& q = doc.log.front();
+  EXPECT_STREQ(q.GetCall(), "JA1ABC");
+  EXPECT_STREQ(q.GetRcvd(), "599 12");
+  EXPECT_STREQ(q.GetSent(), "599 07");
+  EXPECT_STREQ(q.GetOperator(), "");
+  EXPECT_EQ(q.GetDupeFlag(), 0);
+  EXPECT_EQ(q.GetBand(), kBand7);
+  EXPECT_EQ(q.GetTime(), clock.NowUtc());
+  EXPECT_EQ(win.texts[kCtlCount], J("1局"));
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599");
+  EXPECT_EQ(doc.backups, 1);
+  EXPECT_EQ(doc.saves, 0);
+  EXPECT_EQ(win.focus, kCtlCallBox);
+  ASSERT_EQ(win.rows.size(), 1u);
+  EXPECT_EQ(win.rows[0][0], "1");
+  EXPECT_EQ(win.rows[0][3], "JA1ABC");
+  EXPECT_TRUE(Called(rec.calls, "SendContactInfo(JA1ABC)"));
+  EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(JA1ABC)"));
+  EXPECT_TRUE(Called(rec.calls, "StepSentNumber(1)"));
+}
+
+TEST_F(RegisterTest, ADupeIsLoggedWithItsMarkOrAskedOrRefused) {
+  Log("JA1ABC", "599 12");
+  ASSERT_EQ(doc.log.size(), 1u);
+  // DupeRecDlg 1: logged without a question, "Dupe" and the zero-point mark.
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  EXPECT_EQ(view->StatusShowsDupe(), 1);
+  EXPECT_NE(view->StatusText().find(J("QSO済")), std::string::npos);
+  EXPECT_EQ(win.focus, kCtlNumberBox);
+  EXPECT_EQ(win.beeps, 1);
+  view->OnEnterKey({});
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_STREQ(doc.log.back().GetRemarks(), "Dupe");
+  EXPECT_EQ(doc.log.back().GetDupeFlag(), 1);
+  EXPECT_EQ(view->StatusShowsDupe(), 1);
+  EXPECT_NE(view->StatusText().find("JA1ABC"), std::string::npos);
+  EXPECT_TRUE(box.shown().empty());
+  // A logged dupe is backed up like any other QSO.
+  EXPECT_EQ(doc.backups, 2);
+
+  // DupeRecDlg 0: the question; No leaves the log as it was.
+  view->Settings().dupeRecDlg = 0;
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  box.Answer(IDNO);
+  view->OnEnterKey({});
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("Dupeですが記録しますか?"));
+  EXPECT_EQ(doc.log.size(), 2u);
+
+  // DupeRecMode 1: the check empties the boxes; nothing is logged.
+  view->Settings().dupeRecMode = 1;
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  EXPECT_EQ(win.focus, kCtlCallBox);
+  EXPECT_EQ(view->StatusShowsDupe(), 1);
+  view->State().currentBox = kBoxNumber;
+  view->SetBoxText(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  EXPECT_EQ(doc.log.size(), 2u);
+}
+
+TEST_F(RegisterTest, ForcedLoggingDotsAndBadCalls) {
+  Log("JA1ABC", "599 12");
+  // Ctrl+Enter on a worked-before call: logged as new, with the forced remark.
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnEnterKey({});
+  view->OnEnterKey({true, false});
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(doc.log.back().GetDupeFlag(), 0);
+  EXPECT_NE(std::string(doc.log.back().GetRemarks()).find(J("強制")), std::string::npos);
+
+  // A call with a dot, Enter in the received box: the dot message, nothing logged.
+  view->State().currentBox = kBoxNumber;
+  view->SetBoxText(kCtlCallBox, "JA1AB.");
+  view->OnEnterKey({});
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("Callsignにdotがあります"));
+  EXPECT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(win.focus, kCtlCallBox);
+
+  // A lower-case call: the question with No as the default; No logs nothing.
+  box.Clear();
+  view->State().currentBox = kBoxNumber;
+  view->SetBoxText(kCtlCallBox, "ja1abc");
+  view->OnEnterKey({});
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("Callが不正ですが記録しますか?"));
+  EXPECT_TRUE(box.shown()[0].flags & MB_DEFBUTTON2);
+  EXPECT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "ja1abc");
+}
+
+TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoBeforeTheChange) {
+  doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, clock.NowUtc()));
+  clock.AdvanceMs(270 * 1000);
+  view->State().band = kBand14;
+  view->State().currentBox = kBoxNumber;
+  view->SetBoxText(kCtlCallBox, "JA1BBB");
+  view->RegisterQso(0);
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(view->TenMinuteTimer().minutes, 5);
+  EXPECT_EQ(view->TenMinuteTimer().seconds, 30);
+  EXPECT_EQ(view->TenMinuteTimer().bandText, "14MHz");
+}
+
+TEST_F(RegisterTest, TenMinuteWarningWheneverTimeIsLeft) {
+  view->Settings().timer10mMode = 1;
+  view->Settings().timer10mWarn = 1;
+  doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, clock.NowUtc()));
+  view->State().band = kBand14;
+  view->TenMinuteTimer() = {0, 45, "7MHz"};
+  view->SetBoxText(kCtlCallBox, "JA1BBB");
+  view->RegisterQso(0);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("バンド切替後10分経過していません。\r\nルール違反です!!"));
+  EXPECT_NE(std::string(doc.log.back().GetRemarks()).find(J("10分ルール確認 ")), std::string::npos);
+  EXPECT_EQ(view->TenMinuteTimer().minutes, 10);
+  EXPECT_EQ(view->TenMinuteTimer().seconds, 0);
+}
+
+TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
+  doc.log.push_back(Qso("JA1BBB", kBand7, kModeCW, 1700000000));
+  CQsoData b = Qso("JA1AAA", kBand7, kModeCW, 1700000100);
+  b.SetRemarks("QRP");
+  b.SetSent("599 02");
+  doc.log.push_back(b);
+  view->FillQsoList();
+  // The list sorted by call: JA1AAA (No. 2) first.
+  std::swap(win.rows[0], win.rows[1]);
+  view->TakeBackLastQso();
+  ASSERT_EQ(doc.log.size(), 1u);
+  EXPECT_STREQ(doc.log.front().GetCall(), "JA1BBB");
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "JA1AAA");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599");
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "599 02");
+  ASSERT_EQ(win.rows.size(), 1u);
+  EXPECT_EQ(win.rows[0][3], "JA1BBB");
+  EXPECT_EQ(view->TakenBack().pending, 1);
+  EXPECT_EQ(doc.backups, 1);
+
+  clock.AdvanceMs(60000);
+  view->ReRegisterTakenBackQso();
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_TRUE(doc.log.back() == b);
+  EXPECT_EQ(doc.log.back().GetTime(), 1700000100);
+  EXPECT_STREQ(doc.log.back().GetRemarks(), "QRP");
+  EXPECT_EQ(view->TakenBack().pending, 0);
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  EXPECT_EQ(win.texts[kCtlCount], J("2局"));
+
+  // With a call in the box the operator is asked first (No as the default).
+  Type(kCtlCallBox, "JA1CCC");
+  view->TakeBackLastQso();
+  EXPECT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(box.shown().back().text, J("Call欄のデータを消して、登録データを取り戻していいですか?"));
+  // An empty log only refocuses.
+  doc.log.clear();
+  view->TakeBackLastQso();
+  EXPECT_EQ(view->TakenBack().pending, 0);
+}
+
+TEST_F(RegisterTest, OtherModeRuleOfContest173) {
+  SetContest(173);
+  view->State().mode = kModeSSB;
+  Log("JA1ABC", "59 12");
+  ASSERT_EQ(doc.log.size(), 1u);
+  view->ChangeMode(kModeCW, kModeSSB, 1);
+  Log("JA1ABC", "599 12");
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(doc.log.front().GetDupeFlag(), 1);
+  EXPECT_STREQ(doc.log.front().GetRemarks(), J("他モードQSO済").c_str());
+  EXPECT_EQ(doc.log.back().GetDupeFlag(), 0);
+  // SSB after CW: the new QSO itself is logged flagged.
+  view->ChangeMode(kModeSSB, kModeCW, 1);
+  Log("JA1XYZ", "59 1");
+  view->ChangeMode(kModeCW, kModeSSB, 1);
+  Log("JA1XYZ", "599 1");
+  view->ChangeMode(kModeSSB, kModeCW, 1);
+  Type(kCtlCallBox, "JA1XYZ");
+  view->State().currentBox = kBoxNumber;
+  view->OnEnterKey({});
+  EXPECT_EQ(doc.log.back().GetMode(), kModeSSB);
+  EXPECT_EQ(doc.log.back().GetDupeFlag(), 1);
+  EXPECT_STREQ(doc.log.back().GetRemarks(), J("他モードQSO済").c_str());
+}
+
+}  // namespace
+}  // namespace qbx

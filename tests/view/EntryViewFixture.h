@@ -1,0 +1,72 @@
+// An entry view on recording components, a log in memory, a manual clock, scripted message
+// boxes and a settings file in a fresh folder.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "fakes/MemoryLogDocument.h"
+#include "fakes/RecordingEntryServices.h"
+#include "fakes/RecordingEntryWindow.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "view/EntryView.h"
+#include "view/services/LogDupeCheck.h"
+#include "ViewTempFolder.h"
+
+namespace qbx {
+
+class EntryViewTest : public ::testing::Test {
+ protected:
+  // Builds the view with the settings (call again after changing them).
+  void Make() {
+    view.reset();
+    dupe = std::make_unique<LogDupeCheck>(doc, clock, box, [] { return DupeSettings{}; }, settings.qsoCache);
+    ini.SetPath(folder.File("quelbrix.ini"));
+    EntryServices s;
+    s.doc = &doc;
+    s.box = &box;
+    s.clock = &clock;
+    s.ini = &ini;
+    s.dupe = dupe.get();
+    rec.Fill(s);
+    rec.contest.contest = settings.contest;
+    view = std::make_unique<CEntryView>(s, settings);
+    view->AttachWindow(&win);
+  }
+  void SetContest(int n) {
+    view->State().contest = n;
+    rec.contest.contest = n;
+  }
+  // Types a text into a box as the operator would.
+  void Type(int ctl, const std::string& text) {
+    view->OnBoxFocused(ctl);
+    view->OnBoxTextChanged(ctl, text);
+  }
+  CQsoData Qso(const char* call, BandCode band, ModeCode mode, std::int64_t t) {
+    CQsoData q;
+    q.SetCall(call);
+    q.SetBand(band);
+    q.SetMode(mode);
+    q.SetTime(t);
+    q.SetRcvd("599");
+    q.SetSent("599");
+    return q;
+  }
+
+  ViewTempFolder folder;
+  IniStore ini;
+  ManualClock clock{1700000000};
+  ScriptedMessageBox box;
+  MemoryLogDocument doc;
+  RecordingEntryServices rec;
+  RecordingEntryWindow win;
+  EntryViewSettings settings;
+  std::unique_ptr<LogDupeCheck> dupe;
+  std::unique_ptr<CEntryView> view;
+};
+
+}  // namespace qbx

@@ -1,0 +1,210 @@
+#include "view/ui/MainFrame.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
+#include "view/FrameTestDoubles.h"
+#include "view/ui/MainFrameLookupServer.h"
+#include "view/ui/WindowPlacementQt.h"
+
+namespace qbx {
+namespace {
+
+class FrameView : public IFrameView {
+ public:
+  FrameTitleInput TitleState() const override { return title; }
+  void StepSentNumber(int delta) override { steps.push_back(delta); }
+  void OnCommand(int id) override { commands.push_back(id); }
+  void ShutDown() override { ++shutDowns; }
+  FrameTitleInput title;
+  std::vector<int> steps;
+  std::vector<int> commands;
+  int shutDowns = 0;
+};
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  MainFrameTest()
+      : ini(dir.File("quelbrix.ini")), doc(host, ini, box, dialog, clock, dir.path()) {
+    doc.OnNewDocument();
+  }
+  std::unique_ptr<CMainFrame> MakeFrame() {
+    return std::make_unique<CMainFrame>(ini, doc, view, telnet, box, dialog, nullptr);
+  }
+  std::string Log(const std::string& name, std::initializer_list<const char*> calls) {
+    WriteFileAtomic(dir.File(name), LogFileBytes(name.back(), calls));
+    return dir.File(name);
+  }
+  void Drop(CMainFrame& frame, const std::vector<std::string>& paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const auto& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+    mime.setUrls(urls);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+  }
+  std::string FirstCall() const {
+    return doc.GetQsoList().empty() ? "" : doc.GetQsoList().front().GetCall();
+  }
+
+  TempFolder dir;
+  IniStore ini;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock;
+  FakeLogHost host;
+  CQuelbrixDoc doc;
+  FrameView view;
+  FakeTelnet telnet;
+};
+
+TEST_F(MainFrameTest, CloseWithTelnetUpIsRefusedAndTheNextCloseAsks) {
+  auto frame = MakeFrame();
+  frame->show();
+  CQsoData q;
+  q.SetCall("JA1ZZZ");
+  doc.AppendQso(q);
+  telnet.connections = 1;
+  EXPECT_FALSE(frame->close());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(doc.IsModified());
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text,
+            J("Telnetが接続されたままです。\r\nBYEまたは切断(QUIT)を送信して切断してください。"));
+  EXPECT_EQ(view.shutDowns, 0);
+
+  telnet.connections = 0;
+  box.Answer(IDNO);
+  EXPECT_TRUE(frame->close());
+  ASSERT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(box.shown()[1].text.substr(0, 10), J("データが追加または修正").substr(0, 10));
+  EXPECT_EQ(view.shutDowns, 1);
+  EXPECT_EQ(ini.GetInt("CurrentData", "CloseDocMod", -1), 1);
+  EXPECT_EQ(ini.GetInt("Settings", "mainright", -1) - ini.GetInt("Settings", "mainleft", -1),
+            frame->width());
+}
+
+TEST_F(MainFrameTest, OpenAndDropReplaceTheLogAfterTheQuestion) {
+  auto frame = MakeFrame();
+  frame->show();
+  std::string temp = Log("temp-3.lg8", {"JA1AAA"});
+  dialog.Answer(temp);
+  frame->OnFileOpen();
+  EXPECT_EQ(doc.GetPathName(), dir.File("qbx_temp-3.lg8"));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(frame->windowTitle().toStdString().rfind("qbx_temp-3.lg8   - ", 0), 0u);
+
+  // Two files: nothing. One file on a modified log: the question first; Cancel keeps it.
+  std::string other = Log("other.lg8", {"JA2BBB"});
+  Drop(*frame, {other, temp});
+  EXPECT_TRUE(box.shown().empty());
+  box.Answer(IDCANCEL);
+  Drop(*frame, {other});
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, "Save changes to qbx_temp-3.lg8?");
+  EXPECT_EQ(FirstCall(), "JA1AAA");
+  EXPECT_FALSE(FileExists(dir.File("qbx_temp-3.lg8")));
+  box.Answer(IDNO);
+  Drop(*frame, {other});
+  EXPECT_EQ(FirstCall(), "JA2BBB");
+  EXPECT_EQ(doc.GetPathName(), other);
+
+  // A cancelled file dialog changes nothing.
+  frame->OnFileOpen();
+  EXPECT_EQ(doc.GetPathName(), other);
+}
+
+TEST_F(MainFrameTest, ButtonsCaptionsTooltipsAndTheRightClickOnMinusOne) {
+  ini.WriteString("CW", "CQ_BTN", "cq");
+  ini.WriteString("CW", "CQ", "CQ CQ TEST");
+  ini.WriteInt("CW", "CW_BTN_WIDTH", 40);
+  auto frame = MakeFrame();
+  QPushButton* cq = frame->EmbeddedButton(frame_cmd::kCq);
+  ASSERT_NE(cq, nullptr);
+  EXPECT_EQ(cq->text(), "cq");
+  EXPECT_EQ(cq->width(), 40);
+  EXPECT_EQ(cq->toolTip(), "CQ CQ TEST");
+  EXPECT_EQ(frame->EmbeddedButton(frame_cmd::kCw1)->text(), "F11");
+  cq->click();
+  EXPECT_EQ(view.commands, std::vector<int>{frame_cmd::kCq});
+
+  QPushButton* minus = frame->EmbeddedButton(frame_cmd::kSerialMinus);
+  const QPoint middle(minus->width() / 2, minus->height() / 2);
+  QContextMenuEvent inside(QContextMenuEvent::Mouse, middle, minus->mapToGlobal(middle));
+  QCoreApplication::sendEvent(minus, &inside);
+  const QPoint edge(0, minus->height() / 2);
+  QContextMenuEvent border(QContextMenuEvent::Mouse, edge, minus->mapToGlobal(edge));
+  QCoreApplication::sendEvent(minus, &border);
+  EXPECT_EQ(view.steps, std::vector<int>{1});
+}
+
+TEST_F(MainFrameTest, TitleFollowsTheView) {
+  view.title.cwMode = true;
+  view.title.dotMs = 50;
+  view.title.cqRepeatOn = true;
+  view.title.cqRepeatsLeft = 2;
+  auto frame = MakeFrame();
+  const QString title = frame->windowTitle();
+  EXPECT_TRUE(title.contains("24WPM"));
+  EXPECT_TRUE(title.endsWith("  CQ3"));
+}
+
+TEST(WindowPlacementQt, TaskbarFromScreenGeometry) {
+  const QRect full(0, 0, 1920, 1080);
+  EXPECT_EQ(TaskbarFromScreens(full, QRect(0, 0, 1920, 1040)), (WinRect{0, 1040, 1920, 1080}));
+  EXPECT_EQ(TaskbarFromScreens(full, QRect(80, 0, 1840, 1080)), (WinRect{0, 0, 80, 1080}));
+  EXPECT_EQ(TaskbarFromScreens(full, full), WinRect{});
+}
+
+class RecordingSink : public ILookupReplySink {
+ public:
+  void OnLookupReply(const std::string& text) override { replies.push_back(text); }
+  std::vector<std::string> replies;
+};
+
+TEST(FrameLookupServer, OnlySResultsReachTheViewAndOnlyTheUserMayConnect) {
+  TempFolder dir;
+  RecordingSink sink;
+  FrameLookupServer server(sink);
+  const std::string path = dir.File("quelbrix.sock");
+  ASSERT_TRUE(server.Listen(path));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u);
+
+  auto send = [&](const QByteArray& data) {
+    QLocalSocket client;
+    client.connectToServer(QString::fromStdString(path));
+    ASSERT_TRUE(client.waitForConnected(2000));
+    client.write(data);
+    client.waitForBytesWritten(2000);
+    client.disconnectFromServer();
+  };
+  send("W:JA1ZZZ");
+  send(QByteArray("S:JA1ZZZ 1\0tail", 15));
+  send(QByteArray(600, 'x'));
+  QElapsedTimer waited;
+  waited.start();
+  while (sink.replies.empty() && waited.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(sink.replies, std::vector<std::string>{"S:JA1ZZZ 1"});
+}
+
+}  // namespace
+}  // namespace qbx
