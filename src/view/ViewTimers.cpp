@@ -7,6 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {
@@ -58,8 +59,9 @@ ViewTimerSettings ViewTimerSettings::Read(const IniStore& ini) {
 }
 
 ViewTimers::ViewTimers(ITimerService& timers, const IClock& clock, IMessageQueue& queue, IMessageBox& box,
-                       ViewTimerState& state, IViewTimerTarget& target)
-    : timers_(timers), clock_(clock), queue_(queue), box_(box), s_(state), t_(target) {
+                       EntryState& entry, TenMinuteTimerState& tenMinute, ViewTimerState& state,
+                       IViewTimerTarget& target)
+    : timers_(timers), clock_(clock), queue_(queue), box_(box), e_(entry), ten_(tenMinute), s_(state), t_(target) {
   timers_.SetHandler([this](int id) { OnTimer(id); });
 }
 
@@ -134,7 +136,7 @@ void ViewTimers::ClockStep() {
   const std::int64_t now = clock_.NowUtc();
   Do(A::SetClockText, 0, ClockText(now, s_.settings.dupeUtc));
 
-  TenMinuteTimerState& ten = s_.tenMinute;
+  TenMinuteTimerState& ten = ten_;
   if (ten.minutes != 0 || ten.seconds != 0) {
     if (--ten.seconds < 0) {
       ten.seconds = 59;
@@ -144,7 +146,7 @@ void ViewTimers::ClockStep() {
     Do(A::InvalidateTenMinuteWindow);
   }
 
-  if ((s_.contest == 89 || s_.contest == 158) && s_.sentTimeFreeze == 0) {
+  if ((e_.contest == 89 || e_.contest == 158) && s_.sentTimeFreeze == 0) {
     const TimeFields u = UtcFields(now);
     std::string text = CutCp932(Do(A::ReadSentBox).text, 29);
     if (u.second == 0 || text.size() <= 7 || u.minute != s_.sentMinuteLastWritten) {
@@ -172,14 +174,14 @@ void ViewTimers::CqRepeatStep() {
   CqRepeatState& cq = s_.cqRepeat;
   const ViewTimerSettings& set = s_.settings;
 
-  if (s_.mode == kModeCW) {
-    s_.runButtonState = 1;
+  if (e_.mode == kModeCW) {
+    e_.runButtonState = 1;
     Do(A::SetCqButtonCaption, 0, "UR");
-  } else if (IsDigitalMode(s_.mode) && s_.mmttyRunning) {
+  } else if (IsDigitalMode(e_.mode) && s_.mmttyRunning) {
     s_.digitalRunButtonState = 1;
     Do(A::SetCqButtonCaption, 0, "URd");
   } else {
-    s_.runButtonState = 0;
+    e_.runButtonState = 0;
     s_.digitalRunButtonState = 0;
     Do(A::SetCqButtonCaption, 0, "CQ");
   }
@@ -211,7 +213,7 @@ void ViewTimers::CqRepeatStep() {
 
   if (cq.repeatsLeft < 0) {
     Do(A::SetCqButtonCaption, 0, "CQ");
-    s_.runButtonState = 0;
+    e_.runButtonState = 0;
     s_.digitalRunButtonState = 0;
     cq.on = 0;
   }
@@ -238,8 +240,8 @@ void ViewTimers::RigFrequencyMonitor() {
 
   if (set.runModeOffRigChg == 1 && r) {
     if (std::fabs(f - s_.runFreqMhz) > 0.00005) {
-      if (s_.runMode) {
-        s_.runMode = 0;
+      if (e_.runMode) {
+        e_.runMode = 0;
         Do(A::InvalidateRunBox);
         Do(A::UpdateMainFrameTitle);
         Do(A::UpdateRttyCqButton);
@@ -253,13 +255,13 @@ void ViewTimers::RigFrequencyMonitor() {
     s_.runFreqMhz = f;
   }
 
-  if (set.enableCqFreq == 1 && !s_.runMode && r) {
+  if (set.enableCqFreq == 1 && !e_.runMode && r) {
     const double cqFreq = Do(A::GetCqFreq).mhz;
     if (cqFreq > 0.1 && std::fabs(f - cqFreq) < 0.0003) {
       s_.runFreqMhz = f;
-      s_.runMode = 1;
+      e_.runMode = 1;
       Do(A::InvalidateRunBox);
-      if (s_.mode == kModeCW && set.runCwWpmDef == 1) Do(A::SetCwSpeed, set.wpmDef);
+      if (e_.mode == kModeCW && set.runCwWpmDef == 1) Do(A::SetCwSpeed, set.wpmDef);
       Do(A::UpdateMainFrameTitle);
       Do(A::UpdateRttyCqButton);
       if (so2rMode >= 0) Do(A::InvalidateSo2rRunControl);

@@ -2,8 +2,8 @@
 // ViewTimers holds the steps the view does itself (the clock, the CQ-repeat step, the rig-
 // frequency monitor, the WSJT-X file poll, the lookup-window step and the one-shot flags) and
 // hands every other timer to the operation that owns it. It reads and writes the view state
-// in ViewTimerState (the view keeps that struct as its own fields) and reaches the view and
-// the other subsystems through IViewTimerTarget.
+// in EntryState, TenMinuteTimerState and ViewTimerState (the view keeps them as its own
+// fields) and reaches the view and the other subsystems through IViewTimerTarget.
 #pragma once
 
 #include <array>
@@ -14,6 +14,8 @@
 
 namespace qbx {
 
+struct EntryState;
+struct TenMinuteTimerState;
 class IClock;
 class IMessageBox;
 class IMessageQueue;
@@ -56,13 +58,6 @@ struct CqRepeatState {
   int currentSide = 1;   // 1 or 2
 };
 
-// The 10-minute band-change count.
-struct TenMinuteTimerState {
-  int minutes = 0;
-  int seconds = 0;
-  std::string bandText;
-};
-
 // Settings the timers read (start-up values).
 struct ViewTimerSettings {
   int dupeUtc = 0;           // [CurrentData] DupeUTC
@@ -85,21 +80,17 @@ struct ViewTimerSettings {
   static ViewTimerSettings Read(const IniStore& ini);
 };
 
-// The view state the timers read and write.
+// The view state the timers read and write besides the entry state (contest, mode, run
+// mode, run-button state) and the 10-minute count.
 struct ViewTimerState {
   ViewTimerSettings settings;
-  int contest = 0;
-  ModeCode mode = kModeCW;
   int mmttyRunning = 0;
   int activeRig = 1;          // 0-4
   // Entry.
-  TenMinuteTimerState tenMinute;
   int sentMinuteLastWritten = -1;
   int sentTimeFreeze = 0;     // an RTTY message carried the sent exchange
   // Run.
-  int runMode = 0;
   double runFreqMhz = 0;
-  int runButtonState = 0;         // 0 CQ, 1 UR, 2 DE
   int digitalRunButtonState = 0;  // 0 CQ, 1 URd
   CqRepeatState cqRepeat;
   // Rig.
@@ -188,7 +179,8 @@ class ViewTimers {
  public:
   // Installs itself as the timer service's handler.
   ViewTimers(ITimerService& timers, const IClock& clock, IMessageQueue& queue, IMessageBox& box,
-             ViewTimerState& state, IViewTimerTarget& target);
+             EntryState& entry, TenMinuteTimerState& tenMinute, ViewTimerState& state,
+             IViewTimerTarget& target);
 
   // The view's creation: the clock (1) and the rig-frequency monitor (37).
   void StartViewTimers();
@@ -217,6 +209,8 @@ class ViewTimers {
   const IClock& clock_;
   IMessageQueue& queue_;
   IMessageBox& box_;
+  EntryState& e_;
+  TenMinuteTimerState& ten_;
   ViewTimerState& s_;
   IViewTimerTarget& t_;
 };

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "view/EntryView.h"
 #include "view/ViewTimers.h"
 
 namespace qbx {
@@ -65,9 +66,11 @@ class ViewTimersTest : public ::testing::Test {
   ManualTimerService timers{clock};
   TestMessageQueue queue;
   ScriptedMessageBox box;
+  EntryState entry;
+  TenMinuteTimerState ten;
   ViewTimerState st;
   FakeTimerTarget t;
-  ViewTimers vt{timers, clock, queue, box, st, t};
+  ViewTimers vt{timers, clock, queue, box, entry, ten, st, t};
   std::vector<unsigned> posted;
 
   ViewTimersTest() {
@@ -94,18 +97,18 @@ TEST_F(ViewTimersTest, TenMinuteCountStepsDownOncePerTickAndStopsAtZero) {
   struct Case { int m, s, m2, s2; bool repaint; };
   const Case cases[] = {{3, 0, 2, 59, true}, {0, 0, 0, 0, false}, {0, 1, 0, 0, true}, {1, 30, 1, 29, true}};
   for (const auto& c : cases) {
-    st.tenMinute.minutes = c.m;
-    st.tenMinute.seconds = c.s;
+    ten.minutes = c.m;
+    ten.seconds = c.s;
     t.commands.clear();
     vt.ClockStep();
-    EXPECT_EQ(st.tenMinute.minutes, c.m2) << c.m << ":" << c.s;
-    EXPECT_EQ(st.tenMinute.seconds, c.s2) << c.m << ":" << c.s;
+    EXPECT_EQ(ten.minutes, c.m2) << c.m << ":" << c.s;
+    EXPECT_EQ(ten.seconds, c.s2) << c.m << ":" << c.s;
     EXPECT_EQ(t.Count(A::InvalidateTenMinuteWindow), c.repaint ? 1 : 0);
   }
 }
 
 TEST_F(ViewTimersTest, SentExchangeCarriesTheUtcTimeInContests89And158Only) {
-  st.contest = 89;
+  entry.contest = 89;
   t.sent = "599";
   vt.ClockStep();
   EXPECT_EQ(t.sent, "599 1203");
@@ -118,7 +121,7 @@ TEST_F(ViewTimersTest, SentExchangeCarriesTheUtcTimeInContests89And158Only) {
   vt.ClockStep();  // the minute turned: the text after the first blank is replaced
   EXPECT_EQ(t.sent, "599 1204");
 
-  st.contest = 158;
+  entry.contest = 158;
   st.sentTimeFreeze = 1;
   t.sent = "599";
   vt.ClockStep();
@@ -126,7 +129,7 @@ TEST_F(ViewTimersTest, SentExchangeCarriesTheUtcTimeInContests89And158Only) {
 
   st.sentTimeFreeze = 0;
   for (int contest : {0, 88, 90, 157, 159}) {
-    st.contest = contest;
+    entry.contest = contest;
     st.sentMinuteLastWritten = -1;
     vt.ClockStep();
     EXPECT_EQ(t.sent, "599") << contest;
@@ -169,7 +172,7 @@ TEST_F(CqRepeatTest, RepeatCountThreeSendsFourCqsThenStops) {
   EXPECT_EQ(st.cqRepeat.on, 0);
   EXPECT_EQ(st.cqRepeat.repeatsLeft, -1);
   EXPECT_EQ(t.LastText(A::SetCqButtonCaption), "CQ");
-  EXPECT_EQ(st.runButtonState, 0);
+  EXPECT_EQ(entry.runButtonState, 0);
   EXPECT_FALSE(timers.IsRunning(kTimerCqRepeat));
   EXPECT_EQ(t.Count(A::SwitchToAltCqRig), 0);  // alternate CQ is off
 }
@@ -177,17 +180,17 @@ TEST_F(CqRepeatTest, RepeatCountThreeSendsFourCqsThenStops) {
 TEST_F(CqRepeatTest, EachStepShowsUrOnCwUntilTheLast) {
   st.cqRepeat = CqRepeatState{1, 5, 0, 1};
   vt.CqRepeatStep();
-  EXPECT_EQ(st.runButtonState, 1);
+  EXPECT_EQ(entry.runButtonState, 1);
   EXPECT_EQ(t.LastText(A::SetCqButtonCaption), "UR");
   EXPECT_EQ(st.cqRepeat.on, 1);
-  st.mode = kModeRTTY;
+  entry.mode = kModeRTTY;
   st.mmttyRunning = 1;
   vt.CqRepeatStep();
   EXPECT_EQ(st.digitalRunButtonState, 1);
   EXPECT_EQ(t.LastText(A::SetCqButtonCaption), "URd");
-  st.mode = kModeSSB;
+  entry.mode = kModeSSB;
   vt.CqRepeatStep();
-  EXPECT_EQ(st.runButtonState, 0);
+  EXPECT_EQ(entry.runButtonState, 0);
   EXPECT_EQ(t.LastText(A::SetCqButtonCaption), "CQ");
 }
 
@@ -236,7 +239,7 @@ class RigMonitorTest : public ViewTimersTest {
   RigMonitorTest() {
     st.settings.rigOn = 1;
     st.activeRig = 1;
-    st.runMode = 1;
+    entry.runMode = 1;
     st.runFreqMhz = 7.0;
     st.cqRepeat = CqRepeatState{1, 4, 0, 1};
     timers.SetTimer(kTimerCqRepeat, 3000);
@@ -250,14 +253,14 @@ class RigMonitorTest : public ViewTimersTest {
 
 TEST_F(RigMonitorTest, ASmallMoveKeepsRunModeAndALargerOneEndsIt) {
   Tick(7.00004);
-  EXPECT_EQ(st.runMode, 1);
+  EXPECT_EQ(entry.runMode, 1);
   EXPECT_EQ(st.cqRepeat.on, 1);
   EXPECT_TRUE(timers.IsRunning(kTimerCqRepeat));
   EXPECT_TRUE(posted.empty());
   EXPECT_DOUBLE_EQ(st.runFreqMhz, 7.00004);
 
   Tick(7.0001);  // 0.00006 from the last run frequency
-  EXPECT_EQ(st.runMode, 0);
+  EXPECT_EQ(entry.runMode, 0);
   EXPECT_EQ(st.cqRepeat.on, 0);
   EXPECT_EQ(st.cqRepeat.repeatsLeft, -1);
   EXPECT_FALSE(timers.IsRunning(kTimerCqRepeat));
@@ -270,14 +273,14 @@ TEST_F(RigMonitorTest, ASmallMoveKeepsRunModeAndALargerOneEndsIt) {
 TEST_F(RigMonitorTest, OnlyTheActiveRigsRowCounts) {
   t.vfoRig = 2;
   Tick(14.0);
-  EXPECT_EQ(st.runMode, 1);
+  EXPECT_EQ(entry.runMode, 1);
   st.activeRig = 3;
   t.vfoRig = 3;
   Tick(14.0);
-  EXPECT_EQ(st.runMode, 1);  // TX3enable is 0
+  EXPECT_EQ(entry.runMode, 1);  // TX3enable is 0
   st.settings.tx3Enable = 1;
   Tick(14.0);
-  EXPECT_EQ(st.runMode, 0);
+  EXPECT_EQ(entry.runMode, 0);
   st.settings.rigOn = 0;
   t.commands.clear();
   Tick(21.0);
@@ -290,16 +293,16 @@ TEST_F(RigMonitorTest, ReturningToTheCqFrequencySwitchesRunModeOn) {
   st.settings.wpmDef = 28;
   t.cqFreq = 7.0;
   Tick(7.002);  // tuned away: run mode ends
-  ASSERT_EQ(st.runMode, 0);
+  ASSERT_EQ(entry.runMode, 0);
   Tick(7.0002);  // within 0.0003 of the CQ frequency
-  EXPECT_EQ(st.runMode, 1);
+  EXPECT_EQ(entry.runMode, 1);
   EXPECT_DOUBLE_EQ(st.runFreqMhz, 7.0002);
   EXPECT_EQ(t.Args(A::SetCwSpeed), (std::vector<int>{28}));
 
-  st.runMode = 0;
+  entry.runMode = 0;
   t.cqFreq = 0.1;  // a CQ frequency of 0.1 MHz or less never does
   Tick(0.1001);
-  EXPECT_EQ(st.runMode, 0);
+  EXPECT_EQ(entry.runMode, 0);
 }
 
 TEST_F(RigMonitorTest, CopyBarCallsAreDroppedWhenTheRigMovesAway) {
@@ -307,9 +310,9 @@ TEST_F(RigMonitorTest, CopyBarCallsAreDroppedWhenTheRigMovesAway) {
   Tick(7.0302);
   EXPECT_EQ(t.Args(A::ClearCopiedBandmapCall), (std::vector<int>{0}));
   t.so2rMode = 2;  // stops after the copy bar
-  st.runMode = 1;
+  entry.runMode = 1;
   Tick(7.1);
-  EXPECT_EQ(st.runMode, 1);
+  EXPECT_EQ(entry.runMode, 1);
 }
 
 // ---- the other timers ----
