@@ -14,6 +14,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
+#include "view/QsoListModel.h"
 #include "view/services/EntryServices.h"
 
 namespace qbx {
@@ -145,6 +146,11 @@ class CEntryView {
   void AddQsoToList(const CQsoData& qso);
   void FillQsoList();
   void ShowQsoCount();
+  // The list's rows and sort (the Qt list shows them) and the display choices of a fill.
+  QsoListModel& ListModel() { return listModel_; }
+  QsoListDisplay ListDisplay() const;
+  // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
+  void OnSortLogByTime();
 
  private:
   std::string Call() const;   // the Call box as read (19 characters)
@@ -182,6 +188,7 @@ class CEntryView {
   TakenBackQso takenBack_;
   TenMinuteTimerState tenMinute_;
   int listRows_ = 0;  // rows in the QSO list
+  QsoListModel listModel_;
 };
 
 }  // namespace qbx

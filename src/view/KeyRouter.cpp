@@ -5,34 +5,12 @@
 #include <cstdlib>
 
 #include "platform/Cp932.h"
+#include "view/FrequencyEntry.h"
 
 namespace qbx {
 namespace {
 
 using A = KeyAction;
-
-// A typed frequency with an optional "/MODE" (modes spelled exactly as the mode names).
-int ParseFrequencyEntry(std::string_view text, std::string& freq, std::string& mode) {
-  static constexpr std::string_view kModes[] = {
-      "CW",   "SSB",  "RTTY", "AM",  "FM",  "PSK",   "ATV",    "SSTV", "GMSK", "MFSK", "QPSK", "FSK",  "D-STAR",
-      "C4FM", "JT65", "JT9",  "ISCAT", "FT8", "JT4", "QRA64", "MSK144", "WSPR", "JTMS", "FT4",  "FST4", "FT2"};
-  freq.clear();
-  mode.clear();
-  if (text.empty() || text == "/") return 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if ((c >= '0' && c <= '9') || c == '.') continue;
-    if (c != '/') return 0;
-    if (i + 1 == text.size()) break;  // a trailing "/" is passed over
-    const std::string_view rest = text.substr(i + 1);
-    if (std::find(std::begin(kModes), std::end(kModes), rest) == std::end(kModes)) return 0;
-    freq = std::string(text.substr(0, i));
-    mode = std::string(rest);
-    return 1;
-  }
-  freq = std::string(text);
-  return 1;
-}
 
 class Router {
  public:
