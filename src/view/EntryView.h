@@ -14,6 +14,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
+#include "view/KeyRouter.h"
 #include "view/QsoListModel.h"
 #include "view/services/EntryServices.h"
 
@@ -152,6 +153,12 @@ class CEntryView {
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
 
+  // ---- the keyboard (KeyRouterView.cpp) ----
+  // Every key message of the entry form passes here first; true when it was consumed.
+  bool PreTranslateKey(const KeyEvent& event, KeyFocus focus);
+  // What the key router reads: the key settings and the view's state now.
+  KeyState MakeKeyState(KeyFocus focus);
+
  private:
   std::string Call() const;   // the Call box as read (19 characters)
   std::string Rcvd() const;   // 29
@@ -189,6 +196,8 @@ class CEntryView {
   TenMinuteTimerState tenMinute_;
   int listRows_ = 0;  // rows in the QSO list
   QsoListModel listModel_;
+  KeySettings keySettings_;
+  bool keySettingsRead_ = false;
 };
 
 }  // namespace qbx

@@ -146,12 +146,11 @@ class Router {
       if (set_.rigOn == 0) {
         Do(A::SetRigFrequencyText, 0, 0, freq);
         if (freq != "0") {
-          // A number no band covers (a long string of digits) changes neither band nor mode.
+          // A number no band covers (a long string of digits) leaves the band; a frequency
+          // typed without a mode leaves the mode (an empty mode text would read as CW).
           const BandCode band = FrequencyToBand(std::atof(freq.c_str()));
-          if (band < kBandCount) {
-            Do(A::SetBand, band, s_.band);
-            Do(A::ChangeMode, ParseModeText(modeText), s_.mode);
-          }
+          if (band < kBandCount) Do(A::SetBand, band, s_.band);
+          if (!modeText.empty()) Do(A::ChangeMode, ParseModeText(modeText), s_.mode);
         }
       } else if (freq != "0") {
         Do(A::QsyRig, 0, 0, freq, modeText);

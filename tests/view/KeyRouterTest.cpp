@@ -395,17 +395,17 @@ TEST_F(KeyRouterTest, RunModeCwEnterTakesAFrequency) {
   st.band = kBand14;
   t.call = "7.025";
   EXPECT_TRUE(Press(Down(VK_RETURN)));
-  EXPECT_EQ(t.Trace(), (Trace{"ClearCallBox", "SetRigFrequencyText", "SetBand", "ChangeMode", "FocusCallBox"}));
+  EXPECT_EQ(t.Trace(), (Trace{"ClearCallBox", "SetRigFrequencyText", "SetBand", "FocusCallBox"}));
   EXPECT_EQ(t.Find(A::SetRigFrequencyText)->text, "7.025");
   EXPECT_EQ(t.Find(A::SetBand)->arg, kBand7);
   EXPECT_EQ(t.Find(A::SetBand)->arg2, kBand14);
-  EXPECT_EQ(t.Find(A::ChangeMode)->arg, kModeCW);
   EXPECT_TRUE(t.call.empty());
 
   t.call = "21.2/SSB";
   Press(Down(VK_RETURN));
   EXPECT_EQ(t.Find(A::SetBand)->arg, kBand21);
   EXPECT_EQ(t.Find(A::ChangeMode)->arg, kModeSSB);
+  EXPECT_EQ(t.Find(A::ChangeMode)->arg2, kModeCW);
 
   t.call = "0";
   Press(Down(VK_RETURN));
