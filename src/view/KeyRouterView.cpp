@@ -79,6 +79,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
+        // F3: with no keyer reached yet, clearing the entry is what is left of it.
+        case A::ClearAndStopSending: v.OnCancelButton(); break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;

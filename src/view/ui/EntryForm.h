@@ -8,15 +8,16 @@
 #include <QWidget>
 
 #include "view/IEntryWindow.h"
+#include "view/ui/KeyRouterQt.h"
 
 class QLineEdit;
 class QComboBox;
 class QPushButton;
-class QTreeWidget;
 
 namespace qbx {
 
 class CEntryView;
+class QsoListView;
 
 class CEntryForm : public QWidget, public IEntryWindow {
   Q_OBJECT
@@ -47,7 +48,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;
-  QTreeWidget* list_ = nullptr;
+  QsoListView* list_ = nullptr;
+  KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
 };
 

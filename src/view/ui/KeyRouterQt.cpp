@@ -85,18 +85,21 @@ std::optional<KeyEvent> KeyEventFromQt(const QKeyEvent& e, KeyboardLayout layout
   return out;
 }
 
-bool RouteQtKey(const QKeyEvent& e, KeyboardLayout layout, const KeyState& state, IKeyTarget& target) {
+bool RouteQtKey(const QKeyEvent& e, KeyboardLayout layout, const std::function<bool(const KeyEvent&)>& route) {
   const std::optional<KeyEvent> ev = KeyEventFromQt(e, layout);
   if (!ev) return false;
-  if (ev->message == KeyMessage::KeyUp) return RouteKey(*ev, state, target);
-  if (ev->vk != 0 && RouteKey(*ev, state, target)) return true;
+  if (ev->message == KeyMessage::KeyUp) return route(*ev);
+  if (ev->vk != 0 && route(*ev)) return true;
   // The character the key types (Ctrl and Alt combinations type none).
   const QString text = e.text();
   if (text.size() != 1 || (ev->modifiers & (kModCtrl | kModAlt)) != 0) return false;
   const QChar ch = text.at(0);
   if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) return false;
-  KeyEvent typed{KeyMessage::Char, 0, ev->modifiers, 0, static_cast<char32_t>(ch.unicode())};
-  return RouteKey(typed, state, target);
+  return route(KeyEvent{KeyMessage::Char, 0, ev->modifiers, 0, static_cast<char32_t>(ch.unicode())});
+}
+
+bool RouteQtKey(const QKeyEvent& e, KeyboardLayout layout, const KeyState& state, IKeyTarget& target) {
+  return RouteQtKey(e, layout, [&](const KeyEvent& ev) { return RouteKey(ev, state, target); });
 }
 
 }  // namespace qbx

@@ -4,6 +4,7 @@
 // 無変換 and 変換 arrive as Qt::Key_Muhenkan and Qt::Key_Henkan.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "view/KeyRouter.h"
@@ -28,6 +29,8 @@ std::optional<KeyEvent> KeyEventFromQt(const QKeyEvent& event, KeyboardLayout la
 // A press goes to the router as a key down (a system key with Alt or for F10); when it is
 // not consumed and types a character, that character goes to the router as a typed character.
 // A release goes as a key up. True when the router consumed the event.
+// route: the router as the caller reaches it (the entry view's PreTranslateKey).
+bool RouteQtKey(const QKeyEvent& event, KeyboardLayout layout, const std::function<bool(const KeyEvent&)>& route);
 bool RouteQtKey(const QKeyEvent& event, KeyboardLayout layout, const KeyState& state, IKeyTarget& target);
 
 }  // namespace qbx
