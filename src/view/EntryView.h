@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/QsoListModel.h"
+#include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
 
 namespace qbx {
@@ -159,6 +161,11 @@ class CEntryView {
   // What the key router reads: the key settings and the view's state now.
   KeyState MakeKeyState(KeyFocus focus);
 
+  // ---- the view's timers (ViewTimersView.cpp) ----
+  // The view as the timers reach it; ViewTimers is built by the owner of the timer service
+  // with State(), TenMinuteTimer() and this target.
+  IViewTimerTarget& TimerTarget();
+
  private:
   std::string Call() const;   // the Call box as read (19 characters)
   std::string Rcvd() const;   // 29
@@ -198,6 +205,7 @@ class CEntryView {
   QsoListModel listModel_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
+  std::unique_ptr<IViewTimerTarget> timerTarget_;
 };
 
 }  // namespace qbx

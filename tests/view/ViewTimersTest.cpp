@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EntryViewFixture.h"
+
 #include <map>
 
 #include "platform/Clock.h"
@@ -378,6 +380,42 @@ TEST_F(ViewTimersTest, ShutDownKillsTheLongRunningTimers) {
   vt.KillViewTimersAtShutdown();
   for (int id : {1, 5, 7, 22, 37}) EXPECT_FALSE(timers.IsRunning(id)) << id;
   EXPECT_TRUE(timers.IsRunning(kTimerCopiedCall));
+}
+
+}  // namespace
+}  // namespace qbx
+
+// ---- the timers on the entry view ----
+
+namespace qbx {
+namespace {
+
+class ViewTimersInViewTest : public EntryViewTest {
+ protected:
+  void SetUp() override { Make(); }
+};
+
+TEST_F(ViewTimersInViewTest, ClockAndSentTimeReachTheForm) {
+  ManualClock utc{kNoon};
+  ManualTimerService timers{utc};
+  TestMessageQueue queue;
+  ViewTimerState st;
+  st.settings.dupeUtc = 1;
+  ViewTimers vt(timers, utc, queue, box, view->State(), view->TenMinuteTimer(), st, view->TimerTarget());
+  view->State().contest = 89;
+  Type(kCtlSentBox, "599");
+  view->TenMinuteTimer() = {3, 0, "7MHz"};
+  vt.StartViewTimers();
+  timers.Advance(1000);
+  EXPECT_EQ(win.texts[kCtlEndTimerField], "12:03:08z");
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "599 1203");
+  EXPECT_EQ(view->TenMinuteTimer().minutes, 2);
+  EXPECT_EQ(view->TenMinuteTimer().seconds, 59);
+
+  st.cqRepeat = CqRepeatState{1, 0, 0, 1};
+  vt.CqRepeatStep();  // the last CQ of the repeat
+  EXPECT_EQ(view->CqCaption(), "CQ");
+  EXPECT_EQ(st.cqRepeat.on, 0);
 }
 
 }  // namespace
