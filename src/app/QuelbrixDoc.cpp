@@ -145,7 +145,7 @@ bool CQuelbrixDoc::OnOpenDocument(const std::string& path) {
   return LoadLogFile(path);
 }
 
-bool CQuelbrixDoc::LoadLogFile(const std::string& path) {
+bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   const char version = LogVersionOf(FileNameOf(path));
   if (!IsKnownLogVersion(version)) {
     Warn(J("LG1,LG2は \"旧バージョンのファイルを開く\" を使用してください"));
@@ -174,7 +174,7 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path) {
   if (contest) host_.SetContestNumber(*contest);
 
   modified_ = false;
-  SetPathName(path, true);
+  SetPathName(path, addToRecent);
   host_.OnLogReplaced();
   return true;
 }

@@ -70,7 +70,9 @@ class CQuelbrixDoc {
   // Reads a log file into the document (File Open, a dropped file, the latest-data copy).
   // The file is parsed completely first: a file of an unknown version, a damaged or an empty
   // file is refused with a message and leaves the log, its name and the settings unchanged.
-  bool LoadLogFile(const std::string& path);
+  // The path goes to the recent files unless addToRecent is false (the latest-data copy, a
+  // temporary copy).
+  bool LoadLogFile(const std::string& path, bool addToRecent = true);
 
   bool OnFileSave();    // Ctrl+S: version 8 to the version-8 name
   bool SaveFromView();  // the same from the entry view

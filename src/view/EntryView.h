@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/QsoListModel.h"
+#include "view/ViewStartup.h"
 #include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
 
@@ -156,6 +158,15 @@ class CEntryView {
   QsoListDisplay ListDisplay() const;
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
+  // True while the log holds no QSO.
+  bool LogIsEmpty() const;
+
+  // ---- start-up and shut-down ----
+  // The state the view's start-up and shut-down own.
+  ViewStartupState& StartupState() { return startupState_; }
+  // The view's initial update as the owner of the start-up runs it; the sort by time runs it
+  // again. Unset, the sort refills the list itself.
+  void SetInitialUpdate(std::function<void()> f) { initialUpdate_ = std::move(f); }
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.
@@ -208,6 +219,8 @@ class CEntryView {
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
+  ViewStartupState startupState_;
+  std::function<void()> initialUpdate_;
 };
 
 }  // namespace qbx

@@ -1,5 +1,7 @@
 #include "view/EntryViewHosts.h"
 
+#include <algorithm>
+
 #include "app/ModeCode.h"
 #include "dupe/QsoCache.h"
 #include "view/EntryView.h"
@@ -58,9 +60,20 @@ void EntryLogHost::ClearTakenBackPending() {
 
 void EntryLogHost::OnLogReplaced() {
   if (!view_) return;
+  if (afterLogReplaced_) {
+    afterLogReplaced_();
+    return;
+  }
   // The view shows the new log: the whole log in the list and its count.
   view_->FillQsoList();
   view_->ShowQsoCount();
+}
+
+void EntryLogHost::AddToRecentFiles(const std::string& path) {
+  if (path.empty()) return;
+  recent_.erase(std::remove(recent_.begin(), recent_.end(), path), recent_.end());
+  recent_.insert(recent_.begin(), path);
+  if (recent_.size() > kRecentFiles) recent_.resize(kRecentFiles);
 }
 
 void EntryLogHost::WarningBeep() {
@@ -76,5 +89,9 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.rigControlOn = s.rigControl != 0;
   return in;
 }
+
+BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
+ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }
+void EntryChildWindowHost::FocusCallBox() { view_.FocusCallBox(); }
 
 }  // namespace qbx

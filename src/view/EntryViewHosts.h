@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/LogHost.h"
+#include "view/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 
 namespace qbx {
@@ -23,6 +25,9 @@ class EntryLogHost : public ILogHost {
   explicit EntryLogHost(std::function<void()> beep) : beep_(std::move(beep)) {}
 
   void Bind(CEntryView& view, QsoCache& cache);
+  // What follows a new or loaded log (the view's initial update); unset, the view only
+  // refills its list and count.
+  void SetAfterLogReplaced(std::function<void()> f) { afterLogReplaced_ = std::move(f); }
 
   LogEntryValues GetEntryValues() const override;
   void SetContestNumber(int contest) override;
@@ -37,13 +42,19 @@ class EntryLogHost : public ILogHost {
   void ClearTakenBackPending() override;
   void OnLogReplaced() override;
   void OnSettingsFileChanged() override {}
-  void AddToRecentFiles(const std::string&) override {}
+  void AddToRecentFiles(const std::string& path) override;
   void WarningBeep() override;
+
+  // The recent files, most recent first (at most kRecentFiles, each once).
+  static constexpr std::size_t kRecentFiles = 4;
+  const std::vector<std::string>& RecentFiles() const { return recent_; }
 
  private:
   CEntryView* view_ = nullptr;
   QsoCache* cache_ = nullptr;
   std::function<void()> beep_;
+  std::function<void()> afterLogReplaced_;
+  std::vector<std::string> recent_;
   int pointFactor_ = 0;
   // The switch the document asked for since the last clear (-1: none).
   int pendingSwitch_ = -1;
@@ -57,6 +68,15 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   explicit EntryFrameView(CEntryView& view) : view_(view) {}
 
   FrameTitleInput TitleState() const override;
+  void ShutDown() override {
+    if (shutDown_) shutDown_();
+  }
+  void OnCommand(int commandId) override {
+    if (command_) command_(commandId);
+  }
+  // The view's shut-down and the commands the frame hands on (set by the composition root).
+  void SetShutDown(std::function<void()> f) { shutDown_ = std::move(f); }
+  void SetCommandHandler(std::function<void(int)> f) { command_ = std::move(f); }
 
   int ConnectedCount() const override { return 0; }
 
@@ -66,6 +86,28 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
  private:
   CEntryView& view_;
   std::string lastLookupReply_;
+  std::function<void()> shutDown_;
+  std::function<void(int)> command_;
+};
+
+// What the child windows need of the view: its band and mode, the focus, rig control.
+class EntryChildWindowHost : public IChildWindowHost {
+ public:
+  // rigControlOn: [RIGCTL] ONOFF as the settings hold it now.
+  EntryChildWindowHost(CEntryView& view, std::function<bool()> rigControlOn)
+      : view_(view), rigControlOn_(std::move(rigControlOn)) {}
+  bool RigControlOn() const override { return rigControlOn_ && rigControlOn_(); }
+  BandCode CurrentBand() const override;
+  ModeCode CurrentMode() const override;
+  void FocusCallBox() override;
+  // The frequency list, the other-band multiplier window and auto-call are not built yet.
+  void RebuildFreqList() override {}
+  void SetupOtherBandMultiWindow() override {}
+  void SetAutoCallOn() override {}
+
+ private:
+  CEntryView& view_;
+  std::function<bool()> rigControlOn_;
 };
 
 }  // namespace qbx

@@ -17,6 +17,10 @@ void CEntryView::OnSortLogByTime() {
     void RebuildQsoCache() override { v.s_.dupe->OnLogEdited(); }
     void MarkLogModified() override { v.s_.doc->SetModified(); }
     void RerunInitialUpdate() override {
+      if (v.initialUpdate_) {
+        v.initialUpdate_();
+        return;
+      }
       // The window's copy of the rows follows the list, which is refilled already.
       v.window_->ClearQsoList();
       v.listRows_ = 0;
@@ -33,5 +37,7 @@ void CEntryView::OnSortLogByTime() {
   } side(*this);
   qbx::OnSortLogByTime(s_.doc->Log(), listModel_, ListDisplay(), side);
 }
+
+bool CEntryView::LogIsEmpty() const { return s_.doc->Log().empty(); }
 
 }  // namespace qbx

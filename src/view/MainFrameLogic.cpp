@@ -50,13 +50,15 @@ const std::vector<MessageButton>& MessageButtons() {
   return kButtons;
 }
 
+bool IsTemporaryLogCopy(const std::string& path) {
+  const std::string stem = StemOf(FileNameOf(path));
+  return StartsWithNoCase(stem, "temp") && (stem.size() == 4 || stem[4] == '-');
+}
+
 OpenedLogName NameAfterOpen(const std::string& path) {
   OpenedLogName result;
   const std::string name = FileNameOf(path);
-  const std::string stem = StemOf(name);
-  const bool temporaryCopy =
-      StartsWithNoCase(stem, "temp") && (stem.size() == 4 || stem[4] == '-');
-  if (temporaryCopy) {
+  if (IsTemporaryLogCopy(path)) {
     std::string renamed = "qbx_" + name;
     if (name.find('.') == std::string::npos) {
       renamed += ".lg8";
@@ -127,7 +129,8 @@ bool MainFrameLogic::AskSaveBeforeReplace() { return doc_.SaveModified(); }
 bool MainFrameLogic::ReadLog(const std::string& path) {
   // The file is opened for reading and writing: a read-only log is refused here; the
   // document reports what it can't read itself.
-  return doc_.LoadLogFile(path);
+  // A temporary copy is renamed after the read and never offered again as a recent file.
+  return doc_.LoadLogFile(path, !IsTemporaryLogCopy(path));
 }
 
 OpenOutcome MainFrameLogic::OpenLogFile(const std::string& path) {

@@ -75,6 +75,8 @@ inline constexpr int kMmvari = 33187;
 inline constexpr int kWsjtxLog = 33357;
 inline constexpr int kSerialMinus = 33358;
 inline constexpr int kAntennaSwitch = 33511;
+// The contest button of the entry form (control 556) and the menu item that does the same.
+inline constexpr int kContestButton = 556;
 }  // namespace frame_cmd
 
 // The ten message buttons: command id, [CW] caption key and its default, [CW] message key and
@@ -95,6 +97,8 @@ struct OpenedLogName {
   bool addToRecent = false;
 };
 OpenedLogName NameAfterOpen(const std::string& path);
+// temp.lg8 .. temp-9.lg8 (any extension, any case): a rotating temporary copy of a log.
+bool IsTemporaryLogCopy(const std::string& path);
 
 // The text of a WM_COPYDATA-like message that is acted on: at most 256 bytes, up to the first
 // zero byte, and only when it begins with "S:".

@@ -442,7 +442,7 @@ void ViewStartup::ReopenLatestData() {
     bool loaded = false;
     if (FileExists(path)) {
       loadingLatestData_ = true;
-      loaded = c_.doc.LoadLogFile(path);
+      loaded = c_.doc.LoadLogFile(path, false);  // not a file the operator opened
       loadingLatestData_ = false;
     }
     if (loaded) {

@@ -19,7 +19,7 @@ void EntryViewStartupForm::ShowQsoListRows() { view_.FillQsoList(); }
 
 void EntryViewStartupForm::ReadViewSettings() {
   EntryViewSettings& s = view_.Settings();
-  s = LoadEntrySettings(ini_);
+  s = settings_ ? EntryViewSettingsFrom(*settings_, ini_) : LoadEntrySettings(ini_);
   EntryState& st = view_.State();
   st.serialMode = s.serialMode;
   st.dupeMode = s.dupeMode;
@@ -32,7 +32,11 @@ void EntryViewStartupForm::ReadViewSettings() {
 void EntryViewStartupForm::RefreshAllWindows() { view_.RefreshAllWindows(); }
 
 void EntryViewStartupForm::SetSentExchange(int flag) {
-  if (contest_) contest_->SetSentExchange(flag);
+  if (!contest_) return;
+  // A new log in serial mode starts from the contest's first number, not from the report the
+  // sent box holds.
+  if (flag == 1 && view_.State().serialMode != 0 && view_.LogIsEmpty()) view_.SetBoxText(kCtlSentBox, "");
+  contest_->SetSentExchange(flag);
 }
 
 void EntryViewStartupForm::SaveSentExchangeForBand(BandCode band) {

@@ -10,12 +10,16 @@ namespace qbx {
 class CEntryView;
 class IContestService;
 class IniStore;
+struct ViewSettings;
 
 class EntryViewStartupForm : public IViewStartupForm {
  public:
-  // contest: the view's contest component (null: nothing is stored or filled).
-  EntryViewStartupForm(CEntryView& view, const IniStore& ini, IContestService* contest)
-      : view_(view), ini_(ini), contest_(contest) {}
+  // contest: the view's contest component (null: nothing is stored or filled). settings: the
+  // settings the start-up has just read, which the view takes; null: the view reads the
+  // settings file itself.
+  EntryViewStartupForm(CEntryView& view, const IniStore& ini, IContestService* contest,
+                       const ViewSettings* settings = nullptr)
+      : view_(view), ini_(ini), contest_(contest), settings_(settings) {}
 
   BandCode CurrentBand() const override;
   void SetCurrentBand(BandCode band) override;
@@ -37,6 +41,7 @@ class EntryViewStartupForm : public IViewStartupForm {
   CEntryView& view_;
   const IniStore& ini_;
   IContestService* contest_;
+  const ViewSettings* settings_;
 };
 
 }  // namespace qbx

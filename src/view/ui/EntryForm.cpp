@@ -50,6 +50,10 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   grid->addWidget(AddLabel("labelCall", "Call"), 0, 0);
   grid->addWidget(AddLabel("labelMyRst", "My RST"), 0, 1);
   grid->addWidget(AddLabel("labelUrRst", "Ur RST"), 0, 2);
+  // The clock (local time, or UTC with a "z"), set every second by the view's timer.
+  grid->addWidget(AddEdit(kCtlEndTimerField, true), 0, 3, 1, 2);
+  controls_[kCtlEndTimerField]->setFocusPolicy(Qt::NoFocus);
+  static_cast<QLineEdit*>(controls_[kCtlEndTimerField])->setAlignment(Qt::AlignCenter);
   grid->addWidget(AddEdit(kCtlCallBox, false), 1, 0);
   grid->addWidget(AddEdit(kCtlNumberBox, false), 1, 1);
   grid->addWidget(AddEdit(kCtlSentBox, false), 1, 2);

@@ -100,6 +100,12 @@ void CMainFrame::BuildMenus() {
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
+  QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));
+  contest->setData(frame_cmd::kContestButton);
+  actions_[frame_cmd::kContestButton] = contest;
+  connect(contest, &QAction::triggered, this, [this] { view_.OnCommand(frame_cmd::kContestButton); });
 }
 
 void CMainFrame::BuildToolBar() {

@@ -1,6 +1,8 @@
 #include "view/ui/ProgramWiring.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -10,11 +12,19 @@
 #include "app/AppStartupOs.h"
 #include "app/InstanceLock.h"
 #include "app/ui/DlgSelinifile.h"
+#include "contest/ContestSelectFlow.h"
+#include "contest/ContestSetupTable.h"
+#include "contest/ui/QtContestDialogs.h"
+#include "dupe/DxccMdFile.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "view/EntryViewSelectionHost.h"
+#include "view/ViewShutdown.h"
+#include "view/ViewStartupEntryForm.h"
+#include "view/ui/ChildWindowQt.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
@@ -30,13 +40,56 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
+// The links of the other subsystems as far as they are built: the entity file.
+class ProgramLinks : public IViewStartupLinks {
+ public:
+  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  bool OpenCountryFile() override {
+    std::string message;
+    countries_ = LoadDxccMd(folder_, message);
+    return countries_ != nullptr;
+  }
+
+ private:
+  std::string folder_;
+  std::shared_ptr<const DxccMdTable> countries_;
+};
+
+std::string WithoutMdExtension(std::string path) {
+  if (path.size() > 3) {
+    const std::string ext = path.substr(path.size() - 3);
+    if (ext == ".md" || ext == ".MD" || ext == ".Md" || ext == ".mD") path.resize(path.size() - 3);
+  }
+  return path;
+}
+
 }  // namespace
+
+// The entry view's side of the start-up on the entry form and the main frame.
+class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
+ public:
+  explicit StartupForm(QuelbrixProgram& p)
+      : EntryViewStartupForm(*p.view_, p.ini_, &p.contest_, &p.settings_), p_(p) {}
+
+  void SetQsoListColumns(const int (&widths)[11]) override {
+    p_.form_->SetColumnWidths(std::vector<int>(std::begin(widths), std::end(widths)));
+  }
+  void ScrollQsoListToEnd() override { p_.form_->ShowLastQsoRow(); }
+  void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
+  int KeyerBaseSpeed() const override { return p_.settings_.station.cw.Speed; }
+
+ private:
+  QuelbrixProgram& p_;
+};
 
 QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMessageBox& box,
                                  IFileDialog& dialog, const IClock& clock)
     : ini_(ini),
       box_(box),
+      dialog_(dialog),
       clock_(clock),
+      folder_(place.folder),
+      logOnCommandLine_(!place.commandLine.empty()),
       settings_(LoadedSettings(ini)),
       logHost_([] { QApplication::beep(); }),
       doc_(logHost_, ini, box, dialog, clock, place.folder),
@@ -44,7 +97,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       documentLog_(doc_, &backup_),
       dupe_(documentLog_, clock, box, [this] { return CurrentDupeSettings(); },
             settings_.entry.currentData.QSOcache),
-      contest_([this] { return view_ ? view_->State().contest : settings_.entry.currentData.Multi; }) {
+      contest_(documentLog_, ini) {
   // The document adds appended QSOs to the cache through the log host.
   dupe_.SetCacheFedByDocument(true);
 
@@ -56,22 +109,132 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.contest = &contest_;
   services.dupe = &dupe_;
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
+  contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_.Cache());
   frameView_ = std::make_unique<EntryFrameView>(*view_);
 
   form_ = new CEntryForm(*view_);
-  const EntrySettings::Column& c = settings_.entry.column;
-  form_->SetColumnWidths({c.Line, c.Date, c.Time, c.Call, c.Freq, c.Mode, c.My, c.Ur, c.OpName, c.Dupe, c.Rem});
   frame_ = std::make_unique<CMainFrame>(ini, doc_, *frameView_, *frameView_, box, dialog, form_);
 
+  childHost_ = std::make_unique<EntryChildWindowHost>(*view_, [this] { return settings_.station.rigctl.ONOFF == 1; });
+  childFactory_ = std::make_unique<QtChildWindowFactory>(ini);
+  windows_ = std::make_unique<ChildWindows>(ini, *childFactory_, *childHost_);
+  childFactory_->SetWindows(windows_.get());
+
+  if (place.links) {
+    links_ = place.links;
+  } else {
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    links_ = ownLinks_.get();
+  }
+  startupForm_ = std::make_unique<StartupForm>(*this);
+  startup_ = std::make_unique<ViewStartup>(StartupContext());
+  timerState_.settings = ViewTimerSettings::Read(ini);
+  viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
+                                             timerState_, view_->TimerTarget());
+  WireContestSelection();
+  frameView_->SetShutDown([this] { ShutDown(); });
+  frameView_->SetCommandHandler([this](int command) {
+    if (command == frame_cmd::kContestButton) OnContestButton();
+  });
+
   // A log that can't be read has been reported by the document; a new log starts instead.
-  if (place.commandLine.empty() || !doc_.OnOpenDocument(place.commandLine)) doc_.OnNewDocument();
-  frame_->OnUpdateFrameTitle();
+  if (!logOnCommandLine_ || !doc_.OnOpenDocument(place.commandLine)) doc_.OnNewDocument();
+  // The view's first update; then again for every new or loaded log and after the sort.
+  OnInitialUpdate();
+  logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
+  view_->SetInitialUpdate([this] { OnInitialUpdate(); });
+  viewTimers_->StartViewTimers();
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
-  // The frame deletes the form, which detaches itself from the view.
+  logHost_.SetAfterLogReplaced(nullptr);
+  view_->SetInitialUpdate(nullptr);
+  // The child windows go before the frame; the frame deletes the form, which detaches
+  // itself from the view.
+  windows_->DestroyAllWindows();
   frame_.reset();
+}
+
+ViewStartupContext QuelbrixProgram::StartupContext() {
+  return ViewStartupContext{ini_,      settings_,  doc_,    backup_,          view_->ListModel(),
+                            *windows_, timers_,    box_,    dialog_,          clock_,
+                            *startupForm_, *links_, view_->StartupState(), folder_, logOnCommandLine_};
+}
+
+void QuelbrixProgram::OnInitialUpdate() {
+  startup_->OnInitialUpdate();
+  // The received-serial kind of the contest is kept in memory only: the contest's own.
+  contest_.SetStoredSerialKind(ContestSetup(view_->State().contest).serialKind);
+  frame_->OnUpdateFrameTitle();
+}
+
+void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
+
+void QuelbrixProgram::WireContestSelection() {
+  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_);
+  setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
+      ini_, box_, [this](int) -> std::optional<std::string> {
+        FileDialogRequest request;
+        request.save = false;
+        request.title = J("読み込むユーザ定義ファイルを指定してください");
+        request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
+        request.defaultExt = "md";
+        const std::optional<std::string> chosen = dialog_.Ask(request);
+        if (!chosen || chosen->empty()) return std::nullopt;
+        return Utf8ToCp932(*chosen);
+      }});
+  ContestDialogServices services{clock_,
+                                 ini_,
+                                 box_,
+                                 [this] { return ini_.GetString("MYLOC", "ENTITY", "JA"); },
+                                 static_cast<std::uint32_t>(ini_.GetInt("MainColor", "thisMonth", 13114910)),
+                                 ini_.GetInt("Settings", "WindowAutoFit", 1),
+                                 {}};
+  contestDialogs_ = std::make_unique<QtContestDialogs>(
+      services, form_, [this](const std::string& startFolder) { ShowUserContestFileChooser(startFolder); });
+  selectFlow_ = std::make_unique<ContestSelectFlow>(*contestDialogs_, *selectionHost_, *setupEnv_, folder_ + "/");
+  contestButton_ = std::make_unique<EntryContestButton>(*view_, settings_, *selectFlow_,
+                                                        [this](const ContestSetupState& state) {
+                                                          contest_.SetStoredSerialKind(state.serialKind);
+                                                          frame_->OnUpdateFrameTitle();
+                                                        });
+  if (auto* button = qobject_cast<QPushButton*>(form_->Control(kCtlContestName))) {
+    QObject::connect(button, &QPushButton::clicked, button, [this] { OnContestButton(); });
+    // A right click opens the user-contest file chooser.
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(button, &QWidget::customContextMenuRequested, button,
+                     [this] { selectFlow_->ShowUserContestFileDialog(); });
+  }
+}
+
+void QuelbrixProgram::OnContestButton() {
+  const EntrySettings::CurrentData& cd = settings_.entry.currentData;
+  setupEnv_->show18 = cd.k1R8MHz == 1;
+  setupEnv_->autoTimeSel = cd.AutoTimeSel;
+  setupEnv_->cwMsgContest = settings_.station.cw.CWMSGCONTEST;
+  setupEnv_->qsoWindowMulFlag = cd.QsoWindowMulFlag;
+  contestButton_->OnContestButton();
+}
+
+void QuelbrixProgram::ShowUserContestFileChooser(const std::string& startFolder) {
+  // The chooser runs after the contest button's handler has finished, as its message would.
+  QTimer::singleShot(0, form_, [this, startFolder] {
+    FileDialogRequest request;
+    request.save = false;
+    request.title = J("読み込むユーザ定義ファイルを指定してください");
+    request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
+    request.defaultExt = "md";
+    request.initialFolder = Cp932ToUtf8(startFolder);
+    const std::optional<std::string> chosen = dialog_.Ask(request);
+    if (!chosen || chosen->empty()) return;
+    ini_.WriteString("Temp", "UserFile", WithoutMdExtension(Utf8ToCp932(*chosen)));
+    ContestSetupState state = ContestStateOfView(*view_, settings_);
+    selectFlow_->OnLoadUserContest(state, 1);
+    ApplyContestStateToView(state, *view_, settings_);
+    contest_.SetStoredSerialKind(state.serialKind);
+    frame_->OnUpdateFrameTitle();
+  });
 }
 
 void QuelbrixProgram::Show() {
@@ -89,6 +252,41 @@ DupeSettings QuelbrixProgram::CurrentDupeSettings() const {
   d.band18MHz = view_ ? view_->Settings().band18MHz : cd.k1R8MHz;
   return d;
 }
+
+namespace {
+
+// For tests of the whole program: types the text into the focused control as the keyboard
+// would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed.
+void TypeTestKeys(QWidget* owner, const QString& keys) {
+  auto* typer = new QTimer(owner);
+  auto at = std::make_shared<qsizetype>(0);
+  typer->setInterval(30);
+  QObject::connect(typer, &QTimer::timeout, owner, [typer, keys, at] {
+    if (QApplication::activeModalWidget()) return;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    if (*at >= keys.size()) {
+      typer->stop();
+      std::printf("quelbrix: keys typed\n");
+      std::fflush(stdout);
+      return;
+    }
+    const QChar c = keys[(*at)++];
+    int key = c.toUpper().unicode();
+    QString text(c);
+    if (c == '\n') {
+      key = Qt::Key_Return;
+      text = "\r";
+    } else if (c == ' ') {
+      key = Qt::Key_Space;
+    }
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+  });
+  typer->start();
+}
+
+}  // namespace
 
 int RunQuelbrix(int argc, char** argv) {
   const std::string programPath = argc > 0 && argv[0] ? argv[0] : "quelbrix";
@@ -138,6 +336,7 @@ int RunQuelbrix(int argc, char** argv) {
 
     program.Show();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
+    if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
 
     // For tests of the whole program: close the main window after the given time.
     if (const char* quitAfter = std::getenv("QUELBRIX_QUIT_AFTER_MS")) {

@@ -1,6 +1,8 @@
-// The composition root: the log document, the entry view with its components, the entry form
-// as the main frame's central widget, and the view's side of the document and the frame, all
-// wired once. main() runs RunQuelbrix; tests build a QuelbrixProgram on a folder of their own.
+// The composition root: the log document, the entry view with its components (contest
+// service with the sent numbers, timers, child windows, start-up and shut-down, contest
+// selection), the entry form as the main frame's central widget, and the view's side of the
+// document and the frame, all wired once. main() runs RunQuelbrix; tests build a
+// QuelbrixProgram on a folder of their own.
 #pragma once
 
 #include <memory>
@@ -9,15 +11,19 @@
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
+#include "contest/SentNumberContestService.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "settings/catalogue/ViewSettings.h"
+#include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
-#include "view/services/CatalogueContestService.h"
+#include "view/ViewStartup.h"
+#include "view/ViewStartupServices.h"
+#include "view/ViewTimers.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 
@@ -25,16 +31,26 @@ namespace qbx {
 
 class CEntryForm;
 class CMainFrame;
+class ContestSelectFlow;
+class EntryContestButton;
+class EntryViewSelectionHost;
+class QtChildWindowFactory;
+class QtContestDialogs;
+struct ContestSetupEnv;
 
 struct ProgramPlace {
   std::string folder;       // the program folder: settings, logs, copies
   std::string commandLine;  // the log named on the command line, or empty
+  // The ports, devices and links of the other subsystems; null: the program's own (tests
+  // hand in a recorder).
+  IViewStartupLinks* links = nullptr;
 };
 
 class QuelbrixProgram {
  public:
   // ini: the settings file of this instance. The log named on the command line is opened,
-  // else (or when it can't be read) a new log quelbr.lg8 in the program folder is started.
+  // else (or when it can't be read) a new log quelbr.lg8 in the program folder is started;
+  // then the view's first initial update runs (it may reload the previous run's log).
   QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog,
                   const IClock& clock);
   ~QuelbrixProgram();
@@ -48,18 +64,36 @@ class QuelbrixProgram {
   CEntryForm& Form() { return *form_; }
   CEntryView& View() { return *view_; }
   CQuelbrixDoc& Doc() { return doc_; }
+  LogBackup& Backup() { return backup_; }
+  EntryLogHost& LogHost() { return logHost_; }
   EntryFrameView& FrameView() { return *frameView_; }
   LogDupeCheck& Dupe() { return dupe_; }
+  SentNumberContestService& Contest() { return contest_; }
+  ChildWindows& Windows() { return *windows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
+  ViewTimers& ViewTimer() { return *viewTimers_; }
+
+  // The view's initial update (start, new or loaded log, sort by time).
+  void OnInitialUpdate();
+  // The contest button (control 556) and its menu command.
+  void OnContestButton();
 
  private:
+  class StartupForm;
   DupeSettings CurrentDupeSettings() const;
+  ViewStartupContext StartupContext();
+  void WireContestSelection();
+  void ShowUserContestFileChooser(const std::string& startFolder);
+  void ShutDown();
 
   IniStore& ini_;
   IMessageBox& box_;
+  IFileDialog& dialog_;
   const IClock& clock_;
+  std::string folder_;
+  bool logOnCommandLine_ = false;
   ViewSettings settings_;
   QtMessageQueue queue_;
   QtTimerService timers_;
@@ -68,9 +102,27 @@ class QuelbrixProgram {
   LogBackup backup_;
   DocumentLog documentLog_;
   LogDupeCheck dupe_;
-  CatalogueContestService contest_;
+  SentNumberContestService contest_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
+  // Child windows.
+  std::unique_ptr<EntryChildWindowHost> childHost_;
+  std::unique_ptr<QtChildWindowFactory> childFactory_;
+  std::unique_ptr<ChildWindows> windows_;
+  // Start-up, shut-down and timers.
+  std::unique_ptr<IViewStartupLinks> ownLinks_;
+  IViewStartupLinks* links_ = nullptr;
+  std::unique_ptr<StartupForm> startupForm_;
+  std::unique_ptr<ViewStartup> startup_;
+  ViewTimerState timerState_;
+  std::unique_ptr<ViewTimers> viewTimers_;
+  // Contest selection.
+  std::unique_ptr<EntryViewSelectionHost> selectionHost_;
+  std::unique_ptr<ContestSetupEnv> setupEnv_;
+  std::unique_ptr<QtContestDialogs> contestDialogs_;
+  std::unique_ptr<ContestSelectFlow> selectFlow_;
+  std::unique_ptr<EntryContestButton> contestButton_;
+  // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
 };

@@ -49,9 +49,10 @@ std::optional<QsoList> SavedQsos(const std::string& path) {
 
 class ProgramEndToEnd : public ::testing::Test {
  protected:
-  // An empty program folder holding only the settings file.
+  // A program folder holding the settings file and the entity file.
   void Start(const std::string& settings, const std::string& commandLine = {}) {
     ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));  // the entity file is there
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine}, *ini, box, dialog,
                                                 clock);

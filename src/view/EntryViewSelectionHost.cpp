@@ -1,0 +1,90 @@
+#include "view/EntryViewSelectionHost.h"
+
+#include "app/BandCode.h"
+#include "settings/catalogue/ViewSettings.h"
+#include "view/EntryView.h"
+#include "view/services/IContestService.h"
+
+namespace qbx {
+
+void EntryViewSelectionHost::ShowContestName(const std::string& text) { view_.SetBoxText(kCtlContestName, text); }
+
+void EntryViewSelectionHost::ShowBandText(BandCode band) {
+  view_.State().band = band;
+  view_.SetBoxText(kCtlBand, BandText(band, view_.Settings().band18MHz == 1));
+}
+
+void EntryViewSelectionHost::ChangeMode(ModeCode newMode, ModeCode oldMode) { view_.ChangeMode(newMode, oldMode, 1); }
+
+void EntryViewSelectionHost::ShowModeText() { view_.ShowModeText(); }
+
+void EntryViewSelectionHost::SetSentExchange(int flag) {
+  if (contest_) contest_->SetSentExchange(flag);
+}
+
+void EntryViewSelectionHost::SetSentBoxText(const std::string& text) { view_.SetBoxText(kCtlSentBox, text); }
+
+void EntryViewSelectionHost::SetReceivedBoxText(const std::string& text) { view_.SetBoxText(kCtlNumberBox, text); }
+
+void EntryViewSelectionHost::FocusCallBox() { view_.FocusCallBox(); }
+
+void EntryViewSelectionHost::ClearBearing() { view_.SetBoxText(kCtlStatus2, ""); }
+
+void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
+
+void EntryViewSelectionHost::RefreshAllWindows() { view_.RefreshAllWindows(); }
+
+ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings& settings) {
+  const EntryState& e = view.State();
+  const EntrySettings::CurrentData& cd = settings.entry.currentData;
+  ContestSetupState s;
+  s.contestNo = e.contest;
+  s.band = e.band;
+  s.mode = e.mode;
+  s.serialMode = e.serialMode;
+  s.dupeMode = e.dupeMode;
+  s.dupeModeOnce = cd.DupeModeOnce;
+  s.dupeOnlySameday = cd.DupeOnlySameday;
+  s.dupeRecMode = cd.DupeRecMode;
+  s.dupeUtc = cd.DupeUTC;
+  s.zoneMode = cd.QRZQBXWW;
+  s.sentBox = view.BoxText(kCtlSentBox);
+  s.receivedBox = view.BoxText(kCtlNumberBox);
+  s.userContestPath = cd.MultiUSERTEST;
+  return s;
+}
+
+void ApplyContestStateToView(const ContestSetupState& s, CEntryView& view, ViewSettings& settings) {
+  EntryState& e = view.State();
+  e.contest = s.contestNo;
+  e.band = s.band;
+  e.mode = s.mode;
+  e.serialMode = s.serialMode;
+  e.dupeMode = s.dupeMode;
+  EntryViewSettings& vs = view.Settings();
+  vs.contest = s.contestNo;
+  vs.serialMode = s.serialMode;
+  vs.dupeMode = s.dupeMode;
+  vs.dupeRecMode = s.dupeRecMode;
+  EntrySettings::CurrentData& cd = settings.entry.currentData;
+  cd.Multi = s.contestNo;
+  cd.Frequency = s.band;
+  cd.Mode = s.mode;
+  cd.SMode = s.serialMode;
+  cd.DupeMode = s.dupeMode;
+  cd.DupeModeOnce = s.dupeModeOnce;
+  cd.DupeOnlySameday = s.dupeOnlySameday;
+  cd.DupeRecMode = s.dupeRecMode;
+  cd.DupeUTC = s.dupeUtc;
+  cd.QRZQBXWW = s.zoneMode;
+  cd.MultiUSERTEST = s.userContestPath;
+}
+
+void EntryContestButton::OnContestButton() {
+  ContestSetupState state = ContestStateOfView(view_, settings_);
+  flow_.OnContestButton(state);
+  ApplyContestStateToView(state, view_, settings_);
+  if (afterChoice_) afterChoice_(state);
+}
+
+}  // namespace qbx

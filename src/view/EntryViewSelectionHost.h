@@ -1,0 +1,81 @@
+// Contest selection on the entry view: the view as the selection's host (its boxes, captions,
+// band and mode, list and repaints) and the contest button's command, which hands the view's
+// working state to the selection and takes the chosen contest's state back into the view and
+// the loaded settings.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "contest/ContestSelectFlow.h"
+#include "contest/ContestSelectHost.h"
+
+namespace qbx {
+
+class CEntryView;
+class IContestService;
+struct ViewSettings;
+
+class EntryViewSelectionHost : public IContestSelectionHost {
+ public:
+  // contest: the view's contest component (fills the sent box); may be null.
+  EntryViewSelectionHost(CEntryView& view, IContestService* contest) : view_(view), contest_(contest) {}
+
+  void ShowContestName(const std::string& text) override;
+  void ShowBandText(BandCode band) override;
+  void ChangeMode(ModeCode newMode, ModeCode oldMode) override;
+  void ShowModeText() override;
+  void SetSentExchange(int flag) override;
+  void SetSentBoxText(const std::string& text) override;
+  void SetReceivedBoxText(const std::string& text) override;
+  void FocusCallBox() override;
+  void ClearBearing() override;
+  void RepaintView() override {}
+  void FillQsoList() override;
+  int LoadCwMessageFile() override { return -1; }
+  // Scoring, multiplier windows, band maps and the RTTY window are not built yet.
+  void RecalcBandPoints(BandCode, ModeCode) override {}
+  void ResetMultiNameTable() override {}
+  void RebuildMultiplierLists() override {}
+  void MultiCaptionDispatch(BandCode) override {}
+  void ReopenMultiWindows() override {}
+  void SetupOtherBandMultiWindow() override {}
+  void RefreshAllWindows() override;
+  void RedrawScoreAndGraphWindows() override {}
+  int LoadContestBandPlan() override { return 0; }
+  void LoadDxBandPlan() override {}
+  void LoadJaBandPlan() override {}
+  void UpdateSpotWorkedStatus() override {}
+  void RebuildFreqList() override {}
+  void EnableRttyQtcButtons(int) override {}
+
+ private:
+  CEntryView& view_;
+  IContestService* contest_;
+};
+
+// The working state of the view and the settings as the selection starts from.
+ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings& settings);
+// The selection's result into the view's state and the loaded settings (the settings file
+// holds it already).
+void ApplyContestStateToView(const ContestSetupState& state, CEntryView& view, ViewSettings& settings);
+
+// The contest button (control 556) and its command.
+class EntryContestButton {
+ public:
+  // afterChoice: runs after every click (the frame title, the contest component's stored
+  // serial kind).
+  EntryContestButton(CEntryView& view, ViewSettings& settings, ContestSelectFlow& flow,
+                     std::function<void(const ContestSetupState&)> afterChoice)
+      : view_(view), settings_(settings), flow_(flow), afterChoice_(std::move(afterChoice)) {}
+
+  void OnContestButton();
+
+ private:
+  CEntryView& view_;
+  ViewSettings& settings_;
+  ContestSelectFlow& flow_;
+  std::function<void(const ContestSetupState&)> afterChoice_;
+};
+
+}  // namespace qbx
