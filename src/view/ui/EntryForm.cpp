@@ -36,6 +36,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   // The list shows the view's list model; the model tells it of every change.
   list_ = new QsoListView(view_.ListModel(), nullptr, this);
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
+  list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
   SetColumnWidths({55, 58, 55, 90, 70, 58, 96, 96, 96, 96, 96});
   controls_[kCtlQsoList] = list_;
