@@ -24,51 +24,13 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
+#include "view/EntryViewSelectionHost.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {
 namespace {
-
-// The entry view and its form as the contest selection sees them.
-class EntryViewSelectionHost : public IContestSelectionHost {
- public:
-  EntryViewSelectionHost(CEntryView& view, CEntryForm& form) : view_(view), form_(form) {}
-  void ShowContestName(const std::string& text) override { form_.SetControlText(kCtlContestName, text); }
-  void ShowBandText(BandCode band) override {
-    view_.State().band = band;
-    form_.SetControlText(kCtlBand, BandText(band, false));
-  }
-  void ChangeMode(ModeCode n, ModeCode o) override { view_.ChangeMode(n, o, 1); }
-  void ShowModeText() override { view_.ShowModeText(); }
-  void SetSentExchange(int) override {}
-  void SetSentBoxText(const std::string& t) override { view_.SetBoxText(kCtlSentBox, t); }
-  void SetReceivedBoxText(const std::string& t) override { view_.SetBoxText(kCtlNumberBox, t); }
-  void FocusCallBox() override { view_.FocusCallBox(); }
-  void ClearBearing() override {}
-  void RepaintView() override {}
-  void FillQsoList() override { view_.FillQsoList(); }
-  int LoadCwMessageFile() override { return -1; }
-  void RecalcBandPoints(BandCode, ModeCode) override {}
-  void ResetMultiNameTable() override {}
-  void RebuildMultiplierLists() override {}
-  void MultiCaptionDispatch(BandCode) override {}
-  void ReopenMultiWindows() override {}
-  void SetupOtherBandMultiWindow() override {}
-  void RefreshAllWindows() override { view_.RefreshAllWindows(); }
-  void RedrawScoreAndGraphWindows() override {}
-  int LoadContestBandPlan() override { return 0; }
-  void LoadDxBandPlan() override {}
-  void LoadJaBandPlan() override {}
-  void UpdateSpotWorkedStatus() override {}
-  void RebuildFreqList() override {}
-  void EnableRttyQtcButtons(int) override {}
-
- private:
-  CEntryView& view_;
-  CEntryForm& form_;
-};
 
 void Keys(const QString& text, int key = 0) {
   auto post = [](int k, const QString& t) {
@@ -107,7 +69,7 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   form.activateWindow();
   QApplication::processEvents();
 
-  EntryViewSelectionHost host(view, form);
+  EntryViewSelectionHost host(view, nullptr);
   ContestSetupEnv env{ini, box, {}};
   ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }, 13114910, 1, {}};
   QtContestDialogs dialogs(services, &form, {});

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "app/LogFile.h"
