@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@
 #include "view/EntryControls.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
+#include "view/KeyRouter.h"
+#include "view/QsoListModel.h"
+#include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
 
 namespace qbx {
@@ -147,6 +151,22 @@ class CEntryView {
   void AddQsoToList(const CQsoData& qso);
   void FillQsoList();
   void ShowQsoCount();
+  // The list's rows and sort (the Qt list shows them) and the display choices of a fill.
+  QsoListModel& ListModel() { return listModel_; }
+  QsoListDisplay ListDisplay() const;
+  // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
+  void OnSortLogByTime();
+
+  // ---- the keyboard (KeyRouterView.cpp) ----
+  // Every key message of the entry form passes here first; true when it was consumed.
+  bool PreTranslateKey(const KeyEvent& event, KeyFocus focus);
+  // What the key router reads: the key settings and the view's state now.
+  KeyState MakeKeyState(KeyFocus focus);
+
+  // ---- the view's timers (ViewTimersView.cpp) ----
+  // The view as the timers reach it; ViewTimers is built by the owner of the timer service
+  // with State(), TenMinuteTimer() and this target.
+  IViewTimerTarget& TimerTarget();
 
  private:
   std::string Call() const;   // the Call box as read (19 characters)
@@ -184,6 +204,10 @@ class CEntryView {
   TakenBackQso takenBack_;
   TenMinuteTimerState tenMinute_;
   int listRows_ = 0;  // rows in the QSO list
+  QsoListModel listModel_;
+  KeySettings keySettings_;
+  bool keySettingsRead_ = false;
+  std::unique_ptr<IViewTimerTarget> timerTarget_;
 };
 
 }  // namespace qbx

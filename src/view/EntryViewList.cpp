@@ -24,15 +24,21 @@ QsoRow CEntryView::MakeQsoRow(const CQsoData& qso, int number) const {
   return row;
 }
 
+QsoListDisplay CEntryView::ListDisplay() const {
+  return {settings_.dupeUtc != 0, settings_.yearDisp, settings_.band18MHz != 0};
+}
+
 void CEntryView::AddQsoToList(const CQsoData& qso) {
   ++listRows_;
   window_->AppendQsoRow(MakeQsoRow(qso, listRows_));
+  listModel_.AddQsoToList(qso, ListDisplay());
 }
 
 void CEntryView::FillQsoList() {
   window_->ClearQsoList();
   listRows_ = 0;
-  for (const CQsoData& qso : s_.doc->Log()) AddQsoToList(qso);
+  for (const CQsoData& qso : s_.doc->Log()) window_->AppendQsoRow(MakeQsoRow(qso, ++listRows_));
+  listModel_.FillQsoList(s_.doc->Log(), ListDisplay());
 }
 
 void CEntryView::ShowQsoCount() {

@@ -70,6 +70,7 @@ void CEntryView::StoreQso(const CQsoData& qso) {
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
   AddQsoToList(qso);
+  if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();  // sorted by another column
   s_.network->SendContactInfo(qso);
 }
 
@@ -335,6 +336,7 @@ void CEntryView::TakeBackLastQso() {
   s_.doc->RemoveLastQso();
   // The list may be sorted by another column: remove the row of this QSO, not the last row.
   window_->RemoveQsoRowByNumber(number);
+  listModel_.RemoveRowByNumber(number);
   listRows_ = std::max(0, listRows_ - 1);
   ShowQsoCount();
   FocusCallBox();

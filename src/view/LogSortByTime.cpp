@@ -1,6 +1,5 @@
 #include "view/LogSortByTime.h"
 
-#include "app/QuelbrixDoc.h"
 #include "platform/Cp932.h"
 #include "view/QsoListModel.h"
 
@@ -11,19 +10,14 @@ void SortLogRecordsByTime(QsoList& log) {
   log.sort([](const CQsoData& a, const CQsoData& b) { return a.GetTime() < b.GetTime(); });
 }
 
-bool OnSortLogByTime(CQuelbrixDoc& doc, QsoListModel& list, const QsoListDisplay& display,
+bool OnSortLogByTime(QsoList& log, QsoListModel& list, const QsoListDisplay& display,
                      ILogSortByTimeView& view) {
   if (list.RowCount() < 2) return false;
   view.BeginLogChange();
 
-  QsoList& log = doc.GetQsoList();
   list.Clear();
-  ILogHost& host = doc.Host();
-  host.ClearQsoCache();
   SortLogRecordsByTime(log);
-  for (auto it = log.begin(); it != log.end(); ++it)
-    if (host.IsQsoCacheOn())  // an overflow switches it off on the way
-      host.AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
+  view.RebuildQsoCache();
 
   list.ResetSortState();
   list.FillQsoList(log, display);
@@ -34,7 +28,7 @@ bool OnSortLogByTime(CQuelbrixDoc& doc, QsoListModel& list, const QsoListDisplay
   view.WriteMultiCaption();
 
   view.EndLogChange();
-  doc.SetModifiedFlag(true);
+  view.MarkLogModified();
   return true;
 }
 

@@ -11,7 +11,6 @@
 
 namespace qbx {
 
-class CQuelbrixDoc;
 class QsoListModel;
 struct QsoListDisplay;
 
@@ -23,6 +22,10 @@ class ILogSortByTimeView {
   virtual void BeginLogChange() = 0;
   // Arrow cursor; release the log.
   virtual void EndLogChange() = 0;
+  // Empty the QSO cache and, while it is on, enter every QSO again in the new order.
+  virtual void RebuildQsoCache() = 0;
+  // The document is marked modified; the file is not written here.
+  virtual void MarkLogModified() = 0;
   // The view's initial update again (not its first-run steps); the list is already refilled.
   virtual void RerunInitialUpdate() = 0;
   // Call box "J" in J mode, else empty, repainted; the received box reset.
@@ -39,7 +42,7 @@ class ILogSortByTimeView {
 void SortLogRecordsByTime(QsoList& log);
 
 // The whole command. Does nothing (false) unless the list holds at least two rows.
-bool OnSortLogByTime(CQuelbrixDoc& doc, QsoListModel& list, const QsoListDisplay& display,
+bool OnSortLogByTime(QsoList& log, QsoListModel& list, const QsoListDisplay& display,
                      ILogSortByTimeView& view);
 
 }  // namespace qbx

@@ -80,6 +80,17 @@ void QsoListModel::Clear() {
   if (listener_) listener_->OnQsoRowsReset();
 }
 
+bool QsoListModel::RemoveRowByNumber(int number) {
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    if (std::atoi(rows_[r].cells[0].c_str()) == number) {
+      rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(r));
+      if (listener_) listener_->OnQsoRowsReset();
+      return true;
+    }
+  }
+  return false;
+}
+
 int QsoListModel::QsoNumberOfRow(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
   return std::atoi(rows_[static_cast<std::size_t>(row)].cells[0].c_str());

@@ -69,6 +69,8 @@ class QsoListModel {
   // Appends one row numbered one more than the rows there; no sort.
   void AddQsoToList(const CQsoData& qso, const QsoListDisplay& display);
   void Clear();
+  // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
+  bool RemoveRowByNumber(int number);
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
   const QsoListRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }

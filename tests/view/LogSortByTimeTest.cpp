@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/QuelbrixDoc.h"
-#include "fakes/FakeLogHost.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
-#include "platform/IniStore.h"
-#include "platform/WindowServices.h"
 #include "view/LogSortByTime.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListTestLog.h"
@@ -22,6 +16,8 @@ struct RecordingSortView : ILogSortByTimeView {
   std::vector<std::string> calls;
   void BeginLogChange() override { calls.push_back("begin"); }
   void EndLogChange() override { calls.push_back("end"); }
+  void RebuildQsoCache() override { calls.push_back("cache"); }
+  void MarkLogModified() override { calls.push_back("modified"); }
   void RerunInitialUpdate() override { calls.push_back("initialUpdate"); }
   void ResetEntryAfterLogSort() override { calls.push_back("resetEntry"); }
   void ShowQsoCount(const std::string& text) override { calls.push_back("count " + Cp932ToUtf8(text)); }
@@ -31,22 +27,17 @@ struct RecordingSortView : ILogSortByTimeView {
 
 class LogSortByTimeTest : public ::testing::Test {
  protected:
-  FakeLogHost host;
-  IniStore ini;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  ManualClock clock;
-  CQuelbrixDoc doc{host, ini, box, dialog, clock, "/nonexistent"};
+  QsoList log;
   QsoListModel list;
   RecordingSortView view;
 
   void Load(std::initializer_list<CQsoData> qsos) {
-    for (const auto& q : qsos) doc.GetQsoList().push_back(q);
-    list.FillQsoList(doc.GetQsoList(), {});
+    for (const auto& q : qsos) log.push_back(q);
+    list.FillQsoList(log, {});
   }
   std::vector<std::string> LogCalls() const {
     std::vector<std::string> out;
-    for (const auto& q : doc.GetQsoList()) out.push_back(q.GetCall());
+    for (const auto& q : log) out.push_back(q.GetCall());
     return out;
   }
   std::vector<std::string> ListColumn(int c) const {
@@ -56,51 +47,39 @@ class LogSortByTimeTest : public ::testing::Test {
   }
 };
 
-TEST_F(LogSortByTimeTest, TwoQsosInReverseOrderSwapInLogAndListAndTheLogIsModifiedNotSaved) {
+TEST_F(LogSortByTimeTest, TwoQsosInReverseOrderSwapInLogAndList) {
   Load({MakeQso("LATER", kT0 + 60), MakeQso("EARLY", kT0)});
   list.OnQsoListColumnClick(3);  // sorted by call before the command
-  ASSERT_FALSE(doc.IsModified());
 
-  ASSERT_TRUE(OnSortLogByTime(doc, list, {}, view));
+  ASSERT_TRUE(OnSortLogByTime(log, list, {}, view));
 
   EXPECT_EQ(LogCalls(), (std::vector<std::string>{"EARLY", "LATER"}));
   EXPECT_EQ(ListColumn(3), (std::vector<std::string>{"EARLY", "LATER"}));
   EXPECT_EQ(ListColumn(0), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(list.ListInLogOrder());
   EXPECT_EQ(list.SortColumn(), 0);
-  EXPECT_TRUE(doc.IsModified());
-  EXPECT_TRUE(doc.GetPathName().empty());
-  EXPECT_EQ(host.cacheClears, 1);
-  EXPECT_EQ(host.cachedCalls, (std::vector<std::string>{"EARLY", "LATER"}));
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "initialUpdate", "resetEntry", "count 2局",
-                                                   "scrollEnd", "caption", "end"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "cache", "initialUpdate", "resetEntry", "count 2局",
+                                                   "scrollEnd", "caption", "end", "modified"}));
 }
 
 TEST_F(LogSortByTimeTest, RecordsMoveVerbatimAndEqualTimesKeepTheirOrder) {
   const CQsoData fromFile = test::QsoReadFromFile(MakeQso("JA1FILE", kT0 + 30), "5 913");
   ASSERT_STREQ(fromFile.GetSent(), "5 913");
   Load({MakeQso("SAME1", kT0 + 30), fromFile, MakeQso("FIRST", kT0), MakeQso("SAME2", kT0 + 30)});
+  const CQsoData* fileRecord = &*std::next(log.begin());
 
-  ASSERT_TRUE(OnSortLogByTime(doc, list, {}, view));
+  ASSERT_TRUE(OnSortLogByTime(log, list, {}, view));
 
   EXPECT_EQ(LogCalls(), (std::vector<std::string>{"FIRST", "SAME1", "JA1FILE", "SAME2"}));
-  EXPECT_STREQ(std::next(doc.GetQsoList().begin(), 2)->GetSent(), "5 913");
+  EXPECT_EQ(&*std::next(log.begin(), 2), fileRecord);  // the same record, moved
+  EXPECT_STREQ(fileRecord->GetSent(), "5 913");
   EXPECT_EQ(ListColumn(7)[2], "5 913");
 }
 
-TEST_F(LogSortByTimeTest, FewerThanTwoRowsDoNothingAndAFullCacheStopsTheRefill) {
+TEST_F(LogSortByTimeTest, FewerThanTwoRowsDoNothing) {
   Load({MakeQso("ONLY", kT0)});
-  EXPECT_FALSE(OnSortLogByTime(doc, list, {}, view));
+  EXPECT_FALSE(OnSortLogByTime(log, list, {}, view));
   EXPECT_TRUE(view.calls.empty());
-  EXPECT_FALSE(doc.IsModified());
-
-  host.cacheOn = false;
-  doc.GetQsoList().push_back(MakeQso("NEXT", kT0 - 1));
-  list.FillQsoList(doc.GetQsoList(), {});
-  ASSERT_TRUE(OnSortLogByTime(doc, list, {}, view));
-  EXPECT_EQ(host.cacheClears, 1);
-  EXPECT_TRUE(host.cachedCalls.empty());
-  EXPECT_EQ(LogCalls(), (std::vector<std::string>{"NEXT", "ONLY"}));
 }
 
 }  // namespace

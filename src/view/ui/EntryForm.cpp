@@ -10,11 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/Cp932.h"
 #include "view/EntryView.h"
+#include "view/ui/QsoListView.h"
 
 namespace qbx {
 
@@ -33,16 +33,10 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   auto* top = new QVBoxLayout(this);
   top->setContentsMargins(4, 4, 4, 4);
   top->setSpacing(4);
-  list_ = new QTreeWidget(this);
-  list_->setObjectName("ctl495");
-  list_->setRootIsDecorated(false);
-  list_->setUniformRowHeights(true);
-  list_->setAlternatingRowColors(true);
-  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  list_->setHeaderLabels({"No.", "Date", "Time", "Call", "Freq.  ", "Mode", "My", "Ur", "OP", "Dupe", "Rem"});
-  list_->header()->setSectionsClickable(true);
-  list_->header()->setStretchLastSection(true);
-  SetColumnWidths({55, 58, 55, 90, 70, 58, 96, 96, 96, 96, 96});
+  // The list shows the view's list model; the model tells it of every change.
+  list_ = new QsoListView(view_.ListModel(), nullptr, this);
+  list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
+  layout_ = DetectKeyboardLayout();
   controls_[kCtlQsoList] = list_;
   top->addWidget(list_, 1);
 
@@ -124,14 +118,14 @@ QLabel* CEntryForm::AddLabel(const char* name, const QString& caption) {
 }
 
 void CEntryForm::SetColumnWidths(const std::vector<int>& widths) {
-  for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(list_->columnCount()); ++i)
+  for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(list_->model()->columnCount()); ++i)
     if (widths[i] > 0) list_->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 QSize CEntryForm::sizeHint() const {
   // Room for every column of the list and about a dozen rows above the entry boxes.
   int width = list_->frameWidth() * 2 + 24;
-  for (int i = 0; i < list_->columnCount(); ++i) width += list_->columnWidth(i);
+  for (int i = 0; i < list_->model()->columnCount(); ++i) width += list_->columnWidth(i);
   const QSize base = QWidget::sizeHint();
   return {std::max(base.width(), width + layout()->contentsMargins().left() * 2),
           base.height() + list_->fontMetrics().height() * 8};
@@ -156,40 +150,18 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
     if (w == watched) ctl = id;
   if (event->type() == QEvent::FocusIn) {
     view_.OnBoxFocused(ctl);
-  } else if (event->type() == QEvent::KeyPress &&
+  } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
              (ctl == kCtlCallBox || ctl == kCtlNumberBox || ctl == kCtlSentBox || ctl == kCtlRemarks)) {
     auto* key = static_cast<QKeyEvent*>(event);
-    const bool ctrl = key->modifiers() & Qt::ControlModifier;
-    const bool shift = key->modifiers() & Qt::ShiftModifier;
-    switch (key->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        view_.OnEnterKey({ctrl, shift});
-        return true;
-      case Qt::Key_Space:
-        if (ctl != kCtlRemarks && view_.OnSpaceKey()) return true;
-        break;
-      case Qt::Key_F1:
-        view_.OnRegisterButton();
-        return true;
-      case Qt::Key_F3:
-        view_.OnCancelButton();
-        return true;
-      case Qt::Key_Slash:
-        if (ctrl) {
-          if (view_.TakenBack().pending) view_.ReRegisterTakenBackQso();
-          else view_.TakeBackLastQso();
-          return true;
-        }
-        break;
-      case Qt::Key_Z:
-        if (ctrl) {
-          view_.OnUndoEntry();
-          return true;
-        }
-        break;
-      default:
-        break;
+    const KeyFocus focus = ctl == kCtlCallBox     ? KeyFocus::CallBox
+                           : ctl == kCtlNumberBox ? KeyFocus::RcvdBox
+                           : ctl == kCtlSentBox   ? KeyFocus::SentBox
+                                                  : KeyFocus::RemarksBox;
+    if (RouteQtKey(*key, layout_, [&](const KeyEvent& e) { return view_.PreTranslateKey(e, focus); })) return true;
+    // Accelerators of the main frame that reach the form first.
+    if (event->type() == QEvent::KeyPress && (key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_Z) {
+      view_.OnUndoEntry();
+      return true;
     }
   }
   return QWidget::eventFilter(watched, event);
@@ -232,27 +204,14 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
   }
 }
 
-void CEntryForm::ClearQsoList() { list_->clear(); }
+// The rows come from the view's list model, which the list follows by itself.
+void CEntryForm::ClearQsoList() {}
 
-void CEntryForm::AppendQsoRow(const QsoRow& row) {
-  QStringList cells;
-  for (const std::string& cell : row) cells << Q(cell);
-  list_->addTopLevelItem(new QTreeWidgetItem(cells));
-}
+void CEntryForm::AppendQsoRow(const QsoRow&) {}
 
-void CEntryForm::RemoveQsoRowByNumber(int number) {
-  const QString text = QString::number(number);
-  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
-    if (list_->topLevelItem(i)->text(0) == text) {
-      delete list_->takeTopLevelItem(i);
-      return;
-    }
-  }
-}
+void CEntryForm::RemoveQsoRowByNumber(int) {}
 
-void CEntryForm::ShowLastQsoRow() {
-  if (const int n = list_->topLevelItemCount()) list_->scrollToItem(list_->topLevelItem(n - 1));
-}
+void CEntryForm::ShowLastQsoRow() { list_->ScrollToLastRow(); }
 
 void CEntryForm::Beep() { QApplication::beep(); }
 

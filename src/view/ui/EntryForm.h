@@ -9,16 +9,17 @@
 #include <QWidget>
 
 #include "view/IEntryWindow.h"
+#include "view/ui/KeyRouterQt.h"
 
 class QLineEdit;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTreeWidget;
 
 namespace qbx {
 
 class CEntryView;
+class QsoListView;
 
 class CEntryForm : public QWidget, public IEntryWindow {
   Q_OBJECT
@@ -53,7 +54,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;
-  QTreeWidget* list_ = nullptr;
+  QsoListView* list_ = nullptr;
+  KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
 };
 

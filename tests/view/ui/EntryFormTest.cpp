@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "fakes/MemoryLogDocument.h"
@@ -64,7 +64,7 @@ TEST_F(EntryFormTest, ShowsTheControlsUnderTheirIds) {
     EXPECT_NE(Find<QLineEdit>(name), nullptr) << name;
   for (const char* name : {"ctl101", "ctl102", "ctl134", "ctl347", "ctl556"})
     EXPECT_NE(Find<QPushButton>(name), nullptr) << name;
-  EXPECT_NE(Find<QTreeWidget>("ctl495"), nullptr);
+  EXPECT_NE(Find<QTableView>("ctl495"), nullptr);
   EXPECT_NE(form->findChild<QWidget*>("ctl683"), nullptr);
   EXPECT_EQ(Find<QLineEdit>("ctl108")->text(), "599");
   EXPECT_EQ(Find<QLineEdit>("ctl105")->text(), "50MHz");
@@ -101,9 +101,9 @@ TEST_F(EntryFormTest, EnterChecksAndLogsAndTheListShowsTheRow) {
   PressKey(number, Qt::Key_Return);
   ASSERT_EQ(doc.log.size(), 1u);
   EXPECT_STREQ(doc.log.front().GetRcvd(), "59913");
-  auto* list = Find<QTreeWidget>("ctl495");
-  ASSERT_EQ(list->topLevelItemCount(), 1);
-  EXPECT_EQ(list->topLevelItem(0)->text(3), "JA1ABC");
+  QAbstractItemModel* list = Find<QTableView>("ctl495")->model();
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->data(list->index(0, 3)).toString(), "JA1ABC");
   EXPECT_EQ(Find<QLineEdit>("ctl300")->text(), QString::fromUtf8("1局"));
   EXPECT_EQ(call->text(), "");
   EXPECT_EQ(QApplication::focusWidget(), call);

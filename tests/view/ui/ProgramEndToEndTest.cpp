@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTreeWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "app/LogFile.h"
@@ -84,7 +84,7 @@ TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyO
   Type("59913");
   Key(Qt::Key_Return);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
-  EXPECT_EQ(program->Form().findChild<QTreeWidget*>("ctl495")->topLevelItemCount(), 1);
+  EXPECT_EQ(program->Form().findChild<QTableView*>("ctl495")->model()->rowCount(), 1);
 
   Type("JA1ABC ");
   EXPECT_EQ(program->View().StatusShowsDupe(), 1);
@@ -152,7 +152,7 @@ TEST_F(ProgramEndToEnd, TheLogNamedOnTheCommandLineIsOpenedAndListed) {
   ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
   Start("", log);
   EXPECT_EQ(program->Doc().GetPathName(), log);
-  EXPECT_EQ(program->Form().findChild<QTreeWidget*>("ctl495")->topLevelItemCount(), 2);
+  EXPECT_EQ(program->Form().findChild<QTableView*>("ctl495")->model()->rowCount(), 2);
   EXPECT_TRUE(program->Frame().windowTitle().startsWith("field.lg8"));
   EXPECT_EQ(program->Dupe().Cache().Count(), 2);
 

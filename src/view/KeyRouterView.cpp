@@ -1,0 +1,112 @@
+// The entry view's side of the key router: the router's state taken from the view, and each
+// router command carried out by the view's operation or the component that owns it.
+// Commands of components that the view does not reach yet do nothing.
+#include "platform/IniStore.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+KeyState CEntryView::MakeKeyState(KeyFocus focus) {
+  if (!keySettingsRead_) {
+    keySettings_ = ReadKeySettings(*s_.ini);
+    keySettingsRead_ = true;
+  }
+  KeyState k;
+  k.settings = keySettings_;
+  ReadKeyPressSettings(*s_.ini, k.settings);
+  // The view's own copies of the entry switches win.
+  k.settings.jMode = state_.jMode;
+  k.settings.freqInputEnable = state_.freqInputEnable;
+  k.settings.rigOn = state_.rigControl;
+  k.currentBox = state_.currentBox;
+  k.focus = focus;
+  k.runMode = state_.runMode;
+  k.spEnter = state_.spEnterMode;
+  k.contest = state_.contest;
+  k.mode = state_.mode;
+  k.band = state_.band;
+  k.runButtonState = state_.runButtonState;
+  k.takenBackPending = takenBack_.pending;
+  k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
+  if (k.partialOpen) {
+    if (auto pick = s_.dupe->SelectedPartialRow()) {
+      k.partialHasSelection = true;
+      k.partialSelectedCall = pick->call;
+    }
+  }
+  return k;
+}
+
+bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
+  struct Target : IKeyTarget {
+    CEntryView& v;
+    explicit Target(CEntryView& view) : v(view) {}
+    KeyReply Run(const KeyCommand& c) override {
+      using A = KeyAction;
+      switch (c.action) {
+        case A::ReadCallBox: return {0, v.Call()};
+        case A::ReadSentBox: return {0, v.Sent()};
+        case A::ReadRcvdBox: return {0, v.Rcvd()};
+        case A::FindCwAbbreviation: {
+          int index = -1;
+          return {v.s_.keyer->FindCwAbbreviation(c.text, index) == 1 ? index : -1, {}};
+        }
+        case A::FocusCallBox: v.FocusCallBox(); break;
+        case A::FocusNumberBox: v.FocusNumberBox(); break;
+        case A::FocusSentBoxAtEnd: v.window_->MoveFocus(kCtlSentBox, -1, -1); break;
+        case A::FocusRemarksBoxAtEnd: v.window_->MoveFocus(kCtlRemarks, -1, -1); break;
+        case A::SetCurrentBox: v.state_.currentBox = c.arg; break;
+        case A::SetCallBox: v.SetBoxText(kCtlCallBox, c.text); break;
+        case A::SetCallBoxCaretAtEnd:
+          v.SetBoxText(kCtlCallBox, c.text);
+          v.window_->MoveFocus(kCtlCallBox, -1, -1);
+          break;
+        case A::ClearCallBox: v.ClearCallBox(); break;
+        case A::ResetNumberBox: v.ResetNumberBox(); break;
+        case A::EnsureSentReportPrefix: v.EnsureSentReportPrefix(); break;
+        case A::ClearRemarksBox: v.SetBoxText(kCtlRemarks, ""); break;
+        case A::SetSentBox: v.SetBoxText(kCtlSentBox, c.text); break;
+        case A::ClearStatusLine: v.ShowStatus("", StatusColour::Normal); break;
+        case A::ShowNotice: v.window_->SetStatus(kCtlStatus2, c.text, StatusColour::Normal); break;
+        case A::WarningBeep: v.window_->Beep(); break;
+        case A::SetRunButtonState: v.SetCqState(c.arg); break;
+        case A::SetRunMode: v.state_.runMode = c.arg; break;
+        case A::SetSpEnterMode:
+          v.state_.spEnterMode = c.arg;
+          v.s_.ini->WriteInt("CurrentData", "SendEnterSP", c.arg);
+          break;
+        case A::OnEnterKey:
+          v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
+          break;
+        case A::OnCancelButton: v.OnCancelButton(); break;
+        // F3: with no keyer reached yet, clearing the entry is what is left of it.
+        case A::ClearAndStopSending: v.OnCancelButton(); break;
+        case A::OnRegisterButton: v.OnRegisterButton(); break;
+        case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
+        case A::TakeBackLastQso: v.TakeBackLastQso(); break;
+        case A::ReRegisterTakenBackQso: v.ReRegisterTakenBackQso(); break;
+        case A::TakeBackQtcOnlyQso: v.TakeBackQtcOnlyQso(); break;
+        case A::CheckDupeAndShow: v.CheckDupeAndShow(0, 0, 1, 0); break;
+        case A::SendCwAbbreviation: v.s_.keyer->SendCwAbbreviation(c.arg); break;
+        case A::OnSendNr: v.s_.keyer->OnSendNr(); break;
+        case A::PlayVoiceMessage: v.s_.keyer->PlayVoiceMessage(c.arg); break;
+        case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
+        case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;
+        case A::QsyRig: v.s_.rig->QsyRig(c.text, c.text2); break;
+        case A::AddRigFreqToFreqList: v.s_.rig->AddRigFreqToFreqList(c.text, c.arg, c.text2); break;
+        case A::SetBand: {
+          v.state_.band = static_cast<BandCode>(c.arg);
+          v.BandChanged(static_cast<BandCode>(c.arg2), 1);
+          break;
+        }
+        case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
+        case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
+        default: break;  // the component is not reached from the view yet
+      }
+      return {};
+    }
+  } target(*this);
+  return RouteKey(event, MakeKeyState(focus), target);
+}
+
+}  // namespace qbx

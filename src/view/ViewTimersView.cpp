@@ -1,0 +1,35 @@
+// The entry view's side of its timers: each timer command carried out by the view's operation
+// or the component that owns it. Commands of components that the view does not reach yet do
+// nothing; their answers are "none".
+#include "view/EntryView.h"
+
+namespace qbx {
+
+IViewTimerTarget& CEntryView::TimerTarget() {
+  struct Target : IViewTimerTarget {
+    CEntryView& v;
+    explicit Target(CEntryView& view) : v(view) {}
+    TimerReply Run(const TimerCommand& c) override {
+      using A = TimerAction;
+      switch (c.action) {
+        case A::ReadSentBox: return {0, 0, 0, v.Sent()};
+        case A::GetSo2rMode: return {-1, 0, 0, {}};
+        case A::SetClockText: v.window_->SetControlText(kCtlEndTimerField, c.text); break;
+        case A::WriteSentBoxNow: v.SetBoxText(kCtlSentBox, c.text); break;
+        case A::SetCqButtonCaption:
+          v.cqCaption_ = c.text;
+          v.window_->SetControlText(kCtlCq, c.text);
+          break;
+        case A::FocusCallBox: v.FocusCallBox(); break;
+        case A::ClearNotice: v.window_->SetStatus(kCtlStatus2, "", StatusColour::Normal); break;
+        case A::OnAbortSending: break;
+        default: break;  // the component is not reached from the view yet
+      }
+      return {};
+    }
+  };
+  if (!timerTarget_) timerTarget_ = std::make_unique<Target>(*this);
+  return *timerTarget_;
+}
+
+}  // namespace qbx

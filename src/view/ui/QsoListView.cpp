@@ -1,0 +1,165 @@
+#include "view/ui/QsoListView.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include <QBrush>
+#include <QColor>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+QColor FromColorRef(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+}  // namespace
+
+QsoListTableModel::QsoListTableModel(QsoListModel& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {
+  rows_.SetListener(this);
+}
+
+QsoListTableModel::~QsoListTableModel() { rows_.SetListener(nullptr); }
+
+int QsoListTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.RowCount(); }
+
+int QsoListTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kQsoListColumns; }
+
+QVariant QsoListTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rows_.RowCount()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromStdString(Cp932ToUtf8(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignVCenter |
+                                 (QsoListColumns()[static_cast<std::size_t>(index.column())].alignRight ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::BackgroundRole:
+      if (auto colour = QsoListRowColour(index.row(), colours_)) return QBrush(FromColorRef(*colour));
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant QsoListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= kQsoListColumns) return {};
+  if (role == Qt::DisplayRole) return QString::fromLatin1(QsoListColumns()[static_cast<std::size_t>(section)].header);
+  return {};
+}
+
+void QsoListTableModel::SetColours(const QsoListColours& colours) {
+  colours_ = colours;
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kQsoListColumns - 1), {Qt::BackgroundRole});
+}
+
+void QsoListTableModel::OnQsoRowsReset() {
+  beginResetModel();
+  endResetModel();
+}
+
+void QsoListTableModel::OnQsoRowAppended(int row) {
+  // The row is in the model already: announce it as inserted.
+  beginInsertRows(QModelIndex(), row, row);
+  endInsertRows();
+}
+
+QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWidget* parent)
+    : QTableView(parent), rows_(rows), model_(new QsoListTableModel(rows, this)), menuTarget_(menuTarget) {
+  setObjectName("ctl495");
+  setModel(model_);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWordWrap(false);
+  setShowGrid(false);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setHighlightSections(false);
+  for (int c = 0; c < kQsoListColumns; ++c) setColumnWidth(c, rows_.ColumnWidth(c));
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OnQsoListColumnClick(c); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int c, int, int width) { rows_.SetColumnWidth(c, width); });
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
+    if (menuTarget_) menuTarget_->OnQsoListDoubleClick();
+  });
+}
+
+int QsoListView::FirstSelectedQsoNumber() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  int first = -1;
+  for (const QModelIndex& i : rows)
+    if (first < 0 || i.row() < first) first = i.row();
+  return first < 0 ? 0 : rows_.QsoNumberOfRow(first);
+}
+
+std::vector<int> QsoListView::SelectedQsoNumbers() const {
+  std::vector<int> rowsSel;
+  for (const QModelIndex& i : selectionModel()->selectedRows()) rowsSel.push_back(i.row());
+  std::sort(rowsSel.begin(), rowsSel.end());
+  std::vector<int> out;
+  for (int r : rowsSel) out.push_back(rows_.QsoNumberOfRow(r));
+  return out;
+}
+
+void QsoListView::SelectQsoNumbers(const std::vector<int>& numbers) {
+  selectionModel()->clearSelection();
+  if (numbers.empty()) return;
+  const std::unordered_set<int> wanted(numbers.begin(), numbers.end());
+  QItemSelection sel;
+  for (int r = 0; r < rows_.RowCount(); ++r)
+    if (wanted.count(rows_.QsoNumberOfRow(r))) sel.select(model_->index(r, 0), model_->index(r, kQsoListColumns - 1));
+  selectionModel()->select(sel, QItemSelectionModel::Select);
+}
+
+void QsoListView::OnSelectAllQsos() { selectAll(); }
+
+void QsoListView::OnDeselectAllQsos() { clearSelection(); }
+
+void QsoListView::ScrollToLastRow() {
+  if (rows_.RowCount() > 0) scrollTo(model_->index(rows_.RowCount() - 1, 0), QAbstractItemView::EnsureVisible);
+}
+
+void QsoListView::AutoSizeListColumns() {
+  for (int c = 0; c < kQsoListColumns; ++c) {
+    int width = sizeHintForColumn(c);
+    if (c != 0 && c != 8 && c != 9) width = std::max(width, horizontalHeader()->sectionSizeHint(c));
+    if (width > 0) setColumnWidth(c, width);
+  }
+}
+
+void QsoListView::OnQsoListColumnClick(int column) {
+  const std::vector<int> selected = SelectedQsoNumbers();
+  if (rows_.OnQsoListColumnClick(column)) {
+    SelectQsoNumbers(selected);
+    const QModelIndexList sel = selectionModel()->selectedRows();
+    int first = -1;
+    for (const QModelIndex& i : sel)
+      if (first < 0 || i.row() < first) first = i.row();
+    if (first >= 0) scrollTo(model_->index(first, 0), QAbstractItemView::EnsureVisible);
+  }
+  if (afterHeaderClick_) afterHeaderClick_();
+}
+
+void QsoListView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!menuTarget_) return;
+  QMenu menu(this);
+  for (const QsoListMenuItem& item : QsoListMenuItems()) {
+    if (item.command == 0) {
+      menu.addSeparator();
+      continue;
+    }
+    QAction* action = menu.addAction(QString::fromStdString(item.text));
+    action->setData(item.command);
+  }
+  window()->activateWindow();
+  if (QAction* chosen = menu.exec(event->globalPos())) DispatchQsoListMenu(chosen->data().toInt(), *menuTarget_);
+}
+
+}  // namespace qbx

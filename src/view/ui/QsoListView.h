@@ -1,0 +1,72 @@
+// The QSO list on screen: a table over the entry view's QsoListModel (the model holds the
+// rows and the sort; this class only shows them), with header-click sorting that keeps the
+// selection, stripes, the right-click menu and column widths kept in the model.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "view/QsoListModel.h"
+#include "view/QsoListModelMenu.h"
+
+namespace qbx {
+
+class QsoListTableModel : public QAbstractTableModel, public IQsoListListener {
+  Q_OBJECT
+ public:
+  explicit QsoListTableModel(QsoListModel& rows, QObject* parent = nullptr);
+  ~QsoListTableModel() override;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  void SetColours(const QsoListColours& colours);
+
+  // IQsoListListener
+  void OnQsoRowsReset() override;
+  void OnQsoRowAppended(int row) override;
+
+ private:
+  QsoListModel& rows_;
+  QsoListColours colours_;
+};
+
+class QsoListView : public QTableView {
+  Q_OBJECT
+ public:
+  // menuTarget may be null (no right-click menu).
+  QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWidget* parent = nullptr);
+
+  QsoListTableModel& TableModel() { return *model_; }
+  void SetColours(const QsoListColours& colours) { model_->SetColours(colours); }
+  // Called after a header click (the entry view puts the focus back in the Call box).
+  void SetAfterHeaderClick(std::function<void()> f) { afterHeaderClick_ = std::move(f); }
+
+  // The QSO number (column 0) of the first selected row; 0 when nothing is selected.
+  int FirstSelectedQsoNumber() const;
+  std::vector<int> SelectedQsoNumbers() const;
+  void SelectQsoNumbers(const std::vector<int>& numbers);
+  void OnSelectAllQsos();
+  void OnDeselectAllQsos();
+  void ScrollToLastRow();
+  // Columns 0, 8 and 9 to their contents; the others to contents or header, the wider.
+  void AutoSizeListColumns();
+  // The header click of a column (what a mouse click on the header does).
+  void OnQsoListColumnClick(int column);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QsoListModel& rows_;
+  QsoListTableModel* model_;
+  IQsoListMenuTarget* menuTarget_;
+  std::function<void()> afterHeaderClick_;
+};
+
+}  // namespace qbx
