@@ -38,7 +38,6 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
   list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
-  SetColumnWidths({55, 58, 55, 90, 70, 58, 96, 96, 96, 96, 96});
   controls_[kCtlQsoList] = list_;
   top->addWidget(list_, 1);
 
