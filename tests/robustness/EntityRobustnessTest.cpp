@@ -37,7 +37,7 @@ const char kCtyDat[] =
     "Fed. Rep. of Germany:     14:  28:  EU:   51.00:   -10.00:    -1.0:  DL:\n"
     "    DA,DL;";
 
-std::string CallAlphabet() { return std::string("AJKWDL0178/ *?.=\x81\xE0\x7F", 20) + '\0'; }
+std::string CallAlphabet() { return std::string("AJKWDL0178/ *?.=\x81\xE0\x7F", 19) + '\0'; }
 
 std::vector<std::string> SampleDxccMd() {
   return {ConvertCtyDatText(kCtyDat, kCtyAllEntries, false).output,
