@@ -305,8 +305,17 @@ std::string GetContestName(int number) {
 }
 
 std::string UserContestFileTitle(std::string_view path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // The path is CP932: a backslash can be the second byte of a double-byte character ("ソ",
+  // "表"), so the separators are looked for character by character.
+  std::size_t nameStart = 0;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (IsSjisLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
+      ++i;
+    } else if (path[i] == '/' || path[i] == '\\') {
+      nameStart = i + 1;
+    }
+  }
+  std::string_view name = path.substr(nameStart);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);
   return std::string(name);

@@ -77,6 +77,22 @@ bool ValidName(std::string_view name) {
   return !Trim(name).empty() && name.find_first_of("\r\n") == std::string_view::npos;
 }
 
+// A name the reader would take for something else is refused rather than written: a section
+// name holding "]" (or ending in half a double-byte character) would head another section,
+// a key beginning "[" or ";" would read as a section header or a comment and cut its section.
+bool ReadsBackAsSection(std::string_view section) {
+  const std::string_view name = Trim(section);
+  const std::string header = "[" + std::string(name) + "]";
+  const auto read = SectionOf(header);
+  return read && *read == name;
+}
+
+bool ReadsBackAsKey(std::string_view key) {
+  const std::string line = std::string(Trim(key)) + "=";
+  std::string_view k, v;
+  return !SectionOf(line) && KeyValueOf(line, k, v) && k == Trim(key);
+}
+
 }  // namespace
 
 int ParseProfileInt(std::string_view text) {
@@ -237,7 +253,9 @@ std::vector<std::string> IniStore::Keys(std::string_view section) const {
 }
 
 bool IniStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  if (!ValidName(section) || !ValidName(key) || key.find('=') != std::string_view::npos) return false;
+  if (!ValidName(section) || !ValidName(key) || key.find('=') != std::string_view::npos ||
+      !ReadsBackAsSection(section) || !ReadsBackAsKey(key))
+    return false;
   std::lock_guard<std::mutex> guard(lock_);
   if (!ReloadForWrite()) return false;
   const std::vector<Line> before = lines_;
