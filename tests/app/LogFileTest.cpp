@@ -5,7 +5,7 @@
 #include "app/LogFile.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {

@@ -10,7 +10,7 @@
 #include "contest/ContestCatalogue.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
@@ -104,7 +104,7 @@ TEST(ContestCatalogue, CurrentContestNameOfUserContests) {
   EXPECT_EQ(UserContestFileTitle("plain"), "plain");
   EXPECT_EQ(UserContestFileTitle(""), "");
 
-  const contest_test::ScratchFolder folder;
+  const TempFolder folder;
   const std::string path = folder.File("quelbrix.ini");
   IniStore ini(path);
   EXPECT_EQ(GetCurrentContestName(14, ini), "");
@@ -115,7 +115,7 @@ TEST(ContestCatalogue, CurrentContestNameOfUserContests) {
 }
 
 TEST(ContestCatalogue, DupeUtcFollowsTheContestWhenAutoTimeSelIsOn) {
-  const contest_test::ScratchFolder folder;
+  const TempFolder folder;
   const std::string path = folder.File("quelbrix.ini");
   IniStore ini(path);
   int dupeUtc = 7;

@@ -4,7 +4,7 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectFlow.h"
-#include "contest/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "contest/UserContestLoad.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -13,13 +13,12 @@ namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
 using contest_test::ScriptedContestDialogs;
 
 class ContestButtonTest : public ::testing::Test {
  protected:
   ContestButtonTest() : ini(folder.File("q.ini")) {}
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
   ContestSetupEnv env{ini, box, {}};

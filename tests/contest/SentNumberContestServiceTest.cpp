@@ -6,12 +6,11 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
 
 class SentNumberContestServiceTest : public ::testing::Test {
  protected:
@@ -26,7 +25,7 @@ class SentNumberContestServiceTest : public ::testing::Test {
     contest.AttachView(view.get());
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   ManualClock clock{1700000000};
   ScriptedMessageBox box;
@@ -78,7 +77,7 @@ TEST_F(SentNumberContestServiceTest, ReceivedStepAndReloadThroughTheInterface) {
 }
 
 TEST(SentNumberContestServiceDetached, DoesNothingWithoutAView) {
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini(folder.File("quelbrix.ini"));
   MemoryLogDocument doc;
   SentNumberContestService contest(doc, ini);

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"

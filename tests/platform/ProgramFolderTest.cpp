@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 

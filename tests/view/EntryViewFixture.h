@@ -15,7 +15,7 @@
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
 #include "view/services/LogDupeCheck.h"
-#include "ViewTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 
@@ -57,7 +57,7 @@ class EntryViewTest : public ::testing::Test {
     return q;
   }
 
-  ViewTempFolder folder;
+  TempFolder folder;
   IniStore ini;
   ManualClock clock{1700000000};
   ScriptedMessageBox box;

@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "view/FrameTestDoubles.h"
 
 namespace qbx {

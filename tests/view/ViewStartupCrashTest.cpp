@@ -140,7 +140,7 @@ class StationCrash : public ::testing::Test {
           << e.name;
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   std::string named;
 };
 

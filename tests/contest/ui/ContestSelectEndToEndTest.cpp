@@ -14,7 +14,7 @@
 #include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
-#include "contest/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "contest/ui/QtContestDialogs.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -44,7 +44,7 @@ void Keys(const QString& text, int key = 0) {
 }
 
 TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheNextQso) {
-  contest_test::ScratchFolder folder;
+  TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
                               "[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=10\r\n"));
   IniStore ini(folder.File("quelbrix.ini"));
@@ -52,7 +52,7 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   ScriptedMessageBox box;
   FakeLogHost logHost;
   ScriptedFileDialog fileDialog;
-  CQuelbrixDoc doc(logHost, ini, box, fileDialog, clock, folder.Path());
+  CQuelbrixDoc doc(logHost, ini, box, fileDialog, clock, folder.path());
   ASSERT_TRUE(doc.OnNewDocument());
   DocumentLog log(doc, nullptr);
   LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
@@ -73,7 +73,7 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   ContestSetupEnv env{ini, box, {}};
   ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }, 13114910, 1, {}};
   QtContestDialogs dialogs(services, &form, {});
-  ContestSelectFlow flow(dialogs, host, env, folder.Path() + "/");
+  ContestSelectFlow flow(dialogs, host, env, folder.path() + "/");
 
   ContestSetupState state;
   state.contestNo = view.State().contest;

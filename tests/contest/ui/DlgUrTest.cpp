@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QPushButton>
 
-#include "contest/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "contest/ui/DlgUr.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Cp932.h"
@@ -20,7 +20,6 @@
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
 
 class DlgUrTest : public ::testing::Test {
  protected:
@@ -28,7 +27,7 @@ class DlgUrTest : public ::testing::Test {
     return std::make_unique<CDlgUr>(ini, false, files, box, "C:/logs/cq2024.lg8");
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   ScriptedFileDialog files;
   ScriptedMessageBox box;
@@ -106,7 +105,7 @@ TEST_F(DlgUrTest, SaveAndLoadThroughTheFileDialog) {
     std::string expected(690, '\0');
     expected.replace(60, 3, "10M");
     EXPECT_EQ(ReadWholeFile(path), expected);
-    EXPECT_EQ(ini.GetString("UR", "Fpath"), folder.Path() + "/");
+    EXPECT_EQ(ini.GetString("UR", "Fpath"), folder.path() + "/");
     dlg->reject();
   }
   ini.WriteString("UrCnum", "14MHz", "KEEP");
@@ -116,7 +115,7 @@ TEST_F(DlgUrTest, SaveAndLoadThroughTheFileDialog) {
     files.Answer(path);
     dlg->Button(CDlgUr::kLoadButton)->click();
     EXPECT_FALSE(files.requests.back().save);
-    EXPECT_EQ(files.requests.back().initialFolder, folder.Path() + "/");
+    EXPECT_EQ(files.requests.back().initialFolder, folder.path() + "/");
     EXPECT_EQ(dlg->BandBox(kBand7)->text(), "10M");
     EXPECT_EQ(dlg->BandBox(kBand14)->text(), "");
     dlg->Button(2)->click();

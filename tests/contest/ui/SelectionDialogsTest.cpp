@@ -16,7 +16,7 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSelectOfficialName.h"
-#include "contest/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "contest/ContestSelectFakes.h"
 #include "contest/ui/ContestRadioPanel.h"
 #include "contest/ui/DlgContest.h"
@@ -33,7 +33,6 @@ namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
 
 std::int64_t LocalInstant(int year, int month, int day = 15) {
   TimeFields f;
@@ -60,7 +59,7 @@ class SelectionDialogsTest : public ::testing::Test {
             }};
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
   ManualClock clock{LocalInstant(2024, 5)};

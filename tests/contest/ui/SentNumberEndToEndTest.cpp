@@ -7,7 +7,7 @@
 
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
-#include "contest/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "contest/SentNumberContestService.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -23,7 +23,6 @@
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
 
 void Keys(const QString& text, int key = 0) {
   auto post = [](int k, const QString& t) {
@@ -37,7 +36,7 @@ void Keys(const QString& text, int key = 0) {
 }
 
 TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
-  ScratchFolder folder;
+  TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
                               "[CurrentData]\r\nSpaceKeyMode=1\r\nSMode=1\r\nMode=0\r\nFrequency=2\r\n"));
   IniStore ini(folder.File("quelbrix.ini"));
@@ -45,7 +44,7 @@ TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   ScriptedMessageBox box;
   FakeLogHost host;
   ScriptedFileDialog dialog;
-  CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.Path());
+  CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.path());
   ASSERT_TRUE(doc.OnNewDocument());
   DocumentLog log(doc, nullptr);
   const EntryViewSettings settings = LoadEntrySettings(ini);

@@ -21,7 +21,7 @@ class ChildWindowQtTest : public ::testing::Test {
     return nullptr;
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   IniStore ini;
   FakeChildWindowHost host;
   QtChildWindowFactory factory;

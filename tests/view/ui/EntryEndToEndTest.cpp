@@ -19,7 +19,7 @@
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/ui/EntryForm.h"
-#include "../ViewTempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
@@ -37,7 +37,7 @@ void Keys(const QString& text, int key = 0) {
 }
 
 TEST(EntryEndToEnd, OneQsoTypedWorkedBeforeShownAndSaved) {
-  ViewTempFolder folder;
+  TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), "[CurrentData]\r\nSpaceKeyMode=1\r\n"));
   IniStore ini(folder.File("quelbrix.ini"));
   RealClock clock;

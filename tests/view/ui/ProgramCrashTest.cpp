@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 #include "view/ui/ProgramTestKeys.h"
 #include "view/ui/ProgramWiring.h"

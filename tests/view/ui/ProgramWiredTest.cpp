@@ -18,7 +18,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
