@@ -4,10 +4,10 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectFlow.h"
-#include "support/TempFolder.h"
 #include "contest/UserContestLoad.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectHost.h"
 #include "contest/ContestSetup.h"
-#include "support/TempFolder.h"
-#include "contest/ContestSelectFakes.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

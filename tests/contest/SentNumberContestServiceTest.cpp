@@ -5,12 +5,11 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "view/EntryView.h"
 #include "support/TempFolder.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {
-
 
 class SentNumberContestServiceTest : public ::testing::Test {
  protected:

@@ -7,7 +7,6 @@
 namespace qbx {
 namespace {
 
-
 // The boxes and state of an entry form, as the keeper sees them.
 class FakeHost : public ISentNumberHost {
  public:

@@ -12,7 +12,6 @@
 namespace qbx {
 namespace {
 
-
 TEST(UrFile, SavedFileHoldsOneThirtyByteRecordPerBand) {
   TempFolder folder;
   UrTexts texts;

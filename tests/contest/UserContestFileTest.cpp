@@ -4,12 +4,12 @@
 
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFakes.h"
-#include "support/TempFolder.h"
 #include "contest/UserContestFile.h"
 #include "contest/UserContestLoad.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/services/LogDupeCheck.h"
-#include "support/TempFolder.h"
 
 namespace qbx {
 

@@ -9,11 +9,11 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
-#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/EntryViewSettings.h"
 #include "support/TempFolder.h"
+#include "view/EntryViewSettings.h"
 
 namespace qbx {
 namespace {

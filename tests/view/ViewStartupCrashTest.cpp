@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/LogFile.h"
+#include "support/SavedLog.h"
 #include "view/EntryView.h"
 #include "view/EntryViewSettings.h"
 #include "view/ViewStartupEntryForm.h"
@@ -83,15 +84,6 @@ struct Station {
   std::unique_ptr<EntryViewStartupForm> form;
   std::string folder_;
 };
-
-// QSOs of a log file; -1 when it is missing or not a whole log.
-int QsosIn(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return -1;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return -1;
-  return static_cast<int>(parsed.qsos.size());
-}
 
 class StationCrash : public ::testing::Test {
  protected:

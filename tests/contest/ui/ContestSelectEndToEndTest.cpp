@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,7 +13,6 @@
 #include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
-#include "support/TempFolder.h"
 #include "contest/ui/QtContestDialogs.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -23,6 +21,8 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/services/DocumentLog.h"
@@ -32,16 +32,7 @@
 namespace qbx {
 namespace {
 
-void Keys(const QString& text, int key = 0) {
-  auto post = [](int k, const QString& t) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
-    QApplication::processEvents();
-  };
-  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
-  if (key) post(key, {});
-}
+using test_keys::PostKeys;
 
 TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheNextQso) {
   TempFolder folder;
@@ -107,8 +98,8 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   QApplication::processEvents();
   view.FocusCallBox();
   QApplication::processEvents();
-  Keys("K1ABC ");
-  Keys("59905", Qt::Key_Return);
+  PostKeys("K1ABC ");
+  PostKeys("59905", Qt::Key_Return);
   ASSERT_EQ(doc.GetQsoList().size(), 1u);
   EXPECT_EQ(doc.GetQsoList().front().GetBand(), kBand21);
 }

@@ -5,21 +5,20 @@
 #include <QTimer>
 #include <QPushButton>
 
-#include "support/TempFolder.h"
+#include "contest/SentNumberContestService.h"
 #include "contest/ui/DlgUr.h"
+#include "fakes/MemoryLogDocument.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "contest/SentNumberContestService.h"
-#include "fakes/MemoryLogDocument.h"
-#include "platform/Clock.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 
 namespace qbx {
 namespace {
-
 
 class DlgUrTest : public ::testing::Test {
  protected:

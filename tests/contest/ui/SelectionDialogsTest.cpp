@@ -14,10 +14,9 @@
 #include <QWheelEvent>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSelectOfficialName.h"
-#include "support/TempFolder.h"
-#include "contest/ContestSelectFakes.h"
 #include "contest/ui/ContestRadioPanel.h"
 #include "contest/ui/DlgContest.h"
 #include "contest/ui/DlgOldContest.h"
@@ -28,6 +27,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -1,13 +1,10 @@
 // Serial numbers on the road of a QSO: keys typed into the Qt entry form, the sent-number
 // keeping wired into the entry view as its contest service, the saved .lg8 read back.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
-#include "support/TempFolder.h"
 #include "contest/SentNumberContestService.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -15,6 +12,9 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
@@ -23,17 +23,7 @@
 namespace qbx {
 namespace {
 
-
-void Keys(const QString& text, int key = 0) {
-  auto post = [](int k, const QString& t) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
-    QApplication::processEvents();
-  };
-  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
-  if (key) post(key, {});
-}
+using test_keys::PostKeys;
 
 TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   TempFolder folder;
@@ -73,19 +63,17 @@ TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   EXPECT_EQ(sentBox->text(), "599001");
 
   for (const char* call : {"JA1ABC", "JA2DEF", "JA3GHI"}) {
-    Keys(QString(call) + " ");
-    Keys("59913", Qt::Key_Return);
+    PostKeys(QString(call) + " ");
+    PostKeys("59913", Qt::Key_Return);
   }
   ASSERT_EQ(doc.GetQsoList().size(), 3u);
   EXPECT_EQ(sentBox->text(), "599004");
 
   ASSERT_TRUE(doc.SaveFromView());
-  const auto bytes = ReadWholeFile(folder.File("quelbr.lg8"));
-  ASSERT_TRUE(bytes.has_value());
-  ParsedLog parsed;
-  ASSERT_EQ(ParseLogFile(*bytes, '8', parsed), LogParseResult::kOk);
+  const std::optional<QsoList> saved = SavedQsos(folder.File("quelbr.lg8"));
+  ASSERT_TRUE(saved.has_value());
   std::vector<std::string> sent;
-  for (const auto& q : parsed.qsos) sent.push_back(q.GetSent());
+  for (const auto& q : *saved) sent.push_back(q.GetSent());
   EXPECT_EQ(sent, (std::vector<std::string>{"599001", "599002", "599003"}));
 
   // Ctrl+1 steps down from the received box and gives the focus back to it.

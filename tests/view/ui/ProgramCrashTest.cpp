@@ -19,15 +19,16 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
-#include "view/ui/ProgramTestKeys.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/ui/ProgramWiring.h"
 
 namespace qbx {
 namespace {
 
-using namespace program_test;
+using namespace test_keys;
 
 const std::string kProgram = std::string(QBX_TEST_BINARY_DIR) + "/../src/quelbrix";
 

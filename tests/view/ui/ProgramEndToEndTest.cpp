@@ -2,20 +2,20 @@
 // the real event loop: a QSO typed, the worked-before line on the second call, the log saved
 // with Ctrl+S or at the close, read back from disk.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
 #include "dupe/QsoCache.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramWiring.h"
@@ -23,29 +23,7 @@
 namespace qbx {
 namespace {
 
-// Sends one key to whatever widget has the focus, as the keyboard would, then runs the loop.
-void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr);
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-  QApplication::sendEvent(w, &release);
-  QApplication::processEvents();
-}
-
-void Type(const QString& text) {
-  for (QChar c : text) Key(c == ' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
-}
-
-// The QSOs of the log file on disk; nullopt when it can't be read.
-std::optional<QsoList> SavedQsos(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
-  return parsed.qsos;
-}
+using namespace test_keys;
 
 class ProgramEndToEnd : public ::testing::Test {
  protected:

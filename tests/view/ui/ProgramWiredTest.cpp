@@ -18,17 +18,18 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramTestKeys.h"
 #include "view/ui/ProgramWiring.h"
 
 namespace qbx {
 namespace {
 
-using namespace program_test;
+using namespace test_keys;
 
 // Ports and devices as the start-up opens them: every one is there and opens.
 class RecordingLinks : public IViewStartupLinks {
