@@ -7,50 +7,32 @@
 #include <gtest/gtest.h>
 
 #include "dupe/QsoCache.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/SavedLog.h"
-#include "support/TempFolder.h"
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramWiring.h"
+#include "view/ui/ProgramFixture.h"
 
 namespace qbx {
 namespace {
 
 using namespace test_keys;
 
-class ProgramEndToEnd : public ::testing::Test {
+class ProgramEndToEnd : public ProgramFixture {
  protected:
   // A program folder holding the settings file and the entity file.
   void Start(const std::string& settings, const std::string& commandLine = {}) {
-    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
-    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));  // the entity file is there
-    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine}, *ini, box, dialog,
-                                                clock);
-    program->Show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    program.reset();
-    QApplication::processEvents();
+    WriteSettings(settings);
+    if (HasFatalFailure()) return;
+    StartProgram(commandLine);
   }
   QString StatusLine() const {
     return program->Form().findChild<QLineEdit*>("ctl109")->text();
   }
-
-  TempFolder folder;
-  RealClock clock;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  std::unique_ptr<IniStore> ini;
-  std::unique_ptr<QuelbrixProgram> program;
 };
 
 TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyOneQso) {
