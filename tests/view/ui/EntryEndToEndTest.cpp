@@ -5,20 +5,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/QuelbrixDoc.h"
-#include "fakes/FakeLogHost.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/DocumentViewServices.h"
 #include "support/SavedLog.h"
 #include "support/TempFolder.h"
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/LogDupeCheck.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {
@@ -29,24 +24,11 @@ using test_keys::PostKeys;
 TEST(EntryEndToEnd, OneQsoTypedWorkedBeforeShownAndSaved) {
   TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), "[CurrentData]\r\nSpaceKeyMode=1\r\n"));
-  IniStore ini(folder.File("quelbrix.ini"));
-  RealClock clock;
-  ScriptedMessageBox box;
-  FakeLogHost host;
-  ScriptedFileDialog dialog;
-  CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.path());
-  ASSERT_TRUE(doc.OnNewDocument());
-  DocumentLog log(doc, nullptr);
-  const EntryViewSettings settings = LoadEntrySettings(ini);
+  DocumentViewServices app(folder.path());
+  ASSERT_TRUE(app.doc.OnNewDocument());
+  const EntryViewSettings settings = LoadEntrySettings(app.ini);
   ASSERT_EQ(settings.spaceKeyMode, 1);
-  LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
-  EntryServices s;
-  s.doc = &log;
-  s.box = &box;
-  s.clock = &clock;
-  s.ini = &ini;
-  s.dupe = &dupe;
-  CEntryView view(s, settings);
+  CEntryView view(app.Services(), settings);
   CEntryForm form(view);
   form.show();
   form.activateWindow();
@@ -57,14 +39,14 @@ TEST(EntryEndToEnd, OneQsoTypedWorkedBeforeShownAndSaved) {
   PostKeys("JA1ABC ");
   EXPECT_EQ(view.StatusText(), "OK! No QSO before.");
   PostKeys("59913", Qt::Key_Return);
-  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  ASSERT_EQ(app.doc.GetQsoList().size(), 1u);
   PostKeys("JA1ABC ");
   EXPECT_EQ(view.StatusShowsDupe(), 1);
   const std::string status = form.findChild<QLineEdit*>("ctl109")->text().toStdString();
   EXPECT_NE(status.find("JA1ABC QSO済"), std::string::npos) << status;
-  EXPECT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_EQ(app.doc.GetQsoList().size(), 1u);
 
-  ASSERT_TRUE(doc.SaveFromView());
+  ASSERT_TRUE(app.doc.SaveFromView());
   const std::optional<QsoList> saved = SavedQsos(folder.File("quelbr.lg8"));
   ASSERT_TRUE(saved.has_value());
   ASSERT_EQ(saved->size(), 1u);
