@@ -10,6 +10,7 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/SelectionDialogTable.h"
 #include "platform/Clock.h"
+#include "support/TestTime.h"
 
 namespace qbx {
 namespace {
@@ -105,18 +106,9 @@ TEST(SelectionDialogTable, EveryContestButTheUserContestsCanBeChosen) {
   }
 }
 
-std::int64_t LocalInstant(int year, int month, int day = 15) {
-  TimeFields f;
-  f.year = year;
-  f.month = month;
-  f.day = day;
-  f.hour = 12;
-  return LocalFieldsToInstant(f);
-}
-
 TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
   std::string entity = "JA";
-  ManualClock clock(LocalInstant(2023, 6));
+  ManualClock clock(test::LocalAt(2023, 6, 15));
   SelectionDialogModel m2023(SelectionDialog::kContest, 6, clock, [&] { return entity; });
   const SelectionButton* ja8 = m2023.Find(561);
   ASSERT_NE(ja8, nullptr);
@@ -125,7 +117,7 @@ TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
   m2023.Click(561);
   EXPECT_EQ(m2023.Ok(), 231);
 
-  clock.SetUtc(LocalInstant(2024, 1));
+  clock.SetUtc(test::LocalAt(2024, 1, 15));
   SelectionDialogModel m2024(SelectionDialog::kContest, 6, clock, [&] { return entity; });
   EXPECT_EQ(m2024.Caption(*m2024.Find(561)), "All JA8");
   EXPECT_EQ(m2024.InitiallyMarked(), m2024.Find(561));
@@ -143,7 +135,7 @@ TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
 }
 
 TEST(SelectionDialogModel, ContestsWithoutAButtonAreKeptAndMonthsWrap) {
-  ManualClock clock(LocalInstant(2024, 1, 1));
+  ManualClock clock(test::LocalAt(2024, 1, 1));
   SelectionDialogModel m(SelectionDialog::kContest, 133, clock, [] { return std::string("JA"); });
   EXPECT_EQ(m.InitiallyMarked(), nullptr);
   EXPECT_EQ(m.Ok(), 133);
@@ -167,7 +159,7 @@ TEST(SelectionDialogModel, ContestsWithoutAButtonAreKeptAndMonthsWrap) {
   SelectionDialogModel digital(SelectionDialog::kDigital, 7, clock, {});
   EXPECT_EQ(digital.InitiallyMarked(), nullptr);
   EXPECT_EQ(digital.Ok(), 7);
-  clock.SetUtc(LocalInstant(2024, 10));
+  clock.SetUtc(test::LocalAt(2024, 10, 15));
   SelectionDialogModel october(SelectionDialog::kDigital, 7, clock, {});
   EXPECT_TRUE(october.IsHighlighted(782));
   EXPECT_TRUE(october.IsHighlighted(817));
