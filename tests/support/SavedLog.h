@@ -9,13 +9,18 @@
 
 namespace qbx {
 
+// The QSOs of a log file's bytes; nullopt when they are not a whole log.
+inline std::optional<QsoList> QsosOfLogBytes(const std::string& bytes) {
+  ParsedLog parsed;
+  if (ParseLogFile(bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
+  return parsed.qsos;
+}
+
 // nullopt when the file is missing or can't be read as a whole log.
 inline std::optional<QsoList> SavedQsos(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
-  return parsed.qsos;
+  return QsosOfLogBytes(*bytes);
 }
 
 // -1 when the file is missing or not a whole log.

@@ -113,9 +113,11 @@ class StationCrash : public ::testing::Test {
     int seen = -1;
     bool partial = false;
     for (int i = 0; i < 3000 && seen < 3; ++i) {
-      if (FileExists(temp)) {
-        seen = QsosIn(temp);
-        partial = partial || seen < 0;
+      // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
+      if (const auto bytes = ReadWholeFile(temp)) {
+        const auto qsos = QsosOfLogBytes(*bytes);
+        if (qsos) seen = static_cast<int>(qsos->size());
+        partial = partial || !qsos;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

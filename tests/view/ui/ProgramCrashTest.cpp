@@ -63,9 +63,11 @@ class ProgramCrash : public ProgramFixture {
     bool partial = false;
     auto done = [&] { return seen == 3 && (qsoDataSave == 0 || QsosIn(named) == 3); };
     for (int i = 0; i < 6000 && !done(); ++i) {
-      if (FileExists(Temp(0))) {
-        seen = QsosIn(Temp(0));
-        partial = partial || seen < 0;
+      // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
+      if (const auto bytes = ReadWholeFile(Temp(0))) {
+        const auto qsos = QsosOfLogBytes(*bytes);
+        if (qsos) seen = static_cast<int>(qsos->size());
+        partial = partial || !qsos;
       }
       if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
