@@ -10,6 +10,7 @@
 #include "contest/ContestCatalogue.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "support/DataFile.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -21,18 +22,9 @@ std::string DataPath(const std::string& name) {
 
 // Contest number sets of the fixture, by the name of the table or predicate.
 std::map<std::string, std::set<int>> LoadSets() {
-  std::map<std::string, std::set<int>> sets;
-  std::ifstream in(DataPath("contest_sets.txt"));
-  EXPECT_TRUE(in.good());
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    int n;
-    while (words >> n) sets[name].insert(n);
-  }
-  return sets;
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/contest_sets.txt", lines));
+  return test::NamedNumberSets(lines);
 }
 
 std::set<int> Members(int (*predicate)(int)) {

@@ -10,24 +10,17 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/SelectionDialogTable.h"
 #include "platform/Clock.h"
+#include "support/DataFile.h"
 #include "support/TestTime.h"
 
 namespace qbx {
 namespace {
 
 std::vector<std::vector<std::string>> Fixture() {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/contest/selection_dialogs.txt");
-  EXPECT_TRUE(in.good());
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/selection_dialogs.txt", lines));
   std::vector<std::vector<std::string>> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    std::string x;
-    while (std::getline(ss, x, '\t')) f.push_back(x);
-    out.push_back(f);
-  }
+  for (const std::string& line : lines) out.push_back(test::SplitTabs(line));
   return out;
 }
 
