@@ -9,16 +9,12 @@
 #include "view/EntryText.h"
 #include "view/EntryView.h"
 #include "view/FrequencyEntry.h"
+#include "view/OneOf.h"
 #include "view/services/ILogDocument.h"
 
 namespace qbx {
 
 namespace {
-bool OneOf(int v, std::initializer_list<int> list) {
-  for (int x : list)
-    if (x == v) return true;
-  return false;
-}
 bool HasDot(const std::string& call) { return CheckCallHasNoDot(call) == -1; }
 }  // namespace
 

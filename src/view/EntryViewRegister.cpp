@@ -7,18 +7,11 @@
 #include "platform/WindowServices.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
+#include "view/OneOf.h"
 #include "view/TxMark.h"
 #include "view/services/ILogDocument.h"
 
 namespace qbx {
-
-namespace {
-bool OneOf(int v, std::initializer_list<int> list) {
-  for (int x : list)
-    if (x == v) return true;
-  return false;
-}
-}  // namespace
 
 void CEntryView::AddFrequencyRemarks() {
   if (settings_.remFreq == 1) {

@@ -6,7 +6,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/LogFile.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/InstanceLock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -10,7 +10,8 @@
 #include "contest/ContestCatalogue.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/DataFile.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
@@ -21,18 +22,9 @@ std::string DataPath(const std::string& name) {
 
 // Contest number sets of the fixture, by the name of the table or predicate.
 std::map<std::string, std::set<int>> LoadSets() {
-  std::map<std::string, std::set<int>> sets;
-  std::ifstream in(DataPath("contest_sets.txt"));
-  EXPECT_TRUE(in.good());
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    int n;
-    while (words >> n) sets[name].insert(n);
-  }
-  return sets;
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/contest_sets.txt", lines));
+  return test::NamedNumberSets(lines);
 }
 
 std::set<int> Members(int (*predicate)(int)) {
@@ -104,7 +96,7 @@ TEST(ContestCatalogue, CurrentContestNameOfUserContests) {
   EXPECT_EQ(UserContestFileTitle("plain"), "plain");
   EXPECT_EQ(UserContestFileTitle(""), "");
 
-  const contest_test::ScratchFolder folder;
+  const TempFolder folder;
   const std::string path = folder.File("quelbrix.ini");
   IniStore ini(path);
   EXPECT_EQ(GetCurrentContestName(14, ini), "");
@@ -115,7 +107,7 @@ TEST(ContestCatalogue, CurrentContestNameOfUserContests) {
 }
 
 TEST(ContestCatalogue, DupeUtcFollowsTheContestWhenAutoTimeSelIsOn) {
-  const contest_test::ScratchFolder folder;
+  const TempFolder folder;
   const std::string path = folder.File("quelbrix.ini");
   IniStore ini(path);
   int dupeUtc = 7;

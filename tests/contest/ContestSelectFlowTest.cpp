@@ -4,22 +4,21 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectFlow.h"
-#include "contest/ScratchFolder.h"
 #include "contest/UserContestLoad.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
 using contest_test::ScriptedContestDialogs;
 
 class ContestButtonTest : public ::testing::Test {
  protected:
   ContestButtonTest() : ini(folder.File("q.ini")) {}
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
   ContestSetupEnv env{ini, box, {}};

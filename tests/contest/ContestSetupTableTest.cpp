@@ -10,25 +10,18 @@
 
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSetupTable.h"
+#include "support/DataFile.h"
 
 namespace qbx {
 namespace {
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> out;
-  std::stringstream ss(line);
-  std::string f;
-  while (std::getline(ss, f, '\t')) out.push_back(f);
-  return out;
-}
+using test::SplitTabs;
 
 std::vector<std::vector<std::string>> FixtureLines(const std::string& kind) {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/contest/contest_setup.txt");
-  EXPECT_TRUE(in.good());
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/contest_setup.txt", lines));
   std::vector<std::vector<std::string>> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
+  for (const std::string& line : lines) {
     auto f = SplitTabs(line);
     if (f[0] == kind) out.push_back(f);
   }

@@ -5,19 +5,18 @@
 #include <algorithm>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectHost.h"
 #include "contest/ContestSetup.h"
-#include "contest/ScratchFolder.h"
-#include "contest/ContestSelectFakes.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
 
 class SelectContestTest : public ::testing::Test {
  protected:
@@ -34,7 +33,7 @@ class SelectContestTest : public ::testing::Test {
     });
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
   std::optional<std::string> userFile;

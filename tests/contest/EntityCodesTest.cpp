@@ -3,7 +3,7 @@
 #include "contest/EntityCodes.h"
 #include "contest/IaruHqList.h"
 #include "contest/TextChecks.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
@@ -47,8 +47,8 @@ TEST(EntityCodes, FieldDayMorningWindow) {
 }
 
 TEST(IaruHqList, LooksUpTheSocietyCodeAndRetriesAMissingFile) {
-  contest_test::ScratchFolder folder;
-  IaruHqList list(folder.Path());
+  TempFolder folder;
+  IaruHqList list(folder.path());
   std::string code = "junk";
   EXPECT_EQ(list.LookupIaruHqSociety("JA1RL", code), 0);
   EXPECT_EQ(code, "");

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "contest/ExchangeNormalizers.h"
+#include "support/DataFile.h"
 
 namespace qbx {
 namespace {
@@ -70,17 +71,9 @@ TEST(ExchangeNormalizers, NormalizeNaqpExchange) {
 }
 
 TEST(ExchangeNormalizers, TableEqualsTheListedContests) {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/contest/exchange_normalizers.txt");
-  ASSERT_TRUE(in.good());
-  std::map<std::string, std::set<int>> want;
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string name;
-    words >> name;
-    int n;
-    while (words >> n) want[name].insert(n);
-  }
+  std::vector<std::string> lines;
+  ASSERT_TRUE(test::ReadDataLines("contest/exchange_normalizers.txt", lines));
+  const std::map<std::string, std::set<int>> want = test::NamedNumberSets(lines);
   std::map<std::string, std::set<int>> have;
   for (const auto& row : ExchangeNormalizerTable()) {
     have[row.name].insert(row.contests.begin(), row.contests.end());

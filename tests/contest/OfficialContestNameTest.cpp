@@ -6,12 +6,11 @@
 #include "contest/OfficialContestName.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
 using Names = std::vector<std::string>;
 
 struct Lookup {
@@ -19,15 +18,15 @@ struct Lookup {
   Names names;
 };
 
-Lookup Find(const ScratchFolder& folder, int contest, std::string_view userPath = "") {
+Lookup Find(const TempFolder& folder, int contest, std::string_view userPath = "") {
   Lookup r;
   r.names = {"stale"};
-  r.result = LookupOfficialContestName(folder.Path(), contest, userPath, r.names);
+  r.result = LookupOfficialContestName(folder.path(), contest, userPath, r.names);
   return r;
 }
 
 TEST(OfficialContestName, SeveralLinesGiveCandidatesInFileOrder) {
-  ScratchFolder folder;
+  TempFolder folder;
   folder.Write("cname.txt", "17 A\r\n7\tCQ WW\r\n17\t  B name\n");
   const Lookup r = Find(folder, 17);
   EXPECT_EQ(r.result, 1);
@@ -39,13 +38,13 @@ TEST(OfficialContestName, SeveralLinesGiveCandidatesInFileOrder) {
 }
 
 TEST(OfficialContestName, FileNameMatchesCaseInsensitively) {
-  ScratchFolder folder;
+  TempFolder folder;
   folder.Write("CName.TXT", "10 " + J("ＷＰＸコンテスト") + "\n");
   EXPECT_EQ(Find(folder, 10).names, Names{J("ＷＰＸコンテスト")});
 }
 
 TEST(OfficialContestName, MissingFile) {
-  ScratchFolder folder;
+  TempFolder folder;
   EXPECT_EQ(Find(folder, 17).result, 0);
   const Lookup user = Find(folder, 14, "/x/abc.md");
   EXPECT_EQ(user.result, 1);
@@ -54,7 +53,7 @@ TEST(OfficialContestName, MissingFile) {
 }
 
 TEST(OfficialContestName, UserContests) {
-  ScratchFolder folder;
+  TempFolder folder;
   folder.Write("cname.txt", "14 Never\n016 X\n16 Y\nABC.md Wrong case\nabc.md\nabc.md Abc Cup\n");
   // No line for the file: its title is the one candidate.
   const Lookup plain = Find(folder, 14, "C:\\contests\\xyz.md");
@@ -71,17 +70,17 @@ TEST(OfficialContestName, UserContests) {
 }
 
 TEST(OfficialContestName, UserContestFromSettings) {
-  ScratchFolder folder;
+  TempFolder folder;
   folder.Write("cname.txt", "17 A\n");
   IniStore ini(folder.File("quelbrix.ini"));
   ini.WriteString("CurrentData", "MultiUSERTEST", "/some/folder/abc.md");
   Names names;
-  EXPECT_EQ(LookupOfficialContestName(folder.Path(), 14, ini, names), 1);
+  EXPECT_EQ(LookupOfficialContestName(folder.path(), 14, ini, names), 1);
   EXPECT_EQ(names, Names{"abc"});
 }
 
 TEST(OfficialContestName, LimitsOfNamesAndCount) {
-  ScratchFolder folder;
+  TempFolder folder;
   std::string text;
   for (int i = 0; i < 20; ++i) text += "17 N" + std::to_string(i) + "\n";
   const std::string kanji = J("漢");  // 2 bytes

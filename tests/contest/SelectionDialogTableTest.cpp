@@ -10,23 +10,17 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/SelectionDialogTable.h"
 #include "platform/Clock.h"
+#include "support/DataFile.h"
+#include "support/TestTime.h"
 
 namespace qbx {
 namespace {
 
 std::vector<std::vector<std::string>> Fixture() {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/contest/selection_dialogs.txt");
-  EXPECT_TRUE(in.good());
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/selection_dialogs.txt", lines));
   std::vector<std::vector<std::string>> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f;
-    std::stringstream ss(line);
-    std::string x;
-    while (std::getline(ss, x, '\t')) f.push_back(x);
-    out.push_back(f);
-  }
+  for (const std::string& line : lines) out.push_back(test::SplitTabs(line));
   return out;
 }
 
@@ -105,18 +99,9 @@ TEST(SelectionDialogTable, EveryContestButTheUserContestsCanBeChosen) {
   }
 }
 
-std::int64_t LocalInstant(int year, int month, int day = 15) {
-  TimeFields f;
-  f.year = year;
-  f.month = month;
-  f.day = day;
-  f.hour = 12;
-  return LocalFieldsToInstant(f);
-}
-
 TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
   std::string entity = "JA";
-  ManualClock clock(LocalInstant(2023, 6));
+  ManualClock clock(test::LocalAt(2023, 6, 15));
   SelectionDialogModel m2023(SelectionDialog::kContest, 6, clock, [&] { return entity; });
   const SelectionButton* ja8 = m2023.Find(561);
   ASSERT_NE(ja8, nullptr);
@@ -125,7 +110,7 @@ TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
   m2023.Click(561);
   EXPECT_EQ(m2023.Ok(), 231);
 
-  clock.SetUtc(LocalInstant(2024, 1));
+  clock.SetUtc(test::LocalAt(2024, 1, 15));
   SelectionDialogModel m2024(SelectionDialog::kContest, 6, clock, [&] { return entity; });
   EXPECT_EQ(m2024.Caption(*m2024.Find(561)), "All JA8");
   EXPECT_EQ(m2024.InitiallyMarked(), m2024.Find(561));
@@ -143,7 +128,7 @@ TEST(SelectionDialogModel, AllJa8FollowsTheYearAndJapanIntlTheOwnEntity) {
 }
 
 TEST(SelectionDialogModel, ContestsWithoutAButtonAreKeptAndMonthsWrap) {
-  ManualClock clock(LocalInstant(2024, 1, 1));
+  ManualClock clock(test::LocalAt(2024, 1, 1));
   SelectionDialogModel m(SelectionDialog::kContest, 133, clock, [] { return std::string("JA"); });
   EXPECT_EQ(m.InitiallyMarked(), nullptr);
   EXPECT_EQ(m.Ok(), 133);
@@ -167,7 +152,7 @@ TEST(SelectionDialogModel, ContestsWithoutAButtonAreKeptAndMonthsWrap) {
   SelectionDialogModel digital(SelectionDialog::kDigital, 7, clock, {});
   EXPECT_EQ(digital.InitiallyMarked(), nullptr);
   EXPECT_EQ(digital.Ok(), 7);
-  clock.SetUtc(LocalInstant(2024, 10));
+  clock.SetUtc(test::LocalAt(2024, 10, 15));
   SelectionDialogModel october(SelectionDialog::kDigital, 7, clock, {});
   EXPECT_TRUE(october.IsHighlighted(782));
   EXPECT_TRUE(october.IsHighlighted(817));

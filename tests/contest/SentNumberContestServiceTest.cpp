@@ -5,13 +5,11 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
-#include "ScratchFolder.h"
 
 namespace qbx {
 namespace {
-
-using contest_test::ScratchFolder;
 
 class SentNumberContestServiceTest : public ::testing::Test {
  protected:
@@ -26,7 +24,7 @@ class SentNumberContestServiceTest : public ::testing::Test {
     contest.AttachView(view.get());
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   ManualClock clock{1700000000};
   ScriptedMessageBox box;
@@ -78,7 +76,7 @@ TEST_F(SentNumberContestServiceTest, ReceivedStepAndReloadThroughTheInterface) {
 }
 
 TEST(SentNumberContestServiceDetached, DoesNothingWithoutAView) {
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini(folder.File("quelbrix.ini"));
   MemoryLogDocument doc;
   SentNumberContestService contest(doc, ini);

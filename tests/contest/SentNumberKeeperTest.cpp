@@ -2,12 +2,10 @@
 
 #include "contest/SentNumberKeeper.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
-
-using contest_test::ScratchFolder;
 
 // The boxes and state of an entry form, as the keeper sees them.
 class FakeHost : public ISentNumberHost {
@@ -38,7 +36,7 @@ class SentNumberKeeperTest : public ::testing::Test {
     keeper.StepSentNumber(1);
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   QsoList log;
   FakeHost host;

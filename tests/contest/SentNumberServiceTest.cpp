@@ -6,12 +6,11 @@
 #include "contest/SentNumberService.h"
 #include "contest/SerialNumberRules.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
 using Box = std::optional<std::string>;
 
 class SentNumberTest : public ::testing::Test {
@@ -35,7 +34,7 @@ class SentNumberTest : public ::testing::Test {
     return c;
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   QsoList log;
   SentNumberService svc{log, ini};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contest/StateTables.h"
+#include "support/DataFile.h"
 
 namespace qbx {
 namespace {
@@ -25,11 +26,9 @@ struct StateFixture {
 
 StateFixture LoadFixture() {
   StateFixture f;
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/contest/state_tables.txt");
-  EXPECT_TRUE(in.good());
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
+  std::vector<std::string> lines;
+  EXPECT_TRUE(test::ReadDataLines("contest/state_tables.txt", lines));
+  for (const std::string& line : lines) {
     std::istringstream words(line);
     std::string name;
     words >> name;

@@ -7,15 +7,13 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
-
 TEST(UrFile, SavedFileHoldsOneThirtyByteRecordPerBand) {
-  ScratchFolder folder;
+  TempFolder folder;
   UrTexts texts;
   texts[kBand7] = "10M";
   const std::string path = folder.File("test.ur");
@@ -70,13 +68,13 @@ TEST(UrFile, ShortFileLoadsItsFullRecordsAndThePartialOne) {
 }
 
 TEST(UrFile, SaveIntoAMissingFolderFails) {
-  ScratchFolder folder;
+  TempFolder folder;
   UrTexts texts;
   EXPECT_FALSE(SaveUrFile(folder.File("no-such-folder/x.ur"), texts));
 }
 
 TEST(PerBandSentTable, ReadsAndWritesTheBandKeys) {
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini(folder.File("quelbrix.ini"));
   ini.WriteString("UrCnum", "7MHz", "10M");
   ini.WriteString("UrCnum", "1.8MHz", "X");

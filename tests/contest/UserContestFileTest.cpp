@@ -4,18 +4,17 @@
 
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFakes.h"
-#include "contest/ScratchFolder.h"
 #include "contest/UserContestFile.h"
 #include "contest/UserContestLoad.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
 
 struct Directives {
   int dupe = 0, twice = 0, sameDay = 0;
@@ -137,7 +136,7 @@ class LoadUserContestTest : public ::testing::Test {
     return r;
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
   ContestSetupEnv env{ini, box, {}};
@@ -202,7 +201,7 @@ TEST_F(LoadUserContestTest, DirectivesReloadAndChooserFolder) {
   EXPECT_EQ(UserContestChooserFolder(ini, "/prog/"), "/prog/");
   folder.Write("c.md", "%P21M 4\n%M 1\n");
   ini.WriteString("CurrentData", "MultiUSERTEST", folder.File("c.md"));
-  EXPECT_EQ(UserContestChooserFolder(ini, "/prog/"), folder.Path() + "/");
+  EXPECT_EQ(UserContestChooserFolder(ini, "/prog/"), folder.path() + "/");
   ReloadUserContestDirectives(state, ini);
   EXPECT_EQ(state.points.other[kBand21], 4);
   EXPECT_EQ(state.dupeMode, 1);

@@ -4,8 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "TempFolder.h"
 #include "platform/Files.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <thread>
 
-#include "TempFolder.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {

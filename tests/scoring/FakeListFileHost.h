@@ -2,13 +2,12 @@
 // the beep setting, and a record of the warning boxes and beeps.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "scoring/ListFileHost.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 
@@ -27,18 +26,7 @@ class RecordingMessageBox : public IMessageBox {
 
 class FakeListFileHost : public IListFileHost {
  public:
-  FakeListFileHost() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qbx-lists-XXXXXX").string();
-    if (char* made = ::mkdtemp(pattern.data())) folder_ = made;
-  }
-  ~FakeListFileHost() override {
-    std::error_code ec;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
-  }
-  FakeListFileHost(const FakeListFileHost&) = delete;
-  FakeListFileHost& operator=(const FakeListFileHost&) = delete;
-
-  std::string ListFolder() const override { return folder_; }
+  std::string ListFolder() const override { return folder_.path(); }
   int ContestNumber() const override { return contestNo; }
   void SetContestNumber(int n) override { contestNo = n; }
   bool BeepMode() const override { return beepMode; }
@@ -46,12 +34,9 @@ class FakeListFileHost : public IListFileHost {
   void WarningBeep() override { ++beeps; }
 
   // Writes a file (bytes as given) into the program folder.
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(folder_ + "/" + name, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-  void Remove(const std::string& name) const { std::filesystem::remove(folder_ + "/" + name); }
-  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const { folder_.Write(name, bytes); }
+  void Remove(const std::string& name) const { std::filesystem::remove(folder_.File(name)); }
+  std::string PathOf(const std::string& name) const { return folder_.File(name); }
 
   int contestNo = 1;
   bool beepMode = true;
@@ -59,7 +44,7 @@ class FakeListFileHost : public IListFileHost {
   RecordingMessageBox box;
 
  private:
-  std::string folder_;
+  TempFolder folder_;
 };
 
 }  // namespace qbx

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settings/catalogue/SettingsTable.h"
+#include "support/DataFile.h"
 
 namespace qbx {
 namespace {
@@ -17,15 +18,11 @@ struct FixtureRow {
 };
 
 std::vector<FixtureRow> ReadFixture() {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/settings/catalogue.tsv");
+  std::vector<std::string> lines;
+  test::ReadDataLines("settings/catalogue.tsv", lines);
   std::vector<FixtureRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cols;
-    std::stringstream ss(line);
-    std::string col;
-    while (std::getline(ss, col, '\t')) cols.push_back(col);
+  for (const std::string& line : lines) {
+    std::vector<std::string> cols = test::SplitTabs(line);
     cols.resize(4);
     rows.push_back({cols[0], cols[1], cols[2], cols[3]});
   }

@@ -16,7 +16,7 @@ class ChildWindowsTest : public ::testing::Test {
     return {keys.begin(), keys.end()};
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   IniStore ini;
   FakeChildWindowFactory factory;
   FakeChildWindowHost host;

@@ -13,9 +13,9 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/services/LogDupeCheck.h"
-#include "ViewTempFolder.h"
 
 namespace qbx {
 
@@ -57,7 +57,7 @@ class EntryViewTest : public ::testing::Test {
     return q;
   }
 
-  ViewTempFolder folder;
+  TempFolder folder;
   IniStore ini;
   ManualClock clock{1700000000};
   ScriptedMessageBox box;

@@ -9,11 +9,11 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
-#include "ViewTempFolder.h"
 
 namespace qbx {
 namespace {
@@ -55,7 +55,7 @@ class EntryViewHostsTest : public ::testing::Test {
     view->RegisterQso(1);
   }
 
-  ViewTempFolder folder;
+  TempFolder folder;
   IniStore ini;
   ManualClock clock{1700003600};
   ScriptedMessageBox box;

@@ -6,14 +6,14 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "support/TempFolder.h"
 #include "view/EntryViewSettings.h"
-#include "ViewTempFolder.h"
 
 namespace qbx {
 namespace {
 
 EntryViewSettings Load(const std::string& file) {
-  ViewTempFolder folder;
+  TempFolder folder;
   EXPECT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), file));
   IniStore ini(folder.File("quelbrix.ini"));
   return LoadEntrySettings(ini);

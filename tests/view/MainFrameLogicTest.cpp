@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
 #include "view/FrameTestDoubles.h"
 
 namespace qbx {
@@ -28,19 +26,9 @@ const std::string kSaveQuestion = J(
 const std::string kTelnetRefusal =
     J("Telnetが接続されたままです。\r\nBYEまたは切断(QUIT)を送信して切断してください。");
 
-class MainFrameLogicTest : public ::testing::Test {
+class MainFrameLogicTest : public FrameDocumentTest {
  protected:
-  MainFrameLogicTest()
-      : ini(dir.File("quelbrix.ini")),
-        doc(host, ini, box, dialog, clock, dir.path()),
-        logic(ini, doc, view, telnet, box) {
-    doc.OnNewDocument();
-  }
-  // A log file in the test folder; its layout follows the name's last character.
-  std::string Log(const std::string& name, std::initializer_list<const char*> calls = {"JA1AAA"}) {
-    WriteFileAtomic(dir.File(name), LogFileBytes(name.back(), calls));
-    return dir.File(name);
-  }
+  MainFrameLogicTest() : logic(ini, doc, view, telnet, box) {}
   // The current log with one unsaved QSO, named ja1.lg8.
   void ModifiedLog() {
     CQsoData q;
@@ -49,19 +37,8 @@ class MainFrameLogicTest : public ::testing::Test {
     doc.SetPathName(dir.File("ja1.lg8"), false);
     ASSERT_TRUE(doc.IsModified());
   }
-  std::string FirstCall() const {
-    return doc.GetQsoList().empty() ? "" : doc.GetQsoList().front().GetCall();
-  }
 
-  TempFolder dir;
-  IniStore ini;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  ManualClock clock;
-  FakeLogHost host;
-  CQuelbrixDoc doc;
   RecordingView view;
-  FakeTelnet telnet;
   MainFrameLogic logic;
 };
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
+#include "support/TempFolder.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoListTestLog.h"
@@ -170,9 +169,8 @@ TEST(QsoListModel, StripesFallOnEverySecondDisplayedRow) {
 }
 
 TEST(QsoListModel, ColumnWidthsComeFromAndGoBackToTheColumnSection) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "qbx-qsolist-widths").string();
-  std::filesystem::create_directories(dir);
-  IniStore ini(dir + "/q.ini");
+  TempFolder dir;
+  IniStore ini(dir.File("q.ini"));
   ini.WriteInt("Column", "Call", 120);
   QsoListModel m;
   m.LoadColumnWidths(ini);
@@ -182,7 +180,6 @@ TEST(QsoListModel, ColumnWidthsComeFromAndGoBackToTheColumnSection) {
   m.SaveColumnWidths(ini);
   EXPECT_EQ(ini.GetInt("Column", "OpName", 0), 40);
   EXPECT_EQ(ini.GetInt("Column", "Line", 0), 55);
-  std::filesystem::remove_all(dir);
 }
 
 class RecordingMenuTarget : public IQsoListMenuTarget {

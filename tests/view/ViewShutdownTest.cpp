@@ -97,7 +97,7 @@ TEST_F(ViewShutdownTest, LatestDataStaysWithoutRestore) {
 }
 
 TEST(IniBackups, ElevenExitsKeepTenSnapshotsAndTheRestoreFollowsItsFile) {
-  ScratchProgramFolder folder;
+  TempFolder folder;
   const std::string settings = JoinPath(folder.path(), "quelbrix.ini");
   const std::string backups = JoinPath(folder.path(), "Backup");
   IniRestoreRequest restore;
@@ -115,7 +115,7 @@ TEST(IniBackups, ElevenExitsKeepTenSnapshotsAndTheRestoreFollowsItsFile) {
 }
 
 TEST(IniBackups, SecondInstanceAndOtherSettingsFiles) {
-  ScratchProgramFolder folder;
+  TempFolder folder;
   const std::string backups = JoinPath(folder.path(), "Backup");
   IniRestoreRequest restore;
   ASSERT_TRUE(WriteFileAtomic(JoinPath(folder.path(), "quelbrix1.ini"), "second"));
@@ -128,7 +128,7 @@ TEST(IniBackups, SecondInstanceAndOtherSettingsFiles) {
 }
 
 TEST(IniBackups, OneMonthlyBackupPerMonth) {
-  ScratchProgramFolder folder;
+  TempFolder folder;
   const std::string settings = JoinPath(folder.path(), "quelbrix.ini");
   ASSERT_TRUE(WriteFileAtomic(settings, "x"));
   BackupIniOnExit(folder.path(), settings, 1720000000);            // 2024-07-03 18:46 JST

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/LogFile.h"
+#include "support/SavedLog.h"
 #include "view/EntryView.h"
 #include "view/EntryViewSettings.h"
 #include "view/ViewStartupEntryForm.h"
@@ -84,15 +85,6 @@ struct Station {
   std::string folder_;
 };
 
-// QSOs of a log file; -1 when it is missing or not a whole log.
-int QsosIn(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return -1;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return -1;
-  return static_cast<int>(parsed.qsos.size());
-}
-
 class StationCrash : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -121,9 +113,11 @@ class StationCrash : public ::testing::Test {
     int seen = -1;
     bool partial = false;
     for (int i = 0; i < 3000 && seen < 3; ++i) {
-      if (FileExists(temp)) {
-        seen = QsosIn(temp);
-        partial = partial || seen < 0;
+      // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
+      if (const auto bytes = ReadWholeFile(temp)) {
+        const auto qsos = QsosOfLogBytes(*bytes);
+        if (qsos) seen = static_cast<int>(qsos->size());
+        partial = partial || !qsos;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -140,7 +134,7 @@ class StationCrash : public ::testing::Test {
           << e.name;
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   std::string named;
 };
 

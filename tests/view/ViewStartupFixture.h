@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/ChildWindows.h"
 #include "view/QsoListModel.h"
 #include "view/ViewShutdown.h"
@@ -26,19 +26,6 @@
 #include "view/ViewStartupServices.h"
 
 namespace qbx::test {
-
-class ScratchProgramFolder {
- public:
-  ScratchProgramFolder() {
-    char pattern[] = "/tmp/qbx_startup_XXXXXX";
-    path_ = ::mkdtemp(pattern);
-  }
-  ~ScratchProgramFolder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Counts every operation by name; keeps the texts written to each control.
 class RecordingStartupForm : public IViewStartupForm {
@@ -194,7 +181,7 @@ class ViewStartupFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) doc.AppendQso(Qso("JA1AA" + std::string(1, static_cast<char>('A' + i)), start + i * 60));
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   IniStore ini;
   ManualClock clock;
   ManualTimerService timers;

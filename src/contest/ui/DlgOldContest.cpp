@@ -1,10 +1,10 @@
 #include "contest/ui/DlgOldContest.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "contest/ui/ContestRadioPanel.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 
@@ -14,14 +14,7 @@ CDlgOldContest::CDlgOldContest(int currentContest, const IClock& clock, QWidget*
   auto* layout = new QVBoxLayout(this);
   panel_ = new ContestRadioPanel(model_, palette().color(QPalette::WindowText), this);
   layout->addWidget(panel_);
-  auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("c1"));
-  auto* cancel = buttons->addButton(QString::fromUtf8("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("c2"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(MakeOkCancelButtons(this));
 }
 
 }  // namespace qbx

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -27,13 +27,7 @@ CDlgSelCname::CDlgSelCname(const std::vector<std::string>& candidates, QWidget* 
     if (i >= 0) chosen_ = i;
   });
   layout->addWidget(list_);
-  auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("c1"));
-  buttons->addButton(QString::fromUtf8("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(MakeOkCancelButtons(this));
 }
 
 std::optional<int> CDlgSelCname::Choose(const std::vector<std::string>& candidates,

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "contest/ui/ContestRadioPanel.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 
@@ -20,14 +21,7 @@ CDlgSelRTTYContest::CDlgSelRTTYContest(int currentContest, const IClock& clock,
   row->addStretch(1);
   month_ = new MonthButton(model_, *panel_, this);
   row->addWidget(month_->Button());
-  auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("c1"));
-  auto* cancel = buttons->addButton(QString::fromUtf8("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-  cancel->setObjectName(QStringLiteral("c2"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  row->addWidget(buttons);
+  row->addWidget(MakeOkCancelButtons(this));
   layout->addLayout(row);
 }
 

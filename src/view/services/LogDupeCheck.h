@@ -1,19 +1,20 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
-// worked-before line and the QSO cache. No partial-check window.
+// worked-before line and the QSO cache. No partial-check window: that part and its exchange
+// conversions answer as the null dupe check does.
 #pragma once
 
 #include <functional>
 
 #include "dupe/QsoCache.h"
 #include "dupe/WorkedBefore.h"
-#include "view/services/IDupeCheck.h"
+#include "view/services/NullServices.h"
 
 namespace qbx {
 
 class ILogDocument;
 class IClock;
 
-class LogDupeCheck : public IDupeCheck {
+class LogDupeCheck : public NullDupeCheck {
  public:
   // settings: read at each call (the view's DupeModeOnce, DupeOnlySameday, DupeUTC, 1R8MHz).
   LogDupeCheck(ILogDocument& doc, const IClock& clock, IMessageBox& box, std::function<DupeSettings()> settings,
@@ -27,14 +28,6 @@ class LogDupeCheck : public IDupeCheck {
   }
   void OnTakeBack(QsoPos pos) override { cache_.OnTakeBack(pos); }
   void OnLogEdited() override;
-  int IsPartialWindowOpen() override { return 0; }
-  std::optional<PartialPick> SelectedPartialRow() override { return std::nullopt; }
-  void StartPartialSearch(const std::string&) override {}
-  void ClearPartialHighlight() override {}
-  void FillPartialListByExchange(const std::string&) override {}
-  int LoadKcjConvTable() override { return 0; }
-  int PredictExchangeFromEntity(const std::string&, const std::string&, std::string&) override { return 0; }
-  int NormalizeExchange(const std::string&, BandCode, const std::string&, std::string&) override { return 0; }
 
   // The log document adds every appended QSO to the cache itself (through its log host, see
   // EntryLogHost): the view's notice of the append must not add it a second time.

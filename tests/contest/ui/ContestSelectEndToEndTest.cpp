@@ -5,64 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
-#include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
-#include "contest/ScratchFolder.h"
 #include "contest/ui/QtContestDialogs.h"
-#include "fakes/FakeLogHost.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/DocumentViewServices.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/EntryViewSelectionHost.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/LogDupeCheck.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {
 namespace {
 
-void Keys(const QString& text, int key = 0) {
-  auto post = [](int k, const QString& t) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
-    QApplication::processEvents();
-  };
-  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
-  if (key) post(key, {});
-}
+using test_keys::PostKeys;
 
 TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheNextQso) {
-  contest_test::ScratchFolder folder;
+  TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
                               "[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=10\r\n"));
-  IniStore ini(folder.File("quelbrix.ini"));
-  RealClock clock;
-  ScriptedMessageBox box;
-  FakeLogHost logHost;
-  ScriptedFileDialog fileDialog;
-  CQuelbrixDoc doc(logHost, ini, box, fileDialog, clock, folder.Path());
-  ASSERT_TRUE(doc.OnNewDocument());
-  DocumentLog log(doc, nullptr);
-  LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
-  EntryServices s;
-  s.doc = &log;
-  s.box = &box;
-  s.clock = &clock;
-  s.ini = &ini;
-  s.dupe = &dupe;
-  CEntryView view(s, LoadEntrySettings(ini));
+  DocumentViewServices app(folder.path());
+  ASSERT_TRUE(app.doc.OnNewDocument());
+  CEntryView view(app.Services(), LoadEntrySettings(app.ini));
   view.State().band = kBand144;
   CEntryForm form(view);
   form.show();
@@ -70,10 +43,10 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   QApplication::processEvents();
 
   EntryViewSelectionHost host(view, nullptr);
-  ContestSetupEnv env{ini, box, {}};
-  ContestDialogServices services{clock, ini, box, [] { return std::string("JA"); }, 13114910, 1, {}};
+  ContestSetupEnv env{app.ini, app.box, {}};
+  ContestDialogServices services{app.clock, app.ini, app.box, [] { return std::string("JA"); }, 13114910, 1, {}};
   QtContestDialogs dialogs(services, &form, {});
-  ContestSelectFlow flow(dialogs, host, env, folder.Path() + "/");
+  ContestSelectFlow flow(dialogs, host, env, folder.path() + "/");
 
   ContestSetupState state;
   state.contestNo = view.State().contest;
@@ -98,8 +71,8 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
 
   EXPECT_EQ(view.State().contest, 7);
   EXPECT_EQ(view.State().band, kBand21);
-  EXPECT_EQ(ini.GetInt("CurrentData", "Multi", -1), 7);
-  EXPECT_EQ(ini.GetInt("CurrentData", "Frequency", -1), kBand21);
+  EXPECT_EQ(app.ini.GetInt("CurrentData", "Multi", -1), 7);
+  EXPECT_EQ(app.ini.GetInt("CurrentData", "Frequency", -1), kBand21);
   const std::string caption = Utf8ToCp932(form.findChild<QWidget*>("ctl556")->property("text").toString().toStdString());
   EXPECT_EQ(caption, GetContestName(7));
 
@@ -107,10 +80,10 @@ TEST(ContestSelectEndToEnd, ChosenContestReachesTheViewTheFormTheSettingsAndTheN
   QApplication::processEvents();
   view.FocusCallBox();
   QApplication::processEvents();
-  Keys("K1ABC ");
-  Keys("59905", Qt::Key_Return);
-  ASSERT_EQ(doc.GetQsoList().size(), 1u);
-  EXPECT_EQ(doc.GetQsoList().front().GetBand(), kBand21);
+  PostKeys("K1ABC ");
+  PostKeys("59905", Qt::Key_Return);
+  ASSERT_EQ(app.doc.GetQsoList().size(), 1u);
+  EXPECT_EQ(app.doc.GetQsoList().front().GetBand(), kBand21);
 }
 
 }  // namespace

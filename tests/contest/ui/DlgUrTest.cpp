@@ -5,22 +5,20 @@
 #include <QTimer>
 #include <QPushButton>
 
-#include "contest/ScratchFolder.h"
+#include "contest/SentNumberContestService.h"
 #include "contest/ui/DlgUr.h"
+#include "fakes/MemoryLogDocument.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "contest/SentNumberContestService.h"
-#include "fakes/MemoryLogDocument.h"
-#include "platform/Clock.h"
+#include "support/TempFolder.h"
 #include "view/EntryView.h"
 
 namespace qbx {
 namespace {
-
-using contest_test::ScratchFolder;
 
 class DlgUrTest : public ::testing::Test {
  protected:
@@ -28,7 +26,7 @@ class DlgUrTest : public ::testing::Test {
     return std::make_unique<CDlgUr>(ini, false, files, box, "C:/logs/cq2024.lg8");
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini{folder.File("quelbrix.ini")};
   ScriptedFileDialog files;
   ScriptedMessageBox box;
@@ -106,7 +104,7 @@ TEST_F(DlgUrTest, SaveAndLoadThroughTheFileDialog) {
     std::string expected(690, '\0');
     expected.replace(60, 3, "10M");
     EXPECT_EQ(ReadWholeFile(path), expected);
-    EXPECT_EQ(ini.GetString("UR", "Fpath"), folder.Path() + "/");
+    EXPECT_EQ(ini.GetString("UR", "Fpath"), folder.path() + "/");
     dlg->reject();
   }
   ini.WriteString("UrCnum", "14MHz", "KEEP");
@@ -116,7 +114,7 @@ TEST_F(DlgUrTest, SaveAndLoadThroughTheFileDialog) {
     files.Answer(path);
     dlg->Button(CDlgUr::kLoadButton)->click();
     EXPECT_FALSE(files.requests.back().save);
-    EXPECT_EQ(files.requests.back().initialFolder, folder.Path() + "/");
+    EXPECT_EQ(files.requests.back().initialFolder, folder.path() + "/");
     EXPECT_EQ(dlg->BandBox(kBand7)->text(), "10M");
     EXPECT_EQ(dlg->BandBox(kBand14)->text(), "");
     dlg->Button(2)->click();

@@ -14,10 +14,9 @@
 #include <QWheelEvent>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestSelectFakes.h"
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSelectOfficialName.h"
-#include "contest/ScratchFolder.h"
-#include "contest/ContestSelectFakes.h"
 #include "contest/ui/ContestRadioPanel.h"
 #include "contest/ui/DlgContest.h"
 #include "contest/ui/DlgOldContest.h"
@@ -28,21 +27,13 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
+#include "support/TestTime.h"
 
 namespace qbx {
 namespace {
 
 using contest_test::RecordingSelectionHost;
-using contest_test::ScratchFolder;
-
-std::int64_t LocalInstant(int year, int month, int day = 15) {
-  TimeFields f;
-  f.year = year;
-  f.month = month;
-  f.day = day;
-  f.hour = 12;
-  return LocalFieldsToInstant(f);
-}
 
 template <typename T>
 T* Child(QWidget& parent, int control) {
@@ -60,10 +51,10 @@ class SelectionDialogsTest : public ::testing::Test {
             }};
   }
 
-  ScratchFolder folder;
+  TempFolder folder;
   IniStore ini;
   ScriptedMessageBox box;
-  ManualClock clock{LocalInstant(2024, 5)};
+  ManualClock clock{test::LocalAt(2024, 5, 15)};
   std::string entity = "JA";
   std::vector<std::string> opened;
   bool openWorks = true;
@@ -104,7 +95,7 @@ TEST_F(SelectionDialogsTest, CodeButtonsEndTheDialog) {
 }
 
 TEST_F(SelectionDialogsTest, AllJa8FollowsTheYear) {
-  clock.SetUtc(LocalInstant(2023, 6));
+  clock.SetUtc(test::LocalAt(2023, 6, 15));
   CDlgContest in2023(6, Services());
   QRadioButton* ja8 = Child<QRadioButton>(in2023, 561);
   EXPECT_EQ(ja8->text(), QString::fromUtf8("All JA8 2023年"));
@@ -113,7 +104,7 @@ TEST_F(SelectionDialogsTest, AllJa8FollowsTheYear) {
   Child<QPushButton>(in2023, 1)->click();
   EXPECT_EQ(in2023.result(), 231);
 
-  clock.SetUtc(LocalInstant(2024, 6));
+  clock.SetUtc(test::LocalAt(2024, 6, 15));
   CDlgContest in2024(0, Services());
   EXPECT_EQ(Child<QRadioButton>(in2024, 561)->text(), QStringLiteral("All JA8"));
   Child<QRadioButton>(in2024, 561)->click();
@@ -136,7 +127,7 @@ TEST_F(SelectionDialogsTest, JapanIntlDxFollowsTheOwnEntity) {
 }
 
 TEST_F(SelectionDialogsTest, MonthButtonStepsAndHighlights) {
-  clock.SetUtc(LocalInstant(2024, 1, 10));
+  clock.SetUtc(test::LocalAt(2024, 1, 10));
   CDlgContest dlg(0, Services());
   QPushButton* month = dlg.MonthButtonWidget();
   EXPECT_EQ(month->text(), QString::fromUtf8("1月"));
@@ -152,7 +143,7 @@ TEST_F(SelectionDialogsTest, MonthButtonStepsAndHighlights) {
   month->click();
   EXPECT_EQ(month->text(), QString::fromUtf8("1月"));
 
-  clock.SetUtc(LocalInstant(2024, 12));
+  clock.SetUtc(test::LocalAt(2024, 12, 15));
   CDlgSelRTTYContest digital(7, clock, 13114910);
   EXPECT_EQ(digital.MonthButtonWidget()->text(), QString::fromUtf8("12月"));
   for (QRadioButton* r : digital.findChildren<QRadioButton*>()) EXPECT_FALSE(r->isChecked());

@@ -1,62 +1,34 @@
 // Serial numbers on the road of a QSO: keys typed into the Qt entry form, the sent-number
 // keeping wired into the entry view as its contest service, the saved .lg8 read back.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
-#include "app/QuelbrixDoc.h"
-#include "contest/ScratchFolder.h"
 #include "contest/SentNumberContestService.h"
-#include "fakes/FakeLogHost.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/DocumentViewServices.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/LogDupeCheck.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {
 namespace {
 
-using contest_test::ScratchFolder;
-
-void Keys(const QString& text, int key = 0) {
-  auto post = [](int k, const QString& t) {
-    QWidget* w = QApplication::focusWidget();
-    ASSERT_NE(w, nullptr);
-    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
-    QApplication::processEvents();
-  };
-  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
-  if (key) post(key, {});
-}
+using test_keys::PostKeys;
 
 TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
-  ScratchFolder folder;
+  TempFolder folder;
   ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
                               "[CurrentData]\r\nSpaceKeyMode=1\r\nSMode=1\r\nMode=0\r\nFrequency=2\r\n"));
-  IniStore ini(folder.File("quelbrix.ini"));
-  RealClock clock;
-  ScriptedMessageBox box;
-  FakeLogHost host;
-  ScriptedFileDialog dialog;
-  CQuelbrixDoc doc(host, ini, box, dialog, clock, folder.Path());
-  ASSERT_TRUE(doc.OnNewDocument());
-  DocumentLog log(doc, nullptr);
-  const EntryViewSettings settings = LoadEntrySettings(ini);
-  LogDupeCheck dupe(log, clock, box, [] { return DupeSettings{}; });
-  SentNumberContestService contest(log, ini);
-  EntryServices s;
-  s.doc = &log;
-  s.box = &box;
-  s.clock = &clock;
-  s.ini = &ini;
-  s.dupe = &dupe;
+  DocumentViewServices app(folder.path());
+  ASSERT_TRUE(app.doc.OnNewDocument());
+  const EntryViewSettings settings = LoadEntrySettings(app.ini);
+  SentNumberContestService contest(app.log, app.ini);
+  EntryServices s = app.Services();
   s.contest = &contest;
   CEntryView view(s, settings);
   contest.AttachView(&view);
@@ -64,7 +36,7 @@ TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   form.show();
   form.activateWindow();
   QApplication::processEvents();
-  // The view's start-up on a new log: an empty sent box, then the sent exchange.
+  // The view's start-up on a new log: an empty sent app.box, then the sent exchange.
   view.SetBoxText(kCtlSentBox, "");
   contest.SetSentExchange(1);
   view.FocusCallBox();
@@ -74,22 +46,20 @@ TEST(SentNumberEndToEnd, ThreeQsosCarrySerialsInTheSavedLog) {
   EXPECT_EQ(sentBox->text(), "599001");
 
   for (const char* call : {"JA1ABC", "JA2DEF", "JA3GHI"}) {
-    Keys(QString(call) + " ");
-    Keys("59913", Qt::Key_Return);
+    PostKeys(QString(call) + " ");
+    PostKeys("59913", Qt::Key_Return);
   }
-  ASSERT_EQ(doc.GetQsoList().size(), 3u);
+  ASSERT_EQ(app.doc.GetQsoList().size(), 3u);
   EXPECT_EQ(sentBox->text(), "599004");
 
-  ASSERT_TRUE(doc.SaveFromView());
-  const auto bytes = ReadWholeFile(folder.File("quelbr.lg8"));
-  ASSERT_TRUE(bytes.has_value());
-  ParsedLog parsed;
-  ASSERT_EQ(ParseLogFile(*bytes, '8', parsed), LogParseResult::kOk);
+  ASSERT_TRUE(app.doc.SaveFromView());
+  const std::optional<QsoList> saved = SavedQsos(folder.File("quelbr.lg8"));
+  ASSERT_TRUE(saved.has_value());
   std::vector<std::string> sent;
-  for (const auto& q : parsed.qsos) sent.push_back(q.GetSent());
+  for (const auto& q : *saved) sent.push_back(q.GetSent());
   EXPECT_EQ(sent, (std::vector<std::string>{"599001", "599002", "599003"}));
 
-  // Ctrl+1 steps down from the received box and gives the focus back to it.
+  // Ctrl+1 steps down from the received app.box and gives the focus back to it.
   view.FocusNumberBox();
   contest.StepSentNumber(0);
   EXPECT_EQ(view.BoxText(kCtlSentBox), "599003");

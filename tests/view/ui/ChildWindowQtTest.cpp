@@ -2,10 +2,10 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include "../ViewStartupFixture.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "view/ui/ChildWindowQt.h"
-#include "../ViewStartupFixture.h"
 
 namespace qbx::test {
 namespace {
@@ -21,7 +21,7 @@ class ChildWindowQtTest : public ::testing::Test {
     return nullptr;
   }
 
-  ScratchProgramFolder folder;
+  TempFolder folder;
   IniStore ini;
   FakeChildWindowHost host;
   QtChildWindowFactory factory;

@@ -12,10 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
 #include "view/FrameTestDoubles.h"
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/ui/WindowPlacementQt.h"
@@ -35,18 +33,10 @@ class FrameView : public IFrameView {
   int shutDowns = 0;
 };
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public FrameDocumentTest {
  protected:
-  MainFrameTest()
-      : ini(dir.File("quelbrix.ini")), doc(host, ini, box, dialog, clock, dir.path()) {
-    doc.OnNewDocument();
-  }
   std::unique_ptr<CMainFrame> MakeFrame() {
     return std::make_unique<CMainFrame>(ini, doc, view, telnet, box, dialog, nullptr);
-  }
-  std::string Log(const std::string& name, std::initializer_list<const char*> calls) {
-    WriteFileAtomic(dir.File(name), LogFileBytes(name.back(), calls));
-    return dir.File(name);
   }
   void Drop(CMainFrame& frame, const std::vector<std::string>& paths) {
     QMimeData mime;
@@ -58,19 +48,8 @@ class MainFrameTest : public ::testing::Test {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&frame, &drop);
   }
-  std::string FirstCall() const {
-    return doc.GetQsoList().empty() ? "" : doc.GetQsoList().front().GetCall();
-  }
 
-  TempFolder dir;
-  IniStore ini;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  ManualClock clock;
-  FakeLogHost host;
-  CQuelbrixDoc doc;
   FrameView view;
-  FakeTelnet telnet;
 };
 
 TEST_F(MainFrameTest, CloseWithTelnetUpIsRefusedAndTheNextCloseAsks) {

@@ -15,44 +15,42 @@
 
 #include <QApplication>
 
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
 #include "platform/WindowServices.h"
-#include "view/ui/ProgramTestKeys.h"
-#include "view/ui/ProgramWiring.h"
+#include "support/SavedLog.h"
+#include "support/TestKeys.h"
+#include "view/ui/ProgramFixture.h"
 
 namespace qbx {
 namespace {
 
-using namespace program_test;
+using namespace test_keys;
 
 const std::string kProgram = std::string(QBX_TEST_BINARY_DIR) + "/../src/quelbrix";
 
-class ProgramCrash : public ::testing::Test {
+class ProgramCrash : public ProgramFixture {
  protected:
   void SetUp() override {
     if (!FileExists(kProgram)) GTEST_SKIP() << "the program is not built: " << kProgram;
-    named = home.File("field.lg8");
-    ASSERT_TRUE(WriteFileAtomic(home.File("dxcc.md"), ""));
+    named = folder.File("field.lg8");
+    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
     ASSERT_TRUE(WriteFileAtomic(named, *BuildLogFile(QsoList{}, LogHeader{}, '8')));
   }
 
-  std::string Temp(int n) const { return home.File(n ? "temp-" + std::to_string(n) + ".lg8" : "temp.lg8"); }
+  std::string Temp(int n) const { return folder.File(n ? "temp-" + std::to_string(n) + ".lg8" : "temp.lg8"); }
 
   // Runs the built program on the named log with the settings given (FSMode is left at its
   // default 1), types three QSOs and kills it once temp.lg8 (and with QSOdataSave 1 the named
   // log) holds all three. Every read of a copy meanwhile must be a whole log file.
   void LogThreeAndKill(int qsoDataSave) {
-    ASSERT_TRUE(WriteFileAtomic(home.File("quelbrix.ini"),
+    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
                                 "[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=" +
                                     std::to_string(qsoDataSave) + "\r\n"));
     const pid_t pid = ::fork();
     ASSERT_NE(pid, -1);
     if (pid == 0) {
-      ::setenv("QUELBRIX_HOME", home.path().c_str(), 1);
+      ::setenv("QUELBRIX_HOME", folder.path().c_str(), 1);
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("QUELBRIX_TEST_KEYS", "JA1AAA 59913\nJA2BBB 59913\nJA3CCC 59913\n", 1);
       ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
@@ -65,9 +63,11 @@ class ProgramCrash : public ::testing::Test {
     bool partial = false;
     auto done = [&] { return seen == 3 && (qsoDataSave == 0 || QsosIn(named) == 3); };
     for (int i = 0; i < 6000 && !done(); ++i) {
-      if (FileExists(Temp(0))) {
-        seen = QsosIn(Temp(0));
-        partial = partial || seen < 0;
+      // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
+      if (const auto bytes = ReadWholeFile(Temp(0))) {
+        const auto qsos = QsosOfLogBytes(*bytes);
+        if (qsos) seen = static_cast<int>(qsos->size());
+        partial = partial || !qsos;
       }
       if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -80,16 +80,7 @@ class ProgramCrash : public ::testing::Test {
   }
 
   // The program again, in this process, on the named log.
-  void Restart() {
-    ini = std::make_unique<IniStore>(home.File("quelbrix.ini"));
-    program = std::make_unique<QuelbrixProgram>(ProgramPlace{home.path(), named, nullptr}, *ini, box, dialog, clock);
-    program->Show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    program.reset();
-    QApplication::processEvents();
-  }
+  void Restart() { StartProgram(named); }
 
   std::vector<std::optional<std::string>> Copies() const {
     std::vector<std::optional<std::string>> all;
@@ -97,13 +88,7 @@ class ProgramCrash : public ::testing::Test {
     return all;
   }
 
-  TempFolder home;
   std::string named;
-  RealClock clock;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  std::unique_ptr<IniStore> ini;
-  std::unique_ptr<QuelbrixProgram> program;
 };
 
 TEST_F(ProgramCrash, TemporaryCopyHoldsTheThreeQsosAndRotatesOnAfterTheRestart) {

@@ -2,77 +2,37 @@
 // the real event loop: a QSO typed, the worked-before line on the second call, the log saved
 // with Ctrl+S or at the close, read back from disk.
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
 #include "dupe/QsoCache.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramWiring.h"
+#include "view/ui/ProgramFixture.h"
 
 namespace qbx {
 namespace {
 
-// Sends one key to whatever widget has the focus, as the keyboard would, then runs the loop.
-void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-  QWidget* w = QApplication::focusWidget();
-  ASSERT_NE(w, nullptr);
-  QKeyEvent press(QEvent::KeyPress, key, mods, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-  QApplication::sendEvent(w, &release);
-  QApplication::processEvents();
-}
+using namespace test_keys;
 
-void Type(const QString& text) {
-  for (QChar c : text) Key(c == ' ' ? int(Qt::Key_Space) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
-}
-
-// The QSOs of the log file on disk; nullopt when it can't be read.
-std::optional<QsoList> SavedQsos(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
-  return parsed.qsos;
-}
-
-class ProgramEndToEnd : public ::testing::Test {
+class ProgramEndToEnd : public ProgramFixture {
  protected:
   // A program folder holding the settings file and the entity file.
   void Start(const std::string& settings, const std::string& commandLine = {}) {
-    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
-    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));  // the entity file is there
-    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine}, *ini, box, dialog,
-                                                clock);
-    program->Show();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    program.reset();
-    QApplication::processEvents();
+    WriteSettings(settings);
+    if (HasFatalFailure()) return;
+    StartProgram(commandLine);
   }
   QString StatusLine() const {
     return program->Form().findChild<QLineEdit*>("ctl109")->text();
   }
-
-  TempFolder folder;
-  RealClock clock;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  std::unique_ptr<IniStore> ini;
-  std::unique_ptr<QuelbrixProgram> program;
 };
 
 TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyOneQso) {

@@ -13,22 +13,20 @@
 #include <algorithm>
 
 #include "contest/ContestCatalogue.h"
-#include "fakes/ScriptedFileDialog.h"
-#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramTestKeys.h"
-#include "view/ui/ProgramWiring.h"
+#include "view/ui/ProgramFixture.h"
 
 namespace qbx {
 namespace {
 
-using namespace program_test;
+using namespace test_keys;
 
 // Ports and devices as the start-up opens them: every one is there and opens.
 class RecordingLinks : public IViewStartupLinks {
@@ -51,27 +49,8 @@ class RecordingLinks : public IViewStartupLinks {
   void Note(const char* operation) override { notes.push_back(operation); }
 };
 
-class ProgramWired : public ::testing::Test {
+class ProgramWired : public ProgramFixture {
  protected:
-  void WriteSettings(const std::string& settings) {
-    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
-    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
-  }
-  // Starts the program on the settings file as it is on disk.
-  void Start(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
-    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine, links}, *ini, box,
-                                                dialog, clock);
-    program->Show();
-    QApplication::processEvents();
-  }
-  void Stop() {
-    program.reset();
-    ini.reset();
-    QApplication::processEvents();
-  }
-  void TearDown() override { Stop(); }
-
   QString Text(int ctl) const {
     QWidget* w = program->Form().Control(ctl);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
@@ -79,18 +58,11 @@ class ProgramWired : public ::testing::Test {
     return {};
   }
   QTableView& List() const { return *program->Form().findChild<QTableView*>("ctl495"); }
-
-  TempFolder folder;
-  RealClock clock;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  std::unique_ptr<IniStore> ini;
-  std::unique_ptr<QuelbrixProgram> program;
 };
 
 TEST_F(ProgramWired, QuitWithLatestDataThenStartWithoutAFileReloadsTheLogWithItsNameAndMark) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=1\r\n");
-  Start();
+  StartProgram();
   LogQso("JA1ABC");
   LogQso("JA2DEF");
   ASSERT_EQ(program->Doc().GetQsoList().size(), 2u);
@@ -107,9 +79,9 @@ TEST_F(ProgramWired, QuitWithLatestDataThenStartWithoutAFileReloadsTheLogWithIts
   EXPECT_FALSE(FileExists(unnamed));
   const std::string latest = program->Backup().GetLatestDataPath();
   EXPECT_EQ(QsosIn(latest), 2);
-  Stop();
+  StopProgram();
 
-  Start();
+  StartProgram();
   ASSERT_EQ(program->Doc().GetQsoList().size(), 2u);
   EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "JA1ABC");
   EXPECT_STREQ(program->Doc().GetQsoList().back().GetCall(), "JA2DEF");
@@ -127,19 +99,19 @@ TEST_F(ProgramWired, QuitWithLatestDataThenStartWithoutAFileReloadsTheLogWithIts
 
 TEST_F(ProgramWired, StartWithLatestDataOffStartsANewLog) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\n");
-  Start();
+  StartProgram();
   LogQso("JA1ABC");
   box.Answer(IDNO);
   ASSERT_TRUE(program->Frame().close());
-  Stop();
-  Start();
+  StopProgram();
+  StartProgram();
   EXPECT_TRUE(program->Doc().GetQsoList().empty());
   EXPECT_FALSE(program->Doc().IsModified());
 }
 
 TEST_F(ProgramWired, SerialModeStartsAt001AndTheSavedLogCarries001To003) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nSMode=1\r\nMode=0\r\nFrequency=2\r\n");
-  Start();
+  StartProgram();
   EXPECT_EQ(Text(kCtlSentBox), "599001");
   for (const char* call : {"JA1ABC", "JA2DEF", "JA3GHI"}) LogQso(call);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 3u);
@@ -169,7 +141,7 @@ void ChooseInDialog(const char* radio) {
 
 TEST_F(ProgramWired, ContestButtonChangesContestTitleSettingsAndTheNextQsosBand) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=" + std::to_string(kBand144) + "\r\n");
-  Start();
+  StartProgram();
   ASSERT_EQ(program->View().State().band, kBand144);
   ASSERT_EQ(program->View().State().contest, 0);
   program->Frame().setWindowTitle("stale");
@@ -198,7 +170,7 @@ TEST_F(ProgramWired, ContestButtonChangesContestTitleSettingsAndTheNextQsosBand)
 
 TEST_F(ProgramWired, TheMenuCommandRunsTheContestButton) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=" + std::to_string(kBand144) + "\r\n");
-  Start();
+  StartProgram();
   ChooseInDialog("c562");
   QAction* command = program->Frame().Action(frame_cmd::kContestButton);
   ASSERT_NE(command, nullptr);
@@ -227,7 +199,7 @@ TEST_F(ProgramWired, SecondStartupRunAfterTheSortOpensNothingAgainAndKeepsEleven
   }
   ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
   RecordingLinks links;
-  Start(log, &links);
+  StartProgram(log, &links);
 
   ASSERT_EQ(links.Count("OpenCwPort"), 1);
   ASSERT_EQ(links.Count("OpenCountryFile"), 1);
@@ -257,7 +229,7 @@ TEST_F(ProgramWired, SecondStartupRunAfterTheSortOpensNothingAgainAndKeepsEleven
 
 TEST_F(ProgramWired, ClosingRunsTheViewShutDownOnce) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=6\r\n[Column]\r\nCall=111\r\n");
-  Start();
+  StartProgram();
   EXPECT_TRUE(program->Timers().IsRunning(kTimerClock));
   ASSERT_TRUE(program->Frame().close());
   EXPECT_EQ(program->View().StartupState().shutdownDone, 1);
@@ -271,7 +243,7 @@ TEST_F(ProgramWired, ClosingRunsTheViewShutDownOnce) {
 
 TEST_F(ProgramWired, TheClockShowsInTheFormEverySecond) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n");
-  Start();
+  StartProgram();
   auto* clockBox = qobject_cast<QLineEdit*>(program->Form().Control(kCtlEndTimerField));
   ASSERT_NE(clockBox, nullptr);
   program->ViewTimer().OnTimer(kTimerClock);
@@ -286,7 +258,7 @@ TEST_F(ProgramWired, OpenedTemporaryCopyIsNotARecentFile) {
   qsos.front().SetCall("JA1ABC");
   ASSERT_TRUE(WriteFileAtomic(folder.File("temp-3.lg8"), *BuildLogFile(qsos, LogHeader{}, '8')));
   ASSERT_TRUE(WriteFileAtomic(folder.File("field.lg8"), *BuildLogFile(qsos, LogHeader{}, '8')));
-  Start();
+  StartProgram();
   ASSERT_EQ(program->Frame().Logic().OpenLogFile(folder.File("temp-3.lg8")), OpenOutcome::kOpened);
   EXPECT_EQ(program->Doc().GetPathName(), folder.File("qbx_temp-3.lg8"));
   EXPECT_TRUE(program->LogHost().RecentFiles().empty());

@@ -1,19 +1,15 @@
-// Keys for tests of the whole program: each key goes to the focused widget as the keyboard
-// would send it, then the event loop runs; and the QSOs of a log file on disk.
+// Keys for tests of the Qt entry form and the whole program. Key and Type send each key to the
+// focused widget as the keyboard would (press and release), then run the event loop; PostKeys
+// posts key presses to whichever widget has the focus when each arrives. Only for the tests
+// that link the Qt windows.
 #pragma once
-
-#include <optional>
-#include <string>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "app/LogFile.h"
-#include "platform/Files.h"
-
-namespace qbx::program_test {
+namespace qbx::test_keys {
 
 inline void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
   QWidget* w = QApplication::focusWidget();
@@ -35,18 +31,16 @@ inline void LogQso(const QString& call, const QString& exchange = "59913") {
   Key(Qt::Key_Return, Qt::NoModifier, "\r");
 }
 
-// The QSOs of the log file on disk; nullopt when it can't be read as a whole log.
-inline std::optional<QsoList> SavedQsos(const std::string& path) {
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
-  return parsed.qsos;
+// Each character of the text as a posted key press (a space as Key_Space), then the key given.
+inline void PostKeys(const QString& text, int key = 0) {
+  auto post = [](int k, const QString& t) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, k, Qt::NoModifier, t));
+    QApplication::processEvents();
+  };
+  for (QChar c : text) post(c == ' ' ? Qt::Key_Space : 0, QString(c));
+  if (key) post(key, {});
 }
 
-inline int QsosIn(const std::string& path) {
-  const auto qsos = SavedQsos(path);
-  return qsos ? static_cast<int>(qsos->size()) : -1;
-}
-
-}  // namespace qbx::program_test
+}  // namespace qbx::test_keys

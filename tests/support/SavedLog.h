@@ -1,0 +1,32 @@
+// The QSOs of a log file on disk (.lg8), as a test reads back what the program saved.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/LogFile.h"
+#include "platform/Files.h"
+
+namespace qbx {
+
+// The QSOs of a log file's bytes; nullopt when they are not a whole log.
+inline std::optional<QsoList> QsosOfLogBytes(const std::string& bytes) {
+  ParsedLog parsed;
+  if (ParseLogFile(bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
+  return parsed.qsos;
+}
+
+// nullopt when the file is missing or can't be read as a whole log.
+inline std::optional<QsoList> SavedQsos(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  return QsosOfLogBytes(*bytes);
+}
+
+// -1 when the file is missing or not a whole log.
+inline int QsosIn(const std::string& path) {
+  const auto qsos = SavedQsos(path);
+  return qsos ? static_cast<int>(qsos->size()) : -1;
+}
+
+}  // namespace qbx

@@ -1,0 +1,51 @@
+// The whole program as main() builds it (the composition root) in a fresh program folder, with
+// the real clock, scripted message boxes and file dialogs; started and stopped by the test.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/TempFolder.h"
+#include "view/ui/ProgramWiring.h"
+
+namespace qbx {
+
+class ProgramFixture : public ::testing::Test {
+ protected:
+  // The settings file, and an empty entity file so that the start-up finds one.
+  void WriteSettings(const std::string& settings) {
+    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
+  }
+  // Starts the program on the settings file as it is on disk.
+  void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
+    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
+    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine, links}, *ini, box,
+                                                dialog, clock);
+    program->Show();
+    QApplication::processEvents();
+  }
+  void StopProgram() {
+    program.reset();
+    ini.reset();
+    QApplication::processEvents();
+  }
+  void TearDown() override { StopProgram(); }
+
+  TempFolder folder;
+  RealClock clock;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  std::unique_ptr<IniStore> ini;
+  std::unique_ptr<QuelbrixProgram> program;
+};
+
+}  // namespace qbx
