@@ -15,7 +15,7 @@
 #include "dupe/EntityCallMatch.h"
 #include "dupe/EntityLookup.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 #include "robustness/Mutate.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "robustness/Mutate.h"
 
 namespace qbx {

@@ -12,7 +12,7 @@
 #include "contest/UrFile.h"
 #include "contest/UserContestFile.h"
 #include "platform/Cp932.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "robustness/Mutate.h"
 #include "scoring/FakeListFileHost.h"
 #include "scoring/ListFileReaders.h"

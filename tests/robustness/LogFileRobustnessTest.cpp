@@ -15,7 +15,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 #include "robustness/Mutate.h"
 

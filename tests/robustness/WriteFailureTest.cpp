@@ -17,7 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {
