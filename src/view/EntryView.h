@@ -167,6 +167,11 @@ class CEntryView {
   // The view's initial update as the owner of the start-up runs it; the sort by time runs it
   // again. Unset, the sort refills the list itself.
   void SetInitialUpdate(std::function<void()> f) { initialUpdate_ = std::move(f); }
+  // The main window's title is rebuilt by its owner (run mode, S&P Enter and the like changed).
+  void SetFrameTitleRefresh(std::function<void()> f) { frameTitleRefresh_ = std::move(f); }
+  void UpdateMainFrameTitle() {
+    if (frameTitleRefresh_) frameTitleRefresh_();
+  }
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.
@@ -221,6 +226,7 @@ class CEntryView {
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
+  std::function<void()> frameTitleRefresh_;
 };
 
 }  // namespace qbx

@@ -64,6 +64,7 @@ void CEntryView::StoreQso(const CQsoData& qso) {
   s_.dupe->OnQsoAppended(pos);
   AddQsoToList(qso);
   if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();  // sorted by another column
+  if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
   s_.network->SendContactInfo(qso);
 }
 

@@ -100,6 +100,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         }
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
+        case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         default: break;  // the component is not reached from the view yet
       }

@@ -47,6 +47,7 @@ class IQsoListListener {
   virtual ~IQsoListListener() = default;
   virtual void OnQsoRowsReset() = 0;           // emptied, filled or reordered
   virtual void OnQsoRowAppended(int row) = 0;  // one row added at the end
+  virtual void OnAutoSizeColumns() {}           // the columns are to fit their contents
 };
 
 class QsoListModel {
@@ -69,6 +70,10 @@ class QsoListModel {
   // Appends one row numbered one more than the rows there; no sort.
   void AddQsoToList(const CQsoData& qso, const QsoListDisplay& display);
   void Clear();
+  // Asks the list on screen to fit its columns to their contents.
+  void AutoSizeListColumns() {
+    if (listener_) listener_->OnAutoSizeColumns();
+  }
   // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
   bool RemoveRowByNumber(int number);
 

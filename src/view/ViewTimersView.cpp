@@ -23,6 +23,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::FocusCallBox: v.FocusCallBox(); break;
         case A::ClearNotice: v.window_->SetStatus(kCtlStatus2, "", StatusColour::Normal); break;
         case A::OnAbortSending: break;
+        case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -144,12 +144,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   OnInitialUpdate();
   logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
+  view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   viewTimers_->StartViewTimers();
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
+  view_->SetFrameTitleRefresh(nullptr);
   // The child windows go before the frame; the frame deletes the form, which detaches
   // itself from the view.
   windows_->DestroyAllWindows();

@@ -72,6 +72,7 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
     : QTableView(parent), rows_(rows), model_(new QsoListTableModel(rows, this)), menuTarget_(menuTarget) {
   setObjectName("ctl495");
   setModel(model_);
+  model_->SetAutoSize([this] { AutoSizeListColumns(); });
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

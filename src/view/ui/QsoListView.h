@@ -30,10 +30,15 @@ class QsoListTableModel : public QAbstractTableModel, public IQsoListListener {
   // IQsoListListener
   void OnQsoRowsReset() override;
   void OnQsoRowAppended(int row) override;
+  void OnAutoSizeColumns() override {
+    if (autoSize_) autoSize_();
+  }
+  void SetAutoSize(std::function<void()> f) { autoSize_ = std::move(f); }
 
  private:
   QsoListModel& rows_;
   QsoListColours colours_;
+  std::function<void()> autoSize_;
 };
 
 class QsoListView : public QTableView {

@@ -61,6 +61,30 @@ TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyO
   EXPECT_STREQ(saved->front().GetCall(), "JA1ABC");
 }
 
+TEST_F(ProgramEndToEnd, CtrlRShowsAndClearsRunModeInTheTitle) {
+  Start("");
+  const QString running = "running mode";
+  EXPECT_FALSE(program->Frame().windowTitle().contains(running));
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(program->View().State().runMode, 1);
+  EXPECT_TRUE(program->Frame().windowTitle().contains(running)) << program->Frame().windowTitle().toStdString();
+  Key(Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(program->View().State().runMode, 0);
+  EXPECT_FALSE(program->Frame().windowTitle().contains(running));
+}
+
+TEST_F(ProgramEndToEnd, ALoggedQsoWidensTheListColumnsToTheirContents) {
+  Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  auto* list = program->Form().findChild<QTableView*>("ctl495");
+  ASSERT_NE(list, nullptr);
+  LogQso("JA1ABCDEFGHIJKLMNOP", "5991234567890123456789");
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  const QAbstractItemView& cells = *list;  // the width its contents need
+  for (int column : {3, 6}) {
+    EXPECT_GE(list->columnWidth(column), cells.sizeHintForColumn(column)) << "column " << column;
+  }
+}
+
 TEST_F(ProgramEndToEnd, TheQsoCacheHoldsEachLoggedQsoOnceAndLosesItOnTakeBack) {
   Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
   Type("JA1ABC 59913");
