@@ -132,7 +132,8 @@ bool CQuelbrixDoc::OnNewDocument() {
 
 bool CQuelbrixDoc::SaveModified() {
   if (!modified_) return true;
-  const std::string text = "Save changes to " + GetTitle() + "?";
+  // The title is a file name (UTF-8 on disk); the question is CP932 like every message.
+  const std::string text = Utf8ToCp932(GetTitle()) + J(" への変更を保存しますか?");
   switch (box_.Show(text, kCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES: return OnFileSave();
     case IDNO: return true;

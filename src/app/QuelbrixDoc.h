@@ -62,7 +62,7 @@ class CQuelbrixDoc {
 
   // Empties the log and names it quelbr.lg8.
   bool OnNewDocument();
-  // The framework's "Save changes to ...?" question; false when the operator cancelled or
+  // The save question ("<title> への変更を保存しますか?"); false when the operator cancelled or
   // the save failed.
   bool SaveModified();
   // Open through the framework (recent files, command line): the save question, then the read.

@@ -305,7 +305,7 @@ TEST_F(DocFixture, OpenAsksToSaveChangesFirst) {
   box.Answer(IDNO);
   EXPECT_TRUE(doc.OnOpenDocument(other));
   EXPECT_EQ(doc.GetQsoList().size(), 1u);
-  EXPECT_EQ(Shown().front(), "Save changes to other.lg8?");
+  EXPECT_EQ(Shown().front(), "other.lg8 への変更を保存しますか?");
 }
 
 }  // namespace

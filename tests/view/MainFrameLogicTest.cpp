@@ -108,7 +108,7 @@ TEST_F(MainFrameLogicTest, ModifiedLogIsAskedForBeforeItIsReplaced) {
   EXPECT_TRUE(doc.IsModified());
   EXPECT_FALSE(FileExists(dir.File("ja1.lg8")));
   ASSERT_EQ(box.shown().size(), 2u);
-  EXPECT_EQ(box.shown()[0].text, "Save changes to ja1.lg8?");
+  EXPECT_EQ(box.shown()[0].text, J("ja1.lg8 への変更を保存しますか?"));
   EXPECT_EQ(box.shown()[0].flags & 0xF, static_cast<unsigned>(MB_YESNOCANCEL));
 
   // No: replaced without saving.

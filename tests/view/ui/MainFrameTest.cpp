@@ -95,7 +95,7 @@ TEST_F(MainFrameTest, OpenAndDropReplaceTheLogAfterTheQuestion) {
   box.Answer(IDCANCEL);
   Drop(*frame, {other});
   ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(box.shown()[0].text, "Save changes to qbx_temp-3.lg8?");
+  EXPECT_EQ(box.shown()[0].text, J("qbx_temp-3.lg8 への変更を保存しますか?"));
   EXPECT_EQ(FirstCall(), "JA1AAA");
   EXPECT_FALSE(FileExists(dir.File("qbx_temp-3.lg8")));
   box.Answer(IDNO);
