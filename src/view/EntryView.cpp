@@ -237,14 +237,10 @@ void CEntryView::ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) {
   std::string sent = Sent();
   if (settings_.urRst599 == 1 && !s_.contest->IsNoReportContest() && !IsWsjtMode(oldMode))
     ApplyReportPrefix(sent, oldMode);
-  for (std::string* box : {&rcvd, &sent}) {
-    if (!IsPhoneMode(oldMode) && IsPhoneMode(newMode) && box->rfind("599", 0) == 0) {
-      box->erase(2, 1);
-    } else if (IsPhoneMode(oldMode) && !IsPhoneMode(newMode) && box->rfind("59", 0) == 0) {
-      box->insert(2, 1, '9');
-      *box = CutCp932(*box, kNumberBoxChars);
-    }
-  }
+  // Only a box that starts with the old mode's default report is converted.
+  const std::string oldReport = DefaultReport(oldMode);
+  for (std::string* box : {&rcvd, &sent})
+    if (box->rfind(oldReport, 0) == 0) ConvertReportForMode(oldMode, newMode, *box);
   state_.mode = newMode;
   if (s_.ini) s_.ini->WriteInt("CurrentData", "Mode", newMode);
   if (newMode != oldMode) {
