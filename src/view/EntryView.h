@@ -149,7 +149,6 @@ class CEntryView {
   void ReRegisterTakenBackQso();
 
   // ---- the QSO list ----
-  QsoRow MakeQsoRow(const CQsoData& qso, int number) const;
   void AddQsoToList(const CQsoData& qso);
   void FillQsoList();
   void ShowQsoCount();
@@ -219,7 +218,6 @@ class CEntryView {
   EntryUndoRing undo_;
   TakenBackQso takenBack_;
   TenMinuteTimerState tenMinute_;
-  int listRows_ = 0;  // rows in the QSO list
   QsoListModel listModel_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;

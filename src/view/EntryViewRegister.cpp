@@ -329,9 +329,7 @@ void CEntryView::TakeBackLastQso() {
   s_.dupe->OnTakeBack(std::prev(log.end()));
   s_.doc->RemoveLastQso();
   // The list may be sorted by another column: remove the row of this QSO, not the last row.
-  window_->RemoveQsoRowByNumber(number);
   listModel_.RemoveRowByNumber(number);
-  listRows_ = std::max(0, listRows_ - 1);
   ShowQsoCount();
   FocusCallBox();
   if (state_.runMode) {

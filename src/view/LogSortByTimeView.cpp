@@ -21,10 +21,7 @@ void CEntryView::OnSortLogByTime() {
         v.initialUpdate_();
         return;
       }
-      // The window's copy of the rows follows the list, which is refilled already.
-      v.window_->ClearQsoList();
-      v.listRows_ = 0;
-      for (const CQsoData& qso : v.s_.doc->Log()) v.window_->AppendQsoRow(v.MakeQsoRow(qso, ++v.listRows_));
+      // The list is refilled already.
       v.RefreshAllWindows();
     }
     void ResetEntryAfterLogSort() override {

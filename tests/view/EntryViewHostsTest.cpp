@@ -88,16 +88,16 @@ TEST_F(EntryViewHostsTest, TheLogHeaderTakesTheViewsStateAndTheLogsContestReache
 TEST_F(EntryViewHostsTest, EachQsoIsCachedOnceWhetherLoadedOrRegistered) {
   ASSERT_TRUE(doc.OnOpenDocument(WriteLog("a.lg8", {"JA1AAA", "JA2BBB"})));
   EXPECT_EQ(dupe.Cache().Count(), 2);
-  EXPECT_EQ(win.rows.size(), 2u);  // the list shows the loaded log
+  EXPECT_EQ(view->ListModel().RowCount(), 2);  // the list shows the loaded log
 
   Register("JA3CCC");
   ASSERT_EQ(doc.GetQsoList().size(), 3u);
   EXPECT_EQ(dupe.Cache().Count(), 3);
-  EXPECT_EQ(win.rows.size(), 3u);
+  EXPECT_EQ(view->ListModel().RowCount(), 3);
 
   doc.OnNewDocument();
   EXPECT_EQ(dupe.Cache().Count(), 0);
-  EXPECT_TRUE(win.rows.empty());
+  EXPECT_EQ(view->ListModel().RowCount(), 0);
   EXPECT_TRUE(host.IsQsoCacheOn());
 }
 

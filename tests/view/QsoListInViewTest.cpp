@@ -57,8 +57,8 @@ TEST_F(QsoListInViewTest, SortLogByTimeReordersLogAndListAndLeavesTheLogModified
   EXPECT_STREQ(doc.log.front().GetSent(), "5 913");
   EXPECT_EQ(Column(3), (std::vector<std::string>{"EARLY", "LATER"}));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2"}));
-  ASSERT_EQ(win.rows.size(), 2u);
-  EXPECT_EQ(win.rows[0][3], "EARLY");
+  ASSERT_EQ(view->ListModel().RowCount(), 2);
+  EXPECT_EQ(view->ListModel().Row(0).cells[3], "EARLY");
   EXPECT_TRUE(doc.modified);
   EXPECT_EQ(doc.saves, savesBefore);
 }
