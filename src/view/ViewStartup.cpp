@@ -136,8 +136,12 @@ void ViewStartup::Prepare() {
 
 void ViewStartup::ReadEntrySettings() {
   LoadSettings(c_.ini, c_.settings, FirstRun());
+  // AutoTimeSel: a DX contest works in UTC. Applied before the view takes its copy of the
+  // settings, so the list, the clock and the dupe line agree. (A user contest that falls back
+  // to contest 0 below is no DX contest either way.)
+  EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
+  if (cd.AutoTimeSel == 1) cd.DupeUTC = IsDxContest(cd.Multi) ? 1 : 0;
   c_.form.ReadViewSettings();
-  const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
   c_.form.SetCurrentMode(static_cast<ModeCode>(cd.Mode));
   c_.form.SetControlText(form_ctl::kCancelButton, J(cd.EscCWStopMode == 1 ? "取消(F3)" : "取消(Esc)"));
   WriteStartupSettings(c_.ini, c_.settings);  // empty Footer, GraphRef, WSJTXpath
@@ -292,8 +296,6 @@ void ViewStartup::ShowBandAndList() {
     if (!ChooseUserContest()) contest = 0;
   }
   if (contest == 164) c_.links.EnableRttyQtcButtons();
-  if (c_.settings.entry.currentData.AutoTimeSel == 1)
-    c_.settings.entry.currentData.DupeUTC = IsDxContest(contest) ? 1 : 0;
 
   FillListAndScores();
   ShowEntryBoxes();

@@ -227,6 +227,32 @@ TEST_F(ProgramWired, SecondStartupRunAfterTheSortOpensNothingAgainAndKeepsEleven
   EXPECT_EQ(list.model()->index(0, 3).data().toString(), "JA1EARLY");
 }
 
+TEST_F(ProgramWired, AutoTimeSelListsADxContestsLogInUtcAndTheDupeLineAgrees) {
+  // CQ WW is a DX contest: with AutoTimeSel on, the list and the dupe check both work in UTC.
+  WriteSettings("[CurrentData]\r\nAutoTimeSel=1\r\nMulti=7\r\nFrequency=6\r\n");
+  const std::string log = folder.File("ww.lg8");
+  QsoList qsos;
+  CQsoData q;
+  q.SetCall("K1ABC");
+  q.SetBand(kBand21);
+  q.SetMode(kModeCW);
+  q.SetTime(1700000000);  // 2023-11-14 22:13:20 UTC, 07:13 on the 15th in Tokyo
+  qsos.push_back(q);
+  LogHeader header;
+  header.entry.contest = 7;
+  header.entry.band = kBand21;
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, header, '8')));
+  StartProgram(log);
+  ASSERT_EQ(program->View().State().contest, 7);
+
+  QTableView& list = List();
+  ASSERT_EQ(list.model()->rowCount(), 1);
+  EXPECT_EQ(list.model()->index(0, 2).data().toString(), "2213");
+  Type("K1ABC");
+  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_TRUE(Text(kCtlStatus).contains("22:13z")) << Text(kCtlStatus).toStdString();
+}
+
 TEST_F(ProgramWired, ClosingRunsTheViewShutDownOnce) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=6\r\n[Column]\r\nCall=111\r\n");
   StartProgram();
