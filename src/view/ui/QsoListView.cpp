@@ -10,15 +10,9 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
-
-namespace {
-QColor FromColorRef(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-}  // namespace
 
 QsoListTableModel::QsoListTableModel(QsoListModel& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {
   rows_.SetListener(this);
@@ -34,12 +28,12 @@ QVariant QsoListTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_.RowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(Cp932ToUtf8(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]));
+      return FromCp932(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
                                  (QsoListColumns()[static_cast<std::size_t>(index.column())].alignRight ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
-      if (auto colour = QsoListRowColour(index.row(), colours_)) return QBrush(FromColorRef(*colour));
+      if (auto colour = QsoListRowColour(index.row(), colours_)) return QBrush(QColorOfColorRef(*colour));
       return {};
     default:
       return {};
