@@ -86,11 +86,15 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
   });
 }
 
-int QsoListView::FirstSelectedQsoNumber() const {
-  const QModelIndexList rows = selectionModel()->selectedRows();
+int QsoListView::FirstSelectedRow() const {
   int first = -1;
-  for (const QModelIndex& i : rows)
+  for (const QModelIndex& i : selectionModel()->selectedRows())
     if (first < 0 || i.row() < first) first = i.row();
+  return first;
+}
+
+int QsoListView::FirstSelectedQsoNumber() const {
+  const int first = FirstSelectedRow();
   return first < 0 ? 0 : rows_.QsoNumberOfRow(first);
 }
 
@@ -133,11 +137,7 @@ void QsoListView::OnQsoListColumnClick(int column) {
   const std::vector<int> selected = SelectedQsoNumbers();
   if (rows_.OnQsoListColumnClick(column)) {
     SelectQsoNumbers(selected);
-    const QModelIndexList sel = selectionModel()->selectedRows();
-    int first = -1;
-    for (const QModelIndex& i : sel)
-      if (first < 0 || i.row() < first) first = i.row();
-    if (first >= 0) scrollTo(model_->index(first, 0), QAbstractItemView::EnsureVisible);
+    if (const int first = FirstSelectedRow(); first >= 0) scrollTo(model_->index(first, 0), QAbstractItemView::EnsureVisible);
   }
   if (afterHeaderClick_) afterHeaderClick_();
 }
