@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 namespace {
@@ -30,7 +30,7 @@ CDlgSelinifile::CDlgSelinifile(IniChoiceDialogModel& model, IMessageBox& box, QW
     button->setAutoDefault(false);
     button->setText(i == 0 ? U(captions[0]) : QString::fromUtf8(model_.Caption(i).c_str()));
     if (i > 0 && model_.Caption(i).empty()) button->setText(QString());
-    button->setToolTip(QString::fromUtf8(Cp932ToUtf8(model_.TimeText(i)).c_str()));
+    button->setToolTip(FromCp932(model_.TimeText(i)));
     button->setMinimumWidth(260);
     button->installEventFilter(this);
     connect(button, &QPushButton::clicked, this, [this, i] { done(model_.PressChoice(i)); });

@@ -9,11 +9,6 @@
 
 namespace qbx {
 
-QColor QColorOfColorRef(std::uint32_t c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
-}
-
 namespace {
 
 QString GroupTitle(SelectionGroup g) {

@@ -44,6 +44,4 @@ class MonthButton : public QObject {
   QPushButton* button_;
 };
 
-QColor QColorOfColorRef(std::uint32_t colorRef);
-
 }  // namespace qbx

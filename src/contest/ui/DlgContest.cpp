@@ -19,6 +19,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 namespace {
@@ -126,7 +127,7 @@ void CDlgContest::OnDownloadPage() {
   url = services_.ini.GetString("URL", "QQ7QQQ_DL", kContestDownloadPage);
   const bool opened = services_.openUrl
                           ? services_.openUrl(url)
-                          : QDesktopServices::openUrl(QUrl(QString::fromStdString(Cp932ToUtf8(url))));
+                          : QDesktopServices::openUrl(QUrl(FromCp932(url)));
   if (!opened) {
     services_.box.Show(J("QQ7QQQ D/Lﾍﾟｰｼﾞを開けませんでした"), "Quelbrix",
                        MB_OK | MB_ICONEXCLAMATION);

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "contest/ui/OkCancelButtons.h"
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 
@@ -20,7 +20,7 @@ CDlgSelCname::CDlgSelCname(const std::vector<std::string>& candidates, QWidget* 
       QString::fromUtf8("複数の候補が見つかりました。参加したコンテスト名を選択してください。"), this));
   list_ = new QComboBox(this);
   list_->setObjectName(QStringLiteral("c1587"));
-  for (const std::string& c : candidates_) list_->addItem(QString::fromStdString(Cp932ToUtf8(c)));
+  for (const std::string& c : candidates_) list_->addItem(FromCp932(c));
   list_->setCurrentIndex(candidates_.empty() ? -1 : 0);
   chosen_ = 0;
   connect(list_, &QComboBox::currentIndexChanged, this, [this](int i) {

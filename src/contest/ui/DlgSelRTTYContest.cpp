@@ -7,6 +7,7 @@
 
 #include "contest/ui/ContestRadioPanel.h"
 #include "contest/ui/OkCancelButtons.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 

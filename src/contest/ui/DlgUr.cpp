@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
 #include "view/services/IContestService.h"
 
@@ -30,9 +31,6 @@ constexpr const char* kUrFilter = "UR number data file(*.ur)|*.ur|All Files(*.*)
 
 // Bands whose boxes refuse more than 27 characters when the dialog's data are taken.
 bool IsLimitedBand(int band) { return band <= kBand10G || band == kBand136K; }
-
-QString FromCp932(const std::string& text) { return QString::fromStdString(Cp932ToUtf8(text)); }
-std::string ToCp932(const QString& text) { return Utf8ToCp932(text.toStdString()); }
 
 // The base name of a path: no folder, no extension.
 std::string BaseName(const std::string& path) {

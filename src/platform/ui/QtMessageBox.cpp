@@ -4,12 +4,10 @@
 #include <QPushButton>
 #include <QString>
 
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 namespace {
-
-QString FromCp932(const std::string& text) { return QString::fromStdString(Cp932ToUtf8(text)); }
 
 QMessageBox::Icon IconOf(unsigned flags) {
   switch (flags & 0xF0) {

@@ -1,13 +1,10 @@
 #include "view/ui/ChildWindowQt.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/IniStore.h"
-#include "view/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {
@@ -35,41 +32,18 @@ class QtChildWindowHandle : public IChildWindow {
   QPointer<QWidget> widget_;
 };
 
-QPoint Origin() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->virtualGeometry().topLeft() : QPoint();
-}
-
 }  // namespace
-
-ScreenArea CurrentScreenArea() {
-  ScreenArea area;
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect full = screen->virtualGeometry();
-    area.width = full.width();
-    area.height = full.height();
-    area.taskbar = TaskbarFromScreens(full, screen->availableVirtualGeometry());
-  }
-  return area;
-}
 
 void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit) {
   if (!window) return;
   const QSize own = window->frameGeometry().size();
   const WinRect r = FitChildWindowRect(stored, resizable, own.width(), own.height(), autoFit, CurrentScreenArea());
-  const QPoint origin = Origin();
+  const QPoint origin = ScreenOrigin();
   window->move(r.left + origin.x(), r.top + origin.y());
   if (resizable) {
     const QSize margins = window->frameGeometry().size() - window->size();
     window->resize(std::max(1, r.Width() - margins.width()), std::max(1, r.Height() - margins.height()));
   }
-}
-
-WinRect ChildWindowRectOf(const QWidget* window) {
-  const QRect f = window->frameGeometry();
-  const QPoint origin = Origin();
-  return WinRect{f.left() - origin.x(), f.top() - origin.y(), f.left() - origin.x() + f.width(),
-                 f.top() - origin.y() + f.height()};
 }
 
 ChildPlaceholderWindow::ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request)
@@ -86,7 +60,7 @@ ChildPlaceholderWindow::~ChildPlaceholderWindow() { ReportDestroyed(); }
 void ChildPlaceholderWindow::ReportDestroyed() {
   if (reported_) return;
   reported_ = true;
-  if (windows_) windows_->OnChildWindowDestroyed(id_, number_, ChildWindowRectOf(this), isMinimized());
+  if (windows_) windows_->OnChildWindowDestroyed(id_, number_, WindowRectOf(this), isMinimized());
 }
 
 void ChildPlaceholderWindow::closeEvent(QCloseEvent* event) {

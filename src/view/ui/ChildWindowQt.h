@@ -1,5 +1,5 @@
 // The child windows on Qt: placing a window from its stored rectangle (kept on screen when
-// [Settings] WindowAutoFit is 1), reading its rectangle back, and the window factory. Windows
+// [Settings] WindowAutoFit is 1; WindowRectOf reads it back) and the window factory. Windows
 // of subsystems that have no Qt window yet are shown as a small placeholder window that keeps
 // its place and tells the view when it is closed or destroyed.
 #pragma once
@@ -11,18 +11,15 @@
 #include <memory>
 
 #include "view/ChildWindows.h"
+#include "view/ui/WindowPlacementQt.h"
 
 namespace qbx {
 
 class IniStore;
 
-// The usable screen: the virtual screen and its taskbar.
-ScreenArea CurrentScreenArea();
 // Moves (and, when resizable, sizes) the window to the stored rectangle, fitted to the screen
 // when autoFit is set. Frame coordinates, as the position keys hold them.
 void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit);
-// The window's frame rectangle.
-WinRect ChildWindowRectOf(const QWidget* window);
 
 // A window of a subsystem that has none of its own yet.
 class ChildPlaceholderWindow : public QWidget {

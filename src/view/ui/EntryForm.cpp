@@ -13,18 +13,17 @@
 #include <QVBoxLayout>
 
 #include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
 #include "view/ui/QsoListView.h"
 
 namespace qbx {
 
 namespace {
-QString Q(const std::string& cp932) { return QString::fromStdString(Cp932ToUtf8(cp932)); }
-std::string C(const QString& text) { return Utf8ToCp932(text.toStdString()); }
 // Characters of the first `bytes` bytes of a CP932 text.
 int CharsOf(const std::string& cp932, int bytes) {
   bytes = std::min<int>(bytes, static_cast<int>(cp932.size()));
-  return static_cast<int>(Q(cp932.substr(0, SjisSafeCutLength(cp932, static_cast<std::size_t>(bytes)))).size());
+  return static_cast<int>(FromCp932(cp932.substr(0, SjisSafeCutLength(cp932, static_cast<std::size_t>(bytes)))).size());
 }
 }  // namespace
 
@@ -97,7 +96,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
           [this] { view_.OnCancelButton(); });
-  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(C(t)); });
+  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
 }
@@ -110,7 +109,7 @@ QLineEdit* CEntryForm::AddEdit(int ctl, bool readOnly) {
   edit->setReadOnly(readOnly);
   controls_[ctl] = edit;
   if (!readOnly) {
-    connect(edit, &QLineEdit::textEdited, this, [this, ctl](const QString& t) { view_.OnBoxTextChanged(ctl, C(t)); });
+    connect(edit, &QLineEdit::textEdited, this, [this, ctl](const QString& t) { view_.OnBoxTextChanged(ctl, ToCp932(t)); });
   }
   edit->installEventFilter(this);
   return edit;
@@ -175,9 +174,9 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
 void CEntryForm::SetControlText(int ctl, const std::string& text) {
   QWidget* w = Control(ctl);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    if (edit->text() != Q(text)) edit->setText(Q(text));
+    if (const QString shown = FromCp932(text); edit->text() != shown) edit->setText(shown);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    button->setText(Q(text));
+    button->setText(FromCp932(text));
   }
 }
 
@@ -190,7 +189,7 @@ void CEntryForm::MoveFocus(int ctl, int selStart, int selEnd) {
       edit->deselect();
       edit->end(false);
     } else {
-      const std::string text = C(edit->text());
+      const std::string text = ToCp932(edit->text());
       const int from = CharsOf(text, selStart);
       const int to = CharsOf(text, selEnd);
       edit->setSelection(from, to - from);
@@ -201,7 +200,7 @@ void CEntryForm::MoveFocus(int ctl, int selStart, int selEnd) {
 void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour) {
   auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
   if (!edit) return;
-  edit->setText(Q(text));
+  edit->setText(FromCp932(text));
   switch (colour) {
     case StatusColour::Dupe: edit->setStyleSheet("QLineEdit { color: white; background: #c00000; }"); break;
     case StatusColour::NewMulti: edit->setStyleSheet("QLineEdit { color: black; background: #ffd000; }"); break;

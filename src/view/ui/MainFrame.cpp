@@ -12,13 +12,12 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 #include "view/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {
 
-QString FromCp932(const std::string& text) { return QString::fromStdString(Cp932ToUtf8(text)); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 
@@ -32,7 +33,7 @@ std::optional<std::string> QtFileDialog::Ask(const FileDialogRequest& request) {
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.title.empty()) dialog.setWindowTitle(QString::fromStdString(Cp932ToUtf8(request.title)));
+  if (!request.title.empty()) dialog.setWindowTitle(FromCp932(request.title));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
   const std::string filter = QtFilterFromClassic(Cp932ToUtf8(request.filter));
   if (!filter.empty()) dialog.setNameFilter(QString::fromStdString(filter));

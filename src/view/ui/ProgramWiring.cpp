@@ -55,6 +55,16 @@ class ProgramLinks : public IViewStartupLinks {
   std::shared_ptr<const DxccMdTable> countries_;
 };
 
+// The open dialog for a user-defined contest file (*.md).
+FileDialogRequest UserContestFileRequest() {
+  FileDialogRequest request;
+  request.save = false;
+  request.title = J("読み込むユーザ定義ファイルを指定してください");
+  request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
+  request.defaultExt = "md";
+  return request;
+}
+
 std::string WithoutMdExtension(std::string path) {
   if (path.size() > 3) {
     const std::string ext = path.substr(path.size() - 3);
@@ -177,12 +187,7 @@ void QuelbrixProgram::WireContestSelection() {
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_);
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
-        FileDialogRequest request;
-        request.save = false;
-        request.title = J("読み込むユーザ定義ファイルを指定してください");
-        request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
-        request.defaultExt = "md";
-        const std::optional<std::string> chosen = dialog_.Ask(request);
+        const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());
         if (!chosen || chosen->empty()) return std::nullopt;
         return Utf8ToCp932(*chosen);
       }});
@@ -222,11 +227,7 @@ void QuelbrixProgram::OnContestButton() {
 void QuelbrixProgram::ShowUserContestFileChooser(const std::string& startFolder) {
   // The chooser runs after the contest button's handler has finished, as its message would.
   QTimer::singleShot(0, form_, [this, startFolder] {
-    FileDialogRequest request;
-    request.save = false;
-    request.title = J("読み込むユーザ定義ファイルを指定してください");
-    request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
-    request.defaultExt = "md";
+    FileDialogRequest request = UserContestFileRequest();
     request.initialFolder = Cp932ToUtf8(startFolder);
     const std::optional<std::string> chosen = dialog_.Ask(request);
     if (!chosen || chosen->empty()) return;

@@ -10,15 +10,9 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 
-#include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
-
-namespace {
-QColor FromColorRef(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
-}
-}  // namespace
 
 QsoListTableModel::QsoListTableModel(QsoListModel& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {
   rows_.SetListener(this);
@@ -34,12 +28,12 @@ QVariant QsoListTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_.RowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(Cp932ToUtf8(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]));
+      return FromCp932(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
                                  (QsoListColumns()[static_cast<std::size_t>(index.column())].alignRight ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
-      if (auto colour = QsoListRowColour(index.row(), colours_)) return QBrush(FromColorRef(*colour));
+      if (auto colour = QsoListRowColour(index.row(), colours_)) return QBrush(QColorOfColorRef(*colour));
       return {};
     default:
       return {};
@@ -92,11 +86,15 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
   });
 }
 
-int QsoListView::FirstSelectedQsoNumber() const {
-  const QModelIndexList rows = selectionModel()->selectedRows();
+int QsoListView::FirstSelectedRow() const {
   int first = -1;
-  for (const QModelIndex& i : rows)
+  for (const QModelIndex& i : selectionModel()->selectedRows())
     if (first < 0 || i.row() < first) first = i.row();
+  return first;
+}
+
+int QsoListView::FirstSelectedQsoNumber() const {
+  const int first = FirstSelectedRow();
   return first < 0 ? 0 : rows_.QsoNumberOfRow(first);
 }
 
@@ -139,11 +137,7 @@ void QsoListView::OnQsoListColumnClick(int column) {
   const std::vector<int> selected = SelectedQsoNumbers();
   if (rows_.OnQsoListColumnClick(column)) {
     SelectQsoNumbers(selected);
-    const QModelIndexList sel = selectionModel()->selectedRows();
-    int first = -1;
-    for (const QModelIndex& i : sel)
-      if (first < 0 || i.row() < first) first = i.row();
-    if (first >= 0) scrollTo(model_->index(first, 0), QAbstractItemView::EnsureVisible);
+    if (const int first = FirstSelectedRow(); first >= 0) scrollTo(model_->index(first, 0), QAbstractItemView::EnsureVisible);
   }
   if (afterHeaderClick_) afterHeaderClick_();
 }

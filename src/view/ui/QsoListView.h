@@ -68,6 +68,9 @@ class QsoListView : public QTableView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // The topmost selected row; -1 when nothing is selected.
+  int FirstSelectedRow() const;
+
   QsoListModel& rows_;
   QsoListTableModel* model_;
   IQsoListMenuTarget* menuTarget_;

@@ -22,20 +22,37 @@ WinRect TaskbarFromScreens(const QRect& full, const QRect& available) {
   return WinRect{};
 }
 
-void KeepWindowOnScreen(QWidget* window) {
+QPoint ScreenOrigin() {
   QScreen* screen = QGuiApplication::primaryScreen();
-  if (!window || !screen) return;
-  const QRect full = screen->virtualGeometry();
-  const QRect available = screen->availableVirtualGeometry();
-  const QPoint origin = full.topLeft();
-  const QRect frame = window->frameGeometry();
-  const QSize margins = frame.size() - window->size();
-  const WinRect before{frame.left() - origin.x(), frame.top() - origin.y(),
-                       frame.left() - origin.x() + frame.width(),
-                       frame.top() - origin.y() + frame.height()};
-  const WinRect after =
-      KeepWindowOnScreen(before, TaskbarFromScreens(full, available), full.width(), full.height());
+  return screen ? screen->virtualGeometry().topLeft() : QPoint();
+}
+
+ScreenArea CurrentScreenArea() {
+  ScreenArea area;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect full = screen->virtualGeometry();
+    area.width = full.width();
+    area.height = full.height();
+    area.taskbar = TaskbarFromScreens(full, screen->availableVirtualGeometry());
+  }
+  return area;
+}
+
+WinRect WindowRectOf(const QWidget* window) {
+  const QRect f = window->frameGeometry();
+  const QPoint origin = ScreenOrigin();
+  return WinRect{f.left() - origin.x(), f.top() - origin.y(), f.left() - origin.x() + f.width(),
+                 f.top() - origin.y() + f.height()};
+}
+
+void KeepWindowOnScreen(QWidget* window) {
+  if (!window || !QGuiApplication::primaryScreen()) return;
+  const ScreenArea screen = CurrentScreenArea();
+  const WinRect before = WindowRectOf(window);
+  const WinRect after = KeepWindowOnScreen(before, screen.taskbar, screen.width, screen.height);
   if (after == before) return;
+  const QPoint origin = ScreenOrigin();
+  const QSize margins = window->frameGeometry().size() - window->size();
   window->move(after.left + origin.x(), after.top + origin.y());
   window->resize(after.Width() - margins.width(), after.Height() - margins.height());
 }

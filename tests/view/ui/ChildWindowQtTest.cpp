@@ -34,8 +34,8 @@ TEST_F(ChildWindowQtTest, WindowGoesWhereItsKeysSayAndStoresItsPlaceWhenClosed) 
   windows.OnShowSubDupe();
   QWidget* w = Shown();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(ChildWindowRectOf(w).left, 50);
-  EXPECT_EQ(ChildWindowRectOf(w).top, 60);
+  EXPECT_EQ(WindowRectOf(w).left, 50);
+  EXPECT_EQ(WindowRectOf(w).top, 60);
 
   w->move(w->pos() + QPoint(20, 10));
   w->close();
@@ -52,14 +52,14 @@ TEST_F(ChildWindowQtTest, OffScreenWindowIsBroughtBackOnlyWithWindowAutoFit) {
   ini.WriteInt("Settings", "so2rleft", screen.width() + 100);
   windows.OnShowSo2r();
   ASSERT_NE(Shown(), nullptr);
-  EXPECT_EQ(ChildWindowRectOf(Shown()).left, screen.width() + 100);
+  EXPECT_EQ(WindowRectOf(Shown()).left, screen.width() + 100);
 
   ini.WriteInt("Settings", "WindowAutoFit", 1);
   windows.OnShowSo2r();
   QApplication::processEvents();
   QWidget* w = Shown();
   ASSERT_NE(w, nullptr);
-  EXPECT_LE(ChildWindowRectOf(w).right, screen.width());
+  EXPECT_LE(WindowRectOf(w).right, screen.width());
   windows.DestroyAllWindows();
   QApplication::processEvents();
   EXPECT_EQ(Shown(), nullptr);
