@@ -1,58 +1,38 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
 constexpr int kQsos = 65000;
 
-class BenchHost : public ILogHost {
- public:
-  LogEntryValues GetEntryValues() const override { return {}; }
-  void SetContestNumber(int) override {}
-  int GetPointFactor() const override { return 1; }
-  void SetPointFactor(int) override {}
-  bool Show18MHz() const override { return false; }
+// The entry view's stand-in with the QSO cache off, so only the log file's work is measured.
+struct BenchHost : FakeLogHost {
+  BenchHost() { cacheOn = false; }
   void SetQsoCacheOn(bool) override {}
-  bool IsQsoCacheOn() const override { return false; }
-  void ClearQsoCache() override {}
-  void AddToQsoCache(const char*, QsoPos, int, BandCode, ModeCode) override {}
-  void ClearOldRuleFlag() override {}
-  void ClearTakenBackPending() override {}
-  void OnLogReplaced() override {}
-  void OnSettingsFileChanged() override {}
-  void AddToRecentFiles(const std::string&) override {}
-  void WarningBeep() override {}
-};
-
-class NoDialog : public IFileDialog {
- public:
-  std::optional<std::string> Ask(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 struct BenchLog {
-  std::string folder;
+  TempFolder folder;
   BenchHost host;
   ScriptedMessageBox box;
-  NoDialog dialog;
+  ScriptedFileDialog dialog;
   RealClock clock;
   IniStore settings;
   CQuelbrixDoc doc;
 
-  BenchLog()
-      : folder(MakeFolderName()),
-        settings(folder + "/quelbrix.ini"),
-        doc(host, settings, box, dialog, clock, folder) {
+  BenchLog() : settings(folder.File("quelbrix.ini")), doc(host, settings, box, dialog, clock, folder.path()) {
     for (int i = 0; i < kQsos; ++i) {
       CQsoData q;
       q.SetCall(("JA" + std::to_string(i % 10) + "A" + std::to_string(i)).c_str());
@@ -64,15 +44,7 @@ struct BenchLog {
       q.SetOperator("JA1ZZZ");
       doc.AppendQso(q);
     }
-    doc.SetPathName(folder + "/bench.lg8", false);
-  }
-  ~BenchLog() {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
-  static std::string MakeFolderName() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qbx-bench-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string(".");
+    doc.SetPathName(folder.File("bench.lg8"), false);
   }
 };
 

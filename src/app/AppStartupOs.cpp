@@ -24,6 +24,8 @@ std::string OsNameFor(const OsVersionInfo& os) {
 }
 
 int DetectWindowsVersion(IniStore& ini, const OsVersionInfo& os) {
+  // Six keys at every start: one read and one write of the settings file, not six.
+  IniStore::Batch batch(ini);
   ini.WriteInt("OS", "MajorVersion", os.major);
   ini.WriteInt("OS", "MinorVersion", os.minor);
   ini.WriteInt("OS", "PlatformId", 2);

@@ -1,7 +1,6 @@
 #include "app/IniChoice.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
@@ -11,12 +10,6 @@
 
 namespace qbx {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 bool IsExcluded(const std::string& lowerName) {
   static const char* const kExcluded[] = {"quelbrix1.ini", "mmtty.ini",    "userpara.ini",
@@ -39,7 +32,7 @@ bool FindRecentIniFiles(const std::string& folder, RecentIniFiles& out) {
   std::vector<Candidate> found;
   for (const DirEntry& entry : ListFolder(folder, "*.ini")) {
     if (entry.isDirectory) continue;
-    std::string lower = Lower(entry.name);
+    std::string lower = LowerFileName(entry.name);
     std::int64_t time = entry.mtime < 0 ? 0 : entry.mtime;
     if (lower == "quelbrix.ini") {
       out.times[0] = time;
@@ -51,7 +44,7 @@ bool FindRecentIniFiles(const std::string& folder, RecentIniFiles& out) {
   // Newest first; equal times in name order so the list does not depend on the folder's order.
   std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
     if (a.time != b.time) return a.time > b.time;
-    return Lower(a.name) < Lower(b.name);
+    return LowerFileName(a.name) < LowerFileName(b.name);
   });
   for (std::size_t i = 0; i < found.size() && i < 4; ++i) {
     out.names[i] = found[i].name;

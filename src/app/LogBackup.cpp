@@ -1,9 +1,9 @@
 #include "app/LogBackup.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "app/QuelbrixDoc.h"
+#include "app/SettingsFileName.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -17,13 +17,6 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::string TempName(int n) {
   return n == 0 ? std::string("temp.lg8") : "temp-" + std::to_string(n) + ".lg8";
-}
-
-std::string StemOf(std::string_view path) {
-  std::string name = FileNameOf(path);
-  const auto dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
 }
 
 std::string Stamp(const TimeFields& f) {
@@ -155,15 +148,13 @@ bool LogBackup::SaveLatestData() {
 }
 
 std::string LogBackup::GetLatestDataPath() const {
-  std::string base = StemOf(doc_.Settings().Path());
-  for (char& c : base) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string& settingsPath = doc_.Settings().Path();
   std::string name;
-  if (base == "quelbrix")
-    name = "latestdata.lg8";
-  else if (base == "quelbrix1")
-    name = "latestdata1.lg8";
-  else
-    name = "latestdata_" + base + ".lg8";
+  switch (GetInstanceIndex(settingsPath)) {
+    case 0: name = "latestdata.lg8"; break;
+    case 1: name = "latestdata1.lg8"; break;
+    default: name = "latestdata_" + LowerFileName(FileStemOf(settingsPath)) + ".lg8"; break;
+  }
   return JoinPath(programFolder_, name);
 }
 

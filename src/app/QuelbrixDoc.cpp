@@ -1,7 +1,5 @@
 #include "app/QuelbrixDoc.h"
 
-#include <cctype>
-
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -13,24 +11,8 @@ namespace {
 
 constexpr char kCaption[] = "Quelbrix";
 
-// File name without folder and extension.
-std::string StemOf(std::string_view path) {
-  std::string name = FileNameOf(path);
-  const auto dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.resize(dot);
-  return name;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
-}
-
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && EqualNoCase(text.substr(text.size() - tail.size()), tail);
+  return text.size() >= tail.size() && FileNameEqualNoCase(text.substr(text.size() - tail.size()), tail);
 }
 
 // A name whose last character does not select the wanted layout gets the extension that does.
@@ -218,7 +200,7 @@ bool CQuelbrixDoc::OnFileSave() { return SaveToVersion8Name("fileが開けませ
 bool CQuelbrixDoc::SaveFromView() { return SaveToVersion8Name("fileが開けません01A"); }
 
 bool CQuelbrixDoc::SaveLogNow(bool afterQso) {
-  if (path_.empty() || EqualNoCase(StemOf(path_), "quelbr")) {
+  if (path_.empty() || FileNameEqualNoCase(FileStemOf(path_), "quelbr")) {
     Warn(J(afterQso ? "1局入力ごとに上書き保存する設定がされていますが、ファイル名が指定されていません。"
                       "quelbr.lg8で保存されます。"
                     : "ファイル名が指定されていません。quelbr.lg8で保存されます。"));
@@ -233,7 +215,7 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   req.filter = "Log Files(*.lg8)|*.lg8|";
   req.overwritePrompt = true;
   req.initialFolder = settings_.GetString("Fpath", "QBXLog", "");
-  req.proposedName = StemOf(Version8Name());
+  req.proposedName = FileStemOf(Version8Name());
   const std::optional<std::string> chosen = dialog_.Ask(req);
   if (!chosen || chosen->empty()) return false;
 
@@ -289,7 +271,7 @@ void CQuelbrixDoc::CopyQtcFile(const std::string& newPath) {
 
 bool CQuelbrixDoc::CopyIniFile(bool switchSettings) {
   const std::string from = JoinPath(logFolder_, "quelbrix.ini");
-  const std::string to = JoinPath(logFolder_, StemOf(GetTitle()) + ".ini");
+  const std::string to = JoinPath(logFolder_, FileStemOf(GetTitle()) + ".ini");
   if (from == to) return true;
   if (!CopyFileTo(from, to, false)) return false;
   if (switchSettings) {

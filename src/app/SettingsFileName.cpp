@@ -1,24 +1,9 @@
 #include "app/SettingsFileName.h"
 
-#include <cctype>
-
 #include "platform/Files.h"
 
 namespace qbx {
 namespace {
-
-std::string BaseNameWithoutExtension(std::string_view path) {
-  std::string name = FileNameOf(path);
-  std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && dot > 0) name.erase(dot);
-  return name;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
 
 std::string InFolder(const std::string& folder, const std::string& name) {
   if (auto found = FindFileNoCase(folder, name)) return *found;
@@ -28,7 +13,7 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string ProgramNameOf(std::string_view programPath) {
-  std::string name = BaseNameWithoutExtension(programPath);
+  std::string name = FileStemOf(programPath);
   return name.empty() ? std::string("quelbrix") : name;
 }
 
@@ -43,17 +28,14 @@ SettingsFileNames SettingsFileNamesFor(const std::string& folder, std::string_vi
 }
 
 int GetInstanceIndex(std::string_view settingsPath) {
-  std::string name = FileNameOf(settingsPath);
-  std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos) name.erase(dot);
-  name = Lower(name);
-  if (name == "quelbrix") return 0;
-  if (name == "quelbrix1") return 1;
+  const std::string stem = FileStemOf(settingsPath);
+  if (FileNameEqualNoCase(stem, "quelbrix")) return 0;
+  if (FileNameEqualNoCase(stem, "quelbrix1")) return 1;
   return 2;
 }
 
 std::string SettingsFileForLog(const std::string& folder, std::string_view logPath) {
-  std::string base = BaseNameWithoutExtension(logPath);
+  std::string base = FileStemOf(logPath);
   if (base.empty()) return {};
   return JoinPath(folder, base + ".ini");
 }

@@ -18,13 +18,6 @@ namespace {
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  return true;
-}
-
 bool WriteAll(int fd, std::string_view data) {
   const char* p = data.data();
   std::size_t left = data.size();
@@ -151,7 +144,7 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, std::string
   std::optional<std::string> best;
   while (struct dirent* e = ::readdir(dir)) {
     std::string_view entry = e->d_name;
-    if (!EqualNoCase(entry, name)) continue;
+    if (!FileNameEqualNoCase(entry, name)) continue;
     // Several spellings of one name: take the first in byte order, so the choice is stable.
     if (!best || entry < std::string_view(*best)) best = std::string(entry);
   }
@@ -235,6 +228,26 @@ std::string FolderOf(std::string_view path) {
   if (slash == std::string_view::npos) return std::string();
   if (slash == 0) return "/";
   return std::string(path.substr(0, slash));
+}
+
+std::string FileStemOf(std::string_view path) {
+  std::string name = FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
+
+bool FileNameEqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+std::string LowerFileName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = AsciiLower(c);
+  return out;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -42,6 +42,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view data);
 std::string JoinPath(std::string_view folder, std::string_view name);
 std::string FileNameOf(std::string_view path);
 std::string FolderOf(std::string_view path);
+// The file name without its folder and extension ("/a/quelbr.lg8" -> "quelbr"); a leading dot
+// starts no extension (".ini" stays ".ini").
+std::string FileStemOf(std::string_view path);
+// File names compare with ASCII letters in either case, as FindFileNoCase matches them.
+bool FileNameEqualNoCase(std::string_view a, std::string_view b);
+// The name with its ASCII letters lowered: the form in which names compare and sort.
+std::string LowerFileName(std::string_view name);
 // Splits a file's contents into lines; accepts CRLF and LF and a last line without newline.
 std::vector<std::string> SplitLines(std::string_view text);
 

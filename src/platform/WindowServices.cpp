@@ -4,12 +4,6 @@
 #include <optional>
 
 namespace qbx {
-namespace {
-
-// The shortest period a window timer runs with.
-constexpr int kMinimumTimerPeriodMs = 10;
-
-}  // namespace
 
 void TestMessageQueue::Post(PostedMessage msg) {
   std::lock_guard<std::mutex> guard(lock_);

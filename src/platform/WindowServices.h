@@ -37,8 +37,11 @@ class IMessageQueue {
   virtual void SetHandler(int window, MessageHandler handler) = 0;
 };
 
+// The shortest period a timer runs with; shorter periods run as this one.
+constexpr int kMinimumTimerPeriodMs = 10;
+
 // Timers by id. Setting an id that runs already restarts it with the new period.
-// Periods below 10 ms run as 10 ms.
+// Periods below kMinimumTimerPeriodMs run as kMinimumTimerPeriodMs.
 class ITimerService {
  public:
   virtual ~ITimerService() = default;

@@ -199,6 +199,10 @@ TEST(StartupOs, OsKeysTellACurrentSystem) {
   EXPECT_EQ(ini.GetInt("OS", "MajorVersion", 0), 6);
   EXPECT_EQ(ini.GetInt("OS", "BuildNumber", 0), 76);
   EXPECT_EQ(ini.GetString("OS", "OSName"), "Linux 6.1.76-amd64 64bit");
+  // The values are on disk when the call returns.
+  IniStore onDisk(dir.File("quelbrix.ini"));
+  EXPECT_EQ(onDisk.GetInt("OS", "OSV", 0), kLinuxOsCode);
+  EXPECT_EQ(onDisk.GetString("OS", "OSName"), "Linux 6.1.76-amd64 64bit");
 }
 
 TEST(StartupOs, UsbKeyerProbeWarnsOnlyOnTheUsbKeyingPath) {

@@ -150,6 +150,13 @@ TEST(Files, PathHelpers) {
   EXPECT_EQ(FolderOf("/a/b/c.ini"), "/a/b");
   EXPECT_EQ(FolderOf("/c.ini"), "/");
   EXPECT_EQ(FolderOf("c.ini"), "");
+  EXPECT_EQ(FileStemOf("/a/b.c/quelbr.lg8"), "quelbr");
+  EXPECT_EQ(FileStemOf("log.2024.lg8"), "log.2024");
+  EXPECT_EQ(FileStemOf("/a/.ini"), ".ini");
+  EXPECT_EQ(FileStemOf("/a/b.c/noext"), "noext");
+  EXPECT_TRUE(FileNameEqualNoCase("QuelBrix1.INI", "quelbrix1.ini"));
+  EXPECT_FALSE(FileNameEqualNoCase("quelbrix.ini", "quelbrix1.ini"));
+  EXPECT_EQ(LowerFileName("Contest-2.INI"), "contest-2.ini");
 }
 
 TEST(Files, SplitLines) {

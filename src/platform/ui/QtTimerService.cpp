@@ -5,11 +5,6 @@
 #include <QTimer>
 
 namespace qbx {
-namespace {
-
-constexpr int kMinimumTimerPeriodMs = 10;
-
-}  // namespace
 
 QtTimerService::QtTimerService() = default;
 
