@@ -1,8 +1,6 @@
 // The entry form's control ids, the boxes' sizes and the texts of one QSO-list row.
 #pragma once
 
-#include <array>
-#include <string>
 
 namespace qbx {
 
@@ -36,8 +34,5 @@ constexpr int kSentBoxChars = 29;
 constexpr int kRemarksChars = 49;
 
 enum class StatusColour { Normal, Dupe, NewMulti };
-
-// Eleven cells: No., Date, Time, Call, Freq., Mode, My, Ur, OP, Dupe, Rem (CP932).
-using QsoRow = std::array<std::string, 11>;
 
 }  // namespace qbx

@@ -17,11 +17,7 @@ class IEntryWindow {
   virtual void MoveFocus(int ctl, int selStart, int selEnd) = 0;
   // Status line (109) or the second status box (298) with its colour.
   virtual void SetStatus(int ctl, const std::string& text, StatusColour colour) = 0;
-  // The QSO list.
-  virtual void ClearQsoList() = 0;
-  virtual void AppendQsoRow(const QsoRow& row) = 0;
-  // Removes the row whose number cell (column 0) is the given number.
-  virtual void RemoveQsoRowByNumber(int number) = 0;
+  // The QSO list shows the view's list model; this scrolls it to the newest row.
   virtual void ShowLastQsoRow() = 0;
   // The warning sound.
   virtual void Beep() = 0;
@@ -32,9 +28,6 @@ class NullEntryWindow : public IEntryWindow {
   void SetControlText(int, const std::string&) override {}
   void MoveFocus(int, int, int) override {}
   void SetStatus(int, const std::string&, StatusColour) override {}
-  void ClearQsoList() override {}
-  void AppendQsoRow(const QsoRow&) override {}
-  void RemoveQsoRowByNumber(int) override {}
   void ShowLastQsoRow() override {}
   void Beep() override {}
 };

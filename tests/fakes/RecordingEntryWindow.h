@@ -1,4 +1,4 @@
-// An entry window that keeps what the view showed: control texts, focus, status, list rows.
+// An entry window that keeps what the view showed: control texts, focus, status and beeps.
 #pragma once
 
 #include <map>
@@ -21,21 +21,11 @@ class RecordingEntryWindow : public IEntryWindow {
     texts[ctl] = text;
     colours[ctl] = colour;
   }
-  void ClearQsoList() override { rows.clear(); }
-  void AppendQsoRow(const QsoRow& row) override { rows.push_back(row); }
-  void RemoveQsoRowByNumber(int number) override {
-    for (auto it = rows.begin(); it != rows.end(); ++it)
-      if (it->at(0) == std::to_string(number)) {
-        rows.erase(it);
-        return;
-      }
-  }
   void ShowLastQsoRow() override {}
   void Beep() override { ++beeps; }
 
   std::map<int, std::string> texts;
   std::map<int, StatusColour> colours;
-  std::vector<QsoRow> rows;
   int focus = 0;
   int selStart = -1;
   int selEnd = -1;

@@ -209,12 +209,6 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
 }
 
 // The rows come from the view's list model, which the list follows by itself.
-void CEntryForm::ClearQsoList() {}
-
-void CEntryForm::AppendQsoRow(const QsoRow&) {}
-
-void CEntryForm::RemoveQsoRowByNumber(int) {}
-
 void CEntryForm::ShowLastQsoRow() { list_->ScrollToLastRow(); }
 
 void CEntryForm::Beep() { QApplication::beep(); }

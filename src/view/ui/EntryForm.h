@@ -33,9 +33,6 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SetControlText(int ctl, const std::string& text) override;
   void MoveFocus(int ctl, int selStart, int selEnd) override;
   void SetStatus(int ctl, const std::string& text, StatusColour colour) override;
-  void ClearQsoList() override;
-  void AppendQsoRow(const QsoRow& row) override;
-  void RemoveQsoRowByNumber(int number) override;
   void ShowLastQsoRow() override;
   void Beep() override;
 
