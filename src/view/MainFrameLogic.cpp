@@ -1,6 +1,5 @@
 #include "view/MainFrameLogic.h"
 
-#include <cctype>
 #include <cstdio>
 #include <unistd.h>
 
@@ -12,21 +11,6 @@
 
 namespace qbx {
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) !=
-        std::tolower(static_cast<unsigned char>(prefix[i])))
-      return false;
-  }
-  return true;
-}
-
-std::string StemOf(std::string_view fileName) {
-  std::size_t dot = fileName.rfind('.');
-  return std::string(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
-}
 
 const char* OpenFailedText() {
   return "ﾌｧｲﾙｵｰﾌﾟﾝに失敗しました。\r(読取専用ﾌｧｲﾙの場合は属性を書込可能に変更してください)";
@@ -51,8 +35,8 @@ const std::vector<MessageButton>& MessageButtons() {
 }
 
 bool IsTemporaryLogCopy(const std::string& path) {
-  const std::string stem = StemOf(FileNameOf(path));
-  return StartsWithNoCase(stem, "temp") && (stem.size() == 4 || stem[4] == '-');
+  const std::string stem = LowerFileName(FileStemOf(path));
+  return stem.starts_with("temp") && (stem.size() == 4 || stem[4] == '-');
 }
 
 OpenedLogName NameAfterOpen(const std::string& path) {
