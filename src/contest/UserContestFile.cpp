@@ -150,13 +150,6 @@ void ApplyUserContestSettingDirectives(std::string_view text, int& dupeMode, int
   }
 }
 
-void ReadUserContestSettings(std::string_view path, int& dupeMode, int& pointTwice,
-                             int& dupeOnlySameday) {
-  if (auto text = ReadUserContestFile(path)) {
-    ApplyUserContestSettingDirectives(*text, dupeMode, pointTwice, dupeOnlySameday);
-  }
-}
-
 bool LooksLikeUserContestPointsFile(std::string_view text) {
   const std::vector<std::string> words = SplitUserContestWords(text);
   if (words.size() < 9) return false;

@@ -49,21 +49,7 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
   }
 
   request(ContestRequestKind::kClearBearing);
-  s.serialMode = 0;
-  s.pointTwice = 0;
-  s.dupeOnlySameday = 0;
-  ResetPointTables(s);
-  if (s.contestNo == 14) {
-    ApplyUserContestPointDirectives(*text, s.dupeMode, s.pointTwice, s.points.other,
-                                    s.points.phone, s.dupeOnlySameday);
-  } else if (s.contestNo == 16) {
-    ApplyUserContestSettingDirectives(*text, s.dupeMode, s.pointTwice, s.dupeOnlySameday);
-  }
-  env.ini.WriteInt("CurrentData", "SMode", s.serialMode);
-  s.serialKind = 0;
-  // The dupe mode a directive set is kept for the next start as well.
-  env.ini.WriteInt("CurrentData", "DupeMode", s.dupeMode);
-  SavePointSettings(env.ini, s.points, s.pointTwice, env.show18);
+  ApplyUserContestFile(s, text, env.ini, env.show18);
   env.ini.WriteInt("CurrentData", "Multi", s.contestNo);
   request(ContestRequestKind::kReopenMultiWindows);
   return r;
