@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/PerBandSentTable.h"
 #include "contest/TextChecks.h"
 #include "contest/UserContestFile.h"
 #include "platform/Cp932.h"
@@ -262,9 +263,7 @@ void ApplyUserContestFile(ContestSetupState& state, const std::optional<std::str
 }
 
 void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18) {
-  for (int b = 0; b < kBandCount; ++b) {
-    ini.WriteString("UrCnum", BandText(static_cast<BandCode>(b), show18), text);
-  }
+  for (BandCode band = 0; band < kBandCount; ++band) WritePerBandSentText(ini, band, show18, text);
 }
 
 void SavePointSettings(IniStore& ini, const PointTables& points, int pointTwice, bool show18) {
