@@ -309,9 +309,7 @@ std::string GetContestName(int number) {
   return Cp932Names()[n];
 }
 
-std::string UserContestFileTitle(std::string_view path) {
-  // The path is CP932: a backslash can be the second byte of a double-byte character ("ソ",
-  // "表"), so the separators are looked for character by character.
+std::size_t Cp932FileNameStart(std::string_view path) {
   std::size_t nameStart = 0;
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (IsSjisLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
@@ -320,7 +318,11 @@ std::string UserContestFileTitle(std::string_view path) {
       nameStart = i + 1;
     }
   }
-  std::string_view name = path.substr(nameStart);
+  return nameStart;
+}
+
+std::string UserContestFileTitle(std::string_view path) {
+  std::string_view name = path.substr(Cp932FileNameStart(path));
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);
   return std::string(name);

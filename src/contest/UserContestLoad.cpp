@@ -3,7 +3,6 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSetup.h"
 #include "contest/UserContestFile.h"
-#include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
 namespace qbx {
@@ -64,16 +63,7 @@ void ReloadUserContestDirectives(ContestSetupState& state, const IniStore& ini) 
 std::string UserContestChooserFolder(const IniStore& ini, const std::string& programFolder) {
   const std::string path = ini.GetString("CurrentData", "MultiUSERTEST", "");
   if (path.empty()) return programFolder;
-  // The last separator, stepping over double-byte characters (their second byte may be '\\').
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    const auto c = static_cast<unsigned char>(path[i]);
-    if (IsSjisLeadByte(c)) {
-      ++i;
-    } else if (c == '/' || c == '\\') {
-      end = i + 1;
-    }
-  }
+  const std::size_t end = Cp932FileNameStart(path);
   return end == 0 ? programFolder : path.substr(0, end);
 }
 
