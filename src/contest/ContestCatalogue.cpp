@@ -266,15 +266,20 @@ constexpr std::array<ContestInfo, kContestCount> kCatalogue = {{
     {254, "JLRSパーティコンテスト", 0},
 }};
 
-constexpr std::array<int, 133> kDxContestTable = {
-    7, 8, 9, 10, 17, 18, 19, 36, 37, 38, 39, 40, 43, 44, 47, 48, 49, 53, 54, 55, 56, 58, 63, 65,
-    66, 67, 68, 69, 71, 72, 73, 74, 75, 78, 79, 80, 81, 84, 85, 86, 87, 88, 89, 91, 92, 93, 96,
-    97, 98, 100, 118, 123, 127, 129, 132, 133, 141, 143, 144, 145, 146, 147, 149, 150, 151, 154,
-    155, 156, 158, 160, 161, 162, 163, 164, 165, 166, 168, 169, 170, 171, 172, 174, 175, 176, 177,
-    178, 179, 180, 181, 182, 183, 184, 185, 187, 188, 189, 190, 192, 193, 194, 196, 197, 199, 200,
-    204, 205, 206, 207, 208, 209, 210, 212, 213, 214, 215, 219, 222, 223, 225, 227, 228, 230, 234,
-    236, 237, 238, 241, 242, 244, 245, 251, 252, 253,
-};
+// The international contests in number order, taken from the catalogue's kDxContest bits.
+constexpr std::size_t kDxContestCount = [] {
+  std::size_t n = 0;
+  for (const auto& row : kCatalogue) n += (row.sets & kDxContest) != 0 ? 1 : 0;
+  return n;
+}();
+constexpr auto kDxContestTable = [] {
+  std::array<int, kDxContestCount> out{};
+  std::size_t i = 0;
+  for (const auto& row : kCatalogue) {
+    if (row.sets & kDxContest) out[i++] = row.number;
+  }
+  return out;
+}();
 
 constexpr const char* kInvalidContestName = "不正なコンテスト";
 
@@ -304,9 +309,7 @@ std::string GetContestName(int number) {
   return Cp932Names()[n];
 }
 
-std::string UserContestFileTitle(std::string_view path) {
-  // The path is CP932: a backslash can be the second byte of a double-byte character ("ソ",
-  // "表"), so the separators are looked for character by character.
+std::size_t Cp932FileNameStart(std::string_view path) {
   std::size_t nameStart = 0;
   for (std::size_t i = 0; i < path.size(); ++i) {
     if (IsSjisLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
@@ -315,7 +318,11 @@ std::string UserContestFileTitle(std::string_view path) {
       nameStart = i + 1;
     }
   }
-  std::string_view name = path.substr(nameStart);
+  return nameStart;
+}
+
+std::string UserContestFileTitle(std::string_view path) {
+  std::string_view name = path.substr(Cp932FileNameStart(path));
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);
   return std::string(name);

@@ -4,6 +4,7 @@
 // their list file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,6 +41,10 @@ std::span<const int> DxContestTable();
 // Display name in CP932; the number is taken as unsigned, so anything outside 0-254
 // gives "不正なコンテスト".
 std::string GetContestName(int number);
+// Where the file name of a CP932 path starts: just after its last '/' or '\\', looked for
+// character by character (the second byte of a double-byte character such as "ソ" or "表"
+// can be a backslash); 0 without a separator.
+std::size_t Cp932FileNameStart(std::string_view path);
 // The file-name part (no folder, no extension) of a user-defined contest's file path.
 std::string UserContestFileTitle(std::string_view path);
 // For contests 14 and 16 the file title of [CurrentData] MultiUSERTEST, otherwise the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/PerBandSentTable.h"
 #include "contest/TextChecks.h"
 #include "contest/UserContestFile.h"
 #include "platform/Cp932.h"
@@ -165,23 +166,8 @@ void Selection::ApplyUserContest(int contest) {
     SetContest(0);
   }
   Request(ContestRequestKind::kClearBearing);
-  s.serialMode = 0;
-  s.serialKind = 0;
-  s.pointTwice = 0;
-  s.dupeOnlySameday = 0;
-  ResetPointTables(s);
-  if (chosen) {
-    if (contest == 14) {
-      ReadUserContestPoints(s.userContestPath, s.dupeMode, s.pointTwice, s.points.other,
-                            s.points.phone, s.dupeOnlySameday);
-    } else {
-      ReadUserContestSettings(s.userContestPath, s.dupeMode, s.pointTwice, s.dupeOnlySameday);
-    }
-  }
-  Ini().WriteInt("CurrentData", "SMode", s.serialMode);
-  // The dupe mode read from the file is kept for the next start as well.
-  Ini().WriteInt("CurrentData", "DupeMode", s.dupeMode);
-  SavePointSettings(Ini(), s.points, s.pointTwice, Env().show18);
+  ApplyUserContestFile(s, chosen ? ReadUserContestFile(s.userContestPath) : std::nullopt, Ini(),
+                       Env().show18);
 }
 
 void Selection::Epilogue() {
@@ -256,10 +242,28 @@ ContestSelectResult CancelContestSelection(const ContestSetupState& current) {
 
 void ResetPointTables(ContestSetupState& state) { state.points = UniformPointTables(1); }
 
-void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18) {
-  for (int b = 0; b < kBandCount; ++b) {
-    ini.WriteString("UrCnum", BandText(static_cast<BandCode>(b), show18), text);
+void ApplyUserContestFile(ContestSetupState& state, const std::optional<std::string>& text,
+                          IniStore& ini, bool show18) {
+  state.serialMode = 0;
+  state.serialKind = 0;
+  state.pointTwice = 0;
+  state.dupeOnlySameday = 0;
+  ResetPointTables(state);
+  if (text && state.contestNo == 14) {
+    ApplyUserContestPointDirectives(*text, state.dupeMode, state.pointTwice, state.points.other,
+                                    state.points.phone, state.dupeOnlySameday);
+  } else if (text && state.contestNo == 16) {
+    ApplyUserContestSettingDirectives(*text, state.dupeMode, state.pointTwice,
+                                      state.dupeOnlySameday);
   }
+  ini.WriteInt("CurrentData", "SMode", state.serialMode);
+  // The dupe mode a directive set is kept for the next start as well.
+  ini.WriteInt("CurrentData", "DupeMode", state.dupeMode);
+  SavePointSettings(ini, state.points, state.pointTwice, show18);
+}
+
+void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18) {
+  for (BandCode band = 0; band < kBandCount; ++band) WritePerBandSentText(ini, band, show18, text);
 }
 
 void SavePointSettings(IniStore& ini, const PointTables& points, int pointTwice, bool show18) {

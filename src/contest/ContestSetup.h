@@ -5,6 +5,7 @@
 // requests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ ContestSelectResult CancelContestSelection(const ContestSetupState& current);
 
 // All 46 point values 1 (memory only).
 void ResetPointTables(ContestSetupState& state);
+// The working state of a user-defined contest just chosen (the state's contest is 14 or 16,
+// or 0 when the choice failed): serial mode and kind, score factor and same-day rule 0, all
+// point values 1, then the directives of the file's text for 14 or 16 (none without a text);
+// [CurrentData] SMode and DupeMode and the point settings are written.
+void ApplyUserContestFile(ContestSetupState& state, const std::optional<std::string>& text,
+                          IniStore& ini, bool show18);
 // Writes the text to [UrCnum] under the key of each of the 23 bands.
 void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18);
 // [PointPhone] and [PointCW] per band (keys: band texts), then [Point] twice.

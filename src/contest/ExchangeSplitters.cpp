@@ -1,10 +1,10 @@
 #include "contest/ExchangeSplitters.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
+#include "scoring/ListFileReaders.h"
 
 namespace qbx {
 namespace {
@@ -14,23 +14,8 @@ inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// The standard text-to-integer reading (leading white space, sign, digits), held to the int
-// range instead of overflowing.
-int ReadInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long v = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    v = v * 10 + (text[i] - '0');
-    if (v > INT_MAX) v = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) v = -v;
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
+// The leading number as the C library's atoi reads it, held to the int range; 0 without one.
+int ReadInt(std::string_view text) { return LeadingNumber(text).value_or(0); }
 
 std::size_t FirstAboveNine(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -2,6 +2,9 @@
 // ("1.9MHz" or "1.8MHz", "3.5MHz" ... "136kHz").
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "contest/UrFile.h"
 
 namespace qbx {
@@ -10,6 +13,10 @@ class IniStore;
 
 // The longest text the per-band editor stores.
 constexpr std::size_t kPerBandSentBytes = 27;
+
+// One band's text (a missing key reads empty), and its write as given.
+std::string ReadPerBandSentText(const IniStore& ini, BandCode band, bool show18);
+void WritePerBandSentText(IniStore& ini, BandCode band, bool show18, std::string_view text);
 
 // The 23 texts (missing keys read empty).
 UrTexts ReadPerBandSentTable(const IniStore& ini, bool show18);

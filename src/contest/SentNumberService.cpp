@@ -6,6 +6,7 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
+#include "contest/PerBandSentTable.h"
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -13,8 +14,6 @@
 
 namespace qbx {
 namespace {
-
-constexpr std::string_view kUrCnumSection = "UrCnum";
 
 std::string Sub(std::string_view text, std::size_t pos) {
   return pos >= text.size() ? std::string() : std::string(text.substr(pos));
@@ -71,7 +70,7 @@ std::int64_t Stepped(std::int64_t old, int direction) {
 }  // namespace
 
 std::string SentNumberService::StoredSentText(BandCode band, bool show18) const {
-  return ini_.GetString(kUrCnumSection, BandText(band, show18), "");
+  return ReadPerBandSentText(ini_, band, show18);
 }
 
 std::string SentNumberService::DefaultReport(const SentNumberContext& c) const {
@@ -389,7 +388,7 @@ void SentNumberService::SaveSentExchangeForBand(const SentNumberContext& c, std:
   if (IsSerialForm(c, box)) return;
   if (box.size() <= 3) return;
   const std::string value = IsNoReport(c) ? box : Sub(box, ReportWidth(IsPhoneMode(c.mode)));
-  ini_.WriteString(kUrCnumSection, BandText(band, c.show18), value);
+  WritePerBandSentText(ini_, band, c.show18, value);
 }
 
 std::optional<std::string> SentNumberService::ReloadSentExchange(const SentNumberContext& c,

@@ -1,8 +1,8 @@
 #include "contest/UserContestFile.h"
 
-#include <array>
 #include <cstdio>
 
+#include "app/BandCode.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -36,20 +36,6 @@ int ParseNumber(std::string_view digits) {
   }
   return static_cast<int>(v);
 }
-
-// Band words of the per-band directives ("%P" + word + unit letter and "C" or "P").
-struct BandWord {
-  const char* word;  // band word including its unit letter
-  BandCode band;
-};
-constexpr std::array<BandWord, kBandCount> kBandWords = {{
-    {"1R9M", kBand1R9},   {"3R5M", kBand3R5},   {"7M", kBand7},       {"10M", kBand10},
-    {"14M", kBand14},     {"18M", kBand18},     {"21M", kBand21},     {"24M", kBand24},
-    {"28M", kBand28},     {"50M", kBand50},     {"144M", kBand144},   {"430M", kBand430},
-    {"1200M", kBand1200}, {"2400M", kBand2400}, {"5600M", kBand5600}, {"10G", kBand10G},
-    {"24G", kBand24G},    {"47G", kBand47G},    {"75G", kBand75G},    {"77G", kBand77G},
-    {"135G", kBand135G},  {"248G", kBand248G},  {"136K", kBand136K},
-}};
 
 }  // namespace
 
@@ -97,17 +83,18 @@ void ApplyUserContestPointDirectives(std::string_view text, int& dupeMode, int& 
       phonePoints.fill(value);
     } else if (d.size() > 2 && d[0] == '%' && d[1] == 'P') {
       const std::string_view rest = std::string_view(d).substr(2);
-      for (const BandWord& bw : kBandWords) {
-        const std::string_view w = bw.word;
+      // "%P" + the band's settings-key stem ("1R9M" ... "136K"), then nothing, "C" or "P".
+      for (BandCode band = 0; band < kBandCount; ++band) {
+        const std::string_view w = BandIniKey(band);
         if (rest.substr(0, w.size()) != w) continue;
         const std::string_view suffix = rest.substr(w.size());
         if (suffix.empty()) {
-          phonePoints[bw.band] = value;
-          otherPoints[bw.band] = value;
+          phonePoints[band] = value;
+          otherPoints[band] = value;
         } else if (suffix == "C") {
-          otherPoints[bw.band] = value;
+          otherPoints[band] = value;
         } else if (suffix == "P") {
-          phonePoints[bw.band] = value;
+          phonePoints[band] = value;
         } else {
           continue;
         }
@@ -160,13 +147,6 @@ void ApplyUserContestSettingDirectives(std::string_view text, int& dupeMode, int
     } else {
       i += 3;
     }
-  }
-}
-
-void ReadUserContestSettings(std::string_view path, int& dupeMode, int& pointTwice,
-                             int& dupeOnlySameday) {
-  if (auto text = ReadUserContestFile(path)) {
-    ApplyUserContestSettingDirectives(*text, dupeMode, pointTwice, dupeOnlySameday);
   }
 }
 

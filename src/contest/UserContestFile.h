@@ -32,8 +32,6 @@ void ApplyUserContestPointDirectives(std::string_view text, int& dupeMode, int& 
                                      int& dupeOnlySameday);
 // Contest-16 directives: word triples whose first word begins with "%"; the second word's
 // first letter selects K (score factor minus one), M (dupe mode) or D (same-day rule).
-void ReadUserContestSettings(std::string_view path, int& dupeMode, int& pointTwice,
-                             int& dupeOnlySameday);
 void ApplyUserContestSettingDirectives(std::string_view text, int& dupeMode, int& pointTwice,
                                        int& dupeOnlySameday);
 

@@ -3,7 +3,6 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSetup.h"
 #include "contest/UserContestFile.h"
-#include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
 namespace qbx {
@@ -49,21 +48,7 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
   }
 
   request(ContestRequestKind::kClearBearing);
-  s.serialMode = 0;
-  s.pointTwice = 0;
-  s.dupeOnlySameday = 0;
-  ResetPointTables(s);
-  if (s.contestNo == 14) {
-    ApplyUserContestPointDirectives(*text, s.dupeMode, s.pointTwice, s.points.other,
-                                    s.points.phone, s.dupeOnlySameday);
-  } else if (s.contestNo == 16) {
-    ApplyUserContestSettingDirectives(*text, s.dupeMode, s.pointTwice, s.dupeOnlySameday);
-  }
-  env.ini.WriteInt("CurrentData", "SMode", s.serialMode);
-  s.serialKind = 0;
-  // The dupe mode a directive set is kept for the next start as well.
-  env.ini.WriteInt("CurrentData", "DupeMode", s.dupeMode);
-  SavePointSettings(env.ini, s.points, s.pointTwice, env.show18);
+  ApplyUserContestFile(s, text, env.ini, env.show18);
   env.ini.WriteInt("CurrentData", "Multi", s.contestNo);
   request(ContestRequestKind::kReopenMultiWindows);
   return r;
@@ -78,16 +63,7 @@ void ReloadUserContestDirectives(ContestSetupState& state, const IniStore& ini) 
 std::string UserContestChooserFolder(const IniStore& ini, const std::string& programFolder) {
   const std::string path = ini.GetString("CurrentData", "MultiUSERTEST", "");
   if (path.empty()) return programFolder;
-  // The last separator, stepping over double-byte characters (their second byte may be '\\').
-  std::size_t end = 0;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    const auto c = static_cast<unsigned char>(path[i]);
-    if (IsSjisLeadByte(c)) {
-      ++i;
-    } else if (c == '/' || c == '\\') {
-      end = i + 1;
-    }
-  }
+  const std::size_t end = Cp932FileNameStart(path);
   return end == 0 ? programFolder : path.substr(0, end);
 }
 

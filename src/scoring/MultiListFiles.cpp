@@ -24,13 +24,9 @@ std::string MultiListFiles::ListPath(std::string_view fileName) const {
 
 std::optional<std::string> MultiListFiles::ReadList(std::string_view fileName,
                                                     const MissingListReport& onMissing) {
-  const std::string folder = host_.ListFolder();
-  if (auto found = FindFileNoCase(folder, fileName)) {
-    if (auto text = ReadWholeFile(*found)) return text;
-    ReportMissingList(host_, onMissing, *found);
-    return std::nullopt;
-  }
-  ReportMissingList(host_, onMissing, JoinPath(folder, fileName));
+  const std::string path = ListPath(fileName);
+  if (auto text = ReadWholeFile(path)) return text;
+  ReportMissingList(host_, onMissing, path);
   return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
 #include "platform/Cp932.h"
 #include "platform/ProgramFolder.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
@@ -11,15 +13,11 @@ namespace qbx {
 
 namespace {
 
-constexpr const char* kBandKeys[kSettingsBandCount] = {
-    "1R9M", "3R5M", "7M",   "10M",  "14M",  "18M",  "21M",  "24M",
-    "28M",  "50M",  "144M", "430M", "1200M", "2400M", "5600M", "10G",
-    "24G",  "47G",  "75G",  "77G",  "135G", "248G", "136K"};
+static_assert(kSettingsBandCount == kBandCount && kSettingsModeCount == kModeCount);
 
-constexpr const char* kModeNames[kSettingsModeCount] = {
-    "CW",   "RTTY", "SSB",  "FM",   "AM",   "ATV",  "SSTV", "PSK",    "GMSK",
-    "MFSK", "QPSK", "FSK",  "D-STAR", "C4FM", "JT65", "JT9", "ISCAT", "FT8",
-    "JT4",  "QRA64", "MSK144", "WSPR", "JTMS", "FT4", "FST4", "FT2"};
+// Key stem of a band code and name of a mode code in the per-band and per-mode families.
+const char* BandKey(int band) { return BandIniKey(static_cast<BandCode>(band)); }
+const char* ModeName(int mode) { return ModeCodeToName(static_cast<ModeCode>(mode)); }
 
 // Mode codes of the output-limit switches, in the order they are stored.
 constexpr int kFreqModeLimModes[kSettingsModeCount] = {
@@ -286,7 +284,7 @@ void AddEntrySettings(Builder& b) {
   for (int i = 0; i < kFreqModeLimCount; ++i) {
     const std::string key = i < kSettingsModeCount
                                 ? std::string(FreqModeLimModeKey(i))
-                                : std::string(kBandKeys[i - kSettingsModeCount]);
+                                : std::string(BandKey(i - kSettingsModeCount));
     b.Int(key, 1,
           [](ViewSettings& v, int n) -> int& { return v.entry.freqModeLim.Switch[n]; }, i)
         .ReadIf(FreqModeLimSaved);
@@ -637,11 +635,11 @@ void AddClusterSettings(Builder& b) {
 
   b.Section("FreqModeTelnet");
   for (int mode = 0; mode < kSettingsModeCount; ++mode) {
-    b.Int(kModeNames[mode], DefaultTelnetModeEnabled(mode),
+    b.Int(ModeName(mode), DefaultTelnetModeEnabled(mode),
           [](ViewSettings& v, int i) -> int& { return v.cluster.freqModeTelnet.Mode[i]; }, mode);
   }
   for (int band = 0; band < kSettingsBandCount; ++band) {
-    b.Int(kBandKeys[band], DefaultTelnetBandEnabled(band),
+    b.Int(BandKey(band), DefaultTelnetBandEnabled(band),
           [](ViewSettings& v, int i) -> int& { return v.cluster.freqModeTelnet.Band[i]; }, band);
   }
 
@@ -668,8 +666,8 @@ void AddClusterSettings(Builder& b) {
     for (int band = 0; band < kSettingsBandCount; ++band) {
       std::string low, high;
       r.defaults(band, low, high);
-      b.Number(std::string(kBandKeys[band]) + "S", low, r.start, band).EmptyIsDefault();
-      b.Number(std::string(kBandKeys[band]) + "E", high, r.end, band).EmptyIsDefault();
+      b.Number(std::string(BandKey(band)) + "S", low, r.start, band).EmptyIsDefault();
+      b.Number(std::string(BandKey(band)) + "E", high, r.end, band).EmptyIsDefault();
     }
   }
 
@@ -813,15 +811,15 @@ const SettingDef* FindSetting(std::string_view section, std::string_view key) {
 }
 
 std::string_view SettingsBandKey(int band) {
-  return (band >= 0 && band < kSettingsBandCount) ? kBandKeys[band] : "";
+  return (band >= 0 && band < kSettingsBandCount) ? BandKey(band) : "";
 }
 
 std::string_view SettingsModeName(int mode) {
-  return (mode >= 0 && mode < kSettingsModeCount) ? kModeNames[mode] : "";
+  return (mode >= 0 && mode < kSettingsModeCount) ? ModeName(mode) : "";
 }
 
 std::string_view FreqModeLimModeKey(int i) {
-  return (i >= 0 && i < kSettingsModeCount) ? kModeNames[kFreqModeLimModes[i]] : "";
+  return (i >= 0 && i < kSettingsModeCount) ? ModeName(kFreqModeLimModes[i]) : "";
 }
 
 int FreqModeLimModeIndex(int modeCode) {
