@@ -12,6 +12,10 @@ namespace qbx {
 // the label (CP932), the full path and "が開けません" joined without separators, then the
 // warning beep when BeepMode is on; in every case the contest number becomes 0.
 void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path);
+// The same report under the name the per-contest evaluators use.
+inline void ReportMissingListFile(IListFileHost& host, std::string_view label, const std::string& path) {
+  MissingListMessage(host, label, path);
+}
 
 // A warning box with a fixed text (CP932) and the beep when on; the contest number stays.
 void ShowListFileWarning(IListFileHost& host, const std::string& text);
