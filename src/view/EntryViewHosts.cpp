@@ -5,12 +5,14 @@
 #include "app/ModeCode.h"
 #include "dupe/QsoCache.h"
 #include "view/EntryView.h"
+#include "view/services/LogDupeCheck.h"
 
 namespace qbx {
 
-void EntryLogHost::Bind(CEntryView& view, QsoCache& cache) {
+void EntryLogHost::Bind(CEntryView& view, LogDupeCheck& dupe) {
   view_ = &view;
-  cache_ = &cache;
+  dupe_ = &dupe;
+  cache_ = &dupe.Cache();
 }
 
 LogEntryValues EntryLogHost::GetEntryValues() const {
@@ -39,6 +41,7 @@ bool EntryLogHost::IsQsoCacheOn() const {
 }
 
 void EntryLogHost::ClearQsoCache() {
+  if (dupe_) dupe_->OnLogReplaced();
   if (!cache_) return;
   if (pendingSwitch_ >= 0) {
     // A log is being read: the switch is taken again (an overflow is forgotten).

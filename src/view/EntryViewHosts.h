@@ -15,6 +15,7 @@
 namespace qbx {
 
 class CEntryView;
+class LogDupeCheck;
 class QsoCache;
 
 // What the log document needs of the view: entry values, the 1.8 MHz display, the QSO cache
@@ -24,7 +25,9 @@ class EntryLogHost : public ILogHost {
   // beep: the warning sound.
   explicit EntryLogHost(std::function<void()> beep) : beep_(std::move(beep)) {}
 
-  void Bind(CEntryView& view, QsoCache& cache);
+  // dupe: the view's dupe check, whose QSO cache the document feeds and whose index is
+  // dropped when the document starts or reads a log.
+  void Bind(CEntryView& view, LogDupeCheck& dupe);
   // What follows a new or loaded log (the view's initial update); unset, the view only
   // refills its list and count.
   void SetAfterLogReplaced(std::function<void()> f) { afterLogReplaced_ = std::move(f); }
@@ -51,6 +54,7 @@ class EntryLogHost : public ILogHost {
 
  private:
   CEntryView* view_ = nullptr;
+  LogDupeCheck* dupe_ = nullptr;
   QsoCache* cache_ = nullptr;
   std::function<void()> beep_;
   std::function<void()> afterLogReplaced_;

@@ -35,7 +35,7 @@ class EntryViewHostsTest : public ::testing::Test {
     s.dupe = &dupe;
     view = std::make_unique<CEntryView>(s, EntryViewSettings{});
     view->AttachWindow(&win);
-    host.Bind(*view, dupe.Cache());
+    host.Bind(*view, dupe);
     doc.OnNewDocument();
   }
   std::string WriteLog(const char* name, std::initializer_list<const char*> calls) {
@@ -99,6 +99,35 @@ TEST_F(EntryViewHostsTest, EachQsoIsCachedOnceWhetherLoadedOrRegistered) {
   EXPECT_EQ(dupe.Cache().Count(), 0);
   EXPECT_EQ(view->ListModel().RowCount(), 0);
   EXPECT_TRUE(host.IsQsoCacheOn());
+}
+
+// The dupe check searches through its call index: it must follow appends, take-backs, a sort
+// and a log replaced by another of the same size, and answer as the plain walk of the log.
+TEST_F(EntryViewHostsTest, TheDupeCheckFollowsTheLogThroughAppendsTakeBacksSortsAndOtherLogs) {
+  const auto found = [this](const char* call) -> std::string {
+    const std::optional<QsoPos> pos = dupe.FindQso(DupeLookup{call, 9});
+    return pos ? (*pos)->GetCall() : "";
+  };
+  ASSERT_TRUE(doc.OnOpenDocument(WriteLog("a.lg8", {"JA1AAA", "JA2BBB"})));
+  EXPECT_EQ(found("JA1AAA"), "JA1AAA");
+  EXPECT_EQ(found("JA3CCC"), "");
+
+  Register("JA3CCC");
+  EXPECT_EQ(found("JA3CCC/3"), "JA3CCC");
+  view->TakeBackLastQso();
+  ASSERT_EQ(doc.GetQsoList().size(), 2u);
+  EXPECT_EQ(found("JA3CCC"), "");
+  view->ReRegisterTakenBackQso();
+  EXPECT_EQ(found("JA3CCC"), "JA3CCC");
+
+  view->OnSortLogByTime();
+  EXPECT_EQ(found("JA2BBB"), "JA2BBB");
+
+  // Another log with as many QSOs: nothing of the first one may answer.
+  ASSERT_TRUE(doc.LoadLogFile(WriteLog("b.lg8", {"JA4DDD", "JA5EEE", "JA6FFF"})));
+  EXPECT_EQ(found("JA1AAA"), "");
+  EXPECT_EQ(found("JA3CCC"), "");
+  EXPECT_EQ(found("JA5EEE"), "JA5EEE");
 }
 
 TEST_F(EntryViewHostsTest, ALogLoadedWithTheCacheSwitchedOffLeavesItOffAndEmpty) {

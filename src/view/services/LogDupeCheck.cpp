@@ -21,7 +21,8 @@ std::optional<QsoPos> LogDupeCheck::FindQso(const DupeLookup& q) {
   query.contest = q.contest;
   query.rcvd = q.rcvd;
   query.time = q.time;
-  const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false);
+  if (!index_.InStepWith(log)) index_.Rebuild(log);
+  const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false, &index_);
   if (pos == log.end()) return std::nullopt;
   return pos;
 }
@@ -31,6 +32,7 @@ std::string LogDupeCheck::FormatWorkedBefore(QsoPos found) {
 }
 
 void LogDupeCheck::OnLogEdited() {
+  index_.Invalidate();
   if (cache_.Switch()) cache_.RebuildQsoCache(doc_.Log());
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "dupe/DupeSearchIndex.h"
 #include "dupe/QsoCache.h"
 #include "dupe/WorkedBefore.h"
 #include "view/services/NullServices.h"
@@ -24,10 +25,16 @@ class LogDupeCheck : public NullDupeCheck {
   std::string FormatWorkedBefore(QsoPos found) override;
   void ClearLastFound() override { last_.Clear(); }
   void OnQsoAppended(QsoPos pos) override {
+    index_.OnAppended(pos);
     if (!cacheFedByDocument_) cache_.OnQsoAppended(pos);
   }
-  void OnTakeBack(QsoPos pos) override { cache_.OnTakeBack(pos); }
+  void OnTakeBack(QsoPos pos) override {
+    index_.OnRemoving(pos);
+    cache_.OnTakeBack(pos);
+  }
   void OnLogEdited() override;
+  // The document started or read a log: every indexed position is gone.
+  void OnLogReplaced() { index_.Invalidate(); }
 
   // The log document adds every appended QSO to the cache itself (through its log host, see
   // EntryLogHost): the view's notice of the append must not add it a second time.
@@ -41,6 +48,9 @@ class LogDupeCheck : public NullDupeCheck {
   const IClock& clock_;
   std::function<DupeSettings()> settings_;
   QsoCache cache_;
+  // Calls -> positions, kept in step on appends and take-backs, dropped on any other change
+  // and rebuilt at the next search; the search walks the log whenever it is out of step.
+  DupeIndex index_;
   LastDupeQso last_;
   bool cacheFedByDocument_ = false;
 };

@@ -120,7 +120,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.dupe = &dupe_;
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
-  logHost_.Bind(*view_, dupe_.Cache());
+  logHost_.Bind(*view_, dupe_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
 
   form_ = new CEntryForm(*view_);
