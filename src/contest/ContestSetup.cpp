@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/SettingsTable.h"
 
 namespace qbx {
@@ -18,14 +19,7 @@ constexpr const char* kAppCaption = "Quelbrix";
 
 bool IsUserContest(int contest) { return contest == 14 || contest == 16; }
 
-std::string OwnGridSquare(const IniStore& ini) {
-  const SettingDef* def = FindSetting("MYLOC", "GL");
-  std::string gl = ini.GetString("MYLOC", "GL", def ? def->TextDefault() : std::string());
-  for (char& c : gl) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return CutCp932(gl, 4);
-}
+std::string OwnGridSquare(const IniStore& ini) { return CutCp932(ReadTextSetting(ini, "MYLOC", "GL"), 4); }
 
 int OwnZone(const IniStore& ini, const char* key) {
   const SettingDef* def = FindSetting("MYLOC", key);

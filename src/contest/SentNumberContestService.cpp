@@ -1,6 +1,7 @@
 #include "contest/SentNumberContestService.h"
 
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/services/ILogDocument.h"
 
@@ -45,7 +46,7 @@ SentNumberContext SentNumberContestService::SentNumberState() const {
   c.urRst599 = view_->Settings().urRst599;
   c.myRst599 = view_->Settings().myRst599;
   c.show18 = view_->Settings().band18MHz != 0;
-  c.myGridLocator = ini_.GetString("MYLOC", "GL", "");
+  c.myGridLocator = ReadTextSetting(ini_, "MYLOC", "GL");  // as the view reads it: default, upper case
   return c;
 }
 

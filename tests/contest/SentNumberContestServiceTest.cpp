@@ -59,6 +59,17 @@ TEST_F(SentNumberContestServiceTest, GridSquareContestOnBandChange) {
   view->State().band = kBand21;
   view->BandChanged(kBand14, 0);
   EXPECT_EQ(view->BoxText(kCtlSentBox), "QM05");
+
+  // The own locator as the rest of the program reads it: upper-cased, and the built-in one
+  // when the settings file has none.
+  view->State().band = kBand28;
+  ini.WriteString("MYLOC", "GL", "pm95qr");
+  view->BandChanged(kBand21, 0);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "PM95");
+  view->State().band = kBand50;
+  ini.DeleteKey("MYLOC", "GL");
+  view->BandChanged(kBand28, 0);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "RI95");
 }
 
 TEST_F(SentNumberContestServiceTest, ReceivedStepAndReloadThroughTheInterface) {

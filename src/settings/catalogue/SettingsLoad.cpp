@@ -154,4 +154,9 @@ int FreqModeLimBandSwitch(const EntrySettings& entry, int bandCode) {
   return i < 0 ? 1 : entry.freqModeLim.Switch[i];
 }
 
+std::string ReadTextSetting(const IniStore& ini, std::string_view section, std::string_view key) {
+  const SettingDef* def = FindSetting(section, key);
+  return def ? ReadText(ini, *def) : std::string();
+}
+
 }  // namespace qbx

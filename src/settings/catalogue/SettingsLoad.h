@@ -12,6 +12,11 @@ namespace qbx {
 // SerialTX2, SerialPTTPhoneOnly, the [REM] captions ...) are left as they are.
 void LoadSettings(const IniStore& ini, ViewSettings& settings, bool firstRun);
 
+// One text setting of the table read as the load reads it (default, upper case, cut), for
+// code that holds the settings file but not the loaded settings. Empty for a key not in the
+// table.
+std::string ReadTextSetting(const IniStore& ini, std::string_view section, std::string_view key);
+
 // Every setting at its default, as an empty settings file gives it.
 ViewSettings DefaultViewSettings();
 
