@@ -15,19 +15,6 @@ bool IsScanBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-std::string UpperAscii(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (IsSjisLeadByte(c)) {
-      ++i;  // keep the trail byte as it is
-    } else if (c >= 'a' && c <= 'z') {
-      out[i] = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return out;
-}
-
 int ParseNumber(std::string_view digits) {
   long long v = 0;
   for (char c : digits) {
@@ -67,7 +54,7 @@ void ApplyUserContestPointDirectives(std::string_view text, int& dupeMode, int& 
   for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
     if (IsAllDigits(words[i + 1]) != 1) continue;
     const int value = ParseNumber(words[i + 1]);
-    const std::string d = UpperAscii(words[i]);
+    const std::string d = UpperCp932(words[i]);
     if (d == "%M") {
       if (value == 0 || value == 1) dupeMode = value;
     } else if (d == "%D") {
@@ -200,10 +187,10 @@ int IsUserContestFileName(std::string_view name) {
         "KCJ21.md", "YBDXPI_List.MD", "IWATEwinter.md", "ALLJA823.md", "CROATIA.MD",
         "URCDX_RTTY.md", "Saitama.md", "DXCC.md", "BC_QSOP.md", "鹿児島.md", "大分.md",
     };
-    for (const char* n : named) v.push_back(UpperAscii(J(n)));
+    for (const char* n : named) v.push_back(UpperCp932(J(n)));
     return v;
   }();
-  const std::string upper = UpperAscii(name);
+  const std::string upper = UpperCp932(name);
   for (const std::string& own : kOwnFiles) {
     if (own == upper) return -1;
   }

@@ -77,6 +77,19 @@ std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes) {
   return i;
 }
 
+std::string UpperCp932(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (IsSjisLeadByte(c)) {
+      ++i;  // keep the trail byte as it is
+    } else if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
 std::string CutCp932(std::string_view text, std::size_t maxBytes) {
   return std::string(text.substr(0, SjisSafeCutLength(text, maxBytes)));
 }

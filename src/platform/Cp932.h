@@ -25,5 +25,7 @@ inline std::string J(std::string_view utf8) { return Utf8ToCp932(utf8); }
 std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes);
 // The text cut to at most maxBytes bytes, never splitting a double-byte character.
 std::string CutCp932(std::string_view text, std::size_t maxBytes);
+// ASCII letters upper-cased; both bytes of a double-byte character kept as they are.
+std::string UpperCp932(std::string_view text);
 
 }  // namespace qbx

@@ -7,20 +7,6 @@
 namespace qbx {
 namespace {
 
-// Upper-cases the ASCII letters of CP932 text, leaving double-byte characters whole.
-std::string UpperCp932(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(out[i]);
-    if (IsSjisLeadByte(c)) {
-      ++i;
-      continue;
-    }
-    if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
-
 std::string Format(const char* format, const std::string& a, const std::string& b) {
   char buffer[256];
   std::snprintf(buffer, sizeof buffer, format, a.c_str(), b.c_str());

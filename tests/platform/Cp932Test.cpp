@@ -27,5 +27,11 @@ TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
   for (const auto& c : cases) EXPECT_EQ(CutCp932(c.text, c.n), c.want) << c.n;
 }
 
+TEST(Cp932, UpperCaseLeavesDoubleByteCharactersWhole) {
+  // "ッ" is 0x83 0x62: its trail byte is a lower-case 'b' in ASCII and must stay.
+  EXPECT_EQ(UpperCp932(J("ッab") + "c1/p"), J("ッ") + "ABC1/P");
+  EXPECT_EQ(UpperCp932(""), "");
+}
+
 }  // namespace
 }  // namespace qbx

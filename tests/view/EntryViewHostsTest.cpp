@@ -105,7 +105,10 @@ TEST_F(EntryViewHostsTest, EachQsoIsCachedOnceWhetherLoadedOrRegistered) {
 // and a log replaced by another of the same size, and answer as the plain walk of the log.
 TEST_F(EntryViewHostsTest, TheDupeCheckFollowsTheLogThroughAppendsTakeBacksSortsAndOtherLogs) {
   const auto found = [this](const char* call) -> std::string {
-    const std::optional<QsoPos> pos = dupe.FindQso(DupeLookup{call, 9});
+    DupeLookup lookup;
+    lookup.call = call;
+    lookup.band = 9;
+    const std::optional<QsoPos> pos = dupe.FindQso(lookup);
     return pos ? (*pos)->GetCall() : "";
   };
   ASSERT_TRUE(doc.OnOpenDocument(WriteLog("a.lg8", {"JA1AAA", "JA2BBB"})));

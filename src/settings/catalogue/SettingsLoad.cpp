@@ -23,16 +23,6 @@ double ParseDecimal(std::string_view text) {
   return value;
 }
 
-void UpperCaseAscii(std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (IsSjisLeadByte(c)) {
-      ++i;  // keep both bytes of a double-byte character
-    } else if (c >= 'a' && c <= 'z') {
-      text[i] = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-}
 
 int ApplyRange(const SettingRange& range, int value) {
   if (range.replace && (value < range.lo || value > range.hi)) return range.replacement;
@@ -43,7 +33,7 @@ std::string ReadText(const IniStore& ini, const SettingDef& d) {
   const std::string fallback = d.TextDefault();
   std::string text = ini.GetString(d.section, d.key, fallback);
   if (d.emptyIsDefault && text.empty()) text = fallback;
-  if (d.upperCase) UpperCaseAscii(text);
+  if (d.upperCase) text = UpperCp932(text);
   if (d.maxBytes != 0 && text.size() > d.maxBytes) text = CutCp932(text, d.maxBytes);
   return text;
 }
