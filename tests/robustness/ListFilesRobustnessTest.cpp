@@ -74,9 +74,9 @@ TEST(ListFilesRobustness, DamagedListsKeepEveryReadersLimits) {
     EXPECT_TRUE(sameDay == 0 || sameDay == 1);
     ApplyUserContestSettingDirectives(text, dupeMode, pointTwice, sameDay);
     (void)LooksLikeUserContestPointsFile(text);
-    RecordingMessageBox box;
+    ScriptedMessageBox box;
     const int ok = CheckUserContestPoints(text, box);
-    EXPECT_EQ(ok == 1, box.shown.empty());
+    EXPECT_EQ(ok == 1, box.shown().empty());
     (void)IsUserContestFileName(text.substr(0, 64));
     return !::testing::Test::HasFailure();
   });

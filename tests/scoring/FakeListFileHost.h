@@ -6,23 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowServices.h"
 #include "scoring/ListFileHost.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
-
-class RecordingMessageBox : public IMessageBox {
- public:
-  struct Shown {
-    std::string text, caption;
-    unsigned flags;
-  };
-  int Show(const std::string& text, const std::string& caption, unsigned flags) override {
-    shown.push_back({text, caption, flags});
-    return IDOK;
-  }
-  std::vector<Shown> shown;
-};
 
 class FakeListFileHost : public IListFileHost {
  public:
@@ -41,7 +29,7 @@ class FakeListFileHost : public IListFileHost {
   int contestNo = 1;
   bool beepMode = true;
   int beeps = 0;
-  RecordingMessageBox box;
+  ScriptedMessageBox box;  // answers every warning with OK
 
  private:
   TempFolder folder_;

@@ -39,7 +39,7 @@ TEST_F(MultiListFilesTest, ReadMdKeyNumber) {
   int number = 0;
   EXPECT_EQ(files.ReadMdKeyNumber("short.md", "QQ/3", number), 0);
   // A missing optional list is silent and keeps the contest.
-  EXPECT_TRUE(host.box.shown.empty());
+  EXPECT_TRUE(host.box.shown().empty());
   EXPECT_EQ(host.contestNo, 1);
 }
 
@@ -66,23 +66,23 @@ TEST_F(MultiListFilesTest, DrcgTableIsReadOnce) {
   EXPECT_EQ(files.GetDrcgRttyPoints("2"), 6);
   host.Remove("drcgrtty.md");
   EXPECT_EQ(files.GetDrcgRttyPoints("1"), 5);
-  EXPECT_TRUE(host.box.shown.empty());
+  EXPECT_TRUE(host.box.shown().empty());
 }
 
 TEST_F(MultiListFilesTest, MissingDrcgTableIsReportedOnce) {
   host.contestNo = 158;
   EXPECT_EQ(files.GetDrcgRttyPoints("1"), 0);
-  ASSERT_EQ(host.box.shown.size(), 1u);
-  EXPECT_EQ(host.box.shown[0].text,
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text,
             J("DRCG RTTYｺﾝﾃｽﾄFile ") + Utf8ToCp932(host.PathOf("DRCGRTTY.md")) + J("が開けません"));
-  EXPECT_EQ(host.box.shown[0].flags, unsigned(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_EQ(host.box.shown()[0].flags, unsigned(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(host.beeps, 1);
   EXPECT_EQ(host.contestNo, 0);
 
   host.contestNo = 158;  // selected again: the table stays empty, no second message
   host.Write("DRCGRTTY.md", "9 9 9");
   EXPECT_EQ(files.GetDrcgRttyPoints("1"), 0);
-  EXPECT_EQ(host.box.shown.size(), 1u);
+  EXPECT_EQ(host.box.shown().size(), 1u);
   EXPECT_EQ(host.contestNo, 158);
 }
 
@@ -90,7 +90,7 @@ TEST_F(MultiListFilesTest, DrcgTableMissingWithoutContestIsTriedAgain) {
   host.contestNo = 0;
   host.beepMode = true;
   EXPECT_EQ(files.GetDrcgRttyPoints("1"), 0);
-  EXPECT_TRUE(host.box.shown.empty());
+  EXPECT_TRUE(host.box.shown().empty());
   EXPECT_EQ(host.beeps, 0);
   host.Write("DRCGRTTY.md", "4");
   EXPECT_EQ(files.GetDrcgRttyPoints("1"), 4);
@@ -99,24 +99,24 @@ TEST_F(MultiListFilesTest, DrcgTableMissingWithoutContestIsTriedAgain) {
 TEST_F(MultiListFilesTest, MissingContestListWithBeepOff) {
   host.beepMode = false;
   EXPECT_EQ(files.IsInSouthAmericaList("PY"), 0);
-  ASSERT_EQ(host.box.shown.size(), 1u);
-  EXPECT_EQ(host.box.shown[0].text,
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text,
             J("South America用File ") + Utf8ToCp932(host.PathOf("sa.md")) + J("が開けません"));
   EXPECT_EQ(host.beeps, 0);
   EXPECT_EQ(host.contestNo, 0);
   // With no contest the next miss is silent.
   EXPECT_EQ(files.IsInSouthAmericaList("PY"), 0);
-  EXPECT_EQ(host.box.shown.size(), 1u);
+  EXPECT_EQ(host.box.shown().size(), 1u);
 }
 
 TEST_F(MultiListFilesTest, EuDxListTakesFourCharacterTextsOnly) {
   host.contestNo = 77;
   for (const char* t : {"DLA", "DLABC", ""}) EXPECT_EQ(files.IsInEuDxList(t), 0) << t;
-  EXPECT_TRUE(host.box.shown.empty());  // the missing file was never looked for
+  EXPECT_TRUE(host.box.shown().empty());  // the missing file was never looked for
   EXPECT_EQ(host.contestNo, 77);
 
   EXPECT_EQ(files.IsInEuDxList("DLAB"), 0);
-  EXPECT_EQ(host.box.shown.size(), 1u);
+  EXPECT_EQ(host.box.shown().size(), 1u);
   EXPECT_EQ(host.contestNo, 0);
 }
 
@@ -143,13 +143,13 @@ TEST_F(MultiListFilesTest, LastLineReadsTheSameWithOrWithoutLineEnd) {
     EXPECT_EQ(files.ReadMdKeyNumber("stn.md", "F123", number), 1) << body;
     EXPECT_EQ(number, 4) << body;
   }
-  EXPECT_TRUE(host.box.shown.empty());
+  EXPECT_TRUE(host.box.shown().empty());
 }
 
 TEST_F(MultiListFilesTest, KanhamListIsOptional) {
   host.contestNo = 40;
   EXPECT_EQ(files.IsInKanhamList("JA1ABC"), 0);
-  EXPECT_TRUE(host.box.shown.empty());
+  EXPECT_TRUE(host.box.shown().empty());
   EXPECT_EQ(host.contestNo, 40);
 }
 
@@ -203,9 +203,9 @@ TEST_F(MultiListFilesTest, FixedTextReportsKeepTheContest) {
   EXPECT_EQ(files.LookupMultiList("13jccg.md", {ListForm::Pairs, ListMatch::Exact, false}, key,
                                   name, points, MissingListReport::Fixed(J("File %s が開けません"))),
             -1);
-  ASSERT_EQ(host.box.shown.size(), 2u);
-  EXPECT_EQ(host.box.shown[0].text, J("File tokyo.mdが開けません"));
-  EXPECT_EQ(host.box.shown[1].text,
+  ASSERT_EQ(host.box.shown().size(), 2u);
+  EXPECT_EQ(host.box.shown()[0].text, J("File tokyo.mdが開けません"));
+  EXPECT_EQ(host.box.shown()[1].text,
             "File " + Utf8ToCp932(host.PathOf("13jccg.md")) + J(" が開けません"));
   EXPECT_EQ(host.beeps, 2);
   EXPECT_EQ(host.contestNo, 25);
@@ -219,8 +219,8 @@ TEST_F(MultiListFilesTest, JapaneseFileNamesAndLabels) {
   EXPECT_EQ(files.LookupMultiList("鹿児島.md", how, key, name, points,
                                   MissingListReport::Label(J("鹿児島ｺﾝﾃｽﾄFile "))),
             -1);
-  ASSERT_EQ(host.box.shown.size(), 1u);
-  EXPECT_EQ(host.box.shown[0].text,
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text,
             J("鹿児島ｺﾝﾃｽﾄFile ") + Utf8ToCp932(host.PathOf("鹿児島.md")) + J("が開けません"));
 
   host.Write("鹿児島.md", "46?? " + J("鹿児島市") + "\r\n");
@@ -233,7 +233,7 @@ TEST_F(MultiListFilesTest, KeptListIsReadOnceAndRetriedWhileMissing) {
   host.contestNo = 1;
   EXPECT_EQ(pref.Text(files), nullptr);
   EXPECT_EQ(pref.Text(files), nullptr);
-  EXPECT_EQ(host.box.shown.size(), 2u);  // every try reports
+  EXPECT_EQ(host.box.shown().size(), 2u);  // every try reports
   EXPECT_EQ(host.contestNo, 1);
   host.Write("pref.md", "A B");
   ASSERT_NE(pref.Text(files), nullptr);
