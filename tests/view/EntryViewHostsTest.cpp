@@ -26,7 +26,6 @@ class EntryViewHostsTest : public ::testing::Test {
         doc(host, ini, box, dialog, clock, folder.path()),
         log(doc, nullptr),
         dupe(log, clock, box, [] { return DupeSettings{}; }) {
-    dupe.SetCacheFedByDocument(true);
     EntryServices s;
     s.doc = &log;
     s.box = &box;

@@ -24,10 +24,9 @@ class LogDupeCheck : public NullDupeCheck {
   std::optional<QsoPos> FindQso(const DupeLookup& q) override;
   std::string FormatWorkedBefore(QsoPos found) override;
   void ClearLastFound() override { last_.Clear(); }
-  void OnQsoAppended(QsoPos pos) override {
-    index_.OnAppended(pos);
-    if (!cacheFedByDocument_) cache_.OnQsoAppended(pos);
-  }
+  // The QSO cache is fed by the log document itself (through its log host, EntryLogHost) on
+  // every append and load; here only the call index follows.
+  void OnQsoAppended(QsoPos pos) override { index_.OnAppended(pos); }
   void OnTakeBack(QsoPos pos) override {
     index_.OnRemoving(pos);
     cache_.OnTakeBack(pos);
@@ -35,10 +34,6 @@ class LogDupeCheck : public NullDupeCheck {
   void OnLogEdited() override;
   // The document started or read a log: every indexed position is gone.
   void OnLogReplaced() { index_.Invalidate(); }
-
-  // The log document adds every appended QSO to the cache itself (through its log host, see
-  // EntryLogHost): the view's notice of the append must not add it a second time.
-  void SetCacheFedByDocument(bool fed) { cacheFedByDocument_ = fed; }
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
@@ -52,7 +47,6 @@ class LogDupeCheck : public NullDupeCheck {
   // and rebuilt at the next search; the search walks the log whenever it is out of step.
   DupeIndex index_;
   LastDupeQso last_;
-  bool cacheFedByDocument_ = false;
 };
 
 }  // namespace qbx

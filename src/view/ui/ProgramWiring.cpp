@@ -108,9 +108,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       dupe_(documentLog_, clock, box, [this] { return CurrentDupeSettings(); },
             settings_.entry.currentData.QSOcache),
       contest_(documentLog_, ini) {
-  // The document adds appended QSOs to the cache through the log host.
-  dupe_.SetCacheFedByDocument(true);
-
+  // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
   services.box = &box;
