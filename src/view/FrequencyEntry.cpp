@@ -1,14 +1,17 @@
 #include "view/FrequencyEntry.h"
 
-#include <array>
+#include "app/ModeCode.h"
 
 namespace qbx {
 
 namespace {
-constexpr std::array<std::string_view, 26> kModeNames = {
-    "CW",  "SSB",  "RTTY", "AM",    "FM",   "PSK",   "ATV",    "SSTV", "GMSK", "MFSK", "QPSK", "FSK",  "D-STAR",
-    "C4FM", "JT65", "JT9", "ISCAT", "FT8", "JT4",   "QRA64", "MSK144", "WSPR", "JTMS", "FT4",  "FST4", "FT2"};
+// The mode after the "/" is one of the mode names, exactly (with case).
+bool IsModeName(std::string_view text) {
+  for (int code = 0; code < kModeCount; ++code)
+    if (text == ModeCodeToName(static_cast<ModeCode>(code))) return true;
+  return false;
 }
+}  // namespace
 
 int ParseFrequencyEntry(std::string_view text, std::string& freq, std::string& mode) {
   freq.clear();
@@ -20,14 +23,10 @@ int ParseFrequencyEntry(std::string_view text, std::string& freq, std::string& m
     if (c != '/') return 0;
     if (i + 1 == text.size()) break;  // a trailing "/" is passed over
     const std::string_view rest = text.substr(i + 1);
-    for (std::string_view name : kModeNames) {
-      if (rest == name) {
-        freq.assign(text.substr(0, i));
-        mode.assign(rest);
-        return 1;
-      }
-    }
-    return 0;
+    if (!IsModeName(rest)) return 0;
+    freq.assign(text.substr(0, i));
+    mode.assign(rest);
+    return 1;
   }
   freq.assign(text);
   return 1;
