@@ -1,16 +1,40 @@
 #include "app/AppStartup.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 
 namespace qbx {
 
 AppStartup::AppStartup(IMessageBox& box, InstanceLock& lock, IniChoiceDialogRunner runIniDialog)
-    : box_(box), lock_(lock), runIniDialog_(std::move(runIniDialog)) {}
+    : box_(box), lock_(lock), runIniDialog_(std::move(runIniDialog)), folderProblem_(FolderWriteProblem) {}
+
+bool AppStartup::HoldSecondInstanceMarker(const std::string& path) {
+  // The marker is held like the instance lock: the kernel drops it with the process, so a
+  // second instance that crashed or quit can be started again while the first still runs.
+  const int fd = OpenForLocking(path);
+  if (fd < 0) return false;  // can't tell a third start from a second one: refuse it
+  if (FlockRetry(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  markerFd_ = fd;
+  return true;
+}
+
+void AppStartup::WarnIfFolderReadOnly(const std::string& folder) {
+  const std::string problem = folderProblem_ ? folderProblem_(folder) : std::string();
+  if (problem.empty()) return;
+  box_.Show(J("プログラムフォルダに書き込めません: ") + Utf8ToCp932(folder) + " (" + Utf8ToCp932(problem) + ")\r" +
+                J("設定、ログと一時コピーは保存されません。"),
+            kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+}
 
 AppStartup::~AppStartup() {
   if (markerFd_ >= 0) ::close(markerFd_);
@@ -38,7 +62,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
       box_.Show(J("２重起動はできません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
       return decision;
     }
-    if (FileExists(names.marker)) {
+    if (!HoldSecondInstanceMarker(names.marker)) {
       lock_.LeaveStartup();
       box_.Show(J("これ以上QUELBRIXを起動できません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
       return decision;
@@ -47,10 +71,10 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
       CopyFileTo(names.first, names.second, true);
     }
     decision.settingsPath = names.second;
-    markerFd_ = ::open(names.marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     lock_.Hold();
     lock_.LeaveStartup();
     decision.outcome = StartupOutcome::kSecondInstance;
+    WarnIfFolderReadOnly(names.folder);
     return decision;
   }
 
@@ -60,6 +84,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
   // The lock is ours; later starts may decide while the operator picks a settings file.
   lock_.LeaveStartup();
   decision.outcome = StartupOutcome::kFirstInstance;
+  WarnIfFolderReadOnly(names.folder);
 
   if (multiRun == 0 && first.GetInt("CurrentData", "IniSel", 0) == 1) {
     if (!request.commandLine.empty()) {

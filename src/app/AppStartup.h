@@ -39,13 +39,23 @@ class AppStartup {
   AppStartup& operator=(const AppStartup&) = delete;
 
   // Decides the instance. On success the instance lock is held (until the lock object ends)
-  // and, for a second instance, the marker file stays open for the life of this object.
+  // and, for a second instance, the marker file stays locked for the life of this object. A
+  // start on a program folder that can't be written says so once.
   StartupDecision Decide(const StartupRequest& request);
 
+  // Why a folder can't be written (empty when it can); the default tries to create a file.
+  void SetFolderProbe(std::function<std::string(const std::string& folder)> probe) {
+    folderProblem_ = std::move(probe);
+  }
+
  private:
+  bool HoldSecondInstanceMarker(const std::string& path);
+  void WarnIfFolderReadOnly(const std::string& folder);
+
   IMessageBox& box_;
   InstanceLock& lock_;
   IniChoiceDialogRunner runIniDialog_;
+  std::function<std::string(const std::string&)> folderProblem_;
   int markerFd_ = -1;
 };
 

@@ -10,12 +10,22 @@
 namespace qbx {
 namespace {
 
-int OpenForLocking(const std::string& path) {
+int OpenRetry(const char* path, int flags) {
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    fd = ::open(path, flags | O_CLOEXEC, 0600);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+}  // namespace
+
+int OpenForLocking(const std::string& path) {
+  const int fd = OpenRetry(path.c_str(), O_RDWR | O_CREAT);
+  if (fd >= 0) return fd;
+  // A folder that can't be written: the file made when it still could be is locked read-only
+  // (a lock needs no write access).
+  return OpenRetry(path.c_str(), O_RDONLY);
 }
 
 int FlockRetry(int fd, int op) {
@@ -25,8 +35,6 @@ int FlockRetry(int fd, int op) {
   } while (r != 0 && errno == EINTR);
   return r;
 }
-
-}  // namespace
 
 InstanceLock::InstanceLock(std::string folder, std::string name)
     : lockPath_(JoinPath(folder, "." + name + ".lock")),
@@ -59,6 +67,9 @@ void InstanceLock::LeaveStartup() {
 bool InstanceLock::OpenLockFile() {
   if (lockFd_ >= 0) return true;
   lockFd_ = OpenForLocking(lockPath_);
+  // No lock file and no way to make one: every instance of such a folder locks the folder
+  // itself, so a second start is still seen.
+  if (lockFd_ < 0) lockFd_ = OpenRetry(FolderOf(lockPath_).c_str(), O_RDONLY | O_DIRECTORY);
   return lockFd_ >= 0;
 }
 

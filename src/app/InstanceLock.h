@@ -1,12 +1,19 @@
 // The lock that tells whether an instance of the program runs from a program folder. Every
 // live instance holds a shared lock on a file in the folder until it ends; the kernel drops
 // the lock with the process, so a crash never leaves a stale "running" mark behind. The
-// start-up decisions of concurrent starts are serialised by a second, exclusive lock.
+// start-up decisions of concurrent starts are serialised by a second, exclusive lock. In a
+// folder that can't be written the lock file is opened read-only, or, when there is none, the
+// folder itself is locked.
 #pragma once
 
 #include <string>
 
 namespace qbx {
+
+// Opens a file to hold a lock on: created when missing, read-only when the folder can't be
+// written. -1 when neither works.
+int OpenForLocking(const std::string& path);
+int FlockRetry(int fd, int op);
 
 class InstanceLock {
  public:

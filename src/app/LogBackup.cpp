@@ -6,6 +6,7 @@
 #include "app/SettingsFileName.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 
@@ -15,9 +16,7 @@ namespace {
 constexpr char kCaption[] = "Quelbrix";
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-std::string TempName(int n) {
-  return n == 0 ? std::string("temp.lg8") : "temp-" + std::to_string(n) + ".lg8";
-}
+std::string FailureText() { return J("temporary fileが開けません"); }
 
 std::string Stamp(const TimeFields& f) {
   char buf[32];
@@ -30,7 +29,11 @@ std::string Stamp(const TimeFields& f) {
 
 LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queue,
                      std::string programFolder)
-    : doc_(doc), clock_(clock), queue_(queue), programFolder_(std::move(programFolder)) {
+    : doc_(doc),
+      clock_(clock),
+      queue_(queue),
+      programFolder_(std::move(programFolder)),
+      series_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp") {
   queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
 }
 
@@ -86,7 +89,7 @@ void LogBackup::WorkerLoop() {
     jobs_.pop_front();
     busy_ = true;
     guard.unlock();
-    const std::string failure = RotateFiles(programFolder_, data);
+    const std::string failure = RotateFiles(programFolder_, data, series_);
     if (!failure.empty())
       queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_BACKUP_FAILED, 0, 0, failure});
     guard.lock();
@@ -95,12 +98,51 @@ void LogBackup::WorkerLoop() {
   }
 }
 
-std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data) {
-  // A copy that can't be moved on stays where it is; the new copy is still written.
-  if (auto oldest = FindFileNoCase(folder, TempName(9))) DeleteFileAt(*oldest);
-  for (int n = 8; n >= 0; --n)
-    if (auto from = FindFileNoCase(folder, TempName(n))) RenameFile(*from, JoinPath(folder, TempName(n + 1)));
-  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) return J("temporary fileが開けません");
+std::string LogBackup::TempCopyName(std::string_view series, int n) {
+  std::string name(series);
+  if (n > 0) name += "-" + std::to_string(n);
+  return name + ".lg8";
+}
+
+std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(series_, n)); }
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, std::string_view series,
+                                                    const std::string& data, const CopyWriter& writer) {
+  const std::string staged = StagingPathFor(JoinPath(folder, TempCopyName(series, 0)));
+  const bool written = writer ? writer(staged, data) : WriteNewFile(staged, data);
+  if (!written) {
+    DeleteFileAt(staged);
+    return std::nullopt;
+  }
+  return staged;
+}
+
+void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view series) {
+  // A copy that can't be moved on stays where it is.
+  if (auto oldest = FindFileNoCase(folder, TempCopyName(series, 9))) DeleteFileAt(*oldest);
+  for (int n = 8; n >= 1; --n)
+    if (auto from = FindFileNoCase(folder, TempCopyName(series, n)))
+      RenameFile(*from, JoinPath(folder, TempCopyName(series, n + 1)));
+  // The newest copy gets its next name too but keeps its own until the new copy replaces it:
+  // there is no moment without a newest copy.
+  if (auto newest = FindFileNoCase(folder, TempCopyName(series, 0))) {
+    const std::string next = JoinPath(folder, TempCopyName(series, 1));
+    if (FileNameOf(*newest) != TempCopyName(series, 0) || !AddFileName(*newest, next)) RenameFile(*newest, next);
+  }
+}
+
+bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
+  if (RenameFile(staged, JoinPath(folder, TempCopyName(series, 0)))) return true;
+  DeleteFileAt(staged);
+  return false;
+}
+
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, std::string_view series,
+                                   const CopyWriter& writer) {
+  const std::optional<std::string> staged = StageTempCopy(folder, series, data, writer);
+  if (!staged) return FailureText();
+  ShiftTempCopies(folder, series);
+  if (!PublishTempCopy(folder, series, *staged)) return FailureText();
   return {};
 }
 
@@ -115,12 +157,7 @@ bool LogBackup::BackupLogOnExit() {
   if (doc_.GetQsoList().empty()) return true;
 
   const std::int64_t now = clock_.NowUtc();
-  std::string base = programFolder_;
-  if (settings.GetInt("CurrentData", "BACKUPPATH_ASSIGN", 0) == 1) {
-    const std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
-    if (!assigned.empty()) base = assigned;
-  }
-  const std::string folder = JoinPath(base, "Backup");
+  const std::string folder = BackupFolder();
   MakeFolder(folder);
   std::string title = doc_.GetTitle();
   if (title.size() > 4) title.resize(title.size() - 4);
@@ -139,6 +176,16 @@ bool LogBackup::BackupLogOnExit() {
     if (ageDays >= delDays) DeleteFileAt(full);
   }
   return true;
+}
+
+std::string LogBackup::BackupFolder() const {
+  const IniStore& settings = doc_.Settings();
+  std::string base = programFolder_;
+  if (settings.GetInt("CurrentData", "BACKUPPATH_ASSIGN", 0) == 1) {
+    const std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
+    if (!assigned.empty()) base = assigned;
+  }
+  return JoinPath(base, "Backup");
 }
 
 bool LogBackup::SaveLatestData() {

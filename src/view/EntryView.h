@@ -195,6 +195,10 @@ class CEntryView {
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
   void ApplyTenMinuteRule();
   void StoreQso(const CQsoData& qso);
+  // The log file holds at most 65,535 QSOs: one more is refused before it is logged, with the
+  // save's message, the entry boxes as they are. True when refused.
+  bool RefuseWhenLogFull();
+  bool logFullShown_ = false;  // the refusal was shown in this key press
   void AfterLogChanged();
   void ScreenUpdate();
   void ClearFoundState();

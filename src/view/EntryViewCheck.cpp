@@ -19,6 +19,7 @@ bool HasDot(const std::string& call) { return CheckCallHasNoDot(call) == -1; }
 }  // namespace
 
 void CEntryView::OnEnterKey(KeyMods mods) {
+  logFullShown_ = false;
   // 1. a row picked in the frequency list
   if (s_.cluster->HasFreqListSelection()) {
     s_.cluster->TakeFreqListSelection();

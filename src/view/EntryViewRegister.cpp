@@ -1,6 +1,7 @@
 // QSO registration, take-back and re-registration.
 #include <algorithm>
 
+#include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -25,6 +26,7 @@ void CEntryView::AddFrequencyRemarks() {
 }
 
 void CEntryView::OnRegisterButton() {
+  logFullShown_ = false;
   AddFrequencyRemarks();
   RegisterQso(0);
   if (state_.runButtonState == 2) {
@@ -68,6 +70,19 @@ void CEntryView::StoreQso(const CQsoData& qso) {
   s_.network->SendContactInfo(qso);
 }
 
+bool CEntryView::RefuseWhenLogFull() {
+  const std::size_t count = s_.doc->Log().size();
+  if (count < kMaxLogQsos) return false;
+  // Ctrl+Enter tries twice in one key press (the check registers, then the forced
+  // registration): one message per key.
+  if (!logFullShown_) {
+    logFullShown_ = true;
+    s_.box->Show(TooManyQsosMessage(count + 1), "", MB_OK | MB_ICONEXCLAMATION);
+    if (settings_.beepMode) window_->Beep();
+  }
+  return true;
+}
+
 void CEntryView::ScreenUpdate() {
   ShowQsoCount();
   window_->ShowLastQsoRow();
@@ -89,6 +104,10 @@ int CEntryView::RegisterQso(int forced) {
   if (call.empty()) {
     ScreenUpdate();
     return 0;
+  }
+  if (RefuseWhenLogFull()) {
+    RefocusCurrentBox();
+    return 1;
   }
   std::string rcvd = Rcvd();
   DupeLookup q{call, state_.band, state_.dupeMode, state_.mode, state_.contest, rcvd, t};
@@ -258,12 +277,13 @@ int CEntryView::RegisterQso(int forced) {
 }
 
 void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
+  logFullShown_ = false;
   ClearStatus2();
   s_.station->ResetShownEntity();
   const std::string call = Call();
   const std::string rcvd = Rcvd();
   const std::string sent = Sent();
-  if (!call.empty()) {
+  if (!call.empty() && !RefuseWhenLogFull()) {
     ClearCallBox();
     FocusCallBox();
     CQsoData rec;
@@ -343,7 +363,8 @@ void CEntryView::TakeBackLastQso() {
 }
 
 void CEntryView::ReRegisterTakenBackQso() {
-  if (takenBack_.pending != 1) return;
+  logFullShown_ = false;
+  if (takenBack_.pending != 1 || RefuseWhenLogFull()) return;
   const CQsoData qso = takenBack_.qso;
   StoreQso(qso);
   takenBack_.pending = 0;

@@ -35,8 +35,13 @@ const std::vector<MessageButton>& MessageButtons() {
 }
 
 bool IsTemporaryLogCopy(const std::string& path) {
-  const std::string stem = LowerFileName(FileStemOf(path));
-  return stem.starts_with("temp") && (stem.size() == 4 || stem[4] == '-');
+  // The first instance's series temp, temp-1 .. and the second instance's temp1, temp1-1 ..
+  const std::string lower = LowerFileName(FileStemOf(path));
+  std::string_view stem = lower;
+  if (!stem.starts_with("temp")) return false;
+  stem.remove_prefix(4);
+  if (stem.starts_with("1")) stem.remove_prefix(1);
+  return stem.empty() || stem[0] == '-';
 }
 
 OpenedLogName NameAfterOpen(const std::string& path) {

@@ -97,7 +97,8 @@ struct OpenedLogName {
   bool addToRecent = false;
 };
 OpenedLogName NameAfterOpen(const std::string& path);
-// temp.lg8 .. temp-9.lg8 (any extension, any case): a rotating temporary copy of a log.
+// temp.lg8 .. temp-9.lg8 or the second instance's temp1.lg8 .. temp1-9.lg8 (any extension,
+// any case): a rotating temporary copy of a log.
 bool IsTemporaryLogCopy(const std::string& path);
 
 // The text of a WM_COPYDATA-like message that is acted on: at most 256 bytes, up to the first

@@ -4,6 +4,7 @@
 
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
+#include "app/RunMark.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -42,6 +43,8 @@ void ViewShutdown::OnDestroy() {
   c_.links.CloseSubOpLinks();
   c_.links.CloseLookupProgram();
   if (c_.settings.station.cw.CWMSGCONTEST == 1) c_.links.SaveCwMessageFile();
+  // The clean end: the next start trusts the reopen data written above.
+  if (!c_.state.runMarkPath.empty()) RunMark(c_.state.runMarkPath).Clear();
   c_.state.shutdownDone = 1;
 }
 

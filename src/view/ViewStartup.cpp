@@ -7,15 +7,19 @@
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
+#include "app/RunMark.h"
 #include "contest/ContestCatalogue.h"
 #include "contest/TextChecks.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/ChildWindows.h"
+#include "view/CrashRecovery.h"
+#include "view/MainFrameLogic.h"
 #include "view/QsoListModel.h"
 #include "view/ViewStartupServices.h"
 
@@ -72,6 +76,7 @@ void ViewStartup::Warn(const std::string& utf8Text) {
 
 void ViewStartup::OnInitialUpdate() {
   if (loadingLatestData_) return;
+  if (FirstRun() && c_.state.runMarkPath.empty()) MarkThisRun();
   Prepare();
   ReadEntrySettings();
   if (FirstRun()) {
@@ -101,7 +106,11 @@ void ViewStartup::OnInitialUpdate() {
   c_.links.ResetKcjConversion();
   c_.state.cwMessageFileNumber = -1;
 
-  if (FirstRun() && c_.state.LatestDataReopened == 0) ReopenLatestData();
+  if (FirstRun() && c_.state.LatestDataReopened == 0) {
+    ReopenLatestData();
+    KeepCrashCopies();
+    ShowRecoveryNotes();
+  }
 
   if (c_.settings.entry.currentData.QsoWindowMulFlag == 1) {
     c_.links.RebuildMultiplierLists();
@@ -437,10 +446,41 @@ void ViewStartup::SetOldRuleFlag() {
   c_.links.RepaintScoreWindow();
 }
 
+void ViewStartup::MarkThisRun() {
+  const RunMark mark(RunMark::PathFor(c_.programFolder, c_.ini.Path()));
+  if (const std::optional<std::int64_t> started = mark.LeftByPreviousRun()) {
+    c_.state.previousRunKilled = 1;
+    c_.state.killedRunStartNs = *started;
+  }
+  mark.Set();
+  c_.state.runMarkPath = mark.Path();
+}
+
+std::string ViewStartup::KilledRunsNewestCopy() const {
+  if (c_.state.previousRunKilled != 1) return {};
+  const std::string newest = c_.backup.TempCopyPath(0);
+  const std::optional<std::int64_t> written = FileModifiedNs(newest);
+  // A copy older than the killed run's start belongs to an earlier run that ended cleanly.
+  return written && *written >= c_.state.killedRunStartNs ? newest : std::string();
+}
+
 void ViewStartup::ReopenLatestData() {
   const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
   if (ShouldReopenLatestData(c_.logOnCommandLine, cd.QSOdata24h, cd.CloseTime, c_.clock.NowUtc())) {
-    const std::string path = c_.backup.GetLatestDataPath();
+    const std::string latest = c_.backup.GetLatestDataPath();
+    std::string name = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
+    if (name.empty()) name = JoinPath(c_.programFolder, CQuelbrixDoc::kDefaultLogName);
+    // After a killed run the latest-data copy of the clean exit before it may be older than the
+    // log it would be opened as: never let it be saved over a newer file.
+    ReopenSource source = ReopenSource::kLatestData;
+    const std::string crashCopy = KilledRunsNewestCopy();
+    if (c_.state.previousRunKilled == 1) {
+      source = ChooseReopenSource(FileModifiedNs(latest), FileModifiedNs(name),
+                                  crashCopy.empty() ? std::nullopt : FileModifiedNs(crashCopy));
+    }
+    const std::string& path = source == ReopenSource::kNamedLog   ? name
+                              : source == ReopenSource::kCrashCopy ? crashCopy
+                                                                    : latest;
     bool loaded = false;
     if (FileExists(path)) {
       loadingLatestData_ = true;
@@ -448,18 +488,53 @@ void ViewStartup::ReopenLatestData() {
       loadingLatestData_ = false;
     }
     if (loaded) {
-      // The settings as the previous run left them: the log header was stored meanwhile.
-      const int docMod = c_.ini.GetInt("CurrentData", "CloseDocMod", 0);
-      std::string name = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
-      if (name.empty()) name = JoinPath(c_.programFolder, CQuelbrixDoc::kDefaultLogName);
-      c_.doc.SetModifiedFlag(docMod != 0);
-      c_.doc.SetPathName(name, false);
+      switch (source) {
+        case ReopenSource::kLatestData:
+          // The settings as the previous run left them: the log header was stored meanwhile.
+          c_.doc.SetModifiedFlag(c_.ini.GetInt("CurrentData", "CloseDocMod", 0) != 0);
+          c_.doc.SetPathName(name, false);
+          break;
+        case ReopenSource::kNamedLog:
+          c_.doc.SetModifiedFlag(false);
+          c_.doc.SetPathName(name, false);
+          recoveryNotes_.push_back("最新データのコピーより新しいログファイルを開きました: " + name);
+          break;
+        case ReopenSource::kCrashCopy: {
+          // As the Open command names a temporary copy: saved under a name of its own.
+          const OpenedLogName opened = NameAfterOpen(crashCopy);
+          c_.doc.SetModifiedFlag(true);
+          c_.doc.SetPathName(opened.path, false);
+          recoveryNotes_.push_back("一時コピー " + crashCopy + " を " + opened.path +
+                                   " として開きました (保存されていません)");
+          break;
+        }
+      }
       c_.state.InitialUpdatePending = 0;
       c_.state.LatestDataReopened = 1;
       OnInitialUpdate();
     }
   }
   c_.state.LatestDataReopened = 1;
+}
+
+void ViewStartup::KeepCrashCopies() {
+  CrashCopyScan scan;
+  scan.programFolder = c_.programFolder;
+  scan.backupFolder = c_.backup.BackupFolder();
+  scan.logStem = FileStemOf(c_.doc.GetTitle());
+  scan.now = LocalFields(c_.clock.NowUtc());
+  scan.newestCopy = KilledRunsNewestCopy();
+  for (const KeptCrashCopy& kept : RecoverCrashCopies(scan, c_.doc.GetQsoList()))
+    recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(kept.lacking) +
+                             "件を含む一時コピーを保存しました: " + kept.path);
+}
+
+void ViewStartup::ShowRecoveryNotes() {
+  if (recoveryNotes_.empty()) return;
+  std::string text = "前回のQUELBRIXは正常に終了しませんでした。";
+  for (const std::string& note : recoveryNotes_) text += "\r" + note;
+  recoveryNotes_.clear();
+  Warn(text);
 }
 
 void ViewStartup::LoadBandPlan() {

@@ -1,7 +1,8 @@
 // The entry view's first update (OnInitialUpdate): reads the settings into the view, lays the
 // form out, opens the keying ports and links the settings enable, fills the QSO list from the
 // log and recounts the scores, reopens the child windows of the last exit, may reload the
-// previous run's log, and starts the view's timers. It runs again after the reload and after
+// previous run's log (after a killed run from the newest whole file, keeping every crash copy
+// that holds QSOs the log lacks), and starts the view's timers. It runs again after the reload and after
 // the log is sorted by time: what must happen once (ports, devices, tooltips, windows, the
 // reload) runs only while InitialUpdatePending is 1; every other step gives the same result
 // when run again. GUI thread only.
@@ -50,6 +51,10 @@ struct ViewStartupState {
   int cwMessageFileNumber = -1;
   bool stateProvinceFile = false;      // StateProvince.md is in the program folder
   int timeBaseUtc = 0;                 // the QSO list's DupeUTC as the fill used it
+  // The run's mark (cleared by the shut-down) and what the mark of the previous run told.
+  std::string runMarkPath;
+  int previousRunKilled = 0;           // the previous run on this settings file did not end
+  std::int64_t killedRunStartNs = 0;   // when that run started
 };
 
 // Everything the start-up and the shut-down work on; the view owns it all.
@@ -98,12 +103,17 @@ class ViewStartup {
   void SoundAndLocator();
   void CheckOwnLocator();
   void SetOldRuleFlag();
+  void MarkThisRun();
+  std::string KilledRunsNewestCopy() const;
   void ReopenLatestData();
+  void KeepCrashCopies();
+  void ShowRecoveryNotes();
   void LoadBandPlan();
   void Warn(const std::string& utf8Text);
 
   ViewStartupContext c_;
   bool loadingLatestData_ = false;
+  std::vector<std::string> recoveryNotes_;  // told to the operator in one message (UTF-8)
 };
 
 // True when the previous run's log is to be reloaded: no log on the command line,

@@ -1,7 +1,11 @@
 #include "app/AppStartup.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,16 +110,147 @@ TEST_F(StartupTest, MultiRunAllowsOneSecondInstanceOnItsOwnSeededFile) {
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, J("これ以上QUELBRIXを起動できません"));
 
-  // The marker outlives the second instance: a new second start is refused while the first
-  // still runs, and the next first start removes the marker.
+  // The marker is held only while the second instance lives: once it has ended a second
+  // instance starts again beside the first, and a third start is still refused. The next first
+  // start removes the marker.
   second = Instance{};
-  third = Start(dialog);
-  EXPECT_EQ(third.decision.outcome, StartupOutcome::kRefused);
-  first = Instance{};
   third = Instance{};
+  Instance again = Start(dialog);
+  EXPECT_EQ(again.decision.outcome, StartupOutcome::kSecondInstance);
+  EXPECT_EQ(Start(dialog).decision.outcome, StartupOutcome::kRefused);
+  first = Instance{};
+  again = Instance{};
   Instance fresh = Start(dialog);
   EXPECT_EQ(fresh.decision.outcome, StartupOutcome::kFirstInstance);
   EXPECT_FALSE(FileExists(dir.File("quelbrix1_d.tmp")));
+}
+
+// Runs one start in a child process (optionally where the folder can't be written: a user
+// namespace of its own makes the test folder's owner a stranger, so its permission bits hold
+// even for root) and reports its outcome and the texts it showed; the child stays alive, as
+// a running instance, until the returned holder ends.
+struct ChildStart {
+  pid_t pid = -1;
+  char outcome = '?';  // '1' first, '2' second, 'R' refused, 'N' no user namespace
+  std::string texts;   // the CP932 texts shown, separated by '\n'
+  ~ChildStart() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+std::unique_ptr<ChildStart> StartInChild(const std::string& folder, bool readOnlyFolder) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return nullptr;
+  auto started = std::make_unique<ChildStart>();
+  started->pid = fork();
+  if (started->pid == 0) {
+    close(pipeFds[0]);
+    auto send = [&](const std::string& report) {
+      const std::uint32_t size = static_cast<std::uint32_t>(report.size());
+      (void)!write(pipeFds[1], &size, sizeof size);
+      (void)!write(pipeFds[1], report.data(), report.size());
+    };
+    if (readOnlyFolder && unshare(CLONE_NEWUSER) != 0) {
+      send("N");
+      for (;;) pause();
+    }
+    ScriptedMessageBox box;
+    InstanceLock lock(folder);
+    AppStartup startup(box, lock);
+    const StartupDecision d = startup.Decide(StartupRequest{folder, "/usr/bin/quelbrix", {}, {}});
+    std::string report = d.outcome == StartupOutcome::kFirstInstance    ? "1"
+                         : d.outcome == StartupOutcome::kSecondInstance ? "2"
+                                                                        : "R";
+    for (const auto& shown : box.shown()) report += shown.text + "\n";
+    send(report);
+    for (;;) pause();  // runs, holding what it took, until killed
+  }
+  close(pipeFds[1]);
+  std::uint32_t size = 0;
+  if (read(pipeFds[0], &size, sizeof size) == static_cast<ssize_t>(sizeof size) && size > 0) {
+    std::string report(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t n = read(pipeFds[0], report.data() + got, size - got);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    started->outcome = report[0];
+    started->texts = report.substr(1);
+  }
+  close(pipeFds[0]);
+  return started;
+}
+
+TEST_F(StartupTest, AKilledSecondInstanceCanBeStartedAgainWhileTheFirstRuns) {
+  WriteFirst("[CurrentData]\r\nMultiRun=1\r\n");
+  Instance first = Start();
+  for (int round = 0; round < 2; ++round) {
+    std::unique_ptr<ChildStart> second = StartInChild(dir.path(), false);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->outcome, '2') << "round " << round;
+    EXPECT_EQ(Start().decision.outcome, StartupOutcome::kRefused);  // a third one
+    second.reset();  // killed with SIGKILL
+  }
+}
+
+TEST_F(StartupTest, AProgramFolderThatCantBeWrittenIsReportedOnce) {
+  struct Case { const char* what; std::string problem; std::size_t texts; };
+  const Case cases[] = {{"writable", "", 0u}, {"read-only", "Read-only file system", 1u}};
+  for (const Case& c : cases) {
+    InstanceLock lock(dir.path());
+    AppStartup startup(box, lock);
+    int probes = 0;
+    startup.SetFolderProbe([&](const std::string& folder) {
+      ++probes;
+      EXPECT_EQ(folder, dir.path());
+      return c.problem;
+    });
+    box.Clear();
+    EXPECT_EQ(startup.Decide(Request()).outcome, StartupOutcome::kFirstInstance) << c.what;
+    EXPECT_EQ(probes, 1) << c.what;
+    ASSERT_EQ(box.shown().size(), c.texts) << c.what;
+    if (c.texts) {
+      EXPECT_NE(box.shown()[0].text.find(J("書き込めません")), std::string::npos);
+      EXPECT_NE(box.shown()[0].text.find(dir.path()), std::string::npos);
+      EXPECT_NE(box.shown()[0].text.find(c.problem), std::string::npos);
+    }
+  }
+}
+
+TEST_F(StartupTest, OnAReadOnlyProgramFolderTheSecondStartIsStillRefused) {
+  struct Case { const char* what; bool lockFileMadeEarlier; };
+  const Case cases[] = {{"the folder was never written", false},
+                        {"the lock files stay from when it could be", true}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), "[CurrentData]\r\nMultiRun=0\r\n"));
+    if (c.lockFileMadeEarlier) {
+      InstanceLock earlier(folder.path());
+      ASSERT_FALSE(earlier.AnotherInstanceRuns());
+      ASSERT_TRUE(earlier.EnterStartup());
+      for (const char* name : {".QuelbrixByQQ1QQQ.lock", ".QuelbrixByQQ1QQQ.start"})
+        ASSERT_EQ(chmod(folder.File(name).c_str(), 0644), 0);
+    }
+    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+    std::unique_ptr<ChildStart> first = StartInChild(folder.path(), true);
+    ASSERT_TRUE(first);
+    if (first->outcome == 'N') GTEST_SKIP() << "no user namespaces here";
+    EXPECT_EQ(first->outcome, '1') << c.what;
+    EXPECT_EQ(std::count(first->texts.begin(), first->texts.end(), '\n'), 1) << c.what << ": said once";
+    EXPECT_NE(first->texts.find(J("プログラムフォルダに書き込めません")), std::string::npos) << c.what;
+
+    std::unique_ptr<ChildStart> second = StartInChild(folder.path(), true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->outcome, 'R') << c.what;
+    EXPECT_NE(second->texts.find(J("２重起動はできません")), std::string::npos) << c.what;
+    first.reset();
+    second.reset();
+    chmod(folder.path().c_str(), 0700);
+  }
 }
 
 TEST_F(StartupTest, ExistingSecondFileIsNotOverwritten) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "app/LogBackup.h"
@@ -11,6 +15,7 @@
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -148,6 +153,85 @@ TEST_F(BackupFixture, LatestDataPathFollowsTheSettingsFile) {
   settings.WriteInt("CurrentData", "QSOdata24h", 1);
   EXPECT_TRUE(backup.SaveLatestData());
   EXPECT_EQ(SizeOf(dir.File("latestdata_contest.lg8")), LogSize(1));
+}
+
+// The ten copies of a folder by name (missing ones as nullopt), and the folder's file names.
+std::vector<std::optional<std::string>> CopiesIn(const TempFolder& dir, const char* series = "temp") {
+  std::vector<std::optional<std::string>> all;
+  for (int n = 0; n <= 9; ++n) all.push_back(ReadWholeFile(dir.File(LogBackup::TempCopyName(series, n))));
+  return all;
+}
+std::vector<std::string> NamesIn(const TempFolder& dir) {
+  std::vector<std::string> names;
+  for (const DirEntry& e : ListFolder(dir.path(), "*")) names.push_back(e.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(BackupFixture, AFailedWriteLeavesEveryCopyAsItWasAndIsReportedEachTime) {
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(LogBackup::RotateFiles(dir.path(), "copy " + std::to_string(i)), "");
+  const auto before = CopiesIn(dir);
+  const auto namesBefore = NamesIn(dir);
+  struct Case { const char* what; LogBackup::CopyWriter writer; };
+  const Case cases[] = {
+      {"nothing written (no space for the file)", [](const std::string&, std::string_view) { return false; }},
+      {"half written, then the disk is full",
+       [](const std::string& path, std::string_view data) {
+         WriteNewFile(path, data.substr(0, data.size() / 2));
+         return false;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (int attempt = 0; attempt < 3; ++attempt)
+      EXPECT_EQ(Cp932ToUtf8(LogBackup::RotateFiles(dir.path(), "new copy", "temp", c.writer)),
+                "temporary fileが開けません")
+          << c.what;
+    EXPECT_EQ(CopiesIn(dir), before) << c.what;
+    EXPECT_EQ(NamesIn(dir), namesBefore) << c.what << ": no copy lost, nothing left behind";
+  }
+}
+
+TEST_F(BackupFixture, AKillBetweenTheWriteAndTheRenameLeavesTheNewestCopyInPlace) {
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(LogBackup::RotateFiles(dir.path(), "copy " + std::to_string(i)), "");
+  const std::optional<std::string> staged = LogBackup::StageTempCopy(dir.path(), "temp", "copy 10");
+  ASSERT_TRUE(staged.has_value());
+  LogBackup::ShiftTempCopies(dir.path(), "temp");
+  // Killed here: the newest copy is still the previous one, and it was moved on as well.
+  EXPECT_EQ(ReadWholeFile(dir.File("temp.lg8")), "copy 9");
+  EXPECT_EQ(ReadWholeFile(dir.File("temp-1.lg8")), "copy 9");
+  EXPECT_EQ(ReadWholeFile(dir.File("temp-9.lg8")), "copy 1");
+  EXPECT_EQ(ReadWholeFile(*staged), "copy 10");  // whole, for the next start to find
+  EXPECT_EQ(LeftoverWriterPid(FileNameOf(*staged)), static_cast<long>(::getpid()));
+
+  ASSERT_TRUE(LogBackup::PublishTempCopy(dir.path(), "temp", *staged));
+  EXPECT_EQ(ReadWholeFile(dir.File("temp.lg8")), "copy 10");
+  EXPECT_EQ(ReadWholeFile(dir.File("temp-1.lg8")), "copy 9");  // a name of its own now
+  EXPECT_EQ(NamesIn(dir).size(), 10u);
+}
+
+TEST_F(BackupFixture, TheSecondInstanceRotatesItsOwnSeries) {
+  LogBackup first(doc, clock, queue, dir.path());
+  IniStore secondSettings{dir.File("quelbrix1.ini")};
+  CQuelbrixDoc secondDoc{host, secondSettings, box, dialog, clock, dir.path()};
+  LogBackup second(secondDoc, clock, queue, dir.path());
+  EXPECT_EQ(first.Series(), "temp");
+  EXPECT_EQ(second.Series(), "temp1");
+  EXPECT_EQ(second.TempCopyPath(3), dir.File("temp1-3.lg8"));
+
+  Add(1);
+  first.RotateTempLog();
+  const auto firstCopy = ReadWholeFile(dir.File("temp.lg8"));
+  CQsoData q;
+  q.SetCall("JA2B");
+  for (int i = 0; i < 11; ++i) {
+    secondDoc.AppendQso(q);
+    second.RotateTempLog();
+  }
+  EXPECT_EQ(ReadWholeFile(dir.File("temp.lg8")), firstCopy);
+  EXPECT_EQ(ListFolder(dir.path(), "temp-*").size(), 0u);
+  EXPECT_EQ(SizeOf(dir.File("temp1.lg8")), LogSize(11));
+  EXPECT_EQ(SizeOf(dir.File("temp1-9.lg8")), LogSize(2));
+  EXPECT_EQ(queue.Pump(), 0);
 }
 
 }  // namespace

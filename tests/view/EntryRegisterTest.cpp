@@ -97,6 +97,36 @@ TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {
   EXPECT_TRUE(Called(rec.calls, "StepSentNumber(1)"));
 }
 
+TEST_F(RegisterTest, TheQsoAfterTheLogFilesLimitIsRefusedBeforeItIsLogged) {
+  CQsoData filler;
+  filler.SetCall("JA9ZZZ");
+  filler.SetBand(kBand14);
+  doc.log.assign(65535, filler);
+  struct Case { const char* what; KeyMods second; };
+  const Case cases[] = {{"Enter in the exchange box", {}},
+                        {"Ctrl+Enter: logged without its checks", {true, false}},
+                        {"Shift+Enter: logged with the zero-point mark", {false, true}}};
+  for (const Case& c : cases) {
+    box.Clear();
+    doc.backups = 0;
+    Log("JA1ABC", "599 12", c.second);
+    EXPECT_EQ(doc.log.size(), 65535u) << c.what;
+    EXPECT_EQ(doc.backups, 0) << c.what;
+    EXPECT_EQ(view->BoxText(kCtlCallBox), "JA1ABC") << c.what;
+    EXPECT_EQ(view->BoxText(kCtlNumberBox), "599 12") << c.what;
+    ASSERT_EQ(box.shown().size(), 1u) << c.what;
+    EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text),
+              "QSO数が65535を超えているため保存できません(65536)。ファイルは変更されていません。")
+        << c.what;
+  }
+  // One QSO fewer: the last one that fits is logged.
+  doc.log.pop_back();
+  box.Clear();
+  Log("JA1ABC", "599 12");
+  EXPECT_EQ(doc.log.size(), 65535u);
+  EXPECT_TRUE(box.shown().empty());
+}
+
 TEST_F(RegisterTest, ADupeIsLoggedWithItsMarkOrAskedOrRefused) {
   Log("JA1ABC", "599 12");
   ASSERT_EQ(doc.log.size(), 1u);

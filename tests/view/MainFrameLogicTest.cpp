@@ -47,6 +47,9 @@ TEST(NameAfterOpen, TemporaryCopiesAndOlderVersionsGetNewNames) {
   const Case cases[] = {
       {"/l/temp-3.lg8", "/l/qbx_temp-3.lg8", true, false},
       {"/l/temp.lg8", "/l/qbx_temp.lg8", true, false},
+      {"/l/temp1.lg8", "/l/qbx_temp1.lg8", true, false},  // the second instance's series
+      {"/l/TEMP1-9.lg8", "/l/qbx_TEMP1-9.lg8", true, false},
+      {"/l/temp12.lg8", "/l/temp12.lg8", false, true},
       {"/l/TEMP-9.lg5", "/l/qbx_TEMP-9.lg8", true, false},
       {"/l/temperature.lg8", "/l/temperature.lg8", false, true},
       {"/l/contest.lg5", "/l/contest.lg8", true, false},

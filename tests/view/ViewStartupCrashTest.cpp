@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/LogFile.h"
+#include "platform/Cp932.h"
 #include "support/SavedLog.h"
 #include "view/EntryView.h"
 #include "view/EntryViewSettings.h"
@@ -130,7 +131,7 @@ class StationCrash : public ::testing::Test {
     // Nothing but the copies: no temporary file of a write is left behind.
     for (const DirEntry& e : ListFolder(folder.path(), "*"))
       EXPECT_TRUE(e.isDirectory || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
-                  e.name == "field.lg8")
+                  e.name == "field.lg8" || e.name == ".quelbrix.running")
           << e.name;
   }
 
@@ -138,7 +139,7 @@ class StationCrash : public ::testing::Test {
   std::string named;
 };
 
-TEST_F(StationCrash, TemporaryCopyHoldsTheQsosAndRotatesOnAfterTheRestart) {
+TEST_F(StationCrash, TheCrashCopyIsKeptOutOfTheRotationAndTheOperatorIsTold) {
   LogThreeAndKill(/*qsoDataSave=*/0);
   const std::string temp = JoinPath(folder.path(), "temp.lg8");
   const std::string crashCopy = *ReadWholeFile(temp);
@@ -146,8 +147,7 @@ TEST_F(StationCrash, TemporaryCopyHoldsTheQsosAndRotatesOnAfterTheRestart) {
 
   auto copies = [&] {
     std::vector<std::optional<std::string>> all;
-    for (int n = 0; n <= 9; ++n)
-      all.push_back(ReadWholeFile(JoinPath(folder.path(), n ? "temp-" + std::to_string(n) + ".lg8" : "temp.lg8")));
+    for (int n = 1; n <= 9; ++n) all.push_back(ReadWholeFile(JoinPath(folder.path(), "temp-" + std::to_string(n) + ".lg8")));
     return all;
   };
   const auto beforeStart = copies();
@@ -157,17 +157,30 @@ TEST_F(StationCrash, TemporaryCopyHoldsTheQsosAndRotatesOnAfterTheRestart) {
   station.Start(named);
   station.backup.WaitIdle();
   EXPECT_EQ(copies(), beforeStart);  // the start wrote no temporary copy
-
-  // Each change of the log moves the crash copy one further, up to temp-9.lg8.
-  const char* calls[] = {"JH1AAA", "JH1AAB", "JH1AAC", "JH1AAD", "JH1AAE",
-                         "JH1AAF", "JH1AAG", "JH1AAH", "JH1AAI"};
-  for (int n = 1; n <= 9; ++n) {
-    station.LogQso(calls[n - 1]);
-    station.backup.WaitIdle();
-    EXPECT_EQ(ReadWholeFile(JoinPath(folder.path(), "temp-" + std::to_string(n) + ".lg8")), crashCopy)
-        << "after change " << n;
+  // The newest copy left the rotation for the Backup folder, named after the log, and the
+  // operator was told where it is and what it holds.
+  EXPECT_FALSE(FileExists(temp));
+  const auto kept = ListFolder(JoinPath(folder.path(), "Backup"), "field_crash_*.lg8");
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string keptPath = JoinPath(folder.path(), "Backup/" + kept[0].name);
+  EXPECT_EQ(ReadWholeFile(keptPath), crashCopy);
+  int told = 0;
+  for (const auto& shown : station.box.shown()) {
+    if (shown.text.find(keptPath) == std::string::npos) continue;
+    ++told;
+    EXPECT_NE(shown.text.find(J("QSO 3件")), std::string::npos);
   }
-  EXPECT_EQ(QsosIn(temp), 9);
+  EXPECT_EQ(told, 1);
+
+  // Eleven QSOs later the rotation has gone round; the kept copy is as it was.
+  const char* calls[] = {"JH1AAA", "JH1AAB", "JH1AAC", "JH1AAD", "JH1AAE", "JH1AAF",
+                         "JH1AAG", "JH1AAH", "JH1AAI", "JH1AAJ", "JH1AAK"};
+  for (const char* call : calls) {
+    station.LogQso(call);
+    station.backup.WaitIdle();
+  }
+  EXPECT_EQ(QsosIn(temp), 11);
+  EXPECT_EQ(ReadWholeFile(keptPath), crashCopy);
 }
 
 TEST_F(StationCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {

@@ -294,7 +294,8 @@ int RunQuelbrix(int argc, char** argv) {
   QApplication app(argc, argv);
   QtMessageBox box;
 
-  if (!EnsureProgramFolder()) {
+  // A folder that exists but can't be filled (read-only) is used as it is; the start-up says so.
+  if (!EnsureProgramFolder() && !IsDirectory(ProgramFolder())) {
     box.Show(J("プログラムフォルダを作成できません: ") + Utf8ToCp932(ProgramFolder()), kAppCaption,
              MB_OK | MB_ICONERROR);
     return EXIT_FAILURE;

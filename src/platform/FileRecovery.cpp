@@ -1,0 +1,115 @@
+#include "platform/FileRecovery.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+
+namespace qbx {
+namespace {
+
+bool AllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteNewFile(const std::string& path, std::string_view data) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  bool ok = true;
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (ok && left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno != EINTR) ok = false;
+      continue;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) ::unlink(path.c_str());
+  return ok;
+}
+
+std::string StagingPathFor(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  return target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(tick & 0xFFFFFF) + ".tmp";
+}
+
+bool AddFileName(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    SyncFolderOf(to);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  return CopyFileTo(from, to, true);
+}
+
+std::optional<std::int64_t> FileModifiedNs(const std::string& path) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::optional<long> LeftoverWriterPid(std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix) return std::nullopt;
+  const std::size_t mark = name.rfind(".~");
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view fields = name.substr(mark + 2, name.size() - kSuffix.size() - mark - 2);
+  const std::size_t a = fields.find('-');
+  const std::size_t b = a == std::string_view::npos ? a : fields.find('-', a + 1);
+  if (b == std::string_view::npos) return std::nullopt;
+  const std::string_view pid = fields.substr(0, a);
+  if (!AllDigits(pid) || pid.size() > 9 || !AllDigits(fields.substr(a + 1, b - a - 1)) ||
+      !AllDigits(fields.substr(b + 1)))
+    return std::nullopt;
+  return std::stol(std::string(pid));
+}
+
+std::string LeftoverTargetName(std::string_view name) {
+  const std::size_t mark = name.rfind(".~");
+  return std::string(mark == std::string_view::npos ? name : name.substr(0, mark));
+}
+
+bool ProcessRuns(long pid) {
+  if (pid <= 0) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::string FolderWriteProblem(const std::string& folder) {
+  const std::string probe = StagingPathFor(JoinPath(folder, ".write-probe"));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
+}
+
+}  // namespace qbx

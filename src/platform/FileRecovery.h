@@ -1,0 +1,41 @@
+// File helpers for surviving a crash: a new file written completely (and flushed) before it
+// is renamed into place, a second name for a file, modification times to tell which of two
+// files was written last, the temporary files an interrupted atomic write leaves behind, and
+// whether a folder can be written at all.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qbx {
+
+// Creates path (which must not exist), writes data, flushes it to the disk and closes it.
+// On any failure the partial file is removed and false returned.
+bool WriteNewFile(const std::string& path, std::string_view data);
+
+// A fresh name beside target in the form of the atomic write's temporary files
+// ("<name>.~<pid>-<n>-<t>.tmp"), so that a leftover is recognised at the next start.
+std::string StagingPathFor(const std::string& target);
+
+// Gives the file at from the second name to (which must not exist): a hard link where the
+// file system has them, else a copy. False when neither worked.
+bool AddFileName(const std::string& from, const std::string& to);
+
+// Modification time in nanoseconds since 1970 UTC; nullopt when the file is missing.
+std::optional<std::int64_t> FileModifiedNs(const std::string& path);
+
+// The process id of a temporary file left by an atomic write of this program
+// ("<name>.~<pid>-<n>-<t>.tmp"); nullopt for any other name.
+std::optional<long> LeftoverWriterPid(std::string_view fileName);
+// The name of the file the temporary file was meant to replace ("<name>").
+std::string LeftoverTargetName(std::string_view fileName);
+
+// True while a process of that id exists.
+bool ProcessRuns(long pid);
+
+// Empty when a new file can be created in the folder, else the system's reason.
+std::string FolderWriteProblem(const std::string& folder);
+
+}  // namespace qbx

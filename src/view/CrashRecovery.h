@@ -1,0 +1,57 @@
+// What the start-up does after a run that was killed (a crash, a power cut), so that no QSO
+// typed before the kill is lost:
+// - the previous run's log is reloaded from the newest whole file: the latest-data copy of the
+//   last clean exit only when neither the named log nor the killed run's newest temporary copy
+//   was written after it;
+// - a temporary copy that holds QSOs the opened log lacks is moved out of the rotation into
+//   the backup folder before the new run writes its first copy, and the operator is told;
+// - temporary files of atomic writes that a killed process left in the program folder are
+//   removed, or kept like a crash copy when they are a whole log with QSOs the log lacks.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/QsoList.h"
+#include "platform/Clock.h"
+
+namespace qbx {
+
+enum class ReopenSource { kLatestData, kNamedLog, kCrashCopy };
+
+// Which file to reload after a killed run, from the modification times (nullopt: no such
+// file) of the latest-data copy, the log it would be opened as and the killed run's newest
+// temporary copy. A copy is never opened under the name of a log written after it.
+ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::optional<std::int64_t> namedLog,
+                                std::optional<std::int64_t> crashCopy);
+
+// The QSOs of copy that log does not hold (each QSO of the log answers for one of the copy).
+std::int64_t QsosLacking(const QsoList& copy, const QsoList& log);
+
+struct KeptCrashCopy {
+  std::string path;        // where it is now (UTF-8)
+  std::int64_t lacking = 0;
+};
+
+struct CrashCopyScan {
+  std::string programFolder;
+  std::string backupFolder;  // where kept copies go (created when missing)
+  std::string logStem;       // the opened log's name without extension
+  TimeFields now;            // local time, for the kept copy's name
+  // The killed run's newest temporary copy (its series' newest name), or empty when the
+  // previous run ended cleanly.
+  std::string newestCopy;
+};
+
+// Moves the crash copies that hold QSOs the opened log lacks into the backup folder as
+// <log stem>_crash_<YYYYMMDD-hhmm>.lg8 (never over another file) and removes the other
+// leftovers of killed atomic writes. Returns the copies kept.
+std::vector<KeptCrashCopy> RecoverCrashCopies(const CrashCopyScan& scan, const QsoList& opened);
+
+// <log stem>_crash_<YYYYMMDD-hhmm>.lg<version>, with -2, -3 .. before the extension when taken.
+std::string CrashCopyName(const std::string& folder, const std::string& logStem, const TimeFields& now,
+                          char version = '8');
+
+}  // namespace qbx

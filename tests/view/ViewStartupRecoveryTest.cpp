@@ -1,0 +1,222 @@
+// The start after a run that was killed (a crash, a power cut) and after a clean exit, over
+// files built in the test with set modification times: no log file is written with fewer
+// QSOs than it had, no QSO of a crash copy is rotated away, and a clean start behaves as
+// before.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/LogFile.h"
+#include "app/RunMark.h"
+#include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
+#include "support/SavedLog.h"
+#include "view/CrashRecovery.h"
+#include "view/ViewStartupFixture.h"
+
+namespace qbx::test {
+namespace {
+
+// Seconds of the files' modification times (the manual clock is kept apart from them).
+void SetModified(const std::string& path, std::int64_t seconds) {
+  const timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+QsoList Qsos(const std::string& prefix, int n, std::int64_t start) {
+  QsoList qsos;
+  for (int i = 0; i < n; ++i) {
+    CQsoData q;
+    q.SetCall(prefix + std::to_string(i));
+    q.SetTime(start + i * 60);
+    q.SetBand(2);
+    q.SetRcvd("599 10");
+    qsos.push_back(q);
+  }
+  return qsos;
+}
+QsoList Joined(QsoList a, const QsoList& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class StartupRecovery : public ViewStartupFixture {
+ protected:
+  std::string File(const std::string& name) const { return folder.File(name); }
+  void WriteLog(const std::string& name, const QsoList& qsos, std::int64_t modified) {
+    ASSERT_TRUE(WriteFileAtomic(File(name), *BuildLogFile(qsos, LogHeader{}, '8')));
+    SetModified(File(name), modified);
+  }
+  // Every QSO of every log file of the folder and its Backup folder, by call and time.
+  std::set<std::string> QsosOnDisk() const {
+    std::set<std::string> all;
+    for (const std::string& dir : {folder.path(), folder.File("Backup")})
+      for (const DirEntry& e : ListFolder(dir, "*.lg8"))
+        if (const auto qsos = SavedQsos(JoinPath(dir, e.name)))
+          for (const CQsoData& q : *qsos) all.insert(std::string(q.GetCall()) + "@" + std::to_string(q.GetTime()));
+    return all;
+  }
+};
+
+// The previous run on contest.lg8 logged 5 QSOs after the 3 of the clean exit before it:
+// killed, or ended cleanly itself.
+TEST_F(StartupRecovery, NoLogFileShrinksAndNoCrashCopyIsRotatedAway) {
+  struct Case {
+    bool killed;
+    int qsoData24h;
+    int qsoDataSave;
+    bool crashCopyNewer;  // the killed run wrote temporary copies (else it logged nothing)
+    const char* opened;   // the log the start opens
+    int openedQsos;
+    bool modified;
+    bool crashCopyKept;   // moved to the Backup folder
+  };
+  const Case cases[] = {
+      // The killed run saved each QSO: the named log is newer than the latest-data copy.
+      {true, 1, 1, true, "contest.lg8", 8, false, false},
+      // Only the crash copy holds the 5: it opens under the temporary-copy rule.
+      {true, 1, 0, true, "qbx_temp.lg8", 8, true, false},
+      {true, 1, 1, false, "contest.lg8", 3, false, false},
+      {true, 1, 0, false, "contest.lg8", 3, false, false},
+      // No reload: a new log, and the crash copy goes to the Backup folder.
+      {true, 0, 1, true, "quelbr.lg8", 0, false, true},
+      {true, 0, 0, true, "quelbr.lg8", 0, false, true},
+      {true, 0, 0, false, "quelbr.lg8", 0, false, false},
+      // Clean ends, as before: the latest-data copy under the name the exit wrote.
+      {false, 1, 1, true, "contest.lg8", 8, false, false},
+      {false, 1, 0, true, "contest.lg8", 8, true, false},
+      {false, 1, 0, false, "contest.lg8", 8, true, false},
+      {false, 0, 1, true, "quelbr.lg8", 0, false, false},
+      {false, 0, 0, false, "quelbr.lg8", 0, false, false},
+  };
+  const std::int64_t day = 1719990000;  // file times: the killed run started at day + 200
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.killed ? "killed" : "clean") + " 24h=" + std::to_string(c.qsoData24h) +
+                             " save=" + std::to_string(c.qsoDataSave) + (c.crashCopyNewer ? " copy" : "");
+    SCOPED_TRACE(what);
+    for (const DirEntry& e : ListFolder(folder.path(), "*"))  // a fresh program folder
+      std::filesystem::remove_all(folder.File(e.name));
+    ini.Reload();
+    box.Clear();
+    state = ViewStartupState{};
+    doc.OnNewDocument();
+
+    const QsoList first3 = Qsos("JA1A", 3, 1720000000);
+    const QsoList all8 = Joined(first3, Qsos("JA2B", 5, 1720001000));
+    const bool logged = !c.killed || c.crashCopyNewer;
+    // The clean exit before: the log saved, the latest-data copy and the reopen data.
+    WriteLog("contest.lg8", first3, day + 90);
+    WriteLog("latestdata.lg8", first3, day + 100);
+    WriteLog("temp.lg8", Qsos("JA1A", 2, 1720000000), day + 50);
+    // The run after it.
+    if (logged) {
+      WriteLog("temp.lg8", all8, day + 300);
+      if (c.qsoDataSave == 1) WriteLog("contest.lg8", all8, day + 300);
+    }
+    if (c.killed) {
+      ASSERT_TRUE(RunMark(RunMark::PathFor(folder.path(), ini.Path())).Set());
+      SetModified(RunMark::PathFor(folder.path(), ini.Path()), day + 200);
+    } else {
+      WriteLog("latestdata.lg8", all8, day + 400);
+    }
+    ini.WriteInt("CurrentData", "QSOdata24h", c.qsoData24h);
+    ini.WriteInt("CurrentData", "QSOdataSave", c.qsoDataSave);
+    ini.WriteString("CurrentData", "CloseTime", "20240703174640");
+    ini.WriteString("CurrentData", "CloseFname", Utf8ToCp932(File("contest.lg8")));
+    ini.WriteInt("CurrentData", "CloseDocMod", c.killed || c.qsoDataSave == 1 ? 0 : 1);
+    const int namedBefore = QsosIn(File("contest.lg8"));
+    const std::set<std::string> before = QsosOnDisk();
+
+    StartView();
+    EXPECT_EQ(doc.GetPathName(), File(c.opened));
+    EXPECT_EQ(doc.GetQsoList().size(), static_cast<std::size_t>(c.openedQsos));
+    EXPECT_EQ(doc.IsModified(), c.modified);
+    const auto kept = ListFolder(folder.File("Backup"), "*_crash_*.lg8");
+    EXPECT_EQ(kept.size(), c.crashCopyKept ? 1u : 0u);
+    if (c.crashCopyKept && kept.size() == 1) {
+      EXPECT_EQ(QsosIn(folder.File("Backup/" + kept[0].name)), 8);
+      ASSERT_EQ(box.shown().size(), 1u);
+      EXPECT_NE(box.shown()[0].text.find(Utf8ToCp932(kept[0].name)), std::string::npos);
+      EXPECT_NE(box.shown()[0].text.find(J("QSO 8件")), std::string::npos);
+    }
+    if (!c.killed) {
+      EXPECT_TRUE(box.shown().empty());
+    }
+    EXPECT_LE(box.shown().size(), 1u);  // one message says it all
+
+    // The next QSO, saved as the settings say, and ten more temporary copies.
+    doc.AppendQso(Qsos("JA3C", 1, 1720009000).front());
+    if (c.qsoDataSave == 1) {
+      EXPECT_TRUE(doc.SaveLogNow(true));
+    }
+    for (int i = 0; i < 10; ++i) backup.RotateTempLog();
+    EXPECT_GE(QsosIn(File("contest.lg8")), namedBefore) << "the named log lost QSOs";
+    const std::set<std::string> after = QsosOnDisk();
+    for (const std::string& qso : before) EXPECT_TRUE(after.count(qso)) << qso << " is on no disk file";
+  }
+}
+
+TEST_F(StartupRecovery, LeftoversOfKilledWritesAreRemovedOrKeptAsCrashCopies) {
+  // A process that has ended, and one that runs (this one's parent).
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(::getppid());
+  const std::string whole = *BuildLogFile(Qsos("JA4D", 4, 1720000000), LogHeader{}, '8');
+  struct Case { std::string name; std::string bytes; const char* expect; };
+  const Case cases[] = {
+      {"quelbrix.ini.~" + dead + "-3-77.tmp", "[CurrentData]\r\n", "removed"},
+      {"field.lg8.~" + dead + "-0-12.tmp", whole, "kept"},
+      {"temp.lg8.~" + dead + "-1-13.tmp", whole, "kept"},
+      {"field.lg8.~" + dead + "-2-14.tmp", whole.substr(0, whole.size() / 2), "removed"},  // half written
+      {"field.lg8.~" + alive + "-0-15.tmp", whole, "stays"},  // still being written
+      {"notes.~" + dead + ".tmp", "x", "stays"},               // not one of ours
+  };
+  for (const Case& c : cases) folder.Write(c.name, c.bytes);
+  // The opened log already holds the QSOs of a fourth leftover: nothing to keep there.
+  AddQsos(2);
+  folder.Write("quelbr.lg8.~" + dead + "-4-16.tmp", *BuildLogFile(doc.GetQsoList(), LogHeader{}, '8'));
+
+  StartView(/*logOnCommandLine=*/true);
+  for (const Case& c : cases) {
+    const bool there = FileExists(folder.File(c.name));
+    EXPECT_EQ(there, std::string(c.expect) == "stays") << c.name;
+  }
+  EXPECT_FALSE(FileExists(folder.File("quelbr.lg8.~" + dead + "-4-16.tmp")));
+  // Both whole logs kept in the same minute, under names of their own, and told once.
+  const auto kept = ListFolder(folder.File("Backup"), "quelbr_crash_20240703-1846*.lg8");
+  ASSERT_EQ(kept.size(), 2u);
+  for (const DirEntry& e : kept) EXPECT_EQ(QsosIn(folder.File("Backup/" + e.name)), 4) << e.name;
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_NE(box.shown()[0].text.find(J("QSO 4件")), std::string::npos);
+}
+
+TEST_F(StartupRecovery, TheRunMarkTellsAKilledRunFromACleanEnd) {
+  StartView();
+  EXPECT_EQ(state.previousRunKilled, 0);
+  const std::string mark = RunMark::PathFor(folder.path(), ini.Path());
+  EXPECT_EQ(mark, folder.File(".quelbrix.running"));
+  EXPECT_TRUE(FileExists(mark));
+  ShutDownView();
+  EXPECT_FALSE(FileExists(mark));
+
+  // Started again and killed (no shut-down): the next start knows, and a second instance's
+  // settings file has a mark of its own.
+  state = ViewStartupState{};
+  StartView();
+  EXPECT_EQ(state.previousRunKilled, 0);
+  EXPECT_FALSE(RunMark(RunMark::PathFor(folder.path(), folder.File("quelbrix1.ini"))).LeftByPreviousRun());
+  state = ViewStartupState{};
+  StartView();
+  EXPECT_EQ(state.previousRunKilled, 1);
+}
+
+}  // namespace
+}  // namespace qbx::test
