@@ -132,7 +132,7 @@ void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view seri
 }
 
 bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
-  if (RenameFile(staged, JoinPath(folder, TempCopyName(series, 0)))) return true;
+  if (RenameDurably(staged, JoinPath(folder, TempCopyName(series, 0)))) return true;
   DeleteFileAt(staged);
   return false;
 }

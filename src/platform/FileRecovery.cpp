@@ -62,6 +62,12 @@ std::string StagingPathFor(const std::string& target) {
          std::to_string(tick & 0xFFFFFF) + ".tmp";
 }
 
+bool RenameDurably(const std::string& from, const std::string& to) {
+  if (!RenameFile(from, to)) return false;
+  SyncFolderOf(to);
+  return true;
+}
+
 bool AddFileName(const std::string& from, const std::string& to) {
   if (::link(from.c_str(), to.c_str()) == 0) {
     SyncFolderOf(to);

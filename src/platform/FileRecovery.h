@@ -19,6 +19,9 @@ bool WriteNewFile(const std::string& path, std::string_view data);
 // ("<name>.~<pid>-<n>-<t>.tmp"), so that a leftover is recognised at the next start.
 std::string StagingPathFor(const std::string& target);
 
+// Renames a file and flushes the folder, so that the new name survives a power cut.
+bool RenameDurably(const std::string& from, const std::string& to);
+
 // Gives the file at from the second name to (which must not exist): a hard link where the
 // file system has them, else a copy. False when neither worked.
 bool AddFileName(const std::string& from, const std::string& to);

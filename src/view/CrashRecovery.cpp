@@ -31,7 +31,7 @@ std::optional<QsoList> ReadLog(const std::string& path, char version) {
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {
-  if (RenameFile(from, to)) return true;
+  if (RenameDurably(from, to)) return true;
   // Another disk: copy, and remove the original only once the copy is whole.
   return CopyFileTo(from, to, true) && DeleteFileAt(from);
 }

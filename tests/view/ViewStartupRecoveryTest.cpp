@@ -46,6 +46,26 @@ QsoList Joined(QsoList a, const QsoList& b) {
   return a;
 }
 
+TEST(ChooseReopenSource, ACopyIsNeverOpenedUnderTheNameOfANewerLog) {
+  using R = ReopenSource;
+  constexpr std::optional<std::int64_t> none;
+  struct Case { std::optional<std::int64_t> latest, named, crash; R source; };
+  const Case cases[] = {
+      {100, 90, none, R::kLatestData},  // the clean exit's copy is the newest
+      {100, 90, 50, R::kLatestData},    // the crash copy is older still
+      {100, 100, none, R::kNamedLog},   // as new as the copy: the whole log file wins
+      {100, 300, 300, R::kNamedLog},    // saved after each QSO by the killed run
+      {100, 90, 300, R::kCrashCopy},    // only the temporary copy holds the killed run's QSOs
+      {100, 90, 100, R::kLatestData},
+      {none, 90, 300, R::kNamedLog},
+      {none, none, 300, R::kCrashCopy},
+      {none, none, none, R::kLatestData},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseReopenSource(c.latest, c.named, c.crash), c.source)
+        << c.latest.value_or(-1) << " " << c.named.value_or(-1) << " " << c.crash.value_or(-1);
+}
+
 class StartupRecovery : public ViewStartupFixture {
  protected:
   std::string File(const std::string& name) const { return folder.File(name); }
