@@ -1,5 +1,6 @@
 #include "app/LogBackup.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "app/QuelbrixDoc.h"
@@ -100,7 +101,7 @@ std::string LogBackup::RotateFiles(const std::string& folder, const std::string&
   if (auto oldest = FindFileNoCase(folder, TempName(9))) DeleteFileAt(*oldest);
   for (int n = 8; n >= 0; --n)
     if (auto from = FindFileNoCase(folder, TempName(n))) RenameFile(*from, JoinPath(folder, TempName(n + 1)));
-  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) return J("temporary fileが開けません");
+  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) return WithSystemReason(J("temporary fileが開けません"), errno);
   return {};
 }
 
@@ -126,7 +127,7 @@ bool LogBackup::BackupLogOnExit() {
   if (title.size() > 4) title.resize(title.size() - 4);
   const std::string name = title + "_" + Stamp(LocalFields(now)) + ".lg8";
   const std::string path = JoinPath(folder, name);
-  if (!doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"))) return false;
+  if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
   // Old backups go, always from the program folder's Backup folder; never the one just made.
   const int delDays = settings.GetInt("CurrentData", "DELDAY", 60);
@@ -144,7 +145,7 @@ bool LogBackup::BackupLogOnExit() {
 bool LogBackup::SaveLatestData() {
   if (doc_.Settings().GetInt("CurrentData", "QSOdata24h", 0) != 1) return true;
   const std::string path = GetLatestDataPath();
-  return doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"));
+  return doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"));
 }
 
 std::string LogBackup::GetLatestDataPath() const {

@@ -295,7 +295,7 @@ int RunQuelbrix(int argc, char** argv) {
   QtMessageBox box;
 
   if (!EnsureProgramFolder()) {
-    box.Show(J("プログラムフォルダを作成できません: ") + Utf8ToCp932(ProgramFolder()), kAppCaption,
+    box.Show(J("プログラムフォルダを作成できません: ") + PathForMessage(ProgramFolder()), kAppCaption,
              MB_OK | MB_ICONERROR);
     return EXIT_FAILURE;
   }
