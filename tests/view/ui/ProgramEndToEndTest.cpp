@@ -61,6 +61,14 @@ TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyO
   EXPECT_STREQ(saved->front().GetCall(), "JA1ABC");
 }
 
+TEST_F(ProgramEndToEnd, ASettingsFileWithAByteOrderMarkKeepsItsFirstSection) {
+  Start("\xEF\xBB\xBF[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+  Type("JA1ABC ");
+  EXPECT_EQ(StatusLine().toStdString(), "OK! No QSO before.");
+  EXPECT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlNumberBox));
+}
+
 TEST_F(ProgramEndToEnd, CtrlRShowsAndClearsRunModeInTheTitle) {
   Start("");
   const QString running = "running mode";
