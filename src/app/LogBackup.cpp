@@ -101,7 +101,10 @@ std::string LogBackup::RotateFiles(const std::string& folder, const std::string&
   if (auto oldest = FindFileNoCase(folder, TempName(9))) DeleteFileAt(*oldest);
   for (int n = 8; n >= 0; --n)
     if (auto from = FindFileNoCase(folder, TempName(n))) RenameFile(*from, JoinPath(folder, TempName(n + 1)));
-  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) return WithSystemReason(J("temporary fileが開けません"), errno);
+  if (!WriteFileAtomic(JoinPath(folder, TempName(0)), data)) {
+    const int error = errno;
+    return WithSystemReason(J("temporary fileが開けません"), error);
+  }
   return {};
 }
 

@@ -138,7 +138,8 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   }
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
-    Warn(WithSystemReason(PathForMessage(path) + J("\r\nfileが開けません"), errno));
+    const int error = errno;
+    Warn(WithSystemReason(PathForMessage(path) + J("\r\nfileが開けません"), error));
     return false;
   }
   ParsedLog parsed;
@@ -183,7 +184,8 @@ bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std
   }
   errno = 0;  // a writer that fails without a reason adds none
   if (!writer_(path, *bytes)) {
-    Warn(WithSystemReason(failText, errno));
+    const int error = errno;
+    Warn(WithSystemReason(failText, error));
     host_.WarningBeep();
     return false;
   }

@@ -17,7 +17,8 @@ bool ConvertCtyDat(const std::string& ctyPath, const std::string& outPath, int c
   }
   result = ConvertCtyDatText(*text, choice, csv, inPartialCheck);
   if (!WriteFileAtomic(outPath, result.output)) {
-    result.messages.push_back(WithSystemReason(J("sort後の書き込み用ファイルが開けませんでした"), errno));
+    const int error = errno;
+    result.messages.push_back(WithSystemReason(J("sort後の書き込み用ファイルが開けませんでした"), error));
     return false;
   }
   return true;
@@ -32,7 +33,8 @@ bool BuildPckFromCtyDat(const std::string& ctyPath, const std::string& outPath, 
   }
   result = BuildPckTextFromCtyDat(*text, choice);
   if (!WriteFileAtomic(outPath, result.output)) {
-    result.messages.push_back(WithSystemReason(J("PCKﾌｧｲﾙがオープンできません"), errno));
+    const int error = errno;
+    result.messages.push_back(WithSystemReason(J("PCKﾌｧｲﾙがオープンできません"), error));
     return false;
   }
   return true;

@@ -184,8 +184,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  const bool statOk = ::fstat(fd, &st) == 0;
+  if (!statOk || S_ISDIR(st.st_mode)) {
+    const int error = statOk ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return std::nullopt;
   }
   std::string data;
@@ -195,7 +198,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     ssize_t n = ::read(fd, buffer, sizeof(buffer));
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int error = errno;
       ::close(fd);
+      errno = error;
       return std::nullopt;
     }
     if (n == 0) break;

@@ -33,6 +33,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // The actual name of a file in a folder matched case-insensitively (full path), if any.
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
 
+// The whole file; nullopt (errno holds the reason) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes through a temporary file in the same folder, flush, then rename; the old file is
 // untouched when any step fails, and errno then holds the reason. A path that is a symbolic
