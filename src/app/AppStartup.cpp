@@ -31,7 +31,7 @@ bool AppStartup::HoldSecondInstanceMarker(const std::string& path) {
 void AppStartup::WarnIfFolderReadOnly(const std::string& folder) {
   const std::string problem = folderProblem_ ? folderProblem_(folder) : std::string();
   if (problem.empty()) return;
-  box_.Show(J("プログラムフォルダに書き込めません: ") + Utf8ToCp932(folder) + " (" + Utf8ToCp932(problem) + ")\r" +
+  box_.Show(J("プログラムフォルダに書き込めません: ") + PathForMessage(folder) + " (" + problem + ")\r" +
                 J("設定、ログと一時コピーは保存されません。"),
             kAppCaption, MB_OK | MB_ICONEXCLAMATION);
 }

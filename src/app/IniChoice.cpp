@@ -91,11 +91,11 @@ int IniChoiceDialogModel::DeleteIniFile(IMessageBox& box) {
   const std::string& name = files_.names[deleteTarget_ - 1];
   if (name.empty()) return -1;
   std::string question =
-      Utf8ToCp932(name) + J("を本当に削除していいですか？\r\nログファイル(LG8)は削除しません。");
+      PathForMessage(name) + J("を本当に削除していいですか？\r\nログファイル(LG8)は削除しません。");
   if (box.Show(question, J("起動時の初期値選択"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
     std::string path = JoinPath(folder_, name);
     if (!DeleteFileAt(path)) {
-      box.Show(Utf8ToCp932(name) + J(" を削除できませんでした。"), J("起動時の初期値選択"),
+      box.Show(PathForMessage(name) + J(" を削除できませんでした。"), J("起動時の初期値選択"),
                MB_OK | MB_ICONEXCLAMATION);
       return -1;
     }

@@ -1,5 +1,6 @@
 #include "app/LogBackup.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "app/QuelbrixDoc.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr char kCaption[] = "Quelbrix";
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-std::string FailureText() { return J("temporary fileが開けません"); }
+// The failure message with the system's reason for it (none when the writer gave none).
+std::string FailureText(int error) { return WithSystemReason(J("temporary fileが開けません"), error); }
 
 std::string Stamp(const TimeFields& f) {
   char buf[32];
@@ -111,7 +113,9 @@ std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, s
   const std::string staged = StagingPathFor(JoinPath(folder, TempCopyName(series, 0)));
   const bool written = writer ? writer(staged, data) : WriteNewFile(staged, data);
   if (!written) {
+    const int error = errno;
     DeleteFileAt(staged);
+    errno = error;
     return std::nullopt;
   }
   return staged;
@@ -133,16 +137,19 @@ void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view seri
 
 bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
   if (RenameDurably(staged, JoinPath(folder, TempCopyName(series, 0)))) return true;
+  const int error = errno;
   DeleteFileAt(staged);
+  errno = error;
   return false;
 }
 
 std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, std::string_view series,
                                    const CopyWriter& writer) {
+  errno = 0;
   const std::optional<std::string> staged = StageTempCopy(folder, series, data, writer);
-  if (!staged) return FailureText();
+  if (!staged) return FailureText(errno);
   ShiftTempCopies(folder, series);
-  if (!PublishTempCopy(folder, series, *staged)) return FailureText();
+  if (!PublishTempCopy(folder, series, *staged)) return FailureText(errno);
   return {};
 }
 
@@ -163,7 +170,7 @@ bool LogBackup::BackupLogOnExit() {
   if (title.size() > 4) title.resize(title.size() - 4);
   const std::string name = title + "_" + Stamp(LocalFields(now)) + ".lg8";
   const std::string path = JoinPath(folder, name);
-  if (!doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"))) return false;
+  if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
   // Old backups go, always from the program folder's Backup folder; never the one just made.
   const int delDays = settings.GetInt("CurrentData", "DELDAY", 60);
@@ -191,7 +198,7 @@ std::string LogBackup::BackupFolder() const {
 bool LogBackup::SaveLatestData() {
   if (doc_.Settings().GetInt("CurrentData", "QSOdata24h", 0) != 1) return true;
   const std::string path = GetLatestDataPath();
-  return doc_.WriteLogFile(path, '8', J("backup file " + path + " が開けません"));
+  return doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"));
 }
 
 std::string LogBackup::GetLatestDataPath() const {

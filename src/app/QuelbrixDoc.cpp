@@ -1,5 +1,7 @@
 #include "app/QuelbrixDoc.h"
 
+#include <cerrno>
+
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -115,7 +117,7 @@ bool CQuelbrixDoc::OnNewDocument() {
 bool CQuelbrixDoc::SaveModified() {
   if (!modified_) return true;
   // The title is a file name (UTF-8 on disk); the question is CP932 like every message.
-  const std::string text = Utf8ToCp932(GetTitle()) + J(" への変更を保存しますか?");
+  const std::string text = PathForMessage(GetTitle()) + J(" への変更を保存しますか?");
   switch (box_.Show(text, kCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDYES: return OnFileSave();
     case IDNO: return true;
@@ -136,12 +138,13 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   }
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
-    Warn(path + J("\r\nfileが開けません"));
+    const int error = errno;
+    Warn(WithSystemReason(PathForMessage(path) + J("\r\nfileが開けません"), error));
     return false;
   }
   ParsedLog parsed;
   if (ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) {
-    Warn(path + "\r\nUnexpected file format.");
+    Warn(PathForMessage(path) + "\r\nUnexpected file format.");
     return false;
   }
 
@@ -179,8 +182,10 @@ bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std
     host_.WarningBeep();
     return false;
   }
+  errno = 0;  // a writer that fails without a reason adds none
   if (!writer_(path, *bytes)) {
-    Warn(failText);
+    const int error = errno;
+    Warn(WithSystemReason(failText, error));
     host_.WarningBeep();
     return false;
   }

@@ -24,7 +24,8 @@ class IniStore;
 class CQuelbrixDoc {
  public:
   static constexpr char kDefaultLogName[] = "quelbr.lg8";
-  // Writes a whole file; the default replaces it through a temporary file and rename.
+  // Writes a whole file; the default replaces it through a temporary file and rename. A
+  // writer that fails leaves the reason in errno.
   using FileWriter = std::function<bool(const std::string& path, std::string_view data)>;
 
   // logFolder: where an unnamed log is saved (the program folder); the settings files
@@ -87,8 +88,8 @@ class CQuelbrixDoc {
   // The whole log file in the layout of the version character, header values taken now
   // from the view and the settings. Nullopt, after the message, when the log is too long.
   std::optional<std::string> BuildFileBytes(char version);
-  // Builds and writes the file; on failure shows failText (and the too-long message) and
-  // beeps. The file on disk is unchanged whenever false is returned.
+  // Builds and writes the file; on failure shows failText with the system's reason (or the
+  // too-long message) and beeps. The file on disk is unchanged whenever false is returned.
   bool WriteLogFile(const std::string& path, char version, const std::string& failText);
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }

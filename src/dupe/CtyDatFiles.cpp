@@ -1,4 +1,6 @@
 // The file side of the cty.dat conversions (the conversion itself is in CtyDatConvert.cpp).
+#include <cerrno>
+
 #include "dupe/CtyDatConvert.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -15,7 +17,8 @@ bool ConvertCtyDat(const std::string& ctyPath, const std::string& outPath, int c
   }
   result = ConvertCtyDatText(*text, choice, csv, inPartialCheck);
   if (!WriteFileAtomic(outPath, result.output)) {
-    result.messages.push_back(J("sort後の書き込み用ファイルが開けませんでした"));
+    const int error = errno;
+    result.messages.push_back(WithSystemReason(J("sort後の書き込み用ファイルが開けませんでした"), error));
     return false;
   }
   return true;
@@ -30,7 +33,8 @@ bool BuildPckFromCtyDat(const std::string& ctyPath, const std::string& outPath, 
   }
   result = BuildPckTextFromCtyDat(*text, choice);
   if (!WriteFileAtomic(outPath, result.output)) {
-    result.messages.push_back(J("PCKﾌｧｲﾙがオープンできません"));
+    const int error = errno;
+    result.messages.push_back(WithSystemReason(J("PCKﾌｧｲﾙがオープンできません"), error));
     return false;
   }
   return true;

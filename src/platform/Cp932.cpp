@@ -66,6 +66,13 @@ std::string Cp932ToUtf8(std::string_view cp932) {
   return conv.Run(cp932, "\xEF\xBF\xBD", 3);
 }
 
+std::size_t Cp932CharBytes(std::string_view utf8Char) {
+  if (utf8Char.empty()) return 0;
+  if (utf8Char.size() == 1 && static_cast<unsigned char>(utf8Char[0]) < 0x80) return 1;
+  const std::string converted = Utf8ToCp932(utf8Char);
+  return converted == "?" ? 0 : converted.size();
+}
+
 std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text.size();
   std::size_t i = 0;

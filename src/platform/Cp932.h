@@ -21,6 +21,10 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // Shorthand for UTF-8 source literals that enter CP932 data: J("個人局").
 inline std::string J(std::string_view utf8) { return Utf8ToCp932(utf8); }
 
+// Bytes CP932 takes for one character given as UTF-8 (1 or 2); 0 when CP932 cannot hold it
+// (Utf8ToCp932 would store '?' for it).
+std::size_t Cp932CharBytes(std::string_view utf8Char);
+
 // Length (<= maxBytes) at which text can be cut without splitting a double-byte character.
 std::size_t SjisSafeCutLength(std::string_view text, std::size_t maxBytes);
 // The text cut to at most maxBytes bytes, never splitting a double-byte character.

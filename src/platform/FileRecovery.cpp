@@ -112,7 +112,7 @@ bool ProcessRuns(long pid) {
 std::string FolderWriteProblem(const std::string& folder) {
   const std::string probe = StagingPathFor(JoinPath(folder, ".write-probe"));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return std::strerror(errno);
+  if (fd < 0) return SystemErrorText(errno);
   ::close(fd);
   ::unlink(probe.c_str());
   return {};

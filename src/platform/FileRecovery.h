@@ -38,7 +38,7 @@ std::string LeftoverTargetName(std::string_view fileName);
 // True while a process of that id exists.
 bool ProcessRuns(long pid);
 
-// Empty when a new file can be created in the folder, else the system's reason.
+// Empty when a new file can be created in the folder, else the system's reason as CP932 text.
 std::string FolderWriteProblem(const std::string& folder);
 
 }  // namespace qbx

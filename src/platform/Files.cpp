@@ -13,8 +13,13 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "platform/Cp932.h"
+
 namespace qbx {
 namespace {
+
+// Links followed before a chain is taken for a loop, as the system itself does.
+constexpr int kMaxLinkDepth = 40;
 
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -31,6 +36,28 @@ bool WriteAll(int fd, std::string_view data) {
     left -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The file a write to path replaces: path itself, or for a symbolic link the entry at the end
+// of its chain of links (which need not exist yet: a dangling link gets its file). False,
+// with errno ELOOP, for a chain that does not end.
+bool ResolveWriteTarget(const std::string& path, std::string& target) {
+  target = path;
+  for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string link(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) >= link.size()) {  // the link grew while it was read
+      errno = ENAMETOOLONG;
+      return false;
+    }
+    link.resize(static_cast<std::size_t>(n));
+    target = link.front() == '/' ? link : JoinPath(FolderOf(target), link);
+  }
+  errno = ELOOP;
+  return false;
 }
 
 // Makes the rename itself durable; failure here does not undo a finished replace.
@@ -157,8 +184,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  const bool statOk = ::fstat(fd, &st) == 0;
+  if (!statOk || S_ISDIR(st.st_mode)) {
+    const int error = statOk ? EISDIR : errno;
     ::close(fd);
+    errno = error;
     return std::nullopt;
   }
   std::string data;
@@ -168,7 +198,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     ssize_t n = ::read(fd, buffer, sizeof(buffer));
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int error = errno;
       ::close(fd);
+      errno = error;
       return std::nullopt;
     }
     if (n == 0) break;
@@ -179,36 +211,82 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data) {
-  if (path.empty()) return false;
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
   static std::atomic<unsigned> counter{0};
-  const std::string folder = FolderOf(path);
+  // Through a symbolic link the file it points to is replaced and the link stays a link; the
+  // temporary file lies beside that file, so the rename never crosses a disk.
+  std::string target;
+  if (!ResolveWriteTarget(path, target)) return false;
+  const std::string folder = FolderOf(target);
   // Keep the permissions of the file being replaced.
   mode_t mode = 0666;
   struct stat old;
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 07777;
 
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    temp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(tick & 0xFFFFFF) + ".tmp";
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) return false;
   }
   if (fd < 0) return false;
 
-  bool ok = WriteAll(fd, data);
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
+  // errno keeps the reason of the first step that failed.
+  int error = 0;
+  if (!WriteAll(fd, data) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   SyncFolder(folder);
   return true;
 }
+
+std::string SystemErrorText(int error) {
+  const char* text = nullptr;
+  switch (error) {
+    case ENOSPC: text = "空き容量がありません"; break;
+    case EDQUOT: text = "ディスクの使用量の上限に達しました"; break;
+    case EFBIG: text = "ファイルが大きすぎます"; break;
+    case EROFS: text = "読み取り専用のドライブです"; break;
+    case EACCES:
+    case EPERM: text = "アクセスが拒否されました"; break;
+    case ENOENT: text = "フォルダーまたはファイルが見つかりません"; break;
+    case ENOTDIR: text = "パスの途中がフォルダーではありません"; break;
+    case EISDIR: text = "同じ名前のフォルダーがあります"; break;
+    case ENAMETOOLONG: text = "ファイル名が長すぎます"; break;
+    case ELOOP: text = "シンボリックリンクが循環しています"; break;
+    case EIO: text = "入出力エラーが発生しました"; break;
+    case EMFILE:
+    case ENFILE: text = "開いているファイルが多すぎます"; break;
+    case EBUSY:
+    case ETXTBSY: text = "ファイルが使用中です"; break;
+    case EXDEV: text = "別のドライブへは移動できません"; break;
+    default: break;
+  }
+  if (text) return Utf8ToCp932(text);
+  char buffer[256];
+  // The GNU strerror_r returns its text (in the program's locale, plain English by default).
+  const char* system = ::strerror_r(error, buffer, sizeof buffer);
+  return Utf8ToCp932(std::string(system ? system : "") + " (" + std::to_string(error) + ")");
+}
+
+std::string WithSystemReason(std::string_view cp932Text, int error) {
+  std::string out(cp932Text);
+  if (error != 0) out += " (" + SystemErrorText(error) + ")";
+  return out;
+}
+
+std::string PathForMessage(std::string_view path) { return Utf8ToCp932(path); }
 
 std::string JoinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);

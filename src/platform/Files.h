@@ -33,10 +33,21 @@ bool WildcardMatch(std::string_view pattern, std::string_view name);
 // The actual name of a file in a folder matched case-insensitively (full path), if any.
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
 
+// The whole file; nullopt (errno holds the reason) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Writes through a temporary file in the same folder, flush, then rename; the old file is
-// untouched when any step fails.
+// untouched when any step fails, and errno then holds the reason. A path that is a symbolic
+// link (or a chain of them) writes the file at its end, which a dangling link creates; the
+// link itself stays.
 bool WriteFileAtomic(const std::string& path, std::string_view data);
+
+// The system's reason for a failed file operation (an errno value) as CP932 message text.
+std::string SystemErrorText(int error);
+// The message text with the reason added: "fileが開けません01 (空き容量がありません)"; the text
+// alone when error is 0 (the reason is not known).
+std::string WithSystemReason(std::string_view cp932Text, int error);
+// A path (UTF-8, as on disk) as CP932 text, to be joined to a message.
+std::string PathForMessage(std::string_view path);
 
 // Path helpers.
 std::string JoinPath(std::string_view folder, std::string_view name);

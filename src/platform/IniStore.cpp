@@ -93,6 +93,14 @@ bool ReadsBackAsKey(std::string_view key) {
   return !SectionOf(line) && KeyValueOf(line, k, v) && k == Trim(key);
 }
 
+// The file's lines. A UTF-8 byte-order mark that an editor put before the first line is no
+// part of it (the first section would be lost); the store writes none back.
+std::vector<std::string> FileLines(std::string_view data) {
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  if (data.substr(0, kUtf8Bom.size()) == kUtf8Bom) data.remove_prefix(kUtf8Bom.size());
+  return SplitLines(data);
+}
+
 }  // namespace
 
 int ParseProfileInt(std::string_view text) {
@@ -143,7 +151,7 @@ void IniStore::Load() {
   if (path_.empty()) return;
   auto data = ReadWholeFile(path_);
   if (!data) return;
-  for (auto& text : SplitLines(*data)) lines_.push_back(Line{std::move(text)});
+  for (auto& text : FileLines(*data)) lines_.push_back(Line{std::move(text)});
 }
 
 // Writes start from the file as it is now, so changes made by others since our last read
@@ -155,7 +163,7 @@ bool IniStore::ReloadForWrite() {
   if (!data && FileExists(path_)) return false;
   lines_.clear();
   if (data)
-    for (auto& text : SplitLines(*data)) lines_.push_back(Line{std::move(text)});
+    for (auto& text : FileLines(*data)) lines_.push_back(Line{std::move(text)});
   if (batchDepth_ > 0) batchLoaded_ = true;
   return true;
 }

@@ -1,6 +1,7 @@
 #include "scoring/MissingListMessage.h"
 
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 
 namespace qbx {
 namespace {
@@ -14,7 +15,7 @@ void ShowWarning(IListFileHost& host, const std::string& text) {
 
 void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path) {
   if (host.ContestNumber() != 0) {
-    ShowWarning(host, std::string(label) + Utf8ToCp932(path) + J("が開けません"));
+    ShowWarning(host, std::string(label) + PathForMessage(path) + J("が開けません"));
   }
   host.SetContestNumber(0);
 }
@@ -32,7 +33,7 @@ void ReportMissingList(IListFileHost& host, const MissingListReport& report,
     case MissingListReport::Kind::KeepContest: {
       std::string text = report.text;
       const auto at = text.find("%s");
-      if (at != std::string::npos) text.replace(at, 2, Utf8ToCp932(path));
+      if (at != std::string::npos) text.replace(at, 2, PathForMessage(path));
       ShowListFileWarning(host, text);
       return;
     }

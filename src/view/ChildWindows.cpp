@@ -17,14 +17,15 @@ WinRect ReadChildWindowRect(const IniStore& ini, const std::string& prefix, cons
   WinRect r;
   r.left = ini.GetInt(kSettings, prefix + "left", defaults.left);
   r.top = ini.GetInt(kSettings, prefix + "top", defaults.top);
-  if (resizable) {
-    r.right = ini.GetInt(kSettings, prefix + "right", defaults.right);
-    r.bottom = ini.GetInt(kSettings, prefix + "bottom", defaults.bottom);
-  } else {
-    r.right = r.left + defaults.Width();
-    r.bottom = r.top + defaults.Height();
-  }
-  return r;
+  r.right = resizable ? ini.GetInt(kSettings, prefix + "right", defaults.right) : r.left;
+  r.bottom = resizable ? ini.GetInt(kSettings, prefix + "bottom", defaults.bottom) : r.top;
+  // The keys may be damaged: an empty or inverted size (and every fixed size) is the
+  // default's, and the sums are formed without overflow.
+  const bool ownWidth = static_cast<long long>(r.right) - r.left > 0;
+  const bool ownHeight = static_cast<long long>(r.bottom) - r.top > 0;
+  if (!ownWidth) r.right = r.left;
+  if (!ownHeight) r.bottom = r.top;
+  return SaneWindowRect(r, ownWidth ? 1 : defaults.Width(), ownHeight ? 1 : defaults.Height());
 }
 
 void WriteChildWindowRect(IniStore& ini, const std::string& prefix, const WinRect& rect, bool resizable) {

@@ -27,7 +27,7 @@ enum EntryControl : int {
 // Which entry box has the cursor.
 enum EntryBox : int { kBoxCall = 0, kBoxNumber = 1, kBoxSent = 2 };
 
-// Characters read from each box.
+// Bytes of each box that a record keeps (CP932: a double-byte character counts two).
 constexpr int kCallBoxChars = 19;
 constexpr int kNumberBoxChars = 29;
 constexpr int kSentBoxChars = 29;

@@ -14,9 +14,21 @@ struct WinRect {
   bool operator==(const WinRect&) const = default;
 };
 
+// Edges of a placed window stay within this distance of the screen's origin: far beyond any
+// screen, and sums of two of them never overflow.
+constexpr int kMaxWindowCoordinate = 1 << 20;
+
+// The rectangle a stored position (read from a settings file, so possibly damaged) stands for,
+// formed without overflow and within kMaxWindowCoordinate: a width below minWidth (an empty or
+// inverted rectangle) is minWidth, one beyond the limit is cut to it; a left edge beyond the
+// limit is brought to it, and the right edge ends at or before 0 exactly when the stored
+// rectangle's real one does. The same for the height.
+WinRect SaneWindowRect(const WinRect& stored, int minWidth, int minHeight);
+
 // The window's new rectangle. taskbar is the taskbar's rectangle (empty when there is none);
 // screenWidth and screenHeight the virtual screen's size. A window whose right edge is at 0
-// or further left is left alone.
+// or further left is left alone. Sums are formed without overflow and an inverted rectangle
+// counts as empty, so any rectangle comes back inside the screen or untouched.
 WinRect KeepWindowOnScreen(const WinRect& window, const WinRect& taskbar, int screenWidth,
                            int screenHeight);
 

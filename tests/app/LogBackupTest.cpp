@@ -73,7 +73,7 @@ TEST_F(BackupFixture, AFailedCopyIsShownOnTheGuiThread) {
   EXPECT_TRUE(box.shown().empty());  // nothing shown from the worker
   EXPECT_EQ(queue.Pump(), 1);
   ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "temporary fileが開けません");
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "temporary fileが開けません (フォルダーまたはファイルが見つかりません)");
   EXPECT_EQ(host.beeps, 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/QuelbrixDoc.h"
@@ -167,6 +168,42 @@ TEST_F(DocFixture, EveryTruncationReadsAsDamaged) {
     ASSERT_EQ(doc.GetQsoList(), before) << len;
   }
   EXPECT_EQ(box.shown().size(), bytes.size() - 1);
+}
+
+// A file name joins a message as CP932 like the rest of it, whatever the name holds.
+TEST_F(DocFixture, FileNamesInMessagesAreCp932) {
+  AddSome(3);
+  const std::string good = dir.File("good.lg8");
+  doc.SetPathName(good, false);
+  ASSERT_TRUE(doc.OnFileSave());
+  const std::string truncated = dir.File("テスト.lg8");
+  Write(truncated, Read(good).substr(0, 900));
+  const std::string missing = dir.File("無い.lg8");
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::string expected;  // CP932, as the message box gets it
+  };
+  const Case cases[] = {
+      {"a truncated log", [&] { EXPECT_FALSE(doc.LoadLogFile(truncated)); },
+       J(truncated) + "\r\nUnexpected file format."},
+      {"a missing log", [&] { EXPECT_FALSE(doc.LoadLogFile(missing)); },
+       J(missing) + J("\r\nfileが開けません (フォルダーまたはファイルが見つかりません)")},
+      {"the save question",
+       [&] {
+         doc.SetPathName(truncated, false);
+         doc.SetModifiedFlag(true);
+         box.Answer(IDCANCEL);
+         EXPECT_FALSE(doc.SaveModified());
+       },
+       J("テスト.lg8 への変更を保存しますか?")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    ASSERT_FALSE(box.shown().empty());
+    EXPECT_EQ(box.shown().back().text, c.expected);
+  }
 }
 
 TEST_F(DocFixture, CtrlSOnAVersion5LogWritesTheVersion8Name) {

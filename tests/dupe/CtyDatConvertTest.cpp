@@ -194,9 +194,9 @@ TEST(CtyDatConvertTest, FileCommandsKeepTheOldOutputOnFailure) {
   ASSERT_FALSE(ConvertCtyDat(JoinPath(folder, "missing.dat"), out, kCtyAllEntries, false, {}, r));
   EXPECT_EQ(r.messages, std::vector<std::string>{J("cty.datファイルがオープンできません")});
   EXPECT_FALSE(ConvertCtyDat(cty, JoinPath(folder, "no/such/dir/x.md"), kCtyAllEntries, false, {}, r));
-  EXPECT_EQ(r.messages.back(), J("sort後の書き込み用ファイルが開けませんでした"));
+  EXPECT_EQ(r.messages.back(), J("sort後の書き込み用ファイルが開けませんでした (フォルダーまたはファイルが見つかりません)"));
   EXPECT_FALSE(BuildPckFromCtyDat(cty, JoinPath(folder, "no/such/dir/x.pck"), 0, r));
-  EXPECT_EQ(r.messages.back(), J("PCKﾌｧｲﾙがオープンできません"));
+  EXPECT_EQ(r.messages.back(), J("PCKﾌｧｲﾙがオープンできません (フォルダーまたはファイルが見つかりません)"));
   EXPECT_TRUE(BuildPckFromCtyDat(cty, JoinPath(folder, "plist.pck"), 0, r));
 }
 

@@ -63,6 +63,30 @@ TEST_F(IniStoreTest, ReadsLfFiles) {
   EXPECT_EQ(ini.GetInt("a", "y", 0), 2);
 }
 
+// An editor may save the file with a UTF-8 byte-order mark: the first section still reads, for
+// the first read and for the re-read before a write, and the file written back has no mark.
+TEST_F(IniStoreTest, AByteOrderMarkBeforeTheFirstSectionIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case { const char* what; std::string file; };
+  const Case cases[] = {
+      {"section first", bom + "[CurrentData]\r\nSpaceKeyMode=1\r\n[CW]\r\nx=2\r\n"},
+      {"LF lines", bom + "[CurrentData]\nSpaceKeyMode=1\n[CW]\nx=2"},
+      {"comment first", bom + "; mine\r\n[CurrentData]\r\nSpaceKeyMode=1\r\n[CW]\r\nx=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteFileAtomic(path_, c.file));
+    IniStore ini(path_);
+    EXPECT_EQ(ini.GetInt("CurrentData", "SpaceKeyMode", 0), 1);
+    EXPECT_EQ(ini.Keys("CurrentData"), std::vector<std::string>{"SpaceKeyMode"});
+    ASSERT_TRUE(ini.WriteInt("CW", "x", 3));
+    const std::string written = Bytes(path_);
+    EXPECT_EQ(written.substr(0, 1), c.file.substr(3, 1)) << "no mark written back";
+    EXPECT_EQ(written.find(bom), std::string::npos);
+    EXPECT_EQ(IniStore(path_).GetInt("CurrentData", "SpaceKeyMode", 0), 1);
+  }
+}
+
 TEST_F(IniStoreTest, SectionAndKeyAreCaseInsensitive) {
   IniStore ini(path_);
   ASSERT_TRUE(ini.WriteInt("currentdata", "mode", 1));

@@ -2,49 +2,29 @@
 // leaves the old file as it was, leaves no temporary file behind, and is reported.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
+#include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "contest/UrFile.h"
 #include "dupe/CtyDatConvert.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {
 namespace {
-
-// Files this process writes may not grow past `bytes` while the limit lives (writes past it
-// fail with EFBIG instead of raising SIGXFSZ).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lim = old_;
-    lim.rlim_cur = bytes;
-    ok_ = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = SIG_DFL;
-  bool ok_ = false;
-};
 
 struct Writer {
   const char* name;
@@ -147,6 +127,113 @@ TEST(WriteFailure, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     // Only the files written before the failure are in the folder.
     for (const DirEntry& e : ListFolder(dir.path()))
       EXPECT_EQ(e.name.find(".tmp"), std::string::npos) << e.name;
+  }
+}
+
+// Every failed write names its reason after the text it always showed.
+TEST(WriteFailure, TheMessageSaysWhyTheWriteFailed) {
+  struct Case {
+    const char* what;
+    // Sets up the failure in the folder and writes; returns the message shown (CP932).
+    std::function<std::string(const TempFolder&)> run;
+    std::string expected;  // UTF-8
+  };
+  FakeLogHost host;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock{1709629620};
+  TestMessageQueue queue;
+  std::unique_ptr<IniStore> settings;
+  std::unique_ptr<CQuelbrixDoc> doc;
+  auto makeDoc = [&](const TempFolder& dir) -> CQuelbrixDoc& {
+    box.Clear();
+    settings = std::make_unique<IniStore>(dir.File("quelbrix.ini"));
+    doc = std::make_unique<CQuelbrixDoc>(host, *settings, box, dialog, clock, dir.path());
+    doc->SetPathName(dir.File("contest.lg8"), false);
+    CQsoData q;
+    q.SetCall("JA1ABC");
+    doc->AppendQso(q);
+    return *doc;
+  };
+  auto lastShown = [&] { return box.shown().empty() ? std::string("<nothing>") : box.shown().back().text; };
+  auto failingWith = [](int error) {
+    return [error](const std::string&, std::string_view) {
+      errno = error;
+      return false;
+    };
+  };
+  const std::string big(4096, 'x');
+
+  const std::vector<Case> cases = {
+      {"Ctrl+S on a full disk",
+       [&](const TempFolder& dir) {
+         makeDoc(dir).SetFileWriter(failingWith(ENOSPC));
+         doc->OnFileSave();
+         return lastShown();
+       },
+       "fileが開けません01 (空き容量がありません)"},
+      {"the view's save on a read-only drive",
+       [&](const TempFolder& dir) {
+         makeDoc(dir).SetFileWriter(failingWith(EROFS));
+         doc->SaveFromView();
+         return lastShown();
+       },
+       "fileが開けません01A (読み取り専用のドライブです)"},
+      {"save as, the file may not grow",
+       [&](const TempFolder& dir) {
+         makeDoc(dir);
+         dialog.Answer(dir.File("other.lg8"));
+         FileSizeLimit limit(100);
+         doc->OnFileSaveAs();
+         return lastShown();
+       },
+       "fileが開けません02 (ファイルが大きすぎます)"},
+      {"version-5 save into a missing folder",
+       [&](const TempFolder& dir) {
+         makeDoc(dir);
+         dialog.Answer(dir.File("gone/old.lg5"));
+         doc->SaveAsLg5();
+         return lastShown();
+       },
+       "fileが開けません03 (フォルダーまたはファイルが見つかりません)"},
+      {"latest-data copy, the file may not grow",
+       [&](const TempFolder& dir) {
+         makeDoc(dir).Settings().WriteInt("CurrentData", "QSOdata24h", 1);
+         LogBackup backup(*doc, clock, queue, dir.path());
+         FileSizeLimit limit(100);
+         backup.SaveLatestData();
+         return lastShown();
+       },
+       "backup file <dir>/latestdata.lg8 が開けません (ファイルが大きすぎます)"},
+      {"temporary copy, the file may not grow",
+       [&](const TempFolder& dir) {
+         FileSizeLimit limit(100);
+         return LogBackup::RotateFiles(dir.path(), big);
+       },
+       "temporary fileが開けません (ファイルが大きすぎます)"},
+      {"cty.dat conversion, the file may not grow",
+       [&](const TempFolder& dir) {
+         EXPECT_TRUE(WriteFileAtomic(dir.File("cty.dat"), "Japan: 25: 45: AS: 36.4: -138.4: -9.0: JA:\n JA,=JA1ABC;\n"));
+         CtyDatResult result;
+         FileSizeLimit limit(10);
+         ConvertCtyDat(dir.File("cty.dat"), dir.File("DXCC.md"), kCtyAllEntries, false, {}, result);
+         return result.messages.empty() ? std::string("<nothing>") : result.messages.back();
+       },
+       "sort後の書き込み用ファイルが開けませんでした (ファイルが大きすぎます)"},
+      {"a writer that gives no reason",
+       [&](const TempFolder& dir) {
+         makeDoc(dir).SetFileWriter([](const std::string&, std::string_view) { return false; });
+         doc->OnFileSave();
+         return lastShown();
+       },
+       "fileが開けません01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder dir;
+    std::string expected = c.expected;
+    if (const auto at = expected.find("<dir>"); at != std::string::npos) expected.replace(at, 5, dir.path());
+    EXPECT_EQ(Cp932ToUtf8(c.run(dir)), expected);
   }
 }
 

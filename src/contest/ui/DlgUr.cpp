@@ -1,5 +1,7 @@
 #include "contest/ui/DlgUr.h"
 
+#include <cerrno>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -155,7 +157,8 @@ void CDlgUr::SaveUrFile() {
   const auto path = files_.Ask(request);
   if (!path) return;
   if (!qbx::SaveUrFile(*path, BandTexts())) {
-    box_.Show(J("fileが開けません18"), "Quelbrix", MB_OK | MB_ICONEXCLAMATION);
+    const int error = errno;
+    box_.Show(WithSystemReason(J("fileが開けません18"), error), "Quelbrix", MB_OK | MB_ICONEXCLAMATION);
     QApplication::beep();
     return;
   }

@@ -1,6 +1,7 @@
 #include "view/ui/EntryForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,8 +14,10 @@
 #include <QVBoxLayout>
 
 #include "platform/Cp932.h"
+#include "platform/ui/Cp932BoxValidator.h"
 #include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
+#include "view/ui/ElidingButton.h"
 #include "view/ui/QsoListView.h"
 
 namespace qbx {
@@ -86,10 +89,12 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   statusFont.setBold(true);
   controls_[kCtlStatus]->setFont(statusFont);
 
-  auto* call = static_cast<QLineEdit*>(controls_[kCtlCallBox]);
-  call->setMaxLength(kCallBoxChars);
-  static_cast<QLineEdit*>(controls_[kCtlNumberBox])->setMaxLength(kNumberBoxChars);
-  static_cast<QLineEdit*>(controls_[kCtlSentBox])->setMaxLength(kSentBoxChars);
+  // Each box holds what the record keeps (CP932 bytes), so what is seen is what is logged.
+  for (const auto& [ctl, bytes] : {std::pair{kCtlCallBox, kCallBoxChars}, std::pair{kCtlNumberBox, kNumberBoxChars},
+                                   std::pair{kCtlSentBox, kSentBoxChars}, std::pair{kCtlRemarks, kRemarksChars}}) {
+    auto* edit = static_cast<QLineEdit*>(controls_[ctl]);
+    edit->setValidator(new Cp932BoxValidator(static_cast<std::size_t>(bytes), edit));
+  }
 
   connect(static_cast<QPushButton*>(controls_[kCtlRegister]), &QPushButton::clicked, this,
           [this] { view_.OnRegisterButton(); });
@@ -136,7 +141,8 @@ QSize CEntryForm::sizeHint() const {
 }
 
 QPushButton* CEntryForm::AddButton(int ctl, const QString& caption) {
-  auto* button = new QPushButton(caption, this);
+  // The contest button's caption may be a long user-contest file name: it never widens the form.
+  auto* button = ctl == kCtlContestName ? new ElidingButton(caption, this) : new QPushButton(caption, this);
   button->setObjectName(QString("ctl%1").arg(ctl));
   button->setFocusPolicy(Qt::NoFocus);
   controls_[ctl] = button;

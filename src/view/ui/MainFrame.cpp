@@ -145,15 +145,21 @@ QPushButton* CMainFrame::EmbeddedButton(int command) const {
 }
 
 void CMainFrame::RestorePosition() {
-  const int left = ini_.GetInt("Settings", "mainleft", 0);
-  const int top = ini_.GetInt("Settings", "maintop", 0);
   // Without a stored size (the first start) the window is as large as its contents ask,
-  // at least the classic 554 x 441.
+  // at least the classic 554 x 441. The keys may be damaged: the rectangle is formed without
+  // overflow, an inverted or tiny one at least 100 x 100.
   const QSize fit = sizeHint();
-  const int right = ini_.GetInt("Settings", "mainright", left + std::max(554, fit.width()));
-  const int bottom = ini_.GetInt("Settings", "mainbottom", top + std::max(441, fit.height()));
-  move(left, top);
-  resize(std::max(right - left, 100), std::max(bottom - top, 100));
+  WinRect stored;
+  stored.left = ini_.GetInt("Settings", "mainleft", 0);
+  stored.top = ini_.GetInt("Settings", "maintop", 0);
+  const bool hasRight = ini_.HasKey("Settings", "mainright");
+  const bool hasBottom = ini_.HasKey("Settings", "mainbottom");
+  stored.right = hasRight ? ini_.GetInt("Settings", "mainright", 0) : stored.left;
+  stored.bottom = hasBottom ? ini_.GetInt("Settings", "mainbottom", 0) : stored.top;
+  const WinRect r = SaneWindowRect(stored, hasRight ? 100 : std::max(554, fit.width()),
+                                   hasBottom ? 100 : std::max(441, fit.height()));
+  move(r.left, r.top);
+  resize(r.Width(), r.Height());
   if (ini_.GetInt("Settings", "WindowAutoFit", 1) == 1) KeepWindowOnScreen(this);
 }
 

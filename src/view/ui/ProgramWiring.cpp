@@ -296,7 +296,7 @@ int RunQuelbrix(int argc, char** argv) {
 
   // A folder that exists but can't be filled (read-only) is used as it is; the start-up says so.
   if (!EnsureProgramFolder() && !IsDirectory(ProgramFolder())) {
-    box.Show(J("プログラムフォルダを作成できません: ") + Utf8ToCp932(ProgramFolder()), kAppCaption,
+    box.Show(J("プログラムフォルダを作成できません: ") + PathForMessage(ProgramFolder()), kAppCaption,
              MB_OK | MB_ICONERROR);
     return EXIT_FAILURE;
   }

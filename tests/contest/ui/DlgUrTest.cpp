@@ -142,7 +142,7 @@ TEST_F(DlgUrTest, FileErrorsAreReportedAndChangeNothing) {
   files.Answer(folder.File("no-such-folder/x.ur"));
   dlg->Button(CDlgUr::kSaveButton)->click();
   ASSERT_EQ(box.shown().size(), 2u);
-  EXPECT_EQ(box.shown()[1].text, J("fileが開けません18"));
+  EXPECT_EQ(box.shown()[1].text, J("fileが開けません18 (フォルダーまたはファイルが見つかりません)"));
   EXPECT_FALSE(ini.HasKey("UR", "Fpath"));
   // A cancelled file dialog does nothing.
   dlg->Button(CDlgUr::kLoadButton)->click();

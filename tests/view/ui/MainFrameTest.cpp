@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -76,6 +78,33 @@ TEST_F(MainFrameTest, CloseWithTelnetUpIsRefusedAndTheNextCloseAsks) {
   EXPECT_EQ(ini.GetInt("CurrentData", "CloseDocMod", -1), 1);
   EXPECT_EQ(ini.GetInt("Settings", "mainright", -1) - ini.GetInt("Settings", "mainleft", -1),
             frame->width());
+}
+
+// A damaged stored position: the window is fitted inside the usable screen like any other.
+TEST_F(MainFrameTest, ADamagedStoredPositionIsFittedOnTheScreen) {
+  struct Case { const char* what; int left, top, right, bottom; };
+  const Case cases[] = {
+      {"the damaged file of the report", 2000000000, -2000000000, -5, 2147483647},
+      {"every edge at its extreme", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+      {"maximum left and top", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {"inverted", 500, 400, 100, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ini.WriteInt("Settings", "mainleft", c.left);
+    ini.WriteInt("Settings", "maintop", c.top);
+    ini.WriteInt("Settings", "mainright", c.right);
+    ini.WriteInt("Settings", "mainbottom", c.bottom);
+    auto frame = MakeFrame();
+    const WinRect placed = WindowRectOf(frame.get());
+    const ScreenArea screen = CurrentScreenArea();
+    EXPECT_GE(placed.left, 0);
+    EXPECT_GE(placed.top, 0);
+    EXPECT_LE(placed.left, screen.width - 100) << "the window's left part shows";
+    EXPECT_LE(placed.top, screen.height - 100);
+    EXPECT_GT(placed.Width(), 0);
+    EXPECT_GT(placed.Height(), 0);
+  }
 }
 
 TEST_F(MainFrameTest, OpenAndDropReplaceTheLogAfterTheQuestion) {

@@ -61,6 +61,29 @@ TEST_F(ProgramEndToEnd, TypedQsoWorkedBeforeOnTheSecondCallAndCtrlSSavesExactlyO
   EXPECT_STREQ(saved->front().GetCall(), "JA1ABC");
 }
 
+TEST_F(ProgramEndToEnd, ASettingsFileWithAByteOrderMarkKeepsItsFirstSection) {
+  Start("\xEF\xBB\xBF[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+  Type("JA1ABC ");
+  EXPECT_EQ(StatusLine().toStdString(), "OK! No QSO before.");
+  EXPECT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlNumberBox));
+}
+
+// The contest button shows a user-contest file's name; a long one is cut to the button and
+// never widens the main window.
+TEST_F(ProgramEndToEnd, ALongUserContestPathNeverWidensTheMainWindow) {
+  auto minimumWidth = [&](const std::string& path) {
+    Start("[CurrentData]\r\nMulti=14\r\nMultiUSERTEST=" + path + "\r\n");
+    const int width = program->Frame().minimumSizeHint().width();
+    StopProgram();
+    return width;
+  };
+  const int fortyChars = minimumWidth(folder.File(std::string(40, 'x') + ".md"));
+  const int fourHundred = minimumWidth(folder.File(std::string(400, 'x') + ".md"));
+  EXPECT_EQ(fourHundred, fortyChars);
+  EXPECT_LT(fourHundred, 800);
+}
+
 TEST_F(ProgramEndToEnd, CtrlRShowsAndClearsRunModeInTheTitle) {
   Start("");
   const QString running = "running mode";
