@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 
 #include "dupe/EntityCallMatch.h"
@@ -39,9 +40,6 @@ void ForEachLine(std::string_view text, F&& f) {
 }
 
 bool CallLess(const PartialEntry& a, const PartialEntry& b) { return a.call < b.call; }
-
-// A call, exchange and remark as one key for the duplicate test.
-std::string PairKey(const PartialEntry& e) { return e.call + '\0' + e.exchange; }
 
 }  // namespace
 
@@ -129,29 +127,77 @@ void PartialCheckList::Load(PartialFileKind kind, std::string_view contents, boo
   }
 }
 
+namespace {
+
+// A call and exchange of an entry held elsewhere, as a key of the duplicate test.
+struct PairRef {
+  const PartialEntry* entry;
+  bool operator==(const PairRef& o) const {
+    return entry->call == o.entry->call && entry->exchange == o.entry->exchange;
+  }
+};
+struct PairRefHash {
+  std::size_t operator()(const PairRef& r) const {
+    const std::size_t h = std::hash<std::string_view>()(r.entry->call);
+    return h ^ (std::hash<std::string_view>()(r.entry->exchange) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  }
+};
+
+// Sorts by call in place; entries of one call keep their order. The order is found on
+// indices and then applied by following its cycles, so no second list is needed.
+void SortByCall(PartialEntries& entries) {
+  if (std::is_sorted(entries.begin(), entries.end(), CallLess)) return;
+  std::vector<std::uint32_t> order(entries.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return entries[a].call < entries[b].call; });
+  // Slot k takes the entry now at order[k].
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    if (order[start] == start) continue;
+    PartialEntry held = std::move(entries[start]);
+    std::size_t k = start;
+    while (order[k] != start) {
+      const std::size_t from = order[k];
+      entries[k] = std::move(entries[from]);
+      order[k] = static_cast<std::uint32_t>(k);
+      k = from;
+    }
+    entries[k] = std::move(held);
+    order[k] = static_cast<std::uint32_t>(k);
+  }
+}
+
+}  // namespace
+
 // The result equals inserting the lines one at a time into the sorted list: the new lines are
 // sorted by call on their own (later lines of a call first without sameDatDel) and merged
 // with the old list, the old entries of a call first with sameDatDel and last without.
 void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDatDel) {
   const PartialEntries empty;
   const PartialEntries& old = newList ? empty : *entries_;
-  std::unordered_set<std::string> listed;
-  if (sameDatDel) {
-    for (const PartialEntry& e : old) listed.insert(PairKey(e));
-  }
   PartialEntries added;
+  added.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                                      kPartialCapacity));
+  std::unordered_set<PairRef, PairRefHash> listed;
+  if (sameDatDel) {
+    listed.reserve(old.size() + added.capacity());
+    for (const PartialEntry& e : old) listed.insert({&e});
+  }
   std::size_t count = old.size();
+  PartialEntry entry;
   ForEachLine(text, [&](std::string_view line) {
     if (count >= kPartialCapacity) return false;
-    PartialEntry entry;
     if (!ParsePartialLine(line, entry)) return true;
-    if (sameDatDel && !listed.insert(PairKey(entry)).second) return true;
-    added.push_back(std::move(entry));
+    if (sameDatDel && listed.count({&entry})) return true;
+    added.push_back(std::move(entry));  // never reallocates: reserved for every line
+    if (sameDatDel) listed.insert({&added.back()});
     ++count;
     return true;
   });
+  listed.clear();
   if (!sameDatDel) std::reverse(added.begin(), added.end());
-  std::stable_sort(added.begin(), added.end(), CallLess);
+  SortByCall(added);
+  if (old.empty()) return Replace(std::move(added));
   PartialEntries merged;
   merged.reserve(old.size() + added.size());
   if (sameDatDel) {
@@ -193,7 +239,8 @@ void PartialCheckList::LoadDta(std::string_view bytes, bool newList) {
       }
     }
   }
-  std::sort(added.begin(), added.end(), CallLess);
+  SortByCall(added);
+  if (old.empty()) return Replace(std::move(added));
   PartialEntries merged;
   merged.reserve(old.size() + added.size());
   std::merge(old.begin(), old.end(), std::make_move_iterator(added.begin()),
