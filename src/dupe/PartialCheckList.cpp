@@ -1,6 +1,8 @@
 #include "dupe/PartialCheckList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <unordered_set>
@@ -129,28 +131,61 @@ void PartialCheckList::Load(PartialFileKind kind, std::string_view contents, boo
 
 namespace {
 
-// A call and exchange of an entry held elsewhere, as a key of the duplicate test.
-struct PairRef {
-  const PartialEntry* entry;
-  bool operator==(const PairRef& o) const {
-    return entry->call == o.entry->call && entry->exchange == o.entry->exchange;
+// Entries held elsewhere, found again by call and exchange (open addressing; the entries
+// must stay where they are while the table is used).
+class PairTable {
+ public:
+  explicit PairTable(std::size_t expected) {
+    std::size_t size = 16;
+    while (size < expected * 2) size <<= 1;
+    slots_.assign(size, nullptr);
   }
-};
-struct PairRefHash {
-  std::size_t operator()(const PairRef& r) const {
-    const std::size_t h = std::hash<std::string_view>()(r.entry->call);
-    return h ^ (std::hash<std::string_view>()(r.entry->exchange) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+  bool Contains(const PartialEntry& e) const { return slots_[Find(e)] != nullptr; }
+  void Insert(const PartialEntry& e) {
+    const std::size_t i = Find(e);
+    if (!slots_[i]) slots_[i] = &e;
   }
+
+ private:
+  std::size_t Find(const PartialEntry& e) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (std::hash<std::string_view>()(e.call) * 31 + std::hash<std::string_view>()(e.exchange)) & mask;
+    while (slots_[i] && !(slots_[i]->call == e.call && slots_[i]->exchange == e.exchange)) i = (i + 1) & mask;
+    return i;
+  }
+  std::vector<const PartialEntry*> slots_;
 };
 
 // Sorts by call in place; entries of one call keep their order. The order is found on
 // indices and then applied by following its cycles, so no second list is needed.
 void SortByCall(PartialEntries& entries) {
   if (std::is_sorted(entries.begin(), entries.end(), CallLess)) return;
-  std::vector<std::uint32_t> order(entries.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return entries[a].call < entries[b].call; });
+  // The calls (at most 19 bytes) padded with NULs compare as the strings do once equal
+  // padded texts are told apart by length; the index keeps entries of one call in order.
+  struct Key {
+    std::array<char, kPartialCallMax + 1> call;
+    std::uint8_t length;
+    std::uint32_t index;
+  };
+  std::vector<Key> keys(entries.size());
+  for (std::uint32_t i = 0; i < keys.size(); ++i) {
+    Key& k = keys[i];
+    k.call.fill('\0');
+    const std::string& c = entries[i].call;
+    std::memcpy(k.call.data(), c.data(), std::min(c.size(), k.call.size()));
+    k.length = static_cast<std::uint8_t>(std::min<std::size_t>(c.size(), 255));
+    k.index = i;
+  }
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    const int c = std::memcmp(a.call.data(), b.call.data(), a.call.size());
+    if (c != 0) return c < 0;
+    if (a.length != b.length) return a.length < b.length;
+    return a.index < b.index;
+  });
+  std::vector<std::uint32_t> order(keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+  keys.clear();
+  keys.shrink_to_fit();
   // Slot k takes the entry now at order[k].
   for (std::size_t start = 0; start < order.size(); ++start) {
     if (order[start] == start) continue;
@@ -178,23 +213,21 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
   PartialEntries added;
   added.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
                                       kPartialCapacity));
-  std::unordered_set<PairRef, PairRefHash> listed;
+  PairTable listed(sameDatDel ? old.size() + added.capacity() : 0);
   if (sameDatDel) {
-    listed.reserve(old.size() + added.capacity());
-    for (const PartialEntry& e : old) listed.insert({&e});
+    for (const PartialEntry& e : old) listed.Insert(e);
   }
   std::size_t count = old.size();
   PartialEntry entry;
   ForEachLine(text, [&](std::string_view line) {
     if (count >= kPartialCapacity) return false;
     if (!ParsePartialLine(line, entry)) return true;
-    if (sameDatDel && listed.count({&entry})) return true;
+    if (sameDatDel && listed.Contains(entry)) return true;
     added.push_back(std::move(entry));  // never reallocates: reserved for every line
-    if (sameDatDel) listed.insert({&added.back()});
+    if (sameDatDel) listed.Insert(added.back());
     ++count;
     return true;
   });
-  listed.clear();
   if (!sameDatDel) std::reverse(added.begin(), added.end());
   SortByCall(added);
   if (old.empty()) return Replace(std::move(added));
