@@ -163,7 +163,7 @@ int CheckUserContestPoints(std::string_view text, IMessageBox& box) {
   return 1;
 }
 
-int IsUserContestFileName(std::string_view name) {
+const std::vector<std::string>& OwnListFileNames() {
   static const std::vector<std::string> kOwnFiles = [] {
     std::vector<std::string> v;
     char buf[16];
@@ -190,8 +190,12 @@ int IsUserContestFileName(std::string_view name) {
     for (const char* n : named) v.push_back(UpperCp932(J(n)));
     return v;
   }();
+  return kOwnFiles;
+}
+
+int IsUserContestFileName(std::string_view name) {
   const std::string upper = UpperCp932(name);
-  for (const std::string& own : kOwnFiles) {
+  for (const std::string& own : OwnListFileNames()) {
     if (own == upper) return -1;
   }
   return 1;

@@ -45,5 +45,7 @@ int CheckUserContestPoints(std::string_view text, IMessageBox& box);
 // -1 for the name (with extension, any case) of one of the program's own list files, which
 // are never offered as user-defined contests; 1 for any other name. CP932.
 int IsUserContestFileName(std::string_view name);
+// The names of the program's own list files as that check knows them (CP932, upper case).
+const std::vector<std::string>& OwnListFileNames();
 
 }  // namespace qbx
