@@ -78,6 +78,37 @@ RigRequest YaesuOldStatusRequest(const RigModel& model) {
   return r;
 }
 
+RigBytes StartupCommand(const RigModel& model, std::uint8_t icomAddress, const RigPollSwitches& poll) {
+  switch (model.family) {
+    case RigFamily::kIcom:
+      if (poll.icomGet == 0 &&
+          (IsModel(model, rig_model::kIc756Pro2) || IsModel(model, rig_model::kIc756Pro3))) {
+        return Civ(icomAddress, {0x1A, 0x05, 0x42, 0x01});
+      }
+      return {};
+    case RigFamily::kJrc:
+      return Text("I1\r");
+    case RigFamily::kYaesuAscii:
+      return poll.yaesuGet == 0 ? Text("AI1;") : RigBytes{};
+    case RigFamily::kKenwood:
+      if (poll.kenwoodGet != 0) return {};
+      return Text(IsModel(model, rig_model::kKenwoodNew) || IsModel(model, rig_model::kTs990) ? "AI2;" : "AI1;");
+    case RigFamily::kYaesuBinary:
+      return IsModel(model, rig_model::kFt847) ? RigBytes{0, 0, 0, 0, 0} : RigBytes{};
+    default:
+      return {};
+  }
+}
+
+RigBytes ShutdownCommand(const RigModel& model) {
+  switch (model.family) {
+    case RigFamily::kJrc: return JrcRemoteOffCommand();
+    case RigFamily::kYaesuAscii:
+    case RigFamily::kKenwood: return AutoInformationOffCommand();
+    default: return {};
+  }
+}
+
 bool WriteRigCommand(IRigCommandLink& link, const RigRequest& request) {
   link.ResetHandedOverReader();
   link.ClearPortErrors();

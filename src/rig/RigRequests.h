@@ -54,6 +54,22 @@ RigRequest YaesuBinaryRequest(const RigModel& model);
 // Yaesu binary old (family 6): the status request (request kind 1) and its length by model.
 RigRequest YaesuOldStatusRequest(const RigModel& model);
 
+// The families' polling switches ([RIGCTL] IcomGet, KenwoodGet, YaesuGet): a family that is
+// polled gets no start-up command.
+struct RigPollSwitches {
+  int icomGet = 0;
+  int kenwoodGet = 0;
+  int yaesuGet = 0;
+};
+
+// The command a rig gets right after its port opened and on a restart (empty: none): CI-V
+// transceive on for the IC-756PRO II/III, JRC "I1\r", Yaesu ASCII "AI1;", Kenwood "AI2;"
+// ("Kenwood(new)", "TS-990") or "AI1;", FT-847 CAT on.
+RigBytes StartupCommand(const RigModel& model, std::uint8_t icomAddress, const RigPollSwitches& poll);
+// The command that ends a rig's reports at shut-down: JRC "H0\r", Yaesu ASCII and Kenwood
+// "AI0;"; empty for the other families.
+RigBytes ShutdownCommand(const RigModel& model);
+
 // What a command writer touches of one rig's link. Every writer follows WriteRigCommand's
 // order: reset a reader that holds a handed-over frame, clear the port's errors, (announce a
 // Yaesu binary reply,) write, then clear the rig's IdleFlag, idle count and FrameFlag, so a

@@ -3,11 +3,13 @@
 // device without lines. FakePortFactory hands out such ports by "COMn" name.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/SerialPort.h"
@@ -35,13 +37,17 @@ class FakeSerialPort : public ISerialPort {
              (st.rtsCts ? " rtscts" : ""));
     return true;
   }
-  int Read(std::span<std::uint8_t> out, int) override {
-    std::lock_guard<std::mutex> g(s_->lock);
+  // Like a port with 1 ms time-outs: an empty read takes about a millisecond.
+  int Read(std::span<std::uint8_t> out, int timeoutMs) override {
     std::size_t n = 0;
-    while (n < out.size() && !s_->input.empty()) {
-      out[n++] = s_->input.front();
-      s_->input.pop_front();
+    {
+      std::lock_guard<std::mutex> g(s_->lock);
+      while (n < out.size() && !s_->input.empty()) {
+        out[n++] = s_->input.front();
+        s_->input.pop_front();
+      }
     }
+    if (n == 0 && timeoutMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return static_cast<int>(n);
   }
   bool Write(std::span<const std::uint8_t> bytes) override {
