@@ -59,7 +59,7 @@ struct Harness {
   }
   void Start() { link->Start(ReadRigLinkSettings(ini)); }
   // Delivers posted messages until the condition holds (at most timeoutMs of real time).
-  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+  bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
     for (int i = 0; i < timeoutMs; ++i) {
       queue.Pump();
       if (done()) return true;

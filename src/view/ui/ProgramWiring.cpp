@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
+#include "rig/RigLink.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/ViewShutdown.h"
@@ -40,19 +41,36 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
-// The links of the other subsystems as far as they are built: the entity file.
+// The links of the other subsystems as far as they are built: the entity file, the serial
+// ports and the rig links.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  ProgramLinks(std::string folder, const IniStore& ini, ISerialPortFactory& ports, IMessageQueue& queue,
+               IMessageBox& box)
+      : folder_(std::move(folder)), ini_(ini), ports_(ports), rigLink_(rigModels_, ports, queue, rigTimers_, box) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
     return countries_ != nullptr;
   }
+  bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
+  // Once, at the first start-up (a new or loaded log keeps the links as they are).
+  void StartRigControl() override {
+    if (rigStarted_) return;
+    rigStarted_ = true;
+    rigLink_.Start(ReadRigLinkSettings(ini_));
+  }
+  void CloseRigPorts() override { rigLink_.Close(); }
 
  private:
   std::string folder_;
+  const IniStore& ini_;
+  ISerialPortFactory& ports_;
   std::shared_ptr<const DxccMdTable> countries_;
+  RigModelTable rigModels_;
+  QtTimerService rigTimers_;
+  RigLink rigLink_;
+  bool rigStarted_ = false;
 };
 
 // The open dialog for a user-defined contest file (*.md).
@@ -129,10 +147,16 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   windows_ = std::make_unique<ChildWindows>(ini, *childFactory_, *childHost_);
   childFactory_->SetWindows(windows_.get());
 
+  if (place.ports) {
+    ports_ = place.ports;
+  } else {
+    ownPorts_ = std::make_unique<TermiosPortFactory>(ini);
+    ports_ = ownPorts_.get();
+  }
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, ini_, *ports_, queue_, box_);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);

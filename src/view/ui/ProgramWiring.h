@@ -14,6 +14,7 @@
 #include "contest/SentNumberContestService.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
+#include "platform/SerialPort.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
@@ -44,6 +45,9 @@ struct ProgramPlace {
   // The ports, devices and links of the other subsystems; null: the program's own (tests
   // hand in a recorder).
   IViewStartupLinks* links = nullptr;
+  // The serial ports (rig control, keying, accessories); null: the termios ports named by
+  // [SerialPorts] (tests hand in a fake).
+  ISerialPortFactory* ports = nullptr;
 };
 
 class QuelbrixProgram {
@@ -109,6 +113,9 @@ class QuelbrixProgram {
   std::unique_ptr<EntryChildWindowHost> childHost_;
   std::unique_ptr<QtChildWindowFactory> childFactory_;
   std::unique_ptr<ChildWindows> windows_;
+  // Serial ports.
+  std::unique_ptr<ISerialPortFactory> ownPorts_;
+  ISerialPortFactory* ports_ = nullptr;
   // Start-up, shut-down and timers.
   std::unique_ptr<IViewStartupLinks> ownLinks_;
   IViewStartupLinks* links_ = nullptr;
