@@ -1,5 +1,6 @@
 // The road of one QSO: the Enter key, the check, registration, dupes, take-back.
 #include "EntryViewFixture.h"
+#include "fakes/RecordingStation.h"
 #include "view/FrequencyEntry.h"
 
 namespace qbx {
@@ -95,6 +96,31 @@ TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {
   EXPECT_TRUE(Called(rec.calls, "SendContactInfo(JA1ABC)"));
   EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(JA1ABC)"));
   EXPECT_TRUE(Called(rec.calls, "StepSentNumber(1)"));
+}
+
+TEST_F(RegisterTest, TheAntennaRemarkIsAskedForTheActiveRigOfTheMoment) {
+  ActiveRig active;
+  test::RecordingStation rigs(&active);
+  station = &rigs;
+  activeRig = &active;
+  Make();
+  view->State().mode = kModeCW;
+  struct Step {
+    const char* call;
+    int rig;          // selected before the QSO (0 none)
+    int remarkIndex;  // the antenna remark asked for
+  };
+  const Step steps[] = {{"JA1ABC", 2, 1}, {"JA2ABC", 1, 0}, {"JA3ABC", 0, 0}};
+  std::vector<int> want;
+  for (const Step& step : steps) {
+    if (step.rig == 2) rigs.SelectRig2();
+    if (step.rig == 1) rigs.SelectRig1();
+    if (step.rig == 0) rigs.SelectNoRig();
+    want.push_back(step.remarkIndex);
+    Log(step.call, "599 12");
+    EXPECT_EQ(rigs.remarkRigs, want) << step.call;
+  }
+  EXPECT_EQ(doc.log.size(), 3u);
 }
 
 TEST_F(RegisterTest, ADupeIsLoggedWithItsMarkOrAskedOrRefused) {

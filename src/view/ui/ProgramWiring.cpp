@@ -20,7 +20,9 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
+#include "rig/RigControl.h"
 #include "rig/RigLink.h"
+#include "station/StationRigSelect.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/ViewShutdown.h"
@@ -42,35 +44,36 @@ ViewSettings LoadedSettings(const IniStore& ini) {
 }
 
 // The links of the other subsystems as far as they are built: the entity file, the serial
-// ports and the rig links.
+// ports and rig control.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  ProgramLinks(std::string folder, const IniStore& ini, ISerialPortFactory& ports, IMessageQueue& queue,
-               IMessageBox& box)
-      : folder_(std::move(folder)), ini_(ini), ports_(ports), rigLink_(rigModels_, ports, queue, rigTimers_, box) {}
+  ProgramLinks(std::string folder, ISerialPortFactory& ports, RigControl& rig)
+      : folder_(std::move(folder)), ports_(ports), rig_(rig) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
     return countries_ != nullptr;
   }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
-  // Once, at the first start-up (a new or loaded log keeps the links as they are).
-  void StartRigControl() override {
-    if (rigStarted_) return;
-    rigStarted_ = true;
-    rigLink_.Start(ReadRigLinkSettings(ini_));
-  }
-  void CloseRigPorts() override { rigLink_.Close(); }
+  void StartRigControl() override { rig_.StartRigControl(); }
+  void CloseRigPorts() override { rig_.CloseRigPorts(); }
 
  private:
   std::string folder_;
-  const IniStore& ini_;
   ISerialPortFactory& ports_;
+  RigControl& rig_;
   std::shared_ptr<const DxccMdTable> countries_;
-  RigModelTable rigModels_;
-  QtTimerService rigTimers_;
-  RigLink rigLink_;
-  bool rigStarted_ = false;
+};
+
+// What the view reaches of rig control so far: the restarts of timers 13 and 14.
+class ProgramViewRig : public NullRigControl {
+ public:
+  explicit ProgramViewRig(RigControl& rig) : rig_(rig) {}
+  void RestartRig1Transceive() override { rig_.RestartRig1Transceive(); }
+  void RestartRig2Transceive() override { rig_.RestartRig2Transceive(); }
+
+ private:
+  RigControl& rig_;
 };
 
 // The open dialog for a user-defined contest file (*.md).
@@ -126,6 +129,21 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       dupe_(documentLog_, clock, box, [this] { return CurrentDupeSettings(); },
             settings_.entry.currentData.QSOcache),
       contest_(documentLog_, ini) {
+  if (place.ports) {
+    ports_ = place.ports;
+  } else {
+    ownPorts_ = std::make_unique<TermiosPortFactory>(ini);
+    ports_ = ownPorts_.get();
+  }
+  rigModels_ = std::make_unique<RigModelTable>();
+  rigTimers_ = std::make_unique<QtTimerService>();
+  rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, queue_, *rigTimers_, box);
+  station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
+    if (frame_) frame_->OnUpdateFrameTitle();
+  });
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini);
+  viewRig_ = std::make_unique<ProgramViewRig>(*rigControl_);
+
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
@@ -134,6 +152,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.ini = &ini;
   services.contest = &contest_;
   services.dupe = &dupe_;
+  services.rig = viewRig_.get();
+  services.station = station_.get();
+  services.activeRig = &activeRig_;
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
@@ -147,21 +168,16 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   windows_ = std::make_unique<ChildWindows>(ini, *childFactory_, *childHost_);
   childFactory_->SetWindows(windows_.get());
 
-  if (place.ports) {
-    ports_ = place.ports;
-  } else {
-    ownPorts_ = std::make_unique<TermiosPortFactory>(ini);
-    ports_ = ownPorts_.get();
-  }
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_, ini_, *ports_, queue_, box_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *ports_, *rigControl_);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
   startup_ = std::make_unique<ViewStartup>(StartupContext());
   timerState_.settings = ViewTimerSettings::Read(ini);
+  timerState_.activeRig = &activeRig_;
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
@@ -195,6 +211,8 @@ ViewStartupContext QuelbrixProgram::StartupContext() {
                             *windows_, timers_,    box_,    dialog_,          clock_,
                             *startupForm_, *links_, view_->StartupState(), folder_, logOnCommandLine_};
 }
+
+IStation& QuelbrixProgram::Station() { return *station_; }
 
 void QuelbrixProgram::OnInitialUpdate() {
   startup_->OnInitialUpdate();

@@ -19,6 +19,7 @@
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "settings/catalogue/ViewSettings.h"
+#include "station/ActiveRig.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -37,6 +38,10 @@ class EntryContestButton;
 class EntryViewSelectionHost;
 class QtChildWindowFactory;
 class QtContestDialogs;
+class RigControl;
+class RigLink;
+class RigModelTable;
+class StationRigSelect;
 struct ContestSetupEnv;
 
 struct ProgramPlace {
@@ -78,6 +83,8 @@ class QuelbrixProgram {
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
   ViewTimers& ViewTimer() { return *viewTimers_; }
+  IStation& Station();
+  const ActiveRig& CurrentRig() const { return activeRig_; }
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -107,15 +114,22 @@ class QuelbrixProgram {
   DocumentLog documentLog_;
   LogDupeCheck dupe_;
   SentNumberContestService contest_;
+  // Serial ports and rig control (before the view, which reaches them).
+  std::unique_ptr<ISerialPortFactory> ownPorts_;
+  ISerialPortFactory* ports_ = nullptr;
+  ActiveRig activeRig_;
+  std::unique_ptr<RigModelTable> rigModels_;
+  std::unique_ptr<QtTimerService> rigTimers_;
+  std::unique_ptr<RigLink> rigLink_;
+  std::unique_ptr<StationRigSelect> station_;
+  std::unique_ptr<RigControl> rigControl_;
+  std::unique_ptr<IRigControl> viewRig_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;
   std::unique_ptr<QtChildWindowFactory> childFactory_;
   std::unique_ptr<ChildWindows> windows_;
-  // Serial ports.
-  std::unique_ptr<ISerialPortFactory> ownPorts_;
-  ISerialPortFactory* ports_ = nullptr;
   // Start-up, shut-down and timers.
   std::unique_ptr<IViewStartupLinks> ownLinks_;
   IViewStartupLinks* links_ = nullptr;

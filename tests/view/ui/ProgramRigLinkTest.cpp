@@ -37,6 +37,18 @@ TEST_F(ProgramRigLink, RadioHearsTheStartupCommandAndTheShutdownCommandOnQuit) {
   EXPECT_TRUE(radio.WaitFor("AI2;AI0;"));
 }
 
+TEST_F(ProgramRigLink, TheStoredActiveRigIsTheTitlesAndASelectionIsWrittenBackAtQuit) {
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nRIG=2\r\n");
+  StartProgram();
+  EXPECT_EQ(program->CurrentRig().Get(), 2);
+  EXPECT_TRUE(program->Frame().windowTitle().contains("Rig 2")) << program->Frame().windowTitle().toStdString();
+  program->Station().SelectRig1();
+  EXPECT_TRUE(program->Frame().windowTitle().contains("Rig 1")) << program->Frame().windowTitle().toStdString();
+  EXPECT_TRUE(program->Frame().close());
+  IniStore saved(folder.File("quelbrix.ini"));
+  EXPECT_EQ(saved.GetInt("RIGCTL", "RIG", -9), 1);
+}
+
 TEST_F(ProgramRigLink, MissingRigPortIsReportedAtStartup) {
   WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RIG1]\r\nTX=57\r\nCOM=5\r\n[SerialPorts]\r\nCOM5=" + folder.File("none") + "\r\n");
   StartProgram();
