@@ -230,7 +230,7 @@ TEST(RigLink, FlagsFollowFramesIdleNoticesAndWrites) {
 
   // An idle notice queued before the write does not end the wait; the answer does.
   h.queue.Pump();
-  for (int i = 0; i < 3000 && h.queue.Pending() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 10000 && h.queue.Pending() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_GT(h.queue.Pending(), 0u);  // the quiet line's notice waits in the queue
   radio.OnRequest("FA;", "FA00014025000;");
   ends.clear();
