@@ -141,7 +141,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
     if (frame_) frame_->OnUpdateFrameTitle();
   });
-  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini);
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<ProgramViewRig>(*rigControl_);
 
   // The document feeds the QSO cache through the log host, on loads and appends alike.
