@@ -287,6 +287,16 @@ TEST_F(RigMonitorTest, ASmallMoveKeepsRunModeAndALargerOneEndsIt) {
   EXPECT_DOUBLE_EQ(st.runFreqMhz, 7.0001);
 }
 
+TEST_F(RigMonitorTest, RigTwoActiveTakesRigTwosRow) {
+  active.Set(2);
+  t.vfoRig = 1;
+  Tick(14.0);
+  EXPECT_EQ(entry.runMode, 1);
+  t.vfoRig = 2;
+  Tick(14.0);
+  EXPECT_EQ(entry.runMode, 0);
+}
+
 TEST_F(RigMonitorTest, OnlyTheActiveRigsRowCounts) {
   t.vfoRig = 2;
   Tick(14.0);
