@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -88,8 +90,10 @@ class TermiosPort : public ISerialPort {
       if (n < 0) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN) {
+          // The driver's queue is full (a handshake holds the line): wait about a millisecond a
+          // byte, as a port with short write time-outs would, then give up.
           pollfd p{fd_, POLLOUT, 0};
-          if (::poll(&p, 1, 1000) <= 0) return false;
+          if (::poll(&p, 1, static_cast<int>(bytes.size() - done) + 1) <= 0) return false;
           continue;
         }
         return false;
@@ -110,7 +114,19 @@ class TermiosPort : public ISerialPort {
   bool GetDsr(bool& on) override { return GetLine(TIOCM_DSR, on); }
   bool SetBreak(bool on) override { return ::ioctl(fd_, on ? TIOCSBRK : TIOCCBRK) == 0; }
   bool Purge() override { return ::tcflush(fd_, TCIOFLUSH) == 0; }
-  bool Drain() override { return ::tcdrain(fd_) == 0; }
+  // Waits until the output queue is empty, at most about as long as the queue takes to send
+  // at 300 bits/s plus 100 ms: a line held by its handshake never hangs the caller.
+  bool Drain() override {
+    int queued = 0;
+    if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100 + queued * 34);
+    while (queued > 0) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) return false;
+    }
+    return true;
+  }
   void ClearErrors() override {}
 
  private:

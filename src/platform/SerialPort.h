@@ -45,7 +45,8 @@ class ISerialPort {
 
   // Drops what waits in both directions.
   virtual bool Purge() = 0;
-  // Waits until everything written has left.
+  // Waits until everything written has left; false when it has not within a bound (a line
+  // held by its handshake).
   virtual bool Drain() = 0;
   // Clears the port's error state (nothing to clear on POSIX ports).
   virtual void ClearErrors() = 0;

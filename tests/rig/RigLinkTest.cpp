@@ -272,6 +272,9 @@ TEST(RigLink, YaesuBinaryRepliesAreFramedOnlyAfterTheirRequest) {
     ASSERT_EQ(h.sink.frames.size(), static_cast<std::size_t>(round + 1));
     // Five bytes; the sixth came while the frame was handed over and is ignored.
     EXPECT_EQ(h.sink.frames.back().bytes, std::string("\x00\x70\x25\x50\x01", 5));
+    // The line goes quiet after the sixth byte: the reader has read (and ignored) it before
+    // the next request, which would otherwise take a byte still on its way as its first.
+    ASSERT_TRUE(h.PumpUntil([&] { return h.link->IdleFlag(1); }));
   }
   h.link->Close();
 }
