@@ -13,3 +13,9 @@ export QT_QPA_PLATFORM=offscreen
 export TZ=Asia/Tokyo
 cd build-test
 ctest --output-on-failure -j "$jobs" --timeout 300
+# The reader-thread tests again, alone, with ThreadSanitizer (own build folder).
+cd ..
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON >/dev/null
+cmake --build build-tsan -j "$jobs"
+cd build-tsan
+TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 300

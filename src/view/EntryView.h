@@ -87,6 +87,8 @@ class CEntryView {
   EntryState& State() { return state_; }
   const EntryState& State() const { return state_; }
   EntryViewSettings& Settings() { return settings_; }
+  // The program's active rig (0 none, 1-4).
+  int ActiveRigNumber() const { return s_.activeRig->Get(); }
   const std::string& BoxText(int ctl) const;
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }

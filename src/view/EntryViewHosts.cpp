@@ -90,6 +90,7 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.runMode = s.runMode != 0;
   in.spEnterMode = s.spEnterMode != 0;
   in.rigControlOn = s.rigControl != 0;
+  in.activeRig = view_.ActiveRigNumber();
   return in;
 }
 

@@ -214,7 +214,7 @@ int CEntryView::RegisterQso(int forced) {
     result = 1;
   } else {
     if (settings_.multiTwo == 1) AppendTxMark();
-    const std::string ant = s_.station->AntennaRemark(std::max(settings_.rig - 1, 0));
+    const std::string ant = s_.station->AntennaRemark(std::max(s_.activeRig->Get() - 1, 0));
     if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
     CQsoData rec;
     rec.SetMode(state_.mode);

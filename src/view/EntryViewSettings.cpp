@@ -58,7 +58,6 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
   s.remBps = st.rtty.Rembps;
-  s.rig = ini.GetInt("RIGCTL", "RIG", s.rig);
   s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
   s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);
   s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", s.kyoseiShift);

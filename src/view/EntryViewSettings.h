@@ -62,7 +62,6 @@ struct EntryViewSettings {
   int kcjConv = 1;           // KCJconv
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
-  int rig = 0;               // RIG
   int remFreq = 1;           // REMFREQ
   // [RTTY]
   int remBps = 1;            // Rembps
@@ -74,8 +73,8 @@ struct EntryViewSettings {
 };
 
 // The values above taken from the loaded catalogue. The keys the catalogue does not hold
-// ([RIGCTL] RIG of the rig start-up, [SOUND] RecOnOff of the recorder, the [REM] KYOSEI_*
-// texts of the remark settings) are read from the settings file.
+// ([SOUND] RecOnOff of the recorder, the [REM] KYOSEI_* texts of the remark settings) are read
+// from the settings file.
 EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& ini);
 
 // Loads the catalogue from the settings file and takes the values from it.

@@ -101,8 +101,8 @@ void ViewTimers::OnTimer(int id) {
     case kTimerRigCts:
       if (s_.settings.rigOn == 1 && (s_.settings.rigCtsTx1 == 1 || s_.settings.rigCtsTx2 == 1)) Do(A::PollRigCtsTx);
       break;
-    case kTimerRig1Cts: Do(A::OnRig1CtsTimer); break;
-    case kTimerRig2Cts: Do(A::OnRig2CtsTimer); break;
+    case kTimerRig1Cts: Do(A::OnRig1CtsTimer); timers_.KillTimer(kTimerRig1Cts); break;
+    case kTimerRig2Cts: Do(A::OnRig2CtsTimer); timers_.KillTimer(kTimerRig2Cts); break;
     case kTimerPttGuard: Do(A::StartPttTail); break;
     case kTimerCopiedCall: Do(A::CheckCopiedCallTuned); break;
     case kTimerPollTenTec: if (s_.pollTenTec == 1) Do(A::PollTenTecRigs); break;
@@ -225,7 +225,7 @@ void ViewTimers::RigFrequencyMonitor() {
   const TimerReply row = Do(A::GetVfoRow);
   const double f = row.mhz;
   const int rig = row.value;
-  const int active = s_.activeRig;
+  const int active = s_.activeRig ? s_.activeRig->Get() : 0;
   const bool r = ((active == 1 || active == 2) && rig == active) || (active == 3 && set.tx3Enable == 1 && rig == 3) ||
                  (active == 4 && set.tx4Enable == 1 && rig == 4);
 

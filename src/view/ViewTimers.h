@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/ModeCode.h"
+#include "station/ActiveRig.h"
 
 namespace qbx {
 
@@ -85,7 +86,7 @@ struct ViewTimerSettings {
 struct ViewTimerState {
   ViewTimerSettings settings;
   int mmttyRunning = 0;
-  int activeRig = 1;          // 0-4
+  const ActiveRig* activeRig = nullptr;  // the program's active rig (none: no rig)
   // Entry.
   int sentMinuteLastWritten = -1;
   int sentTimeFreeze = 0;     // an RTTY message carried the sent exchange

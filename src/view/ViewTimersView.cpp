@@ -24,6 +24,8 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::ClearNotice: v.window_->SetStatus(kCtlStatus2, "", StatusColour::Normal); break;
         case A::OnAbortSending: break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
+        case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
+        case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

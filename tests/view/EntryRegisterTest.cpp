@@ -1,5 +1,6 @@
 // The road of one QSO: the Enter key, the check, registration, dupes, take-back.
 #include "EntryViewFixture.h"
+#include "fakes/RecordingStation.h"
 #include "view/FrequencyEntry.h"
 
 namespace qbx {
@@ -125,6 +126,31 @@ TEST_F(RegisterTest, TheQsoAfterTheLogFilesLimitIsRefusedBeforeItIsLogged) {
   Log("JA1ABC", "599 12");
   EXPECT_EQ(doc.log.size(), 65535u);
   EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RegisterTest, TheAntennaRemarkIsAskedForTheActiveRigOfTheMoment) {
+  ActiveRig active;
+  test::RecordingStation rigs(&active);
+  station = &rigs;
+  activeRig = &active;
+  Make();
+  view->State().mode = kModeCW;
+  struct Step {
+    const char* call;
+    int rig;          // selected before the QSO (0 none)
+    int remarkIndex;  // the antenna remark asked for
+  };
+  const Step steps[] = {{"JA1ABC", 2, 1}, {"JA2ABC", 1, 0}, {"JA3ABC", 0, 0}};
+  std::vector<int> want;
+  for (const Step& step : steps) {
+    if (step.rig == 2) rigs.SelectRig2();
+    if (step.rig == 1) rigs.SelectRig1();
+    if (step.rig == 0) rigs.SelectNoRig();
+    want.push_back(step.remarkIndex);
+    Log(step.call, "599 12");
+    EXPECT_EQ(rigs.remarkRigs, want) << step.call;
+  }
+  EXPECT_EQ(doc.log.size(), 3u);
 }
 
 TEST_F(RegisterTest, ADupeIsLoggedWithItsMarkOrAskedOrRefused) {

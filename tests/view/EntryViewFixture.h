@@ -33,6 +33,8 @@ class EntryViewTest : public ::testing::Test {
     s.ini = &ini;
     s.dupe = dupe.get();
     rec.Fill(s);
+    s.station = station;
+    s.activeRig = activeRig;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -67,6 +69,8 @@ class EntryViewTest : public ::testing::Test {
   EntryViewSettings settings;
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
+  IStation* station = nullptr;           // none: the null station
+  const ActiveRig* activeRig = nullptr;  // none: no rig
 };
 
 }  // namespace qbx

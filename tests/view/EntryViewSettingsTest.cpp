@@ -52,7 +52,6 @@ TEST(EntryViewSettings, ValuesOfEverySectionReachTheView) {
   EXPECT_EQ(s.runReturnF6, 1);
   EXPECT_EQ(s.kcjConv, 0);
   EXPECT_EQ(s.rigControl, 1);
-  EXPECT_EQ(s.rig, 2);
   EXPECT_EQ(s.remBps, 0);
   EXPECT_EQ(s.recOnOff, 1);
   EXPECT_EQ(s.kyoseiCtrl, "FORCED");

@@ -235,12 +235,26 @@ TEST_F(CqRepeatTest, So2rModeTwoSwapsTheTransmitRig) {
   EXPECT_EQ(t.Count(A::So2rSwapTxRig), 1);
 }
 
+// ---- rig restarts (timers 13 and 14, started by the CTS watch) ----
+TEST_F(ViewTimersTest, RigCtsTimersRestartTheirRigOnceAndEnd) {
+  const std::pair<int, A> cases[] = {{kTimerRig1Cts, A::OnRig1CtsTimer}, {kTimerRig2Cts, A::OnRig2CtsTimer}};
+  for (const auto& [id, action] : cases) {
+    timers.SetTimer(id, 1501);
+    timers.Advance(1501);
+    EXPECT_EQ(t.Count(action), 1) << id;
+    EXPECT_FALSE(timers.IsRunning(id)) << id;
+    timers.Advance(5000);
+    EXPECT_EQ(t.Count(action), 1) << id;
+  }
+}
+
 // ---- rig-frequency monitor ----
 class RigMonitorTest : public ViewTimersTest {
  protected:
   RigMonitorTest() {
     st.settings.rigOn = 1;
-    st.activeRig = 1;
+    active.Set(1);
+    st.activeRig = &active;
     entry.runMode = 1;
     st.runFreqMhz = 7.0;
     st.cqRepeat = CqRepeatState{1, 4, 0, 1};
@@ -251,6 +265,7 @@ class RigMonitorTest : public ViewTimersTest {
     vt.OnTimer(kTimerRigMonitor);
     queue.Pump();
   }
+  ActiveRig active;
 };
 
 TEST_F(RigMonitorTest, ASmallMoveKeepsRunModeAndALargerOneEndsIt) {
@@ -272,11 +287,21 @@ TEST_F(RigMonitorTest, ASmallMoveKeepsRunModeAndALargerOneEndsIt) {
   EXPECT_DOUBLE_EQ(st.runFreqMhz, 7.0001);
 }
 
+TEST_F(RigMonitorTest, RigTwoActiveTakesRigTwosRow) {
+  active.Set(2);
+  t.vfoRig = 1;
+  Tick(14.0);
+  EXPECT_EQ(entry.runMode, 1);
+  t.vfoRig = 2;
+  Tick(14.0);
+  EXPECT_EQ(entry.runMode, 0);
+}
+
 TEST_F(RigMonitorTest, OnlyTheActiveRigsRowCounts) {
   t.vfoRig = 2;
   Tick(14.0);
   EXPECT_EQ(entry.runMode, 1);
-  st.activeRig = 3;
+  active.Set(3);
   t.vfoRig = 3;
   Tick(14.0);
   EXPECT_EQ(entry.runMode, 1);  // TX3enable is 0

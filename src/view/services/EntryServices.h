@@ -2,6 +2,7 @@
 // by the view's own null component.
 #pragma once
 
+#include "station/ActiveRig.h"
 #include "view/services/NullServices.h"
 
 namespace qbx {
@@ -30,6 +31,7 @@ struct EntryServices {
   INetwork* network = nullptr;
   IContestTools* tools = nullptr;
   IAppearance* appearance = nullptr;
+  const ActiveRig* activeRig = nullptr;  // the program's one active rig
 };
 
 // Owns one null component per slot and fills the empty slots of a set with them.
@@ -48,6 +50,7 @@ struct NullEntryServices {
   NullNetwork network;
   NullContestTools tools;
   NullAppearance appearance;
+  ActiveRig activeRig;  // no rig
 
   void FillEmpty(EntryServices& s) {
     if (!s.contest) s.contest = &contest;
@@ -64,6 +67,7 @@ struct NullEntryServices {
     if (!s.network) s.network = &network;
     if (!s.tools) s.tools = &tools;
     if (!s.appearance) s.appearance = &appearance;
+    if (!s.activeRig) s.activeRig = &activeRig;
   }
 };
 

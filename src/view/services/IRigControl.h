@@ -17,6 +17,9 @@ class IRigControl {
   virtual void AddRigFreqToFreqList(const std::string& call, int flag, const std::string& rcvd) = 0;
   virtual void ClearRigRit() = 0;
   virtual void PlayRigVoiceMemory(int slot) = 0;
+  // Timers 13 and 14 (the rig's CTS rose): the rig's reports are switched on again.
+  virtual void RestartRig1Transceive() {}
+  virtual void RestartRig2Transceive() {}
 };
 
 }  // namespace qbx

@@ -1,4 +1,5 @@
-// What the entry view uses of the station accessories (antenna switches, entity display).
+// What the entry view uses of the station accessories (antenna switches, entity display, the
+// rig selection).
 #pragma once
 
 #include <string>
@@ -16,6 +17,12 @@ class IStation {
   virtual void SelectAntennasForBand(BandCode band) = 0;
   virtual void ShowEntityInfo() = 0;
   virtual void ResetShownEntity() = 0;
+  // The rig selection: the active rig becomes 1-4 or none, and the title is rebuilt.
+  virtual void SelectRig1() = 0;
+  virtual void SelectRig2() = 0;
+  virtual void SelectRig3() = 0;
+  virtual void SelectRig4() = 0;
+  virtual void SelectNoRig() = 0;
 };
 
 }  // namespace qbx

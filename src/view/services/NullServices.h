@@ -144,6 +144,11 @@ class NullStation : public IStation {
   void SelectAntennasForBand(BandCode) override {}
   void ShowEntityInfo() override {}
   void ResetShownEntity() override {}
+  void SelectRig1() override {}
+  void SelectRig2() override {}
+  void SelectRig3() override {}
+  void SelectRig4() override {}
+  void SelectNoRig() override {}
 };
 
 class NullNetwork : public INetwork {

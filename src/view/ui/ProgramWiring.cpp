@@ -20,6 +20,9 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
+#include "rig/RigControl.h"
+#include "rig/RigLink.h"
+#include "station/StationRigSelect.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/ViewShutdown.h"
@@ -40,19 +43,37 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
-// The links of the other subsystems as far as they are built: the entity file.
+// The links of the other subsystems as far as they are built: the entity file, the serial
+// ports and rig control.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  ProgramLinks(std::string folder, ISerialPortFactory& ports, RigControl& rig)
+      : folder_(std::move(folder)), ports_(ports), rig_(rig) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
     return countries_ != nullptr;
   }
+  bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
+  void StartRigControl() override { rig_.StartRigControl(); }
+  void CloseRigPorts() override { rig_.CloseRigPorts(); }
 
  private:
   std::string folder_;
+  ISerialPortFactory& ports_;
+  RigControl& rig_;
   std::shared_ptr<const DxccMdTable> countries_;
+};
+
+// What the view reaches of rig control so far: the restarts of timers 13 and 14.
+class ProgramViewRig : public NullRigControl {
+ public:
+  explicit ProgramViewRig(RigControl& rig) : rig_(rig) {}
+  void RestartRig1Transceive() override { rig_.RestartRig1Transceive(); }
+  void RestartRig2Transceive() override { rig_.RestartRig2Transceive(); }
+
+ private:
+  RigControl& rig_;
 };
 
 // The open dialog for a user-defined contest file (*.md).
@@ -108,6 +129,21 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       dupe_(documentLog_, clock, box, [this] { return CurrentDupeSettings(); },
             settings_.entry.currentData.QSOcache),
       contest_(documentLog_, ini) {
+  if (place.ports) {
+    ports_ = place.ports;
+  } else {
+    ownPorts_ = std::make_unique<TermiosPortFactory>(ini);
+    ports_ = ownPorts_.get();
+  }
+  rigModels_ = std::make_unique<RigModelTable>();
+  rigTimers_ = std::make_unique<QtTimerService>();
+  rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, queue_, *rigTimers_, box);
+  station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
+    if (frame_) frame_->OnUpdateFrameTitle();
+  });
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
+  viewRig_ = std::make_unique<ProgramViewRig>(*rigControl_);
+
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
@@ -116,6 +152,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.ini = &ini;
   services.contest = &contest_;
   services.dupe = &dupe_;
+  services.rig = viewRig_.get();
+  services.station = station_.get();
+  services.activeRig = &activeRig_;
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
@@ -132,12 +171,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *ports_, *rigControl_);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
   startup_ = std::make_unique<ViewStartup>(StartupContext());
   timerState_.settings = ViewTimerSettings::Read(ini);
+  timerState_.activeRig = &activeRig_;
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
@@ -171,6 +211,8 @@ ViewStartupContext QuelbrixProgram::StartupContext() {
                             *windows_, timers_,    box_,    dialog_,          clock_,
                             *startupForm_, *links_, view_->StartupState(), folder_, logOnCommandLine_};
 }
+
+IStation& QuelbrixProgram::Station() { return *station_; }
 
 void QuelbrixProgram::OnInitialUpdate() {
   startup_->OnInitialUpdate();

@@ -14,10 +14,12 @@
 #include "contest/SentNumberContestService.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
+#include "platform/SerialPort.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "settings/catalogue/ViewSettings.h"
+#include "station/ActiveRig.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -36,6 +38,10 @@ class EntryContestButton;
 class EntryViewSelectionHost;
 class QtChildWindowFactory;
 class QtContestDialogs;
+class RigControl;
+class RigLink;
+class RigModelTable;
+class StationRigSelect;
 struct ContestSetupEnv;
 
 struct ProgramPlace {
@@ -44,6 +50,9 @@ struct ProgramPlace {
   // The ports, devices and links of the other subsystems; null: the program's own (tests
   // hand in a recorder).
   IViewStartupLinks* links = nullptr;
+  // The serial ports (rig control, keying, accessories); null: the termios ports named by
+  // [SerialPorts] (tests hand in a fake).
+  ISerialPortFactory* ports = nullptr;
 };
 
 class QuelbrixProgram {
@@ -74,6 +83,8 @@ class QuelbrixProgram {
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
   ViewTimers& ViewTimer() { return *viewTimers_; }
+  IStation& Station();
+  const ActiveRig& CurrentRig() const { return activeRig_; }
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -103,6 +114,16 @@ class QuelbrixProgram {
   DocumentLog documentLog_;
   LogDupeCheck dupe_;
   SentNumberContestService contest_;
+  // Serial ports and rig control (before the view, which reaches them).
+  std::unique_ptr<ISerialPortFactory> ownPorts_;
+  ISerialPortFactory* ports_ = nullptr;
+  ActiveRig activeRig_;
+  std::unique_ptr<RigModelTable> rigModels_;
+  std::unique_ptr<QtTimerService> rigTimers_;
+  std::unique_ptr<RigLink> rigLink_;
+  std::unique_ptr<StationRigSelect> station_;
+  std::unique_ptr<RigControl> rigControl_;
+  std::unique_ptr<IRigControl> viewRig_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.

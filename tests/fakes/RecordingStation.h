@@ -1,0 +1,41 @@
+// A station that records what the view asks of it (antenna remarks by rig index, rig
+// selections) and answers like the null station; a selection sets the active rig it is given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "station/ActiveRig.h"
+#include "view/services/IStation.h"
+
+namespace qbx::test {
+
+class RecordingStation : public IStation {
+ public:
+  explicit RecordingStation(ActiveRig* activeRig = nullptr) : activeRig_(activeRig) {}
+
+  std::string AntennaRemark(int rigIndex) override {
+    remarkRigs.push_back(rigIndex);
+    return {};
+  }
+  void SelectAntennasForBand(BandCode) override {}
+  void ShowEntityInfo() override {}
+  void ResetShownEntity() override {}
+  void SelectRig1() override { Select(1); }
+  void SelectRig2() override { Select(2); }
+  void SelectRig3() override { Select(3); }
+  void SelectRig4() override { Select(4); }
+  void SelectNoRig() override { Select(0); }
+
+  std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
+  std::vector<int> selected;    // 0 for SelectNoRig
+
+ private:
+  void Select(int rig) {
+    selected.push_back(rig);
+    if (activeRig_) activeRig_->Set(rig);
+  }
+  ActiveRig* activeRig_;
+};
+
+}  // namespace qbx::test
