@@ -20,8 +20,10 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
+#include "platform/ui/QtProgramLauncher.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
+#include "view/OpenInViewer.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
@@ -116,6 +118,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.ini = &ini;
   services.contest = &contest_;
   services.dupe = &dupe_;
+  launcher_ = std::make_unique<QtProgramLauncher>();
+  logio_ = std::make_unique<LogIO>(LogIOContext{
+      doc_, ini, dialog, box, [] { QApplication::beep(); },
+      [this] { return view_ && view_->Settings().band18MHz; },
+      [this](const std::string& path) {
+        OpenInViewer(settings_.entry.currentData.NotepadMode, path, *launcher_, box_);
+      }});
+  services.logio = logio_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
@@ -144,6 +154,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    else logio_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.

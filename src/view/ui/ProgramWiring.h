@@ -12,6 +12,7 @@
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "contest/SentNumberContestService.h"
+#include "logio/LogIO.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -36,6 +37,7 @@ class EntryContestButton;
 class EntryViewSelectionHost;
 class QtChildWindowFactory;
 class QtContestDialogs;
+class QtProgramLauncher;
 struct ContestSetupEnv;
 
 struct ProgramPlace {
@@ -74,6 +76,7 @@ class QuelbrixProgram {
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
   ViewTimers& ViewTimer() { return *viewTimers_; }
+  LogIO& LogInOut() { return *logio_; }
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -103,6 +106,8 @@ class QuelbrixProgram {
   DocumentLog documentLog_;
   LogDupeCheck dupe_;
   SentNumberContestService contest_;
+  std::unique_ptr<QtProgramLauncher> launcher_;
+  std::unique_ptr<LogIO> logio_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.
