@@ -46,7 +46,8 @@ void FileCommand::StoreFolderOf(const std::string& path) {
 }
 
 FileCommandOutcome FileCommand::RunExport(IExportOptions* options,
-                                          const std::function<std::optional<std::string>()>& buildText) {
+                                          const std::function<std::optional<std::string>()>& buildText,
+                                          const std::function<void(const std::string& path)>& afterWrite) {
   std::unique_ptr<FileCommandGate::Hold> hold;
   if (env_.gate) hold = std::make_unique<FileCommandGate::Hold>(*env_.gate);
 
@@ -64,6 +65,7 @@ FileCommandOutcome FileCommand::RunExport(IExportOptions* options,
     if (WriteExportText(env_.writer, *path, *text)) {
       StoreFolderOf(*path);
       outcome = FileCommandOutcome::kWritten;
+      if (afterWrite) afterWrite(*path);
     } else {
       ReportOpenFailure();
     }

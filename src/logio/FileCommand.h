@@ -77,8 +77,10 @@ class FileCommand {
   // The export: options (null: the command has none), file choice, the text the builder
   // makes ("\n" line ends; nullopt: nothing is written, the builder has said why), the
   // write, the folder, the viewer.
+  // afterWrite runs once the file is on disk, before the options are saved.
   FileCommandOutcome RunExport(IExportOptions* options,
-                               const std::function<std::optional<std::string>()>& buildText);
+                               const std::function<std::optional<std::string>()>& buildText,
+                               const std::function<void(const std::string& path)>& afterWrite = {});
 
  private:
   FileCommandEnv env_;
