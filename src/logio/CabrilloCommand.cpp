@@ -314,3 +314,35 @@ FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
 }
 
 }  // namespace qbx
+
+namespace qbx {
+
+CabrilloEnables CabrilloEnableMatrix(int contest, int version) {
+  CabrilloEnables e;
+  const bool v2 = version == 2;
+  e.v3Only = !v2;
+  switch (contest) {
+    case 17:
+      e.jidx = v2; e.category = !v2; e.overlay = false; e.power = !v2; e.band = !v2; e.mode = false;
+      break;
+    case 38: case 145:
+      e.time = true; e.iota = true; e.section = false;
+      break;
+    case 73: case 100: case 132: case 154:
+      e.yu = true; e.category = e.overlay = e.power = e.band = e.mode = false;
+      break;
+    case 160:
+      e.yu = true; e.category = e.overlay = e.band = false;
+      break;
+    case 97:
+      e.yu = v2; e.category = !v2; e.power = !v2; e.band = !v2; e.mode = !v2;
+      break;
+    case 189:
+      e.time = true;
+      break;
+    default: break;
+  }
+  return e;
+}
+
+}  // namespace qbx

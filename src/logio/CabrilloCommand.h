@@ -85,3 +85,15 @@ struct CabrilloCommandEnv {
 FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env);
 
 }  // namespace qbx
+
+namespace qbx {
+
+// Which category controls the dialog enables for a contest and version.
+struct CabrilloEnables {
+  bool yu = false, jidx = false, category = true, overlay = true, power = true, band = true, mode = true;
+  bool time = false, iota = false, section = true;
+  bool v3Only = true;  // e-mail, TX and Assisted: enabled for V3.0 only
+};
+CabrilloEnables CabrilloEnableMatrix(int contest, int version);
+
+}  // namespace qbx

@@ -4,6 +4,7 @@
 #include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
 #include "platform/Cp932.h"
+#include "platform/IniStore.h"
 
 namespace qbx {
 
@@ -24,6 +25,8 @@ bool LogIO::OnCommand(int command) {
   switch (command) {
     case logio_cmd::kLogTextWithRemarks: WriteLogText(1); return true;
     case logio_cmd::kLogTextPlain: WriteLogText(0); return true;
+    case logio_cmd::kCabrilloV2: WriteCabrillo(2); return true;
+    case logio_cmd::kCabrilloV3: WriteCabrillo(3); return true;
     default: return false;
   }
 }
@@ -34,6 +37,28 @@ void LogIO::WriteLogText(int withRemarks) {
   command.RunExport(nullptr, [&]() -> std::optional<std::string> {
     return LogTextOf(c_.doc.GetQsoList(), withRemarks == 1, c_.show18 && c_.show18());
   });
+}
+
+}  // namespace qbx
+
+namespace qbx {
+
+void LogIO::SetCabrilloLinks(CabrilloCommandEnv env) {
+  env.files = env_;
+  env.myLocationIsJapan = [this, contest = env.contest] { return CheckMyLocationIsJapan(contest ? contest() : 0); };
+  cabrillo_ = std::move(env);
+}
+
+int LogIO::CheckMyLocationIsJapan(int contest) {
+  return japanCheck_.CheckMyLocationIsJapan(contest, c_.ini.GetInt("MYLOC", "ITUZONE", 45),
+                                            c_.ini.GetInt("MYLOC", "WWZONE", 25),
+                                            c_.ini.GetString("MYLOC", "CONTINENT", "AS"),
+                                            c_.ini.GetString("MYLOC", "ENTITY", "JA"));
+}
+
+void LogIO::WriteCabrillo(int version) {
+  if (!cabrillo_) return;
+  qbx::WriteCabrillo(version, *cabrillo_);
 }
 
 }  // namespace qbx

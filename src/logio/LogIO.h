@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "contest/ContestCatalogue.h"
+#include "logio/CabrilloCommand.h"
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
 #include "logio/LogIOCommands.h"
@@ -36,6 +39,15 @@ class LogIO : public ILogIO {
   bool OnCommand(int command);
   // The log text, with remarks (1) or without (0).
   void WriteLogText(int withRemarks);
+  // The Cabrillo file, version 2 or 3 (nothing until the Cabrillo links are set).
+  void WriteCabrillo(int version);
+
+  // The view, scoring and dialog the Cabrillo command works with; its file frame and the
+  // overseas check are the component's own.
+  void SetCabrilloLinks(CabrilloCommandEnv env);
+  // 0 when the own location is set abroad for a contest that asks; asked once a run (the
+  // electronic log and printing share it).
+  int CheckMyLocationIsJapan(int contest);
 
   // Changes of the log from outside wait here while a file command runs.
   FileCommandGate& Gate() { return gate_; }
@@ -45,6 +57,8 @@ class LogIO : public ILogIO {
   LogIOContext c_;
   FileCommandGate gate_;
   FileCommandEnv env_;
+  JapanLocationCheck japanCheck_;
+  std::optional<CabrilloCommandEnv> cabrillo_;
 };
 
 }  // namespace qbx

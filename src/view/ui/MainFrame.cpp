@@ -111,6 +111,9 @@ void CMainFrame::BuildMenus() {
 
   // The file output menu: the log import and export commands.
   QMenu* output = menuBar()->addMenu(U("ﾌｧｲﾙ出力(&I)"));
+  QMenu* cabrillo = output->addMenu(U("Cabrilloファイル出力"));
+  AddMenuCommand(cabrillo, logio_cmd::kCabrilloV2, U("Cabrilloﾌｧｲﾙ出力 (V2.0)"));
+  AddMenuCommand(cabrillo, logio_cmd::kCabrilloV3, U("Cabrilloﾌｧｲﾙ出力 (V3.0)"));
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));

@@ -1,5 +1,8 @@
 #include "view/ui/ProgramWiring.h"
 
+#include "logio/LogCabrilloScoring.h"
+#include "logio/ui/DlgGabrillo.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -151,6 +154,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
+  WireLogExports();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
@@ -188,6 +192,22 @@ void QuelbrixProgram::OnInitialUpdate() {
   // The received-serial kind of the contest is kept in memory only: the contest's own.
   contest_.SetStoredSerialKind(ContestSetup(view_->State().contest).serialKind);
   frame_->OnUpdateFrameTitle();
+}
+
+void QuelbrixProgram::WireLogExports() {
+  const auto log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  cabrilloScoring_ = std::make_unique<LogCabrilloScoring>(log, nullptr);
+  CabrilloCommandEnv cabrillo;
+  cabrillo.scoring = cabrilloScoring_.get();
+  cabrilloDialog_ = std::make_unique<QtCabrilloDialog>(ini_, box_, form_);
+  cabrillo.dialog = cabrilloDialog_.get();
+  cabrillo.log = log;
+  cabrillo.contest = [this] { return view_->State().contest; };
+  cabrillo.band = [this] { return view_->State().band; };
+  cabrillo.mode = [this] { return view_->State().mode; };
+  cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
+  cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
+  logio_->SetCabrilloLinks(std::move(cabrillo));
 }
 
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }

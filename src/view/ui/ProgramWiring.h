@@ -88,6 +88,7 @@ class QuelbrixProgram {
   DupeSettings CurrentDupeSettings() const;
   ViewStartupContext StartupContext();
   void WireContestSelection();
+  void WireLogExports();
   void ShowUserContestFileChooser(const std::string& startFolder);
   void ShutDown();
 
@@ -108,6 +109,8 @@ class QuelbrixProgram {
   SentNumberContestService contest_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<LogIO> logio_;
+  std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
+  std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.

@@ -2,6 +2,8 @@
 // file dialog, the file on disk.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -94,6 +96,58 @@ TEST_F(LogTextEndToEnd, MenuWritesTheLogTextAndReportsAMissingFolder) {
 
   // The entry view asks the component about QTC-only remarks (not the null answer).
   EXPECT_EQ(program->LogInOut().IsQtcOnlyRemark("[QTC_only]"), 1);
+}
+
+// Answers the Cabrillo dialog with OK once it is shown.
+void OkTheCabrilloDialogSoon() {
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+  });
+}
+
+TEST_F(LogTextEndToEnd, CabrilloV3FromTheMenu) {
+  WriteSettings("[CurrentData]\r\nNotepadMode=0\r\n[Gabrillo]\r\nCall=QQ1QQQ\r\n");
+  const std::string log = folder.File("contest.lg8");
+  WriteTwoQsoLog(log);
+  StartProgram(log);
+  QAction* v3 = OutputMenuItem(program->Frame(), "Cabrilloﾌｧｲﾙ出力 (V3.0)");
+  ASSERT_NE(v3, nullptr);
+  const std::string path = folder.File("contest.log");
+  dialog.Answer(path);
+  box.Clear();
+  OkTheCabrilloDialogSoon();
+  v3->trigger();
+  QApplication::processEvents();
+  const std::string text = ReadWholeFile(path).value_or("");
+  EXPECT_EQ(text.substr(0, 19), "START-OF-LOG: 3.0\r\n");
+  const std::size_t first = text.find("QSO:  7012 CW 2024-05-03 0334 QQ1QQQ");
+  const std::size_t second = text.find("QSO:  7000 CW 2024-05-03 0335 QQ1QQQ");
+  EXPECT_NE(first, std::string::npos) << text;
+  EXPECT_NE(second, std::string::npos) << text;
+  EXPECT_LT(first, second);
+  EXPECT_EQ(text.size() >= 13 ? text.substr(text.size() - 13) : text, "END-OF-LOG:\r\n");
+  EXPECT_EQ(ini->GetString("Fpath", "CabrilloLog"), folder.path() + "/");
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(LogTextEndToEnd, OverseasWarningComesOnceARun) {
+  WriteSettings("[CurrentData]\r\nNotepadMode=0\r\n[MYLOC]\r\nENTITY=K\r\n");
+  StartProgram();
+  program->View().State().contest = 7;
+  QAction* v2 = OutputMenuItem(program->Frame(), "Cabrilloﾌｧｲﾙ出力 (V2.0)");
+  ASSERT_NE(v2, nullptr);
+  box.Clear();
+  for (int run = 0; run < 2; ++run) {
+    dialog.Answer(std::nullopt);
+    OkTheCabrilloDialogSoon();
+    v2->trigger();
+    QApplication::processEvents();
+  }
+  int warnings = 0;
+  for (const auto& shown : box.shown())
+    if (Cp932ToUtf8(shown.text).starts_with("海外運用に設定されています。")) ++warnings;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(dialog.requests.size(), 2u);
 }
 
 }  // namespace
