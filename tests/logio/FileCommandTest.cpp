@@ -208,7 +208,7 @@ TEST_F(LogTextFixture, LogTextWithAndWithoutRemarks) {
   }
   EXPECT_EQ(ini.GetString("Fpath", "OldTxtLog"), dir.path() + "/");
   EXPECT_EQ(viewed.size(), 2u);
-  EXPECT_FALSE(logio.OnCommand(32843)) << "not a command of the log text";
+  EXPECT_FALSE(logio.OnCommand(556)) << "the contest button is no command of the component";
 }
 
 TEST_F(LogTextFixture, EmptyLogHasOnlyTheHeader) {

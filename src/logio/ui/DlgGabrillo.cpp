@@ -15,8 +15,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/AppStartup.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/CabrilloContestNames.h"
+#include "platform/Cp932.h"
+#include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
@@ -293,6 +296,11 @@ void CDlgGabrillo::accept() {
 bool QtCabrilloDialog::Run(CabrilloDialogState& state) {
   CabrilloDialogState working = state;
   CDlgGabrillo dialog(working, ini_, box_, parent_);
+  // Contests whose sponsors take several names: the operator picks one.
+  if (!state.presetName.empty() &&
+      (state.contest == 68 || state.contest == 133 || state.contest == 169 || state.contest == 176))
+    box_.Show(J("複数のコンテスト名候補が見つかりました。コンテスト名を選択してください。"), kAppCaption,
+              MB_OK | MB_ICONEXCLAMATION);
   if (dialog.exec() != QDialog::Accepted) return false;
   state = working;
   return true;
