@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/IniPaths.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 
@@ -165,6 +166,26 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   return true;
 }
 
+bool CQuelbrixDoc::ReplaceLog(QsoList qsos, const std::string& path) {
+  if (qsos.size() > kMaxLogQsos) {
+    Warn(TooManyQsosMessage(qsos.size()));
+    host_.WarningBeep();
+    return false;
+  }
+  qsos_.swap(qsos);
+  qsos.clear();
+  // The dupe index would read the freed positions of the old list: it is dropped and the
+  // cache refilled from the new one.
+  host_.ClearQsoCache();
+  if (host_.IsQsoCacheOn())
+    for (auto it = qsos_.begin(); it != qsos_.end(); ++it)
+      host_.AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
+  modified_ = true;
+  SetPathName(path, false);
+  host_.OnLogReplaced();
+  return true;
+}
+
 std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
   if (qsos_.size() > kMaxLogQsos) {
     Warn(TooManyQsosMessage(qsos_.size()));
@@ -219,7 +240,7 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   req.defaultExt = "lg8";
   req.filter = "Log Files(*.lg8)|*.lg8|";
   req.overwritePrompt = true;
-  req.initialFolder = settings_.GetString("Fpath", "QBXLog", "");
+  req.initialFolder = ReadIniPath(settings_, "Fpath", "QBXLog");
   req.proposedName = FileStemOf(Version8Name());
   const std::optional<std::string> chosen = dialog_.Ask(req);
   if (!chosen || chosen->empty()) return false;
@@ -227,7 +248,7 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   // Only a name ending in '8' is read back in the layout written.
   const std::string path = WithLayoutExtension(*chosen, '8');
   const bool saved = WriteLogFile(path, '8', J("fileが開けません02"));
-  settings_.WriteString("Fpath", "QBXLog", FolderOf(path));
+  WriteIniPath(settings_, "Fpath", "QBXLog", FolderOf(path));
   if (!saved) return false;
   // The QTC file follows only a log that was written.
   CopyQtcFile(path);

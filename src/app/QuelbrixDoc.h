@@ -93,6 +93,14 @@ class CQuelbrixDoc {
   bool WriteLogFile(const std::string& path, char version, const std::string& failText);
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
+  // Writes a whole file through the document's writer (the exports write this way); false
+  // when it is not on disk, the old file then unchanged.
+  bool WriteWholeFile(const std::string& path, std::string_view data) { return writer_(path, data); }
+
+  // A replacing import's end: the log becomes the given list under the given path, in one
+  // step (QSO cache refilled, modified, the view's first update again). A list longer than
+  // a log file can hold is refused with the writers' message and the log stays as it was.
+  bool ReplaceLog(QsoList qsos, const std::string& path);
 
  private:
   bool SaveToVersion8Name(const char* failText);

@@ -9,6 +9,7 @@
 #include "contest/PerBandSentTable.h"
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
+#include "logio/ExportHelpers.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
@@ -51,14 +52,6 @@ std::string CarriedReport(std::string_view last, bool lastPhone, bool curPhone) 
   std::string report = Prefix(last, 2);
   if (!curPhone) report += lastPhone ? '9' : (last.size() > 2 ? last[2] : '9');
   return report;
-}
-
-// Remarks of a record logged for QTC traffic only: the first '[' among the first 41
-// characters opens "[QTC_only".
-bool IsQtcOnlyRemark(std::string_view remarks) {
-  const std::size_t open = remarks.find('[');
-  if (open == std::string_view::npos || open >= 41) return false;
-  return remarks.substr(open + 1).starts_with("QTC_only");
 }
 
 bool IsNoReport(const SentNumberContext& c) { return IsNoReportContest(c.contestNo) == 1; }
@@ -178,7 +171,7 @@ std::optional<std::string> SentNumberService::SetSentExchangeSerial(const SentNu
     }
     case SerialLayout::kWae: {
       if (last.size() < 3) return last;
-      const bool qtcOnly = IsQtcOnlyRemark(log_.back().GetRemarks());
+      const bool qtcOnly = IsQtcOnlyRemark(log_.back().GetRemarks()) == 1;
       const std::int64_t serial = ReadLeadingSerial(Sub(last, rl));
       next = carried() + FormatSerial(qtcOnly ? serial : serial + 1);
       break;

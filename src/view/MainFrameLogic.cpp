@@ -8,6 +8,7 @@
 #include "app/Version.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/IniPaths.h"
 
 namespace qbx {
 namespace {
@@ -132,8 +133,8 @@ OpenOutcome MainFrameLogic::OpenLogFile(const std::string& path) {
   // A log that can't be read keeps the log in memory under its own name, so it is never
   // saved over the file that failed.
   if (!ReadLog(path)) return OpenOutcome::kFailed;
-  // Stored as the path is spelt on disk, as the document's save-as does.
-  ini_.WriteString("Fpath", "QBXLog", FolderOf(path));
+  // Stored as CP932 like every settings value, as the document's save-as does.
+  WriteIniPath(ini_, "Fpath", "QBXLog", FolderOf(path));
   OpenedLogName name = NameAfterOpen(path);
   if (name.path != doc_.GetPathName()) doc_.SetPathName(name.path, name.addToRecent);
   doc_.SetModifiedFlag(name.modified);
@@ -206,7 +207,7 @@ std::string MainFrameLogic::Title() const {
 }
 
 std::string MainFrameLogic::LogFolder() const {
-  return ini_.GetString("Fpath", "QBXLog", "");
+  return ReadIniPath(ini_, "Fpath", "QBXLog");
 }
 
 bool MainFrameLogic::OpenLg5Mode() const { return ini_.GetInt("CurrentData", "FOpenLG5Mode", 0) != 0; }

@@ -14,6 +14,7 @@
 #include "contest/PerBandSentTable.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/IniPaths.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
@@ -136,13 +137,13 @@ void CDlgUr::OnSetAllBands() {
 }
 
 std::string CDlgUr::InitialFolder() const {
-  return Cp932ToUtf8(ini_.GetString("UR", "Fpath", ""));
+  return ReadIniPath(ini_, "UR", "Fpath");
 }
 
 void CDlgUr::StoreFolderOf(const std::string& path) {
   std::string folder = FolderOf(path);
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  ini_.WriteString("UR", "Fpath", Utf8ToCp932(folder));
+  WriteIniPath(ini_, "UR", "Fpath", folder);
 }
 
 void CDlgUr::SaveUrFile() {

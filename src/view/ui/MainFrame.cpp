@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "logio/LogIOCommands.h"
 #include "platform/ui/QtConvert.h"
 #include "view/ui/WindowPlacementQt.h"
 
@@ -69,6 +70,14 @@ QPushButton* CMainFrame::AddEmbeddedButton(int command, int width) {
   return button;
 }
 
+QAction* CMainFrame::AddMenuCommand(QMenu* menu, int command, const QString& text) {
+  QAction* action = menu->addAction(text);
+  action->setData(command);
+  actions_[command] = action;
+  connect(action, &QAction::triggered, this, [this, command] { view_.OnCommand(command); });
+  return action;
+}
+
 void CMainFrame::BuildMenus() {
   QMenu* file = menuBar()->addMenu(U("ファイル(&F)"));
   QAction* newLog = file->addAction(U("新規作成(&N)"));
@@ -99,6 +108,15 @@ void CMainFrame::BuildMenus() {
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  // The file output menu: the log import and export commands.
+  QMenu* output = menuBar()->addMenu(U("ﾌｧｲﾙ出力(&I)"));
+  QMenu* cabrillo = output->addMenu(U("Cabrilloファイル出力"));
+  AddMenuCommand(cabrillo, logio_cmd::kCabrilloV2, U("Cabrilloﾌｧｲﾙ出力 (V2.0)"));
+  AddMenuCommand(cabrillo, logio_cmd::kCabrilloV3, U("Cabrilloﾌｧｲﾙ出力 (V3.0)"));
+  QMenu* logText = output->addMenu(U("ログテキスト出力"));
+  AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
+  AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));

@@ -14,6 +14,7 @@
 #include "view/MainFrameLogic.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QToolBar;
 
@@ -52,6 +53,8 @@ class CMainFrame : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   QAction* AddAction(int command, const QString& text);
+  // A menu item that hands its command to the view.
+  QAction* AddMenuCommand(QMenu* menu, int command, const QString& text);
   QPushButton* AddEmbeddedButton(int command, int width);
   void RestorePosition();
   void SavePosition();

@@ -20,9 +20,19 @@ std::string QtFilterFromClassic(const std::string& filter) {
   std::string out;
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
     if (parts[i].empty()) continue;
-    std::string patterns = parts[i + 1];
-    for (char& c : patterns)
-      if (c == ';' || c == ',') c = ' ';
+    // File names match without regard to letter case: each ASCII letter of a pattern
+    // becomes a class of both cases ("*.log" -> "*.[lL][oO][gG]"), so "X.LOG" is offered too.
+    std::string patterns;
+    for (char c : parts[i + 1]) {
+      if (c == ';' || c == ',') {
+        patterns += ' ';
+      } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        const char lower = static_cast<char>(c | 0x20);
+        patterns += std::string("[") + lower + static_cast<char>(lower - 0x20) + "]";
+      } else {
+        patterns += c;
+      }
+    }
     if (!out.empty()) out += ";;";
     out += parts[i] + " (" + patterns + ")";
   }

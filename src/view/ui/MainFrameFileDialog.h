@@ -17,7 +17,8 @@ class QtFileDialog : public IFileDialog {
   QWidget* parent_;
 };
 
-// "Log Files(*.lg8)|*.lg8|" -> "Log Files(*.lg8) (*.lg8)"; several entries joined by ";;".
+// "Log Files(*.lg8)|*.lg8|" -> "Log Files(*.lg8) (*.[lL][gG]8)" (patterns match either letter
+// case); several entries joined by ";;".
 std::string QtFilterFromClassic(const std::string& filter);
 
 }  // namespace qbx

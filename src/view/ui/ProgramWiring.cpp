@@ -1,5 +1,8 @@
 #include "view/ui/ProgramWiring.h"
 
+#include "logio/LogCabrilloScoring.h"
+#include "logio/ui/DlgGabrillo.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -23,8 +26,10 @@
 #include "rig/RigControl.h"
 #include "rig/RigLink.h"
 #include "station/StationRigSelect.h"
+#include "platform/ui/QtProgramLauncher.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
+#include "view/OpenInViewer.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
@@ -155,6 +160,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.rig = viewRig_.get();
   services.station = station_.get();
   services.activeRig = &activeRig_;
+  launcher_ = std::make_unique<QtProgramLauncher>();
+  logio_ = std::make_unique<LogIO>(LogIOContext{
+      doc_, ini, dialog, box, [] { QApplication::beep(); },
+      [this] { return view_ && view_->Settings().band18MHz; },
+      [this](const std::string& path) {
+        OpenInViewer(settings_.entry.currentData.NotepadMode, path, *launcher_, box_);
+      }});
+  services.logio = logio_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
@@ -181,9 +194,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
+  WireLogExports();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    else logio_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.
@@ -219,6 +234,22 @@ void QuelbrixProgram::OnInitialUpdate() {
   // The received-serial kind of the contest is kept in memory only: the contest's own.
   contest_.SetStoredSerialKind(ContestSetup(view_->State().contest).serialKind);
   frame_->OnUpdateFrameTitle();
+}
+
+void QuelbrixProgram::WireLogExports() {
+  const auto log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  cabrilloScoring_ = std::make_unique<LogCabrilloScoring>(log, nullptr);
+  CabrilloCommandEnv cabrillo;
+  cabrillo.scoring = cabrilloScoring_.get();
+  cabrilloDialog_ = std::make_unique<QtCabrilloDialog>(ini_, box_, form_);
+  cabrillo.dialog = cabrilloDialog_.get();
+  cabrillo.log = log;
+  cabrillo.contest = [this] { return view_->State().contest; };
+  cabrillo.band = [this] { return view_->State().band; };
+  cabrillo.mode = [this] { return view_->State().mode; };
+  cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
+  cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
+  logio_->SetCabrilloLinks(std::move(cabrillo));
 }
 
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }

@@ -12,6 +12,7 @@
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "contest/SentNumberContestService.h"
+#include "logio/LogIO.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
@@ -42,6 +43,7 @@ class RigControl;
 class RigLink;
 class RigModelTable;
 class StationRigSelect;
+class QtProgramLauncher;
 struct ContestSetupEnv;
 
 struct ProgramPlace {
@@ -85,6 +87,7 @@ class QuelbrixProgram {
   ViewTimers& ViewTimer() { return *viewTimers_; }
   IStation& Station();
   const ActiveRig& CurrentRig() const { return activeRig_; }
+  LogIO& LogInOut() { return *logio_; }
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -96,6 +99,7 @@ class QuelbrixProgram {
   DupeSettings CurrentDupeSettings() const;
   ViewStartupContext StartupContext();
   void WireContestSelection();
+  void WireLogExports();
   void ShowUserContestFileChooser(const std::string& startFolder);
   void ShutDown();
 
@@ -124,6 +128,10 @@ class QuelbrixProgram {
   std::unique_ptr<StationRigSelect> station_;
   std::unique_ptr<RigControl> rigControl_;
   std::unique_ptr<IRigControl> viewRig_;
+  std::unique_ptr<QtProgramLauncher> launcher_;
+  std::unique_ptr<LogIO> logio_;
+  std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
+  std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.

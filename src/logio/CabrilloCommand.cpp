@@ -1,0 +1,348 @@
+#include "logio/CabrilloCommand.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/AppStartup.h"
+#include "app/Version.h"
+#include "logio/CabrilloContestNames.h"
+#include "logio/ExportHelpers.h"
+#include "logio/FileCommandGate.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+
+namespace qbx {
+
+namespace {
+
+constexpr char kSection[] = "Gabrillo";
+
+bool IsOneOf(int contest, std::initializer_list<int> list) {
+  return std::find(list.begin(), list.end(), contest) != list.end();
+}
+
+int BandIndexOfBand(BandCode band) {
+  switch (band) {
+    case kBand1R9: return 1;
+    case kBand3R5: return 2;
+    case kBand7: return 3;
+    case kBand14: return 4;
+    case kBand21: return 5;
+    case kBand28: return 6;
+    case kBand50: return 8;
+    case kBand144: return 9;
+    case kBand430: return 11;
+    case kBand1200: return 13;
+    default: return 0;
+  }
+}
+
+int ModeIndexOfMode(ModeCode mode) {
+  switch (mode) {
+    case kModeCW: return 0;
+    case kModeSSB: return 1;
+    case kModeFM: return 2;
+    case kModeRTTY: return 3;
+    default: return mode >= kModeJT65 && mode < kModeCount ? 4 : 5;
+  }
+}
+
+std::string Get(IniStore& ini, const char* key, const char* def) { return ini.GetString(kSection, key, def); }
+
+bool IsPlainAscii(std::string_view text) {
+  text = text.substr(0, 1023);
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 32 && u <= 127;
+  });
+}
+
+}  // namespace
+
+std::string CabrilloCreatedBy() { return "QUELBRIX V" + GetProgramVersion() + " by QQ1QQQ"; }
+
+CabrilloDialogState LoadCabrilloDialogState(IniStore& ini, const CabrilloPresetInput& in) {
+  CabrilloDialogState s;
+  s.version = in.version;
+  s.contest = in.contest;
+  CabrilloOptions& v = s.values;
+  v.version = in.version;
+  v.operators = Get(ini, "OP", "");
+  v.callsign = Get(ini, "Call", "JA1???");
+  v.address[0] = Get(ini, "Adr", "1-2-3 Chiyoda, Chiyoda-ku");
+  v.address[1] = Get(ini, "Adr2", "Tokyo 100-0001");
+  v.address[2] = Get(ini, "Adr3", "Japan");
+  v.soapbox[0] = Get(ini, "Soap", "I enjoyed the contest.");
+  v.soapbox[1] = Get(ini, "Soap2", "");
+  v.soapbox[2] = Get(ini, "Soap3", "");
+  v.name = Get(ini, "Name", "Taro Yamada");
+  v.email = Get(ini, "Email", "jq1xxx@xxxx.xx.jp");
+  v.island = Get(ini, "Island", "Honsyu");
+  s.clubSel = std::max(0, ini.GetInt(kSection, "ClubSel", 0));
+  const char* clubKeys[5] = {"Club", "Club1", "Club2", "Club3", "Club4"};
+  for (int i = 0; i < 5; ++i) s.clubs[i] = Get(ini, clubKeys[i], "");
+  v.club = s.clubSel < 5 ? s.clubs[s.clubSel] : std::string();
+  v.power = ini.GetInt(kSection, "Power", 0);
+  v.overlay = in.contest == 8 ? 0 : ini.GetInt(kSection, "Overlay", 0);
+  s.catOp = ini.GetInt(kSection, "Cat_OP", 0);
+  if (in.version == 3 && s.catOp > 2) s.catOp = 0;
+  v.assisted = in.contest == 194 || in.contest == 245 ? 0 : ini.GetInt(kSection, "Cat_ASSIST", 0);
+  v.dxpedition = ini.GetInt(kSection, "Cat_Ped", 0);
+  v.tx = ini.GetInt(kSection, "TX", 0);
+  v.time = 2;
+  v.station = 0;
+  CabrilloModeNames& n = v.names;
+  n.psk31 = Get(ini, "PSK31", "RY");
+  n.qpsk = Get(ini, "QPSK", "RY");
+  n.mfsk = Get(ini, "MFSK", "RY");
+  n.gmsk = Get(ini, "GMSK", "RY");
+  n.fsk = Get(ini, "FSK", "RY");
+  n.dstar = Get(ini, "D_STAR", "PH");
+  n.jt65 = Get(ini, "JT65", "DG");
+  n.ft8 = Get(ini, "FT8", "DG");
+  n.ft4 = Get(ini, "FT4", "DG");
+  n.fst4 = Get(ini, "FST4", "DG");
+  n.ft2 = Get(ini, "FT2", "DG");
+  v.assign.mode0 = ini.GetInt(kSection, "ModeAssignMode0", 0);
+  v.assign.mode1 = ini.GetInt(kSection, "ModeAssignMode1", 0);
+  v.assign.name0 = Get(ini, "ModeAssignName0", "");
+  v.assign.name1 = Get(ini, "ModeAssignName1", "");
+
+  // Presets of the log and the contest.
+  v.band = in.logBandCategory >= 0 ? in.logBandCategory : BandIndexOfBand(in.currentBand);
+  v.mode = in.logModeCategory >= 0 ? in.logModeCategory : ModeIndexOfMode(in.currentMode);
+  v.claimedScore = in.claimedScore;
+  v.createdBy = CabrilloCreatedBy();
+  v.realFrequency = true;
+  v.jst = false;
+  if (IsOneOf(in.contest, {7, 9, 10, 18, 37, 72, 73, 81, 96, 100, 132, 133, 154, 168, 190, 194, 208, 213, 222, 244,
+                           245}))
+    v.section = "DX";
+  const CabrilloNamePreset preset = CabrilloContestNamePreset(in.contest, in.currentMode, in.version);
+  s.presetName = preset.name;
+  if (!preset.name.empty()) v.contestName = preset.name;
+  if (preset.jidx >= 0) v.jidx = preset.jidx;
+  if (preset.yu >= 0) v.yu = preset.yu;
+  if (preset.modeIndex >= 0) v.mode = preset.modeIndex;
+  const auto& table = CabrilloCategoryTable(in.version);
+  v.categoryText = s.catOp >= 0 && static_cast<std::size_t>(s.catOp) < table.size() ? table[s.catOp] : "";
+  return s;
+}
+
+bool CabrilloDialogAccepts(CabrilloDialogState& s, IniStore& ini, IMessageBox& box, const std::function<void()>& beep) {
+  CabrilloOptions& v = s.values;
+  auto warn = [&box](const std::string& text) { box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
+  const std::pair<int, const std::string*> assigns[] = {{v.assign.mode0, &v.assign.name0},
+                                                        {v.assign.mode1, &v.assign.name1}};
+  for (const auto& [mode, name] : assigns) {
+    if (mode > 0 && name->empty()) {
+      warn(J("Digitalモードの表記(２文字)欄にて、モード") + ModeText(static_cast<ModeCode>(mode - 1)) +
+           J("の置き換えが指定されているのに置き換え文字欄が空白です。\r\n置き換えが不要でしたら、「指定無し」を選択してください。"));
+      return false;
+    }
+  }
+  const std::string score = std::to_string(v.claimedScore);
+  const std::pair<const std::string*, const char*> fields[] = {
+      {&v.contestName, "コンテスト名"}, {&v.name, "名前"},
+      {&v.email, "e-mail"},             {&v.operators, "Operators"},
+      {&v.address[0], "Address 1行目"}, {&v.address[1], "Address 2行目"},
+      {&v.address[2], "Address 3行目"}, {&v.soapbox[0], "Soapbox 1行目"},
+      {&v.soapbox[1], "Soapbox 2行目"}, {&v.soapbox[2], "Soapbox 3行目"},
+      {&v.island, "Island Name"},        {&v.club, "Club"},
+      {&v.callsign, "Callsign"},         {&v.section, "ARRL Section/Location"},
+      {&score, "Claimed score"},
+  };
+  for (const auto& [text, label] : fields) {
+    if (!IsPlainAscii(*text)) {
+      warn(J(std::string(label) + "に日本語を使用しないでください"));
+      return false;
+    }
+  }
+  if (v.jst) {
+    if (beep) beep();
+    const int answer = box.Show(J("時刻にJSTが選択されています。\r\nCabrilloの時刻は、UTCと規定されているので、\r\n"
+                                  "JSTでログを提出すると失格になる可能性があります。\r\n\r\n時刻選択をUTCに変更して作成しますか?"),
+                                kAppCaption, MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES) {
+      v.jst = false;
+    } else if (box.Show(J("JSTでCabrilloファイルを作成しますが、宜しいですね?"), kAppCaption, MB_YESNO | MB_ICONQUESTION) !=
+               IDYES) {
+      return false;
+    }
+  }
+  v.club = v.club.substr(0, 255);
+  const char* clubKeys[5] = {"Club", "Club1", "Club2", "Club3", "Club4"};
+  if (s.clubSel >= 0 && s.clubSel < 5) {
+    s.clubs[s.clubSel] = v.club;
+    ini.WriteString(kSection, clubKeys[s.clubSel], v.club);
+  }
+  return true;
+}
+
+void SaveCabrilloModeAssign(IniStore& ini, const CabrilloDialogState& s) {
+  IniStore::Batch batch(ini);
+  ini.WriteInt(kSection, "ModeAssignMode0", s.values.assign.mode0);
+  ini.WriteInt(kSection, "ModeAssignMode1", s.values.assign.mode1);
+  ini.WriteString(kSection, "ModeAssignName0", s.values.assign.name0.substr(0, 32));
+  ini.WriteString(kSection, "ModeAssignName1", s.values.assign.name1.substr(0, 32));
+}
+
+void SaveCabrilloValues(IniStore& ini, const CabrilloDialogState& s) {
+  const CabrilloOptions& v = s.values;
+  IniStore::Batch batch(ini);
+  ini.WriteString(kSection, "OP", v.operators);
+  ini.WriteString(kSection, "Call", v.callsign);
+  ini.WriteString(kSection, "Adr", v.address[0]);
+  ini.WriteString(kSection, "Adr2", v.address[1]);
+  ini.WriteString(kSection, "Adr3", v.address[2]);
+  ini.WriteString(kSection, "Soap", v.soapbox[0]);
+  ini.WriteString(kSection, "Soap2", v.soapbox[1]);
+  ini.WriteString(kSection, "Soap3", v.soapbox[2]);
+  ini.WriteString(kSection, "Name", v.name);
+  if (IsOneOf(s.contest, {9, 18, 37, 72, 73, 97, 100, 133, 154, 208})) ini.WriteString(kSection, "ARRL", v.section);
+  ini.WriteInt(kSection, "ClubSel", s.clubSel);
+  ini.WriteInt(kSection, "Power", v.power);
+  ini.WriteInt(kSection, "Overlay", v.overlay);
+  ini.WriteInt(kSection, "Cat_OP", s.catOp);
+  ini.WriteInt(kSection, "Cat_ASSIST", v.assisted);
+  ini.WriteInt(kSection, "Cat_Ped", v.dxpedition);
+  ini.WriteInt(kSection, "Cat_Time", v.time);
+  ini.WriteString(kSection, "Island", v.island);
+  ini.WriteString(kSection, "Email", v.email);
+  ini.WriteInt(kSection, "TX", v.tx);
+  const CabrilloModeNames& n = v.names;
+  ini.WriteString(kSection, "PSK31", n.psk31);
+  ini.WriteString(kSection, "GMSK", n.gmsk);
+  ini.WriteString(kSection, "MFSK", n.mfsk);
+  ini.WriteString(kSection, "QPSK", n.qpsk);
+  ini.WriteString(kSection, "FSK", n.fsk);
+  ini.WriteString(kSection, "D_STAR", n.dstar);
+  ini.WriteString(kSection, "JT65", n.jt65);
+  ini.WriteString(kSection, "FT8", n.ft8);
+  ini.WriteString(kSection, "FT4", n.ft4);
+  ini.WriteString(kSection, "FST4", n.fst4);
+  ini.WriteString(kSection, "FT2", n.ft2);
+}
+
+namespace {
+
+// The dialog as the frame's options step: runs on the state the command prepared.
+class CabrilloOptionsStep : public IExportOptions {
+ public:
+  CabrilloOptionsStep(ICabrilloDialog& dialog, CabrilloDialogState& state) : dialog_(dialog), state_(state) {}
+  void Load(IniStore&) override {}
+  bool Run() override { return dialog_.Run(state_); }
+  void Save(IniStore& ini) override { SaveCabrilloValues(ini, state_); }
+
+ private:
+  ICabrilloDialog& dialog_;
+  CabrilloDialogState& state_;
+};
+
+// Every band recounted with its caption; contest 18 also each of the modes 0-4 on 28 MHz;
+// the entry form's band and mode as they were.
+void Recount(CabrilloCommandEnv& env, int contest) {
+  const BandCode band = env.band();
+  const ModeCode mode = env.mode();
+  auto both = [&env](BandCode b) {
+    env.scoring->RecalcBandPoints(b);
+    if (env.multiCaption) env.multiCaption(b);
+  };
+  for (int b = 0; b < kBandCount; ++b) {
+    env.setBand(static_cast<BandCode>(b));
+    both(static_cast<BandCode>(b));
+  }
+  if (contest == 18) {
+    env.setBand(kBand28);
+    for (int m = 0; m <= 4; ++m) {
+      env.setMode(static_cast<ModeCode>(m));
+      both(kBand28);
+    }
+    env.setMode(mode);
+  }
+  env.setBand(band);
+  both(band);
+  if (env.refreshAll) env.refreshAll();
+}
+
+}  // namespace
+
+FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
+  IniStore& ini = *env.files.ini;
+  const int contest = env.contest();
+  FileCommand command(env.files, {"CabrilloLog", J("Cabrillo形式ログ出力のファイル名を入力してください"),
+                                  "LOG Files(*.log)|*.log|LOG Files(*.cbr)|*.cbr|All Files(*.*)|*.*||", "log", "41"});
+  std::unique_ptr<FileCommandGate::Hold> hold;
+  if (env.files.gate) hold = std::make_unique<FileCommandGate::Hold>(*env.files.gate);
+
+  if (env.myLocationIsJapan && env.myLocationIsJapan() == 0) {
+    env.files.box->Show(J("海外運用に設定されています。日本国内で運用の場合は「設定」「海外運用設定」ダイアログで"
+                          "「日本に設定」ボタンを押してください。"),
+                        kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  }
+  Recount(env, contest);
+  const QsoList& log = env.log();
+  CabrilloPresetInput in;
+  in.version = version;
+  in.contest = contest;
+  in.logBandCategory = GetLogBandCategory(log);
+  in.logModeCategory = GetLogModeCategory(log);
+  in.currentBand = env.band();
+  in.currentMode = env.mode();
+  in.claimedScore = CabrilloClaimedScore(contest, ini.GetInt("Point", "twice", 0), *env.scoring);
+  CabrilloDialogState state = LoadCabrilloDialogState(ini, in);
+  CabrilloOptionsStep options(*env.dialog, state);
+
+  return command.RunExport(
+      &options,
+      [&]() -> std::optional<std::string> {
+        CabrilloOptions o = state.values;
+        o.version = version;
+        if (contest == 185) {
+          env.files.box->Show(J("TARA Skirmish Digital Prefix Contestはモードごとに\r\n部門が異なるので、"
+                                "モードを指定してください。\r\n(複数部門のログ提出可能)"),
+                              kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+          const std::optional<ModeCode> picked = env.pickMode ? env.pickMode() : std::nullopt;
+          o.pickedMode = picked ? *picked : -1;
+        }
+        std::vector<CabrilloQtcLine> qtc;
+        if ((contest == 141 || contest == 164) && env.qtcLines) qtc = env.qtcLines(o.callsign.substr(0, 20));
+        return CabrilloText(o, contest, log, qtc, *env.scoring);
+      },
+      [&](const std::string&) { SaveCabrilloModeAssign(ini, state); });
+}
+
+}  // namespace qbx
+
+namespace qbx {
+
+CabrilloEnables CabrilloEnableMatrix(int contest, int version) {
+  CabrilloEnables e;
+  const bool v2 = version == 2;
+  e.v3Only = !v2;
+  switch (contest) {
+    case 17:
+      e.jidx = v2; e.category = !v2; e.overlay = false; e.power = !v2; e.band = !v2; e.mode = false;
+      break;
+    case 38: case 145:
+      e.time = true; e.iota = true; e.section = false;
+      break;
+    case 73: case 100: case 132: case 154:
+      e.yu = true; e.category = e.overlay = e.power = e.band = e.mode = false;
+      break;
+    case 160:
+      e.yu = true; e.category = e.overlay = e.band = false;
+      break;
+    case 97:
+      e.yu = v2; e.category = !v2; e.power = !v2; e.band = !v2; e.mode = !v2;
+      break;
+    case 189:
+      e.time = true;
+      break;
+    default: break;
+  }
+  return e;
+}
+
+}  // namespace qbx

@@ -1,0 +1,24 @@
+#include "logio/ExportText.h"
+
+#include <algorithm>
+
+namespace qbx {
+
+std::string TextModeBytes(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  std::size_t start = 0;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
+    out.append(text.substr(start, lf - start)).append("\r\n");
+    start = lf + 1;
+  }
+  out.append(text.substr(start));
+  return out;
+}
+
+bool WriteExportText(const ExportFileWriter& writer, const std::string& path, std::string_view text) {
+  if (!writer || path.empty()) return false;
+  return writer(path, TextModeBytes(text));
+}
+
+}  // namespace qbx

@@ -1,0 +1,64 @@
+// The log import and export component: the file commands of the "ﾌｧｲﾙ出力(&I)" menu on the
+// shared file-command frame, and the remark helpers the entry view asks through ILogIO.
+// Reads the log of the document and the view's 1.8 MHz display flag.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "contest/ContestCatalogue.h"
+#include "logio/CabrilloCommand.h"
+#include "logio/FileCommand.h"
+#include "logio/FileCommandGate.h"
+#include "logio/LogIOCommands.h"
+#include "view/services/ILogIO.h"
+
+namespace qbx {
+
+class CQuelbrixDoc;
+
+// The settings and program services the component works with.
+struct LogIOContext {
+  CQuelbrixDoc& doc;
+  IniStore& ini;
+  IFileDialog& dialog;
+  IMessageBox& box;
+  std::function<void()> beep;
+  std::function<bool()> show18;                           // the view's 1.8 MHz flag
+  std::function<void(const std::string&)> openInViewer;   // UTF-8 path
+};
+
+class LogIO : public ILogIO {
+ public:
+  explicit LogIO(LogIOContext context);
+
+  int IsQtcOnlyRemark(const std::string& remarks) override;
+
+  // Runs a menu command of the component; false when the id is not one of its commands.
+  bool OnCommand(int command);
+  // The log text, with remarks (1) or without (0).
+  void WriteLogText(int withRemarks);
+  // The Cabrillo file, version 2 or 3 (nothing until the Cabrillo links are set).
+  void WriteCabrillo(int version);
+
+  // The view, scoring and dialog the Cabrillo command works with; its file frame and the
+  // overseas check are the component's own.
+  void SetCabrilloLinks(CabrilloCommandEnv env);
+  // 0 when the own location is set abroad for a contest that asks; asked once a run (the
+  // electronic log and printing share it).
+  int CheckMyLocationIsJapan(int contest);
+
+  // Changes of the log from outside wait here while a file command runs.
+  FileCommandGate& Gate() { return gate_; }
+  const FileCommandEnv& Env() const { return env_; }
+
+ private:
+  LogIOContext c_;
+  FileCommandGate gate_;
+  FileCommandEnv env_;
+  JapanLocationCheck japanCheck_;
+  std::optional<CabrilloCommandEnv> cabrillo_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,35 @@
+// The bad-line box of the imports (dialog "TXT形式ファイル入力"): "ファイルフォーマットエラー発生！",
+// the line followed by "の行が不正です" in a read-only box, and "続行" / "終了".
+#pragma once
+
+#include <QDialog>
+
+#include "logio/ReplacingImport.h"
+
+class QLineEdit;
+
+namespace qbx {
+
+class CDlgTxtFileError : public QDialog {
+  Q_OBJECT
+
+ public:
+  // line: CP932, as read.
+  CDlgTxtFileError(const std::string& line, QWidget* parent = nullptr);
+  QLineEdit* LineBox() const { return lineBox_; }
+
+ private:
+  QLineEdit* lineBox_;
+};
+
+// The box as the importers ask it: true for "続行".
+class QtTxtFileErrorBox : public ITxtFileErrorBox {
+ public:
+  explicit QtTxtFileErrorBox(QWidget* parent = nullptr) : parent_(parent) {}
+  bool AskContinue(const std::string& line) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace qbx
