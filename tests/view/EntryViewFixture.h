@@ -33,6 +33,7 @@ class EntryViewTest : public ::testing::Test {
     s.ini = &ini;
     s.dupe = dupe.get();
     rec.Fill(s);
+    if (scoring) s.scoring = scoring;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -65,6 +66,7 @@ class EntryViewTest : public ::testing::Test {
   RecordingEntryServices rec;
   RecordingEntryWindow win;
   EntryViewSettings settings;
+  IScoring* scoring = nullptr;  // set: the view scores with it instead of the recording fake
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
 };

@@ -40,20 +40,36 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
-// The links of the other subsystems as far as they are built: the entity file.
+// The links of the other subsystems as far as they are built: the entity file (kept by the
+// program's entity lookup) and the score tables.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring)
+      : folder_(std::move(folder)), entities_(entities), scoring_(scoring) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
+    entities_.SetTable(countries_);
     return countries_ != nullptr;
   }
+  void ResetScoreTables() override { scoring_.ClearBandScores(); }
+  void LoadPointSettings() override { scoring_.LoadPointSettings(); }
 
  private:
   std::string folder_;
+  EntityLookup& entities_;
+  ScoringComponent& scoring_;
   std::shared_ptr<const DxccMdTable> countries_;
 };
+
+EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
+  const EntrySettings::CurrentData& cd = settings.entry.currentData;
+  EntityLookupOptions o;
+  o.cache = cd.DXCCcache != 0;
+  o.cacheNoJa = cd.DXCCcacheNoJA != 0;
+  o.seek = cd.DXCCseek != 0;
+  return o;
+}
 
 // The open dialog for a user-defined contest file (*.md).
 FileDialogRequest UserContestFileRequest() {
@@ -116,7 +132,12 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.ini = &ini;
   services.contest = &contest_;
   services.dupe = &dupe_;
+  entities_ = std::make_unique<EntityLookup>(EntityOptionsOf(settings_), &box);
+  scoringHost_ = std::make_unique<EntryViewScoringHost>(settings_, box, folder_, *entities_);
+  scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, ini);
+  services.scoring = scoring_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
+  scoringHost_->Bind(view_.get());
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
@@ -132,7 +153,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *entities_, *scoring_);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
@@ -182,7 +203,7 @@ void QuelbrixProgram::OnInitialUpdate() {
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
 
 void QuelbrixProgram::WireContestSelection() {
-  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_);
+  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_, scoring_.get());
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());
