@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "contest/ExchangeSplitters.h"
+#include "dupe/EntityCallMatch.h"
 #include "platform/Files.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/MultiKey.h"
@@ -11,7 +13,12 @@ namespace qbx {
 namespace {
 
 bool CodeMatches(ListMatch match, std::string_view code, std::string_view key) {
-  return match == ListMatch::Exact ? code == key : CompareMultiKey(code, key) == 0;
+  switch (match) {
+    case ListMatch::Exact: return code == key;
+    case ListMatch::PrefixPattern: return MatchPrefixPattern(key, code) == 1;
+    case ListMatch::Wildcard: break;
+  }
+  return CompareMultiKey(code, key) == 0;
 }
 
 }  // namespace
@@ -73,6 +80,35 @@ int MultiListFiles::LookupMultiList(std::string_view fileName, const ListLookup&
         }
       }
       return 0;
+    case ListForm::Lines:
+      for (const auto& line : ListLines(*text)) {
+        const std::string code = SplitFirstWord(line).word;
+        if (code.empty()) continue;  // a blank line holds no entry
+        if (hit(code)) {
+          SplitListLine(line, name);
+          return 1;
+        }
+      }
+      return 0;
+  }
+  return 0;
+}
+
+int MultiListFiles::LookupStateProvinceName(std::string_view code, std::string& name, bool listPresent) {
+  name.clear();
+  if (!listPresent) return 0;
+  const auto text = ReadList("StateProvince.md", MissingListReport::Silent());
+  if (!text) return 0;
+  for (const auto& line : ListLines(*text, kShortListLineMax)) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') ++i;
+    if (i == start || std::string_view(line).substr(start, i - start) != code) continue;
+    std::string_view rest = std::string_view(line).substr(i);
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
+    name = std::string(rest);
+    return 1;
   }
   return 0;
 }
@@ -164,6 +200,14 @@ int MultiListFiles::IsInSouthAmericaList(std::string_view text) {
 const std::string* KeptListFile::Text(MultiListFiles& files) {
   if (!text_) text_ = files.ReadList(fileName_, onMissing_);
   return text_ ? &*text_ : nullptr;
+}
+
+std::string KeptListFile::Word(MultiListFiles& files, int n) {
+  const std::string* text = Text(files);
+  if (!text) return {};
+  if (n < 0 || n >= 63) n = 0;
+  const std::vector<std::string> words = ListWords(*text);
+  return static_cast<std::size_t>(n) < words.size() ? words[static_cast<std::size_t>(n)] : std::string();
 }
 
 }  // namespace qbx

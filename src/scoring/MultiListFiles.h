@@ -14,8 +14,12 @@
 
 namespace qbx {
 
-enum class ListForm { Words, Pairs, Triples };  // "%s", "%s%s", "%s%s%d"
-enum class ListMatch { Wildcard, Exact };        // CompareMultiKey, or byte equality
+// "%s", "%s%s", "%s%s%d", and the line-based lists (code = the line's first word, name = the
+// rest of the line as SplitListLine gives it; lines of up to 2047 bytes).
+enum class ListForm { Words, Pairs, Triples, Lines };
+// CompareMultiKey, byte equality, or the code as a prefix pattern of the key
+// (MatchPrefixPattern).
+enum class ListMatch { Wildcard, Exact, PrefixPattern };
 
 struct ListLookup {
   ListForm form = ListForm::Pairs;
@@ -52,6 +56,15 @@ class MultiListFiles {
   // more than 4 characters ending '/' and a digit is also tried without those two.
   int ReadMdKeyNumber(std::string_view fileName, std::string_view key, int& number);
 
+  // StateProvince.md: the first word of a line (lines of up to 1023 bytes) equal to the code
+  // gives 1 and the rest of the line after that word, unchanged but for its line end; else 0
+  // with an empty name. Only read when the file was there at the view's first update
+  // (listPresent); a missing file is silent.
+  int LookupStateProvinceName(std::string_view code, std::string& name, bool listPresent);
+  int GetStateProvinceName(std::string_view code, std::string& name, bool listPresent) {
+    return LookupStateProvinceName(code, name, listPresent);
+  }
+
   // Points 1..40 from DRCGRTTY.md by the exchange's leading number; 0 out of range.
   int GetDrcgRttyPoints(std::string_view exchange);
   // Points from VoltaRTTY.md by the number after the exchange's first blank or '-'.
@@ -84,6 +97,9 @@ class KeptListFile {
       : fileName_(std::move(fileName)), onMissing_(std::move(onMissing)) {}
   // The kept text, or nullptr while the file is missing.
   const std::string* Text(MultiListFiles& files);
+  // Word n of the kept text counted from 0 (n below 0 or of 63 or more: word 0); empty when
+  // the file is missing or has fewer words.
+  std::string Word(MultiListFiles& files, int n);
 
  private:
   std::string fileName_;
