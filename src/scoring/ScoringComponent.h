@@ -60,6 +60,12 @@ class ScoringComponent : public IScoring {
   // The target score of the score window, 0 = none.
   std::int64_t TargetPoint() const { return targetPoint_; }
   MultiListFiles& Lists() { return lists_; }
+  // The name of a state or province in StateProvince.md (read only when the file was there at
+  // the view's first update): 1 with the rest of its line, else 0 with an empty name.
+  int LookupStateProvinceName(std::string_view code, std::string& name) {
+    return lists_.LookupStateProvinceName(code, name, host_.StateProvinceListPresent());
+  }
+  int GetStateProvinceName(std::string_view code, std::string& name) { return LookupStateProvinceName(code, name); }
   IScoringHost& Host() { return host_; }
 
   // Test seam: the rule a contest's row calls (an empty function: the default answer).

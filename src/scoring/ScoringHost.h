@@ -25,6 +25,8 @@ class IScoringHost : public IListFileHost {
   // colour, 0 in the normal one.
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   virtual IEntityLookup& Entities() = 0;
+  // StateProvince.md was in the program folder at the view's first update.
+  virtual bool StateProvinceListPresent() const = 0;
 };
 
 }  // namespace qbx

@@ -31,6 +31,10 @@ ModeCode EntryViewScoringHost::CurrentMode() const {
   return view_ ? view_->State().mode : static_cast<ModeCode>(settings_.entry.currentData.Mode);
 }
 
+bool EntryViewScoringHost::StateProvinceListPresent() const {
+  return view_ && view_->StartupState().stateProvinceFile;
+}
+
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }

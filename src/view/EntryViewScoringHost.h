@@ -31,6 +31,7 @@ class EntryViewScoringHost : public IScoringHost {
   ModeCode CurrentMode() const override;
   void SetMultiStatus(const std::string& text, int error) override;
   IEntityLookup& Entities() override { return entities_; }
+  bool StateProvinceListPresent() const override;
 
  private:
   const ViewSettings& settings_;

@@ -52,6 +52,7 @@ class FakeScoringHost : public IScoringHost {
     multiError = error;
   }
   IEntityLookup& Entities() override { return entities; }
+  bool StateProvinceListPresent() const override { return stateProvinceList; }
 
   int contestNo = 0;
   BandCode band = kBand14;
@@ -60,6 +61,7 @@ class FakeScoringHost : public IScoringHost {
   int beeps = 0;
   std::string multiStatus;
   int multiError = 0;
+  bool stateProvinceList = false;
   EntrySettings settings;
   ScriptedMessageBox box;
   UnknownEntities entities;

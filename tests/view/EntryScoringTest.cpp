@@ -87,5 +87,15 @@ TEST_F(EntryScoringTest, TheHostReachesTheViewsContestStatusBoxAndBeep) {
   EXPECT_EQ(host->ListFolder(), folder.path());
 }
 
+TEST_F(EntryScoringTest, StateProvinceNamesOnlyWhenTheFileWasThereAtTheFirstUpdate) {
+  folder.Write("StateProvince.md", "MA Massachusetts\r\n");
+  std::string name;
+  view->StartupState().stateProvinceFile = false;  // placed after the first update
+  EXPECT_EQ(real->LookupStateProvinceName("MA", name), 0);
+  view->StartupState().stateProvinceFile = true;
+  EXPECT_EQ(real->GetStateProvinceName("MA", name), 1);
+  EXPECT_EQ(name, " Massachusetts");
+}
+
 }  // namespace
 }  // namespace qbx
