@@ -90,7 +90,10 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   Prepare(row->sent, sent, mode, in.sent);
   EvaluatorOutput out;
   ScoringContext ctx{host_, lists_, totals_};
-  (*evaluator)(ctx, in, out);
+  {
+    MultiListFiles::Operation once(lists_);  // each list file is found and checked once
+    (*evaluator)(ctx, in, out);
+  }
   total += out.points;
   if (contest == 7 || contest == 91) result.entityFlag = 1;
   if (row->copyOut) result.text = std::move(out.mainText);
