@@ -6,6 +6,7 @@ namespace qbx {
 
 void ContestSelectFlow::Apply(ContestSetupState& state, ContestSelectResult result) {
   state = std::move(result.state);
+  if (result.pointsChosen) host_.TakePointValues(state.points, state.pointTwice);
   ApplyContestRequests(result.requests, host_);
 }
 

@@ -29,6 +29,9 @@ class IContestSelectionHost {
   virtual void FillQsoList() = 0;
   virtual int LoadCwMessageFile() = 0;
   // Scoring.
+  // The point values per band and the coefficient minus one of a chosen contest or loaded
+  // user-defined file; given before the selection's recounts. A cancelled choice gives none.
+  virtual void TakePointValues(const PointTables& points, int pointTwice) = 0;
   virtual void RecalcBandPoints(BandCode band, ModeCode mode) = 0;
   virtual void ResetMultiNameTable() = 0;
   virtual void RebuildMultiplierLists() = 0;

@@ -222,7 +222,9 @@ ContestSelectResult SelectContest(const ContestSetupState& current, int newConte
     sel.Request(ContestRequestKind::kRedrawScoreAndGraphWindows);
   }
   sel.Request(ContestRequestKind::kRepaintView);
-  return sel.Take();
+  ContestSelectResult result = sel.Take();
+  result.pointsChosen = true;  // the contest's values or a user-defined file's
+  return result;
 }
 
 ContestSelectResult CancelContestSelection(const ContestSetupState& current) {
@@ -268,6 +270,14 @@ void SavePointSettings(IniStore& ini, const PointTables& points, int pointTwice,
     ini.WriteInt("PointCW", BandText(static_cast<BandCode>(b), show18), points.other[b]);
   }
   ini.WriteInt("Point", "twice", pointTwice);
+}
+
+void LoadPointSettings(const IniStore& ini, PointTables& points, int& pointTwice, bool show18) {
+  for (int b = 0; b < kBandCount; ++b) {
+    points.phone[b] = ini.GetInt("PointPhone", BandText(static_cast<BandCode>(b), show18), 1);
+    points.other[b] = ini.GetInt("PointCW", BandText(static_cast<BandCode>(b), show18), 1);
+  }
+  pointTwice = ini.GetInt("Point", "twice", 0);
 }
 
 std::string UserContestButtonText(int contest, std::string_view path) {

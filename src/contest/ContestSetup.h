@@ -36,6 +36,8 @@ void ApplyUserContestFile(ContestSetupState& state, const std::optional<std::str
 void WriteSentNumberAllBands(IniStore& ini, std::string_view text, bool show18);
 // [PointPhone] and [PointCW] per band (keys: band texts), then [Point] twice.
 void SavePointSettings(IniStore& ini, const PointTables& points, int pointTwice, bool show18);
+// The same keys read back (each value 1, the coefficient 0 when missing).
+void LoadPointSettings(const IniStore& ini, PointTables& points, int& pointTwice, bool show18);
 // The contest button's caption of a user-defined contest file: "ﾕｰｻﾞ定義 <title>" for 14,
 // "ﾕｰｻﾞ定義点数付 <title>" for 16 or the title alone when that is longer than 30 bytes.
 std::string UserContestButtonText(int contest, std::string_view path);

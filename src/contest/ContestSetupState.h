@@ -80,6 +80,7 @@ struct ContestRequest {
 struct ContestSelectResult {
   ContestSetupState state;               // the settings to apply
   std::vector<ContestRequest> requests;  // in order
+  bool pointsChosen = false;             // state.points and pointTwice were set (and saved)
 };
 
 // Services and view settings the selection reads.

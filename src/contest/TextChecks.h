@@ -21,6 +21,7 @@ int IsAllLetters(std::string_view text);
 int IsAllAsciiLetters(std::string_view text);
 // 1 when non-empty and every character is A-Z or 0-9, else -1.
 int IsUpperAlnum(std::string_view text);
+inline int IsAllUpperAlnum(std::string_view text) { return IsUpperAlnum(text); }
 // 1 when no character is A-Z (also for an empty text), else 0.
 int HasNoUpperLetters(std::string_view text);
 // 1 for exactly A-R A-R 0-9 0-9 (upper case only), else 0.
@@ -29,12 +30,16 @@ int IsGridLocator4(std::string_view text);
 int IsGridLocator6(std::string_view text);
 // 1 when the text has 3 characters or more and ends "/MM", else -1.
 int HasMaritimeMobileSuffix(std::string_view text);
+inline int IsMaritimeMobileCall(std::string_view call) { return HasMaritimeMobileSuffix(call); }
 // 1 when the text has 3 characters or more and ends "/AM", else -1.
 int HasAmSuffix(std::string_view text);
+inline int IsAeronauticalMobileCall(std::string_view call) { return HasAmSuffix(call); }
 // 1 when the call's suffix (the letters after a digit 1-8) has exactly two letters, else 0.
 int HasTwoLetterSuffix(std::string_view call);
 // 1 when both texts have at least 2 characters and b or a ends "ME" or "EJ", else 0.
 int EndsWithMeOrEj(std::string_view a, std::string_view b);
+// The same under the name of the Mie rules: the exchange and the sent exchange.
+inline int EndsInMieMark(std::string_view exchange, std::string_view sent) { return EndsWithMeOrEj(exchange, sent); }
 // 1 for 4 digits MMDD with month 1-12 and day 1-31 (compared as numbers), else -1.
 int IsValidMonthDay(std::string_view text);
 // Cuts the text to at most n bytes without splitting a double-byte character.

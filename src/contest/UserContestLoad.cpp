@@ -49,6 +49,7 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
 
   request(ContestRequestKind::kClearBearing);
   ApplyUserContestFile(s, text, env.ini, env.show18);
+  r.pointsChosen = true;
   env.ini.WriteInt("CurrentData", "Multi", s.contestNo);
   request(ContestRequestKind::kReopenMultiWindows);
   return r;

@@ -30,6 +30,17 @@ struct DirEntry {
 std::vector<DirEntry> ListFolder(const std::string& folder, std::string_view pattern = "*");
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
+// What tells one version of a file from another: its size, modification time (nanoseconds
+// since 1970 UTC) and file number.
+struct FileIdentity {
+  std::int64_t size = 0;
+  std::int64_t mtimeNs = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+// The identity of a regular file; nullopt when there is none at the path.
+std::optional<FileIdentity> FileIdentityOf(const std::string& path);
+
 // The actual name of a file in a folder matched case-insensitively (full path), if any.
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
 

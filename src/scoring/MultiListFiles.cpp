@@ -1,8 +1,11 @@
 #include "scoring/MultiListFiles.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Cp932.h"
+#include "contest/ExchangeSplitters.h"
+#include "dupe/EntityCallMatch.h"
 #include "platform/Files.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/MultiKey.h"
@@ -11,7 +14,12 @@ namespace qbx {
 namespace {
 
 bool CodeMatches(ListMatch match, std::string_view code, std::string_view key) {
-  return match == ListMatch::Exact ? code == key : CompareMultiKey(code, key) == 0;
+  switch (match) {
+    case ListMatch::Exact: return code == key;
+    case ListMatch::PrefixPattern: return MatchPrefixPattern(key, code) == 1;
+    case ListMatch::Wildcard: break;
+  }
+  return CompareMultiKey(code, key) == 0;
 }
 
 }  // namespace
@@ -38,41 +46,146 @@ std::optional<std::string> MultiListFiles::ReadListAt(const std::string& path,
   return std::nullopt;
 }
 
+namespace {
+
+// A file modified less than this before it was read may change again within the same
+// timestamp: such a reading is not trusted and the file is read again at the next check.
+constexpr std::int64_t kRacyMarginNs = 2'000'000'000;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::vector<ListTriple> ParseEntries(std::string_view text, ListForm form) {
+  std::vector<ListTriple> entries;
+  switch (form) {
+    case ListForm::Words:
+      for (auto& w : ListWords(text)) entries.push_back({std::move(w), {}, 0});
+      break;
+    case ListForm::Pairs:
+      for (auto& p : ListWordPairs(text)) entries.push_back({std::move(p.code), std::move(p.name), 0});
+      break;
+    case ListForm::Triples:
+      entries = ListWordTriples(text);
+      break;
+    case ListForm::Lines:
+      for (const auto& line : ListLines(text)) {
+        std::string code = SplitFirstWord(line).word;
+        if (code.empty()) continue;  // a blank line holds no entry
+        std::string name;
+        SplitListLine(line, name);
+        entries.push_back({std::move(code), std::move(name), 0});
+      }
+      break;
+  }
+  return entries;
+}
+
+}  // namespace
+
+const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fileName, ListForm form,
+                                                             const MissingListReport& onMissing) {
+  const auto cacheKey = std::make_pair(LowerFileName(fileName), form);
+  auto it = cache_.find(cacheKey);
+  if (it != cache_.end() && operationDepth_ > 0 && it->second.checkedEpoch == epoch_) return &it->second;
+
+  if (it != cache_.end() && it->second.trusted) {
+    // The file where it was found last time, unchanged: no search of the folder.
+    const std::optional<FileIdentity> same = FileIdentityOf(it->second.path);
+    if (same && *same == it->second.identity) {
+      it->second.checkedEpoch = epoch_;
+      return &it->second;
+    }
+  }
+  const std::string path = ListPath(fileName);
+  const std::optional<FileIdentity> identity = FileIdentityOf(path);
+  const std::int64_t readAt = NowNs();
+  const std::optional<std::string> text = identity ? ReadWholeFile(path) : std::nullopt;
+  if (!text) {
+    if (it != cache_.end()) cache_.erase(it);
+    ReportMissingList(host_, onMissing, path);
+    return nullptr;
+  }
+  ParsedList list;
+  list.path = path;
+  list.identity = *identity;
+  list.trusted = identity->mtimeNs + kRacyMarginNs < readAt;
+  list.checkedEpoch = epoch_;
+  list.entries = ParseEntries(*text, form);
+  for (std::size_t i = 0; i < list.entries.size(); ++i) {
+    const std::string& code = list.entries[i].code;
+    list.firstByCode.emplace(code, i);
+    if (!HasMultiWildcard(code)) continue;
+    if (code[0] == '?' || code[0] == '*') list.wildcardAny.push_back(i);
+    else list.wildcardByFirst[static_cast<unsigned char>(code[0])].push_back(i);
+  }
+  ParsedList& stored = cache_[cacheKey];
+  stored = std::move(list);
+  return &stored;
+}
+
+std::size_t MultiListFiles::FindEntry(const ParsedList& list, ListMatch match, std::string_view key) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  if (match == ListMatch::Exact) {
+    auto it = list.firstByCode.find(std::string(key));
+    return it == list.firstByCode.end() ? kNone : it->second;
+  }
+  if (match == ListMatch::PrefixPattern || key.empty() || HasMultiWildcard(key) ||
+      key.find('\0') != std::string_view::npos) {
+    for (std::size_t i = 0; i < list.entries.size(); ++i)
+      if (CodeMatches(match, list.entries[i].code, key)) return i;
+    return kNone;
+  }
+  // A key without wildcards equals a code without them, or matches a wildcard code: the
+  // earliest of the two in file order wins.
+  auto exact = list.firstByCode.find(std::string(key));
+  const std::size_t exactAt = exact == list.firstByCode.end() ? kNone : exact->second;
+  // The wildcard codes that can match: those with the key's first byte, and those beginning
+  // with a wildcard; walked together in file order.
+  const std::vector<std::size_t>& same = list.wildcardByFirst[static_cast<unsigned char>(key[0])];
+  const std::vector<std::size_t>& any = list.wildcardAny;
+  std::size_t a = 0, b = 0;
+  while (a < same.size() || b < any.size()) {
+    const bool takeSame = b >= any.size() || (a < same.size() && same[a] < any[b]);
+    const std::size_t i = takeSame ? same[a++] : any[b++];
+    if (i > exactAt) break;
+    if (CompareMultiKey(list.entries[i].code, key) == 0) return i;
+  }
+  return exactAt;
+}
+
 int MultiListFiles::LookupMultiList(std::string_view fileName, const ListLookup& how,
                                     std::string& key, std::string& name, int& points,
                                     const MissingListReport& onMissing) {
   name.clear();
   points = 0;
-  const auto text = ReadList(fileName, onMissing);
-  if (!text) return -1;
-  auto hit = [&](const std::string& code) {
-    if (!CodeMatches(how.match, code, key)) return false;
-    if (how.mask) ApplyWildcardMask(code, key);
-    return true;
-  };
-  switch (how.form) {
-    case ListForm::Words:
-      for (const auto& w : ListWords(*text)) {
-        if (hit(w)) return 1;
-      }
-      return 0;
-    case ListForm::Pairs:
-      for (const auto& p : ListWordPairs(*text)) {
-        if (hit(p.code)) {
-          name = p.name;
-          return 1;
-        }
-      }
-      return 0;
-    case ListForm::Triples:
-      for (const auto& t : ListWordTriples(*text)) {
-        if (hit(t.code)) {
-          name = t.name;
-          points = t.points;
-          return 1;
-        }
-      }
-      return 0;
+  const ParsedList* list = CachedList(fileName, how.form, onMissing);
+  if (!list) return -1;
+  const std::size_t at = FindEntry(*list, how.match, key);
+  if (at == static_cast<std::size_t>(-1)) return 0;
+  const ListTriple& entry = list->entries[at];
+  if (how.mask) ApplyWildcardMask(entry.code, key);
+  name = entry.name;
+  points = entry.points;
+  return 1;
+}
+
+int MultiListFiles::LookupStateProvinceName(std::string_view code, std::string& name, bool listPresent) {
+  name.clear();
+  if (!listPresent) return 0;
+  const auto text = ReadList("StateProvince.md", MissingListReport::Silent());
+  if (!text) return 0;
+  for (const auto& line : ListLines(*text, kShortListLineMax)) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') ++i;
+    if (i == start || std::string_view(line).substr(start, i - start) != code) continue;
+    std::string_view rest = std::string_view(line).substr(i);
+    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
+    name = std::string(rest);
+    return 1;
   }
   return 0;
 }
@@ -164,6 +277,14 @@ int MultiListFiles::IsInSouthAmericaList(std::string_view text) {
 const std::string* KeptListFile::Text(MultiListFiles& files) {
   if (!text_) text_ = files.ReadList(fileName_, onMissing_);
   return text_ ? &*text_ : nullptr;
+}
+
+std::string KeptListFile::Word(MultiListFiles& files, int n) {
+  const std::string* text = Text(files);
+  if (!text) return {};
+  if (n < 0 || n >= 63) n = 0;
+  const std::vector<std::string> words = ListWords(*text);
+  return static_cast<std::size_t>(n) < words.size() ? words[static_cast<std::size_t>(n)] : std::string();
 }
 
 }  // namespace qbx

@@ -1,21 +1,37 @@
 // The multiplier list files (.md) of the program folder and the lookups shared by the
-// contest rules. Every lookup finds its file again (names match case-insensitively), reads
-// it through and keeps nothing, except the two RTTY point tables (read once per run).
+// contest rules. File names match case-insensitively. LookupMultiList keeps each list it has
+// read, parsed, with the file's identity (size, modification time, file number): a lookup
+// finds the file again and checks that identity, so an edited list gives its new answers at
+// the next lookup; inside one Operation (one QSO's scoring, one recount) a file is found and
+// checked once. The other lookups read their file through every time, except the two RTTY
+// point tables (read once per run) and the kept lists.
 // Reads the view's contest number, beep setting and message box through IListFileHost.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/Files.h"
 
 #include "scoring/ListFileHost.h"
+#include "scoring/ListFileReaders.h"
 #include "scoring/MissingListMessage.h"
 
 namespace qbx {
 
-enum class ListForm { Words, Pairs, Triples };  // "%s", "%s%s", "%s%s%d"
-enum class ListMatch { Wildcard, Exact };        // CompareMultiKey, or byte equality
+// "%s", "%s%s", "%s%s%d", and the line-based lists (code = the line's first word, name = the
+// rest of the line as SplitListLine gives it; lines of up to 2047 bytes).
+enum class ListForm { Words, Pairs, Triples, Lines };
+// CompareMultiKey, byte equality, or the code as a prefix pattern of the key
+// (MatchPrefixPattern).
+enum class ListMatch { Wildcard, Exact, PrefixPattern };
 
 struct ListLookup {
   ListForm form = ListForm::Pairs;
@@ -32,6 +48,20 @@ struct RttyPointTable {
 class MultiListFiles {
  public:
   explicit MultiListFiles(IListFileHost& host) : host_(host) {}
+
+  // While one lives, each list file is found and its identity checked once.
+  class Operation {
+   public:
+    explicit Operation(MultiListFiles& files) : files_(files) {
+      if (files_.operationDepth_++ == 0) ++files_.epoch_;
+    }
+    ~Operation() { --files_.operationDepth_; }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    MultiListFiles& files_;
+  };
 
   // Full path (UTF-8) of a list file: the file as found in the program folder, or the name
   // joined to the folder when there is none.
@@ -52,6 +82,15 @@ class MultiListFiles {
   // more than 4 characters ending '/' and a digit is also tried without those two.
   int ReadMdKeyNumber(std::string_view fileName, std::string_view key, int& number);
 
+  // StateProvince.md: the first word of a line (lines of up to 1023 bytes) equal to the code
+  // gives 1 and the rest of the line after that word, unchanged but for its line end; else 0
+  // with an empty name. Only read when the file was there at the view's first update
+  // (listPresent); a missing file is silent.
+  int LookupStateProvinceName(std::string_view code, std::string& name, bool listPresent);
+  int GetStateProvinceName(std::string_view code, std::string& name, bool listPresent) {
+    return LookupStateProvinceName(code, name, listPresent);
+  }
+
   // Points 1..40 from DRCGRTTY.md by the exchange's leading number; 0 out of range.
   int GetDrcgRttyPoints(std::string_view exchange);
   // Points from VoltaRTTY.md by the number after the exchange's first blank or '-'.
@@ -67,6 +106,23 @@ class MultiListFiles {
   IListFileHost& host() { return host_; }
 
  private:
+  // A list as LookupMultiList reads it: entries in file order, the first entry of each code,
+  // and the entries whose code holds a wildcard.
+  struct ParsedList {
+    std::string path;  // where the file was found
+    FileIdentity identity;
+    bool trusted = false;         // the file was older than its reading by a safe margin
+    std::uint64_t checkedEpoch = 0;
+    std::vector<ListTriple> entries;
+    std::unordered_map<std::string, std::size_t> firstByCode;
+    // Entries whose code holds a wildcard, in file order: by the code's first byte, and those
+    // that begin with '?' or '*' (they may match any key).
+    std::array<std::vector<std::size_t>, 256> wildcardByFirst;
+    std::vector<std::size_t> wildcardAny;
+  };
+  const ParsedList* CachedList(std::string_view fileName, ListForm form, const MissingListReport& onMissing);
+  static std::size_t FindEntry(const ParsedList& list, ListMatch match, std::string_view key);
+
   int InWordList(std::string_view fileName, std::string_view text, const MissingListReport& onMissing);
   const RttyPointTable& LoadPointTable(RttyPointTable& table, std::string_view fileName,
                                        std::string_view labelUtf8);
@@ -74,6 +130,9 @@ class MultiListFiles {
   IListFileHost& host_;
   RttyPointTable drcg_;
   RttyPointTable volta_;
+  std::map<std::pair<std::string, ListForm>, ParsedList> cache_;  // by lower-case name and form
+  std::uint64_t epoch_ = 0;
+  int operationDepth_ = 0;
 };
 
 // A list that is opened on its first use and kept for the run (pref.md, IARUHQ.md). While it
@@ -84,6 +143,9 @@ class KeptListFile {
       : fileName_(std::move(fileName)), onMissing_(std::move(onMissing)) {}
   // The kept text, or nullptr while the file is missing.
   const std::string* Text(MultiListFiles& files);
+  // Word n of the kept text counted from 0 (n below 0 or of 63 or more: word 0); empty when
+  // the file is missing or has fewer words.
+  std::string Word(MultiListFiles& files, int n);
 
  private:
   std::string fileName_;

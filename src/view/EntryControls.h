@@ -33,6 +33,7 @@ constexpr int kNumberBoxChars = 29;
 constexpr int kSentBoxChars = 29;
 constexpr int kRemarksChars = 49;
 
-enum class StatusColour { Normal, Dupe, NewMulti };
+// MultiError: the text of the multiplier status box in the error colour.
+enum class StatusColour { Normal, Dupe, NewMulti, MultiError };
 
 }  // namespace qbx

@@ -284,7 +284,14 @@ void CEntryView::ShowStatus(const std::string& text, StatusColour colour) {
 void CEntryView::ClearStatus2() {
   status2_.clear();
   statusShowsNewMulti_ = 0;
+  multiError_ = 0;
   window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
+}
+
+void CEntryView::SetMultiStatus(const std::string& text, int error) {
+  status2_ = text;
+  multiError_ = error == 1 ? 1 : 0;
+  window_->SetStatus(kCtlStatus2, status2_, multiError_ ? StatusColour::MultiError : StatusColour::Normal);
 }
 
 void CEntryView::ClearFoundState() {

@@ -133,6 +133,12 @@ class CEntryView {
   void AppendTxMark();
   void RefreshAllWindows();
   void SetCqState(int state);
+  // The multiplier status box (298): its whole text, in the error colour when error is 1.
+  void SetMultiStatus(const std::string& text, int error);
+  // 1 while the multiplier status box shows an error.
+  int MultiError() const { return multiError_; }
+  // The warning sound.
+  void WarningBeep() { window_->Beep(); }
 
   // ---- the check and the Enter key ----
   void OnEnterKey(KeyMods mods);
@@ -220,6 +226,7 @@ class CEntryView {
   std::string cqCaption_ = "CQ";
   int statusShowsDupe_ = 0;
   int statusShowsNewMulti_ = 0;
+  int multiError_ = 0;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TakenBackQso takenBack_;

@@ -238,7 +238,7 @@ int CEntryView::RegisterQso(int forced) {
     ClearCallBox();
     ResetNumberBox();
     if (!invalid) {
-      ScoreResult sr = s_.scoring->ScoreLoggedQso(state_.mode, state_.band, rcvd, call, chk.pointsText);
+      ScoreResult sr = s_.scoring->ScoreLoggedQso(state_.mode, state_.band, rcvd, call, sent);
       auto add = [&](const std::string& text) {
         remarks = CutCp932(std::string(rec.GetRemarks()) + text, kRemarksChars);
         rec.SetRemarks(remarks);

@@ -4,6 +4,7 @@
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
 #include "view/services/IContestService.h"
+#include "view/services/IScoring.h"
 
 namespace qbx {
 
@@ -29,6 +30,10 @@ void EntryViewSelectionHost::SetReceivedBoxText(const std::string& text) { view_
 void EntryViewSelectionHost::FocusCallBox() { view_.FocusCallBox(); }
 
 void EntryViewSelectionHost::ClearBearing() { view_.SetBoxText(kCtlStatus2, ""); }
+
+void EntryViewSelectionHost::TakePointValues(const PointTables& points, int pointTwice) {
+  if (scoring_) scoring_->SetPointValues(points, pointTwice);
+}
 
 void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
 

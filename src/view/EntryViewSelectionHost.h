@@ -14,12 +14,15 @@ namespace qbx {
 
 class CEntryView;
 class IContestService;
+class IScoring;
 struct ViewSettings;
 
 class EntryViewSelectionHost : public IContestSelectionHost {
  public:
-  // contest: the view's contest component (fills the sent box); may be null.
-  EntryViewSelectionHost(CEntryView& view, IContestService* contest) : view_(view), contest_(contest) {}
+  // contest: the view's contest component (fills the sent box); scoring: the one that keeps
+  // the point values. Either may be null.
+  EntryViewSelectionHost(CEntryView& view, IContestService* contest, IScoring* scoring = nullptr)
+      : view_(view), contest_(contest), scoring_(scoring) {}
 
   void ShowContestName(const std::string& text) override;
   void ShowBandText(BandCode band) override;
@@ -33,6 +36,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void RepaintView() override {}
   void FillQsoList() override;
   int LoadCwMessageFile() override { return -1; }
+  void TakePointValues(const PointTables& points, int pointTwice) override;
   // Scoring, multiplier windows, band maps and the RTTY window are not built yet.
   void RecalcBandPoints(BandCode, ModeCode) override {}
   void ResetMultiNameTable() override {}
@@ -52,6 +56,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
  private:
   CEntryView& view_;
   IContestService* contest_;
+  IScoring* scoring_;
 };
 
 // The working state of the view and the settings as the selection starts from.

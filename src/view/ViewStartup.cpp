@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <set>
 
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
@@ -16,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "scoring/LogCounters.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/ChildWindows.h"
 #include "view/CrashRecovery.h"
@@ -379,9 +379,9 @@ void ViewStartup::RecountScores() {
     }
     c_.form.SetCurrentMode(mode);
   } else {
-    std::set<BandCode> bands;  // GetBandsInLog
-    for (const CQsoData& q : c_.doc.GetQsoList()) bands.insert(q.GetBand());
-    for (BandCode b : bands) recount(b);
+    const BandFlags bands = GetBandsInLog(c_.doc.GetQsoList(), c_.box);
+    for (BandCode b = 0; b < kBandCount; ++b)
+      if (bands[b]) recount(b);
   }
   recount(c_.form.CurrentBand());
   c_.form.RefreshAllWindows();

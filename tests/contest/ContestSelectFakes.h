@@ -17,6 +17,9 @@ class RecordingSelectionHost : public IContestSelectionHost {
   std::vector<std::string> calls;
   std::string button, sentBox, receivedBox;
   int bandPlanLinked = 0;
+  PointTables points{};
+  int pointTwice = -1;
+  int pointsTakenAfter = -1;  // the number of calls before the point values came
 
   void Note(std::string s) { calls.push_back(std::move(s)); }
   bool Saw(const std::string& s) const {
@@ -44,6 +47,12 @@ class RecordingSelectionHost : public IContestSelectionHost {
   void RepaintView() override { Note("RepaintView"); }
   void FillQsoList() override { Note("FillQsoList"); }
   int LoadCwMessageFile() override { Note("LoadCwMessageFile"); return -1; }
+  // Kept apart from the notes: the values and how many notes came before them.
+  void TakePointValues(const PointTables& p, int twice) override {
+    points = p;
+    pointTwice = twice;
+    pointsTakenAfter = static_cast<int>(calls.size());
+  }
   void RecalcBandPoints(BandCode b, ModeCode m) override {
     Note("RecalcBandPoints " + std::to_string(b) + " " + std::to_string(m));
   }

@@ -44,6 +44,26 @@ TEST_F(ContestButtonTest, AContestChosenInTheDialogIsApplied) {
   EXPECT_EQ(ini.GetInt("CurrentData", "Multi", -1), 7);
 }
 
+TEST_F(ContestButtonTest, TheChosenPointValuesGoToTheViewBeforeItsRecounts) {
+  state.contestNo = 0;
+  dialogs.mainCode = 8;  // All Asian DX: phone 3 and other 9 on 1.9 MHz
+  flow.OnContestButton(state);
+  EXPECT_EQ(host.points.phone[kBand1R9], 3);
+  EXPECT_EQ(host.points.other[kBand1R9], 9);
+  EXPECT_EQ(host.pointTwice, 0);
+  int firstRecount = -1;
+  for (std::size_t i = 0; i < host.calls.size() && firstRecount < 0; ++i)
+    if (host.calls[i].rfind("RecalcBandPoints", 0) == 0) firstRecount = static_cast<int>(i);
+  ASSERT_GE(firstRecount, 0);
+  EXPECT_LE(host.pointsTakenAfter, firstRecount);
+
+  // A cancelled choice hands on nothing.
+  host.pointsTakenAfter = -1;
+  dialogs.mainCode = kContestDialogCancelled;
+  flow.OnContestButton(state);
+  EXPECT_EQ(host.pointsTakenAfter, -1);
+}
+
 TEST_F(ContestButtonTest, SubDialogsChooseOrCancel) {
   dialogs.mainCode = kContestDialogDigital;
   dialogs.subChoice = 96;
@@ -87,9 +107,12 @@ TEST_F(ContestButtonTest, CancelAndUserContestChangeNoContest) {
   // The chooser's message then loads the file.
   folder.Write("club.md", "01 A\n");
   ini.WriteString("Temp", "UserFile", folder.File("club"));
+  host.pointsTakenAfter = -1;
   EXPECT_EQ(flow.OnLoadUserContest(state, 1), 1);
   EXPECT_EQ(state.contestNo, 14);
   EXPECT_TRUE(host.Saw("ReopenMultiWindows"));
+  EXPECT_GE(host.pointsTakenAfter, 0);  // the file's point values (none: 1 everywhere)
+  EXPECT_EQ(host.points.phone, UniformPointTables(1).phone);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class EntryViewTest : public ::testing::Test {
     rec.Fill(s);
     s.station = station;
     s.activeRig = activeRig;
+    if (scoring) s.scoring = scoring;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -67,6 +68,7 @@ class EntryViewTest : public ::testing::Test {
   RecordingEntryServices rec;
   RecordingEntryWindow win;
   EntryViewSettings settings;
+  IScoring* scoring = nullptr;  // set: the view scores with it instead of the recording fake
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
   IStation* station = nullptr;           // none: the null station

@@ -33,6 +33,7 @@ class RecordingStartupForm : public IViewStartupForm {
   std::map<std::string, int> calls;
   std::map<int, std::string> texts;
   std::vector<int> columns;
+  std::vector<BandCode> recounted;  // the bands of RecalcBandPoints, in order
   int keyerSpeed = 25;
 
   void SetControlText(int ctl, const std::string& text) override { texts[ctl] = text; }
@@ -41,6 +42,10 @@ class RecordingStartupForm : public IViewStartupForm {
     Note("SetQsoListColumns");
   }
   int KeyerBaseSpeed() const override { return keyerSpeed; }
+  void RecalcBandPoints(BandCode band) override {
+    recounted.push_back(band);
+    Note("RecalcBandPoints");
+  }
   int Count(const std::string& name) const {
     auto it = calls.find(name);
     return it == calls.end() ? 0 : it->second;

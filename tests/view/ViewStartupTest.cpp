@@ -283,5 +283,16 @@ TEST_F(ViewStartupTest, ScoresAreRecountedForEveryBandOfTheLog) {
   EXPECT_EQ(form.Count("MultiCaptionDispatch"), 3);
 }
 
+TEST_F(ViewStartupTest, QsosWithABadBandAreReportedOneByOneAndNotRecounted) {
+  doc.AppendQso(Qso("JA1AAA", kNow, 4));
+  for (const char* call : {"JA1AAB", "JA1AAC", "JA1AAD"}) doc.AppendQso(Qso(call, kNow, kBandNone));
+  box.Clear();
+  StartView();
+  int reports = 0;
+  for (const auto& s : box.shown()) reports += s.text == J("ファイルから読み込んだログデータの周波数がおかしい！！") ? 1 : 0;
+  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(form.recounted, (std::vector<BandCode>{4, 9}));  // the log's band, then the current one
+}
+
 }  // namespace
 }  // namespace qbx::test

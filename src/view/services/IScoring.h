@@ -6,6 +6,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "contest/ContestSetupTable.h"
 
 namespace qbx {
 
@@ -28,8 +29,10 @@ class IScoring {
   virtual ExchangeCheck CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call,
                                               const std::string& rcvd, const std::string& sent,
                                               std::int64_t time) = 0;
+  // A QSO appended to the log earns its points; sent is the sent exchange as logged. An
+  // excluded QSO (output limit) gives the empty text and flag 0.
   virtual ScoreResult ScoreLoggedQso(ModeCode mode, BandCode band, const std::string& rcvd,
-                                     const std::string& call, const std::string& pointsText) = 0;
+                                     const std::string& call, const std::string& sent) = 0;
   virtual std::string ScoreQsoByContinent(const std::string& call, BandCode band) = 0;
   virtual void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
                                 const std::string& pointsText, std::int64_t time) = 0;
@@ -38,6 +41,11 @@ class IScoring {
   virtual void RegisterNewMultipliers() = 0;
   // Contest 118: 1 when the shire is already worked on the band, 0 new, -1 unknown.
   virtual int CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) = 0;
+  // Every band's points and multiplier counts to 0 (the point values stay).
+  virtual void ClearBandScores() = 0;
+  // The point values of one QSO per band and the point coefficient minus one, as a contest
+  // choice or a user-defined contest file set them.
+  virtual void SetPointValues(const PointTables& points, int pointTwice) = 0;
 };
 
 }  // namespace qbx

@@ -71,6 +71,8 @@ class NullScoring : public IScoring {
   void MarkBandsWorkedForExchange(const std::string&, ModeCode) override {}
   void RegisterNewMultipliers() override {}
   int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
+  void ClearBandScores() override {}
+  void SetPointValues(const PointTables&, int) override {}
 };
 
 class NullMultiWindows : public IMultiWindows {

@@ -210,6 +210,7 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
   switch (colour) {
     case StatusColour::Dupe: edit->setStyleSheet("QLineEdit { color: white; background: #c00000; }"); break;
     case StatusColour::NewMulti: edit->setStyleSheet("QLineEdit { color: black; background: #ffd000; }"); break;
+    case StatusColour::MultiError: edit->setStyleSheet("QLineEdit { color: #e00000; }"); break;
     case StatusColour::Normal: edit->setStyleSheet(QString()); break;
   }
 }

@@ -48,23 +48,29 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
-// The links of the other subsystems as far as they are built: the entity file, the serial
-// ports and rig control.
+// The links of the other subsystems as far as they are built: the entity file (kept by the
+// program's entity lookup), the score tables, the serial ports and rig control.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  ProgramLinks(std::string folder, ISerialPortFactory& ports, RigControl& rig)
-      : folder_(std::move(folder)), ports_(ports), rig_(rig) {}
+  ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring, ISerialPortFactory& ports,
+               RigControl& rig)
+      : folder_(std::move(folder)), entities_(entities), scoring_(scoring), ports_(ports), rig_(rig) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
+    entities_.SetTable(countries_);
     return countries_ != nullptr;
   }
+  void ResetScoreTables() override { scoring_.ClearBandScores(); }
+  void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override { rig_.StartRigControl(); }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
 
  private:
   std::string folder_;
+  EntityLookup& entities_;
+  ScoringComponent& scoring_;
   ISerialPortFactory& ports_;
   RigControl& rig_;
   std::shared_ptr<const DxccMdTable> countries_;
@@ -80,6 +86,15 @@ class ProgramViewRig : public NullRigControl {
  private:
   RigControl& rig_;
 };
+
+EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
+  const EntrySettings::CurrentData& cd = settings.entry.currentData;
+  EntityLookupOptions o;
+  o.cache = cd.DXCCcache != 0;
+  o.cacheNoJa = cd.DXCCcacheNoJA != 0;
+  o.seek = cd.DXCCseek != 0;
+  return o;
+}
 
 // The open dialog for a user-defined contest file (*.md).
 FileDialogRequest UserContestFileRequest() {
@@ -168,7 +183,12 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         OpenInViewer(settings_.entry.currentData.NotepadMode, path, *launcher_, box_);
       }});
   services.logio = logio_.get();
+  entities_ = std::make_unique<EntityLookup>(EntityOptionsOf(settings_), &box);
+  scoringHost_ = std::make_unique<EntryViewScoringHost>(settings_, box, folder_, *entities_);
+  scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, ini);
+  services.scoring = scoring_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
+  scoringHost_->Bind(view_.get());
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
@@ -184,7 +204,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *ports_, *rigControl_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *entities_, *scoring_, *ports_, *rigControl_);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
@@ -255,7 +275,7 @@ void QuelbrixProgram::WireLogExports() {
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
 
 void QuelbrixProgram::WireContestSelection() {
-  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_);
+  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_, scoring_.get());
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());

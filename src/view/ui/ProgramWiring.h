@@ -13,17 +13,20 @@
 #include "app/QuelbrixDoc.h"
 #include "contest/SentNumberContestService.h"
 #include "logio/LogIO.h"
+#include "dupe/EntityLookup.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
+#include "scoring/ScoringComponent.h"
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
+#include "view/EntryViewScoringHost.h"
 #include "view/ViewStartup.h"
 #include "view/ViewStartupServices.h"
 #include "view/ViewTimers.h"
@@ -80,6 +83,8 @@ class QuelbrixProgram {
   EntryFrameView& FrameView() { return *frameView_; }
   LogDupeCheck& Dupe() { return dupe_; }
   SentNumberContestService& Contest() { return contest_; }
+  ScoringComponent& Scoring() { return *scoring_; }
+  EntityLookup& Entities() { return *entities_; }
   ChildWindows& Windows() { return *windows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
@@ -132,6 +137,10 @@ class QuelbrixProgram {
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
   std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  // The entity lookup over the country file (one for the whole program) and the scoring rules.
+  std::unique_ptr<EntityLookup> entities_;
+  std::unique_ptr<EntryViewScoringHost> scoringHost_;
+  std::unique_ptr<ScoringComponent> scoring_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.

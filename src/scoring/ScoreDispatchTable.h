@@ -1,0 +1,50 @@
+// Which scoring rule each contest number takes when a QSO is logged, and what the rule is
+// handed: the received exchange (none, a copy as typed, a copy without its report, the logged
+// text), the sent exchange, and whether the rule's main text goes back to the caller. Phone
+// and other QSOs take the same row; only the total they are credited to differs. A contest
+// without a row earns the band's point value per QSO.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "scoring/Evaluator.h"
+
+namespace qbx {
+
+enum class ExchangeInput : unsigned char {
+  kNone,          // not handed
+  kCopy,          // a copy as typed
+  kCopyNoReport,  // a copy without its leading report
+  kCaller,        // the text as logged (the rule gets a copy: logged texts never change)
+};
+
+enum class ScoreRowKind : unsigned char {
+  kEvaluator,         // the named rule gives the points
+  kWaeMultiplierText, // contest 164: the WAE multiplier text, the band's point value
+};
+
+struct ScoreDispatchRow {
+  const char* evaluator;  // the rule's name
+  std::vector<int> contests;
+  ExchangeInput rcvd;
+  ExchangeInput sent;
+  bool copyOut;           // the main text goes to the caller
+  ScoreRowKind kind = ScoreRowKind::kEvaluator;
+};
+
+inline constexpr int kScoreContestCount = 255;
+
+// The rows, in the order of the rule groups.
+const std::vector<ScoreDispatchRow>& ScoreDispatchRows();
+// The contests 0-254 without a row (the band's point value per QSO).
+const std::vector<int>& DefaultScoreContests();
+// The row of a contest, or nullptr for the default (every number outside 0-254 too).
+const ScoreDispatchRow* FindScoreDispatchRow(int contest);
+
+// The rules that are built, by name; nullptr for a rule still to come (its contests then earn
+// the band's point value, as the default does, and give no text). The rule issues fill in
+// ScoreEvaluators.cpp.
+EvaluatorFn FindBuiltEvaluator(std::string_view name);
+
+}  // namespace qbx

@@ -1,0 +1,103 @@
+#include "scoring/ScoringComponent.h"
+
+#include "contest/ContestSetup.h"
+#include "contest/ExchangeText.h"
+#include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
+
+namespace qbx {
+
+namespace {
+
+void Prepare(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out) {
+  switch (how) {
+    case ExchangeInput::kNone:
+      break;
+    case ExchangeInput::kCopy:
+    case ExchangeInput::kCaller:
+      out = text;
+      break;
+    case ExchangeInput::kCopyNoReport:
+      out = text;
+      StripReportFromExchange(out, mode);
+      break;
+  }
+}
+
+}  // namespace
+
+ScoringComponent::ScoringComponent(IScoringHost& host, IniStore& ini) : host_(host), ini_(ini), lists_(host) {
+  for (int c = 0; c < kScoreContestCount; ++c) {
+    const ScoreDispatchRow* row = FindScoreDispatchRow(c);
+    if (row && row->kind == ScoreRowKind::kEvaluator) {
+      if (EvaluatorFn fn = FindBuiltEvaluator(row->evaluator)) evaluators_[static_cast<std::size_t>(c)] = fn;
+    }
+  }
+}
+
+void ScoringComponent::SetEvaluator(int contest, Evaluator evaluator) {
+  if (contest >= 0 && contest < kScoreContestCount) evaluators_[static_cast<std::size_t>(contest)] = std::move(evaluator);
+}
+
+void ScoringComponent::SetPointValues(const PointTables& points, int pointTwice) {
+  totals_.pointValues = points;
+  twice_ = pointTwice;
+}
+
+void ScoringComponent::LoadPointSettings() {
+  qbx::LoadPointSettings(ini_, totals_.pointValues, twice_, host_.LoadedSettings().currentData.k1R8MHz == 1);
+  targetPoint_ = ini_.GetInt("CurrentData", "TargetPoint", 0);
+}
+
+int ScoringComponent::IsExcludedByFreqModeLimit(ModeCode mode, BandCode band) const {
+  const EntrySettings& entry = host_.LoadedSettings();
+  if (mode >= kModeCount || FreqModeLimModeSwitch(entry, mode) == 0) return 1;
+  if (band >= kBandCount || FreqModeLimBandSwitch(entry, band) == 0) return 1;
+  return 0;
+}
+
+ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const std::string& rcvd,
+                                             const std::string& call, const std::string& sent) {
+  ScoreResult result;
+  if (IsExcludedByFreqModeLimit(mode, band) == 1) return result;
+  const bool phone = IsPhoneMode(mode);
+  std::int64_t& total = (phone ? totals_.pointsPhone : totals_.pointsOther)[band];
+  const int value = (phone ? totals_.pointValues.phone : totals_.pointValues.other)[band];
+
+  const int contest = host_.ContestNumber();
+  const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
+  if (row && row->kind == ScoreRowKind::kWaeMultiplierText) {
+    result.entityFlag = 1;
+    if (waeMultiplier_) waeMultiplier_(call, result.text);
+    total += value;
+    return result;
+  }
+  const Evaluator* evaluator = row ? &evaluators_[static_cast<std::size_t>(contest)] : nullptr;
+  if (!evaluator || !*evaluator) {
+    total += value;  // no rule of its own (or not built yet): the band's point value
+    return result;
+  }
+
+  EvaluatorInput in;
+  in.call = call;
+  in.mode = mode;
+  in.band = band;
+  in.rawRcvd = rcvd;
+  in.rawSent = sent;
+  in.contestNo = contest;
+  in.registerOption = contest == 96 || contest == 123 || contest == 133 ? 1 : 0;
+  Prepare(row->rcvd, rcvd, mode, in.rcvd);
+  Prepare(row->sent, sent, mode, in.sent);
+  EvaluatorOutput out;
+  ScoringContext ctx{host_, lists_, totals_};
+  {
+    MultiListFiles::Operation once(lists_);  // each list file is found and checked once
+    (*evaluator)(ctx, in, out);
+  }
+  total += out.points;
+  if (contest == 7 || contest == 91) result.entityFlag = 1;
+  if (row->copyOut) result.text = std::move(out.mainText);
+  return result;
+}
+
+}  // namespace qbx

@@ -1,0 +1,42 @@
+#include "view/EntryViewScoringHost.h"
+
+#include "settings/catalogue/ViewSettings.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+int EntryViewScoringHost::ContestNumber() const {
+  return view_ ? view_->State().contest : settings_.entry.currentData.Multi;
+}
+
+void EntryViewScoringHost::SetContestNumber(int contestNo) {
+  if (view_) view_->State().contest = contestNo;
+}
+
+bool EntryViewScoringHost::BeepMode() const {
+  return view_ ? view_->Settings().beepMode != 0 : settings_.entry.currentData.BeepMode != 0;
+}
+
+void EntryViewScoringHost::WarningBeep() {
+  if (view_) view_->WarningBeep();
+}
+
+const EntrySettings& EntryViewScoringHost::LoadedSettings() const { return settings_.entry; }
+
+BandCode EntryViewScoringHost::CurrentBand() const {
+  return view_ ? view_->State().band : static_cast<BandCode>(settings_.entry.currentData.Frequency);
+}
+
+ModeCode EntryViewScoringHost::CurrentMode() const {
+  return view_ ? view_->State().mode : static_cast<ModeCode>(settings_.entry.currentData.Mode);
+}
+
+bool EntryViewScoringHost::StateProvinceListPresent() const {
+  return view_ && view_->StartupState().stateProvinceFile;
+}
+
+void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
+  if (view_) view_->SetMultiStatus(text, error);
+}
+
+}  // namespace qbx

@@ -1,0 +1,44 @@
+// The entry view as the scoring rules reach it: the program folder, the contest number, the
+// beep and the message box, the own station and output limits as loaded, the current band and
+// mode, the multiplier status box and the entity lookup. Made before the view (the scoring
+// component needs its host at construction) and bound to it once it exists.
+#pragma once
+
+#include <string>
+
+#include "scoring/ScoringHost.h"
+
+namespace qbx {
+
+class CEntryView;
+struct ViewSettings;
+
+class EntryViewScoringHost : public IScoringHost {
+ public:
+  // settings: the loaded settings (kept by the owner); folder: the program folder (UTF-8).
+  EntryViewScoringHost(const ViewSettings& settings, IMessageBox& box, std::string folder, IEntityLookup& entities)
+      : settings_(settings), box_(box), folder_(std::move(folder)), entities_(entities) {}
+  void Bind(CEntryView* view) { view_ = view; }
+
+  std::string ListFolder() const override { return folder_; }
+  int ContestNumber() const override;
+  void SetContestNumber(int contestNo) override;
+  bool BeepMode() const override;
+  IMessageBox& MessageBox() override { return box_; }
+  void WarningBeep() override;
+  const EntrySettings& LoadedSettings() const override;
+  BandCode CurrentBand() const override;
+  ModeCode CurrentMode() const override;
+  void SetMultiStatus(const std::string& text, int error) override;
+  IEntityLookup& Entities() override { return entities_; }
+  bool StateProvinceListPresent() const override;
+
+ private:
+  const ViewSettings& settings_;
+  IMessageBox& box_;
+  std::string folder_;
+  IEntityLookup& entities_;
+  CEntryView* view_ = nullptr;
+};
+
+}  // namespace qbx
