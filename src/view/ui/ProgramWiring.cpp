@@ -119,6 +119,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
+  dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
 
   form_ = new CEntryForm(*view_);
