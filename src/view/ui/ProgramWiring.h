@@ -11,7 +11,6 @@
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
-#include "contest/SentNumberContestService.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -26,6 +25,7 @@
 #include "view/ViewTimers.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
+#include "view/services/SentNumberContestService.h"
 
 namespace qbx {
 
