@@ -100,6 +100,18 @@ PickerLayout LayoutModePicker(IniStore& ini, int mode, double scale) {
   return Layout(ModePickerButtons(), scale, ModeOffered, ini, mode);
 }
 
+int PickerBandOfResult(int result) {
+  for (const PickerButton& b : FreqPickerButtons())
+    if (b.control == result) return b.code;
+  return -1;
+}
+
+int PickerModeOfResult(int result) {
+  for (const PickerButton& b : ModePickerButtons())
+    if (b.control == result) return b.code;
+  return -1;
+}
+
 const PickerButton* ModePickerShortcut(const IniStore& ini, char typed) {
   const char c = typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
   for (const PickerButton& b : ModePickerButtons())

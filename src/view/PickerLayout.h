@@ -71,6 +71,11 @@ struct FreqPickerInput {
 PickerLayout LayoutFreqPicker(IniStore& ini, const FreqPickerInput& in);
 PickerLayout LayoutModePicker(IniStore& ini, int mode, double scale);
 
+// The band or mode code a picker's result (a button's control id) stands for; -1 for any
+// other result (Cancel, Esc, the close box).
+int PickerBandOfResult(int result);
+int PickerModeOfResult(int result);
+
 // The mode button a typed character picks (upper-cased), when its mode is offered now; null
 // otherwise.
 const PickerButton* ModePickerShortcut(const IniStore& ini, char typed);

@@ -29,6 +29,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "view/ui/QtEntryPickers.h"
 
 namespace qbx {
 
@@ -142,9 +143,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
+  pickers_ = std::make_unique<QtEntryPickers>(
+      ini_, [this] { return static_cast<std::uint32_t>(settings_.colours.mainColor.BtnSel); },
+      [this] { return view_->Settings().band18MHz == 1; }, form_);
+  view_->SetPickers(pickers_.get());
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
+    if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.

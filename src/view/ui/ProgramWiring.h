@@ -34,6 +34,7 @@ class CMainFrame;
 class ContestSelectFlow;
 class EntryContestButton;
 class EntryViewSelectionHost;
+class IEntryPickers;
 class QtChildWindowFactory;
 class QtContestDialogs;
 struct ContestSetupEnv;
@@ -122,6 +123,7 @@ class QuelbrixProgram {
   std::unique_ptr<QtContestDialogs> contestDialogs_;
   std::unique_ptr<ContestSelectFlow> selectFlow_;
   std::unique_ptr<EntryContestButton> contestButton_;
+  std::unique_ptr<IEntryPickers> pickers_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
