@@ -22,6 +22,7 @@
 #include "platform/ui/QtMessageBox.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
+#include "view/ViewMessages.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
@@ -147,6 +148,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       ini_, [this] { return static_cast<std::uint32_t>(settings_.colours.mainColor.BtnSel); },
       [this] { return view_->Settings().band18MHz == 1; }, form_);
   view_->SetPickers(pickers_.get());
+  // The view's window messages; those of subsystems not built yet have no receiver.
+  queue_.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) {
+    switch (msg.message) {
+      case WM_CHECK_CALL: view_->OnCheckCall(); break;
+      case WM_REFRESH_FRAME_TITLE: frame_->OnUpdateFrameTitle(); break;
+      case WM_MODE_SELECT: view_->OnModeBoxClick(); break;
+      default: break;
+    }
+  });
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
@@ -165,6 +175,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
+  queue_.SetHandler(kEntryViewWindow, nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);

@@ -11,6 +11,7 @@
 #include "platform/Cp932.h"
 #include "support/SavedLog.h"
 #include "support/TestKeys.h"
+#include "view/ViewMessages.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/PickerDialog.h"
@@ -86,6 +87,34 @@ TEST_F(PickerEndToEnd, CtrlMAndCtrlFPickModeAndBandForTheNextQso) {
   EXPECT_EQ(saved->front().GetMode(), kModeSSB);
   EXPECT_STREQ(saved->front().GetRcvd(), "5913");
   EXPECT_EQ(ini->GetInt("CurrentData", "Frequency", 0), 10);
+}
+
+// The view's messages through the program's queue: a title refresh posted as the view timers
+// post it, and a left click in the mode box.
+TEST_F(PickerEndToEnd, TheViewsMessagesReachTheFrameAndThePicker) {
+  WriteSettings("[CurrentData]\r\nMode=0\r\n");
+  StartProgram();
+  program->View().State().runMode = 1;  // changed without a title refresh
+  ASSERT_FALSE(program->Frame().windowTitle().contains("running mode"));
+  program->Queue().Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
+  QApplication::processEvents();
+  EXPECT_TRUE(program->Frame().windowTitle().contains("running mode")) << program->Frame().windowTitle().toStdString();
+
+  // Answers the picker once the posted message has opened it.
+  bool opened = false;
+  std::function<void(int)> answer = [&](int triesLeft) {
+    if (auto* dialog = qobject_cast<CModeDlg*>(QApplication::activeModalWidget())) {
+      opened = true;
+      dialog->Button(114)->click();
+    } else if (triesLeft > 0) {
+      QTimer::singleShot(10, [&, triesLeft] { answer(triesLeft - 1); });
+    }
+  };
+  answer(100);
+  program->Queue().Post(PostedMessage{kEntryViewWindow, WM_MODE_SELECT, 0, 0, {}});
+  for (int i = 0; i < 100 && !opened; ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(program->View().State().mode, kModeSSB);
 }
 
 }  // namespace
