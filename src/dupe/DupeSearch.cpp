@@ -1,6 +1,6 @@
 #include "dupe/DupeSearch.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "dupe/DupeSearchCall.h"
@@ -29,30 +29,29 @@ QsoPos FindQso(QsoList& log, const DupeQuery& query, const DupeSettings& setting
   if (index == nullptr || !index->InStepWith(log))
     return FindQsoWalk(log, query, settings, start, backward);
 
-  std::uint64_t startSeq = 0;
-  if (start != log.end() && !index->SeqOf(start, startSeq))
-    return FindQsoWalk(log, query, settings, start, backward);
+  constexpr std::uint32_t kNone = DupeIndex::kNone;
+  std::uint32_t startNode = kNone;
+  if (start != log.end()) {
+    startNode = index->NodeOf(start);
+    if (startNode == kNone) return FindQsoWalk(log, query, settings, start, backward);
+  }
 
   // Every rule asks for the same call, and calls that compare equal share the index key.
-  const std::vector<DupeIndex::Node>* nodes = index->Candidates(CallIndexKey(query.call));
-  if (nodes == nullptr) return log.end();
+  // Node numbers rise in log order: the start cuts the chain there.
+  const DupeIndex::Chain chain = index->Candidates(CallIndexKey(query.call));
   const DupeMatchFn match = DupeRuleForContest(query.contest).match;
-  auto bySeq = [](const DupeIndex::Node& n, std::uint64_t s) { return n.seq < s; };
-
   if (!backward) {
-    auto it = start == log.end() ? nodes->begin()
-                                 : std::lower_bound(nodes->begin(), nodes->end(), startSeq, bySeq);
-    for (; it != nodes->end(); ++it)
-      if (match(*it->pos, query, settings)) return it->pos;
+    for (std::uint32_t n = chain.first; n != kNone; n = index->At(n).next) {
+      if (startNode != kNone && n < startNode) continue;
+      if (match(*index->At(n).pos, query, settings)) return index->At(n).pos;
+    }
     return log.end();
   }
   // Backward: the candidates at or before the start, newest first.
-  auto end = start == log.end()
-                 ? nodes->end()
-                 : std::upper_bound(nodes->begin(), nodes->end(), startSeq,
-                                    [](std::uint64_t s, const DupeIndex::Node& n) { return s < n.seq; });
-  for (auto it = std::make_reverse_iterator(end); it != nodes->rend(); ++it)
-    if (match(*it->pos, query, settings)) return it->pos;
+  for (std::uint32_t n = chain.last; n != kNone; n = index->At(n).prev) {
+    if (startNode != kNone && n > startNode) continue;
+    if (match(*index->At(n).pos, query, settings)) return index->At(n).pos;
+  }
   return log.end();
 }
 

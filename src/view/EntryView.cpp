@@ -141,6 +141,12 @@ void CEntryView::OnBoxFocused(int ctl) {
       FocusCallBox();
       s_.multi->OnViewPoints(false);
       break;
+    case kCtlBand:
+      // The band box acts as a button: the focus goes back to the Call box and the band
+      // picker opens.
+      FocusCallBox();
+      if (pickers_) OnBandSelect();
+      break;
     default: break;
   }
 }

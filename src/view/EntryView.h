@@ -24,6 +24,8 @@
 
 namespace qbx {
 
+class IEntryPickers;
+
 // The entry form's current state.
 struct EntryState {
   ModeCode mode = 0;
@@ -122,6 +124,11 @@ class CEntryView {
   void BandChanged(BandCode oldBand, int antennaFlag);
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
   void ShowModeText();
+  // The pickers (EntryViewPickers.cpp); without pickers they answer as cancelled.
+  void SetPickers(IEntryPickers* pickers) { pickers_ = pickers; }
+  void OnModeSelect();
+  void OnModeBoxClick();
+  void OnBandSelect();
 
   // ---- judging ----
   int IsExchangeLongerThanReport(const std::string& rcvd) const;
@@ -238,6 +245,7 @@ class CEntryView {
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
   std::function<void()> frameTitleRefresh_;
+  IEntryPickers* pickers_ = nullptr;
 };
 
 }  // namespace qbx

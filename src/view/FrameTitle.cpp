@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AppStartup.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -15,7 +16,7 @@ std::string Format(const char* format, const std::string& a, const std::string& 
 
 }  // namespace
 
-std::string FrameAppTitle() { return UpperCp932(J("Windows アプリケーション QUELBRIX")); }
+std::string FrameAppTitle() { return kAppCaption; }
 
 std::string ComposeFrameTitle(const FrameTitleInput& in,
                               const std::function<std::string(int)>& bandText) {

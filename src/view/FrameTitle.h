@@ -27,7 +27,7 @@ struct FrameTitleInput {
   int cqRepeatsLeft = -1;
 };
 
-// The application's name as the title shows it (upper case).
+// The program's own name as the title shows it ("QUELBRIX").
 std::string FrameAppTitle();
 
 // bandText gives the display text of a band code.

@@ -77,6 +77,9 @@ inline constexpr int kSerialMinus = 33358;
 inline constexpr int kAntennaSwitch = 33511;
 // The contest button of the entry form (control 556) and the menu item that does the same.
 inline constexpr int kContestButton = 556;
+// 設定 / "ﾓｰﾄﾞ" (Ctrl+M) and "周波数" (Ctrl+F): the entry view's mode and band pickers.
+inline constexpr int kModeSelect = 32768;
+inline constexpr int kBandSelect = 32769;
 }  // namespace frame_cmd
 
 // The ten message buttons: command id, [CW] caption key and its default, [CW] message key and

@@ -1,8 +1,5 @@
 #include "view/QsoListModel.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/IniStore.h"
 #include "view/QsoListSort.h"
 
@@ -44,26 +41,47 @@ void QsoListModel::SaveColumnWidths(IniStore& ini) const {
 
 QsoListRow QsoListModel::BuildRow(const CQsoData& qso, int number, const QsoListDisplay& display) {
   QsoListRow row;
-  row.cells[0] = std::to_string(number);
-  row.cells[1] = display.utc ? qso.FormatUtcDate(display.yearDisp) : qso.FormatLocalDate(display.yearDisp);
-  row.cells[2] = display.utc ? qso.FormatUtcHhmm() : qso.FormatLocalHhmm();
-  row.cells[3] = qso.GetCall();
-  row.cells[4] = qso.GetBandText(display.show18);
-  row.cells[5] = qso.GetModeText();
-  row.cells[6] = qso.GetRcvd();
-  row.cells[7] = qso.GetSent();
-  row.cells[8] = qso.GetOperator();
-  row.cells[9] = qso.GetDupeMark();
-  row.cells[10] = qso.GetRemarks();
+  for (int c = 0; c < kQsoListColumns; ++c) row.cells[static_cast<std::size_t>(c)] = BuildCell(qso, number, c, display);
   return row;
+}
+
+std::string QsoListModel::BuildCell(const CQsoData& qso, int number, int column, const QsoListDisplay& display) {
+  switch (column) {
+    case 0: return std::to_string(number);
+    case 1: return display.utc ? qso.FormatUtcDate(display.yearDisp) : qso.FormatLocalDate(display.yearDisp);
+    case 2: return display.utc ? qso.FormatUtcHhmm() : qso.FormatLocalHhmm();
+    case 3: return qso.GetCall();
+    case 4: return qso.GetBandText(display.show18);
+    case 5: return qso.GetModeText();
+    case 6: return qso.GetRcvd();
+    case 7: return qso.GetSent();
+    case 8: return qso.GetOperator();
+    case 9: return qso.GetDupeMark();
+    case 10: return qso.GetRemarks();
+    default: return {};
+  }
+}
+
+QsoListRow QsoListModel::Row(int row) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const Entry& e = EntryOfRow(row);
+  return BuildRow(e.qso, e.number, display_);
+}
+
+std::string QsoListModel::Cell(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const Entry& e = EntryOfRow(row);
+  return BuildCell(e.qso, e.number, column, display_);
 }
 
 void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
   display_ = display;
-  rows_.clear();
-  rows_.reserve(log.size());
+  entries_.clear();
+  entries_.reserve(log.size());
   int k = 0;
-  for (const CQsoData& qso : log) rows_.push_back(BuildRow(qso, ++k, display));
+  for (const CQsoData& qso : log) entries_.push_back(Entry{qso, ++k});
+  order_.resize(entries_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
   UpdateLogOrderFlag();
   SortBy(sortColumn_);
   if (listener_) listener_->OnQsoRowsReset();
@@ -71,29 +89,34 @@ void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display
 
 void QsoListModel::AddQsoToList(const CQsoData& qso, const QsoListDisplay& display) {
   display_ = display;
-  rows_.push_back(BuildRow(qso, RowCount() + 1, display));
+  entries_.push_back(Entry{qso, RowCount() + 1});
+  order_.push_back(static_cast<std::uint32_t>(entries_.size() - 1));
   if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
 }
 
 void QsoListModel::Clear() {
-  rows_.clear();
+  entries_.clear();
+  order_.clear();
   if (listener_) listener_->OnQsoRowsReset();
 }
 
 bool QsoListModel::RemoveRowByNumber(int number) {
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (std::atoi(rows_[r].cells[0].c_str()) == number) {
-      rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(r));
-      if (listener_) listener_->OnQsoRowsReset();
-      return true;
-    }
+  for (std::size_t r = 0; r < order_.size(); ++r) {
+    const std::uint32_t gone = order_[r];
+    if (entries_[gone].number != number) continue;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(gone));
+    order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(r));
+    for (std::uint32_t& e : order_)
+      if (e > gone) --e;
+    if (listener_) listener_->OnQsoRowsReset();
+    return true;
   }
   return false;
 }
 
 int QsoListModel::QsoNumberOfRow(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
-  return std::atoi(rows_[static_cast<std::size_t>(row)].cells[0].c_str());
+  return EntryOfRow(row).number;
 }
 
 void QsoListModel::UpdateLogOrderFlag() {
@@ -154,7 +177,15 @@ void QsoListModel::SortBy(int column) {
     column = 0;
   }
   if (column < 0 || column >= kQsoListColumns) return;
-  SortQsoRows(rows_, column, sortAscending_[static_cast<std::size_t>(column)] == 1, display_.yearDisp);
+  const bool ascending = sortAscending_[static_cast<std::size_t>(column)] == 1;
+  if (column == 0) {
+    // The number column: no texts needed.
+    SortQsoRowOrder(order_, [&](std::uint32_t e) { return QsoSortKey{entries_[e].number, {}, true}; }, ascending);
+    return;
+  }
+  SortQsoRowOrder(order_, [&](std::uint32_t e) {
+    return MakeQsoSortKey(BuildCell(entries_[e].qso, entries_[e].number, column, display_), column, display_.yearDisp);
+  }, ascending);
 }
 
 QsoListColours QsoListColours::Read(const IniStore& ini) {

@@ -2,6 +2,10 @@
 // header-click sort, filling from the log and appending one QSO. The Qt list (view/ui/
 // QsoListView) only shows these rows; the entry view owns the model and calls it.
 //
+// The model keeps a copy of each QSO as it was at the fill (or append) with its number, and
+// the order the rows are shown in; a row's texts are made when the row is asked for, so a
+// fill of a big log only copies records. The list shows the log as it was at the last fill.
+//
 // Invariant: column 0 of every row holds the 1-based position of its QSO in the log; sorting
 // moves rows but never changes that text, so a selected row finds its QSO by that number.
 #pragma once
@@ -64,6 +68,8 @@ class QsoListModel {
 
   // ---- rows ----
   static QsoListRow BuildRow(const CQsoData& qso, int number, const QsoListDisplay& display);
+  // One cell of BuildRow's row.
+  static std::string BuildCell(const CQsoData& qso, int number, int column, const QsoListDisplay& display);
   // Empties the list, builds one row per QSO in log order, then sorts by the remembered
   // column and direction (the log-order flag follows them).
   void FillQsoList(const QsoList& log, const QsoListDisplay& display);
@@ -77,8 +83,11 @@ class QsoListModel {
   // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
   bool RemoveRowByNumber(int number);
 
-  int RowCount() const { return static_cast<int>(rows_.size()); }
-  const QsoListRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  int RowCount() const { return static_cast<int>(order_.size()); }
+  // The texts of the row shown at this place (0 top), made now.
+  QsoListRow Row(int row) const;
+  // One cell of it; empty for a row or column outside the list.
+  std::string Cell(int row, int column) const;
   // The QSO number (1-based log position) a row shows in column 0; 0 for a bad row.
   int QsoNumberOfRow(int row) const;
 
@@ -106,10 +115,16 @@ class QsoListModel {
   int YearDisp() const { return display_.yearDisp; }
 
  private:
+  struct Entry {
+    CQsoData qso;  // the record as it was listed
+    int number;    // its QSO number (column 0)
+  };
+  const Entry& EntryOfRow(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
   void SortBy(int column);
   void UpdateLogOrderFlag();
 
-  std::vector<QsoListRow> rows_;
+  std::vector<Entry> entries_;           // in the order they were listed
+  std::vector<std::uint32_t> order_;     // shown row -> entry
   std::array<int, kQsoListColumns> widths_{};
   std::array<int, 20> sortAscending_{};
   int sortColumn_ = 0;

@@ -49,22 +49,27 @@ int CompareQsoSortKeys(const QsoSortKey& a, const QsoSortKey& b) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-void SortQsoRows(std::vector<QsoListRow>& rows, int column, bool ascending, int yearDisp) {
-  const std::size_t n = rows.size();
+void SortQsoRowOrder(std::vector<std::uint32_t>& order, const std::function<QsoSortKey(std::uint32_t)>& keyOf,
+                     bool ascending) {
+  const std::size_t n = order.size();
   if (n < 2) return;
   std::vector<QsoSortKey> keys;
   keys.reserve(n);
-  for (const QsoListRow& r : rows) keys.push_back(MakeQsoSortKey(r.cells[static_cast<std::size_t>(column)], column, yearDisp));
-  std::vector<std::size_t> order(n);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+  for (std::uint32_t e : order) keys.push_back(keyOf(e));
+  auto before = [&](std::size_t x, std::size_t y) {
     const int c = CompareQsoSortKeys(keys[x], keys[y]);
     return ascending ? c < 0 : c > 0;
-  });
-  std::vector<QsoListRow> sorted;
-  sorted.reserve(n);
-  for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
-  rows = std::move(sorted);
+  };
+  bool sorted = true;
+  for (std::size_t i = 1; i < n && sorted; ++i) sorted = !before(i, i - 1);
+  if (sorted) return;
+  std::vector<std::size_t> place(n);
+  std::iota(place.begin(), place.end(), std::size_t{0});
+  std::stable_sort(place.begin(), place.end(), before);
+  std::vector<std::uint32_t> sortedOrder;
+  sortedOrder.reserve(n);
+  for (std::size_t i : place) sortedOrder.push_back(order[i]);
+  order = std::move(sortedOrder);
 }
 
 }  // namespace qbx

@@ -8,13 +8,12 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
+#include "view/ViewMessages.h"
 
 namespace qbx {
 namespace {
 
 using A = TimerAction;
-
-constexpr unsigned kRefreshFrameTitleMessage = WM_USER + 11;
 
 bool IsDigitalMode(ModeCode m) { return m == kModeRTTY || (m >= kModePSK && m <= kModeFSK); }
 
@@ -250,7 +249,7 @@ void ViewTimers::RigFrequencyMonitor() {
       s_.cqRepeat.on = 0;
       s_.cqRepeat.repeatsLeft = -1;
       timers_.KillTimer(kTimerCqRepeat);
-      queue_.Post(PostedMessage{0, kRefreshFrameTitleMessage, 0, 0, {}});
+      queue_.Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
     }
     s_.runFreqMhz = f;
   }

@@ -93,6 +93,7 @@ class RecordingKeyer : public NullKeyer {
   void SendMessageSlot(int slot) override { log_.push_back("SendMessageSlot(" + std::to_string(slot) + ")"); }
   void OnSendNr() override { log_.push_back("OnSendNr()"); }
   void SetRunSequenceCall(const std::string& call) override { log_.push_back("SetRunSequenceCall(" + call + ")"); }
+  void ShowCwSpeed() override { log_.push_back("ShowCwSpeed()"); }
 
  private:
   CallLog& log_;

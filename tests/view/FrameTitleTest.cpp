@@ -15,14 +15,13 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 TEST(FrameTitle, CwSpeedRunStateAndApplicationName) {
   FrameTitleInput in;
-  in.docTitle = "ja1.lg8";
+  in.docTitle = "quelbr.lg8";
   in.version = "Quelbrix 0.1";
   in.cwMode = true;
   in.dotMs = 50;
   in.runMode = true;
   EXPECT_EQ(ComposeFrameTitle(in, Band),
-            "ja1.lg8   - " + J("WINDOWS アプリケーション QUELBRIX") +
-                "  Quelbrix 0.1            running mode       24WPM");
+            "quelbr.lg8   - QUELBRIX  Quelbrix 0.1            running mode       24WPM");
   in.cwMode = false;
   in.runMode = false;
   in.spEnterMode = true;

@@ -18,8 +18,6 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
-#include "view/EntryView.h"
-#include "view/services/IContestService.h"
 
 namespace qbx {
 namespace {
@@ -198,12 +196,6 @@ bool RunDlgUr(IniStore& ini, bool show18, IFileDialog& files, IMessageBox& box, 
               QWidget* parent) {
   CDlgUr dialog(ini, show18, files, box, logTitle, parent);
   return dialog.exec() == QDialog::Accepted;
-}
-
-void OnSetSentNumbers(CEntryView& view, IContestService& contest, IniStore& ini, IFileDialog& files,
-                      IMessageBox& box, const std::string& logTitle, QWidget* parent) {
-  if (RunDlgUr(ini, view.Settings().band18MHz != 0, files, box, logTitle, parent)) contest.ReloadSentExchange();
-  view.FocusCallBox();
 }
 
 }  // namespace qbx

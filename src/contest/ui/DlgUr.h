@@ -15,8 +15,6 @@ class QPushButton;
 
 namespace qbx {
 
-class CEntryView;
-class IContestService;
 class IFileDialog;
 class IMessageBox;
 class IniStore;
@@ -72,10 +70,5 @@ class CDlgUr : public QDialog {
 // Runs the editor modally; true when it was closed with OK (the table is then written).
 bool RunDlgUr(IniStore& ini, bool show18, IFileDialog& files, IMessageBox& box, const std::string& logTitle,
               QWidget* parent);
-
-// The view's "送信ﾅﾝﾊﾞｾｯﾄ" command: runs the editor; after OK the sent box is refreshed from the
-// new texts. The focus goes back to the Call box.
-void OnSetSentNumbers(CEntryView& view, IContestService& contest, IniStore& ini, IFileDialog& files,
-                      IMessageBox& box, const std::string& logTitle, QWidget* parent);
 
 }  // namespace qbx

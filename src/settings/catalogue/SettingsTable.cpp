@@ -37,6 +37,20 @@ std::string WsjtxLogDefault() {
 
 bool FreqModeLimSaved(const ViewSettings& v) { return v.entry.freqModeLim.SAVE != 0; }
 
+// The bands and modes the pickers offer when the settings file does not say.
+int FreqModeSetBandDefault(int band) {
+  switch (band) {
+    case 0: case 1: case 2: case 4: case 6: case 8: case 9: case 10: case 11: case 12: return 1;
+    default: return 0;
+  }
+}
+int FreqModeSetModeDefault(int mode) {
+  switch (mode) {
+    case 0: case 1: case 2: case 3: case 4: case 7: case 12: case 13: case 17: case 23: return 1;
+    default: return 0;
+  }
+}
+
 // Replaces the first 32 bytes of a message text with a 32-byte binary value; any other
 // length leaves the text as read.
 void PatchMessage(std::string& text, const std::vector<std::uint8_t>& bytes) {
@@ -289,6 +303,14 @@ void AddEntrySettings(Builder& b) {
           [](ViewSettings& v, int n) -> int& { return v.entry.freqModeLim.Switch[n]; }, i)
         .ReadIf(FreqModeLimSaved);
   }
+
+  b.Section("FreqModeSet");
+  for (int band = 0; band < kSettingsBandCount; ++band)
+    b.Int(BandKey(band), FreqModeSetBandDefault(band),
+          [](ViewSettings& v, int n) -> int& { return v.entry.freqModeSet.Band[n]; }, band);
+  for (int mode = 0; mode < kSettingsModeCount; ++mode)
+    b.Int(ModeName(mode), FreqModeSetModeDefault(mode),
+          [](ViewSettings& v, int n) -> int& { return v.entry.freqModeSet.Mode[n]; }, mode);
 
 #define S entry.rem
   b.Section("REM");

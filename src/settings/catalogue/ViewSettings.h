@@ -161,6 +161,13 @@ struct EntrySettings {
     std::array<int, kFreqModeLimCount> Switch{};
   } freqModeLim;
 
+  // The bands and modes the band and mode pickers offer (1 = offered), by band and mode code.
+  // The pickers read the file again at each opening; these are the values of the last load.
+  struct FreqModeSet {
+    std::array<int, kSettingsBandCount> Band{};
+    std::array<int, kSettingsModeCount> Mode{};
+  } freqModeSet;
+
   // Remark-button captions (read on the first run only).
   struct Rem {
     std::string QSL_BT, JARL_BT, QRP_BT, MOB_BT, CALL_Q_BT, MUL_Q_BT;

@@ -22,6 +22,8 @@ class IKeyer {
   virtual void SetRunSequenceCall(const std::string& call) = 0;
   // The flag that the message macros read after a cancel.
   virtual void OnEntryCancelled() = 0;
+  // Shows the keyer speed in its box (after the mode changed).
+  virtual void ShowCwSpeed() = 0;
 };
 
 }  // namespace qbx

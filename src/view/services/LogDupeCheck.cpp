@@ -11,6 +11,52 @@ LogDupeCheck::LogDupeCheck(ILogDocument& doc, const IClock& clock, IMessageBox& 
   cache_.RebuildQsoCache(doc_.Log());
 }
 
+LogDupeCheck::~LogDupeCheck() {
+  if (queue_) queue_->SetHandler(kDupeIndexWindow, nullptr);
+}
+
+void LogDupeCheck::RebuildThroughQueue(IMessageQueue& queue) {
+  queue_ = &queue;
+  queue_->SetHandler(kDupeIndexWindow, [this](const PostedMessage& msg) {
+    if (msg.message == WM_DUPE_INDEX_REBUILD) OnRebuildMessage();
+  });
+  if (!IndexInStep()) ScheduleRebuild();
+}
+
+bool LogDupeCheck::IndexInStep() { return index_.InStepWith(doc_.Log()); }
+
+void LogDupeCheck::ScheduleRebuild() {
+  if (!queue_ || rebuildPosted_) return;
+  rebuildPosted_ = true;
+  PostedMessage msg;
+  msg.window = kDupeIndexWindow;
+  msg.message = WM_DUPE_INDEX_REBUILD;
+  queue_->Post(std::move(msg));
+}
+
+void LogDupeCheck::OnRebuildMessage() {
+  rebuildPosted_ = false;
+  QsoList& log = doc_.Log();
+  if (!index_.InStepWith(log)) index_.Rebuild(log);
+}
+
+void LogDupeCheck::OnQsoAppended(QsoPos pos) {
+  index_.OnAppended(pos);
+  if (!IndexInStep()) ScheduleRebuild();
+}
+
+void LogDupeCheck::OnTakeBack(QsoPos pos) {
+  index_.OnRemoving(pos);
+  cache_.OnTakeBack(pos);
+  // The QSO is erased after this notice: an index that could not follow is rebuilt after it.
+  if (!index_.Valid()) ScheduleRebuild();
+}
+
+void LogDupeCheck::OnLogReplaced() {
+  index_.Invalidate();
+  ScheduleRebuild();
+}
+
 std::optional<QsoPos> LogDupeCheck::FindQso(const DupeLookup& q) {
   QsoList& log = doc_.Log();
   DupeQuery query;
@@ -21,7 +67,12 @@ std::optional<QsoPos> LogDupeCheck::FindQso(const DupeLookup& q) {
   query.contest = q.contest;
   query.rcvd = q.rcvd;
   query.time = q.time;
-  if (!index_.InStepWith(log)) index_.Rebuild(log);
+  if (!index_.InStepWith(log)) {
+    // Without a queue the search rebuilds; with one, the rebuild is on its way (asked again
+    // in case the log changed after it ran) and this search walks the log.
+    if (queue_) ScheduleRebuild();
+    else index_.Rebuild(log);
+  }
   const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false, &index_);
   if (pos == log.end()) return std::nullopt;
   return pos;
@@ -33,6 +84,7 @@ std::string LogDupeCheck::FormatWorkedBefore(QsoPos found) {
 
 void LogDupeCheck::OnLogEdited() {
   index_.Invalidate();
+  ScheduleRebuild();
   if (cache_.Switch()) cache_.RebuildQsoCache(doc_.Log());
 }
 

@@ -1,6 +1,10 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
 // worked-before line and the QSO cache. No partial-check window: that part and its exchange
 // conversions answer as the null dupe check does.
+//
+// The call index is rebuilt from the message queue right after a change it cannot follow
+// (an edit, a sort, another log), not inside the operator's next keystroke; a check that
+// comes before the rebuild walks the log.
 #pragma once
 
 #include <functional>
@@ -8,9 +12,14 @@
 #include "dupe/DupeSearchIndex.h"
 #include "dupe/QsoCache.h"
 #include "dupe/WorkedBefore.h"
+#include "platform/WindowServices.h"
 #include "view/services/NullServices.h"
 
 namespace qbx {
+
+// Window id of the dupe check's receiver in the message queue, and its message.
+constexpr int kDupeIndexWindow = 0x4449;
+constexpr unsigned WM_DUPE_INDEX_REBUILD = WM_USER + 1;
 
 class ILogDocument;
 class IClock;
@@ -20,32 +29,45 @@ class LogDupeCheck : public NullDupeCheck {
   // settings: read at each call (the view's DupeModeOnce, DupeOnlySameday, DupeUTC, 1R8MHz).
   LogDupeCheck(ILogDocument& doc, const IClock& clock, IMessageBox& box, std::function<DupeSettings()> settings,
                int cacheOn = 1);
+  ~LogDupeCheck() override;
+  LogDupeCheck(const LogDupeCheck&) = delete;
+  LogDupeCheck& operator=(const LogDupeCheck&) = delete;
+
+  // From now on the index is rebuilt through this queue (registered as kDupeIndexWindow).
+  // Without a queue it is rebuilt inside the first search after the change.
+  void RebuildThroughQueue(IMessageQueue& queue);
 
   std::optional<QsoPos> FindQso(const DupeLookup& q) override;
   std::string FormatWorkedBefore(QsoPos found) override;
   void ClearLastFound() override { last_.Clear(); }
   // The QSO cache is fed by the log document itself (through its log host, EntryLogHost) on
   // every append and load; here only the call index follows.
-  void OnQsoAppended(QsoPos pos) override { index_.OnAppended(pos); }
-  void OnTakeBack(QsoPos pos) override {
-    index_.OnRemoving(pos);
-    cache_.OnTakeBack(pos);
-  }
+  void OnQsoAppended(QsoPos pos) override;
+  void OnTakeBack(QsoPos pos) override;
   void OnLogEdited() override;
   // The document started or read a log: every indexed position is gone.
-  void OnLogReplaced() { index_.Invalidate(); }
+  void OnLogReplaced();
+
+  // The index answers for the log as it is now (no rebuild waiting).
+  bool IndexInStep();
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
 
  private:
+  // Has the queue rebuild the index unless a rebuild is waiting already.
+  void ScheduleRebuild();
+  void OnRebuildMessage();
+
   ILogDocument& doc_;
   const IClock& clock_;
   std::function<DupeSettings()> settings_;
   QsoCache cache_;
   // Calls -> positions, kept in step on appends and take-backs, dropped on any other change
-  // and rebuilt at the next search; the search walks the log whenever it is out of step.
+  // and rebuilt from the queue; the search walks the log whenever it is out of step.
   DupeIndex index_;
+  IMessageQueue* queue_ = nullptr;
+  bool rebuildPosted_ = false;
   LastDupeQso last_;
 };
 

@@ -5,12 +5,15 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
+
+#include <tuple>
 
 #include "logio/LogIOCommands.h"
 #include "platform/ui/QtConvert.h"
@@ -123,6 +126,14 @@ void CMainFrame::BuildMenus() {
   contest->setData(frame_cmd::kContestButton);
   actions_[frame_cmd::kContestButton] = contest;
   connect(contest, &QAction::triggered, this, [this] { view_.OnCommand(frame_cmd::kContestButton); });
+  for (auto [command, text, keys] : {std::tuple{frame_cmd::kModeSelect, "ﾓｰﾄﾞ\tCtrl+M", "Ctrl+M"},
+                                     std::tuple{frame_cmd::kBandSelect, "周波数\tCtrl+F", "Ctrl+F"}}) {
+    QAction* action = settings->addAction(U(text));
+    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setData(command);
+    actions_[command] = action;
+    connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
+  }
 }
 
 void CMainFrame::BuildToolBar() {

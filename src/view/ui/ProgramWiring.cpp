@@ -30,6 +30,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/OpenInViewer.h"
+#include "view/ViewMessages.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
@@ -37,6 +38,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "view/ui/QtEntryPickers.h"
 
 namespace qbx {
 
@@ -191,6 +193,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   scoringHost_->Bind(view_.get());
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
+  dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
 
   form_ = new CEntryForm(*view_);
@@ -215,9 +218,24 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
   WireLogExports();
+  pickers_ = std::make_unique<QtEntryPickers>(
+      ini_, [this] { return static_cast<std::uint32_t>(settings_.colours.mainColor.BtnSel); },
+      [this] { return view_->Settings().band18MHz == 1; }, form_);
+  view_->SetPickers(pickers_.get());
+  // The view's window messages; those of subsystems not built yet have no receiver.
+  queue_.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) {
+    switch (msg.message) {
+      case WM_CHECK_CALL: view_->OnCheckCall(); break;
+      case WM_REFRESH_FRAME_TITLE: frame_->OnUpdateFrameTitle(); break;
+      case WM_MODE_SELECT: view_->OnModeBoxClick(); break;
+      default: break;
+    }
+  });
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
+    else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else logio_->OnCommand(command);
   });
 
@@ -232,6 +250,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
+  queue_.SetHandler(kEntryViewWindow, nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);

@@ -11,9 +11,8 @@
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
-#include "contest/SentNumberContestService.h"
-#include "logio/LogIO.h"
 #include "dupe/EntityLookup.h"
+#include "logio/LogIO.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
@@ -32,6 +31,7 @@
 #include "view/ViewTimers.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
+#include "view/services/SentNumberContestService.h"
 
 namespace qbx {
 
@@ -40,6 +40,7 @@ class CMainFrame;
 class ContestSelectFlow;
 class EntryContestButton;
 class EntryViewSelectionHost;
+class IEntryPickers;
 class QtChildWindowFactory;
 class QtContestDialogs;
 class RigControl;
@@ -160,6 +161,7 @@ class QuelbrixProgram {
   std::unique_ptr<QtContestDialogs> contestDialogs_;
   std::unique_ptr<ContestSelectFlow> selectFlow_;
   std::unique_ptr<EntryContestButton> contestButton_;
+  std::unique_ptr<IEntryPickers> pickers_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame

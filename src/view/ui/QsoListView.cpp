@@ -28,7 +28,7 @@ QVariant QsoListTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rows_.RowCount()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return FromCp932(rows_.Row(index.row()).cells[static_cast<std::size_t>(index.column())]);
+      return FromCp932(rows_.Cell(index.row(), index.column()));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignVCenter |
                                  (QsoListColumns()[static_cast<std::size_t>(index.column())].alignRight ? Qt::AlignRight : Qt::AlignLeft));

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QPushButton>
 
-#include "contest/SentNumberContestService.h"
 #include "contest/ui/DlgUr.h"
 #include "fakes/MemoryLogDocument.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -16,6 +15,8 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
+#include "view/services/SentNumberContestService.h"
+#include "view/ui/SentNumbersCommand.h"
 
 namespace qbx {
 namespace {

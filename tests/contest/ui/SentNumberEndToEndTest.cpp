@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "contest/SentNumberContestService.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -13,6 +12,7 @@
 #include "support/TempFolder.h"
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
+#include "view/services/SentNumberContestService.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {

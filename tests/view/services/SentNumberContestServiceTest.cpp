@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contest/SentNumberContestService.h"
+#include "view/services/SentNumberContestService.h"
 #include "fakes/MemoryLogDocument.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"

@@ -1,4 +1,4 @@
-#include "contest/SentNumberContestService.h"
+#include "view/services/SentNumberContestService.h"
 
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
