@@ -120,6 +120,8 @@ class CEntryView {
   void BandChanged(BandCode oldBand, int antennaFlag);
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
   void ShowModeText();
+  // The speed box (the mode box in CW with CWWPM 1): "CW" and the keyer's WPM in two colours.
+  void ShowCwSpeed();
 
   // ---- judging ----
   int IsExchangeLongerThanReport(const std::string& rcvd) const;
@@ -171,6 +173,12 @@ class CEntryView {
   void UpdateMainFrameTitle() {
     if (frameTitleRefresh_) frameTitleRefresh_();
   }
+
+  // The keyer the view sends with and reads its speed and PTT from.
+  IKeyer& Keyer() { return *s_.keyer; }
+  const IKeyer& Keyer() const { return *s_.keyer; }
+  // F5 in CW (the least of the CQ key: the CQ message).
+  void OnSendCq();
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.

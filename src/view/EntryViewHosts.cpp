@@ -90,8 +90,14 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.runMode = s.runMode != 0;
   in.spEnterMode = s.spEnterMode != 0;
   in.rigControlOn = s.rigControl != 0;
+  in.dotMs = view_.Keyer().DotMs();
   return in;
 }
+
+bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState() == 1; }
+
+void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
+void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }

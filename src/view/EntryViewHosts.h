@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/LogHost.h"
+#include "keying/CwKeyer.h"
 #include "view/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 
@@ -82,6 +83,9 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   void SetShutDown(std::function<void()> f) { shutDown_ = std::move(f); }
   void SetCommandHandler(std::function<void(int)> f) { command_ = std::move(f); }
 
+  // The "速" button: checked while the keyer's base speed is in use.
+  bool SpeedToggle() const override;
+
   int ConnectedCount() const override { return 0; }
 
   void OnLookupReply(const std::string& text) override { lastLookupReply_ = text; }
@@ -92,6 +96,17 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::string lastLookupReply_;
   std::function<void()> shutDown_;
   std::function<void(int)> command_;
+};
+
+// What the keyer tells the view: the speed in the title and the speed box.
+class EntryKeyerView : public IKeyerView {
+ public:
+  explicit EntryKeyerView(CEntryView& view) : view_(view) {}
+  void UpdateMainFrameTitle() override;
+  void ShowCwSpeed() override;
+
+ private:
+  CEntryView& view_;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.

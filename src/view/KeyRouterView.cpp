@@ -27,6 +27,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
   k.takenBackPending = takenBack_.pending;
+  k.pttOn = s_.keyer->PttActive();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -79,7 +80,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
-        // F3: with no keyer reached yet, clearing the entry is what is left of it.
+        // F3: clearing the entry (its stopping steps come with the message keys).
         case A::ClearAndStopSending: v.OnCancelButton(); break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
@@ -101,6 +102,20 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         }
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
+        case A::OnSendCq: v.OnSendCq(); break;
+        case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
+        // Esc: the keyer stops (CQ repeat, voice and recordings stop with their components);
+        // with EscCWStopMode 0 it is the cancel button.
+        case A::StopAllSending:
+          if (v.keySettings_.escCwStopMode == 0) v.OnCancelButton();
+          else v.s_.keyer->OnAbortSending();
+          break;
+        case A::OnCwSpeedToggle: v.s_.keyer->OnCwSpeedToggle(); break;
+        case A::OnCwFaster: v.s_.keyer->OnCwFaster(); break;
+        case A::OnCwSlower: v.s_.keyer->OnCwSlower(); break;
+        case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
+        case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
+        case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         default: break;  // the component is not reached from the view yet
       }

@@ -86,7 +86,8 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
   }
   void ScrollQsoListToEnd() override { p_.form_->ShowLastQsoRow(); }
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
-  int KeyerBaseSpeed() const override { return p_.settings_.station.cw.Speed; }
+  // The keyer's base dot: the speed keys survive a restart (never 0).
+  int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
 
  private:
   QuelbrixProgram& p_;
@@ -108,6 +109,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       dupe_(documentLog_, clock, box, [this] { return CurrentDupeSettings(); },
             settings_.entry.currentData.QSOcache),
       contest_(documentLog_, ini) {
+  IOneShotTimers* keyerTimers = place.keyerTimers;
+  if (!keyerTimers) {
+    ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
+    keyerTimers = ownKeyerTimers_.get();
+  }
+  keyer_ = std::make_unique<CwKeyer>(
+      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : noKeyPath_},
+      CwKeyerSettingsFrom(settings_.station));
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
@@ -116,7 +125,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.ini = &ini;
   services.contest = &contest_;
   services.dupe = &dupe_;
+  services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
+  keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
@@ -144,6 +155,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
+    if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.
@@ -153,10 +166,12 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
+  keyer_->SetView(keyerView_.get());
   viewTimers_->StartViewTimers();
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
+  keyer_->SetView(nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);

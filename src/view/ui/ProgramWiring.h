@@ -12,6 +12,9 @@
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "contest/SentNumberContestService.h"
+#include "keying/CwKeyer.h"
+#include "keying/KeyPath.h"
+#include "platform/OneShotTimers.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -44,6 +47,10 @@ struct ProgramPlace {
   // The ports, devices and links of the other subsystems; null: the program's own (tests
   // hand in a recorder).
   IViewStartupLinks* links = nullptr;
+  // The CW keying path and the keyer's one-shot timers; null: none yet (nothing keyed) and
+  // the real-time timers (tests hand in a recorder and a virtual clock).
+  IKeyPath* keyPath = nullptr;
+  IOneShotTimers* keyerTimers = nullptr;
 };
 
 class QuelbrixProgram {
@@ -69,6 +76,7 @@ class QuelbrixProgram {
   EntryFrameView& FrameView() { return *frameView_; }
   LogDupeCheck& Dupe() { return dupe_; }
   SentNumberContestService& Contest() { return contest_; }
+  CwKeyer& Keyer() { return *keyer_; }
   ChildWindows& Windows() { return *windows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
@@ -103,7 +111,12 @@ class QuelbrixProgram {
   DocumentLog documentLog_;
   LogDupeCheck dupe_;
   SentNumberContestService contest_;
+  // The keyer (before the view, which sends with it).
+  std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
+  NullKeyPath noKeyPath_;
+  std::unique_ptr<CwKeyer> keyer_;
   std::unique_ptr<CEntryView> view_;
+  std::unique_ptr<EntryKeyerView> keyerView_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;

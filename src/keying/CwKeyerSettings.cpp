@@ -1,0 +1,32 @@
+#include "keying/CwKeyerSettings.h"
+
+#include "settings/catalogue/ViewSettings.h"
+
+namespace qbx {
+
+CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station) {
+  const StationSettings::Cw& cw = station.cw;
+  CwKeyerSettings s;
+  s.cwPort = cw.CW_PORT;
+  s.speed = cw.Speed;
+  s.secondSpeed = cw.SecondSpeed;
+  s.thirdSpeed = cw.ThirdSpeed;
+  s.speedChange = cw.SpeedChange;
+  s.pitch = cw.Pitch;
+  s.spc = cw.SPC;
+  s.firstExt = cw.k1ST_EXT;
+  s.txDelay = cw.TXDELAY;
+  s.pttDelay = cw.PTTDELAY;
+  s.pttCtl = cw.PTTCtl;
+  s.beep = cw.Beep;
+  s.usbifPttRig2 = cw.USBIF_PTTRIG2;
+  s.pwmStep = cw.PWM_STEP;
+  s.winkeySpdchg = cw.WINKEY_SPDCHG;
+  s.winkeySpeedH = cw.WINKEY_SPEEDH;
+  s.winkeySpeedL = cw.WINKEY_SPEEDL;
+  s.amdKey = cw.AMD_KEY;
+  s.cqMessage = cw.CQ;
+  return s;
+}
+
+}  // namespace qbx
