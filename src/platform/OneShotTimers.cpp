@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <system_error>
 
 namespace qbx {
 
@@ -68,7 +69,13 @@ std::int64_t RealTimeOneShotTimers::NowNs() {
 }
 
 RealTimeOneShotTimers::RealTimeOneShotTimers() {
-  thread_ = std::thread([this] { Run(); });
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (const std::system_error&) {
+    // No thread: every Arm fails, and the keyer says that its timer cannot be used.
+    stop_ = true;
+    return;
+  }
   // Real-time priority where the system grants it; otherwise the thread runs as it is.
   sched_param param{};
   param.sched_priority = std::max(sched_get_priority_min(SCHED_FIFO), 10);

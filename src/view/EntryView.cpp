@@ -281,6 +281,10 @@ void CEntryView::ShowCwSpeed() {
                                  settings_.wpmColour);
 }
 
+void CEntryView::OnSpeedBoxRightClick() {
+  if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(s_.ini->GetInt("CW", "WPM_DEF", 24));
+}
+
 void CEntryView::OnSendCq() {
   if (state_.mode == kModeCW) s_.keyer->OnSendCq();
 }

@@ -173,12 +173,16 @@ class CEntryView {
   void UpdateMainFrameTitle() {
     if (frameTitleRefresh_) frameTitleRefresh_();
   }
+  // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
+  void SetTimerService(ITimerService* timers) { viewTimers_ = timers; }
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
   const IKeyer& Keyer() const { return *s_.keyer; }
   // F5 in CW (the least of the CQ key: the CQ message).
   void OnSendCq();
+  // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
+  void OnSpeedBoxRightClick();
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.
@@ -233,6 +237,7 @@ class CEntryView {
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
   std::function<void()> frameTitleRefresh_;
+  ITimerService* viewTimers_ = nullptr;
 };
 
 }  // namespace qbx

@@ -2,6 +2,7 @@
 // router command carried out by the view's operation or the component that owns it.
 // Commands of components that the view does not reach yet do nothing.
 #include "platform/IniStore.h"
+#include "platform/WindowServices.h"
 #include "view/EntryView.h"
 
 namespace qbx {
@@ -115,6 +116,12 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::OnCwSlower: v.s_.keyer->OnCwSlower(); break;
         case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
         case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
+        case A::SetViewTimer:
+          if (v.viewTimers_) v.viewTimers_->SetTimer(c.arg, c.arg2);
+          break;
+        case A::KillViewTimer:
+          if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);
+          break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         default: break;  // the component is not reached from the view yet

@@ -127,6 +127,32 @@ TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
   EXPECT_EQ(rig.path.Trace(), "P+0 P-20");
 }
 
+TEST_F(EntryKeyerTest, ARightClickOnTheSpeedBoxSetsTheRunSpeedInCwOnly) {
+  ini.WriteInt("CW", "WPM_DEF", 30);
+  view->ChangeMode(kModeSSB, kModeCW, 0);
+  view->OnSpeedBoxRightClick();
+  EXPECT_EQ(rig.keyer->BaseDotMs(), 50);
+  view->ChangeMode(kModeCW, kModeSSB, 0);
+  view->OnSpeedBoxRightClick();
+  EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
+  EXPECT_EQ(win.texts[kCtlMode], "CW 30");
+}
+
+TEST_F(EntryKeyerTest, CtrlXTogglesPttWithItsGuardTimer) {
+  view->SetTimerService(&rig.viewTimers);
+  EXPECT_TRUE(Key('X', kModCtrl));
+  EXPECT_EQ(rig.keyer->PttActive(), 1);
+  EXPECT_TRUE(rig.viewTimers.IsRunning(kViewTimerPttGuard));
+  EXPECT_EQ(rig.viewTimers.NextDue(), 5 * 60000);  // HOMEKEYTIMER 5 minutes
+  rig.Run(1000);
+  EXPECT_TRUE(Key('X', kModCtrl));
+  EXPECT_EQ(rig.keyer->PttActive(), 0);
+  EXPECT_FALSE(rig.viewTimers.IsRunning(kViewTimerPttGuard));
+  rig.Run(100);
+  EXPECT_EQ(rig.path.Trace(), "P+0 P-1020");
+  view->SetTimerService(nullptr);
+}
+
 TEST_F(EntryKeyerTest, TheTuneTimerAndTheRunModeSpeedReachTheKeyer) {
   rig.keyer->StartCwSend("TTT", 1);
   rig.Run(100);

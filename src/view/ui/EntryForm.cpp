@@ -97,6 +97,8 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
           [this] { view_.OnCancelButton(); });
+  controls_[kCtlMode]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(controls_[kCtlMode], &QWidget::customContextMenuRequested, this, [this] { view_.OnSpeedBoxRightClick(); });
   connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);

@@ -167,11 +167,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   keyer_->SetView(keyerView_.get());
+  view_->SetTimerService(&timers_);
   viewTimers_->StartViewTimers();
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
   keyer_->SetView(nullptr);
+  view_->SetTimerService(nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);
