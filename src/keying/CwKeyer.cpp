@@ -19,6 +19,8 @@ CwKeyer::CwKeyer(CwKeyerServices services, const CwKeyerSettings& settings) : s_
   fastDotMs_ = set_.secondSpeed;
   slowDotMs_ = set_.thirdSpeed;
   dotMs_ = baseDotMs_;
+  macroState_.daCountdown = set_.macros.daNumMax;
+  macroState_.dbCountdown = set_.macros.dbNumMax;
   s_.queue.SetHandler(kKeyerWindow, [this](const PostedMessage& msg) { OnNotice(msg); });
 }
 
@@ -56,6 +58,9 @@ CwKeyerSnapshot CwKeyer::Snapshot() const {
 // ---------------- messages ----------------
 
 void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
+  // The macros read the view on the GUI thread, before the chain is touched.
+  const CwMacroView macroView = view_ ? view_->MacroView() : CwMacroView{};
+  const CwExpansion expansion = ExpandCwMacros(text, macroView, set_.macros, macroState_);
   {
     std::lock_guard<std::mutex> guard(lock_);
     sendStartComplete_ = false;
@@ -65,13 +70,10 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
     state_ = 0;
     pending_.clear();
     current_ = 0;
-    // The text as it stands, cut to fit (never inside a double-byte character), with its
-    // closing '^'.
-    text_.clear();
-    if (!text.empty()) {
-      text_ = text.substr(0, SjisSafeCutLength(text, kMaxTextBytes - 1));
-      text_ += kEndOfMessage;
-    }
+    // A message that expands to its end marker alone sends nothing (no PTT either).
+    text_ = expansion.text.size() > 1 ? expansion.text : std::string();
+    prosign_ = expansion.prosign;
+    callAtSend_ = expansion.callAtSend;
     if (text_.empty()) {
       EndCwSendLocked();
       sendStartComplete_ = true;
@@ -296,9 +298,12 @@ void CwKeyer::LoadNextCwElement() {
       return;
     }
     const unsigned char c = static_cast<unsigned char>(text_[0]);
-    // The call checkpoint (and a prosign marker whose elements are not known here) is sent
-    // as a letter space.
-    pending_ = std::string(MorseElementTable::Lookup(c));
+    if (c == kProsignMarker && !prosign_.empty()) {
+      pending_ = prosign_;
+    } else {
+      // The call checkpoint is sent as a letter space.
+      pending_ = std::string(MorseElementTable::Lookup(c));
+    }
     text_.erase(0, 1);
   }
   current_ = pending_[0];

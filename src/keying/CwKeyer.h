@@ -43,6 +43,8 @@ class IKeyerView {
   virtual void OnCwMessageEnded() {}
   // The PTT tail ran out: PTT is released.
   virtual void OnPttReleased() {}
+  // The boxes and state the message macros read, when a message starts.
+  virtual CwMacroView MacroView() { return {}; }
 };
 
 // The window id and messages of the keyer's notices on the message queue.
@@ -118,8 +120,8 @@ class CwKeyer : public NullKeyer {
   void EndCwSend();
   CwKeyerSnapshot Snapshot() const;
 
-  // The longest text a message keeps, with its closing '^'.
-  static constexpr std::size_t kMaxTextBytes = 255;
+  // The countdowns and the worked-before flag of the message macros.
+  const CwMacroState& MacroState() const { return macroState_; }
 
  private:
   // All of these run with lock_ held.
@@ -169,6 +171,9 @@ class CwKeyer : public NullKeyer {
   bool pttLine_ = false;      // PTT asserted on the path
   bool messageOpen_ = false;  // a message started and its end not yet told
   bool sendStartComplete_ = true;
+  std::string prosign_;       // elements of the message's prosign
+  std::string callAtSend_;    // the call the message's $c or $f sent
+  CwMacroState macroState_;   // GUI thread only
 };
 
 }  // namespace qbx

@@ -26,6 +26,22 @@ CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station) {
   s.winkeySpeedL = cw.WINKEY_SPEEDL;
   s.amdKey = cw.AMD_KEY;
   s.cqMessage = cw.CQ;
+  CwMacroSettings& m = s.macros;
+  m.zeroCode = cw.k0CODE;
+  m.leadingZeroCode = cw.k001_0CODE;
+  m.oneToA = cw.k1toA_conv;
+  m.nineToN = cw.k9toN_conv;
+  m.spaceAdd = cw.SPACE_ADD;
+  m.spaceHalf = cw.SPACE_HALF;
+  m.gm = cw.GM;
+  m.ga = cw.GA;
+  m.ge = cw.GE;
+  m.daNumMax = cw.DA_NUM_MAX;
+  m.dbNumMax = cw.DB_NUM_MAX;
+  m.daText = cw.CW_DA;
+  m.dbText = cw.CW_DB;
+  m.eText = cw.CW_DE;
+  m.winKeyer = cw.CW_PORT == 3;
   return s;
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "keying/CwMacros.h"
+
 namespace qbx {
 
 struct StationSettings;
@@ -27,6 +29,7 @@ struct CwKeyerSettings {
   int winkeySpeedL = 12;   // WINKEY_SPEEDL
   int amdKey = 0;          // AMD_KEY: the USB interface takes no speed
   std::string cqMessage = "CQ TEST DE QQ1QQQ TEST";  // CQ (CP932)
+  CwMacroSettings macros;  // what the message macros read
 };
 
 CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station);

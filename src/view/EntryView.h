@@ -24,6 +24,8 @@
 
 namespace qbx {
 
+struct CwMacroView;
+
 // The entry form's current state.
 struct EntryState {
   ModeCode mode = 0;
@@ -183,6 +185,8 @@ class CEntryView {
   void OnSendCq();
   // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
   void OnSpeedBoxRightClick();
+  // What the message macros read of the view when a message starts (EntryViewKeyer.cpp).
+  CwMacroView MacroView() const;
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.

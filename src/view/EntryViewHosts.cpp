@@ -98,6 +98,7 @@ bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState
 
 void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
 void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
+CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }

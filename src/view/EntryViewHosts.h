@@ -104,6 +104,7 @@ class EntryKeyerView : public IKeyerView {
   explicit EntryKeyerView(CEntryView& view) : view_(view) {}
   void UpdateMainFrameTitle() override;
   void ShowCwSpeed() override;
+  CwMacroView MacroView() override;
 
  private:
   CEntryView& view_;

@@ -48,8 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"ShortPause", "_E", "K+105 P+105 K-155 P-505"},
         // Half-width katakana by its CP932 byte: ﾀ is dash dot.
         TimingCase{"WabunByte", "\xC0", "K+0 P+0 K-157 K+207 K-257 P-607"},
-        // An end marker inside the text ends the message; the rest is not kept waiting.
-        TimingCase{"EndMarkerInsideTheText", "E^E", "K+0 P+0 K-55 P-405"},
+        // An end marker inside a message is dropped: one message, one end.
+        TimingCase{"EndMarkerInsideTheText", "E^E", "K+0 P+0 K-55 K+205 K-255 P-605"},
+        // The prosign AR as one letter: dot dash dot dash dot.
+        TimingCase{"Prosign", "$jAR", "K+0 P+0 K-55 K+105 K-257 K+307 K-357 K+407 K-559 K+609 K-659 P-1009"},
+        // Macros expand: the own call is empty here, an unknown macro vanishes.
+        TimingCase{"MacrosExpand", "$z$iE", "K+0 P+0 K-55 P-405"},
         TimingCase{"EmptyTextSendsNothing", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -153,6 +153,22 @@ TEST_F(EntryKeyerTest, CtrlXTogglesPttWithItsGuardTimer) {
   view->SetTimerService(nullptr);
 }
 
+TEST_F(EntryKeyerTest, MacrosReadTheBoxesTheOwnCallAndTheHourWhenTheMessageStarts) {
+  // A WinKeyer is handed the expanded text as it is.
+  CwKeyerSettings s = PlainKeyerSettings();
+  s.cwPort = kCwPortWinKeyer;
+  CwKeyer winKeyer(CwKeyerServices{rig.timers, rig.viewTimers, rig.queue, rig.box, rig.path}, s);
+  winKeyer.SetView(keyerView.get());
+  ini.WriteString("MYLOC", "CALL", "JA1ZZZ");
+  Type(kCtlCallBox, "JA1.BC");
+  Type(kCtlSentBox, "599007");
+  view->State().serialMode = 1;
+  winKeyer.StartCwSend("$c $g $u DE $i", 1);
+  // 07:13 in Tokyo: "GM".
+  EXPECT_EQ(rig.path.calls.back(), "WinKeyerSendText(JA1?BC` GM 5NN007 DE JA1ZZZ^,5)");
+  winKeyer.SetView(nullptr);
+}
+
 TEST_F(EntryKeyerTest, TheTuneTimerAndTheRunModeSpeedReachTheKeyer) {
   rig.keyer->StartCwSend("TTT", 1);
   rig.Run(100);
