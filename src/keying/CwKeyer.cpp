@@ -19,6 +19,11 @@ CwKeyer::CwKeyer(CwKeyerServices services, const CwKeyerSettings& settings) : s_
   fastDotMs_ = set_.secondSpeed;
   slowDotMs_ = set_.thirdSpeed;
   dotMs_ = baseDotMs_;
+  if (set_.useMessages) {
+    set_.cqMessage = set_.messages.texts[kCwSlotCq];
+    set_.macros.daNumMax = set_.messages.daNumMax;
+    set_.macros.dbNumMax = set_.messages.dbNumMax;
+  }
   macroState_.daCountdown = set_.macros.daNumMax;
   macroState_.dbCountdown = set_.macros.dbNumMax;
   s_.queue.SetHandler(kKeyerWindow, [this](const PostedMessage& msg) { OnNotice(msg); });
@@ -60,7 +65,13 @@ CwKeyerSnapshot CwKeyer::Snapshot() const {
 void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
   // The macros read the view on the GUI thread, before the chain is touched.
   const CwMacroView macroView = view_ ? view_->MacroView() : CwMacroView{};
-  const CwExpansion expansion = ExpandCwMacros(text, macroView, set_.macros, macroState_);
+  CwMacroSettings macros = set_.macros;
+  if (set_.useMessages) {
+    macros.daText = set_.messages.texts[kCwSlotDa];
+    macros.dbText = set_.messages.texts[kCwSlotDb];
+    macros.eText = set_.messages.texts[kCwSlotDe];
+  }
+  const CwExpansion expansion = ExpandCwMacros(text, macroView, macros, macroState_);
   {
     std::lock_guard<std::mutex> guard(lock_);
     sendStartComplete_ = false;
@@ -103,6 +114,18 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
 void CwKeyer::OnSendCq() {
   if (IsSending()) return;
   StartCwSend(set_.cqMessage, 1);
+}
+
+int CwKeyer::LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini) {
+  loadedCwMessageContest_ = LoadContestCwMessageFile(programFolder, contest, set_.messages, ini, macroState_, s_.box);
+  set_.useMessages = true;
+  set_.cqMessage = set_.messages.texts[kCwSlotCq];
+  return loadedCwMessageContest_;
+}
+
+int CwKeyer::SaveCwMessageFile(const std::string& programFolder, int contest, const IniStore& ini) {
+  loadedCwMessageContest_ = SaveContestCwMessageFile(programFolder, contest, set_.messages, ini, macroState_);
+  return loadedCwMessageContest_;
 }
 
 void CwKeyer::EndCwSend() {

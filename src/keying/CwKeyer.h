@@ -123,6 +123,15 @@ class CwKeyer : public NullKeyer {
   // The countdowns and the worked-before flag of the message macros.
   const CwMacroState& MacroState() const { return macroState_; }
 
+  // The operator's messages (GUI thread).
+  const CwMessageTable& Messages() const { return set_.messages; }
+  // The current contest's message file of the program folder: loaded into the table, the
+  // captions and the countdowns, or saved from them. The result (the contest, -1 when the
+  // file could not be read or written) is LoadedCwMessageContest.
+  int LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini);
+  int SaveCwMessageFile(const std::string& programFolder, int contest, const IniStore& ini);
+  int LoadedCwMessageContest() const { return loadedCwMessageContest_; }
+
  private:
   // All of these run with lock_ held.
   void NewChain();
@@ -174,6 +183,7 @@ class CwKeyer : public NullKeyer {
   std::string prosign_;       // elements of the message's prosign
   std::string callAtSend_;    // the call the message's $c or $f sent
   CwMacroState macroState_;   // GUI thread only
+  int loadedCwMessageContest_ = -1;
 };
 
 }  // namespace qbx

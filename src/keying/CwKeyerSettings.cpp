@@ -42,6 +42,8 @@ CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station) {
   m.dbText = cw.CW_DB;
   m.eText = cw.CW_DE;
   m.winKeyer = cw.CW_PORT == 3;
+  s.messages = CwMessageTable::FromSettings(station);
+  s.useMessages = true;
   return s;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "keying/CwMacros.h"
+#include "keying/CwMessageTable.h"
 
 namespace qbx {
 
@@ -29,7 +30,11 @@ struct CwKeyerSettings {
   int winkeySpeedL = 12;   // WINKEY_SPEEDL
   int amdKey = 0;          // AMD_KEY: the USB interface takes no speed
   std::string cqMessage = "CQ TEST DE QQ1QQQ TEST";  // CQ (CP932)
-  CwMacroSettings macros;  // what the message macros read
+  CwMacroSettings macros;  // what the message macros read (their texts: the message table)
+  // The operator's messages; with `useMessages` they give the CQ message, the $a, $b and $e
+  // texts and the periods above (CwKeyerSettingsFrom sets it).
+  CwMessageTable messages;
+  bool useMessages = false;
 };
 
 CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station);

@@ -40,18 +40,26 @@ ViewSettings LoadedSettings(const IniStore& ini) {
   return v;
 }
 
-// The links of the other subsystems as far as they are built: the entity file.
+// The links of the other subsystems as far as they are built: the entity file, the contest's
+// CW message file.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  ProgramLinks(std::string folder, std::function<int()> loadCwMessages, std::function<void()> saveCwMessages)
+      : folder_(std::move(folder)),
+        loadCwMessages_(std::move(loadCwMessages)),
+        saveCwMessages_(std::move(saveCwMessages)) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
     return countries_ != nullptr;
   }
+  int LoadCwMessageFile() override { return loadCwMessages_(); }
+  void SaveCwMessageFile() override { saveCwMessages_(); }
 
  private:
   std::string folder_;
+  std::function<int()> loadCwMessages_;
+  std::function<void()> saveCwMessages_;
   std::shared_ptr<const DxccMdTable> countries_;
 };
 
@@ -143,7 +151,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    ownLinks_ = std::make_unique<ProgramLinks>(
+        folder_, [this] { return LoadCwMessageFile(); },
+        [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); });
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
@@ -153,6 +163,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                              timerState_, view_->TimerTarget());
   WireContestSelection();
   frameView_->SetShutDown([this] { ShutDown(); });
+  frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
     if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
@@ -196,10 +207,17 @@ void QuelbrixProgram::OnInitialUpdate() {
   frame_->OnUpdateFrameTitle();
 }
 
+int QuelbrixProgram::LoadCwMessageFile() {
+  const int contest = keyer_->LoadCwMessageFile(folder_, view_->State().contest, ini_);
+  if (contest >= 0 && frame_) frame_->OnUpdateFrameTitle();
+  return contest;
+}
+
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
 
 void QuelbrixProgram::WireContestSelection() {
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_);
+  selectionHost_->SetCwMessageFileLoader([this] { return LoadCwMessageFile(); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());

@@ -87,6 +87,8 @@ class QuelbrixProgram {
   void OnInitialUpdate();
   // The contest button (control 556) and its menu command.
   void OnContestButton();
+  // The current contest's CW message file into the keyer; the contest, or -1.
+  int LoadCwMessageFile();
 
  private:
   class StartupForm;

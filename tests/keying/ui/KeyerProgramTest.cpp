@@ -10,6 +10,8 @@
 #include <string>
 
 #include "fakes/RecordingKeyPath.h"
+#include "keying/CwMessageTable.h"
+#include "platform/Files.h"
 #include "keying/MorseTable.h"
 #include "platform/IniStore.h"
 #include "platform/OneShotTimers.h"
@@ -111,6 +113,29 @@ TEST_F(KeyerProgram, TheSpeedToggleButtonSwitchesToTheSlowSpeedAndShowsIt) {
   ASSERT_NE(colours, nullptr);
   EXPECT_TRUE(colours->text().contains("#1414ff")) << colours->text().toStdString();
   EXPECT_TRUE(colours->text().contains("#808040")) << colours->text().toStdString();
+}
+
+TEST_F(KeyerProgram, TheContestsMessageFileIsLoadedAtStartAndAfterAnOpenedLogAndSavedAtExit) {
+  ASSERT_TRUE(MakeFolder(folder.File("cwmsg")));
+  std::string lines;
+  for (int n = 1; n <= 30; ++n) lines += (n == 1 ? std::string("EE") : "L" + std::to_string(n)) + "\r\n";
+  ASSERT_TRUE(WriteFileAtomic(folder.File("cwmsg/Cwmsg000.cw"), lines));
+  Start("[CW]\r\nCW_PORT=1\r\nTXDELAY=0\r\nCWMSGCONTEST=1\r\n");
+  EXPECT_EQ(program->Keyer().LoadedCwMessageContest(), 0);
+  EXPECT_EQ(program->Keyer().Messages().texts[kCwSlotUr], "L2");
+  // F5 sends the file's CQ message.
+  Key(Qt::Key_F5);
+  Run(5000);
+  EXPECT_EQ(path.Trace(), "K+0 P+0 K-55 K+205 K-255 P-605");
+  // The file changed on disk: opening a log loads it again.
+  lines.replace(0, 2, "TT");
+  ASSERT_TRUE(WriteFileAtomic(folder.File("cwmsg/Cwmsg000.cw"), lines));
+  program->FrameView().LoadCwMessageFile();
+  EXPECT_EQ(program->Keyer().Messages().texts[kCwSlotCq], "TT");
+  ASSERT_TRUE(program->Frame().close());
+  const std::optional<std::string> saved = ReadWholeFile(folder.File("cwmsg/Cwmsg000.cw"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->substr(0, 8), "TT\r\nL2\r\n");
 }
 
 TEST_F(KeyerProgram, HalfWidthKatakanaTypedIntoTheCallBoxReachTheMorseTableAsTheirBytes) {
