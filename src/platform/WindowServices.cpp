@@ -49,6 +49,13 @@ void ManualTimerService::KillTimer(int id) { timers_.erase(id); }
 
 bool ManualTimerService::IsRunning(int id) const { return timers_.count(id) != 0; }
 
+std::optional<std::int64_t> ManualTimerService::NextDue() const {
+  std::optional<std::int64_t> next;
+  for (const auto& [id, entry] : timers_)
+    if (!next || entry.due < *next) next = entry.due;
+  return next;
+}
+
 void ManualTimerService::Advance(std::int64_t ms) {
   const std::int64_t target = clock_.NowMs() + std::max<std::int64_t>(ms, 0);
   for (;;) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ class ManualTimerService : public ITimerService {
   bool IsRunning(int id) const override;
   void SetHandler(std::function<void(int id)> handler) override { handler_ = std::move(handler); }
   void Advance(std::int64_t ms);
+  // When the next timer is due (clock time), if one runs.
+  std::optional<std::int64_t> NextDue() const;
 
  private:
   struct Entry { int periodMs; std::int64_t due; };

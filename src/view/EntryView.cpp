@@ -272,7 +272,28 @@ void CEntryView::ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) {
   }
 }
 
-void CEntryView::ShowModeText() { window_->SetControlText(kCtlMode, ModeText(state_.mode)); }
+void CEntryView::ShowModeText() {
+  if (state_.mode == kModeCW && settings_.cwWpm == 1) {
+    ShowCwSpeed();
+    return;
+  }
+  window_->SetControlText(kCtlMode, ModeText(state_.mode));
+}
+
+void CEntryView::ShowCwSpeed() {
+  const int dot = s_.keyer->DotMs();
+  if (state_.mode != kModeCW || dot <= 0 || settings_.cwWpm != 1) return;
+  window_->SetControlTextColours(kCtlMode, "CW " + std::to_string(1200 / dot), 2, settings_.freqColour,
+                                 settings_.wpmColour);
+}
+
+void CEntryView::OnSpeedBoxRightClick() {
+  if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(s_.ini->GetInt("CW", "WPM_DEF", 24));
+}
+
+void CEntryView::OnSendCq() {
+  if (state_.mode == kModeCW) s_.keyer->OnSendCq();
+}
 
 int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {
   if (s_.contest->IsNoReportContest() || IsWsjtMode(state_.mode)) return 1;

@@ -25,6 +25,7 @@
 namespace qbx {
 
 class IEntryPickers;
+struct CwMacroView;
 
 // The entry form's current state.
 struct EntryState {
@@ -129,6 +130,8 @@ class CEntryView {
   void OnModeSelect();
   void OnModeBoxClick();
   void OnBandSelect();
+  // The speed box (the mode box in CW with CWWPM 1): "CW" and the keyer's WPM in two colours.
+  void ShowCwSpeed();
 
   // ---- judging ----
   int IsExchangeLongerThanReport(const std::string& rcvd) const;
@@ -186,6 +189,18 @@ class CEntryView {
   void UpdateMainFrameTitle() {
     if (frameTitleRefresh_) frameTitleRefresh_();
   }
+  // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
+  void SetTimerService(ITimerService* timers) { viewTimers_ = timers; }
+
+  // The keyer the view sends with and reads its speed and PTT from.
+  IKeyer& Keyer() { return *s_.keyer; }
+  const IKeyer& Keyer() const { return *s_.keyer; }
+  // F5 in CW (the least of the CQ key: the CQ message).
+  void OnSendCq();
+  // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
+  void OnSpeedBoxRightClick();
+  // What the message macros read of the view when a message starts (EntryViewKeyer.cpp).
+  CwMacroView MacroView() const;
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.
@@ -246,6 +261,7 @@ class CEntryView {
   std::function<void()> initialUpdate_;
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
+  ITimerService* viewTimers_ = nullptr;
 };
 
 }  // namespace qbx

@@ -91,8 +91,15 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.spEnterMode = s.spEnterMode != 0;
   in.rigControlOn = s.rigControl != 0;
   in.activeRig = view_.ActiveRigNumber();
+  in.dotMs = view_.Keyer().DotMs();
   return in;
 }
+
+bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState() == 1; }
+
+void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
+void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
+CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }

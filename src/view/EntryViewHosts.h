@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/LogHost.h"
+#include "keying/CwKeyer.h"
 #include "view/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 
@@ -81,6 +82,14 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   // The view's shut-down and the commands the frame hands on (set by the composition root).
   void SetShutDown(std::function<void()> f) { shutDown_ = std::move(f); }
   void SetCommandHandler(std::function<void(int)> f) { command_ = std::move(f); }
+  // The contest's CW message file after a log was opened (set by the composition root).
+  void LoadCwMessageFile() override {
+    if (loadCwMessages_) loadCwMessages_();
+  }
+  void SetCwMessageFileLoader(std::function<void()> f) { loadCwMessages_ = std::move(f); }
+
+  // The "速" button: checked while the keyer's base speed is in use.
+  bool SpeedToggle() const override;
 
   int ConnectedCount() const override { return 0; }
 
@@ -92,6 +101,19 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::string lastLookupReply_;
   std::function<void()> shutDown_;
   std::function<void(int)> command_;
+  std::function<void()> loadCwMessages_;
+};
+
+// What the keyer tells the view: the speed in the title and the speed box.
+class EntryKeyerView : public IKeyerView {
+ public:
+  explicit EntryKeyerView(CEntryView& view) : view_(view) {}
+  void UpdateMainFrameTitle() override;
+  void ShowCwSpeed() override;
+  CwMacroView MacroView() override;
+
+ private:
+  CEntryView& view_;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.

@@ -14,7 +14,7 @@ void CEntryView::OnModeSelect() {
   // Also when nothing was picked: the mode texts and boxes are shown again.
   ChangeMode(picked >= 0 ? static_cast<ModeCode>(picked) : before, before, 1);
   UpdateMainFrameTitle();
-  s_.keyer->ShowCwSpeed();
+  ShowCwSpeed();
 }
 
 void CEntryView::OnModeBoxClick() {

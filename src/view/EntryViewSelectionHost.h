@@ -35,8 +35,10 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void ClearBearing() override;
   void RepaintView() override {}
   void FillQsoList() override;
-  int LoadCwMessageFile() override { return -1; }
+  int LoadCwMessageFile() override { return loadCwMessages_ ? loadCwMessages_() : -1; }
   void TakePointValues(const PointTables& points, int pointTwice) override;
+  // Who loads the contest's CW message file (the keyer's owner); unset: none.
+  void SetCwMessageFileLoader(std::function<int()> f) { loadCwMessages_ = std::move(f); }
   // Scoring, multiplier windows, band maps and the RTTY window are not built yet.
   void RecalcBandPoints(BandCode, ModeCode) override {}
   void ResetMultiNameTable() override {}
@@ -57,6 +59,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   CEntryView& view_;
   IContestService* contest_;
   IScoring* scoring_;
+  std::function<int()> loadCwMessages_;
 };
 
 // The working state of the view and the settings as the selection starts from.

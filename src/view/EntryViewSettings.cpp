@@ -52,6 +52,8 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.yearDisp = cd.YearDisp;
   s.band18MHz = cd.k1R8MHz;
   s.cwWpm = cd.CWWPM;
+  s.freqColour = v.colours.mainColor.Freq;
+  s.wpmColour = v.colours.mainColor.WPM;
   s.dotNoGo = st.cw.dotNoGo;
   s.runReturnF6 = st.cw.RunReturnF6;
   s.kcjConv = v.entry.partial.KCJconv;

@@ -3,6 +3,7 @@
 // (ViewSettings), filled from it, so each key has one reader.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Cp932.h"
@@ -55,6 +56,9 @@ struct EntryViewSettings {
   int yearDisp = 0;          // YearDisp
   int band18MHz = 0;         // 1R8MHz
   int cwWpm = 0;             // CWWPM
+  // [MainColor] (colour values 0x00BBGGRR): the speed box's "CW" and its number.
+  std::uint32_t freqColour = 0xFF1414;  // Freq
+  std::uint32_t wpmColour = 0x408080;   // WPM
   // [CW]
   int dotNoGo = 1;           // dotNoGo
   int runReturnF6 = 0;       // RunReturnF6

@@ -2,6 +2,7 @@
 // Texts are CP932.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "view/EntryControls.h"
@@ -13,6 +14,10 @@ class IEntryWindow {
   virtual ~IEntryWindow() = default;
   // Text of a box, label or button caption (ids of EntryControl).
   virtual void SetControlText(int ctl, const std::string& text) = 0;
+  // Text of a box in two colours (0x00BBGGRR): its first `firstChars` characters in the
+  // first, the rest in the second at nine tenths of the height.
+  virtual void SetControlTextColours(int ctl, const std::string& text, int firstChars, std::uint32_t firstColour,
+                                     std::uint32_t restColour) = 0;
   // Moves the focus to a control; selection [selStart, selEnd) in bytes, -1/-1 = caret at the end.
   virtual void MoveFocus(int ctl, int selStart, int selEnd) = 0;
   // Status line (109) or the second status box (298) with its colour.
@@ -26,6 +31,7 @@ class IEntryWindow {
 class NullEntryWindow : public IEntryWindow {
  public:
   void SetControlText(int, const std::string&) override {}
+  void SetControlTextColours(int, const std::string&, int, std::uint32_t, std::uint32_t) override {}
   void MoveFocus(int, int, int) override {}
   void SetStatus(int, const std::string&, StatusColour) override {}
   void ShowLastQsoRow() override {}

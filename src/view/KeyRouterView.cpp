@@ -2,6 +2,7 @@
 // router command carried out by the view's operation or the component that owns it.
 // Commands of components that the view does not reach yet do nothing.
 #include "platform/IniStore.h"
+#include "platform/WindowServices.h"
 #include "view/EntryView.h"
 
 namespace qbx {
@@ -27,6 +28,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
   k.takenBackPending = takenBack_.pending;
+  k.pttOn = s_.keyer->PttActive();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -79,7 +81,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
-        // F3: with no keyer reached yet, clearing the entry is what is left of it.
+        // F3: clearing the entry (its stopping steps come with the message keys).
         case A::ClearAndStopSending: v.OnCancelButton(); break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
@@ -101,6 +103,26 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         }
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
+        case A::OnSendCq: v.OnSendCq(); break;
+        case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
+        // Esc: the keyer stops (CQ repeat, voice and recordings stop with their components);
+        // with EscCWStopMode 0 it is the cancel button.
+        case A::StopAllSending:
+          if (v.keySettings_.escCwStopMode == 0) v.OnCancelButton();
+          else v.s_.keyer->OnAbortSending();
+          break;
+        case A::OnCwSpeedToggle: v.s_.keyer->OnCwSpeedToggle(); break;
+        case A::OnCwFaster: v.s_.keyer->OnCwFaster(); break;
+        case A::OnCwSlower: v.s_.keyer->OnCwSlower(); break;
+        case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
+        case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
+        case A::SetViewTimer:
+          if (v.viewTimers_) v.viewTimers_->SetTimer(c.arg, c.arg2);
+          break;
+        case A::KillViewTimer:
+          if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);
+          break;
+        case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         default: break;  // the component is not reached from the view yet
       }

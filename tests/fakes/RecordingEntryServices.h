@@ -93,7 +93,31 @@ class RecordingKeyer : public NullKeyer {
   void SendMessageSlot(int slot) override { log_.push_back("SendMessageSlot(" + std::to_string(slot) + ")"); }
   void OnSendNr() override { log_.push_back("OnSendNr()"); }
   void SetRunSequenceCall(const std::string& call) override { log_.push_back("SetRunSequenceCall(" + call + ")"); }
-  void ShowCwSpeed() override { log_.push_back("ShowCwSpeed()"); }
+  void StartCwSend(const std::string& text, int flag) override {
+    log_.push_back("StartCwSend(" + text + "," + std::to_string(flag) + ")");
+  }
+  void OnSendCq() override { log_.push_back("OnSendCq()"); }
+  void OnAbortSending() override { log_.push_back("OnAbortSending()"); }
+  void SetCwSpeed(int wpm) override { log_.push_back("SetCwSpeed(" + std::to_string(wpm) + ")"); }
+  void OnCwFaster() override { log_.push_back("OnCwFaster()"); }
+  void OnCwSlower() override { log_.push_back("OnCwSlower()"); }
+  void OnCwSpeedToggle() override { log_.push_back("OnCwSpeedToggle()"); }
+  void KeyerPttOn() override {
+    log_.push_back("KeyerPttOn()");
+    pttActive = 1;
+  }
+  void StartPttTail() override {
+    log_.push_back("StartPttTail()");
+    pttActive = 0;
+  }
+  void StartTune(int seconds) override { log_.push_back("StartTune(" + std::to_string(seconds) + ")"); }
+  int DotMs() const override { return dotMs; }
+  int BaseDotMs() const override { return dotMs; }
+  int SpeedToggleState() const override { return 1; }
+  int PttActive() const override { return pttActive; }
+  int IsSending() const override { return 0; }
+  int dotMs = 50;
+  int pttActive = 0;
 
  private:
   CallLog& log_;

@@ -60,7 +60,6 @@ TEST_F(EntryPickersTest, ModePickerResultsBecomeModes) {
     EXPECT_EQ(pickers.seen, kModeFM);
     EXPECT_EQ(view->State().mode, c.mode < 0 ? kModeFM : c.mode);
     EXPECT_EQ(titles, 1);
-    EXPECT_EQ(Count("ShowCwSpeed()"), 1);
   }
 }
 

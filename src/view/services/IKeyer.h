@@ -22,8 +22,30 @@ class IKeyer {
   virtual void SetRunSequenceCall(const std::string& call) = 0;
   // The flag that the message macros read after a cancel.
   virtual void OnEntryCancelled() = 0;
-  // Shows the keyer speed in its box (after the mode changed).
-  virtual void ShowCwSpeed() = 0;
+
+  // ---- the software keyer (texts CP932) ----
+  // Sends a message; firstElementFlag 1 adds the first-element extension.
+  virtual void StartCwSend(const std::string& text, int firstElementFlag) = 0;
+  // F5 in CW: the CQ message, unless a message is still being sent.
+  virtual void OnSendCq() = 0;
+  // Esc, the stop button, the end of tuning: sending stops, the PTT tail runs.
+  virtual void OnAbortSending() = 0;
+  virtual void SetCwSpeed(int wpm) = 0;
+  virtual void OnCwFaster() = 0;
+  virtual void OnCwSlower() = 0;
+  virtual void OnCwSpeedToggle() = 0;
+  virtual void KeyerPttOn() = 0;
+  virtual void StartPttTail() = 0;
+  virtual void StartTune(int seconds) = 0;
+  // The dot in use now and the base dot, in ms (0: no keyer).
+  virtual int DotMs() const = 0;
+  virtual int BaseDotMs() const = 0;
+  // 1 while the base speed is selected, 0 the slow speed.
+  virtual int SpeedToggleState() const = 0;
+  // 1 while the keyer holds PTT on for the PTT key.
+  virtual int PttActive() const = 0;
+  // 1 while a message has text left to send.
+  virtual int IsSending() const = 0;
 };
 
 }  // namespace qbx

@@ -106,7 +106,21 @@ class NullKeyer : public IKeyer {
   void SaveQsoRecording(const std::string&, std::int64_t) override {}
   void SetRunSequenceCall(const std::string&) override {}
   void OnEntryCancelled() override {}
-  void ShowCwSpeed() override {}
+  void StartCwSend(const std::string&, int) override {}
+  void OnSendCq() override {}
+  void OnAbortSending() override {}
+  void SetCwSpeed(int) override {}
+  void OnCwFaster() override {}
+  void OnCwSlower() override {}
+  void OnCwSpeedToggle() override {}
+  void KeyerPttOn() override {}
+  void StartPttTail() override {}
+  void StartTune(int) override {}
+  int DotMs() const override { return 0; }
+  int BaseDotMs() const override { return 0; }
+  int SpeedToggleState() const override { return 1; }
+  int PttActive() const override { return 0; }
+  int IsSending() const override { return 0; }
 };
 
 class NullLogIO : public ILogIO {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +102,8 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
           [this] { view_.OnCancelButton(); });
+  controls_[kCtlMode]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(controls_[kCtlMode], &QWidget::customContextMenuRequested, this, [this] { view_.OnSpeedBoxRightClick(); });
   connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
@@ -177,9 +180,46 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+QLabel* CEntryForm::ColourOverlay(QLineEdit* edit, bool create) {
+  const QString name = edit->objectName() + "colours";
+  if (auto* label = edit->findChild<QLabel*>(name)) return label;
+  if (!create) return nullptr;
+  auto* label = new QLabel(edit);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::RichText);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  label->setStyleSheet("QLabel { background: transparent; }");
+  auto* layout = new QHBoxLayout(edit);
+  layout->setContentsMargins(4, 0, 4, 0);
+  layout->addWidget(label);
+  return label;
+}
+
+void CEntryForm::SetControlTextColours(int ctl, const std::string& text, int firstChars, std::uint32_t firstColour,
+                                       std::uint32_t restColour) {
+  auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
+  if (!edit) return;
+  const QString shown = FromCp932(text);
+  if (edit->text() != shown) edit->setText(shown);
+  // The box keeps the text (selection, copy) and the label over it paints the colours.
+  edit->setStyleSheet("QLineEdit { color: transparent; }");
+  const qsizetype split = std::clamp<qsizetype>(firstChars, 0, shown.size());
+  const QString html = QString("<span style=\"color:%1\">%2</span><span style=\"color:%3; font-size:90%\">%4</span>")
+                           .arg(QColorOfColorRef(firstColour).name(), shown.left(split).toHtmlEscaped(),
+                                QColorOfColorRef(restColour).name(), shown.mid(split).toHtmlEscaped());
+  QLabel* label = ColourOverlay(edit, true);
+  label->setText(html);
+  label->show();
+  edit->deselect();
+}
+
 void CEntryForm::SetControlText(int ctl, const std::string& text) {
   QWidget* w = Control(ctl);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (QLabel* label = ColourOverlay(edit, false); label && !label->isHidden()) {
+      label->hide();
+      edit->setStyleSheet(QString());
+    }
     if (const QString shown = FromCp932(text); edit->text() != shown) edit->setText(shown);
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
     button->setText(FromCp932(text));

@@ -31,6 +31,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
 
   // IEntryWindow
   void SetControlText(int ctl, const std::string& text) override;
+  void SetControlTextColours(int ctl, const std::string& text, int firstChars, std::uint32_t firstColour,
+                             std::uint32_t restColour) override;
   void MoveFocus(int ctl, int selStart, int selEnd) override;
   void SetStatus(int ctl, const std::string& text, StatusColour colour) override;
   void ShowLastQsoRow() override;
@@ -48,6 +50,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
   QLineEdit* AddEdit(int ctl, bool readOnly);
   QPushButton* AddButton(int ctl, const QString& caption);
   QLabel* AddLabel(const char* name, const QString& caption);
+  // The label that shows a box's text in colours over the box ("ctl<id>colours").
+  QLabel* ColourOverlay(QLineEdit* edit, bool create);
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;

@@ -51,12 +51,19 @@ ViewSettings LoadedSettings(const IniStore& ini) {
 }
 
 // The links of the other subsystems as far as they are built: the entity file (kept by the
-// program's entity lookup), the score tables, the serial ports and rig control.
+// program's entity lookup), the score tables, the serial ports and rig control, the contest's
+// CW message file.
 class ProgramLinks : public IViewStartupLinks {
  public:
   ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring, ISerialPortFactory& ports,
-               RigControl& rig)
-      : folder_(std::move(folder)), entities_(entities), scoring_(scoring), ports_(ports), rig_(rig) {}
+               RigControl& rig, std::function<int()> loadCwMessages, std::function<void()> saveCwMessages)
+      : folder_(std::move(folder)),
+        entities_(entities),
+        scoring_(scoring),
+        ports_(ports),
+        rig_(rig),
+        loadCwMessages_(std::move(loadCwMessages)),
+        saveCwMessages_(std::move(saveCwMessages)) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
@@ -68,6 +75,8 @@ class ProgramLinks : public IViewStartupLinks {
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override { rig_.StartRigControl(); }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
+  int LoadCwMessageFile() override { return loadCwMessages_(); }
+  void SaveCwMessageFile() override { saveCwMessages_(); }
 
  private:
   std::string folder_;
@@ -75,6 +84,8 @@ class ProgramLinks : public IViewStartupLinks {
   ScoringComponent& scoring_;
   ISerialPortFactory& ports_;
   RigControl& rig_;
+  std::function<int()> loadCwMessages_;
+  std::function<void()> saveCwMessages_;
   std::shared_ptr<const DxccMdTable> countries_;
 };
 
@@ -129,7 +140,8 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
   }
   void ScrollQsoListToEnd() override { p_.form_->ShowLastQsoRow(); }
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
-  int KeyerBaseSpeed() const override { return p_.settings_.station.cw.Speed; }
+  // The keyer's base dot: the speed keys survive a restart (never 0).
+  int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
 
  private:
   QuelbrixProgram& p_;
@@ -166,6 +178,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<ProgramViewRig>(*rigControl_);
 
+  IOneShotTimers* keyerTimers = place.keyerTimers;
+  if (!keyerTimers) {
+    ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
+    keyerTimers = ownKeyerTimers_.get();
+  }
+  keyer_ = std::make_unique<CwKeyer>(
+      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : noKeyPath_},
+      CwKeyerSettingsFrom(settings_.station));
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
@@ -189,8 +209,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   scoringHost_ = std::make_unique<EntryViewScoringHost>(settings_, box, folder_, *entities_);
   scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, ini);
   services.scoring = scoring_.get();
+  services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   scoringHost_->Bind(view_.get());
+  keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
@@ -207,7 +229,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_, *entities_, *scoring_, *ports_, *rigControl_);
+    ownLinks_ = std::make_unique<ProgramLinks>(
+        folder_, *entities_, *scoring_, *ports_, *rigControl_, [this] { return LoadCwMessageFile(); },
+        [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); });
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
@@ -232,10 +256,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     }
   });
   frameView_->SetShutDown([this] { ShutDown(); });
+  frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
     else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
+    else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
+    else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
     else logio_->OnCommand(command);
   });
 
@@ -246,11 +273,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
+  keyer_->SetView(keyerView_.get());
+  view_->SetTimerService(&timers_);
   viewTimers_->StartViewTimers();
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
   queue_.SetHandler(kEntryViewWindow, nullptr);
+  keyer_->SetView(nullptr);
+  view_->SetTimerService(nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);
@@ -291,10 +322,17 @@ void QuelbrixProgram::WireLogExports() {
   logio_->SetCabrilloLinks(std::move(cabrillo));
 }
 
+int QuelbrixProgram::LoadCwMessageFile() {
+  const int contest = keyer_->LoadCwMessageFile(folder_, view_->State().contest, ini_);
+  if (contest >= 0 && frame_) frame_->OnUpdateFrameTitle();
+  return contest;
+}
+
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
 
 void QuelbrixProgram::WireContestSelection() {
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_, scoring_.get());
+  selectionHost_->SetCwMessageFileLoader([this] { return LoadCwMessageFile(); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());

@@ -13,6 +13,9 @@
 #include "app/QuelbrixDoc.h"
 #include "dupe/EntityLookup.h"
 #include "logio/LogIO.h"
+#include "keying/CwKeyer.h"
+#include "keying/KeyPath.h"
+#include "platform/OneShotTimers.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
@@ -59,6 +62,10 @@ struct ProgramPlace {
   // The serial ports (rig control, keying, accessories); null: the termios ports named by
   // [SerialPorts] (tests hand in a fake).
   ISerialPortFactory* ports = nullptr;
+  // The CW keying path and the keyer's one-shot timers; null: none yet (nothing keyed) and
+  // the real-time timers (tests hand in a recorder and a virtual clock).
+  IKeyPath* keyPath = nullptr;
+  IOneShotTimers* keyerTimers = nullptr;
 };
 
 class QuelbrixProgram {
@@ -86,6 +93,7 @@ class QuelbrixProgram {
   SentNumberContestService& Contest() { return contest_; }
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
+  CwKeyer& Keyer() { return *keyer_; }
   ChildWindows& Windows() { return *windows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
@@ -99,6 +107,8 @@ class QuelbrixProgram {
   void OnInitialUpdate();
   // The contest button (control 556) and its menu command.
   void OnContestButton();
+  // The current contest's CW message file into the keyer; the contest, or -1.
+  int LoadCwMessageFile();
 
  private:
   class StartupForm;
@@ -142,7 +152,12 @@ class QuelbrixProgram {
   std::unique_ptr<EntityLookup> entities_;
   std::unique_ptr<EntryViewScoringHost> scoringHost_;
   std::unique_ptr<ScoringComponent> scoring_;
+  // The keyer (before the view, which sends with it).
+  std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
+  NullKeyPath noKeyPath_;
+  std::unique_ptr<CwKeyer> keyer_;
   std::unique_ptr<CEntryView> view_;
+  std::unique_ptr<EntryKeyerView> keyerView_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;

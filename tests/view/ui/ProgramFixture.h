@@ -28,8 +28,8 @@ class ProgramFixture : public ::testing::Test {
   // Starts the program on the settings file as it is on disk.
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-    program = std::make_unique<QuelbrixProgram>(ProgramPlace{folder.path(), commandLine, links}, *ini, box,
-                                                dialog, clock);
+    program = std::make_unique<QuelbrixProgram>(
+        ProgramPlace{folder.path(), commandLine, links, keyPath, keyerTimers}, *ini, box, dialog, clock);
     program->Show();
     QApplication::processEvents();
   }
@@ -46,6 +46,9 @@ class ProgramFixture : public ::testing::Test {
   ScriptedFileDialog dialog;
   std::unique_ptr<IniStore> ini;
   std::unique_ptr<QuelbrixProgram> program;
+  // The keying path and the keyer's timers the program is started with (null: its own).
+  IKeyPath* keyPath = nullptr;
+  IOneShotTimers* keyerTimers = nullptr;
 };
 
 }  // namespace qbx

@@ -1,0 +1,484 @@
+#include "keying/CwKeyer.h"
+
+#include <algorithm>
+
+#include "app/AppStartup.h"
+#include "keying/CwSpeed.h"
+#include "keying/MorseTable.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+constexpr int kTailTicks = 10;
+constexpr int kTuneLeadMs = 500;
+}  // namespace
+
+CwKeyer::CwKeyer(CwKeyerServices services, const CwKeyerSettings& settings) : s_(services), set_(settings) {
+  baseDotMs_ = set_.speed;
+  fastDotMs_ = set_.secondSpeed;
+  slowDotMs_ = set_.thirdSpeed;
+  dotMs_ = baseDotMs_;
+  if (set_.useMessages) {
+    set_.cqMessage = set_.messages.texts[kCwSlotCq];
+    set_.macros.daNumMax = set_.messages.daNumMax;
+    set_.macros.dbNumMax = set_.messages.dbNumMax;
+  }
+  macroState_.daCountdown = set_.macros.daNumMax;
+  macroState_.dbCountdown = set_.macros.dbNumMax;
+  s_.queue.SetHandler(kKeyerWindow, [this](const PostedMessage& msg) { OnNotice(msg); });
+}
+
+CwKeyer::~CwKeyer() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    NewChain();
+    // Nothing stays keyed when the keyer goes.
+    if (keyDown_ && KeysLines()) s_.path.Key(false);
+    keyDown_ = false;
+    if (pttLine_) s_.path.Ptt(false);
+    pttLine_ = false;
+  }
+  s_.timers.WaitIdle();
+  s_.queue.SetHandler(kKeyerWindow, MessageHandler());
+}
+
+CwKeyerSnapshot CwKeyer::Snapshot() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  CwKeyerSnapshot k;
+  k.dotMs = dotMs_;
+  k.baseDotMs = baseDotMs_;
+  k.fastDotMs = fastDotMs_;
+  k.slowDotMs = slowDotMs_;
+  k.toggleState = toggleState_;
+  k.state = state_;
+  k.keyDown = keyDown_;
+  k.pttActive = pttActive_;
+  k.pttLine = pttLine_;
+  k.sending = !text_.empty();
+  k.tailCount = tailCount_;
+  return k;
+}
+
+// ---------------- messages ----------------
+
+void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
+  // The macros read the view on the GUI thread, before the chain is touched.
+  const CwMacroView macroView = view_ ? view_->MacroView() : CwMacroView{};
+  CwMacroSettings macros = set_.macros;
+  if (set_.useMessages) {
+    macros.daText = set_.messages.texts[kCwSlotDa];
+    macros.dbText = set_.messages.texts[kCwSlotDb];
+    macros.eText = set_.messages.texts[kCwSlotDe];
+  }
+  const CwExpansion expansion = ExpandCwMacros(text, macroView, macros, macroState_);
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    sendStartComplete_ = false;
+    NewChain();
+    if (keyDown_) CwKeyUp();
+    RestoreSpeedToggles();
+    state_ = 0;
+    pending_.clear();
+    current_ = 0;
+    // A message that expands to its end marker alone sends nothing (no PTT either).
+    text_ = expansion.text.size() > 1 ? expansion.text : std::string();
+    prosign_ = expansion.prosign;
+    callAtSend_ = expansion.callAtSend;
+    if (text_.empty()) {
+      EndCwSendLocked();
+      sendStartComplete_ = true;
+      return;
+    }
+    messageOpen_ = true;
+    if (set_.cwPort == kCwPortWinKeyer) {
+      s_.path.WinKeyerClearBuffer();
+      s_.path.WinKeyerSendText(text_, firstElementFlag == 1 ? set_.firstExt : 0);
+      text_.clear();
+      MessageEnded();
+      sendStartComplete_ = true;
+      return;
+    }
+    if (set_.cwPort == kCwPortUsb) s_.path.BeginMessage();
+    if (set_.txDelay > 0 && set_.pttCtl == 1) {
+      // The lead: PTT first, the first element without the extension after it.
+      KeyerPttOnLocked();
+      Arm(cw_timer::kPttLead, set_.txDelay * 10);
+    } else {
+      RunNextCwElement(firstElementFlag == 1 ? set_.firstExt : 0);
+    }
+    sendStartComplete_ = true;
+  }
+}
+
+void CwKeyer::OnSendCq() {
+  if (IsSending()) return;
+  StartCwSend(set_.cqMessage, 1);
+}
+
+int CwKeyer::LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini) {
+  loadedCwMessageContest_ = LoadContestCwMessageFile(programFolder, contest, set_.messages, ini, macroState_, s_.box);
+  set_.useMessages = true;
+  set_.cqMessage = set_.messages.texts[kCwSlotCq];
+  return loadedCwMessageContest_;
+}
+
+int CwKeyer::SaveCwMessageFile(const std::string& programFolder, int contest, const IniStore& ini) {
+  loadedCwMessageContest_ = SaveContestCwMessageFile(programFolder, contest, set_.messages, ini, macroState_);
+  return loadedCwMessageContest_;
+}
+
+void CwKeyer::EndCwSend() {
+  std::lock_guard<std::mutex> guard(lock_);
+  NewChain();
+  EndCwSendLocked();
+}
+
+void CwKeyer::OnAbortSending() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    NewChain();
+    EndCwSendLocked();
+    RestoreSpeedToggles();
+    pttActive_ = false;
+    if (!Arm(cw_timer::kPttTail, set_.pttDelay)) EndCwSendLocked();
+  }
+  s_.viewTimers.KillTimer(kViewTimerPttGuard);
+}
+
+void CwKeyer::KeyerPttOn() {
+  std::lock_guard<std::mutex> guard(lock_);
+  KeyerPttOnLocked();
+}
+
+void CwKeyer::StartPttTail() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    pttActive_ = false;
+    // A message on its way ends with a tail of its own.
+    if (!ChainBusy()) {
+      NewChain();
+      if (!Arm(cw_timer::kPttTail, set_.pttDelay)) EndCwSendLocked();
+    }
+  }
+  s_.viewTimers.KillTimer(kViewTimerPttGuard);
+}
+
+void CwKeyer::StartTune(int seconds) {
+  if (set_.cwPort == kCwPortNone) return;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    NewChain();
+    if (PathPtt() && set_.pttCtl == 1) AssertPtt();
+    // The key goes down after the lead, on the timer thread.
+    if (!Arm(cw_timer::kTuneLead, kTuneLeadMs)) return;
+  }
+  s_.viewTimers.SetTimer(kViewTimerTune, seconds * 1000 + kTuneLeadMs);
+}
+
+// ---------------- speed ----------------
+
+void CwKeyer::ApplyBaseDot(int baseDotMs) {
+  baseDotMs_ = baseDotMs;
+  fastDotMs_ = FastDotOf(baseDotMs_, set_.speedChange);
+  slowDotMs_ = SlowDotOf(baseDotMs_, set_.speedChange);
+  dotMs_ = toggleState_ == 1 ? baseDotMs_ : slowDotMs_;
+}
+
+void CwKeyer::SetCwSpeed(int wpm) {
+  if (wpm < 5 || wpm >= 200) return;
+  if (set_.winkeySpdchg == 1 && set_.cwPort == kCwPortWinKeyer) return;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    ApplyBaseDot(DotOfWpm(wpm));
+  }
+  PropagateSpeed();
+}
+
+void CwKeyer::OnCwFaster() {
+  if (set_.winkeySpdchg == 1 && set_.cwPort == kCwPortWinKeyer) return;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    ApplyBaseDot(FasterDot(baseDotMs_, set_.pwmStep));
+  }
+  PropagateSpeed();
+}
+
+void CwKeyer::OnCwSlower() {
+  if (set_.winkeySpdchg == 1 && set_.cwPort == kCwPortWinKeyer) return;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    ApplyBaseDot(SlowerDot(baseDotMs_, set_.pwmStep));
+  }
+  PropagateSpeed();
+}
+
+void CwKeyer::OnCwSpeedToggle() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (toggleState_ == 1) {
+      dotMs_ = slowDotMs_;
+      toggleState_ = 0;
+    } else {
+      dotMs_ = baseDotMs_;
+      toggleState_ = 1;
+    }
+  }
+  PropagateSpeed();
+}
+
+void CwKeyer::PropagateSpeed() {
+  const int dot = DotMs();
+  if (set_.cwPort == kCwPortWinKeyer) s_.path.SetSpeed(WpmOfDot(dot));
+  if (set_.cwPort == kCwPortUsb && set_.amdKey != 1)
+    s_.path.SetSpeed(UsbInterfaceWpm(dot, set_.winkeySpeedL, set_.winkeySpeedH));
+  if (!view_) return;
+  view_->SetRigKeyerSpeed(WpmOfDot(dot));
+  view_->UpdateMainFrameTitle();
+  view_->ShowCwSpeed();
+}
+
+// ---------------- the element chain (lock held) ----------------
+
+void CwKeyer::NewChain() {
+  if (armedId_ != 0) s_.timers.Cancel(armedId_);
+  armedId_ = 0;
+  ++chain_;
+}
+
+bool CwKeyer::Arm(int code, int delayMs) {
+  // One timer is armed at a time.
+  if (armedId_ != 0) s_.timers.Cancel(armedId_);
+  const std::uint64_t chain = chain_;
+  armedId_ = s_.timers.Arm(std::max(delayMs, 0), [this, chain, code] { OnTimer(chain, code); });
+  if (armedId_ != 0) return true;
+  s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_TIMER_FAILED, 0, 0, {}});
+  EndCwSendLocked();
+  return false;
+}
+
+bool CwKeyer::ChainBusy() const { return !text_.empty() || state_ != 0 || current_ != 0 || !pending_.empty(); }
+
+bool CwKeyer::KeysLines() const { return set_.cwPort == kCwPortSerial || set_.cwPort == kCwPortUsb; }
+
+// The path's PTT follows the keyer: the serial PTT line, the USB interface's PTT output
+// (unless that output keys rig 2).
+bool CwKeyer::PathPtt() const {
+  return set_.cwPort == kCwPortSerial || (set_.cwPort == kCwPortUsb && set_.usbifPttRig2 != 1);
+}
+
+void CwKeyer::OnTimer(std::uint64_t chain, int code) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (chain != chain_) return;  // a callback of a chain that has been replaced
+  armedId_ = 0;
+  switch (code) {
+    case cw_timer::kDotOrGap:
+      if (state_ == 2) {
+        CwKeyUp();
+        state_ = 1;
+        Arm(cw_timer::kDotOrGap, dotMs_);
+      } else if (state_ == 1) {
+        LoadNextCwElement();
+        RunNextCwElement(0);
+      } else if (state_ == 0) {
+        EndCwSendLocked();
+      }
+      break;
+    case cw_timer::kDashOrSpace:
+      if (state_ == 3) {
+        CwKeyUp();
+        state_ = 1;
+        Arm(cw_timer::kDotOrGap, dotMs_);
+      } else if (state_ == 1) {
+        CwKeyUp();
+        RunNextCwElement(0);
+      } else {
+        EndCwSendLocked();
+      }
+      break;
+    case cw_timer::kPttTail:
+      if (--tailCount_ > 0) {
+        Arm(cw_timer::kPttTail, set_.pttDelay);
+      } else {
+        ReleasePtt();
+        tailCount_ = 0;
+      }
+      break;
+    case cw_timer::kPttLead: RunNextCwElement(0); break;
+    case cw_timer::kTuneLead:
+      if (set_.cwPort == kCwPortWinKeyer) s_.path.WinKeyerKeyDown();
+      else CwKeyDown();
+      break;
+    default: break;
+  }
+}
+
+void CwKeyer::LoadNextCwElement() {
+  if (current_ != 0) return;
+  if (pending_.empty()) {
+    if (text_.empty()) {
+      EndCwSendLocked();
+      return;
+    }
+    const unsigned char c = static_cast<unsigned char>(text_[0]);
+    if (c == kProsignMarker && !prosign_.empty()) {
+      pending_ = prosign_;
+    } else {
+      // The call checkpoint is sent as a letter space.
+      pending_ = std::string(MorseElementTable::Lookup(c));
+    }
+    text_.erase(0, 1);
+  }
+  current_ = pending_[0];
+  pending_.erase(0, 1);
+}
+
+void CwKeyer::RunNextCwElement(int extensionMs) {
+  LoadNextCwElement();
+  const char element = current_;
+  current_ = 0;
+  const int d = dotMs_;
+  switch (element) {
+    case cw_element::kDot:
+      state_ = 2;
+      if (Arm(cw_timer::kDotOrGap, d + extensionMs)) CwKeyDown();
+      break;
+    case cw_element::kDash:
+      state_ = 3;
+      if (Arm(cw_timer::kDashOrSpace, 3 * d + d * set_.pitch / 100 + extensionMs)) CwKeyDown();
+      break;
+    case cw_element::kLetterSpace:
+      state_ = 1;
+      Arm(cw_timer::kDashOrSpace, (set_.spc - 1) * d);
+      break;
+    case cw_element::kShortPause:
+      state_ = 1;
+      Arm(cw_timer::kDashOrSpace, d / 10);
+      break;
+    case cw_element::kFastToggle:
+      if (fastToggle_) {
+        dotMs_ = toggleState_ == 1 ? baseDotMs_ : slowDotMs_;
+        fastToggle_ = false;
+      } else {
+        dotMs_ = toggleState_ == 1 ? fastDotMs_ : baseDotMs_;
+        fastToggle_ = true;
+      }
+      Arm(cw_timer::kDashOrSpace, 1);
+      break;
+    case cw_element::kSlowToggle:
+      if (!slowToggle_) {
+        dotMs_ = set_.speedChange > 0 ? dotMs_ * 100 / set_.speedChange : dotMs_;
+        slowToggle_ = true;
+      } else {
+        dotMs_ = toggleState_ == 1 ? baseDotMs_ : slowDotMs_;
+        slowToggle_ = false;
+      }
+      Arm(cw_timer::kDashOrSpace, 1);
+      break;
+    case cw_element::kEnd:
+      state_ = 0;
+      // Whatever follows an end marker is not sent.
+      text_.clear();
+      pending_.clear();
+      tailCount_ = kTailTicks;
+      RestoreSpeedToggles();
+      if (set_.pttCtl == 1) Arm(cw_timer::kPttTail, set_.pttDelay);
+      else EndCwSendLocked();
+      MessageEnded();
+      break;
+    case 0:
+    case '0':
+      state_ = 0;
+      break;
+    default:
+      // An element code the chain does not know: stop.
+      text_.clear();
+      pending_.clear();
+      state_ = 0;
+      CwKeyUp();
+      if (set_.cwPort == kCwPortWinKeyer) s_.path.WinKeyerClearBuffer();
+      MessageEnded();
+      break;
+  }
+}
+
+void CwKeyer::RestoreSpeedToggles() {
+  if (fastToggle_ || slowToggle_) dotMs_ = toggleState_ == 1 ? baseDotMs_ : slowDotMs_;
+  fastToggle_ = false;
+  slowToggle_ = false;
+}
+
+void CwKeyer::CwKeyDown() {
+  if (!keyDown_) {
+    keyDown_ = true;
+    if (KeysLines()) s_.path.Key(true);
+    if (set_.beep == 1 && s_.sideTone) s_.sideTone->Start();
+  }
+  if (PathPtt() && set_.pttCtl == 1) AssertPtt();
+  if (tailCount_ > 0) tailCount_ = kTailTicks;
+}
+
+void CwKeyer::CwKeyUp() {
+  if (keyDown_) {
+    keyDown_ = false;
+    if (KeysLines()) s_.path.Key(false);
+    if (set_.beep == 1 && s_.sideTone) s_.sideTone->StopAndRewind();
+  }
+  tailCount_ = kTailTicks;
+}
+
+void CwKeyer::AssertPtt() {
+  if (pttLine_) return;
+  pttLine_ = true;
+  s_.path.Ptt(true);
+}
+
+void CwKeyer::ReleasePtt() {
+  // PTT never drops under a key that is down (tuning).
+  if (pttLine_ && !keyDown_) {
+    pttLine_ = false;
+    s_.path.Ptt(false);
+  }
+  pttActive_ = false;
+  s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_PTT_RELEASED, 0, 0, {}});
+}
+
+void CwKeyer::KeyerPttOnLocked() {
+  pttActive_ = true;
+  if (PathPtt() && set_.pttCtl == 1) AssertPtt();
+}
+
+void CwKeyer::EndCwSendLocked() {
+  text_.clear();
+  pending_.clear();
+  current_ = 0;
+  state_ = 0;
+  CwKeyUp();
+  if (set_.cwPort == kCwPortWinKeyer) s_.path.WinKeyerClearBuffer();
+  MessageEnded();
+}
+
+void CwKeyer::MessageEnded() {
+  if (!messageOpen_) return;
+  messageOpen_ = false;
+  s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_MESSAGE_ENDED, 0, 0, {}});
+}
+
+// ---------------- notices on the GUI thread ----------------
+
+void CwKeyer::OnNotice(const PostedMessage& msg) {
+  switch (msg.message) {
+    case WM_CW_TIMER_FAILED:
+      s_.box.Show(J("ﾀｲﾏｰが使えません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+      break;
+    case WM_CW_MESSAGE_ENDED:
+      if (view_) view_->OnCwMessageEnded();
+      break;
+    case WM_CW_PTT_RELEASED:
+      if (view_) view_->OnPttReleased();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace qbx

@@ -1,0 +1,189 @@
+// The software keyer: turns a text into Morse elements and times them itself, one element at
+// a time, on one-shot timers; keys the configured path, runs the PTT lead before the first
+// element and the PTT tail after the last, applies the speed changes a text carries, and owns
+// the speed commands of the entry form. With a WinKeyer the device times the code and the
+// keyer only hands the text over.
+//
+// Threads: the GUI thread calls the public operations; the element chain runs in the timer
+// callbacks (the real-time timer thread). Both reach the keyer's state under one lock, which is
+// never held while the view is called. The chain touches only the key path; every change of
+// view state is made on the GUI thread from the notices the keyer posts (message ended, PTT
+// released, timer failure) or directly by the GUI-thread speed operations.
+//
+// Every timer of the keyer carries the number of the chain that armed it; starting a message,
+// aborting and tuning begin a new chain and cancel the armed timer, so a callback of an older
+// chain (already on its way when it was cancelled) does nothing.
+//
+// The other keying operations of IKeyer (voice, recording, abbreviations, message slots)
+// answer as the null keyer until they are built.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "keying/CwKeyerSettings.h"
+#include "keying/KeyPath.h"
+#include "platform/OneShotTimers.h"
+#include "platform/WindowServices.h"
+#include "view/services/NullServices.h"
+
+namespace qbx {
+
+// What the keyer asks of the entry view; every call on the GUI thread.
+class IKeyerView {
+ public:
+  virtual ~IKeyerView() = default;
+  // The speed changed: the main window's title and the speed box show it again.
+  virtual void UpdateMainFrameTitle() = 0;
+  virtual void ShowCwSpeed() = 0;
+  // The rig's own keyer follows the speed (rig control).
+  virtual void SetRigKeyerSpeed(int wpm) { (void)wpm; }
+  // A message has been keyed to its end or stopped.
+  virtual void OnCwMessageEnded() {}
+  // The PTT tail ran out: PTT is released.
+  virtual void OnPttReleased() {}
+  // The boxes and state the message macros read, when a message starts.
+  virtual CwMacroView MacroView() { return {}; }
+};
+
+// The window id and messages of the keyer's notices on the message queue.
+inline constexpr int kKeyerWindow = 0x4B59;
+inline constexpr unsigned WM_CW_MESSAGE_ENDED = WM_USER + 60;
+inline constexpr unsigned WM_CW_PTT_RELEASED = WM_USER + 61;
+inline constexpr unsigned WM_CW_TIMER_FAILED = WM_USER + 62;
+
+// Codes of the keyer's one-shot timers.
+namespace cw_timer {
+inline constexpr int kDotOrGap = 2;
+inline constexpr int kDashOrSpace = 3;
+inline constexpr int kPttTail = 4;
+inline constexpr int kPttLead = 5;
+inline constexpr int kTuneLead = 6;
+}  // namespace cw_timer
+
+// View timers the keyer uses.
+inline constexpr int kViewTimerTune = 8;
+inline constexpr int kViewTimerPttGuard = 15;
+
+struct CwKeyerServices {
+  IOneShotTimers& timers;
+  ITimerService& viewTimers;
+  IMessageQueue& queue;
+  IMessageBox& box;
+  IKeyPath& path;
+  ISideTone* sideTone = nullptr;
+};
+
+// The keyer's state as the GUI reads it.
+struct CwKeyerSnapshot {
+  int dotMs = 0;        // D, the dot every timing uses now
+  int baseDotMs = 0;
+  int fastDotMs = 0;
+  int slowDotMs = 0;
+  int toggleState = 1;  // 1 base speed, 0 slow speed
+  int state = 0;        // 0 idle, 1 gap, 2 dot, 3 dash
+  bool keyDown = false;
+  bool pttActive = false;
+  bool pttLine = false;
+  bool sending = false;
+  int tailCount = 0;
+};
+
+class CwKeyer : public NullKeyer {
+ public:
+  CwKeyer(CwKeyerServices services, const CwKeyerSettings& settings);
+  ~CwKeyer() override;
+  CwKeyer(const CwKeyer&) = delete;
+  CwKeyer& operator=(const CwKeyer&) = delete;
+
+  // The view the keyer tells of speed changes and notices (nullptr: none).
+  void SetView(IKeyerView* view) { view_ = view; }
+
+  void StartCwSend(const std::string& text, int firstElementFlag) override;
+  void OnSendCq() override;
+  void OnAbortSending() override;
+  void SetCwSpeed(int wpm) override;
+  void OnCwFaster() override;
+  void OnCwSlower() override;
+  void OnCwSpeedToggle() override;
+  void KeyerPttOn() override;
+  void StartPttTail() override;
+  void StartTune(int seconds) override;
+  int DotMs() const override { return Snapshot().dotMs; }
+  int BaseDotMs() const override { return Snapshot().baseDotMs; }
+  int SpeedToggleState() const override { return Snapshot().toggleState; }
+  int PttActive() const override { return Snapshot().pttActive ? 1 : 0; }
+  int IsSending() const override { return Snapshot().sending ? 1 : 0; }
+
+  // Empties the text, keys up (and empties a WinKeyer's buffer).
+  void EndCwSend();
+  CwKeyerSnapshot Snapshot() const;
+
+  // The countdowns and the worked-before flag of the message macros.
+  const CwMacroState& MacroState() const { return macroState_; }
+
+  // The operator's messages (GUI thread).
+  const CwMessageTable& Messages() const { return set_.messages; }
+  // The current contest's message file of the program folder: loaded into the table, the
+  // captions and the countdowns, or saved from them. The result (the contest, -1 when the
+  // file could not be read or written) is LoadedCwMessageContest.
+  int LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini);
+  int SaveCwMessageFile(const std::string& programFolder, int contest, const IniStore& ini);
+  int LoadedCwMessageContest() const { return loadedCwMessageContest_; }
+
+ private:
+  // All of these run with lock_ held.
+  void NewChain();
+  bool Arm(int code, int delayMs);
+  void OnTimer(std::uint64_t chain, int code);
+  void LoadNextCwElement();
+  void RunNextCwElement(int extensionMs);
+  void CwKeyDown();
+  void CwKeyUp();
+  void AssertPtt();
+  void ReleasePtt();
+  void KeyerPttOnLocked();
+  void EndCwSendLocked();
+  void RestoreSpeedToggles();
+  void ApplyBaseDot(int baseDotMs);
+  void MessageEnded();
+  bool ChainBusy() const;
+  bool KeysLines() const;
+  bool PathPtt() const;
+
+  // Without the lock: the speed goes to the path, the rig and the view.
+  void PropagateSpeed();
+  void OnNotice(const PostedMessage& msg);
+
+  CwKeyerServices s_;
+  CwKeyerSettings set_;
+  IKeyerView* view_ = nullptr;
+
+  mutable std::mutex lock_;
+  std::uint64_t chain_ = 0;
+  unsigned armedId_ = 0;
+  std::string text_;          // the rest of the message, ending in '^'
+  std::string pending_;       // element codes still to send of the current character
+  char current_ = 0;          // element being started; 0 none
+  int state_ = 0;             // 0 idle, 1 gap, 2 dot, 3 dash
+  int tailCount_ = 0;         // PTT tail ticks still to run
+  bool fastToggle_ = false;
+  bool slowToggle_ = false;
+  int dotMs_ = 50;
+  int baseDotMs_ = 50;
+  int fastDotMs_ = 35;
+  int slowDotMs_ = 71;
+  int toggleState_ = 1;
+  bool keyDown_ = false;
+  bool pttActive_ = false;    // the PTT key's flag
+  bool pttLine_ = false;      // PTT asserted on the path
+  bool messageOpen_ = false;  // a message started and its end not yet told
+  bool sendStartComplete_ = true;
+  std::string prosign_;       // elements of the message's prosign
+  std::string callAtSend_;    // the call the message's $c or $f sent
+  CwMacroState macroState_;   // GUI thread only
+  int loadedCwMessageContest_ = -1;
+};
+
+}  // namespace qbx

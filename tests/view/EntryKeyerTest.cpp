@@ -1,0 +1,182 @@
+// The entry view with the software keyer: the speed keys, Esc and F5 reach the keyer; the
+// speed box, the title and the "速" button show the keyer's speed; the PTT key reads the
+// keyer's PTT flag; the view's timers reach the keyer.
+#include "EntryViewFixture.h"
+#include "keying/KeyerRig.h"
+#include "view/EntryViewHosts.h"
+#include "view/FrameTitle.h"
+
+namespace qbx {
+namespace {
+
+class EntryKeyerTest : public EntryViewTest {
+ protected:
+  void MakeWithKeyer() {
+    view.reset();
+    dupe = std::make_unique<LogDupeCheck>(doc, clock, box, [] { return DupeSettings{}; }, settings.qsoCache);
+    ini.SetPath(folder.File("quelbrix.ini"));
+    EntryServices s;
+    s.doc = &doc;
+    s.box = &box;
+    s.clock = &clock;
+    s.ini = &ini;
+    s.dupe = dupe.get();
+    s.keyer = rig.keyer.get();
+    view = std::make_unique<CEntryView>(s, settings);
+    keyerView = std::make_unique<EntryKeyerView>(*view);
+    rig.keyer->SetView(keyerView.get());
+    view->AttachWindow(&win);
+    frame = std::make_unique<EntryFrameView>(*view);
+  }
+  void SetUp() override {
+    settings.mode = kModeCW;
+    settings.cwWpm = 1;
+    MakeWithKeyer();
+    view->State().mode = kModeCW;
+  }
+  void TearDown() override { rig.keyer->SetView(nullptr); }
+  bool Key(int vk, int mods = 0) {
+    return view->PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
+  }
+  std::string Title() const {
+    return ComposeFrameTitle(frame->TitleState(), [](int) { return std::string(); });
+  }
+
+  KeyerRig rig;
+  std::unique_ptr<EntryKeyerView> keyerView;
+  std::unique_ptr<EntryFrameView> frame;
+};
+
+struct SpeedKeyCase {
+  const char* name;
+  int vk;
+  int dotMs;
+  int baseDotMs;
+  const char* speedBox;
+  bool baseSpeedButton;
+};
+
+class EntrySpeedKeys : public EntryKeyerTest, public ::testing::WithParamInterface<SpeedKeyCase> {};
+
+TEST_P(EntrySpeedKeys, CtrlKeyChangesTheKeyerAndShowsItsSpeed) {
+  const SpeedKeyCase& c = GetParam();
+  EXPECT_TRUE(Key(c.vk, kModCtrl));
+  EXPECT_EQ(rig.keyer->DotMs(), c.dotMs);
+  EXPECT_EQ(rig.keyer->BaseDotMs(), c.baseDotMs);
+  EXPECT_EQ(win.texts[kCtlMode], c.speedBox);
+  EXPECT_EQ(frame->SpeedToggle(), c.baseSpeedButton);
+  EXPECT_NE(Title().find(std::to_string(1200 / c.dotMs) + "WPM"), std::string::npos) << Title();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EntrySpeedKeys,
+                         ::testing::Values(SpeedKeyCase{"CtrlH", 'H', 48, 48, "CW 25", true},
+                                           SpeedKeyCase{"CtrlY", 'Y', 52, 52, "CW 23", true},
+                                           SpeedKeyCase{"CtrlD", 'D', 71, 50, "CW 16", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryKeyerTest, SpeedBoxShowsCwAndTheWpmInTheTwoColoursOnlyInCwWithCwWpm) {
+  // At start: 50 ms is 24 WPM, "CW" in the Freq colour, the number in the WPM colour.
+  EXPECT_EQ(win.texts[kCtlMode], "CW 24");
+  ASSERT_EQ(win.twoColours.count(kCtlMode), 1u);
+  EXPECT_EQ(win.twoColours[kCtlMode].firstChars, 2);
+  EXPECT_EQ(win.twoColours[kCtlMode].first, 0xFF1414u);
+  EXPECT_EQ(win.twoColours[kCtlMode].rest, 0x408080u);
+  EXPECT_NE(Title().find("24WPM"), std::string::npos);
+
+  view->ChangeMode(kModeSSB, kModeCW, 0);
+  EXPECT_EQ(win.texts[kCtlMode], "SSB");
+  EXPECT_EQ(win.twoColours.count(kCtlMode), 0u);
+  rig.keyer->SetCwSpeed(30);  // not in CW: the box keeps the mode
+  EXPECT_EQ(win.texts[kCtlMode], "SSB");
+
+  view->ChangeMode(kModeCW, kModeSSB, 0);
+  EXPECT_EQ(win.texts[kCtlMode], "CW 30");
+
+  view->Settings().cwWpm = 0;
+  view->ShowModeText();
+  EXPECT_EQ(win.texts[kCtlMode], "CW");
+  EXPECT_EQ(win.twoColours.count(kCtlMode), 0u);
+}
+
+TEST_F(EntryKeyerTest, F5SendsTheCqMessageInCwOnlyAndEscStopsIt) {
+  EXPECT_TRUE(Key(VK_F5));
+  EXPECT_EQ(rig.keyer->IsSending(), 1);
+  rig.Run(100);
+  EXPECT_EQ(rig.path.Trace(), "K+0 P+0");  // C: a dash, 157 ms
+  EXPECT_TRUE(Key(VK_ESCAPE));
+  EXPECT_EQ(rig.keyer->IsSending(), 0);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "K+0 P+0 K-100 P-300");
+
+  view->ChangeMode(kModeSSB, kModeCW, 0);
+  rig.path.Start();
+  EXPECT_TRUE(Key(VK_F5));
+  EXPECT_EQ(rig.keyer->IsSending(), 0);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "");
+}
+
+TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
+  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  view->TimerTarget();  // the view's timers reach the keyer as the keys do
+  rig.keyer->KeyerPttOn();
+  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 1);
+  view->TimerTarget().Run(TimerCommand{TimerAction::StartPttTail});
+  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  rig.Run(100);
+  EXPECT_EQ(rig.path.Trace(), "P+0 P-20");
+}
+
+TEST_F(EntryKeyerTest, ARightClickOnTheSpeedBoxSetsTheRunSpeedInCwOnly) {
+  ini.WriteInt("CW", "WPM_DEF", 30);
+  view->ChangeMode(kModeSSB, kModeCW, 0);
+  view->OnSpeedBoxRightClick();
+  EXPECT_EQ(rig.keyer->BaseDotMs(), 50);
+  view->ChangeMode(kModeCW, kModeSSB, 0);
+  view->OnSpeedBoxRightClick();
+  EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
+  EXPECT_EQ(win.texts[kCtlMode], "CW 30");
+}
+
+TEST_F(EntryKeyerTest, CtrlXTogglesPttWithItsGuardTimer) {
+  view->SetTimerService(&rig.viewTimers);
+  EXPECT_TRUE(Key('X', kModCtrl));
+  EXPECT_EQ(rig.keyer->PttActive(), 1);
+  EXPECT_TRUE(rig.viewTimers.IsRunning(kViewTimerPttGuard));
+  EXPECT_EQ(rig.viewTimers.NextDue(), 5 * 60000);  // HOMEKEYTIMER 5 minutes
+  rig.Run(1000);
+  EXPECT_TRUE(Key('X', kModCtrl));
+  EXPECT_EQ(rig.keyer->PttActive(), 0);
+  EXPECT_FALSE(rig.viewTimers.IsRunning(kViewTimerPttGuard));
+  rig.Run(100);
+  EXPECT_EQ(rig.path.Trace(), "P+0 P-1020");
+  view->SetTimerService(nullptr);
+}
+
+TEST_F(EntryKeyerTest, MacrosReadTheBoxesTheOwnCallAndTheHourWhenTheMessageStarts) {
+  // A WinKeyer is handed the expanded text as it is.
+  CwKeyerSettings s = PlainKeyerSettings();
+  s.cwPort = kCwPortWinKeyer;
+  CwKeyer winKeyer(CwKeyerServices{rig.timers, rig.viewTimers, rig.queue, rig.box, rig.path}, s);
+  winKeyer.SetView(keyerView.get());
+  ini.WriteString("MYLOC", "CALL", "JA1ZZZ");
+  Type(kCtlCallBox, "JA1.BC");
+  Type(kCtlSentBox, "599007");
+  view->State().serialMode = 1;
+  winKeyer.StartCwSend("$c $g $u DE $i", 1);
+  // 07:13 in Tokyo: "GM".
+  EXPECT_EQ(rig.path.calls.back(), "WinKeyerSendText(JA1?BC` GM 5NN007 DE JA1ZZZ^,5)");
+  winKeyer.SetView(nullptr);
+}
+
+TEST_F(EntryKeyerTest, TheTuneTimerAndTheRunModeSpeedReachTheKeyer) {
+  rig.keyer->StartCwSend("TTT", 1);
+  rig.Run(100);
+  view->TimerTarget().Run(TimerCommand{TimerAction::OnAbortSending});
+  EXPECT_EQ(rig.keyer->IsSending(), 0);
+  view->TimerTarget().Run(TimerCommand{TimerAction::SetCwSpeed, 30});
+  EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
+}
+
+}  // namespace
+}  // namespace qbx
