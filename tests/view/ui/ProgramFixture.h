@@ -29,7 +29,7 @@ class ProgramFixture : public ::testing::Test {
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, keyPath, keyerTimers}, *ini, box, dialog, clock);
+        ProgramPlace{folder.path(), commandLine, links, nullptr, keyPath, keyerTimers}, *ini, box, dialog, clock);
     program->Show();
     QApplication::processEvents();
   }
