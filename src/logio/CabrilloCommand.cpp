@@ -11,6 +11,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -48,7 +49,7 @@ int ModeIndexOfMode(ModeCode mode) {
   }
 }
 
-std::string Get(IniStore& ini, const char* key, const char* def) { return ini.GetString(kSection, key, def); }
+std::string Get(IniStore& ini, const char* key) { return ReadTextSetting(ini, kSection, key); }
 
 bool IsPlainAscii(std::string_view text) {
   text = text.substr(0, 1023);
@@ -68,46 +69,46 @@ CabrilloDialogState LoadCabrilloDialogState(IniStore& ini, const CabrilloPresetI
   s.contest = in.contest;
   CabrilloOptions& v = s.values;
   v.version = in.version;
-  v.operators = Get(ini, "OP", "");
-  v.callsign = Get(ini, "Call", "JA1???");
-  v.address[0] = Get(ini, "Adr", "1-2-3 Chiyoda, Chiyoda-ku");
-  v.address[1] = Get(ini, "Adr2", "Tokyo 100-0001");
-  v.address[2] = Get(ini, "Adr3", "Japan");
-  v.soapbox[0] = Get(ini, "Soap", "I enjoyed the contest.");
-  v.soapbox[1] = Get(ini, "Soap2", "");
-  v.soapbox[2] = Get(ini, "Soap3", "");
-  v.name = Get(ini, "Name", "Taro Yamada");
-  v.email = Get(ini, "Email", "jq1xxx@xxxx.xx.jp");
-  v.island = Get(ini, "Island", "Honsyu");
-  s.clubSel = std::max(0, ini.GetInt(kSection, "ClubSel", 0));
+  v.operators = Get(ini, "OP");
+  v.callsign = Get(ini, "Call");
+  v.address[0] = Get(ini, "Adr");
+  v.address[1] = Get(ini, "Adr2");
+  v.address[2] = Get(ini, "Adr3");
+  v.soapbox[0] = Get(ini, "Soap");
+  v.soapbox[1] = Get(ini, "Soap2");
+  v.soapbox[2] = Get(ini, "Soap3");
+  v.name = Get(ini, "Name");
+  v.email = Get(ini, "Email");
+  v.island = Get(ini, "Island");
+  s.clubSel = std::max(0, ReadIntSetting(ini, kSection, "ClubSel"));
   const char* clubKeys[5] = {"Club", "Club1", "Club2", "Club3", "Club4"};
-  for (int i = 0; i < 5; ++i) s.clubs[i] = Get(ini, clubKeys[i], "");
+  for (int i = 0; i < 5; ++i) s.clubs[i] = Get(ini, clubKeys[i]);
   v.club = s.clubSel < 5 ? s.clubs[s.clubSel] : std::string();
-  v.power = ini.GetInt(kSection, "Power", 0);
-  v.overlay = in.contest == 8 ? 0 : ini.GetInt(kSection, "Overlay", 0);
-  s.catOp = ini.GetInt(kSection, "Cat_OP", 0);
+  v.power = ReadIntSetting(ini, kSection, "Power");
+  v.overlay = in.contest == 8 ? 0 : ReadIntSetting(ini, kSection, "Overlay");
+  s.catOp = ReadIntSetting(ini, kSection, "Cat_OP");
   if (in.version == 3 && s.catOp > 2) s.catOp = 0;
-  v.assisted = in.contest == 194 || in.contest == 245 ? 0 : ini.GetInt(kSection, "Cat_ASSIST", 0);
-  v.dxpedition = ini.GetInt(kSection, "Cat_Ped", 0);
-  v.tx = ini.GetInt(kSection, "TX", 0);
+  v.assisted = in.contest == 194 || in.contest == 245 ? 0 : ReadIntSetting(ini, kSection, "Cat_ASSIST");
+  v.dxpedition = ReadIntSetting(ini, kSection, "Cat_Ped");
+  v.tx = ReadIntSetting(ini, kSection, "TX");
   v.time = 2;
   v.station = 0;
   CabrilloModeNames& n = v.names;
-  n.psk31 = Get(ini, "PSK31", "RY");
-  n.qpsk = Get(ini, "QPSK", "RY");
-  n.mfsk = Get(ini, "MFSK", "RY");
-  n.gmsk = Get(ini, "GMSK", "RY");
-  n.fsk = Get(ini, "FSK", "RY");
-  n.dstar = Get(ini, "D_STAR", "PH");
-  n.jt65 = Get(ini, "JT65", "DG");
-  n.ft8 = Get(ini, "FT8", "DG");
-  n.ft4 = Get(ini, "FT4", "DG");
-  n.fst4 = Get(ini, "FST4", "DG");
-  n.ft2 = Get(ini, "FT2", "DG");
-  v.assign.mode0 = ini.GetInt(kSection, "ModeAssignMode0", 0);
-  v.assign.mode1 = ini.GetInt(kSection, "ModeAssignMode1", 0);
-  v.assign.name0 = Get(ini, "ModeAssignName0", "");
-  v.assign.name1 = Get(ini, "ModeAssignName1", "");
+  n.psk31 = Get(ini, "PSK31");
+  n.qpsk = Get(ini, "QPSK");
+  n.mfsk = Get(ini, "MFSK");
+  n.gmsk = Get(ini, "GMSK");
+  n.fsk = Get(ini, "FSK");
+  n.dstar = Get(ini, "D_STAR");
+  n.jt65 = Get(ini, "JT65");
+  n.ft8 = Get(ini, "FT8");
+  n.ft4 = Get(ini, "FT4");
+  n.fst4 = Get(ini, "FST4");
+  n.ft2 = Get(ini, "FT2");
+  v.assign.mode0 = ReadIntSetting(ini, kSection, "ModeAssignMode0");
+  v.assign.mode1 = ReadIntSetting(ini, kSection, "ModeAssignMode1");
+  v.assign.name0 = Get(ini, "ModeAssignName0");
+  v.assign.name1 = Get(ini, "ModeAssignName1");
 
   // Presets of the log and the contest.
   v.band = in.logBandCategory >= 0 ? in.logBandCategory : BandIndexOfBand(in.currentBand);
@@ -175,54 +176,54 @@ bool CabrilloDialogAccepts(CabrilloDialogState& s, IniStore& ini, IMessageBox& b
   const char* clubKeys[5] = {"Club", "Club1", "Club2", "Club3", "Club4"};
   if (s.clubSel >= 0 && s.clubSel < 5) {
     s.clubs[s.clubSel] = v.club;
-    ini.WriteString(kSection, clubKeys[s.clubSel], v.club);
+    WriteTextSetting(ini, kSection, clubKeys[s.clubSel], v.club);
   }
   return true;
 }
 
 void SaveCabrilloModeAssign(IniStore& ini, const CabrilloDialogState& s) {
   IniStore::Batch batch(ini);
-  ini.WriteInt(kSection, "ModeAssignMode0", s.values.assign.mode0);
-  ini.WriteInt(kSection, "ModeAssignMode1", s.values.assign.mode1);
-  ini.WriteString(kSection, "ModeAssignName0", s.values.assign.name0.substr(0, 32));
-  ini.WriteString(kSection, "ModeAssignName1", s.values.assign.name1.substr(0, 32));
+  WriteIntSetting(ini, kSection, "ModeAssignMode0", s.values.assign.mode0);
+  WriteIntSetting(ini, kSection, "ModeAssignMode1", s.values.assign.mode1);
+  WriteTextSetting(ini, kSection, "ModeAssignName0", s.values.assign.name0.substr(0, 32));
+  WriteTextSetting(ini, kSection, "ModeAssignName1", s.values.assign.name1.substr(0, 32));
 }
 
 void SaveCabrilloValues(IniStore& ini, const CabrilloDialogState& s) {
   const CabrilloOptions& v = s.values;
   IniStore::Batch batch(ini);
-  ini.WriteString(kSection, "OP", v.operators);
-  ini.WriteString(kSection, "Call", v.callsign);
-  ini.WriteString(kSection, "Adr", v.address[0]);
-  ini.WriteString(kSection, "Adr2", v.address[1]);
-  ini.WriteString(kSection, "Adr3", v.address[2]);
-  ini.WriteString(kSection, "Soap", v.soapbox[0]);
-  ini.WriteString(kSection, "Soap2", v.soapbox[1]);
-  ini.WriteString(kSection, "Soap3", v.soapbox[2]);
-  ini.WriteString(kSection, "Name", v.name);
-  if (IsOneOf(s.contest, {9, 18, 37, 72, 73, 97, 100, 133, 154, 208})) ini.WriteString(kSection, "ARRL", v.section);
-  ini.WriteInt(kSection, "ClubSel", s.clubSel);
-  ini.WriteInt(kSection, "Power", v.power);
-  ini.WriteInt(kSection, "Overlay", v.overlay);
-  ini.WriteInt(kSection, "Cat_OP", s.catOp);
-  ini.WriteInt(kSection, "Cat_ASSIST", v.assisted);
-  ini.WriteInt(kSection, "Cat_Ped", v.dxpedition);
-  ini.WriteInt(kSection, "Cat_Time", v.time);
-  ini.WriteString(kSection, "Island", v.island);
-  ini.WriteString(kSection, "Email", v.email);
-  ini.WriteInt(kSection, "TX", v.tx);
+  WriteTextSetting(ini, kSection, "OP", v.operators);
+  WriteTextSetting(ini, kSection, "Call", v.callsign);
+  WriteTextSetting(ini, kSection, "Adr", v.address[0]);
+  WriteTextSetting(ini, kSection, "Adr2", v.address[1]);
+  WriteTextSetting(ini, kSection, "Adr3", v.address[2]);
+  WriteTextSetting(ini, kSection, "Soap", v.soapbox[0]);
+  WriteTextSetting(ini, kSection, "Soap2", v.soapbox[1]);
+  WriteTextSetting(ini, kSection, "Soap3", v.soapbox[2]);
+  WriteTextSetting(ini, kSection, "Name", v.name);
+  if (IsOneOf(s.contest, {9, 18, 37, 72, 73, 97, 100, 133, 154, 208})) WriteTextSetting(ini, kSection, "ARRL", v.section);
+  WriteIntSetting(ini, kSection, "ClubSel", s.clubSel);
+  WriteIntSetting(ini, kSection, "Power", v.power);
+  WriteIntSetting(ini, kSection, "Overlay", v.overlay);
+  WriteIntSetting(ini, kSection, "Cat_OP", s.catOp);
+  WriteIntSetting(ini, kSection, "Cat_ASSIST", v.assisted);
+  WriteIntSetting(ini, kSection, "Cat_Ped", v.dxpedition);
+  WriteIntSetting(ini, kSection, "Cat_Time", v.time);
+  WriteTextSetting(ini, kSection, "Island", v.island);
+  WriteTextSetting(ini, kSection, "Email", v.email);
+  WriteIntSetting(ini, kSection, "TX", v.tx);
   const CabrilloModeNames& n = v.names;
-  ini.WriteString(kSection, "PSK31", n.psk31);
-  ini.WriteString(kSection, "GMSK", n.gmsk);
-  ini.WriteString(kSection, "MFSK", n.mfsk);
-  ini.WriteString(kSection, "QPSK", n.qpsk);
-  ini.WriteString(kSection, "FSK", n.fsk);
-  ini.WriteString(kSection, "D_STAR", n.dstar);
-  ini.WriteString(kSection, "JT65", n.jt65);
-  ini.WriteString(kSection, "FT8", n.ft8);
-  ini.WriteString(kSection, "FT4", n.ft4);
-  ini.WriteString(kSection, "FST4", n.fst4);
-  ini.WriteString(kSection, "FT2", n.ft2);
+  WriteTextSetting(ini, kSection, "PSK31", n.psk31);
+  WriteTextSetting(ini, kSection, "GMSK", n.gmsk);
+  WriteTextSetting(ini, kSection, "MFSK", n.mfsk);
+  WriteTextSetting(ini, kSection, "QPSK", n.qpsk);
+  WriteTextSetting(ini, kSection, "FSK", n.fsk);
+  WriteTextSetting(ini, kSection, "D_STAR", n.dstar);
+  WriteTextSetting(ini, kSection, "JT65", n.jt65);
+  WriteTextSetting(ini, kSection, "FT8", n.ft8);
+  WriteTextSetting(ini, kSection, "FT4", n.ft4);
+  WriteTextSetting(ini, kSection, "FST4", n.fst4);
+  WriteTextSetting(ini, kSection, "FT2", n.ft2);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "logio/ExportText.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace qbx {
 
@@ -17,8 +18,11 @@ std::string TextModeBytes(std::string_view text) {
 }
 
 bool WriteExportText(const ExportFileWriter& writer, const std::string& path, std::string_view text) {
+  errno = 0;  // a writer that fails without a reason leaves none
   if (!writer || path.empty()) return false;
-  return writer(path, TextModeBytes(text));
+  const std::string bytes = TextModeBytes(text);
+  errno = 0;
+  return writer(path, bytes);
 }
 
 }  // namespace qbx

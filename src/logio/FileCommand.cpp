@@ -1,14 +1,15 @@
 #include "logio/FileCommand.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "app/AppStartup.h"
 #include "logio/FileCommandGate.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "platform/IniPaths.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -19,8 +20,8 @@ FileDialogRequest FileCommand::Request(bool save) const {
   request.filter = spec_.filter;
   request.defaultExt = spec_.ext;
   request.overwritePrompt = save;
-  request.initialFolder = ReadIniPath(*env_.ini, "Fpath", spec_.fpathKey);
-  if (env_.ini->GetInt("CurrentData", "NoDefaultFname", 0) == 1) {
+  request.initialFolder = ReadPathSetting(*env_.ini, "Fpath", spec_.fpathKey);
+  if (ReadIntSetting(*env_.ini, "CurrentData", "NoDefaultFname") == 1) {
     request.proposedName = "*." + spec_.ext;
   } else {
     request.proposedName = FileStemOf(env_.logPath ? env_.logPath() : std::string());
@@ -34,15 +35,16 @@ std::optional<std::string> FileCommand::AskPath(bool save) {
   return chosen;
 }
 
-void FileCommand::ReportOpenFailure() {
-  env_.box->Show(J("fileが開けません") + spec_.failNumber, kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+void FileCommand::ReportOpenFailure(int error) {
+  env_.box->Show(WithSystemReason(J("fileが開けません") + spec_.failNumber, error), kAppCaption,
+                 MB_OK | MB_ICONEXCLAMATION);
   if (env_.beep) env_.beep();
 }
 
 void FileCommand::StoreFolderOf(const std::string& path) {
   std::string folder = FolderOf(path);
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  WriteIniPath(*env_.ini, "Fpath", spec_.fpathKey, folder);
+  WritePathSetting(*env_.ini, "Fpath", spec_.fpathKey, folder);
 }
 
 FileCommandOutcome FileCommand::RunExport(IExportOptions* options,
@@ -67,7 +69,7 @@ FileCommandOutcome FileCommand::RunExport(IExportOptions* options,
       outcome = FileCommandOutcome::kWritten;
       if (afterWrite) afterWrite(*path);
     } else {
-      ReportOpenFailure();
+      ReportOpenFailure(errno);
     }
   }
   if (options) options->Save(*env_.ini);

@@ -2,7 +2,7 @@
 // settings file into the options dialog and saved after OK (also when the file choice is
 // cancelled), the file dialog in the command's folder under [Fpath], the proposed name (the
 // log's base name, or "*.<ext>" with [CurrentData] NoDefaultFname=1), the file written in
-// text mode, "fileが開けません<n>" with a warning beep when it can't be, the folder stored
+// text mode, "fileが開けません<n>" and the system's reason with a warning beep when it can't be, the folder stored
 // after a successful write, and the file shown in the viewer at the end. The command is
 // marked running from its first dialog to its end.
 #pragma once
@@ -66,8 +66,9 @@ class FileCommand {
   FileDialogRequest Request(bool save) const;
   // The chosen path (UTF-8); nullopt when the operator cancelled.
   std::optional<std::string> AskPath(bool save);
-  // "fileが開けません<n>" with the warning beep.
-  void ReportOpenFailure();
+  // "fileが開けません<n>" with the warning beep; the system's reason of a failed operation (an
+  // errno value) follows in brackets: "fileが開けません41 (空き容量がありません)"; none for 0.
+  void ReportOpenFailure(int error = 0);
   // Stores the folder of a file that was opened or written under the command's key.
   void StoreFolderOf(const std::string& path);
 

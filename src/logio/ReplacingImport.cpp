@@ -1,5 +1,6 @@
 #include "logio/ReplacingImport.h"
 
+#include <cerrno>
 #include <memory>
 
 #include "app/QuelbrixDoc.h"
@@ -24,7 +25,8 @@ FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, c
   if (!path) return FileCommandOutcome::kCancelled;
   const std::optional<std::string> bytes = ReadWholeFile(*path);
   if (!bytes || IsDirectory(*path)) {
-    command.ReportOpenFailure();
+    // The read's reason; a folder (which may read as empty) gets the text alone.
+    command.ReportOpenFailure(bytes ? 0 : errno);
     return FileCommandOutcome::kFailed;
   }
   command.StoreFolderOf(*path);

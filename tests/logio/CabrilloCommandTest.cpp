@@ -144,7 +144,7 @@ TEST_F(CabrilloCommandFixture, CancelsAndFailures) {
   // A file that can't be written: the message, no folder, no mode assignments.
   files.Answer(dir.File("missing/out.log"));
   EXPECT_EQ(WriteCabrillo(2, env), FileCommandOutcome::kFailed);
-  EXPECT_EQ(Shown().back(), "fileが開けません41");
+  EXPECT_EQ(Shown().back(), "fileが開けません41 (フォルダーまたはファイルが見つかりません)");
   EXPECT_FALSE(ini.HasKey("Fpath", "CabrilloLog"));
   EXPECT_FALSE(ini.HasKey("Gabrillo", "ModeAssignMode0"));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -105,13 +106,36 @@ TEST_F(FileCommandFixture, PathThatCannotBeOpenedIsReportedWithTheCommandsNumber
   ScriptedOptions options;
   dialog.Answer(dir.File("missing/out.log"));
   EXPECT_EQ(Cabrillo().RunExport(&options, Text), FileCommandOutcome::kFailed);
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"fileが開けません41"}));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"fileが開けません41 (フォルダーまたはファイルが見つかりません)"}));
   EXPECT_EQ(box.shown()[0].flags, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(ini.GetString("Fpath", "CabrilloLog"), "/old/folder/");
   EXPECT_TRUE(viewed.empty());
   // The options of the OK'd dialog are kept.
   EXPECT_EQ(ini.GetString("Test", "Value"), "+");
+}
+
+TEST_F(FileCommandFixture, FailedWriteNamesTheWritersReason) {
+  // The writer's errno follows the text; a writer that fails without one adds nothing, and a
+  // reason left over from an earlier call is not taken for it.
+  struct Case { int error; std::string shown; };
+  const Case cases[] = {
+      {ENOSPC, "fileが開けません41 (空き容量がありません)"},
+      {EROFS, "fileが開けません41 (読み取り専用のドライブです)"},
+      {0, "fileが開けません41"},
+  };
+  for (const Case& c : cases) {
+    box.Clear();
+    errno = EACCES;
+    doc.SetFileWriter([&c](const std::string&, std::string_view) {
+      if (c.error != 0) errno = c.error;
+      return false;
+    });
+    dialog.Answer(dir.File("out.log"));
+    EXPECT_EQ(Cabrillo().RunExport(nullptr, Text), FileCommandOutcome::kFailed);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{c.shown})) << c.error;
+    EXPECT_FALSE(FileExists(dir.File("out.log")));
+  }
 }
 
 TEST_F(FileCommandFixture, WrittenFileStoresItsFolderAsCp932AndIsShown) {

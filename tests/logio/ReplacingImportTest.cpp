@@ -110,7 +110,7 @@ TEST_F(ImportFixture, SaveQuestionCancelAndUnreadableFileLeaveTheLog) {
   box.Answer(IDNO);
   dialog.Answer(dir.File("missing.txt"));
   EXPECT_EQ(RunReplacingImport(command, doc, Parser({}, asked)), FileCommandOutcome::kFailed);
-  EXPECT_EQ(Cp932ToUtf8(box.shown().back().text), "fileが開けません24");
+  EXPECT_EQ(Cp932ToUtf8(box.shown().back().text), "fileが開けません24 (フォルダーまたはファイルが見つかりません)");
   EXPECT_EQ(CallsOf(doc.GetQsoList()), (std::vector<std::string>{"OLD1"}));
   EXPECT_FALSE(ini.HasKey("Fpath", "TxtLog"));
 }

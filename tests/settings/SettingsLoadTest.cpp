@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/SettingsTable.h"
@@ -308,6 +309,49 @@ TEST(SettingsLoad, LinuxPathDefaultsAndStartupWrites) {
   ini.Write("[CurrentData]\nWSJTXpath=/data/wsjtx_log.adi\n");
   LoadSettings(ini.Store(), v, false);
   EXPECT_EQ(v.entry.currentData.WSJTXpath, "/data/wsjtx_log.adi");
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// Keys the commands read and write themselves: defaults from the table, written under the
+// table's spelling, folders kept as CP932 and handed out as file-system paths.
+TEST(SettingsLoad, ComponentKeysGoThroughTheTable) {
+  TestIni ini("[gabrillo]\nsoap2=x\nOverlay=\n[CurrentData]\nNoDefaultFname=1\n");
+  IniStore& store = ini.Store();
+  struct Case { const char* section; const char* key; std::string text; int number; };
+  const Case cases[] = {
+      {"Gabrillo", "Call", "JA1???", 0},      // absent: the table's default
+      {"Gabrillo", "Soap2", "x", 0},          // other letter case in the file
+      {"Gabrillo", "D_STAR", "PH", 0},
+      {"Gabrillo", "Overlay", "", 0},          // present but empty
+      {"CurrentData", "NoDefaultFname", "1", 1},
+      {"Fpath", "CabrilloLog", "", 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(FindSetting(c.section, c.key), nullptr) << c.key;
+    if (FindSetting(c.section, c.key)->type == SettingType::Int) {
+      EXPECT_EQ(ReadIntSetting(store, c.section, c.key), c.number) << c.key;
+    } else {
+      EXPECT_EQ(ReadTextSetting(store, c.section, c.key), c.text) << c.key;
+    }
+  }
+  EXPECT_EQ(ReadIntSetting(store, "Gabrillo", "NoSuchKey"), 0);
+
+  WriteTextSetting(store, "GABRILLO", "call", "JA1ZZZ");
+  WriteIntSetting(store, "gabrillo", "cat_op", 2);
+  const std::string folder = "/tmp/ログ/";
+  WritePathSetting(store, "fpath", "cabrillolog", folder);
+  const std::string file = ReadWholeFile(ini.Path()).value_or("");
+  EXPECT_NE(file.find("Call=JA1ZZZ"), std::string::npos) << file;
+  EXPECT_NE(file.find("Cat_OP=2"), std::string::npos) << file;
+  EXPECT_NE(file.find("[Fpath]"), std::string::npos) << file;
+  EXPECT_NE(file.find("CabrilloLog=" + Utf8ToCp932(folder)), std::string::npos) << file;
+  EXPECT_EQ(ReadPathSetting(store, "Fpath", "CabrilloLog"), folder);
+  EXPECT_EQ(ReadPathSetting(store, "Fpath", "OldTxtLog"), "");
 }
 
 }  // namespace

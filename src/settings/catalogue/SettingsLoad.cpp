@@ -3,8 +3,10 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Cp932.h"
+#include "platform/IniPaths.h"
 #include "settings/catalogue/SettingsTable.h"
 
 namespace qbx {
@@ -111,7 +113,7 @@ void DeriveBandFilterButtons(ClusterSettings::TelnetSetting& telnet) {
 
 void LoadSettings(const IniStore& ini, ViewSettings& settings, bool firstRun) {
   for (const SettingDef& d : SettingsTable()) {
-    if (d.firstRunOnly && !firstRun) continue;
+    if (!d.InViewSettings() || (d.firstRunOnly && !firstRun)) continue;
     LoadRow(ini, d, settings);
   }
   DeriveKeyerSpeeds(settings.station.cw);
@@ -120,7 +122,9 @@ void LoadSettings(const IniStore& ini, ViewSettings& settings, bool firstRun) {
 
 ViewSettings DefaultViewSettings() {
   ViewSettings v;
-  for (const SettingDef& d : SettingsTable()) StoreDefault(d, v);
+  for (const SettingDef& d : SettingsTable()) {
+    if (d.InViewSettings()) StoreDefault(d, v);
+  }
   DeriveKeyerSpeeds(v.station.cw);
   DeriveBandFilterButtons(v.cluster.telnetSetting);
   return v;
@@ -147,6 +151,49 @@ int FreqModeLimBandSwitch(const EntrySettings& entry, int bandCode) {
 std::string ReadTextSetting(const IniStore& ini, std::string_view section, std::string_view key) {
   const SettingDef* def = FindSetting(section, key);
   return def ? ReadText(ini, *def) : std::string();
+}
+
+int ReadIntSetting(const IniStore& ini, std::string_view section, std::string_view key) {
+  const SettingDef* def = FindSetting(section, key);
+  if (def == nullptr) return 0;
+  if (def->type == SettingType::Reset) return def->intDefault;
+  return ApplyRange(def->range, ini.GetInt(def->section, def->key, def->intDefault));
+}
+
+namespace {
+
+// The row's own spelling of a key; the names as given for a key not in the table.
+std::pair<std::string_view, std::string_view> KeyOf(std::string_view section, std::string_view key) {
+  const SettingDef* def = FindSetting(section, key);
+  if (def == nullptr) return {section, key};
+  return {def->section, def->key};
+}
+
+}  // namespace
+
+void WriteIntSetting(IniStore& ini, std::string_view section, std::string_view key, int value) {
+  const auto [s, k] = KeyOf(section, key);
+  ini.WriteInt(s, k, value);
+}
+
+void WriteTextSetting(IniStore& ini, std::string_view section, std::string_view key, std::string_view value) {
+  const auto [s, k] = KeyOf(section, key);
+  ini.WriteString(s, k, value);
+}
+
+std::string ReadPathSetting(IniStore& ini, std::string_view section, std::string_view key) {
+  const auto [s, k] = KeyOf(section, key);
+  std::string path = ReadIniPath(ini, s, k);
+  if (path.empty() && !ini.HasKey(s, k)) {
+    const SettingDef* def = FindSetting(section, key);
+    if (def != nullptr) path = Cp932ToUtf8(def->TextDefault());
+  }
+  return path;
+}
+
+void WritePathSetting(IniStore& ini, std::string_view section, std::string_view key, std::string_view utf8Path) {
+  const auto [s, k] = KeyOf(section, key);
+  WriteIniPath(ini, s, k, utf8Path);
 }
 
 }  // namespace qbx

@@ -16,6 +16,15 @@ void LoadSettings(const IniStore& ini, ViewSettings& settings, bool firstRun);
 // code that holds the settings file but not the loaded settings. Empty for a key not in the
 // table.
 std::string ReadTextSetting(const IniStore& ini, std::string_view section, std::string_view key);
+// The same for an integer setting (default and range rule of the table); 0 for a key not in
+// the table.
+int ReadIntSetting(const IniStore& ini, std::string_view section, std::string_view key);
+// Writes one setting of the table under its own spelling (a text as CP932 bytes).
+void WriteIntSetting(IniStore& ini, std::string_view section, std::string_view key, int value);
+void WriteTextSetting(IniStore& ini, std::string_view section, std::string_view key, std::string_view value);
+// A folder or path setting as a file-system path (UTF-8; see IniPaths.h), and its write.
+std::string ReadPathSetting(IniStore& ini, std::string_view section, std::string_view key);
+void WritePathSetting(IniStore& ini, std::string_view section, std::string_view key, std::string_view utf8Path);
 
 // Every setting at its default, as an empty settings file gives it.
 ViewSettings DefaultViewSettings();

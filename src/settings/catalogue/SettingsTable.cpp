@@ -791,6 +791,47 @@ void AddColourSettings(Builder& b) {
 #undef S
 }
 
+// Keys the log import and export commands read and write themselves: they are in the table
+// for their defaults and names, not loaded into the view's settings.
+void AddExportSettings(Builder& b) {
+  b.Section("CurrentData");
+  b.Int("NoDefaultFname", 0, nullptr);
+  // Folder of each file command's last file (CP932, ending with the separator).
+  b.Section("Fpath");
+  b.Text("OldTxtLog", "", nullptr);
+  b.Text("CabrilloLog", "", nullptr);
+  // Header values of the Cabrillo file; the section is spelled so in the settings file.
+  b.Section("Gabrillo");
+  b.Text("OP", "", nullptr);
+  b.Text("Call", "JA1???", nullptr);
+  b.Text("Adr", "1-2-3 Chiyoda, Chiyoda-ku", nullptr);
+  b.Text("Adr2", "Tokyo 100-0001", nullptr);
+  b.Text("Adr3", "Japan", nullptr);
+  b.Text("Soap", "I enjoyed the contest.", nullptr);
+  b.Text("Soap2", "", nullptr);
+  b.Text("Soap3", "", nullptr);
+  b.Text("Name", "Taro Yamada", nullptr);
+  b.Text("Email", "jq1xxx@xxxx.xx.jp", nullptr);
+  b.Text("Island", "Honsyu", nullptr);
+  b.Int("ClubSel", 0, nullptr);
+  for (const char* club : {"Club", "Club1", "Club2", "Club3", "Club4"}) b.Text(club, "", nullptr);
+  b.Int("Power", 0, nullptr);
+  b.Int("Overlay", 0, nullptr);
+  b.Int("Cat_OP", 0, nullptr);
+  b.Int("Cat_ASSIST", 0, nullptr);
+  b.Int("Cat_Ped", 0, nullptr);
+  b.Int("TX", 0, nullptr);
+  b.Int("Cat_Time", 0, nullptr);  // written only: the dialog always opens at 24 hours
+  b.Text("ARRL", "", nullptr);    // written only
+  for (const char* mode : {"PSK31", "QPSK", "MFSK", "GMSK", "FSK"}) b.Text(mode, "RY", nullptr);
+  b.Text("D_STAR", "PH", nullptr);
+  for (const char* mode : {"JT65", "FT8", "FT4", "FST4", "FT2"}) b.Text(mode, "DG", nullptr);
+  b.Int("ModeAssignMode0", 0, nullptr);
+  b.Int("ModeAssignMode1", 0, nullptr);
+  b.Text("ModeAssignName0", "", nullptr);
+  b.Text("ModeAssignName1", "", nullptr);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -806,10 +847,16 @@ std::vector<SettingDef> BuildTable() {
   AddStationSettings(b);
   AddClusterSettings(b);
   AddColourSettings(b);
+  AddExportSettings(b);
   return rows;
 }
 
 }  // namespace
+
+bool SettingDef::InViewSettings() const {
+  return intRef != nullptr || textRef != nullptr || numberRef != nullptr || colourRef != nullptr ||
+         binaryApply != nullptr;
+}
 
 std::string SettingDef::TextDefault() const {
   if (defaultFn != nullptr) return defaultFn();

@@ -56,6 +56,8 @@ struct SettingDef {
 
   // The default as it is stored (texts converted to CP932).
   std::string TextDefault() const;
+  // False for a key a component reads and writes itself (no place in ViewSettings).
+  bool InViewSettings() const;
 };
 
 // Every row, in reading order. Built once.

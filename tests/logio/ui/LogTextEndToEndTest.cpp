@@ -89,7 +89,7 @@ TEST_F(LogTextEndToEnd, MenuWritesTheLogTextAndReportsAMissingFolder) {
   plain->trigger();
   QApplication::processEvents();
   ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "fileが開けません22");
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "fileが開けません22 (フォルダーまたはファイルが見つかりません)");
   EXPECT_FALSE(FileExists(folder.File("nowhere/contest.txt")));
   EXPECT_FALSE(FileExists(folder.File("nowhere")));
   EXPECT_EQ(ini->GetString("Fpath", "OldTxtLog"), folder.File("out") + "/");
