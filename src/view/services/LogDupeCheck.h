@@ -1,9 +1,11 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
-// worked-before line and the QSO cache. No partial-check window: that part and its exchange
-// conversions answer as the null dupe check does.
+// worked-before line and the QSO cache; the partial-check part answers through the attached
+// partial check (as the null dupe check does without one). The exchange conversions of a
+// pick still answer as the null dupe check does.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "dupe/DupeSearchIndex.h"
 #include "dupe/QsoCache.h"
@@ -13,6 +15,7 @@
 namespace qbx {
 
 class ILogDocument;
+class PartialCheck;
 class IClock;
 
 class LogDupeCheck : public NullDupeCheck {
@@ -35,6 +38,15 @@ class LogDupeCheck : public NullDupeCheck {
   // The document started or read a log: every indexed position is gone.
   void OnLogReplaced() { index_.Invalidate(); }
 
+  // The partial check that answers the partial-check part (null: none).
+  void AttachPartial(PartialCheck* partial) { partial_ = partial; }
+  // Hands the partial check a copy of the log as it is now (its searches and merge read it).
+  void SyncPartialLog();
+  int IsPartialWindowOpen() override;
+  std::optional<PartialPick> SelectedPartialRow() override;
+  void StartPartialSearch(const std::string& call) override;
+  void FillPartialListByExchange(const std::string& exchange) override;
+
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
 
@@ -47,6 +59,8 @@ class LogDupeCheck : public NullDupeCheck {
   // and rebuilt at the next search; the search walks the log whenever it is out of step.
   DupeIndex index_;
   LastDupeQso last_;
+  PartialCheck* partial_ = nullptr;
+  std::vector<CQsoData> partialLog_;
 };
 
 }  // namespace qbx

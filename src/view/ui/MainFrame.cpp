@@ -14,6 +14,7 @@
 
 #include "logio/LogIOCommands.h"
 #include "platform/ui/QtConvert.h"
+#include "view/PartialCheckView.h"
 #include "view/ui/WindowPlacementQt.h"
 
 namespace qbx {
@@ -117,12 +118,19 @@ void CMainFrame::BuildMenus() {
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
+  output->addSeparator();
+  AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
+  AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));
   contest->setData(frame_cmd::kContestButton);
   actions_[frame_cmd::kContestButton] = contest;
   connect(contest, &QAction::triggered, this, [this] { view_.OnCommand(frame_cmd::kContestButton); });
+
+  QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
+  AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
+  AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
 }
 
 void CMainFrame::BuildToolBar() {
