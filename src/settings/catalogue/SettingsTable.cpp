@@ -255,6 +255,7 @@ void AddEntrySettings(Builder& b) {
   b.Reset("askOP", 0, QBX_I(askOP));
   b.Reset("QSOdataReadSave", 0, QBX_I(QSOdataReadSave));
   b.Reset("soumu", 0, QBX_I(soumu)).First();
+  INT(PckSameDatDel, 1);
 #undef S
 
 #define S entry.settings
@@ -276,6 +277,12 @@ void AddEntrySettings(Builder& b) {
   INT(DispSimilarQSO, 0);
   INT(EnableFindPartial, 1);
   INT(KCJconv, 1);
+  TEXT(Filename, "quelbrix.pck").Max(259);
+#undef S
+
+#define S entry.fpath
+  b.Section("Fpath");
+  TEXT(PckFile, "").Max(259);
 #undef S
 
 #define S entry.column

@@ -128,6 +128,7 @@ struct EntrySettings {
     int askOP = 0;
     int QSOdataReadSave = 0;
     int soumu = 0;  // first run only
+    int PckSameDatDel = 0;
   } currentData;
 
   struct Settings {
@@ -147,7 +148,12 @@ struct EntrySettings {
     int DispSimilarQSO = 0;
     int EnableFindPartial = 0;
     int KCJconv = 0;
+    std::string Filename;  // the remembered partial-check file
   } partial;
+
+  struct Fpath {
+    std::string PckFile;  // folder of the partial-check save and merge
+  } fpath;
 
   // QSO-list column widths in pixels, in column order.
   struct Column {

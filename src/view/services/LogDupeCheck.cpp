@@ -1,6 +1,7 @@
 #include "view/services/LogDupeCheck.h"
 
 #include "dupe/DupeSearch.h"
+#include "dupe/PartialCheck.h"
 #include "view/services/ILogDocument.h"
 
 namespace qbx {
@@ -86,6 +87,35 @@ void LogDupeCheck::OnLogEdited() {
   index_.Invalidate();
   ScheduleRebuild();
   if (cache_.Switch()) cache_.RebuildQsoCache(doc_.Log());
+}
+
+void LogDupeCheck::SyncPartialLog() {
+  if (partial_ == nullptr) return;
+  const QsoList& log = doc_.Log();
+  partialLog_.assign(log.begin(), log.end());
+  partial_->SetLog(partialLog_);
+}
+
+int LogDupeCheck::IsPartialWindowOpen() { return partial_ ? partial_->IsPartialWindowOpen() : 0; }
+
+std::optional<PartialPick> LogDupeCheck::SelectedPartialRow() {
+  if (partial_ == nullptr) return std::nullopt;
+  const std::optional<PartialRow> row = partial_->SelectedRow();
+  if (!row) return std::nullopt;
+  return PartialPick{row->call, row->number};
+}
+
+void LogDupeCheck::StartPartialSearch(const std::string& call) {
+  // Nothing is listed without the window: the log is copied only for a search that shows.
+  if (partial_ == nullptr) return;
+  if (partial_->IsPartialWindowOpen()) SyncPartialLog();
+  partial_->StartPartialSearch(call);
+}
+
+void LogDupeCheck::FillPartialListByExchange(const std::string& exchange) {
+  if (partial_ == nullptr || !partial_->IsPartialWindowOpen()) return;
+  SyncPartialLog();
+  partial_->FillPartialListByExchange(exchange);
 }
 
 }  // namespace qbx

@@ -1,6 +1,7 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
-// worked-before line and the QSO cache. No partial-check window: that part and its exchange
-// conversions answer as the null dupe check does.
+// worked-before line and the QSO cache; the partial-check part answers through the attached
+// partial check (as the null dupe check does without one). The exchange conversions of a
+// pick still answer as the null dupe check does.
 //
 // The call index is rebuilt from the message queue right after a change it cannot follow
 // (an edit, a sort, another log), not inside the operator's next keystroke; a check that
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "dupe/DupeSearchIndex.h"
 #include "dupe/QsoCache.h"
@@ -22,6 +24,7 @@ constexpr int kDupeIndexWindow = 0x4449;
 constexpr unsigned WM_DUPE_INDEX_REBUILD = WM_USER + 1;
 
 class ILogDocument;
+class PartialCheck;
 class IClock;
 
 class LogDupeCheck : public NullDupeCheck {
@@ -51,6 +54,15 @@ class LogDupeCheck : public NullDupeCheck {
   // The index answers for the log as it is now (no rebuild waiting).
   bool IndexInStep();
 
+  // The partial check that answers the partial-check part (null: none).
+  void AttachPartial(PartialCheck* partial) { partial_ = partial; }
+  // Hands the partial check a copy of the log as it is now (its searches and merge read it).
+  void SyncPartialLog();
+  int IsPartialWindowOpen() override;
+  std::optional<PartialPick> SelectedPartialRow() override;
+  void StartPartialSearch(const std::string& call) override;
+  void FillPartialListByExchange(const std::string& exchange) override;
+
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
 
@@ -69,6 +81,8 @@ class LogDupeCheck : public NullDupeCheck {
   IMessageQueue* queue_ = nullptr;
   bool rebuildPosted_ = false;
   LastDupeQso last_;
+  PartialCheck* partial_ = nullptr;
+  std::vector<CQsoData> partialLog_;
 };
 
 }  // namespace qbx

@@ -17,6 +17,7 @@
 
 #include "logio/LogIOCommands.h"
 #include "platform/ui/QtConvert.h"
+#include "view/PartialCheckView.h"
 #include "view/ui/WindowPlacementQt.h"
 
 namespace qbx {
@@ -120,6 +121,9 @@ void CMainFrame::BuildMenus() {
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
+  output->addSeparator();
+  AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
+  AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));
@@ -134,6 +138,10 @@ void CMainFrame::BuildMenus() {
     actions_[command] = action;
     connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
   }
+
+  QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
+  AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
+  AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
 }
 
 void CMainFrame::BuildToolBar() {

@@ -15,6 +15,7 @@
 #include "app/AppStartupOs.h"
 #include "app/InstanceLock.h"
 #include "app/ui/DlgSelinifile.h"
+#include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSetupTable.h"
 #include "contest/ui/QtContestDialogs.h"
@@ -255,6 +256,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       default: break;
     }
   });
+  WirePartialCheck();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) {
@@ -263,7 +265,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
-    else logio_->OnCommand(command);
+    else if (!partialCommands_->OnCommand(command)) logio_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.
@@ -282,6 +284,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   queue_.SetHandler(kEntryViewWindow, nullptr);
   keyer_->SetView(nullptr);
   view_->SetTimerService(nullptr);
+  dupe_.AttachPartial(nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);
   view_->SetFrameTitleRefresh(nullptr);
@@ -326,6 +329,41 @@ int QuelbrixProgram::LoadCwMessageFile() {
   const int contest = keyer_->LoadCwMessageFile(folder_, view_->State().contest, ini_);
   if (contest >= 0 && frame_) frame_->OnUpdateFrameTitle();
   return contest;
+}
+
+void QuelbrixProgram::WirePartialCheck() {
+  partialSettings_ = std::make_unique<IniPartialCheckSettings>(ini_, folder_, [this] {
+    const EntrySettings::CurrentData& cd = settings_.entry.currentData;
+    const EntrySettings::Partial& p = settings_.entry.partial;
+    PartialSearchSettings s;
+    s.qsoOnly = cd.PCKQSOonly != 0;
+    s.fixStnDisp = p.FixStnDisp != 0;
+    s.dispSimilar = p.DispSimilar != 0;
+    s.dispSimilarQso = p.DispSimilarQSO != 0;
+    s.enableFindPartial = p.EnableFindPartial != 0;
+    s.dupeUtc = view_->Settings().dupeUtc != 0;
+    s.show18 = view_->Settings().band18MHz != 0;
+    s.noReport = IsNoReportContest(view_->State().contest) != 0;
+    s.currentBand = view_->State().band;
+    s.currentMode = view_->State().mode;
+    return s;
+  });
+  partial_ = std::make_unique<PartialCheck>(partialWindow_, dialog_, partialMergeDialog_, *partialSettings_, box_);
+  dupe_.AttachPartial(partial_.get());
+  PartialCommandLinks links;
+  links.callText = [this] { return CutCp932(view_->BoxText(kCtlCallBox), kPartialCallMax); };
+  links.mergeContext = [this] {
+    PartialMergeContext c;
+    c.contestNo = view_->State().contest;
+    c.noReport = IsNoReportContest(c.contestNo) != 0;
+    c.show18 = view_->Settings().band18MHz != 0;
+    return c;
+  };
+  links.contestName = [this] { return GetCurrentContestName(view_->State().contest, ini_); };
+  links.syncLog = [this] { dupe_.SyncPartialLog(); };
+  links.warningBeep = [] { QApplication::beep(); };
+  links.programFolder = folder_;
+  partialCommands_ = std::make_unique<PartialCheckCommands>(*partial_, std::move(links));
 }
 
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }

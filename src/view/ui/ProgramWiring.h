@@ -32,6 +32,7 @@
 #include "view/ViewStartup.h"
 #include "view/ViewStartupServices.h"
 #include "view/ViewTimers.h"
+#include "view/PartialCheckView.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
@@ -102,6 +103,9 @@ class QuelbrixProgram {
   IStation& Station();
   const ActiveRig& CurrentRig() const { return activeRig_; }
   LogIO& LogInOut() { return *logio_; }
+  PartialCheck& Partial() { return *partial_; }
+  // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
+  int OnAddPartialFile() { return partialCommands_->OnAddPartialFile(); }
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -116,6 +120,7 @@ class QuelbrixProgram {
   ViewStartupContext StartupContext();
   void WireContestSelection();
   void WireLogExports();
+  void WirePartialCheck();
   void ShowUserContestFileChooser(const std::string& startFolder);
   void ShutDown();
 
@@ -148,6 +153,12 @@ class QuelbrixProgram {
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
   std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  // The partial check; its window and its options dialog are stand-ins so far.
+  std::unique_ptr<IniPartialCheckSettings> partialSettings_;
+  NoPartialWindow partialWindow_;
+  DefaultPartialMergeDialog partialMergeDialog_;
+  std::unique_ptr<PartialCheck> partial_;
+  std::unique_ptr<PartialCheckCommands> partialCommands_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
   std::unique_ptr<EntryViewScoringHost> scoringHost_;

@@ -1,0 +1,57 @@
+// The partial check as the whole program carries it: the log merged into a new partial-check
+// file through the menu command, the file then being the database.
+#include <QAction>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "support/TestKeys.h"
+#include "view/PartialCheckView.h"
+#include "view/ui/EntryForm.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+
+namespace qbx {
+namespace {
+
+using namespace test_keys;
+
+std::string LocalDateToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y/%m/%d", &tm);
+  return text;
+}
+
+class ProgramPartialCheck : public ProgramFixture {};
+
+TEST_F(ProgramPartialCheck, TheLogMergedIntoANewFileBecomesTheDatabase) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nMulti=0\r\nMode=0\r\nFrequency=2\r\n");
+  StartProgram();
+  ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+  const std::string date = LocalDateToday();
+  LogQso("JA1ABC", "13M");  // after the report the received box starts with
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  ASSERT_STREQ(program->Doc().GetQsoList().front().GetRcvd(), "59913M");
+
+  const std::string file = folder.File("merged.pck");
+  dialog.Answer(file);
+  QAction* command = program->Frame().Action(partial_cmd::kAddLogToFile);
+  ASSERT_NE(command, nullptr);
+  command->trigger();
+
+  const std::optional<std::string> written = ReadWholeFile(file);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(*written, "JA1ABC 13M 7M CW " + date + " 13M " + J("マルチチェック無し") + "\r\n");
+  EXPECT_EQ(program->Partial().List().size(), 1u);
+  EXPECT_EQ(program->Partial().List().fileName, file);
+  EXPECT_TRUE(box.shown().empty());
+}
+
+}  // namespace
+}  // namespace qbx
