@@ -78,13 +78,20 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   void OnCommand(int commandId) override {
     if (command_) command_(commandId);
   }
+  bool IsCommandEnabled(int commandId) const override { return !enabled_ || enabled_(commandId); }
+  void SetCommandEnabled(std::function<bool(int)> f) { enabled_ = std::move(f); }
   // The view's shut-down and the commands the frame hands on (set by the composition root).
   void SetShutDown(std::function<void()> f) { shutDown_ = std::move(f); }
   void SetCommandHandler(std::function<void(int)> f) { command_ = std::move(f); }
 
   int ConnectedCount() const override { return 0; }
 
-  void OnLookupReply(const std::string& text) override { lastLookupReply_ = text; }
+  void OnLookupReply(const std::string& text) override {
+    lastLookupReply_ = text;
+    if (lookupReply_) lookupReply_(text);
+  }
+  // The view's handler of the lookup program's texts.
+  void SetLookupReply(std::function<void(const std::string&)> f) { lookupReply_ = std::move(f); }
   const std::string& LastLookupReply() const { return lastLookupReply_; }
 
  private:
@@ -92,6 +99,8 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::string lastLookupReply_;
   std::function<void()> shutDown_;
   std::function<void(int)> command_;
+  std::function<bool(int)> enabled_;
+  std::function<void(const std::string&)> lookupReply_;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.

@@ -14,6 +14,7 @@
 #include "view/MainFrameLogic.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QToolBar;
 
@@ -41,6 +42,8 @@ class CMainFrame : public QMainWindow {
   // The toolbar's action or embedded button of a command id (null when there is none).
   QAction* Action(int command) const;
   QPushButton* EmbeddedButton(int command) const;
+  // A menu command's item (null when there is none).
+  QAction* MenuAction(int command) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,6 +55,7 @@ class CMainFrame : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   QAction* AddAction(int command, const QString& text);
+  QAction* AddMenuCommand(QMenu* menu, int command, const QString& text);
   QPushButton* AddEmbeddedButton(int command, int width);
   void RestorePosition();
   void SavePosition();
@@ -66,6 +70,7 @@ class CMainFrame : public QMainWindow {
   MainFrameLogic logic_;
   QToolBar* toolBar_ = nullptr;
   std::map<int, QAction*> actions_;
+  std::map<int, QAction*> menuActions_;
   std::map<int, QPushButton*> buttons_;
 };
 

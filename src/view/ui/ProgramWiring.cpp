@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
+#include "view/ui/ProgramOtherCommands.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/ViewShutdown.h"
@@ -43,15 +44,24 @@ ViewSettings LoadedSettings(const IniStore& ini) {
 // The links of the other subsystems as far as they are built: the entity file.
 class ProgramLinks : public IViewStartupLinks {
  public:
-  explicit ProgramLinks(std::string folder) : folder_(std::move(folder)) {}
+  // entities: the program-wide entity lookup that gets the table; closeLookup: the companion
+  // lookup program's close at shut-down.
+  ProgramLinks(std::string folder, EntityLookup& entities, std::function<void()> closeLookup)
+      : folder_(std::move(folder)), entities_(entities), closeLookup_(std::move(closeLookup)) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
+    entities_.SetTable(countries_);
     return countries_ != nullptr;
+  }
+  void CloseLookupProgram() override {
+    if (closeLookup_) closeLookup_();
   }
 
  private:
   std::string folder_;
+  EntityLookup& entities_;
+  std::function<void()> closeLookup_;
   std::shared_ptr<const DxccMdTable> countries_;
 };
 
@@ -132,18 +142,26 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
-    ownLinks_ = std::make_unique<ProgramLinks>(folder_);
+    ownLinks_ = std::make_unique<ProgramLinks>(folder_, entities_, [this] { other_->Lookup().CloseLookupProgram(); });
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
   startup_ = std::make_unique<ViewStartup>(StartupContext());
+  other_ = std::make_unique<ProgramOtherCommands>(ProgramOtherCommands::Context{
+      ini, box, dialog, clock, doc_, backup_, *view_, dupe_, timers_, settings_, entities_, folder_, opener_, starter_,
+      [this] { return static_cast<QWidget*>(frame_.get()); },
+      [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
+      [this] { OnInitialUpdate(); }});
+  frameView_->SetCommandEnabled([this](int command) { return other_->IsEnabled(command); });
+  frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
   timerState_.settings = ViewTimerSettings::Read(ini);
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
-                                             timerState_, view_->TimerTarget());
+                                             timerState_, other_->TimerTarget(view_->TimerTarget()));
   WireContestSelection();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    else other_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.

@@ -15,6 +15,9 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "dupe/EntityLookup.h"
+#include "platform/Desktop.h"
+#include "platform/ui/QtDesktopOpener.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -28,6 +31,8 @@
 #include "view/services/LogDupeCheck.h"
 
 namespace qbx {
+
+class ProgramOtherCommands;
 
 class CEntryForm;
 class CMainFrame;
@@ -125,6 +130,11 @@ class QuelbrixProgram {
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
+  // The other menus' commands, the desktop and the companion lookup program.
+  QtDesktopOpener opener_;
+  PosixProcessStarter starter_;
+  EntityLookup entities_;
+  std::unique_ptr<ProgramOtherCommands> other_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the
