@@ -29,7 +29,7 @@ class EntryViewIniCommands {
   struct Context {
     std::string programFolder;
     std::function<std::string()> settingsPath;  // the settings file in use
-    IClock& clock;
+    const IClock& clock;
     IMessageBox& box;
     IIniCommandDialogs& dialogs;
     IniRestoreRequest& restore;

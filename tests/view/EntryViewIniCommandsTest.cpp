@@ -83,6 +83,9 @@ TEST_F(IniCommandsFixture, StampedBackupAndEnabledCommandsByInstance) {
   EXPECT_EQ(logCopies, 1);
   EXPECT_FALSE(commands.OnCommand(ini_cmd::kBackupStamped));
   EXPECT_FALSE(FileExists(backups));
+  // The stamped name keeps the word "quelbrix" whatever file it copies.
+  EXPECT_EQ(BackupIniStamped(dir.path(), settings, clock.NowUtc()), JoinPath(backups, "202403051234quelbrix.ini"));
+  EXPECT_EQ(ReadWholeFile(JoinPath(backups, "202403051234quelbrix.ini")), "contest");
 
   for (const char* name : {"quelbrix.ini", "quelbrix1.ini"}) {
     settings = dir.File(name);

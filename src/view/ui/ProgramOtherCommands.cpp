@@ -29,7 +29,7 @@ class ProgramOtherCommands::Dialogs : public IIniCommandDialogs {
 ProgramOtherCommands::ProgramOtherCommands(Context c) : c_(std::move(c)) {
   dialogs_ = std::make_unique<Dialogs>(c_.parent);
   ini_ = std::make_unique<EntryViewIniCommands>(EntryViewIniCommands::Context{
-      c_.programFolder, [this] { return c_.ini.Path(); }, const_cast<IClock&>(c_.clock), c_.box, *dialogs_,
+      c_.programFolder, [this] { return c_.ini.Path(); }, c_.clock, c_.box, *dialogs_,
       c_.view.StartupState().iniRestore, [this] { c_.doc.CopyIniFile(false); }, c_.closeMainWindow});
   help_ = std::make_unique<EntryViewHelpCommands>(EntryViewHelpCommands::Context{
       c_.ini, c_.programFolder, c_.opener, c_.starter, c_.box, c_.fileDialog,
