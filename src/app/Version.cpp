@@ -32,4 +32,6 @@ std::string GetProgramVersion() {
   return FormatProgramVersion(QBX_VERSION_MAJOR, QBX_VERSION_MINOR, QBX_VERSION_PATCH);
 }
 
+const char* ProgramBuildDate() { return __DATE__; }
+
 }  // namespace qbx

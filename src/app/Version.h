@@ -10,4 +10,6 @@ const char* ProgramVersion();
 // of the build (4.6.4 -> "4.64").
 std::string GetProgramVersion();
 std::string FormatProgramVersion(int major, int minor, int patch);
+// The date the program was built ("Dec 14 2026").
+const char* ProgramBuildDate();
 }  // namespace qbx

@@ -79,6 +79,8 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   void OnCommand(int commandId) override {
     if (command_) command_(commandId);
   }
+  bool IsCommandEnabled(int commandId) const override { return !enabled_ || enabled_(commandId); }
+  void SetCommandEnabled(std::function<bool(int)> f) { enabled_ = std::move(f); }
   // The view's shut-down and the commands the frame hands on (set by the composition root).
   void SetShutDown(std::function<void()> f) { shutDown_ = std::move(f); }
   void SetCommandHandler(std::function<void(int)> f) { command_ = std::move(f); }
@@ -93,7 +95,12 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
 
   int ConnectedCount() const override { return 0; }
 
-  void OnLookupReply(const std::string& text) override { lastLookupReply_ = text; }
+  void OnLookupReply(const std::string& text) override {
+    lastLookupReply_ = text;
+    if (lookupReply_) lookupReply_(text);
+  }
+  // The view's handler of the lookup program's texts.
+  void SetLookupReply(std::function<void(const std::string&)> f) { lookupReply_ = std::move(f); }
   const std::string& LastLookupReply() const { return lastLookupReply_; }
 
  private:
@@ -102,6 +109,8 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::function<void()> shutDown_;
   std::function<void(int)> command_;
   std::function<void()> loadCwMessages_;
+  std::function<bool(int)> enabled_;
+  std::function<void(const std::string&)> lookupReply_;
 };
 
 // What the keyer tells the view: the speed in the title and the speed box.

@@ -48,6 +48,8 @@ class IFrameView {
   virtual void StepSentNumber(int delta) {}
   // A toolbar or menu command the frame does not handle itself.
   virtual void OnCommand(int commandId) {}
+  // Whether a menu command can be chosen now.
+  virtual bool IsCommandEnabled(int commandId) const { return true; }
   // The speed toggle: true while the base speed is in use.
   virtual bool SpeedToggle() const { return false; }
   virtual bool AntennaSwitchEnabled() const { return false; }

@@ -114,6 +114,17 @@ bool QsoListModel::RemoveRowByNumber(int number) {
   return false;
 }
 
+bool QsoListModel::UpdateCellByNumber(int number, int column, const std::string& text) {
+  if (column < 0 || column >= kQsoListColumns) return false;
+  for (QsoListRow& row : rows_) {
+    if (std::atoi(row.cells[0].c_str()) != number) continue;
+    row.cells[static_cast<std::size_t>(column)] = text;
+    if (listener_) listener_->OnQsoRowsReset();
+    return true;
+  }
+  return false;
+}
+
 int QsoListModel::QsoNumberOfRow(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
   return EntryOfRow(row).number;

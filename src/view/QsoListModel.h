@@ -82,6 +82,8 @@ class QsoListModel {
   }
   // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
   bool RemoveRowByNumber(int number);
+  // Rewrites a cell of the row showing this QSO number (any sort order); false when none.
+  bool UpdateCellByNumber(int number, int column, const std::string& text);
 
   int RowCount() const { return static_cast<int>(order_.size()); }
   // The texts of the row shown at this place (0 top), made now.

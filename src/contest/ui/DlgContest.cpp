@@ -1,7 +1,6 @@
 #include "contest/ui/DlgContest.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "contest/ContestSelectFlow.h"
 #include "contest/ui/ContestRadioPanel.h"
 #include "platform/Cp932.h"
+#include "platform/ui/QtDesktopOpener.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
@@ -127,7 +127,7 @@ void CDlgContest::OnDownloadPage() {
   url = services_.ini.GetString("URL", "QQ7QQQ_DL", kContestDownloadPage);
   const bool opened = services_.openUrl
                           ? services_.openUrl(url)
-                          : QDesktopServices::openUrl(QUrl(FromCp932(url)));
+                          : QtDesktopOpener().OpenUrl(Cp932ToUtf8(url));
   if (!opened) {
     services_.box.Show(J("QQ7QQQ D/Lﾍﾟｰｼﾞを開けませんでした"), "Quelbrix",
                        MB_OK | MB_ICONEXCLAMATION);

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include "app/ProgramAddresses.h"
 #include "contest/SelectionDialogTable.h"
 
 class QScrollArea;
@@ -34,10 +35,6 @@ struct ContestDialogServices {
   // Opens a web address; false when it could not be opened. Default: the desktop's browser.
   std::function<bool(const std::string&)> openUrl;
 };
-
-// The download page of further contest definitions, and the older address replaced by it.
-inline constexpr const char* kContestDownloadPage = "https://quelbrix.jp/contest-files/";
-inline constexpr const char* kContestDownloadPageOld = "http://quelbrix.jp/download/";
 
 class CDlgContest : public QDialog {
   Q_OBJECT

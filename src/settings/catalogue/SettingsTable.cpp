@@ -234,6 +234,7 @@ void AddEntrySettings(Builder& b) {
   INT(Multi, 0).Replace(0, 254, 0).W();
   TEXT(MultiUSERTEST, "").Max(259);
   TEXT(WSJTXpath, "").DefaultFn(WsjtxLogDefault).EmptyIsDefault().Max(259);
+  TEXT(TextEditor, "").Max(259);
   INT(CQREPEAT10, 50).Range(5, 600);
   INT(CQREPEATCQ12, 25);
   INT(CQVOICETIME, 50);

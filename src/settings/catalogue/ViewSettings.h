@@ -106,6 +106,7 @@ struct EntrySettings {
     int soumuMin = 0;
     std::string MultiUSERTEST;
     std::string WSJTXpath;  // default: ~/.local/share/WSJT-X/wsjtx_log.adi
+    std::string TextEditor;  // empty: the desktop's program for the file
     int CQREPEAT10 = 0;
     int CQREPEATCQ12 = 0;
     int CQVOICETIME = 0;

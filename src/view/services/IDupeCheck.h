@@ -25,6 +25,11 @@ struct PartialPick {
   std::string exchange;  // column 2
 };
 
+// A row of the partial-check window's list (columns Dupe, Call, Number and Rem; CP932).
+struct PartialRow {
+  std::string dupe, call, number, rem;
+};
+
 class IDupeCheck {
  public:
   virtual ~IDupeCheck() = default;
@@ -45,6 +50,12 @@ class IDupeCheck {
   virtual void StartPartialSearch(const std::string& call) = 0;
   virtual void ClearPartialHighlight() = 0;
   virtual void FillPartialListByExchange(const std::string& exchange) = 0;
+  // Rows from outside (the lookup program's results): appended at the end of the list; a row
+  // with this call and number already there; the exact-match flag; the column widths fitted.
+  virtual void AppendPartialRow(const PartialRow&) {}
+  virtual bool IsInPartialList(const std::string& /*call*/, const std::string& /*number*/) { return false; }
+  virtual void SetPartialExactMatch() {}
+  virtual void FitPartialColumnWidths() {}
   // Exchange conversions of a partial-check pick; 1 and out filled when usable.
   virtual int LoadKcjConvTable() = 0;
   virtual int PredictExchangeFromEntity(const std::string& call, const std::string& exchange, std::string& out) = 0;

@@ -109,6 +109,7 @@ void CMainFrame::BuildMenus() {
     doc_.SaveAsLg5();
     AfterLogChange();
   });
+  AddMenuCommand(file, 33350, U("QUELBRIXのフォルダーを開く"));
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -142,6 +143,38 @@ void CMainFrame::BuildMenus() {
   QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
+
+  QMenu* other = menuBar()->addMenu(U("その他(&O)"));
+  QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));
+  QMenu* forStartup = saveIni->addMenu(U("iniファイル選択起動用"));
+  AddMenuCommand(forStartup, 33427, U("名前を付けて保存"));
+  AddMenuCommand(forStartup, 33371, U("ログファイル名から自動作成"));
+  QMenu* forBackup = saveIni->addMenu(U("Backup用"));
+  AddMenuCommand(forBackup, 33251, U("ファイル名を自動作成(年月日時)"));
+  AddMenuCommand(forBackup, 33253, U("名前を付けて保存"));
+  AddMenuCommand(other, 33247, U("設定値(iniファイル)の復元"));
+  other->addSeparator();
+  AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
+  AddMenuCommand(other, 32831, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
+  other->addSeparator();
+  AddMenuCommand(other, 32832, U("QQ7QQQﾎｰﾑﾍﾟｰｼﾞ"));
+  AddMenuCommand(other, 33348, U("メールを送る"));
+  // The commands that serve only the first and second instance's settings files.
+  for (QMenu* menu : {other, forStartup, forBackup}) {
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+      for (QAction* a : menu->actions())
+        if (a->data().isValid()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
+    });
+  }
+
+  QMenu* help = menuBar()->addMenu(U("ﾍﾙﾌﾟ(&H)"));
+  AddMenuCommand(help, 32815, U("機能説明"));
+  AddMenuCommand(help, frame_cmd::kAppAbout, U("バージョン情報"));
+}
+
+QAction* CMainFrame::MenuAction(int command) const {
+  auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
 }
 
 void CMainFrame::BuildToolBar() {

@@ -42,6 +42,8 @@ class CMainFrame : public QMainWindow {
   // The toolbar's action or embedded button of a command id (null when there is none).
   QAction* Action(int command) const;
   QPushButton* EmbeddedButton(int command) const;
+  // A menu command's item (null when there is none).
+  QAction* MenuAction(int command) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

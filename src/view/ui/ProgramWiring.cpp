@@ -28,6 +28,7 @@
 #include "rig/RigLink.h"
 #include "station/StationRigSelect.h"
 #include "platform/ui/QtProgramLauncher.h"
+#include "view/ui/ProgramOtherCommands.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/OpenInViewer.h"
@@ -56,15 +57,18 @@ ViewSettings LoadedSettings(const IniStore& ini) {
 // CW message file.
 class ProgramLinks : public IViewStartupLinks {
  public:
+  // closeLookup: the companion lookup program's close at shut-down.
   ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring, ISerialPortFactory& ports,
-               RigControl& rig, std::function<int()> loadCwMessages, std::function<void()> saveCwMessages)
+               RigControl& rig, std::function<int()> loadCwMessages, std::function<void()> saveCwMessages,
+               std::function<void()> closeLookup)
       : folder_(std::move(folder)),
         entities_(entities),
         scoring_(scoring),
         ports_(ports),
         rig_(rig),
         loadCwMessages_(std::move(loadCwMessages)),
-        saveCwMessages_(std::move(saveCwMessages)) {}
+        saveCwMessages_(std::move(saveCwMessages)),
+        closeLookup_(std::move(closeLookup)) {}
   bool OpenCountryFile() override {
     std::string message;
     countries_ = LoadDxccMd(folder_, message);
@@ -78,6 +82,9 @@ class ProgramLinks : public IViewStartupLinks {
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
   int LoadCwMessageFile() override { return loadCwMessages_(); }
   void SaveCwMessageFile() override { saveCwMessages_(); }
+  void CloseLookupProgram() override {
+    if (closeLookup_) closeLookup_();
+  }
 
  private:
   std::string folder_;
@@ -87,6 +94,7 @@ class ProgramLinks : public IViewStartupLinks {
   RigControl& rig_;
   std::function<int()> loadCwMessages_;
   std::function<void()> saveCwMessages_;
+  std::function<void()> closeLookup_;
   std::shared_ptr<const DxccMdTable> countries_;
 };
 
@@ -232,15 +240,23 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   } else {
     ownLinks_ = std::make_unique<ProgramLinks>(
         folder_, *entities_, *scoring_, *ports_, *rigControl_, [this] { return LoadCwMessageFile(); },
-        [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); });
+        [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); },
+        [this] { other_->Lookup().CloseLookupProgram(); });
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
   startup_ = std::make_unique<ViewStartup>(StartupContext());
+  other_ = std::make_unique<ProgramOtherCommands>(ProgramOtherCommands::Context{
+      ini, box, dialog, clock, doc_, backup_, *view_, dupe_, timers_, settings_, *entities_, folder_, opener_, starter_,
+      [this] { return static_cast<QWidget*>(frame_.get()); },
+      [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
+      [this] { OnInitialUpdate(); }});
+  frameView_->SetCommandEnabled([this](int command) { return other_->IsEnabled(command); });
+  frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
   timerState_.settings = ViewTimerSettings::Read(ini);
   timerState_.activeRig = &activeRig_;
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
-                                             timerState_, view_->TimerTarget());
+                                             timerState_, other_->TimerTarget(view_->TimerTarget()));
   WireContestSelection();
   WireLogExports();
   pickers_ = std::make_unique<QtEntryPickers>(
@@ -265,7 +281,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
-    else if (!partialCommands_->OnCommand(command)) logio_->OnCommand(command);
+    else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command)) other_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.

@@ -20,6 +20,9 @@
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
 #include "platform/WindowServices.h"
+#include "dupe/EntityLookup.h"
+#include "platform/Desktop.h"
+#include "platform/ui/QtDesktopOpener.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "scoring/ScoringComponent.h"
@@ -38,6 +41,8 @@
 #include "view/services/SentNumberContestService.h"
 
 namespace qbx {
+
+class ProgramOtherCommands;
 
 class CEntryForm;
 class CMainFrame;
@@ -191,6 +196,10 @@ class QuelbrixProgram {
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
+  // The other menus' commands, the desktop and the companion lookup program.
+  QtDesktopOpener opener_;
+  PosixProcessStarter starter_;
+  std::unique_ptr<ProgramOtherCommands> other_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

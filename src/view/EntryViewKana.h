@@ -1,0 +1,44 @@
+// The kana conversion command: QSO by QSO, the exchange with its romaji turned into kana is
+// offered to the operator, who applies, skips or stops; a stopped run can be undone from the
+// temporary copy written before the first offer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/LogBackup.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/WindowServices.h"
+#include "view/QsoListModel.h"
+
+namespace qbx {
+
+inline constexpr int kKanaConversionCommand = 32790;
+
+// "ローマ字 -> カナ変換": the QSO line, the stored text and the offered text (editable, at most
+// 30 characters). Texts are CP932.
+class IKanaDialog {
+ public:
+  enum Answer { kApply = 4, kSkip = 1, kStop = 2 };
+  virtual ~IKanaDialog() = default;
+  virtual int Show(const std::string& qsoLine, const std::string& before, std::string& after) = 0;
+};
+
+// Contests whose QSOs with a call having "Y" or "Z" as fourth character are offered.
+bool KanaConversionContest(int contest);
+
+struct KanaConversionContext {
+  CQuelbrixDoc& doc;
+  LogBackup& backup;
+  QsoListModel& list;
+  IMessageBox& box;
+  IKanaDialog& dialog;
+  int contest = 0;      // the contest number
+  bool show18 = false;  // [CurrentData] 1R8MHz
+  // Repaints the view and runs its initial update (after a revert that read nothing).
+  std::function<void()> reinitialise;
+};
+
+void OnKanaConversion(KanaConversionContext& c);
+
+}  // namespace qbx
