@@ -25,8 +25,7 @@ bool Offer(KanaConversionContext& c, CQsoData& qso, int number, Field field, int
     after = CutCp932(after, 30);
     if (field == Field::kRcvd) qso.SetRcvd(after);
     else qso.SetSent(after);
-    c.list.UpdateCellByNumber(number, field == Field::kRcvd ? 6 : 7,
-                              field == Field::kRcvd ? qso.GetRcvd() : qso.GetSent());
+    c.list.UpdateQsoByNumber(number, qso);
     ++applied;
   }
   return answer == IKanaDialog::kStop;

@@ -114,11 +114,10 @@ bool QsoListModel::RemoveRowByNumber(int number) {
   return false;
 }
 
-bool QsoListModel::UpdateCellByNumber(int number, int column, const std::string& text) {
-  if (column < 0 || column >= kQsoListColumns) return false;
-  for (QsoListRow& row : rows_) {
-    if (std::atoi(row.cells[0].c_str()) != number) continue;
-    row.cells[static_cast<std::size_t>(column)] = text;
+bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
+  for (Entry& entry : entries_) {
+    if (entry.number != number) continue;
+    entry.qso = qso;
     if (listener_) listener_->OnQsoRowsReset();
     return true;
   }

@@ -82,8 +82,8 @@ class QsoListModel {
   }
   // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
   bool RemoveRowByNumber(int number);
-  // Rewrites a cell of the row showing this QSO number (any sort order); false when none.
-  bool UpdateCellByNumber(int number, int column, const std::string& text);
+  // Shows the changed record in the row of this QSO number (any sort order); false when none.
+  bool UpdateQsoByNumber(int number, const CQsoData& qso);
 
   int RowCount() const { return static_cast<int>(order_.size()); }
   // The texts of the row shown at this place (0 top), made now.

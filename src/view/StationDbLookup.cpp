@@ -57,7 +57,7 @@ void StationDbLookup::OnLookupReply(const std::string& text) {
   PartialRow row;
   row.call = lastCall_;
   row.number = r.substr(0, end);
-  row.rem = MakeStationDbRemark(r);
+  row.remark = MakeStationDbRemark(r);
   c_.dupe.AppendPartialRow(row);
   if (c_.enableFindPartial && c_.enableFindPartial() == 1 && call == lastCall_) c_.dupe.SetPartialExactMatch();
   if (c_.dupeWidth && c_.dupeWidth() == 1) c_.dupe.FitPartialColumnWidths();

@@ -97,11 +97,11 @@ TEST_F(LookupFixture, ResultsBecomeRowsOfThePartialWindow) {
     ASSERT_EQ(partial.rows.size() - before, c.appended.size()) << c.text;
     for (std::size_t i = 0; i < c.appended.size(); ++i) {
       const PartialRow& r = partial.rows[before + i];
-      EXPECT_EQ(r.dupe, "");
+      EXPECT_EQ(r.mark, "");
       EXPECT_EQ(r.call, "");
       EXPECT_EQ(Cp932ToUtf8(r.number), c.appended[i].first) << c.text;
-      EXPECT_EQ(Cp932ToUtf8(r.rem), c.appended[i].second) << c.text;
-      EXPECT_LE(r.rem.size(), 50u);
+      EXPECT_EQ(Cp932ToUtf8(r.remark), c.appended[i].second) << c.text;
+      EXPECT_LE(r.remark.size(), 50u);
     }
   }
   EXPECT_EQ(partial.exactMatch, 6);  // the Call box is empty, as the last call sent

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/QsoList.h"
+#include "dupe/PartialSearch.h"
 
 namespace qbx {
 
@@ -23,11 +24,6 @@ struct DupeLookup {
 struct PartialPick {
   std::string call;      // column 1
   std::string exchange;  // column 2
-};
-
-// A row of the partial-check window's list (columns Dupe, Call, Number and Rem; CP932).
-struct PartialRow {
-  std::string dupe, call, number, rem;
 };
 
 class IDupeCheck {
