@@ -23,22 +23,6 @@ bool IsOneOf(int contest, std::initializer_list<int> list) {
   return std::find(list.begin(), list.end(), contest) != list.end();
 }
 
-int BandIndexOfBand(BandCode band) {
-  switch (band) {
-    case kBand1R9: return 1;
-    case kBand3R5: return 2;
-    case kBand7: return 3;
-    case kBand14: return 4;
-    case kBand21: return 5;
-    case kBand28: return 6;
-    case kBand50: return 8;
-    case kBand144: return 9;
-    case kBand430: return 11;
-    case kBand1200: return 13;
-    default: return 0;
-  }
-}
-
 int ModeIndexOfMode(ModeCode mode) {
   switch (mode) {
     case kModeCW: return 0;
@@ -111,7 +95,7 @@ CabrilloDialogState LoadCabrilloDialogState(IniStore& ini, const CabrilloPresetI
   v.assign.name1 = Get(ini, "ModeAssignName1");
 
   // Presets of the log and the contest.
-  v.band = in.logBandCategory >= 0 ? in.logBandCategory : BandIndexOfBand(in.currentBand);
+  v.band = in.logBandCategory >= 0 ? in.logBandCategory : LogBandCategoryOf(in.currentBand);
   v.mode = in.logModeCategory >= 0 ? in.logModeCategory : ModeIndexOfMode(in.currentMode);
   v.claimedScore = in.claimedScore;
   v.createdBy = CabrilloCreatedBy();

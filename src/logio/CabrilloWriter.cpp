@@ -371,14 +371,6 @@ const std::vector<const char*>& JidxTexts() {
                                              "ABL", "28L", "21L", "14L", "7L", "3.5L", "1.8L", "MM"};
   return t;
 }
-const std::vector<const char*>& YuTexts() {
-  static const std::vector<const char*> t = {
-      "A",         "B",        "C",        "D80",       "D40",      "D20",      "D15",  "D10",
-      "D",         "E",        "F",        "G",         "Class-A",  "Class-B",  "Class-C", "Class-D",
-      "LOWER QRP", "LOWER LP", "LOWER HP", "UPPER QRP", "UPPER LP", "UPPER HP", "SOHP", "SOLP",
-      "MO",        "H",        "I",        "J",         "K",        "L",        "M"};
-  return t;
-}
 
 std::int64_t SumBands(ICabrilloScoring& s, int last, std::int64_t CabrilloBandTotal::*field) {
   std::int64_t sum = 0;
@@ -387,6 +379,15 @@ std::int64_t SumBands(ICabrilloScoring& s, int last, std::int64_t CabrilloBandTo
 }
 
 }  // namespace
+
+const std::vector<const char*>& CabrilloYuCategoryTexts() {
+  static const std::vector<const char*> t = {
+      "A",         "B",        "C",        "D80",       "D40",      "D20",      "D15",  "D10",
+      "D",         "E",        "F",        "G",         "Class-A",  "Class-B",  "Class-C", "Class-D",
+      "LOWER QRP", "LOWER LP", "LOWER HP", "UPPER QRP", "UPPER LP", "UPPER HP", "SOHP", "SOLP",
+      "MO",        "H",        "I",        "J",         "K",        "L",        "M"};
+  return t;
+}
 
 std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
   const std::int64_t p = SumBands(s, 22, &CabrilloBandTotal::otherPoints) + SumBands(s, 22, &CabrilloBandTotal::phonePoints);
@@ -441,7 +442,7 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
   const std::string overlay = TextAt(CabrilloOverlayTexts(), o.overlay);
   const std::string assisted = TextAt(AssistedTexts(), o.assisted);
   const std::string time = TextAt(TimeTexts(), o.time);
-  const std::string yu = TextAt(YuTexts(), o.yu);
+  const std::string yu = TextAt(CabrilloYuCategoryTexts(), o.yu);
   auto line = [&h](const char* tag, const std::string& value) { h += std::string(tag) + ": " + value + "\n"; };
   auto OPERATOR = [&] { line("CATEGORY-OPERATOR", o.categoryText); };
   auto TRANSMITTER = [&] { line("CATEGORY-TRANSMITTER", TextAt(TxTexts(), o.tx)); };

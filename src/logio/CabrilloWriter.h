@@ -74,4 +74,7 @@ struct CabrilloQtcLine {
 std::string CabrilloText(const CabrilloOptions& o, int contest, const QsoList& log,
                          const std::vector<CabrilloQtcLine>& qtcLines, ICabrilloScoring& scoring);
 
+// The YU/JARTS/DL-DX categories, in the order of the dialog's list and the stored index.
+const std::vector<const char*>& CabrilloYuCategoryTexts();
+
 }  // namespace qbx

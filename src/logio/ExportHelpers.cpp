@@ -103,9 +103,7 @@ int IsNewQtcLine(LastQtcLine& last, std::string_view line) {
   return isNew;
 }
 
-namespace {
-
-int BandCategoryOf(BandCode band) {
+int LogBandCategoryOf(BandCode band) {
   switch (band) {
     case kBand1R9: return 1;
     case kBand3R5: return 2;
@@ -121,8 +119,6 @@ int BandCategoryOf(BandCode band) {
   }
 }
 
-}  // namespace
-
 int GetLogBandCategory(const QsoList& log) {
   int result = -1;
   bool first = true;
@@ -130,7 +126,7 @@ int GetLogBandCategory(const QsoList& log) {
   for (const CQsoData& q : log) {
     if (q.GetDupeFlag() == 1) continue;
     if (first) {
-      result = BandCategoryOf(q.GetBand());
+      result = LogBandCategoryOf(q.GetBand());
       first = false;
     } else if (q.GetBand() != previous) {
       result = 0;

@@ -44,6 +44,8 @@ int IsNewQtcLine(LastQtcLine& last, std::string_view line);
 // which every counted QSO (zero-point QSOs skipped) was made; 0 for several bands or a band
 // that has no entry; -1 when no QSO counts.
 int GetLogBandCategory(const QsoList& log);
+// The band category index of one band (0: a band no single-band category has).
+int LogBandCategoryOf(BandCode band);
 // Index in the dialog's mode list (0 "CW", 1 "SSB", 2 "FM", 3 "RTTY", 4 "DIGI", 5 "MIXED");
 // 5 as soon as two categories meet; -1 when no QSO counts.
 int GetLogModeCategory(const QsoList& log);

@@ -18,6 +18,7 @@
 #include "app/AppStartup.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/CabrilloContestNames.h"
+#include "logio/CabrilloWriter.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
@@ -38,14 +39,6 @@ const std::vector<const char*>& JidxEntries() {
       "21L = SINGLE-OP  21MHz SINGLE-BAND LOW-POWER", "14L = SINGLE-OP  14MHz SINGLE-BAND LOW-POWER",
       " 7L = SINGLE-OP   7MHz SINGLE-BAND LOW-POWER", "3.5L = SINGLE-OP 3.5MHz SINGLE-BAND LOW-POWER",
       "1.8L = SINGLE-OP 1.8MHz SINGLE-BAND LOW-POWER", "MM  = MARITIME-MOBILE (No award eligible)"};
-  return t;
-}
-const std::vector<const char*>& YuEntries() {
-  static const std::vector<const char*> t = {
-      "A",         "B",        "C",        "D80",       "D40",      "D20",      "D15",  "D10",
-      "D",         "E",        "F",        "G",         "Class-A",  "Class-B",  "Class-C", "Class-D",
-      "LOWER QRP", "LOWER LP", "LOWER HP", "UPPER QRP", "UPPER LP", "UPPER HP", "SOHP", "SOLP",
-      "MO",        "H",        "I",        "J",         "K",        "L",        "M"};
   return t;
 }
 const std::vector<const char*> kOverlayEntries = {"None",        "ROOKIE",  "BAND-LIMITED", "TB-WIRES",
@@ -146,7 +139,7 @@ CDlgGabrillo::CDlgGabrillo(CabrilloDialogState& state, IniStore& ini, IMessageBo
   List(522, "Assisted", kAssistedEntries, v.assisted);
   Edit(523, "Island Name", v.island);
   List(524, "DX Pedition", kPedEntries, v.dxpedition);
-  List(525, " YU/JARTS/DL-DX category ", YuEntries(), v.yu);
+  List(525, " YU/JARTS/DL-DX category ", CabrilloYuCategoryTexts(), v.yu);
   Edit(526, "e-mail", v.email);
   List(527, "TX", kTxEntries, v.tx);
   List(528, "Station", kStationEntries, v.station);
