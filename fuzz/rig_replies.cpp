@@ -30,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)qbx::ParseIcomFrame(bytes, s, c, r);
   (void)qbx::ParseTentecReply(text, s, c, r);
   (void)qbx::ParseKenwoodReply(text, s, c, r);
+  c.jrcReplyWait = (control & 64) != 0;
+  c.yaesuRequestKind = 1;
+  (void)qbx::ParseJrcReply(text, s, c, r);
+  (void)qbx::ParseYaesuAsciiReply(text, s, c, r);
+  (void)qbx::ParseYaesuStatus(bytes, s, c, r);
+  (void)qbx::ParseYaesuOldStatus(bytes, s, c, r);
   (void)qbx::DecodeYaesuStatus(bytes, c.model, 1, c.transverter);
   (void)qbx::DecodeYaesuStatus(bytes, "FT-817", 0, c.transverter);
   for (const char* model : {"FT-100", "FT-920", "FT-1000", "FT-900"}) {

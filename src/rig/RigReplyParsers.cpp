@@ -349,4 +349,201 @@ RigReplyEffects ParseKenwoodReply(std::string_view frame, const RigReplySettings
   return e;
 }
 
+RigReplyEffects ParseJrcReply(std::string_view frame, const RigReplySettings& s,
+                              const RigReplyContext& c, RigReadout& r) {
+  RigReplyEffects e;
+  const int n = c.rig;
+  int active = c.activeRig;
+  const char first = At(frame, 0);
+  auto text = [&](std::size_t i) { return std::string(1, At(frame, i)); };
+  if (first == 'A' || first == 'B' || first == 'L') {
+    std::string m, f;
+    if (first == 'L') {
+      const bool memory = At(frame, 1) == 'M';
+      m = JrcModeToText(At(frame, memory ? 7 : 4));
+      f = DecodeAsciiFrequency(frame, memory ? 8 : 5, kJrcFrequency, c.transverter);
+      r.VfoText = text(1);
+      r.VfoText2 = text(2);
+    } else {
+      m = JrcModeToText(At(frame, 3));
+      f = DecodeAsciiFrequency(frame, 4, kJrcFrequency, c.transverter);
+      r.VfoText = text(0);
+      r.VfoText2 = text(1);
+    }
+    r.ModeText = m;
+    r.FreqText = f;
+    e.vfoRows.push_back({r.FreqText, r.ModeText, r.VfoText2, n});
+    e.frameSeen = true;
+  } else if (first == 'I') {
+    std::string m, f;
+    if (At(frame, 1) == 'M') {
+      m = JrcModeToText(At(frame, 6));
+      f = DecodeAsciiFrequency(frame, 7, kJrcFrequency, c.transverter);
+      r.VfoText2 = text(4);
+    } else {
+      // A short status report counts only whole (CR at 13) and outside the latch.
+      if (frame.size() < 14 || frame[13] != '\r' || c.jrcReplyWait) return e;
+      m = JrcModeToText(At(frame, 3));
+      f = DecodeAsciiFrequency(frame, 4, kJrcFrequency, c.transverter);
+      r.VfoText2 = text(1);
+    }
+    r.ModeText = m;
+    r.FreqText = f;
+    if (c.jrcReplyWait) return e;
+    AutoSelect(n, active, s, e);
+    if (n != active) {
+      e.otherRig = OtherRigChange{BandOf(f), CodeOf(m), RigFrequencyValue(f), n};
+    } else {
+      e.vfoRows.push_back({f, m, r.VfoText2, n});
+      BandStep(f, c, e);
+      ModeStep(m, c, e);
+    }
+    r.VfoText.clear();
+    e.startJrcLatch = true;
+  } else {
+    r.FreqText.clear();
+    r.ModeText.clear();
+    r.VfoText.clear();
+    r.VfoText2.clear();
+    if (s.RIG_ERRORDISP == 1) {
+      std::string t(frame);
+      while (!t.empty() && (t.back() == '\r' || t.back() == '\0')) t.pop_back();
+      e.errorText = "JRC rig Unknown data received!! [" + t + "]";
+    }
+  }
+  return e;
+}
+
+RigReplyEffects ParseYaesuAsciiReply(std::string_view frame, const RigReplySettings& s,
+                                     const RigReplyContext& c, RigReadout& r) {
+  RigReplyEffects e;
+  e.frameSeen = true;
+  const int n = c.rig;
+  int active = c.activeRig;
+  const bool ft991 = c.model == rig_model::kFt991;
+  const AsciiFrequencyForm form = ft991 ? kFt991Frequency : kYaesu8DigitFrequency;
+  const std::size_t modeAt = ft991 ? 21 : 20;
+  const bool heldOff = s.Freadwait == 1 && c.yaesuReadWait;
+  const int holdOff = s.Freadwait == 1 && s.YaesuGet == 0 ? s.FreadwaitTime : 0;
+  const bool meters = (s.SmeterV == 1 || s.SmeterA == 1) && n == active;
+  const std::string_view head = frame.substr(0, 2);
+  if (head == "FB" && s.IgnoreVFOB_Kenwood == 1) {
+  } else if (head == "FA" || head == "FB") {
+    if (!heldOff) {
+      const std::string f = DecodeAsciiFrequency(frame, 2, form, c.transverter);
+      AutoSelect(n, active, s, e);
+      if (n != active) {
+        if (!f.empty()) e.otherRig = OtherRigChange{BandOf(f), -1, RigFrequencyValue(f), n};
+      } else {
+        r.FreqText = f;
+        e.vfoRows.push_back({f, "", "", n});
+        BandStep(f, c, e);
+      }
+      e.startYaesuHoldOffMs = holdOff;
+    }
+  } else if (head == "IF") {
+    if (!heldOff) {
+      const std::string m = YaesuModeToText(At(frame, modeAt), s.dataModes);
+      const std::string f = DecodeAsciiFrequency(frame, 5, form, c.transverter);
+      if (n == active) {
+        r.ModeText = m;
+        r.FreqText = f;
+        e.vfoRows.push_back({f, m, "", n});
+        BandStep(f, c, e);
+      }
+      e.startYaesuHoldOffMs = holdOff;
+    }
+  } else if (head == "MD") {
+    if (At(frame, 2) == '0' && n == active) {
+      const std::string m = YaesuModeToText(At(frame, 3), s.dataModes);
+      r.ModeText = m;
+      e.vfoRows.push_back({"", m, "", n});
+      ModeStep(m, c, e);
+    }
+  } else if (head == "OI") {
+    if (s.IgnoreVFOB_Kenwood == 0 && n == active) {
+      r.ModeText = YaesuModeToText(At(frame, modeAt), s.dataModes);
+      r.FreqText = DecodeAsciiFrequency(frame, 5, form, c.transverter);
+    }
+  } else if (head == "PC") {
+    const std::string_view digits = frame.substr(2, 3);
+    if (meters && digits.size() == 3 && AllDigits(digits)) e.smeterPower = Number(digits);
+  } else if (head == "SM" || head == "RM") {
+    const std::string_view digits = frame.substr(std::min<std::size_t>(3, frame.size()), 3);
+    if (meters && At(frame, 2) == '0' && digits.size() == 3 && AllDigits(digits)) {
+      e.smeterLevel = Number(digits);
+    }
+  } else if (frame.substr(0, 3) == "RIA") {
+    if ((At(frame, 3) == '0' || At(frame, 3) == '1') && (n == 1 || n == 2)) {
+      r.txFlag[Slot(n)] = At(frame, 3) - '0';
+    }
+  } else if (head == "VS") {
+    r.VfoText = std::string(1, At(frame, 2));
+  }
+  r.VfoText2.clear();
+  return e;
+}
+
+namespace {
+// What the two Yaesu binary families do with a decoded block.
+void ApplyYaesuStatus(const YaesuStatusReadout& d, bool oldFamily, const RigReplySettings& s,
+                      const RigReplyContext& c, RigReadout& r, RigReplyEffects& e) {
+  const int n = c.rig;
+  int active = c.activeRig;
+  const std::string& f = d.freqText;
+  const std::string& m = d.modeText;
+  const double mhz = RigFrequencyValue(f);
+  if (s.YaesuGet == 1) {
+    if (n == 1 || n == 2) {
+      double& last = r.lastYaesuBinary[Slot(n)];
+      if (RigFrequencyMoved(mhz, last, s.FreqSame)) AutoSelect(n, active, s, e);
+      if (mhz != last) {
+        last = mhz;
+        if (n == active) {
+          r.FreqText = f;
+          r.ModeText = m;
+          e.vfoRows.push_back({f, m, "", n});
+        }
+      }
+      const bool rowDiffers = oldFamily ? CodeOf(m) != c.currentMode : c.vfoRowMode != m;
+      if (n == active && rowDiffers) e.vfoRows.push_back({f, m, "", n});
+    }
+  } else {
+    r.FreqText = f;
+    r.ModeText = m;
+    e.vfoRows.push_back({f, m, "", n});
+  }
+  e.refreshWinKeyer = true;
+  e.refreshSelectOutputs = true;
+  if (n == active) {
+    BandStep(f, c, e);
+    ModeStep(m, c, e);
+  }
+}
+}  // namespace
+
+RigReplyEffects ParseYaesuStatus(std::span<const std::uint8_t> block, const RigReplySettings& s,
+                                 const RigReplyContext& c, RigReadout& r) {
+  RigReplyEffects e;
+  const YaesuStatusReadout d = DecodeYaesuStatus(block, c.model, s.DIGRTTY, c.transverter);
+  if (d.ok) ApplyYaesuStatus(d, false, s, c, r, e);
+  r.VfoText.clear();
+  r.VfoText2.clear();
+  return e;
+}
+
+RigReplyEffects ParseYaesuOldStatus(std::span<const std::uint8_t> block, const RigReplySettings& s,
+                                    const RigReplyContext& c, RigReadout& r) {
+  RigReplyEffects e;
+  if (c.yaesuRequestKind == 1) {
+    const YaesuStatusReadout d = DecodeYaesuOldStatus(block, c.model, c.transverter);
+    if (d.ok) {
+      if (!d.vfoText.empty()) r.VfoText = d.vfoText;
+      ApplyYaesuStatus(d, true, s, c, r, e);
+    }
+  }
+  r.VfoText2.clear();
+  return e;
+}
+
 }  // namespace qbx

@@ -38,6 +38,7 @@ struct RigReplySettings {
   int SmeterV = 0, SmeterA = 0;
   int IgnoreVFOB_Kenwood = 0;
   int DIGRTTY = 0;
+  int Freadwait = 1, FreadwaitTime = 100;  // Yaesu ASCII hold-off and its length (ms)
   RigDataModeTexts dataModes;
 };
 
@@ -56,6 +57,10 @@ struct RigReplyContext {
   IcomFrequencyWidth icomWidth[2] = {IcomFrequencyWidth::kFiveBytes, IcomFrequencyWidth::kFiveBytes};
   RigTransverter icomTransverter[2];
   bool sharedIcomBus = false;
+  // The reply latches: JRC status reports (timer 19) and the Yaesu ASCII hold-off (timer 40).
+  bool jrcReplyWait = false;
+  bool yaesuReadWait = false;
+  int yaesuRequestKind = 0;  // old Yaesu binary family: 1 while a status request is out
 };
 
 struct VfoRowUpdate {
@@ -85,6 +90,9 @@ struct RigReplyEffects {
   std::string errorText;  // an "Error" box (only under RIG_ERRORDISP)
   int transverterOn = -1;  // XV: rig n's transverter on becomes this
   std::optional<int> smeterPower, smeterLevel;
+  bool startJrcLatch = false;  // set the JRC latch and start timer 19 (250 ms)
+  int startYaesuHoldOffMs = 0;  // set the Yaesu latch and start timer 40 for this long
+  bool refreshWinKeyer = false;  // refresh the WinKeyer output as well
   bool frameSeen = false;  // set the rig's FrameFlag (after the effects)
 };
 
@@ -94,6 +102,16 @@ RigReplyEffects ParseTentecReply(std::string_view frame, const RigReplySettings&
                                  const RigReplyContext& c, RigReadout& r);
 RigReplyEffects ParseKenwoodReply(std::string_view frame, const RigReplySettings& s,
                                   const RigReplyContext& c, RigReadout& r);
+RigReplyEffects ParseJrcReply(std::string_view frame, const RigReplySettings& s,
+                              const RigReplyContext& c, RigReadout& r);
+RigReplyEffects ParseYaesuAsciiReply(std::string_view frame, const RigReplySettings& s,
+                                     const RigReplyContext& c, RigReadout& r);
+// The Yaesu binary families: the block of the expected length for the model. The old family
+// drops a block that answers no status request (c.yaesuRequestKind != 1).
+RigReplyEffects ParseYaesuStatus(std::span<const std::uint8_t> block, const RigReplySettings& s,
+                                 const RigReplyContext& c, RigReadout& r);
+RigReplyEffects ParseYaesuOldStatus(std::span<const std::uint8_t> block, const RigReplySettings& s,
+                                    const RigReplyContext& c, RigReadout& r);
 
 // True when a polled frequency moved by more than FreqSame Hz.
 bool RigFrequencyMoved(double mhz, double lastMhz, int freqSameHz);

@@ -170,5 +170,90 @@ TEST(RigReplyParsers, Kenwood) {
   EXPECT_EQ(r.txFlag[0], 1);
 }
 
+TEST(RigReplyParsers, JrcStatusReports) {
+  RigReplySettings s;
+  RigReplyContext c;
+  c.currentBand = kBand7;
+  c.currentMode = kModeCW;
+  struct Case { std::string frame; bool latch; bool applied; };
+  const Case cases[] = {
+      {"IA02140250000\r", false, true},
+      {"IA0214025000\r", false, false},   // CR not at 13
+      {"IA02140250000\r", true, false},   // within the 250 ms latch
+      {"IMxxA02140250000\r", false, true},
+  };
+  for (const Case& k : cases) {
+    c.jrcReplyWait = k.latch;
+    RigReadout r;
+    const RigReplyEffects e = ParseJrcReply(k.frame, s, c, r);
+    EXPECT_EQ(e.startJrcLatch, k.applied) << k.frame;
+    EXPECT_EQ(e.band == std::optional<int>(kBand14), k.applied) << k.frame;
+    EXPECT_EQ(e.mode == std::optional<int>(kModeSSB), k.applied) << k.frame;
+    EXPECT_FALSE(e.frameSeen);
+  }
+  RigReadout r;
+  RigReplyEffects e = ParseJrcReply("LA10214025000\r", s, c, r);
+  EXPECT_EQ(e.vfoRows, (std::vector<VfoRowUpdate>{{"14.025000", "USB", "1", 1}}));
+  EXPECT_EQ(r.VfoText, "A");
+  e = ParseJrcReply("Q1\r", s, c, r);
+  EXPECT_EQ(e.errorText, "JRC rig Unknown data received!! [Q1]");
+  EXPECT_EQ(r.FreqText, "");
+}
+
+TEST(RigReplyParsers, YaesuAsciiHoldOffAndModeIndex) {
+  RigReplySettings s;
+  RigReplyContext c;
+  c.model = "FT-450";
+  c.currentBand = kBand14;
+  RigReadout r;
+  // Applied: starts the hold-off while not polling; a reply inside it is ignored.
+  RigReplyEffects e = ParseYaesuAsciiReply("FA07025000;", s, c, r);
+  EXPECT_EQ(e.startYaesuHoldOffMs, 100);
+  EXPECT_EQ(e.band, std::optional<int>(kBand7));
+  c.yaesuReadWait = true;
+  r = RigReadout{};
+  e = ParseYaesuAsciiReply("FA07025000;", s, c, r);
+  EXPECT_EQ(r.FreqText, "");
+  EXPECT_TRUE(e.frameSeen);
+  // Polling: no hold-off is started.
+  c.yaesuReadWait = false;
+  s.YaesuGet = 1;
+  EXPECT_EQ(ParseYaesuAsciiReply("FA07025000;", s, c, r).startYaesuHoldOffMs, 0);
+  // IF: the mode at 20 (FT-450) or 21 (FT-991), 9 or 10 frequency characters from 5.
+  ParseYaesuAsciiReply("IF00107025000+000000300000;", s, c, r);
+  EXPECT_EQ(r.FreqText, "7.025000");
+  EXPECT_EQ(r.ModeText, "CW");
+  c.model = "FT-991";
+  ParseYaesuAsciiReply("IF001007025000+000000C0000;", s, c, r);
+  EXPECT_EQ(r.FreqText, "7.025000");
+  EXPECT_EQ(r.ModeText, "FT8");
+}
+
+TEST(RigReplyParsers, YaesuBinaryPolledMovesAndStaleBlocks) {
+  RigReplySettings s;
+  s.YaesuGet = 1;
+  RigReplyContext c;
+  c.rig = 2;
+  c.activeRig = 1;
+  c.model = "FT-817";
+  struct Case { std::uint8_t low; bool selects; };  // 10-Hz digits after 7.0250
+  const Case cases[] = {{0x20, true}, {0x05, false}};
+  for (const Case& k : cases) {
+    RigReadout r;
+    r.lastYaesuBinary[1] = 7.025;
+    const Bytes block{0x00, 0x70, 0x25, k.low, 0x01};
+    EXPECT_EQ(ParseYaesuStatus(block, s, c, r).selectRig, k.selects ? 2 : 0);
+  }
+  c.model = "FT-100";
+  c.activeRig = 2;
+  RigReadout r;
+  Bytes block(16, 0);
+  block[2] = 0x55; block[3] = 0xC1; block[4] = 0x20; block[5] = 0x02;
+  EXPECT_TRUE(ParseYaesuOldStatus(block, s, c, r).vfoRows.empty());  // no request out
+  c.yaesuRequestKind = 1;
+  EXPECT_FALSE(ParseYaesuOldStatus(block, s, c, r).vfoRows.empty());
+  EXPECT_EQ(r.FreqText, "7.025000");
+}
+
 }  // namespace
 }  // namespace qbx
