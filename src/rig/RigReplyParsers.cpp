@@ -67,6 +67,7 @@ RigReplyEffects ParseIcomFrame(std::span<const std::uint8_t> frame, const RigRep
           active = frameRig;
         }
         e.refreshSelectOutputs = true;
+        e.refreshWinKeyer = true;
       }
       if (readerIsFrameRig && active == frameRig) e.vfoRows.push_back({f, "", "", frameRig});
       if (frameRig != 0 && frameRig == active) {
