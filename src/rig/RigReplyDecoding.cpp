@@ -31,6 +31,14 @@ bool LeadingNumber(std::string_view text, double& value) {
 
 char HexDigit(unsigned v) { return "0123456789abcdef"[v & 15]; }
 
+// BCD bytes hold decimal digits only: a field with any other digit is no frequency.
+bool IsBcd(std::span<const std::uint8_t> bytes) {
+  for (std::uint8_t b : bytes) {
+    if ((b >> 4) > 9 || (b & 15) > 9) return false;
+  }
+  return true;
+}
+
 std::string DecodeFromNumberText(std::string_view text, double scale, const RigTransverter& trv) {
   double f = 0.0;
   if (!LeadingNumber(text, f)) return {};
@@ -59,6 +67,7 @@ std::string DecodeIcomFrequency(std::span<const std::uint8_t> frame, IcomFrequen
   // Frequency bytes: index 3 up to the byte before FD.
   if (frame.size() < 5) return {};
   const std::size_t last = frame.size() - 2;
+  if (!IsBcd(frame.subspan(3, last - 2))) return {};
   std::string text;
   for (std::size_t i = last, written = 0; i >= 3; --i) {
     text += HexDigit(frame[i] >> 4);
@@ -183,6 +192,8 @@ YaesuStatusReadout DecodeYaesuStatus(std::span<const std::uint8_t> block, std::s
     return out;
   }
   if (block.size() < 5) return out;
+  out.ok = true;
+  if (!IsBcd(block.first(4))) return out;  // mode and frequency unknown
   std::string text;
   text += HexDigit(block[0] >> 4);
   text += HexDigit(block[0]);

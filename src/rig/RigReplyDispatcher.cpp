@@ -2,6 +2,9 @@
 
 #include <span>
 
+#include "platform/IniStore.h"
+#include "rig/CivFrame.h"
+
 namespace qbx {
 
 RigReplyDispatcher::RigReplyDispatcher(const RigModelTable& models, IRigReplyTarget& target)
@@ -11,6 +14,45 @@ void RigReplyDispatcher::Configure(const RigReplySettings& settings, const RigSe
                                    const RigSetup& rig2) {
   settings_ = settings;
   rigs_ = {rig1, rig2};
+}
+
+void RigReplyDispatcher::ConfigureFrom(const IniStore& ini) {
+  RigReplySettings s;
+  auto get = [&](const char* key, int def) { return ini.GetInt("RIGCTL", key, def); };
+  s.AUTO = get("AUTO", 1);
+  s.RIG_ERRORDISP = get("RIG_ERRORDISP", 1);
+  s.IcomGet = get("IcomGet", 0);
+  s.TentecGet = get("TentecGet", 0);
+  s.KenwoodGet = get("KenwoodGet", 0);
+  s.YaesuGet = get("YaesuGet", 0);
+  s.FreqSame = get("FreqSame", 100);
+  s.SmeterV = get("SmeterV", 0);
+  s.SmeterA = get("SmeterA", 0);
+  s.IgnoreVFOB_Kenwood = get("IgnoreVFOB_Kenwood", 0);
+  s.DIGRTTY = get("DIGRTTY", 0);
+  s.Freadwait = get("Freadwait", 1);
+  s.FreadwaitTime = get("FreadwaitTime", 100);
+  auto text = [&](const char* key, const char* def) {
+    std::string t = ini.GetString("RIGCTL", key, def);
+    if (t.size() > 15) t.resize(15);
+    return t;
+  };
+  const char* lsb[3] = {"KmodeLSBD1", "KmodeLSBD2", "KmodeLSBD3"};
+  const char* usb[3] = {"KmodeUSBD1", "KmodeUSBD2", "KmodeUSBD3"};
+  for (int i = 0; i < 3; ++i) {
+    s.dataModes.kenwoodLsb[i] = text(lsb[i], "PSK");
+    s.dataModes.kenwoodUsb[i] = text(usb[i], "FT8");
+  }
+  s.dataModes.yaesuLsb = text("YmodeLSBD1", "PSK");
+  s.dataModes.yaesuUsb = text("YmodeUSBD1", "FT8");
+  IcomAddressInput in;
+  in.table = &models_;
+  in.modelRig1 = ini.GetInt("RIG1", "TX", 0);
+  in.modelRig2 = ini.GetInt("RIG2", "TX", 0);
+  in.manual = ReadIcomAddressSettings(ini);
+  RigSetup rig1{in.modelRig1, {}, IcomAddressOfRig(in, 1), ini.GetInt("RIG1", "COM", 0)};
+  RigSetup rig2{in.modelRig2, {}, IcomAddressOfRig(in, 2), ini.GetInt("RIG2", "COM", 0)};
+  Configure(s, rig1, rig2);
 }
 
 void RigReplyDispatcher::ResetLastFrequencies() {

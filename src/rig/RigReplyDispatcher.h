@@ -40,6 +40,8 @@ class IRigReplyTarget {
   virtual void ShowRigError(const std::string& text) = 0;  // caption "Error"
 };
 
+class IniStore;
+
 class RigReplyDispatcher : public IRigReplySink {
  public:
   RigReplyDispatcher(const RigModelTable& models, IRigReplyTarget& target);
@@ -51,6 +53,8 @@ class RigReplyDispatcher : public IRigReplySink {
     int com = 0;
   };
   void Configure(const RigReplySettings& settings, const RigSetup& rig1, const RigSetup& rig2);
+  // The [RIGCTL], [RIG1] and [RIG2] keys the parsers use (transverters off).
+  void ConfigureFrom(const IniStore& ini);
   // Rig cycling starts the polled frequencies afresh.
   void ResetLastFrequencies();
 

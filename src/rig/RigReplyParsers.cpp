@@ -16,7 +16,7 @@ constexpr int kNoMode = static_cast<int>(kModeUnknown);
 
 // The band part of the change step, for the active rig.
 void BandStep(const std::string& f, const RigReplyContext& c, RigReplyEffects& e) {
-  if (!f.empty() && BandOf(f) != c.currentBand) e.band = BandOf(f);
+  if (!f.empty() && BandOf(f) < kBandCount && BandOf(f) != c.currentBand) e.band = BandOf(f);
 }
 // The mode part: a known mode that differs from the current one.
 void ModeStep(const std::string& m, const RigReplyContext& c, RigReplyEffects& e) {
@@ -93,7 +93,9 @@ RigReplyEffects ParseIcomFrame(std::span<const std::uint8_t> frame, const RigRep
     case 0x03: {
       const std::string f = DecodeIcomFrequency(frame, width, trv);
       const double mhz = RigFrequencyValue(f);
-      if (s.IcomGet == 1) {
+      if (f.empty()) {
+        // no frequency in the reply: nothing moved
+      } else if (s.IcomGet == 1) {
         if (readerIsFrameRig) {
           double& last = r.lastIcom[Slot(frameRig)];
           if (RigFrequencyMoved(mhz, last, s.FreqSame)) {
@@ -187,7 +189,7 @@ RigReplyEffects ParseTentecReply(std::string_view frame, const RigReplySettings&
     const std::string f = DecodeAsciiFrequency(frame, 3, kTenTecFrequency, c.transverter);
     const double mhz = RigFrequencyValue(f);
     if (s.TentecGet == 1) {
-      if (n == 1 || n == 2) {
+      if ((n == 1 || n == 2) && !f.empty()) {
         double& last = r.lastTenTec[Slot(n)];
         if (RigFrequencyMoved(mhz, last, s.FreqSame)) {
           if (active != n && s.AUTO == 1) {
@@ -297,7 +299,7 @@ RigReplyEffects ParseKenwoodReply(std::string_view frame, const RigReplySettings
         ModeStep(m, c, e);
       }
       double& last = r.lastKenwood[Slot(n)];
-      if (RigFrequencyMoved(mhz, last, s.FreqSame)) {
+      if (!f.empty() && RigFrequencyMoved(mhz, last, s.FreqSame)) {
         if (n != active && s.AUTO == 1) {
           e.selectRig = n;
           e.refreshSelectOutputs = true;
@@ -308,7 +310,7 @@ RigReplyEffects ParseKenwoodReply(std::string_view frame, const RigReplySettings
           BandStep(f, c, e);
         }
       }
-      if (mhz != last) {
+      if (!f.empty() && mhz != last) {
         if (n == active) e.vfoRows.push_back({f, m, "", n});
         last = mhz;
       }
@@ -527,7 +529,7 @@ RigReplyEffects ParseYaesuStatus(std::span<const std::uint8_t> block, const RigR
                                  const RigReplyContext& c, RigReadout& r) {
   RigReplyEffects e;
   const YaesuStatusReadout d = DecodeYaesuStatus(block, c.model, s.DIGRTTY, c.transverter);
-  if (d.ok) ApplyYaesuStatus(d, false, s, c, r, e);
+  if (d.ok && !d.freqText.empty()) ApplyYaesuStatus(d, false, s, c, r, e);
   r.VfoText.clear();
   r.VfoText2.clear();
   return e;

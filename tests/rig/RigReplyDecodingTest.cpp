@@ -36,6 +36,7 @@ TEST(RigReplyDecoding, IcomFrequencyByWidth) {
       // No frequency bytes, or bytes that are no number: unknown.
       {{}, IcomFrequencyWidth::kFiveBytes, off, ""},
       {{0x00, 0x50, 0x02, 0x14, 0xA0}, IcomFrequencyWidth::kFiveBytes, off, ""},
+      {{0x00, 0x50, 0x02, 0xA7, 0x00}, IcomFrequencyWidth::kFiveBytes, off, ""},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(DecodeIcomFrequency(CivFrame(k.freq), k.width, k.trv), k.want) << k.want;
@@ -108,6 +109,7 @@ TEST(RigReplyDecoding, YaesuStatusBlocks) {
       {{0x01, 0x40, 0x25, 0x00, 0x0A}, "FT-817", false, 0, {true, "14.025000", "RTTY", ""}},
       {{0x01, 0x40, 0x25, 0x00, 0x55}, "FT-817", false, 0, {true, "14.025000", "", ""}},
       {{0x01, 0x40, 0x25, 0x00}, "FT-817", false, 0, {false, "", "", ""}},
+      {{0x01, 0x4F, 0x25, 0x00, 0x01}, "FT-817", false, 0, {true, "", "", ""}},
       {mp, "FT-1000MP", false, 0, {true, "5.610020", "RTTY", ""}},
       {ft100, "FT-100", true, 0, {true, "7.025000", "CW", ""}},
       {ft1000, "FT-1000", true, 0, {true, "7.025000", "PSK", "0"}},

@@ -213,6 +213,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   timerState_.activeRig = &activeRig_;
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, view_->TimerTarget());
+  rigReplyTarget_ = std::make_unique<ViewRigReplyTarget>(
+      *view_, activeRig_, timerState_, timers_, box, [this] { return settings_.station.rigctl.MODECHANGE; });
+  rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
+  rigReplies_->ConfigureFrom(ini);
+  rigLink_->SetReplySink(rigReplies_.get());
   WireContestSelection();
   WireLogExports();
   frameView_->SetShutDown([this] { ShutDown(); });
