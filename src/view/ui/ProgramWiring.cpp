@@ -257,6 +257,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   timerState_.activeRig = &activeRig_;
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, other_->TimerTarget(view_->TimerTarget()));
+  rigReplyTarget_ = std::make_unique<ViewRigReplyTarget>(
+      *view_, activeRig_, timerState_, timers_, box, [this] { return settings_.station.rigctl.MODECHANGE; });
+  rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
+  rigReplies_->ConfigureFrom(ini);
+  rigLink_->SetReplySink(rigReplies_.get());
   WireContestSelection();
   WireLogExports();
   pickers_ = std::make_unique<QtEntryPickers>(

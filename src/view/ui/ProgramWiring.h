@@ -36,6 +36,7 @@
 #include "view/ViewStartupServices.h"
 #include "view/ViewTimers.h"
 #include "view/PartialCheckView.h"
+#include "view/ViewRigReplyTarget.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
@@ -186,6 +187,9 @@ class QuelbrixProgram {
   std::unique_ptr<ViewStartup> startup_;
   ViewTimerState timerState_;
   std::unique_ptr<ViewTimers> viewTimers_;
+  // Rig replies: the published rig state and the view as the parsers reach it.
+  std::unique_ptr<ViewRigReplyTarget> rigReplyTarget_;
+  std::unique_ptr<RigReplyDispatcher> rigReplies_;
   // Contest selection.
   std::unique_ptr<EntryViewSelectionHost> selectionHost_;
   std::unique_ptr<ContestSetupEnv> setupEnv_;

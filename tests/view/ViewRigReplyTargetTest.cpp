@@ -1,0 +1,105 @@
+// Rig replies reaching the entry view: the reporting rig's band and mode become the view's,
+// the JRC latch runs on the view's timer 19, error boxes are shown.
+#include <gtest/gtest.h>
+
+#include "EntryViewFixture.h"
+
+#include <string>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "rig/RigReplyDispatcher.h"
+#include "view/ViewRigReplyTarget.h"
+#include "view/ViewTimers.h"
+
+namespace qbx {
+namespace {
+
+int FirstModel(const RigModelTable& t, RigFamily family, const std::string& name = {}) {
+  for (int i = 1; i < t.Count(); ++i) {
+    const RigModel* m = t.Model(i);
+    if (m && m->family == family && (name.empty() || m->name == name)) return i;
+  }
+  return -1;
+}
+
+std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int v : b) s += static_cast<char>(v);
+  return s;
+}
+
+class ViewRigReplyTest : public EntryViewTest {
+ protected:
+  void SetUp() override {
+    activeRig = &rig;
+    Make();
+    viewTimers = std::make_unique<ViewTimers>(timers, clock, queue, box, view->State(), view->TenMinuteTimer(),
+                                              timerState, view->TimerTarget());
+    target = std::make_unique<ViewRigReplyTarget>(*view, rig, timerState, timers, box, [this] { return modeChange; });
+    sink = std::make_unique<RigReplyDispatcher>(models, *target);
+  }
+  void Use(RigFamily family, const std::string& name = {}) {
+    const int model = FirstModel(models, family, name);
+    ASSERT_GT(model, 0);
+    sink->Configure(RigReplySettings{}, {model, {}, models.Model(model)->address, 3}, {});
+  }
+
+  ActiveRig rig;
+  ManualTimerService timers{clock};
+  TestMessageQueue queue;
+  ViewTimerState timerState;
+  std::unique_ptr<ViewTimers> viewTimers;
+  RigModelTable models;
+  int modeChange = 1;
+  std::unique_ptr<ViewRigReplyTarget> target;
+  std::unique_ptr<RigReplyDispatcher> sink;
+};
+
+TEST_F(ViewRigReplyTest, IcomTransceiveReportsMoveBandAndMode) {
+  rig.Set(1);
+  Use(RigFamily::kIcom, "IC-7300");
+  view->State().band = kBand14;
+  view->State().mode = kModeSSB;
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x00, 0x00, 0x50, 0x02, 0x07, 0x00, 0xFD}));
+  EXPECT_EQ(view->State().band, kBand7);
+  EXPECT_EQ(sink->Readout().FreqText, "7.025000");
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x01, 0x03, 0xFD}));
+  EXPECT_EQ(view->State().mode, kModeCW);
+  // MODECHANGE 0: the rig's mode is published but the view keeps its own.
+  modeChange = 0;
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x01, 0x05, 0xFD}));
+  EXPECT_EQ(sink->Readout().ModeText, "FM");
+  EXPECT_EQ(view->State().mode, kModeCW);
+  // A frequency field that is not BCD changes nothing.
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x00, 0x00, 0x50, 0x02, 0xA7, 0x00, 0xFD}));
+  EXPECT_EQ(view->State().band, kBand7);
+}
+
+TEST_F(ViewRigReplyTest, JrcStatusLatchEndsWithTimer19) {
+  rig.Set(1);
+  Use(RigFamily::kJrc);
+  view->State().band = kBand14;
+  sink->OnRigFrame(1, RigFamily::kJrc, 0, "IA02070250000\r");
+  EXPECT_EQ(view->State().band, kBand7);
+  EXPECT_EQ(timerState.jrcReplyWait, 1);
+  sink->OnRigFrame(1, RigFamily::kJrc, 0, "IA02140250000\r");
+  EXPECT_EQ(view->State().band, kBand7);  // within 250 ms
+  clock.AdvanceMs(251);
+  timers.Advance(251);
+  EXPECT_EQ(timerState.jrcReplyWait, 0);
+  sink->OnRigFrame(1, RigFamily::kJrc, 0, "IA02140250000\r");
+  EXPECT_EQ(view->State().band, kBand14);
+}
+
+TEST_F(ViewRigReplyTest, ErrorBoxesUnderTheSwitch) {
+  rig.Set(1);
+  Use(RigFamily::kTenTec);
+  sink->OnRigFrame(1, RigFamily::kTenTec, 0, "Z?\r");
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, "TENTEC rig error data received!! [Z?]");
+  EXPECT_EQ(box.shown()[0].caption, "Error");
+}
+
+}  // namespace
+}  // namespace qbx
