@@ -115,11 +115,12 @@ class TermiosPort : public ISerialPort {
   bool SetBreak(bool on) override { return ::ioctl(fd_, on ? TIOCSBRK : TIOCCBRK) == 0; }
   bool Purge() override { return ::tcflush(fd_, TCIOFLUSH) == 0; }
   // Waits until the output queue is empty, at most about as long as the queue takes to send
-  // at 300 bits/s plus 100 ms: a line held by its handshake never hangs the caller.
+  // at 300 bits/s plus one second (a busy machine may be slow to take the bytes): a line held
+  // by its handshake never hangs the caller.
   bool Drain() override {
     int queued = 0;
     if (::ioctl(fd_, TIOCOUTQ, &queued) != 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100 + queued * 34);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000 + queued * 34);
     while (queued > 0) {
       if (std::chrono::steady_clock::now() >= deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
