@@ -1,11 +1,18 @@
 // The real program with rig control on and rig 1 on a fake radio behind a pseudo-terminal:
 // the radio hears the start-up command when the program starts and the shut-down command
 // when the operator quits from the menu.
+#include <chrono>
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 #include "fakes/FakeRadio.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
 #include "platform/Cp932.h"
+#include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 
@@ -35,6 +42,44 @@ TEST_F(ProgramRigLink, RadioHearsTheStartupCommandAndTheShutdownCommandOnQuit) {
   ASSERT_NE(quit, nullptr);
   quit->trigger();
   EXPECT_TRUE(radio.WaitFor("AI2;AI0;"));
+}
+
+// Runs the event loop until `done` holds or five seconds pass.
+bool PumpUntil(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+TEST_F(ProgramRigLink, IcomTransceiveReportsSetTheBandTheActiveRigAndTheMode) {
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  // IC-7300 (address 94h) on rig 1 with polling off; rig 2 is the active rig, on 14 MHz SSB.
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nIcomGet=0\r\nRIG=2\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n"
+                "[CurrentData]\r\nFrequency=4\r\nMode=2\r\n[SerialPorts]\r\nCOM3=" +
+                radio.DevicePath() + "\r\n");
+  StartProgram();
+  EXPECT_TRUE(box.shown().empty());
+  ASSERT_EQ(program->View().State().band, kBand14);
+  ASSERT_EQ(program->View().State().mode, kModeSSB);
+  ASSERT_EQ(program->CurrentRig().Get(), 2);
+
+  // Frequency 7.025000 MHz from the radio to everyone (transceive).
+  radio.Send(std::string("\xFE\xFE\x00\x94\x00\x00\x50\x02\x07\x00\xFD", 11));
+  EXPECT_TRUE(PumpUntil([&] { return program->View().State().band == kBand7; }))
+      << "band " << program->View().State().band;
+  EXPECT_TRUE(PumpUntil([&] { return program->Frame().windowTitle().contains("Rig 1"); }))
+      << program->Frame().windowTitle().toStdString();
+  EXPECT_EQ(program->CurrentRig().Get(), 1);
+
+  // Mode CW.
+  radio.Send(std::string("\xFE\xFE\x00\x94\x01\x03\xFD", 7));
+  EXPECT_TRUE(PumpUntil([&] { return program->View().State().mode == kModeCW; }))
+      << "mode " << program->View().State().mode;
+  EXPECT_EQ(program->View().State().band, kBand7);
 }
 
 TEST_F(ProgramRigLink, TheStoredActiveRigIsTheTitlesAndASelectionIsWrittenBackAtQuit) {
