@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "BenchCalls.h"
 #include "dupe/DupeSearch.h"
 #include "dupe/QsoCache.h"
 
@@ -14,18 +15,6 @@ namespace {
 using namespace qbx;
 
 constexpr int kLogSize = 100000;
-
-std::string RandomCall(std::mt19937& rng) {
-  static const char* prefixes[] = {"JA", "JH", "JR", "JE", "JF", "JG", "JI", "JK", "JL", "JM", "JN", "JO", "JP"};
-  std::uniform_int_distribution<int> pick(0, 12), digit(0, 9), letter(0, 25), form(0, 9);
-  std::string call = prefixes[pick(rng)];
-  call += static_cast<char>('0' + digit(rng));
-  for (int i = 0; i < 3; ++i) call += static_cast<char>('A' + letter(rng));
-  const int f = form(rng);
-  if (f == 0) call += "/1";
-  if (f == 1) call += "/QRP";
-  return call;
-}
 
 struct BigLog {
   QsoList log;
@@ -39,7 +28,7 @@ struct BigLog {
     std::uniform_int_distribution<int> band(0, 8), mode(0, 3);
     for (int i = 0; i < size; ++i) {
       CQsoData q;
-      q.SetCall(RandomCall(rng));
+      q.SetCall(bench::RandomCall(rng, true));
       q.SetBand(static_cast<BandCode>(band(rng)));
       q.SetMode(static_cast<ModeCode>(mode(rng)));
       q.SetTime(1700000000 + i * 10);

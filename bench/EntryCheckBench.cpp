@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "BenchCalls.h"
 #include "fakes/MemoryLogDocument.h"
 #include "fakes/RecordingEntryWindow.h"
 #include "platform/Clock.h"
@@ -24,16 +25,6 @@ namespace {
 using namespace qbx;
 
 constexpr int kLogSize = 100000;
-
-std::string RandomCall(std::mt19937& rng) {
-  static const char* prefixes[] = {"JA", "JH", "JR", "JE", "JF", "JG", "JI", "JK", "JL", "JM", "JN", "JO", "JP"};
-  std::uniform_int_distribution<int> pick(0, 12), digit(0, 9), letter(0, 25), form(0, 9);
-  std::string call = prefixes[pick(rng)];
-  call += static_cast<char>('0' + digit(rng));
-  for (int i = 0; i < 3; ++i) call += static_cast<char>('A' + letter(rng));
-  if (form(rng) == 0) call += "/1";
-  return call;
-}
 
 struct CheckRoad {
   MemoryLogDocument doc;
@@ -52,7 +43,7 @@ struct CheckRoad {
     std::uniform_int_distribution<int> band(0, 8), mode(0, 3);
     for (int i = 0; i < kLogSize; ++i) {
       CQsoData q;
-      q.SetCall(RandomCall(rng));
+      q.SetCall(bench::RandomCall(rng, false));
       q.SetBand(static_cast<BandCode>(band(rng)));
       q.SetMode(static_cast<ModeCode>(mode(rng)));
       q.SetTime(1700000000 + i * 10);

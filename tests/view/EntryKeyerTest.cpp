@@ -12,20 +12,10 @@ namespace {
 class EntryKeyerTest : public EntryViewTest {
  protected:
   void MakeWithKeyer() {
-    view.reset();
-    dupe = std::make_unique<LogDupeCheck>(doc, clock, box, [] { return DupeSettings{}; }, settings.qsoCache);
-    ini.SetPath(folder.File("quelbrix.ini"));
-    EntryServices s;
-    s.doc = &doc;
-    s.box = &box;
-    s.clock = &clock;
-    s.ini = &ini;
-    s.dupe = dupe.get();
-    s.keyer = rig.keyer.get();
-    view = std::make_unique<CEntryView>(s, settings);
+    keyer = rig.keyer.get();
+    Make();
     keyerView = std::make_unique<EntryKeyerView>(*view);
     rig.keyer->SetView(keyerView.get());
-    view->AttachWindow(&win);
     frame = std::make_unique<EntryFrameView>(*view);
   }
   void SetUp() override {

@@ -36,6 +36,7 @@ class EntryViewTest : public ::testing::Test {
     s.station = station;
     s.activeRig = activeRig;
     if (scoring) s.scoring = scoring;
+    if (keyer) s.keyer = keyer;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -69,6 +70,7 @@ class EntryViewTest : public ::testing::Test {
   RecordingEntryWindow win;
   EntryViewSettings settings;
   IScoring* scoring = nullptr;  // set: the view scores with it instead of the recording fake
+  IKeyer* keyer = nullptr;      // set: the view keys with it instead of the recording fake
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
   IStation* station = nullptr;           // none: the null station
