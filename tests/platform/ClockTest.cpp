@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -87,7 +88,10 @@ TEST(Clock, ManualClockMovesOnlyWhenTold) {
   EXPECT_EQ(clock.NowUtc(), 1700000001);
   RealClock real;
   EXPECT_GT(real.NowUtc(), 1700000000);
-  EXPECT_LE(real.NowMs(), real.NowMs());
+  // Read in order: the two arguments of one call may be evaluated either way round.
+  const std::int64_t first = real.NowMs();
+  const std::int64_t second = real.NowMs();
+  EXPECT_LE(first, second);
 }
 
 }  // namespace
