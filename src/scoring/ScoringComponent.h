@@ -6,13 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/ScoreDispatchTable.h"
+#include "scoring/Registrar.h"
+#include "scoring/RegistrationTable.h"
 #include "scoring/ScoringHost.h"
+#include "scoring/WorkedMultiFlags.h"
 #include "view/services/IScoring.h"
 
 namespace qbx {
@@ -23,6 +27,8 @@ class ScoringComponent : public IScoring {
  public:
   using Evaluator = std::function<void(ScoringContext&, EvaluatorInput&, EvaluatorOutput&)>;
   // The WAE multiplier text of a call (contest 164): 1 with the text, 0 with an empty text.
+  using Registrar = std::function<int(RegistrarContext&, RegistrarInput&, std::int64_t&)>;
+  using DayCounter = std::function<void(RegistrarContext&, const QsoList&)>;
   using WaeMultiplierFn = std::function<int(std::string_view call, std::string& text)>;
 
   ScoringComponent(IScoringHost& host, IniStore& ini);
@@ -38,12 +44,24 @@ class ScoringComponent : public IScoring {
     return {};
   }
   std::string ScoreQsoByContinent(const std::string&, BandCode) override { return {}; }
-  void RegisterQsoMulti(ModeCode, BandCode, const std::string&, const std::string&, const std::string&,
-                        std::int64_t) override {}
-  void RecalcBandPoints(BandCode) override {}
+  // A logged QSO's multiplier into the band's worked state (the contest's registration
+  // step), then the windows repainted. Points are ScoreLoggedQso's (101 and 191 recount).
+  void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
+                        const std::string& sent, std::int64_t time) override;
+  // Empties the worked state and rebuilds the band from the whole log: its multipliers and
+  // its phone and non-phone points (the running contest, the view's entry mode).
+  void RecalcBandPoints(BandCode band) override;
   void MarkBandsWorkedForExchange(const std::string&, ModeCode) override {}
   void RegisterNewMultipliers() override {}
   int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
+
+  // The same recount for a contest and an entry mode given by the caller (contest selection
+  // recounts for the contest just chosen, before the view takes it).
+  void RecalcBandPointsFor(BandCode band, int contest, ModeCode entryMode);
+  // The worked state of the band last recounted, plus the QSOs registered since.
+  WorkedMultis& Worked() { return worked_; }
+  const WorkedMultis& Worked() const { return worked_; }
+  void ResetWorkedMultis() { worked_.ResetWorkedMultis(); }
 
   // 1 when a QSO of this mode and band must not count: a mode above 25 or a band above 22,
   // or one switched off in [FreqModeLim]; else 0.
@@ -70,10 +88,33 @@ class ScoringComponent : public IScoring {
 
   // Test seam: the rule a contest's row calls (an empty function: the default answer).
   void SetEvaluator(int contest, Evaluator evaluator);
+  // Test seams: a registrar, an evaluator of the tally's points, or a day counter by name, in
+  // place of the built one or the stand-in.
+  void SetRegistrar(const std::string& name, Registrar fn) { registrars_[name] = std::move(fn); }
+  void SetNamedEvaluator(const std::string& name, Evaluator fn) { namedEvaluators_[name] = std::move(fn); }
+  void SetDayCounter(const std::string& name, DayCounter fn) { dayCounters_[name] = std::move(fn); }
   // The WAE multiplier text of contest 164 (until the DX rules give it: none).
   void SetWaeMultiplier(WaeMultiplierFn fn) { waeMultiplier_ = std::move(fn); }
 
  private:
+  struct QsoView;
+  struct Resolved;
+  Resolved Resolve(const RegistrationRow& row, int contest);
+  Registrar ResolveRegistrar(const char* name, int contest);
+  Evaluator ResolveEvaluator(const char* name, int contest);
+  int CallRegistrar(const Registrar& fn, const RuleCall& call, const QsoView& q, int contest, std::int64_t& points);
+  std::int64_t CallEvaluator(const Evaluator& fn, const RuleCall& call, const QsoView& q, int contest);
+  std::int64_t RegisterOne(const RegistrationRow& row, const Resolved& r, const QsoView& q, int contest,
+                           bool logging);
+  std::int64_t PointsOf(const RegistrationRow& row, const Resolved& r, const QsoView& q, int contest,
+                        std::int64_t registrarPoints);
+  void Tally(const RegistrationRow& row, int contest, BandCode band, ModeCode entryMode);
+  void TallyArrl10m(const RegistrationRow& row, const Resolved& r, BandCode band, ModeCode entryMode);
+  void MarkWelcomeQsos(int contest);
+  void RunDayCounter(const RegistrationRow& row);
+  bool Counted(const CQsoData& q) const;
+  std::int64_t BandValue(ModeCode mode, BandCode band) const;
+
   IScoringHost& host_;
   IniStore& ini_;
   MultiListFiles lists_;
@@ -82,6 +123,10 @@ class ScoringComponent : public IScoring {
   std::int64_t targetPoint_ = 0;
   std::array<Evaluator, kScoreContestCount> evaluators_;
   WaeMultiplierFn waeMultiplier_;
+  WorkedMultis worked_;
+  std::map<std::string, Registrar, std::less<>> registrars_;
+  std::map<std::string, Evaluator, std::less<>> namedEvaluators_;
+  std::map<std::string, DayCounter, std::less<>> dayCounters_;
 };
 
 }  // namespace qbx

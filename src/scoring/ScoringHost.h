@@ -7,6 +7,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "app/QsoList.h"
 #include "dupe/EntityInfo.h"
 #include "scoring/ListFileHost.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -27,6 +28,20 @@ class IScoringHost : public IListFileHost {
   virtual IEntityLookup& Entities() = 0;
   // StateProvince.md was in the program folder at the view's first update.
   virtual bool StateProvinceListPresent() const = 0;
+
+  // ---- what the registration and the per-band recount use ----
+  // The log in log order; null: no log yet (the recount walks nothing).
+  virtual QsoList* LogRecords() { return nullptr; }
+  // Repaints the multiplier, score and graph windows.
+  virtual void RefreshAllWindows() {}
+  // The wait cursor for the duration of a recount (on true, back to the arrow on false).
+  virtual void ShowWaitCursor(bool on) { (void)on; }
+  // The JARL main contests' old-rule flag (the log's first QSO is from 2014 or earlier).
+  virtual int OldRuleFlag() const { return 0; }
+  // The recount of the welcome QSO party gave QSOs the zero-point mark: the log is edited and
+  // modified; the view's start-up runs once more from the message queue (never inside the
+  // recount) and the QSO list then shows its last row.
+  virtual void QsosMarkedByRecount() {}
 };
 
 }  // namespace qbx

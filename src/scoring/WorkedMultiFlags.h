@@ -40,11 +40,15 @@ struct WorkedMultiFlags {
 struct WorkedMultis {
   WorkedMultiList list;
   WorkedMultiFlags flags;
+  // The multiplier count of the contests whose multipliers have no key (9, 199, 248, 254).
+  int keylessCount = 0;
 
-  // Every flag to 1, the list and the second counter emptied; MultiNumberTable is constant.
+  // Every flag to 1, the list, the second counter and the key-less count emptied;
+  // MultiNumberTable is constant.
   void ResetWorkedMultis() {
     flags.Reset();
     list.Reset();
+    keylessCount = 0;
   }
 };
 

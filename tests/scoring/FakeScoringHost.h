@@ -53,6 +53,8 @@ class FakeScoringHost : public IScoringHost {
   }
   IEntityLookup& Entities() override { return entities; }
   bool StateProvinceListPresent() const override { return stateProvinceList; }
+  // The program folder the list files are read from.
+  TempFolder& folder() { return folder_; }
 
   int contestNo = 0;
   BandCode band = kBand14;
