@@ -57,7 +57,7 @@ class ScoringComponent : public IScoring {
 
   // The same recount for a contest and an entry mode given by the caller (contest selection
   // recounts for the contest just chosen, before the view takes it).
-  void RecalcBandPointsFor(BandCode band, int contest, ModeCode entryMode);
+  void RecalcBandPointsFor(BandCode band, int contest, ModeCode entryMode) override;
   // The worked state of the band last recounted, plus the QSOs registered since.
   WorkedMultis& Worked() { return worked_; }
   const WorkedMultis& Worked() const { return worked_; }

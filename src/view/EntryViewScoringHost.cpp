@@ -2,6 +2,7 @@
 
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
+#include "view/services/ILogDocument.h"
 
 namespace qbx {
 
@@ -34,6 +35,14 @@ ModeCode EntryViewScoringHost::CurrentMode() const {
 bool EntryViewScoringHost::StateProvinceListPresent() const {
   return view_ && view_->StartupState().stateProvinceFile;
 }
+
+QsoList* EntryViewScoringHost::LogRecords() { return recount_.doc ? &recount_.doc->Log() : nullptr; }
+
+void EntryViewScoringHost::RefreshAllWindows() {
+  if (view_) view_->RefreshAllWindows();
+}
+
+int EntryViewScoringHost::OldRuleFlag() const { return view_ ? view_->StartupState().oldRuleFlag : 0; }
 
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);

@@ -4,6 +4,7 @@
 // component needs its host at construction) and bound to it once it exists.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "scoring/ScoringHost.h"
@@ -11,6 +12,7 @@
 namespace qbx {
 
 class CEntryView;
+class ILogDocument;
 struct ViewSettings;
 
 class EntryViewScoringHost : public IScoringHost {
@@ -19,6 +21,14 @@ class EntryViewScoringHost : public IScoringHost {
   EntryViewScoringHost(const ViewSettings& settings, IMessageBox& box, std::string folder, IEntityLookup& entities)
       : settings_(settings), box_(box), folder_(std::move(folder)), entities_(entities) {}
   void Bind(CEntryView* view) { view_ = view; }
+  // What the recount needs of the program: the log, the wait cursor, and what follows when
+  // the recount gave QSOs the zero-point mark (the log edited, the start-up run again).
+  struct RecountLinks {
+    ILogDocument* doc = nullptr;
+    std::function<void(bool)> waitCursor;
+    std::function<void()> qsosMarked;
+  };
+  void SetRecountLinks(RecountLinks links) { recount_ = std::move(links); }
 
   std::string ListFolder() const override { return folder_; }
   int ContestNumber() const override;
@@ -32,6 +42,15 @@ class EntryViewScoringHost : public IScoringHost {
   void SetMultiStatus(const std::string& text, int error) override;
   IEntityLookup& Entities() override { return entities_; }
   bool StateProvinceListPresent() const override;
+  QsoList* LogRecords() override;
+  void RefreshAllWindows() override;
+  void ShowWaitCursor(bool on) override {
+    if (recount_.waitCursor) recount_.waitCursor(on);
+  }
+  int OldRuleFlag() const override;
+  void QsosMarkedByRecount() override {
+    if (recount_.qsosMarked) recount_.qsosMarked();
+  }
 
  private:
   const ViewSettings& settings_;
@@ -39,6 +58,7 @@ class EntryViewScoringHost : public IScoringHost {
   std::string folder_;
   IEntityLookup& entities_;
   CEntryView* view_ = nullptr;
+  RecountLinks recount_;
 };
 
 }  // namespace qbx

@@ -35,6 +35,13 @@ void EntryViewSelectionHost::TakePointValues(const PointTables& points, int poin
   if (scoring_) scoring_->SetPointValues(points, pointTwice);
 }
 
+void EntryViewSelectionHost::RunPendingRecounts() {
+  std::vector<std::pair<BandCode, ModeCode>> pending;
+  pending.swap(pendingRecounts_);
+  if (!scoring_) return;
+  for (const auto& [band, mode] : pending) scoring_->RecalcBandPointsFor(band, view_.State().contest, mode);
+}
+
 void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
 
 void EntryViewSelectionHost::RefreshAllWindows() { view_.RefreshAllWindows(); }

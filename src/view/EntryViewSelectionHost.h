@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSelectHost.h"
@@ -39,8 +41,12 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void TakePointValues(const PointTables& points, int pointTwice) override;
   // Who loads the contest's CW message file (the keyer's owner); unset: none.
   void SetCwMessageFileLoader(std::function<int()> f) { loadCwMessages_ = std::move(f); }
-  // Scoring, multiplier windows, band maps and the RTTY window are not built yet.
-  void RecalcBandPoints(BandCode, ModeCode) override {}
+  // The selection asks for its recounts before the view takes the chosen contest: they are
+  // kept and run by RunPendingRecounts once it has.
+  void RecalcBandPoints(BandCode band, ModeCode mode) override { pendingRecounts_.emplace_back(band, mode); }
+  // The kept recounts, for the view's contest, each in the entry mode it was asked with.
+  void RunPendingRecounts();
+  // Multiplier windows, band maps and the RTTY window are not built yet.
   void ResetMultiNameTable() override {}
   void RebuildMultiplierLists() override {}
   void MultiCaptionDispatch(BandCode) override {}
@@ -60,6 +66,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   IContestService* contest_;
   IScoring* scoring_;
   std::function<int()> loadCwMessages_;
+  std::vector<std::pair<BandCode, ModeCode>> pendingRecounts_;
 };
 
 // The working state of the view and the settings as the selection starts from.

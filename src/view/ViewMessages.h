@@ -11,6 +11,9 @@ namespace qbx {
 constexpr int kEntryViewWindow = 0;
 
 // Received by the view.
+// The view's start-up once more, then the QSO list's last row shown (posted by the recount
+// that gave QSOs the zero-point mark, so that no recount runs inside another).
+constexpr unsigned WM_RERUN_INITIAL_UPDATE = WM_USER + 250;
 constexpr unsigned WM_CHECK_CALL = WM_USER + 5;
 constexpr unsigned WM_RTTY_PICK_CALL = WM_USER + 8;
 constexpr unsigned WM_RTTY_CLOSE = WM_USER + 9;

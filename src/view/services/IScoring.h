@@ -37,6 +37,13 @@ class IScoring {
   virtual void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
                                 const std::string& pointsText, std::int64_t time) = 0;
   virtual void RecalcBandPoints(BandCode band) = 0;
+  // The same recount for a contest and an entry mode the caller gives (contest selection
+  // recounts for the contest just chosen).
+  virtual void RecalcBandPointsFor(BandCode band, int contest, ModeCode entryMode) {
+    (void)contest;
+    (void)entryMode;
+    RecalcBandPoints(band);
+  }
   virtual void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) = 0;
   virtual void RegisterNewMultipliers() = 0;
   // Contest 118: 1 when the shire is already worked on the band, 0 new, -1 unknown.

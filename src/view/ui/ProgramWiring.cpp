@@ -76,6 +76,7 @@ class ProgramLinks : public IViewStartupLinks {
     return countries_ != nullptr;
   }
   void ResetScoreTables() override { scoring_.ClearBandScores(); }
+  void ResetWorkedMultis() override { scoring_.ResetWorkedMultis(); }
   void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override { rig_.StartRigControl(); }
@@ -148,6 +149,8 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
     p_.form_->SetColumnWidths(std::vector<int>(std::begin(widths), std::end(widths)));
   }
   void ScrollQsoListToEnd() override { p_.form_->ShowLastQsoRow(); }
+  // The start-up's recount of every band of the log, through the view's scoring.
+  void RecalcBandPoints(BandCode band) override { p_.scoring_->RecalcBandPoints(band); }
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
@@ -221,6 +224,16 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   scoringHost_->Bind(view_.get());
+  scoringHost_->SetRecountLinks({&documentLog_,
+                                 [](bool on) {
+                                   if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+                                   else QApplication::restoreOverrideCursor();
+                                 },
+                                 [this] {
+                                   documentLog_.SetModified();
+                                   dupe_.OnLogEdited();
+                                   queue_.Post(PostedMessage{kEntryViewWindow, WM_RERUN_INITIAL_UPDATE, 0, 0, {}});
+                                 }});
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
@@ -274,6 +287,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       case WM_CHECK_CALL: view_->OnCheckCall(); break;
       case WM_REFRESH_FRAME_TITLE: frame_->OnUpdateFrameTitle(); break;
       case WM_MODE_SELECT: view_->OnModeBoxClick(); break;
+      case WM_RERUN_INITIAL_UPDATE:
+        OnInitialUpdate();
+        form_->ShowLastQsoRow();
+        break;
       default: break;
     }
   });
@@ -410,6 +427,7 @@ void QuelbrixProgram::WireContestSelection() {
   selectFlow_ = std::make_unique<ContestSelectFlow>(*contestDialogs_, *selectionHost_, *setupEnv_, folder_ + "/");
   contestButton_ = std::make_unique<EntryContestButton>(*view_, settings_, *selectFlow_,
                                                         [this](const ContestSetupState& state) {
+                                                          selectionHost_->RunPendingRecounts();
                                                           contest_.SetStoredSerialKind(state.serialKind);
                                                           frame_->OnUpdateFrameTitle();
                                                         });
@@ -442,6 +460,7 @@ void QuelbrixProgram::ShowUserContestFileChooser(const std::string& startFolder)
     ContestSetupState state = ContestStateOfView(*view_, settings_);
     selectFlow_->OnLoadUserContest(state, 1);
     ApplyContestStateToView(state, *view_, settings_);
+    selectionHost_->RunPendingRecounts();
     contest_.SetStoredSerialKind(state.serialKind);
     frame_->OnUpdateFrameTitle();
   });
