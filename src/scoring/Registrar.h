@@ -60,8 +60,8 @@ struct RegistrarInput {
 using RegistrarFn = int (*)(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points);
 
 // The registrars that are built, by name; nullptr for one still to come (its rows then call
-// a stand-in that registers nothing and writes no points). The registrar issues fill in
-// Registrars.cpp.
+// a stand-in that registers nothing and writes no points). A registrar, once built, is
+// listed in Registrars.cpp.
 RegistrarFn FindBuiltRegistrar(std::string_view name);
 
 // The operating-day counters (contests 70 and 122): they rebuild the worked list from the
