@@ -109,7 +109,9 @@ TEST(GridDistanceRules, FtChallenge) {
     EXPECT_EQ(out.points, c.points) << c.rcvd << " " << c.sent;
     EXPECT_EQ(out.mainText, c.main) << c.rcvd << " " << c.sent;
     EXPECT_EQ(out.result, c.result) << c.rcvd << " " << c.sent;
-    if (c.result == 0 || std::string_view(c.rcvd) == "ZZ00") EXPECT_EQ(out.secondText, "");
+    if (c.result == 0 || std::string_view(c.rcvd) == "ZZ00") {
+      EXPECT_EQ(out.secondText, "");
+    }
   }
 }
 

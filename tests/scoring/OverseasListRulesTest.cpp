@@ -158,11 +158,17 @@ TEST_F(OverseasListRulesTest, MissingListsReportWithTheirLabels) {
     bare.host.contestNo = 5;
     std::string name, key;
     const std::string f = m.file;
-    if (f == "PMC.md") EXPECT_EQ(bare.Run(ScoreQsoWwPmc, 163, {"I1ABC", kBand14, kModeCW, "599ABC", "599XYZ"}).points, 0);
-    if (f == "hawaii.md") EXPECT_EQ(bare.Run(ScoreQsoHawaiiQsoParty, 188, {"KH6A", kBand1R9, kModeCW, "599HIL"}).points, 0);
-    if (f == "rac_2.md") EXPECT_EQ(bare.Run(ScoreQsoRac, 40, {"VE3ABC"}).result, -1);
-    if (f == "OKOM.md") EXPECT_EQ(LookupOkomDistrict(bare.lists, "BAA", key), -1);
-    if (f == "HB9.md") EXPECT_EQ(LookupHelvetiaCantonOld(bare.lists, "ZH", name, key), -1);
+    if (f == "PMC.md") {
+      EXPECT_EQ(bare.Run(ScoreQsoWwPmc, 163, {"I1ABC", kBand14, kModeCW, "599ABC", "599XYZ"}).points, 0);
+    } else if (f == "hawaii.md") {
+      EXPECT_EQ(bare.Run(ScoreQsoHawaiiQsoParty, 188, {"KH6A", kBand1R9, kModeCW, "599HIL"}).points, 0);
+    } else if (f == "rac_2.md") {
+      EXPECT_EQ(bare.Run(ScoreQsoRac, 40, {"VE3ABC"}).result, -1);
+    } else if (f == "OKOM.md") {
+      EXPECT_EQ(LookupOkomDistrict(bare.lists, "BAA", key), -1);
+    } else {
+      EXPECT_EQ(LookupHelvetiaCantonOld(bare.lists, "ZH", name, key), -1);
+    }
     ASSERT_EQ(bare.host.box.shown().size(), 1u) << f;
     EXPECT_EQ(bare.host.box.shown()[0].text, J(m.label) + PathForMessage(bare.ListPathOf(f)) + J("が開けません"));
     EXPECT_EQ(bare.host.contestNo, 0) << f;

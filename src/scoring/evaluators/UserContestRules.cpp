@@ -20,6 +20,16 @@ MissingListReport UserFileReport(const char* row) {
   return r ? ReportOf(*r) : MissingListReport::Silent();
 }
 
+// The reports of the two user files, made once (they only hold their labels).
+const MissingListReport& PointsFileReport() {
+  static const MissingListReport report = UserFileReport("<user-points>");
+  return report;
+}
+const MissingListReport& CodesFileReport() {
+  static const MissingListReport report = UserFileReport("<user>");
+  return report;
+}
+
 struct Alternative {
   std::string code;
   int points = 0;
@@ -84,59 +94,56 @@ int UserPatternTail(std::string_view pattern, std::string_view exchange, std::st
 
 void ScoreQsoUserContest(MultiListFiles& files, const std::string& path, std::string& exchange,
                          std::string& name, int& points, std::string_view call) {
-  const std::string received = exchange;
   name.clear();
   points = 0;
-  const auto text = files.ReadListAt(path, UserFileReport("<user-points>"));
-  if (!text) return;
+  const std::vector<ListTriple>* entries = files.UserPointsEntriesAt(path, PointsFileReport());
+  if (!entries) return;
 
-  bool special = false, matched = false;
+  const std::string received = exchange;
+  bool special = false;
   int specialPoints = 0;
-  std::vector<Alternative> alternatives;
-  std::string lastPattern;
-  // "%s%s%d" entries: a missing second or third word reads as empty and 0.
-  WordScanner words(*text);
-  std::string_view first, second, third;
-  while (words.Next(first)) {
-    if (!words.Next(second)) second = {};
-    if (second.empty() || !words.Next(third)) third = {};
-    lastPattern = Code(first);
-    name = Name(second);
-    points = LeadingNumber(third).value_or(0);
-    const char kind = lastPattern.empty() ? '\0' : lastPattern[0];
+  const ListTriple* matched = nullptr;
+  Alternative alternatives[kUserAltCodeCount];
+  std::size_t alternativeCount = 0;
+  std::string_view lastPattern;
+  for (const ListTriple& entry : *entries) {
+    lastPattern = entry.code;
+    const char kind = entry.code.empty() ? '\0' : entry.code[0];
     if (kind == '$') {
-      if (CompareCall(name, call) == 0) {
+      const bool longWord = entry.name.size() > kUserListNameMax;
+      const std::string cut = longWord ? Name(entry.name) : std::string();
+      if (CompareCall(longWord ? std::string_view(cut) : std::string_view(entry.name), call) == 0) {
         special = true;
-        specialPoints = points;
+        specialPoints = entry.points;
       }
     } else if (kind == '&') {
-      if (alternatives.size() < kUserAltCodeCount) {
-        std::string code(second);
-        TruncateSjis(code, kUserAltCodeMax);
-        alternatives.push_back({std::move(code), points});
+      if (alternativeCount < kUserAltCodeCount) {
+        Alternative& alt = alternatives[alternativeCount++];
+        alt.code = entry.name;
+        TruncateSjis(alt.code, kUserAltCodeMax);
+        alt.points = entry.points;
       }
     } else if (kind == '%') {
       break;  // the end of the code list
-    } else if (CompareUserPattern(lastPattern, exchange) == 0) {
-      if (CompactToHashPositions(lastPattern, exchange) == 0) ApplyUserPatternMask(lastPattern, exchange);
-      matched = true;
+    } else if (CompareUserPattern(entry.code, exchange) == 0) {
+      if (CompactToHashPositions(entry.code, exchange) == 0) ApplyUserPatternMask(entry.code, exchange);
+      matched = &entry;
       break;
     }
   }
-  if (!matched) name.clear();  // a special station that fits no code has no name either
+  // A special station that fits no code gets no name either.
+  if (matched) name = Name(matched->name);
   if (special) {
     points = specialPoints;
     return;
   }
-  if (!matched) {
-    points = 0;
-    return;
-  }
+  if (!matched) return;
+  points = matched->points;
   std::string tail;
-  if (!alternatives.empty() && UserPatternTail(lastPattern, received, tail) == 1) {
-    for (const Alternative& alt : alternatives) {
-      if (alt.code == tail) {
-        points = alt.points;
+  if (alternativeCount > 0 && UserPatternTail(lastPattern, received, tail) == 1) {
+    for (std::size_t i = 0; i < alternativeCount; ++i) {
+      if (alternatives[i].code == tail) {
+        points = alternatives[i].points;
         break;
       }
     }
@@ -157,7 +164,7 @@ void ScoreQsoUserContest(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutpu
 int LookupUserContestMulti(MultiListFiles& files, const std::string& path, std::string& exchange,
                            std::string& name) {
   name.clear();
-  const auto text = files.ReadListAt(path, UserFileReport("<user>"));
+  const auto text = files.ReadListAt(path, CodesFileReport());
   if (!text) return -1;
   WordScanner words(*text);
   std::string_view first, second;
