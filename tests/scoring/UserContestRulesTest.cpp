@@ -2,6 +2,8 @@
 // codes and end marker; contest 14's codes without points.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "EvaluatorRig.h"
 #include "platform/Cp932.h"
 #include "scoring/evaluators/UserContestRules.h"
@@ -97,6 +99,20 @@ TEST_F(UserContestRulesTest, MissingFileIsReportedOnce) {
   EXPECT_EQ(rig.host.contestNo, 0);
   Score("JA1ABC", "59912AB");
   EXPECT_EQ(rig.host.box.shown().size(), 1u);  // no contest selected any more: silent
+}
+
+// The file is kept between QSOs, but an edit or a removal counts from the next QSO on.
+TEST_F(UserContestRulesTest, AnEditedFileCountsAtTheNextQso) {
+  UseFile("12* Tokyo 3\r\n");
+  EXPECT_EQ(Score("JA1ABC", "59912AB").points, 3);
+  UseFile("12* Tokyo 4\r\n13* Osaka 5\r\n");
+  EXPECT_EQ(Score("JA1ABC", "59912AB").points, 4);
+  EXPECT_EQ(Score("JA1ABC", "59913AB").points, 5);
+  rig.host.contestNo = 16;
+  std::filesystem::remove(rig.ListPathOf("Mine.TXT"));
+  EXPECT_EQ(Score("JA1ABC", "59912AB").points, 0);
+  EXPECT_EQ(rig.host.box.shown().size(), 1u);
+  EXPECT_EQ(rig.host.contestNo, 0);
 }
 
 TEST_F(UserContestRulesTest, ContestFourteenCodes) {
