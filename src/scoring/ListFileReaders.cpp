@@ -103,6 +103,31 @@ std::vector<ListTriple> ListWordTriples(std::string_view text) {
   return triples;
 }
 
+std::vector<ListTriple> ListUserTriples(std::string_view text) {
+  constexpr std::size_t kSecondWordMax = 255;
+  std::vector<ListTriple> triples;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  int part = 0;
+  while (i < n) {
+    while (i < n && IsSpace(text[i])) ++i;
+    if (i >= n) break;
+    const std::size_t start = i;
+    while (i < n && !IsSpace(text[i])) ++i;
+    const std::string_view word = text.substr(start, i - start);
+    if (part == 0) {
+      if (!triples.empty() && !triples.back().code.empty() && triples.back().code[0] == '%') break;
+      triples.push_back({CutCp932(word, kListWordMax), {}, 0});
+    } else if (part == 1) {
+      triples.back().name = CutCp932(word, kSecondWordMax);
+    } else {
+      triples.back().points = LeadingNumber(word).value_or(0);
+    }
+    part = (part + 1) % 3;
+  }
+  return triples;
+}
+
 std::vector<std::string> ListLines(std::string_view text, std::size_t maxLength) {
   std::vector<std::string> lines = SplitLines(text);
   for (auto& line : lines) {

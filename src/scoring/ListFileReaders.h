@@ -36,6 +36,11 @@ struct ListTriple {
 // none or is missing).
 std::vector<ListTriple> ListWordTriples(std::string_view text);
 
+// The user-defined contest file with points: "%s%s%d" triples as ListWordTriples reads them,
+// but with the second word kept up to 255 bytes (names are cut by their reader), up to and
+// including the first triple whose first word begins with '%' (the end of the code list).
+std::vector<ListTriple> ListUserTriples(std::string_view text);
+
 // Lines, each cut to maxLength bytes.
 std::vector<std::string> ListLines(std::string_view text, std::size_t maxLength = kListLineMax);
 

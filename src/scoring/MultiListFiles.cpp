@@ -125,6 +125,38 @@ const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fi
   return &stored;
 }
 
+const std::vector<ListTriple>* MultiListFiles::UserPointsEntriesAt(const std::string& path,
+                                                                   const MissingListReport& onMissing) {
+  if (userFile_ && userFile_->path == path) {
+    if (operationDepth_ > 0 && userFile_->checkedEpoch == epoch_) return &userFile_->entries;
+    if (userFile_->trusted) {
+      const std::optional<FileIdentity> same = FileIdentityOf(userFile_->found);
+      if (same && *same == userFile_->identity) {
+        userFile_->checkedEpoch = epoch_;
+        return &userFile_->entries;
+      }
+    }
+  }
+  const std::string found = FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path);
+  const std::optional<FileIdentity> identity = FileIdentityOf(found);
+  const std::int64_t readAt = NowNs();
+  const std::optional<std::string> text = identity ? ReadWholeFile(found) : std::nullopt;
+  if (!text) {
+    userFile_.reset();
+    ReportMissingList(host_, onMissing, path);
+    return nullptr;
+  }
+  KeptUserFile kept;
+  kept.path = path;
+  kept.found = found;
+  kept.identity = *identity;
+  kept.trusted = identity->mtimeNs + kRacyMarginNs < readAt;
+  kept.checkedEpoch = epoch_;
+  kept.entries = ListUserTriples(*text);
+  userFile_ = std::move(kept);
+  return &userFile_->entries;
+}
+
 std::size_t MultiListFiles::FindEntry(const ParsedList& list, ListMatch match, std::string_view key) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   if (match == ListMatch::Exact) {

@@ -71,6 +71,11 @@ class MultiListFiles {
   // The same for a file given by its full path (the user-defined contest file).
   std::optional<std::string> ReadListAt(const std::string& path, const MissingListReport& onMissing);
 
+  // The user-defined contest file with points (full path) as ListUserTriples reads it, kept
+  // like the lists of LookupMultiList: found and checked once per Operation, read again only
+  // when it changed. nullptr, after the report, when it cannot be read.
+  const std::vector<ListTriple>* UserPointsEntriesAt(const std::string& path, const MissingListReport& onMissing);
+
   // The standard lookup: the first entry whose code matches the key wins. 1 found (name and
   // points of the entry; key masked when asked), 0 not listed, -1 file missing (reported).
   // Not found and missing leave name empty and points 0.
@@ -126,6 +131,17 @@ class MultiListFiles {
   int InWordList(std::string_view fileName, std::string_view text, const MissingListReport& onMissing);
   const RttyPointTable& LoadPointTable(RttyPointTable& table, std::string_view fileName,
                                        std::string_view labelUtf8);
+
+  // The user-defined contest file of UserPointsEntriesAt.
+  struct KeptUserFile {
+    std::string path;   // as asked for
+    std::string found;  // where the file was found
+    FileIdentity identity;
+    bool trusted = false;
+    std::uint64_t checkedEpoch = 0;
+    std::vector<ListTriple> entries;
+  };
+  std::optional<KeptUserFile> userFile_;
 
   IListFileHost& host_;
   RttyPointTable drcg_;
