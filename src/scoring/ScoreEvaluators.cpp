@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "scoring/ScoreDispatchTable.h"
+#include "scoring/evaluators/NationalDxRules.h"
+#include "scoring/evaluators/WorldwideRules.h"
 
 namespace qbx {
 
@@ -14,9 +16,46 @@ struct BuiltEvaluator {
   EvaluatorFn fn;
 };
 
-// Name and function of every built rule (none so far).
+// Name and function of every built rule.
 constexpr BuiltEvaluator kBuilt[] = {
-    {"", nullptr},
+    // Worldwide and continental contests
+    {"ScoreQsoCqWw", ScoreQsoCqWw},
+    {"ScoreQsoByContinent", ScoreQsoByContinent},
+    {"ScoreQsoIaruHf", ScoreQsoIaruHf},
+    {"ScoreQsoSeanet", ScoreQsoSeanet},
+    {"ScoreQsoMarconi", ScoreQsoMarconi},
+    {"ScoreQsoHamSpirit", ScoreQsoHamSpirit},
+    {"ScoreQsoYota", ScoreQsoYota},
+    {"ScoreQsoPcc", ScoreQsoPcc},
+    {"ScoreQsoToecGrid", ScoreQsoToecGrid},
+    {"ScoreQsoEuDx", ScoreQsoEuDx},
+    {"ScoreQsoEpcWw", ScoreQsoEpcWw},
+    {"ScoreQsoEuropeanPsk", ScoreQsoEuropeanPsk},
+    {"ScoreQsoTriathlon", ScoreQsoTriathlon},
+    {"ScoreQsoRsgbFt4", ScoreQsoRsgbFt4},
+    {"ScoreQsoSouthAmerica", ScoreQsoSouthAmerica},
+    {"ScoreQsoMiyazaki", ScoreQsoMiyazaki},
+    // National DX contests with home-country districts
+    {"ScoreQsoEpcUkraine", ScoreQsoEpcUkraine},
+    {"ScoreQsoHungarianDx", ScoreQsoHungarianDx},
+    {"ScoreQsoHelvetia", ScoreQsoHelvetia},
+    {"ScoreQsoDxColombia", ScoreQsoDxColombia},
+    {"ScoreQsoLzDx", ScoreQsoLzDx},
+    {"ScoreQsoOkOmDx", ScoreQsoOkOmDx},
+    {"ScoreQsoRef", ScoreQsoRef},
+    {"ScoreQsoRsgbDx", ScoreQsoRsgbDx},
+    {"ScoreQsoRussianDx", ScoreQsoRussianDx},
+    {"ScoreQsoKingOfSpain", ScoreQsoKingOfSpain},
+    {"ScoreQsoUbaDx", ScoreQsoUbaDx},
+    {"ScoreQsoUkEiDx", ScoreQsoUkEiDx},
+    {"ScoreQsoUndx", ScoreQsoUndx},
+    {"ScoreQsoUkrainianDx", ScoreQsoUkrainianDx},
+    {"ScoreQsoWapc", ScoreQsoWapc},
+    {"ScoreQsoYbDx", ScoreQsoYbDx},
+    {"ScoreQsoYoDx", ScoreQsoYoDx},
+    {"ScoreQsoYuDxHf", ScoreQsoYuDxHf},
+    {"ScoreQsoVenezuela", ScoreQsoVenezuela},
+    {"ScoreQsoYuDxOld", ScoreQsoYuDxOld},
 };
 
 }  // namespace

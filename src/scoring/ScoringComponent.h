@@ -37,7 +37,8 @@ class ScoringComponent : public IScoring {
                                       const std::string&, std::int64_t) override {
     return {};
   }
-  std::string ScoreQsoByContinent(const std::string&, BandCode) override { return {}; }
+  // The entity text of a call by the continent rule of the running contest.
+  std::string ScoreQsoByContinent(const std::string& call, BandCode band) override;
   void RegisterQsoMulti(ModeCode, BandCode, const std::string&, const std::string&, const std::string&,
                         std::int64_t) override {}
   void RecalcBandPoints(BandCode) override {}
@@ -70,7 +71,7 @@ class ScoringComponent : public IScoring {
 
   // Test seam: the rule a contest's row calls (an empty function: the default answer).
   void SetEvaluator(int contest, Evaluator evaluator);
-  // The WAE multiplier text of contest 164 (until the DX rules give it: none).
+  // The WAE multiplier text of contest 164 (test seam; GetWaeMultiplier by default).
   void SetWaeMultiplier(WaeMultiplierFn fn) { waeMultiplier_ = std::move(fn); }
 
  private:

@@ -7,11 +7,14 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "app/QsoList.h"
 #include "dupe/EntityInfo.h"
 #include "scoring/ListFileHost.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
+
+class DupeIndex;
 
 class IScoringHost : public IListFileHost {
  public:
@@ -27,6 +30,11 @@ class IScoringHost : public IListFileHost {
   virtual IEntityLookup& Entities() = 0;
   // StateProvince.md was in the program folder at the view's first update.
   virtual bool StateProvinceListPresent() const = 0;
+  // The log in log order and its call index, for the rules that look back at a station's
+  // earlier QSOs (the TOEC mobile rule); null where the host has no log. The index is used
+  // only while it is in step with the log.
+  virtual const QsoList* LoggedQsos() const { return nullptr; }
+  virtual const DupeIndex* CallIndex() const { return nullptr; }
 };
 
 }  // namespace qbx
