@@ -2,6 +2,8 @@
 
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
+#include "view/services/ILogDocument.h"
+#include "view/services/LogDupeCheck.h"
 
 namespace qbx {
 
@@ -38,5 +40,9 @@ bool EntryViewScoringHost::StateProvinceListPresent() const {
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }
+
+const QsoList* EntryViewScoringHost::LoggedQsos() const { return doc_ ? &doc_->Log() : nullptr; }
+
+const DupeIndex* EntryViewScoringHost::CallIndex() const { return dupe_ ? &dupe_->CallIndex() : nullptr; }
 
 }  // namespace qbx

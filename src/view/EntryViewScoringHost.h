@@ -11,6 +11,8 @@
 namespace qbx {
 
 class CEntryView;
+class ILogDocument;
+class LogDupeCheck;
 struct ViewSettings;
 
 class EntryViewScoringHost : public IScoringHost {
@@ -19,6 +21,11 @@ class EntryViewScoringHost : public IScoringHost {
   EntryViewScoringHost(const ViewSettings& settings, IMessageBox& box, std::string folder, IEntityLookup& entities)
       : settings_(settings), box_(box), folder_(std::move(folder)), entities_(entities) {}
   void Bind(CEntryView* view) { view_ = view; }
+  // The log and the dupe check's call index, for the rules that look back at earlier QSOs.
+  void BindLog(ILogDocument* doc, const LogDupeCheck* dupe) {
+    doc_ = doc;
+    dupe_ = dupe;
+  }
 
   std::string ListFolder() const override { return folder_; }
   int ContestNumber() const override;
@@ -32,6 +39,8 @@ class EntryViewScoringHost : public IScoringHost {
   void SetMultiStatus(const std::string& text, int error) override;
   IEntityLookup& Entities() override { return entities_; }
   bool StateProvinceListPresent() const override;
+  const QsoList* LoggedQsos() const override;
+  const DupeIndex* CallIndex() const override;
 
  private:
   const ViewSettings& settings_;
@@ -39,6 +48,8 @@ class EntryViewScoringHost : public IScoringHost {
   std::string folder_;
   IEntityLookup& entities_;
   CEntryView* view_ = nullptr;
+  ILogDocument* doc_ = nullptr;
+  const LogDupeCheck* dupe_ = nullptr;
 };
 
 }  // namespace qbx

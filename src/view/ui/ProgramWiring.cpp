@@ -221,6 +221,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   scoringHost_->Bind(view_.get());
+  scoringHost_->BindLog(&documentLog_, &dupe_);
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
