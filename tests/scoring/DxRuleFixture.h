@@ -2,6 +2,7 @@
 // through its contest's row (the exchanges prepared as the row says) and built rule.
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -30,6 +31,7 @@ class DxScoringHost : public FakeScoringHost {
     settings.myLoc.CONTINENT = continent;
     settings.myLoc.ITUZONE = itu;
   }
+  void Remove(const std::string& name) const { std::remove((ListFolder() + "/" + name).c_str()); }
   IEntityLookup& Entities() override { return table; }
   const QsoList* LoggedQsos() const override { return &log; }
   const DupeIndex* CallIndex() const override { return index; }

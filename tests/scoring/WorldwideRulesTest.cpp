@@ -168,6 +168,21 @@ TEST_F(DxRuleTest, AMissingEuDxListIsReportedOnceAndTheQsoKeepsFivePoints) {
   EXPECT_EQ(host.contestNo, 0);
 }
 
+TEST_F(DxRuleTest, TheOldSeanetRulesTakeEntityAndClassFromTheirOwnList) {
+  host.WriteList("dxccseanet.md", "V85* V85 1\nJA JA 0\nK* K 3\nXX* XX 2\n");
+  for (const DxCase& c : {DxCase{39, "V85AB", "", CW, kBand14, 10, "V85", ""},
+                          DxCase{39, "JA", "", CW, kBand14, 5, "JA", ""},
+                          DxCase{39, "K1ABC", "", CW, kBand14, 10, "K", ""},
+                          DxCase{39, "XX1AB", "", CW, kBand14, 10, "", ""},  // a class of neither 1 nor 3
+                          DxCase{39, "DL1ABC", "", CW, kBand14, 0, "", ""}})
+    Check(c);
+  host.Remove("dxccseanet.md");
+  Check({39, "V85AB", "", CW, kBand14, 0, "", ""});
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text, J("DXCC SEANET用File ") + lists.ListPath("dxccseanet.md") + J("が開けません"));
+  EXPECT_EQ(host.contestNo, 0);
+}
+
 TEST_F(DxRuleTest, TheToecFieldAndAMobileStationsFirstFieldOnTheBand) {
   for (const DxCase& c : {DxCase{63, "JA1ABC", "599PM95", CW, kBand14, 1, "PM", ""},
                           DxCase{63, "W1AW", "599PM95", CW, kBand14, 3, "PM", ""},
