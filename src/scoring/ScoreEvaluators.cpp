@@ -5,6 +5,7 @@
 
 #include "scoring/ScoreDispatchTable.h"
 #include "scoring/evaluators/NationalDxRules.h"
+#include "scoring/evaluators/OverseasKeyRules.h"
 #include "scoring/evaluators/WorldwideRules.h"
 
 namespace qbx {
@@ -56,6 +57,26 @@ constexpr BuiltEvaluator kBuilt[] = {
     {"ScoreQsoYuDxHf", ScoreQsoYuDxHf},
     {"ScoreQsoVenezuela", ScoreQsoVenezuela},
     {"ScoreQsoYuDxOld", ScoreQsoYuDxOld},
+    // Class, list and exchange rules of the other DX and Japanese contests
+    {"ScoreQsoHolyland", ScoreQsoHolyland},
+    {"ScoreQsoCroatianDx", ScoreQsoCroatianDx},
+    {"ScoreQsoCroatianCw", ScoreQsoCroatianCw},
+    {"ScoreQsoAegeanRtty", ScoreQsoAegeanRtty},
+    {"ScoreQsoAriDx", ScoreQsoAriDx},
+    {"ScoreQsoPortugalDay", ScoreQsoPortugalDay},
+    {"ScoreQsoCqm", ScoreQsoCqm},
+    {"ScoreQsoCqmm", ScoreQsoCqmm},
+    {"ScoreQsoBataviaFt8", ScoreQsoBataviaFt8},
+    {"ScoreQsoAnatolianRtty", ScoreQsoAnatolianRtty},
+    {"ScoreQsoBartg", ScoreQsoBartg},
+    {"ScoreQsoDmcRtty", ScoreQsoDmcRtty},
+    {"ScoreQsoDlDxRtty", ScoreQsoDlDxRtty},
+    {"ScoreQsoArrlDigital", ScoreQsoArrlDigital},
+    {"ScoreQsoCwChampionship", ScoreQsoCwChampionship},
+    {"ScoreQsoBirthday", ScoreQsoBirthday},
+    {"ScoreQsoUec", ScoreQsoUec},
+    {"ScoreQsoAllAsahikawa", ScoreQsoAllAsahikawa},
+    {"ScoreQsoBcQsoParty", ScoreQsoBcQsoParty},
 };
 
 }  // namespace

@@ -32,7 +32,8 @@ class TableEntityLookup : public IEntityLookup {
     t.Add("IT9", "*IT9", 3, "EU", "15", "28").Add("I", "I", 3, "EU", "15", "28");
     t.Add("SV", "SV", 3, "EU", "20", "28").Add("SV9", "SV9", 3, "EU", "20", "28");
     t.Add("HA", "HA", 3, "EU", "15", "28").Add("LZ", "LZ", 3, "EU", "20", "28").Add("ON", "ON", 3, "EU", "14", "27");
-    t.Add("OT", "ON", 3, "EU", "14", "27");
+    t.Add("OT", "ON", 3, "EU", "14", "27").Add("4X", "4X", 1, "AS", "20", "39").Add("9A", "9A", 3, "EU", "15", "28");
+    t.Add("CT", "CT", 3, "EU", "14", "37").Add("XE", "XE", 3, "NA", "06", "10");
     t.Add("OK", "OK", 3, "EU", "15", "28").Add("OM", "OM", 3, "EU", "15", "28").Add("EA", "EA", 3, "EU", "14", "37");
     t.Add("UR", "UR", 3, "EU", "16", "29").Add("YO", "YO", 3, "EU", "20", "28").Add("YU", "YU", 3, "EU", "15", "28");
     t.Add("UA", "UA", 3, "EU", "16", "29").Add("UA9", "UA9", 3, "AS", "17", "30");
