@@ -8,6 +8,9 @@
 #include "scoring/evaluators/OverseasListRules.h"
 #include "scoring/evaluators/RttyDigitalRules.h"
 #include "scoring/evaluators/UserContestRules.h"
+#include "scoring/evaluators/NationalDxRules.h"
+#include "scoring/evaluators/OverseasKeyRules.h"
+#include "scoring/evaluators/WorldwideRules.h"
 
 namespace qbx {
 
@@ -18,7 +21,7 @@ struct BuiltEvaluator {
   EvaluatorFn fn;
 };
 
-// Name and function of every built rule (none so far).
+// Name and function of every built rule.
 constexpr BuiltEvaluator kBuilt[] = {
     {"", nullptr},
     // RTTY and digital contests
@@ -56,6 +59,64 @@ constexpr BuiltEvaluator kBuilt[] = {
     {"ScoreQsoRac", ScoreQsoRac},
     // user-defined contests
     {"ScoreQsoUserContest", ScoreQsoUserContest},
+    // Worldwide and continental contests
+    {"ScoreQsoCqWw", ScoreQsoCqWw},
+    {"ScoreQsoByContinent", ScoreQsoByContinent},
+    {"ScoreQsoIaruHf", ScoreQsoIaruHf},
+    {"ScoreQsoSeanet", ScoreQsoSeanet},
+    {"ScoreQsoMarconi", ScoreQsoMarconi},
+    {"ScoreQsoHamSpirit", ScoreQsoHamSpirit},
+    {"ScoreQsoYota", ScoreQsoYota},
+    {"ScoreQsoPcc", ScoreQsoPcc},
+    {"ScoreQsoToecGrid", ScoreQsoToecGrid},
+    {"ScoreQsoEuDx", ScoreQsoEuDx},
+    {"ScoreQsoEpcWw", ScoreQsoEpcWw},
+    {"ScoreQsoEuropeanPsk", ScoreQsoEuropeanPsk},
+    {"ScoreQsoTriathlon", ScoreQsoTriathlon},
+    {"ScoreQsoRsgbFt4", ScoreQsoRsgbFt4},
+    {"ScoreQsoSouthAmerica", ScoreQsoSouthAmerica},
+    {"ScoreQsoMiyazaki", ScoreQsoMiyazaki},
+    // National DX contests with home-country districts
+    {"ScoreQsoEpcUkraine", ScoreQsoEpcUkraine},
+    {"ScoreQsoHungarianDx", ScoreQsoHungarianDx},
+    {"ScoreQsoHelvetia", ScoreQsoHelvetia},
+    {"ScoreQsoDxColombia", ScoreQsoDxColombia},
+    {"ScoreQsoLzDx", ScoreQsoLzDx},
+    {"ScoreQsoOkOmDx", ScoreQsoOkOmDx},
+    {"ScoreQsoRef", ScoreQsoRef},
+    {"ScoreQsoRsgbDx", ScoreQsoRsgbDx},
+    {"ScoreQsoRussianDx", ScoreQsoRussianDx},
+    {"ScoreQsoKingOfSpain", ScoreQsoKingOfSpain},
+    {"ScoreQsoUbaDx", ScoreQsoUbaDx},
+    {"ScoreQsoUkEiDx", ScoreQsoUkEiDx},
+    {"ScoreQsoUndx", ScoreQsoUndx},
+    {"ScoreQsoUkrainianDx", ScoreQsoUkrainianDx},
+    {"ScoreQsoWapc", ScoreQsoWapc},
+    {"ScoreQsoYbDx", ScoreQsoYbDx},
+    {"ScoreQsoYoDx", ScoreQsoYoDx},
+    {"ScoreQsoYuDxHf", ScoreQsoYuDxHf},
+    {"ScoreQsoVenezuela", ScoreQsoVenezuela},
+    {"ScoreQsoYuDxOld", ScoreQsoYuDxOld},
+    // Class, list and exchange rules of the other DX and Japanese contests
+    {"ScoreQsoHolyland", ScoreQsoHolyland},
+    {"ScoreQsoCroatianDx", ScoreQsoCroatianDx},
+    {"ScoreQsoCroatianCw", ScoreQsoCroatianCw},
+    {"ScoreQsoAegeanRtty", ScoreQsoAegeanRtty},
+    {"ScoreQsoAriDx", ScoreQsoAriDx},
+    {"ScoreQsoPortugalDay", ScoreQsoPortugalDay},
+    {"ScoreQsoCqm", ScoreQsoCqm},
+    {"ScoreQsoCqmm", ScoreQsoCqmm},
+    {"ScoreQsoBataviaFt8", ScoreQsoBataviaFt8},
+    {"ScoreQsoAnatolianRtty", ScoreQsoAnatolianRtty},
+    {"ScoreQsoBartg", ScoreQsoBartg},
+    {"ScoreQsoDmcRtty", ScoreQsoDmcRtty},
+    {"ScoreQsoDlDxRtty", ScoreQsoDlDxRtty},
+    {"ScoreQsoArrlDigital", ScoreQsoArrlDigital},
+    {"ScoreQsoCwChampionship", ScoreQsoCwChampionship},
+    {"ScoreQsoBirthday", ScoreQsoBirthday},
+    {"ScoreQsoUec", ScoreQsoUec},
+    {"ScoreQsoAllAsahikawa", ScoreQsoAllAsahikawa},
+    {"ScoreQsoBcQsoParty", ScoreQsoBcQsoParty},
 };
 
 }  // namespace

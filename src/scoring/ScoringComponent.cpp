@@ -3,6 +3,7 @@
 #include "contest/ContestSetup.h"
 #include "contest/ExchangeText.h"
 #include "platform/IniStore.h"
+#include "scoring/evaluators/WorldwideRules.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
@@ -33,6 +34,22 @@ ScoringComponent::ScoringComponent(IScoringHost& host, IniStore& ini) : host_(ho
       if (EvaluatorFn fn = FindBuiltEvaluator(row->evaluator)) evaluators_[static_cast<std::size_t>(c)] = fn;
     }
   }
+  waeMultiplier_ = [this](std::string_view call, std::string& text) {
+    return GetWaeMultiplier(host_.Entities(), call, text);
+  };
+}
+
+std::string ScoringComponent::ScoreQsoByContinent(const std::string& call, BandCode band) {
+  EvaluatorInput in;
+  in.call = call;
+  in.band = band;
+  in.mode = host_.CurrentMode();
+  in.contestNo = host_.ContestNumber();
+  EvaluatorOutput out;
+  ScoringContext ctx{host_, lists_, totals_};
+  MultiListFiles::Operation once(lists_);
+  qbx::ScoreQsoByContinent(ctx, in, out);
+  return out.mainText;
 }
 
 void ScoringComponent::SetEvaluator(int contest, Evaluator evaluator) {

@@ -43,7 +43,8 @@ class ScoringComponent : public IScoring {
                                       const std::string&, std::int64_t) override {
     return {};
   }
-  std::string ScoreQsoByContinent(const std::string&, BandCode) override { return {}; }
+  // The entity text of a call by the continent rule of the running contest.
+  std::string ScoreQsoByContinent(const std::string& call, BandCode band) override;
   // A logged QSO's multiplier into the band's worked state (the contest's registration
   // step), then the windows repainted. Points are ScoreLoggedQso's (101 and 191 recount).
   void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
@@ -93,7 +94,7 @@ class ScoringComponent : public IScoring {
   void SetRegistrar(const std::string& name, Registrar fn) { registrars_[name] = std::move(fn); }
   void SetNamedEvaluator(const std::string& name, Evaluator fn) { namedEvaluators_[name] = std::move(fn); }
   void SetDayCounter(const std::string& name, DayCounter fn) { dayCounters_[name] = std::move(fn); }
-  // The WAE multiplier text of contest 164 (until the DX rules give it: none).
+  // The WAE multiplier text of contest 164 (test seam; GetWaeMultiplier by default).
   void SetWaeMultiplier(WaeMultiplierFn fn) { waeMultiplier_ = std::move(fn); }
 
  private:

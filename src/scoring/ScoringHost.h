@@ -14,6 +14,8 @@
 
 namespace qbx {
 
+class DupeIndex;
+
 class IScoringHost : public IListFileHost {
  public:
   // The settings as the view loaded them at its start ([MYLOC], [FreqModeLim] ...).
@@ -42,6 +44,11 @@ class IScoringHost : public IListFileHost {
   // modified; the view's start-up runs once more from the message queue (never inside the
   // recount) and the QSO list then shows its last row.
   virtual void QsosMarkedByRecount() {}
+  // The log in log order and its call index, for the rules that look back at a station's
+  // earlier QSOs (the TOEC mobile rule); null where the host has no log. The index is used
+  // only while it is in step with the log.
+  virtual const QsoList* LoggedQsos() const { return nullptr; }
+  virtual const DupeIndex* CallIndex() const { return nullptr; }
 };
 
 }  // namespace qbx

@@ -3,6 +3,7 @@
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
 #include "view/services/ILogDocument.h"
+#include "view/services/LogDupeCheck.h"
 
 namespace qbx {
 
@@ -47,5 +48,9 @@ int EntryViewScoringHost::OldRuleFlag() const { return view_ ? view_->StartupSta
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }
+
+const QsoList* EntryViewScoringHost::LoggedQsos() const { return doc_ ? &doc_->Log() : nullptr; }
+
+const DupeIndex* EntryViewScoringHost::CallIndex() const { return dupe_ ? &dupe_->CallIndex() : nullptr; }
 
 }  // namespace qbx

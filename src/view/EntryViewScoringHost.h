@@ -13,6 +13,7 @@ namespace qbx {
 
 class CEntryView;
 class ILogDocument;
+class LogDupeCheck;
 struct ViewSettings;
 
 class EntryViewScoringHost : public IScoringHost {
@@ -29,6 +30,11 @@ class EntryViewScoringHost : public IScoringHost {
     std::function<void()> qsosMarked;
   };
   void SetRecountLinks(RecountLinks links) { recount_ = std::move(links); }
+  // The log and the dupe check's call index, for the rules that look back at earlier QSOs.
+  void BindLog(ILogDocument* doc, const LogDupeCheck* dupe) {
+    doc_ = doc;
+    dupe_ = dupe;
+  }
 
   std::string ListFolder() const override { return folder_; }
   int ContestNumber() const override;
@@ -51,6 +57,8 @@ class EntryViewScoringHost : public IScoringHost {
   void QsosMarkedByRecount() override {
     if (recount_.qsosMarked) recount_.qsosMarked();
   }
+  const QsoList* LoggedQsos() const override;
+  const DupeIndex* CallIndex() const override;
 
  private:
   const ViewSettings& settings_;
@@ -59,6 +67,8 @@ class EntryViewScoringHost : public IScoringHost {
   IEntityLookup& entities_;
   CEntryView* view_ = nullptr;
   RecountLinks recount_;
+  ILogDocument* doc_ = nullptr;
+  const LogDupeCheck* dupe_ = nullptr;
 };
 
 }  // namespace qbx

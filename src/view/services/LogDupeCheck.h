@@ -53,6 +53,8 @@ class LogDupeCheck : public NullDupeCheck {
 
   // The index answers for the log as it is now (no rebuild waiting).
   bool IndexInStep();
+  // The call index as it stands (ask DupeIndex::InStepWith before trusting it).
+  const DupeIndex& CallIndex() const { return index_; }
 
   // The partial check that answers the partial-check part (null: none).
   void AttachPartial(PartialCheck* partial) { partial_ = partial; }

@@ -234,6 +234,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                    dupe_.OnLogEdited();
                                    queue_.Post(PostedMessage{kEntryViewWindow, WM_RERUN_INITIAL_UPDATE, 0, 0, {}});
                                  }});
+  scoringHost_->BindLog(&documentLog_, &dupe_);
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   logHost_.Bind(*view_, dupe_);
