@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "fakes/RecordingCanvas.h"
+#include "fakes/ScriptedPrintDialogs.h"
 #include "contest/ContestCatalogue.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -20,47 +21,8 @@ namespace {
 
 using test::RecordingCanvas;
 
-// The print-selection dialog as a script: each run may change the controls, press colour
-// buttons, then end with a button.
-class ScriptedPrintSelection : public IPrintSelection {
- public:
-  struct Step {
-    std::function<void(PrSelControls&)> edit;
-    std::vector<int> colourButtons;
-    int result = kPrSelLogList;
-  };
-  std::deque<Step> script;
-  std::vector<PrSelControls> shown;
-  std::vector<ColorRef> swatches;
-
-  int Run(PrSelControls& controls, ColorRef formColour, ColorRef dataColour, PrSelHooks& hooks) override {
-    shown.push_back(controls);
-    swatches = {formColour, dataColour};
-    if (script.empty()) return kPrSelCancel;
-    Step step = script.front();
-    script.pop_front();
-    if (step.edit) step.edit(controls);
-    for (int button : step.colourButtons) swatches.push_back(hooks.chooseColour(button, controls));
-    return step.result;
-  }
-};
-
-class ScriptedChoosers : public IPrintChoosers {
- public:
-  std::optional<ColorRef> colour;
-  std::optional<PrintFont> font;
-  std::array<ColorRef, 16> lastCustom{};
-  PrintFont lastInitialFont;
-  std::optional<ColorRef> ChooseColour(ColorRef, const std::array<ColorRef, 16>& custom) override {
-    lastCustom = custom;
-    return colour;
-  }
-  std::optional<PrintFont> ChooseFont(const PrintFont& initial) override {
-    lastInitialFont = initial;
-    return font;
-  }
-  int AskPhoneOrCw() override { return IDOK; }
-};
+using test::ScriptedPrintSelection;
+using ScriptedChoosers = test::ScriptedPrintChoosers;
 
 struct PrintingFixture : ::testing::Test {
   TempFolder dir;
