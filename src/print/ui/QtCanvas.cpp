@@ -16,6 +16,7 @@ QtCanvas::QtCanvas(QPainter& painter, PrintRect rect) : painter_(painter), rect_
   font_.face = "";
   font_.height = 0;
   painter_.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+  ascent_ = painter_.fontMetrics().ascent();
 }
 
 QFont QtCanvas::QFontOf(const PrintFont& font) {
@@ -31,6 +32,7 @@ PrintFont QtCanvas::SelectFont(const PrintFont& font) {
   PrintFont old = font_;
   font_ = font;
   painter_.setFont(QFontOf(font));
+  ascent_ = painter_.fontMetrics().ascent();
   return old;
 }
 
@@ -46,9 +48,8 @@ void QtCanvas::SetTransparentBackground(bool transparent) {
 
 void QtCanvas::Text(int x, int y, std::string_view cp932) {
   if (cp932.empty()) return;
-  const QFontMetrics fm = painter_.fontMetrics();
   painter_.setPen(QColorOfColorRef(textColour_));
-  painter_.drawText(QPoint(x, y + fm.ascent()), FromCp932(cp932));
+  painter_.drawText(QPoint(x, y + ascent_), FromCp932(cp932));
 }
 
 PrintPen QtCanvas::SelectPen(const PrintPen& pen) {

@@ -38,6 +38,7 @@ class QtCanvas : public PrintCanvas {
   PrintFont font_;
   ColorRef textColour_ = 0;
   PrintPen pen_;
+  int ascent_ = 0;  // of the selected font
 };
 
 }  // namespace qbx
