@@ -804,10 +804,15 @@ void AddColourSettings(Builder& b) {
 void AddExportSettings(Builder& b) {
   b.Section("CurrentData");
   b.Int("NoDefaultFname", 0, nullptr);
+  b.Int("Add0TxtDate", 0, nullptr);
   // Folder of each file command's last file (CP932, ending with the separator).
   b.Section("Fpath");
   b.Text("OldTxtLog", "", nullptr);
   b.Text("CabrilloLog", "", nullptr);
+  b.Text("TxtLog", "", nullptr);
+  b.Text("ChkList", "", nullptr);
+  b.Text("InTxt", "", nullptr);
+  b.Text("InCabrillo", "", nullptr);
   // Header values of the Cabrillo file; the section is spelled so in the settings file.
   b.Section("Gabrillo");
   b.Text("OP", "", nullptr);

@@ -131,6 +131,14 @@ void CMainFrame::BuildMenus() {
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
+  AddMenuCommand(output, logio_cmd::kTxtLog, U("TXT形式ファイル出力"));
+  QMenu* checkList = output->addMenu(U("デュプチェックリスト出力"));
+  AddMenuCommand(checkList, logio_cmd::kCheckListJst, U("JST"));
+  AddMenuCommand(checkList, logio_cmd::kCheckListUtc, U("UTC"));
+  AddMenuCommand(output, logio_cmd::kStationsWithoutGl, U("GLの無い局TXT 出力"));
+  output->addSeparator();
+  AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));

@@ -2,6 +2,8 @@
 
 #include "logio/LogCabrilloScoring.h"
 #include "logio/ui/DlgGabrillo.h"
+#include "logio/ui/DlgTxtFileError.h"
+#include "logio/ui/TextLogDialogs.h"
 #include "print/ui/DlgPrSel.h"
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
@@ -351,6 +353,10 @@ void QuelbrixProgram::WireLogExports() {
   cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
   logio_->SetCabrilloLinks(std::move(cabrillo));
+  // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
+  textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
+  badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
+  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {}});
 }
 
 void QuelbrixProgram::WirePrinting() {

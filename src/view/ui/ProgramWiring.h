@@ -13,6 +13,7 @@
 #include "app/QuelbrixDoc.h"
 #include "dupe/EntityLookup.h"
 #include "logio/LogIO.h"
+#include "logio/ReplacingImport.h"
 #include "print/Printing.h"
 #include "keying/CwKeyer.h"
 #include "keying/KeyPath.h"
@@ -164,6 +165,8 @@ class QuelbrixProgram {
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
   std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  std::unique_ptr<ITextLogDialogs> textLogDialogs_;
+  std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   // Printing: the print path, its dialogs and the print loop.
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;
