@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev hamradio-files xvfb xauth python3 fonts-ipafont-gothic)
+          libbenchmark-dev hamradio-files xvfb xauth python3 fonts-ipafont-gothic poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -3,6 +3,11 @@
 #include "app/QuelbrixDoc.h"
 #include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
+#include "logio/ReplacingImport.h"
+#include "logio/TextImporters.h"
+#include "logio/TxtLog.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "contest/ContestCatalogue.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
@@ -27,6 +32,13 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kLogTextPlain: WriteLogText(0); return true;
     case logio_cmd::kCabrilloV2: WriteCabrillo(2); return true;
     case logio_cmd::kCabrilloV3: WriteCabrillo(3); return true;
+    case logio_cmd::kTxtLog:
+    case logio_cmd::kTxtLogToolbar: WriteTxtLog(); return true;
+    case logio_cmd::kCheckListJst: WriteCheckList(0); return true;
+    case logio_cmd::kCheckListUtc: WriteCheckList(1); return true;
+    case logio_cmd::kStationsWithoutGl: WriteStationsWithoutGl(); return true;
+    case logio_cmd::kImportTxtLog: ImportTxtLog(); return true;
+    case logio_cmd::kImportCabrillo: ImportCabrillo(); return true;
     default: return false;
   }
 }
@@ -59,6 +71,81 @@ int LogIO::CheckMyLocationIsJapan(int contest) {
 void LogIO::WriteCabrillo(int version) {
   if (!cabrillo_) return;
   qbx::WriteCabrillo(version, *cabrillo_);
+}
+
+}  // namespace qbx
+
+namespace qbx {
+
+namespace {
+
+// The bad-line box when none is linked: every bad line goes on.
+class GoOnBox : public ITxtFileErrorBox {
+ public:
+  bool AskContinue(const std::string&) override { return true; }
+};
+
+}  // namespace
+
+void LogIO::WriteTxtLog() {
+  if (!text_.dialogs) return;
+  FileCommand command(env_, {"TxtLog", J("TXT形式ログ保存のファイル名を入力してください"),
+                             "TXT Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "21"});
+  FileCommandGate::Hold hold(gate_);
+  const int contest = text_.contest ? text_.contest() : 0;
+  const std::optional<int> utc = text_.dialogs->AskJstUtc(IsDxContest(contest) == 1 ? 1 : 0);
+  if (!utc) return;
+  const std::optional<TxtCommentChoice> comment =
+      text_.dialogs->AskComment(ReadIntSetting(c_.ini, "CurrentData", "Add0TxtDate") == 1);
+  if (!comment) return;
+  WriteIntSetting(c_.ini, "CurrentData", "Add0TxtDate", comment->zeroPadDate ? 1 : 0);
+  TxtLogOptions options;
+  options.utc = *utc == 1;
+  options.zeroPadDate = comment->zeroPadDate;
+  options.comment = comment->comment;
+  options.show18 = c_.show18 && c_.show18();
+  command.RunExport(nullptr, [&]() -> std::optional<std::string> { return TxtLogOf(c_.doc.GetQsoList(), options); });
+}
+
+void LogIO::WriteCheckList(int utc) {
+  FileCommand command(env_, {"ChkList",
+                             J(utc == 1 ? "Dupe Check list(UTC)用ファイル名を入力してください"
+                                        : "Dupe Check list(JST)用ファイル名を入力してください"),
+                             "Check List(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "23"});
+  command.RunExport(nullptr, [&]() -> std::optional<std::string> {
+    return CheckListOf(c_.doc.GetQsoList(), utc == 1, c_.show18 && c_.show18());
+  });
+}
+
+void LogIO::WriteStationsWithoutGl() {
+  FileCommand command(env_, {"TxtLog", J("TXT形式ログ保存のファイル名を入力してください"),
+                             "TXT Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "38"});
+  command.RunExport(nullptr, [&]() -> std::optional<std::string> {
+    return StationsWithoutGlOf(c_.doc.GetQsoList(), text_.hasLocator, c_.show18 && c_.show18());
+  });
+}
+
+void LogIO::ImportTxtLog() {
+  FileCommand command(env_, {"InTxt", J("読み込むTXT形式ファイルを指定してください"),
+                             "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "30"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ParseTxtLog(bytes, out, box);
+    return true;
+  });
+}
+
+void LogIO::ImportCabrillo() {
+  FileCommand command(env_, {"InCabrillo", J("読み込むCabrillo形式ファイルを指定してください"),
+                             "Cabrillo Log Files(*.log)|*.log|Cabrillo Log Files(*.cbr)|*.cbr|All Files(*.*)|*.*||",
+                             "log", "35"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ParseCabrillo(bytes, out, box);
+    return true;
+  });
 }
 
 }  // namespace qbx

@@ -12,6 +12,7 @@
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
 #include "logio/LogIOCommands.h"
+#include "logio/TextLogCommands.h"
 #include "view/services/ILogIO.h"
 
 namespace qbx {
@@ -42,6 +43,18 @@ class LogIO : public ILogIO {
   // The Cabrillo file, version 2 or 3 (nothing until the Cabrillo links are set).
   void WriteCabrillo(int version);
 
+  // The TXT log (dialogs 264 and 151, "fileが開けません21").
+  void WriteTxtLog();
+  // The check list, JST (0) or UTC (1) ("fileが開けません23").
+  void WriteCheckList(int utc);
+  // The stations without grid locator ("fileが開けません38").
+  void WriteStationsWithoutGl();
+  // The replacing imports of the TXT log ("fileが開けません30") and the Cabrillo file
+  // ("fileが開けません35").
+  void ImportTxtLog();
+  void ImportCabrillo();
+  void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
+
   // The view, scoring and dialog the Cabrillo command works with; its file frame and the
   // overseas check are the component's own.
   void SetCabrilloLinks(CabrilloCommandEnv env);
@@ -59,6 +72,7 @@ class LogIO : public ILogIO {
   FileCommandEnv env_;
   JapanLocationCheck japanCheck_;
   std::optional<CabrilloCommandEnv> cabrillo_;
+  TextLogLinks text_;
 };
 
 }  // namespace qbx

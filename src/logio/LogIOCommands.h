@@ -6,4 +6,11 @@ inline constexpr int kLogTextWithRemarks = 33129;  // "備考付"
 inline constexpr int kLogTextPlain = 33130;        // "備考なし"
 inline constexpr int kCabrilloV2 = 32843;          // "Cabrilloﾌｧｲﾙ出力 (V2.0)"
 inline constexpr int kCabrilloV3 = 32917;          // "Cabrilloﾌｧｲﾙ出力 (V3.0)"
+inline constexpr int kTxtLog = 32814;              // "TXT形式ファイル出力"
+inline constexpr int kTxtLogToolbar = 33341;       // the same from the tool bar
+inline constexpr int kCheckListJst = 32776;        // "JST" (check list)
+inline constexpr int kCheckListUtc = 32777;        // "UTC" (check list)
+inline constexpr int kStationsWithoutGl = 33335;   // "GLの無い局TXT 出力"
+inline constexpr int kImportTxtLog = 32836;        // "TXT形式ﾛｸﾞﾌｧｲﾙを開く"
+inline constexpr int kImportCabrillo = 33202;      // "Cabrilloファイを開く"
 }  // namespace qbx::logio_cmd

@@ -804,10 +804,15 @@ void AddColourSettings(Builder& b) {
 void AddExportSettings(Builder& b) {
   b.Section("CurrentData");
   b.Int("NoDefaultFname", 0, nullptr);
+  b.Int("Add0TxtDate", 0, nullptr);
   // Folder of each file command's last file (CP932, ending with the separator).
   b.Section("Fpath");
   b.Text("OldTxtLog", "", nullptr);
   b.Text("CabrilloLog", "", nullptr);
+  b.Text("TxtLog", "", nullptr);
+  b.Text("ChkList", "", nullptr);
+  b.Text("InTxt", "", nullptr);
+  b.Text("InCabrillo", "", nullptr);
   // Header values of the Cabrillo file; the section is spelled so in the settings file.
   b.Section("Gabrillo");
   b.Text("OP", "", nullptr);
@@ -840,6 +845,32 @@ void AddExportSettings(Builder& b) {
   b.Text("ModeAssignName1", "", nullptr);
 }
 
+// Keys the print path reads and writes itself (print-selection dialog, print fonts, colours).
+void AddPrintSettings(Builder& b) {
+  b.Section("Print");
+  b.Int("X_OFF", 8, nullptr).Range(-200, 200);
+  b.Int("Y_OFF", 7, nullptr).Range(-200, 200);
+  b.Text("PrintScale", "93", nullptr);
+  for (const char* key : {"MultiScale", "ModeScale", "ExchgScale", "CategoryScale", "CategoryCodeScale",
+                          "StateScale", "RemScale"})
+    b.Text(key, "100", nullptr);
+  b.Section("PrintJARL");
+  b.Text("Footer", "", nullptr).Max(60);
+  b.Int("form", 0, nullptr);
+  b.Int("timeright", 1, nullptr);
+  b.Section("PrintColor");
+  b.Int("Nor", 8421504, nullptr);
+  b.Int("QSO", 0, nullptr);
+  b.Section("Font");
+  for (const char* kind : {"Print", "PrePrint"}) {
+    const std::string k = kind;
+    b.Text("Font" + k, "ＭＳ ゴシック", nullptr).Max(30);
+    b.Int("FontSize" + k, 10, nullptr);
+    b.Int("FontItalic" + k, 0, nullptr);
+    b.Int("FontWeight" + k, 400, nullptr);
+  }
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -856,6 +887,7 @@ std::vector<SettingDef> BuildTable() {
   AddClusterSettings(b);
   AddColourSettings(b);
   AddExportSettings(b);
+  AddPrintSettings(b);
   return rows;
 }
 

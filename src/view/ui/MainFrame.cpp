@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "logio/LogIOCommands.h"
+#include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
 #include "view/PartialCheckView.h"
 #include "view/ui/WindowPlacementQt.h"
@@ -109,6 +110,14 @@ void CMainFrame::BuildMenus() {
     doc_.SaveAsLg5();
     AfterLogChange();
   });
+  file->addSeparator();
+  AddMenuCommand(file, print_cmd::kPrint, U("印刷(&P)..."))->setShortcut(QKeySequence::Print);
+  AddMenuCommand(file, print_cmd::kPrintPreview, U("印刷プレビュー(&V)"));
+  AddMenuCommand(file, print_cmd::kPrintSetup, U("プリンタの設定(&R)..."));
+  AddMenuCommand(file, print_cmd::kPrintToPdf, U("PDFに出力"));
+  AddMenuCommand(file, print_cmd::kPrintFontData, U("印刷書体(データ)"));
+  AddMenuCommand(file, print_cmd::kPrintFontForm, U("印刷書体(様式)"));
+  file->addSeparator();
   AddMenuCommand(file, 33350, U("QUELBRIXのフォルダーを開く"));
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
@@ -122,6 +131,14 @@ void CMainFrame::BuildMenus() {
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
+  AddMenuCommand(output, logio_cmd::kTxtLog, U("TXT形式ファイル出力"));
+  QMenu* checkList = output->addMenu(U("デュプチェックリスト出力"));
+  AddMenuCommand(checkList, logio_cmd::kCheckListJst, U("JST"));
+  AddMenuCommand(checkList, logio_cmd::kCheckListUtc, U("UTC"));
+  AddMenuCommand(output, logio_cmd::kStationsWithoutGl, U("GLの無い局TXT 出力"));
+  output->addSeparator();
+  AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));

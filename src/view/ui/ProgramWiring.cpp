@@ -2,6 +2,11 @@
 
 #include "logio/LogCabrilloScoring.h"
 #include "logio/ui/DlgGabrillo.h"
+#include "logio/ui/DlgTxtFileError.h"
+#include "logio/ui/TextLogDialogs.h"
+#include "print/ui/DlgPrSel.h"
+#include "print/ui/QtPrintChoosers.h"
+#include "print/ui/QtPrintCommands.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -217,6 +222,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         OpenInViewer(settings_.entry.currentData.NotepadMode, path, *launcher_, box_);
       }});
   services.logio = logio_.get();
+  WirePrinting();
+  services.printing = printing_.get();
   entities_ = std::make_unique<EntityLookup>(EntityOptionsOf(settings_), &box);
   scoringHost_ = std::make_unique<EntryViewScoringHost>(settings_, box, folder_, *entities_);
   scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, ini);
@@ -304,7 +311,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
-    else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command)) other_->OnCommand(command);
+    else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
+             !printCommands_->OnCommand(command))
+      other_->OnCommand(command);
   });
 
   // A log that can't be read has been reported by the document; a new log starts instead.
@@ -362,6 +371,23 @@ void QuelbrixProgram::WireLogExports() {
   cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
   logio_->SetCabrilloLinks(std::move(cabrillo));
+  // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
+  textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
+  badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
+  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {}});
+}
+
+void QuelbrixProgram::WirePrinting() {
+  const auto parent = [this] { return static_cast<QWidget*>(frame_.get()); };
+  printSelection_ = std::make_unique<QtPrintSelection>(parent);
+  printChoosers_ = std::make_unique<QtPrintChoosers>(parent);
+  // The output limit's dialog is not built yet: its button does nothing.
+  printing_ = std::make_unique<Printing>(PrintingContext{
+      ini_, box_, clock_, *printSelection_, *printChoosers_, [this]() -> const QsoList& { return doc_.GetQsoList(); },
+      [this] { return view_->State().contest; }, [this] { return view_ && view_->Settings().band18MHz == 1; },
+      [this](int contest) { return logio_->CheckMyLocationIsJapan(contest); }, folder_, nullptr});
+  printCommands_ = std::make_unique<QtPrintCommands>(
+      *printing_, dialog_, box_, [] { QApplication::beep(); }, [this] { return doc_.GetPathName(); }, parent);
 }
 
 int QuelbrixProgram::LoadCwMessageFile() {

@@ -13,6 +13,8 @@
 #include "app/QuelbrixDoc.h"
 #include "dupe/EntityLookup.h"
 #include "logio/LogIO.h"
+#include "logio/ReplacingImport.h"
+#include "print/Printing.h"
 #include "keying/CwKeyer.h"
 #include "keying/KeyPath.h"
 #include "platform/OneShotTimers.h"
@@ -44,6 +46,7 @@
 namespace qbx {
 
 class ProgramOtherCommands;
+class QtPrintCommands;
 
 class CEntryForm;
 class CMainFrame;
@@ -109,6 +112,8 @@ class QuelbrixProgram {
   IStation& Station();
   const ActiveRig& CurrentRig() const { return activeRig_; }
   LogIO& LogInOut() { return *logio_; }
+  Printing& Print() { return *printing_; }
+  QtPrintCommands& PrintCommands() { return *printCommands_; }
   PartialCheck& Partial() { return *partial_; }
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile() { return partialCommands_->OnAddPartialFile(); }
@@ -126,6 +131,7 @@ class QuelbrixProgram {
   ViewStartupContext StartupContext();
   void WireContestSelection();
   void WireLogExports();
+  void WirePrinting();
   void WirePartialCheck();
   void ShowUserContestFileChooser(const std::string& startFolder);
   void ShutDown();
@@ -159,6 +165,13 @@ class QuelbrixProgram {
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
   std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  std::unique_ptr<ITextLogDialogs> textLogDialogs_;
+  std::unique_ptr<ITxtFileErrorBox> badLineBox_;
+  // Printing: the print path, its dialogs and the print loop.
+  std::unique_ptr<IPrintSelection> printSelection_;
+  std::unique_ptr<IPrintChoosers> printChoosers_;
+  std::unique_ptr<Printing> printing_;
+  std::unique_ptr<QtPrintCommands> printCommands_;
   // The partial check; its window and its options dialog are stand-ins so far.
   std::unique_ptr<IniPartialCheckSettings> partialSettings_;
   NoPartialWindow partialWindow_;

@@ -1,0 +1,243 @@
+#include "logio/TextImporters.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/ModeCode.h"
+#include "logio/ReplacingImport.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+
+constexpr int kDefaultYear = 2000;
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string_view Word(const std::vector<std::string_view>& words, std::size_t i) {
+  return i < words.size() ? words[i] : std::string_view();
+}
+
+// Lines of the file without their line ends; a last line without one counts too.
+std::vector<std::string_view> Lines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+int Number(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > 100000) break;
+  }
+  return value;
+}
+
+// Checks and repairs the fields; false for a bad line.
+bool CheckFields(TimeFields& f) {
+  bool ok = true;
+  if (f.year < 1900) { f.year = kDefaultYear; ok = false; }
+  if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
+  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
+  if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
+  f.second = 0;
+  return ok;
+}
+
+// Up to the separator within the first 20 characters of the word.
+std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
+  word = word.substr(0, std::min<std::size_t>(word.size(), 20));
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (parts.size() < 2) {
+    const std::size_t at = word.find(separator, start);
+    if (at == std::string_view::npos) break;
+    parts.push_back(word.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(word.substr(std::min(start, word.size())));
+  while (parts.size() < 3) parts.emplace_back();
+  return parts;
+}
+
+// Appends the QSO; true to go on reading.
+bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, ITxtFileErrorBox& box) {
+  out.push_back(std::move(q));
+  if (!bad) return true;
+  return box.AskContinue(std::string(line));
+}
+
+}  // namespace
+
+std::string TextFromEighthWord(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 2048));
+  std::size_t i = 0;
+  for (int word = 0; word < 7; ++word) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) return {};
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+  }
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  std::string text(line.substr(i));
+  if (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
+  for (std::string_view line : Lines(bytes)) {
+    line = line.substr(0, std::min<std::size_t>(line.size(), 2047));
+    const std::vector<std::string_view> w = Words(line);
+    if (w.empty()) continue;
+    CQsoData q;
+    const std::vector<std::string_view> date = SplitAt(Word(w, 0), '/');
+    const std::vector<std::string_view> time = SplitAt(Word(w, 1), ':');
+    TimeFields f;
+    f.year = Number(date[0]);
+    f.month = Number(date[1]);
+    f.day = Number(date[2]);
+    f.hour = Number(time[0]);
+    f.minute = Number(time[1]);
+    const bool bad = !CheckFields(f);
+    q.SetTime(LocalFieldsToInstant(f));
+    q.SetCall(Word(w, 2));
+    const BandCode band = FrequencyToBand(std::atof(std::string(Word(w, 3)).c_str()));
+    q.SetBand(band == kBandNone ? 0 : band);
+    q.SetMode(ParseModeText(Word(w, 4).substr(0, std::min<std::size_t>(Word(w, 4).size(), 5))));
+    q.SetSent(Word(w, 5));
+    q.SetRcvd(Word(w, 6));
+    q.SetRemarks(TextFromEighthWord(line));
+    if (!Append(out, q, bad, line, box)) return;
+  }
+}
+
+void CabrilloFrequencyToBand(std::string_view word, BandCode& band, std::string& remarks) {
+  band = 0;
+  remarks.clear();
+  const auto invalid = [&] {
+    band = 0;
+    remarks = J("周波数不正");
+  };
+  if (word.size() < 2) return invalid();
+  bool digits = true;
+  for (char c : word) digits = digits && c >= '0' && c <= '9';
+  const auto bandOf = [](double mhz) {
+    const BandCode b = FrequencyToBand(mhz);
+    return b == kBandNone ? BandCode{0} : b;
+  };
+  if (digits) {
+    const long value = std::atol(std::string(word).c_str());
+    if (value < 1000) {
+      band = bandOf(static_cast<double>(value));
+      return;
+    }
+    band = bandOf(static_cast<double>(value) / 1000.0);
+    const bool lowBand = band == kBand1R9 || band == kBand3R5;
+    const bool round = word.size() >= 3 && word.substr(word.size() - (lowBand ? 2 : 3)) == (lowBand ? "00" : "000");
+    if (!round) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.3fMHz", static_cast<double>(value) / 1000.0);
+      remarks = text;
+    }
+    return;
+  }
+  if (word.back() == 'G') {
+    const std::string number(word.substr(0, word.size() - 1));
+    char* end = nullptr;
+    const double ghz = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || *end != '\0') return invalid();
+    band = bandOf(ghz * 1000.0);
+    return;
+  }
+  invalid();
+}
+
+ModeCode CabrilloModeCode(std::string_view word) {
+  struct Row { const char* word; ModeCode mode; };
+  static constexpr Row kModes[] = {{"CW", 0}, {"PH", 2},  {"RY", 1},  {"FM", 3},  {"AM", 4},  {"PM", 7},
+                                   {"PK", 7}, {"PS", 7},  {"QP", 10}, {"JT", 14}, {"FT", 17}, {"DG", 17}};
+  for (const Row& r : kModes)
+    if (word == r.word) return r.mode;
+  return 0;
+}
+
+namespace {
+
+// One side's exchange from its words: two words joined without a blank (the first cut at
+// 29 bytes), any later word after a blank.
+std::string JoinExchange(const std::vector<std::string_view>& words, std::size_t from, std::size_t count) {
+  std::string text;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string_view word = Word(words, from + k);
+    if (k == 0) text = CutCp932(word, 29);
+    else if (k == 1) text += word;
+    else text += ' ' + std::string(word);
+  }
+  return text;
+}
+
+}  // namespace
+
+void ParseCabrillo(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
+  for (std::string_view line : Lines(bytes)) {
+    line = line.substr(0, std::min<std::size_t>(line.size(), 2047));
+    const std::vector<std::string_view> w = Words(line);
+    if (w.empty() || w[0] != "QSO:") continue;
+    CQsoData q;
+    BandCode band = 0;
+    std::string remarks;
+    CabrilloFrequencyToBand(Word(w, 1), band, remarks);
+    q.SetBand(band);
+    q.SetRemarks(remarks);
+    q.SetMode(CabrilloModeCode(Word(w, 2)));
+    const std::string_view date = Word(w, 3);
+    const std::string_view time = Word(w, 4);
+    const auto part = [](std::string_view text, std::size_t at, std::size_t n) {
+      return at < text.size() ? text.substr(at, n) : std::string_view();
+    };
+    TimeFields f;
+    f.year = Number(part(date, 0, 4));
+    f.month = Number(part(date, 5, 2));
+    f.day = Number(part(date, 8, 2));
+    f.hour = Number(part(time, 0, 2));
+    f.minute = Number(part(time, 2, 2));
+    const bool bad = !CheckFields(f);
+    q.SetTime(UtcFieldsToInstant(f));
+    // Words after the time: own call, sent exchange, worked call, received exchange and
+    // perhaps a transmitter number.
+    std::size_t n = w.size() > 5 ? w.size() - 5 : 0;
+    if (n % 2 == 1) --n;
+    const std::size_t side = n / 2;
+    if (side >= 1) {
+      q.SetSent(JoinExchange(w, 6, side - 1));
+      q.SetCall(Word(w, 5 + side));
+      q.SetRcvd(JoinExchange(w, 6 + side, side - 1));
+    }
+    if (!Append(out, q, bad, line, box)) return;
+  }
+}
+
+}  // namespace qbx

@@ -1,0 +1,37 @@
+// What the text-log commands ask of the operator and the program: the time-base question
+// (CDlgJstUtcSel, dialog 264), the comment dialog of the TXT log (DlgComment, dialog 151),
+// the bad-line box of the imports, the contest, and the grid-locator store's lookup.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qbx {
+
+class ITxtFileErrorBox;
+
+struct TxtCommentChoice {
+  std::string comment;  // CP932, at most 128 bytes
+  bool zeroPadDate = false;
+};
+
+class ITextLogDialogs {
+ public:
+  virtual ~ITextLogDialogs() = default;
+  // "JST/UTC選択": 0 JST, 1 UTC; nullopt on cancel.
+  virtual std::optional<int> AskJstUtc(int preset) = 0;
+  // "TXT形式設定": the comment and the zero-padded-date option; nullopt on cancel.
+  virtual std::optional<TxtCommentChoice> AskComment(bool zeroPadDate) = 0;
+};
+
+struct TextLogLinks {
+  ITextLogDialogs* dialogs = nullptr;
+  ITxtFileErrorBox* badLines = nullptr;
+  std::function<int()> contest;
+  // The grid-locator store: true when it holds a locator for the call.
+  std::function<bool(std::string_view call)> hasLocator;
+};
+
+}  // namespace qbx

@@ -1,0 +1,157 @@
+// The text-log commands of the component: the TXT log's dialogs and key, the check list's
+// file, and the replacing imports with the save question, the new name and the failures.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "logio/LogIO.h"
+#include "logio/ReplacingImport.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/TempFolder.h"
+#include "support/TestTime.h"
+
+namespace qbx {
+namespace {
+
+class ScriptedTextLogDialogs : public ITextLogDialogs {
+ public:
+  std::optional<int> jstUtc = 0;
+  std::optional<TxtCommentChoice> comment = TxtCommentChoice{};
+  std::vector<int> presets;
+  std::vector<bool> zeroPadPresets;
+  std::optional<int> AskJstUtc(int preset) override {
+    presets.push_back(preset);
+    return jstUtc;
+  }
+  std::optional<TxtCommentChoice> AskComment(bool zeroPad) override {
+    zeroPadPresets.push_back(zeroPad);
+    return comment;
+  }
+};
+
+class AnsweringBadLines : public ITxtFileErrorBox {
+ public:
+  std::deque<bool> answers;
+  int asked = 0;
+  bool AskContinue(const std::string&) override {
+    ++asked;
+    if (answers.empty()) return true;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+struct TextLogCommandFixture : ::testing::Test {
+  TempFolder dir;
+  IniStore ini{dir.File("quelbrix.ini")};
+  FakeLogHost host;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock{1709629620};
+  CQuelbrixDoc doc{host, ini, box, dialog, clock, dir.path()};
+  ScriptedTextLogDialogs dialogs;
+  AnsweringBadLines badLines;
+  LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
+
+  void SetUp() override { logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; }, {}}); }
+  void AddQso(const char* call) {
+    doc.CurrentQso() = CQsoData();
+    doc.CurrentQso().SetCall(call);
+    doc.CurrentQso().SetBand(kBand7);
+    doc.CurrentQso().SetTime(test::LocalAt(2024, 5, 3, 12, 34));
+    doc.AddCurrentQso();
+  }
+  bool Shown(const char* text) const {
+    for (const auto& s : box.shown())
+      if (s.text.rfind(J(text), 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST_F(TextLogCommandFixture, TxtLogAsksItsDialogsStoresTheDateOptionAndWritesTheFile) {
+  AddQso("JA1ABC");
+  dialogs.comment = TxtCommentChoice{"TEST", true};
+  const std::string path = dir.File("out.txt");
+  dialog.Answer(path);
+  ASSERT_TRUE(logio.OnCommand(logio_cmd::kTxtLog));
+  EXPECT_EQ(dialogs.presets, std::vector<int>{0});
+  EXPECT_EQ(ini.GetInt("CurrentData", "Add0TxtDate", 0), 1);
+  ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].title, J("TXT形式ログ保存のファイル名を入力してください"));
+  EXPECT_EQ(ReadWholeFile(path).value_or(""),
+            " 2024/05/03 12:34 JA1ABC        7       CW     " + std::string(36, ' ') + "TEST \r\n");
+
+  // Cancel in the comment dialog: no file, the option kept.
+  dialogs.comment.reset();
+  logio.OnCommand(logio_cmd::kTxtLog);
+  EXPECT_EQ(dialogs.zeroPadPresets.back(), true);
+  EXPECT_EQ(dialog.requests.size(), 1u);
+
+  // The check list in UTC.
+  dialog.Answer(dir.File("check.txt"));
+  logio.OnCommand(logio_cmd::kCheckListUtc);
+  EXPECT_EQ(dialog.requests.back().title, J("Dupe Check list(UTC)用ファイル名を入力してください"));
+  EXPECT_EQ(ReadWholeFile(dir.File("check.txt")).value_or("").substr(0, 24), "Worked    1 stations\r\n\r\n");
+  // An unwritable file names its command.
+  dialog.Answer(dir.File("missing/list.txt"));
+  logio.OnCommand(logio_cmd::kStationsWithoutGl);
+  EXPECT_TRUE(Shown("fileが開けません38"));
+}
+
+TEST_F(TextLogCommandFixture, ImportAsksTheSaveQuestionFirstAndRenamesTheLog) {
+  ASSERT_TRUE(WriteFileAtomic(dir.File("abc.txt"), "2024/5/3 12:34 JA1XYZ 7 CW 599 59910\r\n"));
+  AddQso("JA1OLD");
+  ASSERT_TRUE(doc.IsModified());
+  const std::string before = doc.GetPathName();
+  box.Answer(IDCANCEL);
+  dialog.Answer(dir.File("abc.txt"));
+  logio.OnCommand(logio_cmd::kImportTxtLog);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_STREQ(doc.GetQsoList().front().GetCall(), "JA1OLD");
+  EXPECT_EQ(doc.GetPathName(), before);
+  EXPECT_TRUE(dialog.requests.empty());
+
+  box.Answer(IDNO);
+  logio.OnCommand(logio_cmd::kImportTxtLog);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_STREQ(doc.GetQsoList().front().GetCall(), "JA1XYZ");
+  EXPECT_EQ(FileNameOf(doc.GetPathName()), "abc.LG8");
+
+  // A file that cannot be read leaves the log.
+  doc.SetModifiedFlag(false);
+  dialog.Answer(dir.File("nothing.txt"));
+  logio.OnCommand(logio_cmd::kImportTxtLog);
+  EXPECT_TRUE(Shown("fileが開けません30"));
+  EXPECT_STREQ(doc.GetQsoList().front().GetCall(), "JA1XYZ");
+}
+
+TEST_F(TextLogCommandFixture, CabrilloImportReadsEveryQsoLine) {
+  ASSERT_TRUE(WriteFileAtomic(dir.File("his.log"),
+                              "START-OF-LOG: 3.0\r\nQSO: 7012 CW 2024-01-01 0102 OWN 599 13 AAA 599 14\r\n"
+                              "QSO: 14012 DG 2024-01-01 0103 OWN -10 BBB -05\r\nQSO: 7012 CW 2024-13-01 0104 OWN 5 6 CCC 7 8\r\n"
+                              "END-OF-LOG:\r\n"));
+  badLines.answers = {true};
+  dialog.Answer(dir.File("his.log"));
+  logio.OnCommand(logio_cmd::kImportCabrillo);
+  ASSERT_EQ(doc.GetQsoList().size(), 3u);
+  EXPECT_EQ(badLines.asked, 1);
+  EXPECT_EQ(FileNameOf(doc.GetPathName()), "his.LG8");
+  auto it = doc.GetQsoList().begin();
+  EXPECT_STREQ((it++)->GetCall(), "AAA");
+  EXPECT_EQ(it->GetMode(), 17);
+  EXPECT_STREQ(it->GetRcvd(), "-05");
+  dialog.Answer(dir.File("none.log"));
+  logio.OnCommand(logio_cmd::kImportCabrillo);
+  EXPECT_TRUE(Shown("fileが開けません35"));
+}
+
+}  // namespace
+}  // namespace qbx
