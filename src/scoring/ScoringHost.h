@@ -7,11 +7,14 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "app/QsoList.h"
 #include "dupe/EntityInfo.h"
 #include "scoring/ListFileHost.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
+
+class DupeIndex;
 
 class IScoringHost : public IListFileHost {
  public:
@@ -27,6 +30,10 @@ class IScoringHost : public IListFileHost {
   virtual IEntityLookup& Entities() = 0;
   // StateProvince.md was in the program folder at the view's first update.
   virtual bool StateProvinceListPresent() const = 0;
+  // The log as it is now (null: no log) and its call index (null, or out of step with the
+  // log: the rules that look for earlier QSOs walk the log instead).
+  virtual const QsoList* LoggedQsos() const { return nullptr; }
+  virtual const DupeIndex* LogCallIndex() const { return nullptr; }
 };
 
 }  // namespace qbx
