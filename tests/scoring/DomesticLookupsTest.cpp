@@ -305,8 +305,8 @@ TEST_F(DomesticLookupsTest, IwateSnowFestivalKeys) {
   std::string day, special;
   int points = -1;
   struct Case { const char* call; const char* rcvd; const char* sent; const char* special; int points; };
-  for (const Case& c : {Case{"QQ7QD", "5990301", "5991001", "QQ7QD", 2}, Case{"QQ7QD/1", "5990301", "5990302", "QQ7QD", 1},
-                        Case{"QQ7QDX", "599", "5990301", "", 0}}) {
+  for (const Case& c : {Case{"QQ7QD", "5990301", "5991001", "QQ7QD", 2},
+                        Case{"QQ7QD/1", "5990301", "5990302", "QQ7QD", 1}, Case{"QQ7QDX", "599", "5990301", "", 0}}) {
     IwateSnowFestivalMulti(c.call, t, day, special, c.rcvd, c.sent, points, kModeCW);
     EXPECT_EQ(day, "3/5") << c.call;
     EXPECT_EQ(special, c.special) << c.call;

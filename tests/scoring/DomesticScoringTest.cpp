@@ -280,7 +280,8 @@ TEST_F(DomesticScoringTest, AMissingContestListIsReportedWithItsLabelAndDropsThe
   host.contestNo = 6;
   const ScoreResult r = scoring.ScoreLoggedQso(kModeCW, kBand14, "5991234C", "JA8ABC", "");
   ASSERT_EQ(host.box.shown().size(), 1u);
-  EXPECT_EQ(host.box.shown()[0].text, J("ALL JA8ｺﾝﾃｽﾄFile ") + host.ListFolder() + "/ALLJA8.md" + J("が開けません"));
+  EXPECT_EQ(host.box.shown()[0].text,
+            J("ALL JA8ｺﾝﾃｽﾄFile ") + host.ListFolder() + "/ALLJA8.md" + J("が開けません"));
   EXPECT_EQ(host.contestNo, 0);
   EXPECT_EQ(r.text, "");
   EXPECT_EQ(scoring.Totals().pointsOther[kBand14], 0);

@@ -560,7 +560,8 @@ void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std:
   name.clear();
   // The list's name comes from the exchange: only two digits may name it.
   if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return;
-  const std::string file = contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
+  const std::string file =
+      contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
   std::string key(code);
   if (Lookup(ctx, file.c_str(), key, name) != 1) name.clear();
 }
