@@ -1,6 +1,7 @@
 #include "scoring/evaluators/DomesticListRules.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
@@ -25,23 +26,43 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
-// The standard lookup of a list as its row says: 1 found, 0 not listed, -1 missing.
-int Lookup(ScoringContext& ctx, const char* file, std::string& key, std::string& name, int& points) {
-  return LookupListFile(ctx.lists, file, key, name, points);
+// How a list is read and reported, as its row of the list table says (taken from the table
+// once per file: the report's text is converted to CP932 only then).
+struct ListRule {
+  ListLookup how;
+  MissingListReport onMissing;
+};
+const ListRule& RuleOf(std::string_view file) {
+  static std::unordered_map<std::string, ListRule> rules;
+  auto it = rules.find(std::string(file));
+  if (it == rules.end()) {
+    ListRule rule;
+    if (const ListFileRow* row = FindListFile(file)) {
+      if (auto how = LookupOf(*row)) rule.how = *how;
+      rule.onMissing = ReportOf(*row);
+    }
+    it = rules.emplace(std::string(file), std::move(rule)).first;
+  }
+  return it->second;
 }
-int Lookup(ScoringContext& ctx, const char* file, std::string& key, std::string& name) {
+
+// The standard lookup of a list as its row says: 1 found, 0 not listed, -1 missing.
+int Lookup(ScoringContext& ctx, std::string_view file, std::string& key, std::string& name, int& points) {
+  const ListRule& rule = RuleOf(file);
+  return ctx.lists.LookupMultiList(file, rule.how, key, name, points, rule.onMissing);
+}
+int Lookup(ScoringContext& ctx, std::string_view file, std::string& key, std::string& name) {
   int points = 0;
   return Lookup(ctx, file, key, name, points);
 }
 
 // The standard lookup with the matched code's mask applied to the key, whatever the row says.
-int LookupMasked(ScoringContext& ctx, const char* file, std::string& key, std::string& name) {
-  const ListFileRow* row = FindListFile(file);
-  ListLookup how = row && LookupOf(*row) ? *LookupOf(*row) : ListLookup{};
+int LookupMasked(ScoringContext& ctx, std::string_view file, std::string& key, std::string& name) {
+  const ListRule& rule = RuleOf(file);
+  ListLookup how = rule.how;
   how.mask = true;
   int points = 0;
-  return ctx.lists.LookupMultiList(file, how, key, name, points,
-                                   row ? ReportOf(*row) : MissingListReport::Silent());
+  return ctx.lists.LookupMultiList(file, how, key, name, points, rule.onMissing);
 }
 
 // 1 when the word is a word of the list (exact); a missing list is silent.
@@ -361,8 +382,7 @@ void ScoreQsoAllYokohama(ScoringContext& ctx, int contest, std::string& exchange
   name.clear();
   bool special = false;
   bool listed = false;
-  const ListFileRow* row = FindListFile("横浜.md");
-  const auto text = ctx.lists.ReadList("横浜.md", row ? ReportOf(*row) : MissingListReport::Silent());
+  const auto text = ctx.lists.ReadList("横浜.md", RuleOf("横浜.md").onMissing);
   if (text) {
     for (const ListPair& pair : ListWordPairs(*text)) {
       if (!pair.code.empty() && pair.code[0] == '$') {
@@ -563,12 +583,11 @@ void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std:
   const std::string file =
       contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
   std::string key(code);
-  if (Lookup(ctx, file.c_str(), key, name) != 1) name.clear();
+  if (Lookup(ctx, file, key, name) != 1) name.clear();
 }
 
 void GetPrefectureName(ScoringContext& ctx, int number, std::string& name) {
-  const ListFileRow* row = FindListFile("pref.md");
-  name = ctx.lists.Kept("pref.md", row ? ReportOf(*row) : MissingListReport::Silent()).Word(ctx.lists, number);
+  name = ctx.lists.Kept("pref.md", RuleOf("pref.md").onMissing).Word(ctx.lists, number);
 }
 
 void ExtractMieCode(std::string_view exchange, std::string& code) {
