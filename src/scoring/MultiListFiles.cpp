@@ -306,6 +306,15 @@ int MultiListFiles::IsInSouthAmericaList(std::string_view text) {
   return InWordList("sa.md", text, MissingListReport::Label(J("South America用File ")));
 }
 
+KeptListFile& MultiListFiles::Kept(std::string_view fileName, const MissingListReport& onMissing) {
+  std::string key(fileName);
+  for (char& c : key)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::shared_ptr<KeptListFile>& kept = kept_[key];
+  if (!kept) kept = std::make_shared<KeptListFile>(std::string(fileName), onMissing);
+  return *kept;
+}
+
 const std::string* KeptListFile::Text(MultiListFiles& files) {
   if (!text_) text_ = files.ReadList(fileName_, onMissing_);
   return text_ ? &*text_ : nullptr;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@
 #include "scoring/MissingListMessage.h"
 
 namespace qbx {
+
+class KeptListFile;
 
 // "%s", "%s%s", "%s%s%d", and the line-based lists (code = the line's first word, name = the
 // rest of the line as SplitListLine gives it; lines of up to 2047 bytes).
@@ -108,6 +111,9 @@ class MultiListFiles {
   int IsKanhamSpecialStation(std::string_view call) { return IsInKanhamList(call); }
   int IsSaListedEntity(std::string_view entity) { return IsInSouthAmericaList(entity); }
 
+  // The kept list of a file (pref.md): opened on its first use and kept for the run.
+  KeptListFile& Kept(std::string_view fileName, const MissingListReport& onMissing);
+
   IListFileHost& host() { return host_; }
 
  private:
@@ -149,6 +155,7 @@ class MultiListFiles {
   std::map<std::pair<std::string, ListForm>, ParsedList> cache_;  // by lower-case name and form
   std::uint64_t epoch_ = 0;
   int operationDepth_ = 0;
+  std::map<std::string, std::shared_ptr<KeptListFile>> kept_;  // by lower-case name
 };
 
 // A list that is opened on its first use and kept for the run (pref.md, IARUHQ.md). While it

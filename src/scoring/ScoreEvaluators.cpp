@@ -11,6 +11,7 @@
 #include "scoring/evaluators/NationalDxRules.h"
 #include "scoring/evaluators/OverseasKeyRules.h"
 #include "scoring/evaluators/WorldwideRules.h"
+#include "scoring/evaluators/DomesticEvaluators.h"
 
 namespace qbx {
 
@@ -117,6 +118,44 @@ constexpr BuiltEvaluator kBuilt[] = {
     {"ScoreQsoUec", ScoreQsoUec},
     {"ScoreQsoAllAsahikawa", ScoreQsoAllAsahikawa},
     {"ScoreQsoBcQsoParty", ScoreQsoBcQsoParty},
+    // Japanese domestic contests
+    {"ScoreQsoAllJa8", domestic::AllJa8},
+    {"ScoreQsoKyoto", domestic::Kyoto},
+    {"ScoreQsoHiroshimaWas", domestic::HiroshimaWas},
+    {"ScoreQsoAllOsaka", domestic::AllOsaka},
+    {"ScoreQsoShizuoka", domestic::Shizuoka},
+    {"ScoreQsoAllChiba", domestic::AllChiba},
+    {"ScoreQsoIshikariShiribeshi", domestic::IshikariShiribeshi},
+    {"ScoreQsoAllYamaguchi", domestic::AllYamaguchi},
+    {"ScoreQsoYamanashi", domestic::Yamanashi},
+    {"ScoreQsoIburiHidaka", domestic::IburiHidaka},
+    {"ScoreQsoAichiExpo", domestic::AichiExpo},
+    {"ScoreQsoTelecomDay", domestic::TelecomDay},
+    {"ScoreQsoAllYokohama", domestic::AllYokohama},
+    {"ScoreQsoKagoshima", domestic::Kagoshima},
+    {"ScoreQsoOita", domestic::Oita},
+    {"ScoreQsoKcj", domestic::Kcj},
+    {"ScoreQsoJa9Vu", domestic::Ja9Vu},
+    {"ScoreQsoIwateWinter", domestic::IwateWinter},
+    {"ScoreQsoAllSaitama", domestic::AllSaitama},
+    {"ScoreQsoHighSchoolPoints", domestic::HighSchoolPoints},
+    {"ScoreQsoUecVus", domestic::UecVus},
+    {"ScoreQsoHabikino", domestic::Habikino},
+    {"ScoreQsoHamlandSummer", domestic::HamlandSummer},
+    {"ScoreQsoJlrsHina", domestic::JlrsHina},
+    {"ScoreQsoJlrsParty", domestic::JlrsParty},
+    {"ScoreQsoKanham", domestic::Kanham},
+    {"ScoreQsoAllMie33", domestic::AllMie33},
+    {"ScoreQsoOitaOld", domestic::OitaOld},
+    {"ScoreQsoYearEnd", domestic::YearEnd},
+    {"ScoreQsoQrp", domestic::Qrp},
+    {"ScoreQsoAllShiga", domestic::AllShiga},
+    {"ScoreQsoTokyo", domestic::Tokyo},
+    {"ScoreQsoXpo", domestic::Xpo},
+    {"ScoreQsoJag", domestic::Jag},
+    {"ScoreQsoJagDigital", domestic::JagDigital},
+    {"ScoreQsoIwateSnowFestival", domestic::IwateSnowFestival},
+    {"ScoreQsoAllJa0Hf", domestic::AllJa0Hf},
 };
 
 }  // namespace

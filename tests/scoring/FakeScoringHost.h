@@ -1,6 +1,7 @@
 // A scoring host for tests: a fresh program folder, the contest number, band and mode, the
 // loaded settings (defaults unless a test loads a settings text), an entity lookup that knows
-// no call, and a record of the warning boxes, beeps and the multiplier status box.
+// no call, the log and call index the rules may see, and a record of the warning boxes, beeps
+// and the multiplier status box.
 #pragma once
 
 #include <string>
@@ -55,6 +56,8 @@ class FakeScoringHost : public IScoringHost {
   bool StateProvinceListPresent() const override { return stateProvinceList; }
   // The program folder the list files are read from.
   TempFolder& folder() { return folder_; }
+  const QsoList* LoggedQsos() const override { return log; }
+  const DupeIndex* CallIndex() const override { return callIndex; }
 
   int contestNo = 0;
   BandCode band = kBand14;
@@ -64,6 +67,8 @@ class FakeScoringHost : public IScoringHost {
   std::string multiStatus;
   int multiError = 0;
   bool stateProvinceList = false;
+  const QsoList* log = nullptr;         // the log the rules see (none by default)
+  const DupeIndex* callIndex = nullptr;  // its call index (none: the rules walk the log)
   EntrySettings settings;
   ScriptedMessageBox box;
   UnknownEntities entities;

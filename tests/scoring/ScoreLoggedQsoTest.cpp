@@ -23,7 +23,9 @@ TEST_F(ScoreLoggedQsoTest, WithoutARuleAQsoEarnsTheBandsValueOfItsModeClass) {
   host.LoadSettingsText("[PointPhone]\r\n14MHz=3\r\n[PointCW]\r\n14MHz=5\r\n");
   scoring.LoadPointSettings();
   struct Case { int contest; ModeCode mode; std::int64_t phone, other; };
-  // 9 takes the default; 0-2 have no row; 13's rule is not built yet; 300 is beyond the table.
+  // 9 takes the default; 0-2 have no row; 13's rule is taken away (as a rule not built);
+  // 300 is beyond the table.
+  scoring.SetEvaluator(13, {});
   for (const Case& c : {Case{9, kModeSSB, 3, 0}, Case{9, kModeRTTY, 0, 5}, Case{9, kModeFT8, 0, 5},
                         Case{9, kModeFM, 3, 0}, Case{9, kModeDSTAR, 3, 0}, Case{9, kModeC4FM, 3, 0},
                         Case{9, kModeAM, 3, 0}, Case{9, kModeCW, 0, 5}, Case{0, kModeSSB, 3, 0},
