@@ -118,4 +118,8 @@ void LogDupeCheck::FillPartialListByExchange(const std::string& exchange) {
   partial_->FillPartialListByExchange(exchange);
 }
 
+bool LogDupeCheck::SelectNextPartialRow() { return partial_ != nullptr && partial_->SelectNextPartialRow(); }
+
+bool LogDupeCheck::SelectPrevPartialRow() { return partial_ != nullptr && partial_->SelectPrevPartialRow(); }
+
 }  // namespace qbx

@@ -62,6 +62,8 @@ class LogDupeCheck : public NullDupeCheck {
   std::optional<PartialPick> SelectedPartialRow() override;
   void StartPartialSearch(const std::string& call) override;
   void FillPartialListByExchange(const std::string& exchange) override;
+  bool SelectNextPartialRow() override;
+  bool SelectPrevPartialRow() override;
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }

@@ -293,6 +293,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (!logOnCommandLine_ || !doc_.OnOpenDocument(place.commandLine)) doc_.OnNewDocument();
   // The view's first update; then again for every new or loaded log and after the sort.
   OnInitialUpdate();
+  partialCommands_->ReopenAtStartup();
   logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
