@@ -223,6 +223,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   scoringHost_->Bind(view_.get());
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
+  contest_.SetFillLinks(folder_, entities_.get(), &dupe_.Cache());
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
