@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "dupe/EntityInfo.h"
+#include "dupe/KcjConvTable.h"
 #include "dupe/PartialCheck.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "view/PartialCheckView.h"
@@ -154,6 +156,43 @@ TEST_F(EntryViewPartialTest, ThePickAtEnterTakesTheRowsCallAndExchange) {
   view->OnBoxFocused(kCtlCallBox);
   view->CheckDupeAndShow(0, 0, 1, 0);
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "59913");
+}
+
+// Every call is Japanese.
+class JapanOnly : public IEntityLookup {
+ public:
+  int LookupEntity(std::string_view, int, EntityInfo& out) override {
+    SetEntityJapan(out);
+    return 0;
+  }
+  int LookupEntityInfo(std::string_view call, EntityInfo& out) override { return LookupEntity(call, 0, out); }
+};
+
+TEST_F(EntryViewPartialTest, KcjContestsTakeTheCodeOfTheRowsNumber) {
+  settings.arrowCopy = 1;
+  settings.contest = 57;
+  MakeWithDatabase();
+  view->State().contest = 57;
+  folder.Write("KCJconv.md", "13 TK x\r\n");
+  JapanOnly japan;
+  KcjConvTable kcj(folder.path(), &box, nullptr);
+  dupe->AttachExchangeConversion(&kcj, &japan, [this] { return view->State().contest; });
+  EXPECT_TRUE(Key(VK_DOWN));  // JA1ABC 13
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599TK");
+  EXPECT_TRUE(Key(VK_DOWN));  // JA1ABD 14: not in the table, copied as it is
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "59914");
+  // The pick at Enter converts the same way.
+  window.selected = 0;
+  view->SetBoxText(kCtlNumberBox, "599");
+  view->OnBoxFocused(kCtlCallBox);
+  view->CheckDupeAndShow(0, 0, 1, 0);
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599TK");
+  // With KCJconv 0 the number stays.
+  view->Settings().kcjConv = 0;
+  window.selected = 0;
+  view->CopyPartialRowToEntry();
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "59913");
+  EXPECT_TRUE(box.shown().empty());
 }
 
 }  // namespace

@@ -224,6 +224,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
   contest_.SetFillLinks(folder_, entities_.get(), &dupe_.Cache());
+  kcj_ = std::make_unique<KcjConvTable>(folder_, &box, [this] {
+    if (view_->Settings().beepMode == 1) QApplication::beep();
+  });
+  dupe_.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return view_->State().contest; });
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
