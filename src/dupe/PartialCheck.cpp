@@ -72,6 +72,10 @@ void PartialCheck::OpenPartialCheckFile(int mode, const std::string& callText) {
   ShowWindow(callText, true);
 }
 
+void PartialCheck::ReopenAtStartup(const std::string& callText) {
+  if (settings_.WindowPart() == 1) OpenPartialCheckFile(1, callText);
+}
+
 void PartialCheck::OnAddBuiltInPartialData(const std::string& programFolder, const std::string& callText) {
   const std::string missing = J("PCKﾌｧｲﾙ quelbrix.pckが見つかりません");
   if (settings_.WindowPart() == 1 && windowOpenFlag_ == 0) {
@@ -181,14 +185,16 @@ void PartialCheck::FillPartialListByExchange(const std::string& text) {
   window_.SetRows(ListPartialByExchange(text, log_, settings_.SearchSettings()));
 }
 
-void PartialCheck::SelectNextPartialRow() {
-  if (!window_.Exists() || window_.Rows().empty()) return;
+bool PartialCheck::SelectNextPartialRow() {
+  if (!window_.Exists() || window_.Rows().empty()) return false;
   window_.SelectRow(NextPartialRow(window_.SelectedRow(), static_cast<int>(window_.Rows().size())));
+  return true;
 }
 
-void PartialCheck::SelectPrevPartialRow() {
-  if (!window_.Exists() || window_.Rows().empty()) return;
+bool PartialCheck::SelectPrevPartialRow() {
+  if (!window_.Exists() || window_.Rows().empty()) return false;
   window_.SelectRow(PrevPartialRow(window_.SelectedRow(), static_cast<int>(window_.Rows().size())));
+  return true;
 }
 
 std::optional<PartialRow> PartialCheck::SelectedRow() const {

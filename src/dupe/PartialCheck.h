@@ -73,6 +73,8 @@ class PartialCheck {
   void OpenPartialCheckFile(int mode, const std::string& callText);
   void OnAddBuiltInPartialData(const std::string& programFolder, const std::string& callText);
   void OnSavePartialData();
+  // At start-up: a window open at the last exit reopens with the remembered file.
+  void ReopenAtStartup(const std::string& callText);
 
   // Popup edits (nothing unless the window has been opened); each searches callText again.
   void OnPartialDeleteDupes(const std::string& callText);
@@ -93,9 +95,10 @@ class PartialCheck {
   int IsPartialWindowOpen() const { return window_.Exists() ? 1 : 0; }
   bool ExactFound() const { return exactFound_; }
 
-  // The selection.
-  void SelectNextPartialRow();
-  void SelectPrevPartialRow();
+  // The selection: the row after (before) the selected one, the first (last) when none is
+  // selected or the last (first) one is. False when the window does not exist or is empty.
+  bool SelectNextPartialRow();
+  bool SelectPrevPartialRow();
   int GetSelectedPartialCall(std::string& call) const;
   std::optional<PartialRow> SelectedRow() const;
   int IsCallInPartialWindow(const std::string& call) const;

@@ -159,6 +159,14 @@ class CEntryView {
   // WM_CHECK_CALL and button 102.
   void OnCheckCall();
 
+  // ---- the partial-check window's selection ----
+  // The arrow keys: move the selection (Down in an empty Call box with recall 1 recalls the
+  // previous entry instead); with ArrowCopy the new row's exchange goes into the received box.
+  void SelectNextPartialRow(int recall);
+  void SelectPrevPartialRow();
+  // The selected row's exchange into the received box, after the report.
+  void CopyPartialRowToEntry();
+
   // ---- registration ----
   int RegisterQso(int forced);
   void RegisterFlaggedQso(int qtcOnly, int otherMode);
@@ -235,6 +243,9 @@ class CEntryView {
   void AddFrequencyRemarks();
   std::string OperatorForRecord() const;
   bool Ask(const std::string& utf8Text, bool noDefault);
+  // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
+  // nothing when the normalisation refuses it.
+  std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
 
   EntryServices s_;
   NullEntryServices nulls_;

@@ -151,17 +151,11 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
       if (settings_.pckAutoMode == 1) {
         const std::string typed = Rcvd();
         if (!(state_.currentBox == kBoxNumber && typed != "599" && typed != "59")) {
-          std::string exchange = CutCp932(pick->exchange, 29);
-          std::string converted;
-          if (settings_.kcjConv == 1 && OneOf(state_.contest, {221, 57, 25})) {
-            if (s_.dupe->LoadKcjConvTable() == 1 &&
-                s_.dupe->PredictExchangeFromEntity(Call(), exchange, converted) == 1)
-              exchange = converted;
-          } else if (settings_.kenconv == 1) {
-            if (s_.dupe->NormalizeExchange(exchange, state_.band, Call(), converted) == 1) exchange = converted;
-          }
+          const std::string exchange = CutCp932(pick->exchange, 29);
+          // A refused normalisation leaves the row's exchange as it is here.
+          const std::string usable = ConvertPickedExchange(Call(), exchange).value_or(exchange);
           const std::size_t n = phone ? 2 : 3;
-          SetBoxText(kCtlNumberBox, CutCp932(typed.substr(0, std::min(n, typed.size())) + exchange, kNumberBoxChars));
+          SetBoxText(kCtlNumberBox, CutCp932(typed.substr(0, std::min(n, typed.size())) + usable, kNumberBoxChars));
         }
       }
     }

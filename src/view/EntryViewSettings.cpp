@@ -57,6 +57,7 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.dotNoGo = st.cw.dotNoGo;
   s.runReturnF6 = st.cw.RunReturnF6;
   s.kcjConv = v.entry.partial.KCJconv;
+  s.arrowCopy = v.entry.partial.ArrowCopy;
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
   s.remBps = st.rtty.Rembps;

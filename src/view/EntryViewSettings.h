@@ -64,6 +64,7 @@ struct EntryViewSettings {
   int runReturnF6 = 0;       // RunReturnF6
   // [Partial]
   int kcjConv = 1;           // KCJconv
+  int arrowCopy = 0;         // ArrowCopy
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
   int remFreq = 1;           // REMFREQ

@@ -124,6 +124,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
+        case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
+        case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -89,6 +89,8 @@ class PartialCheckCommands {
   bool OnCommand(int command);
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile();
+  // The start-up's reopening of the window with the remembered file ([Window] part 1).
+  void ReopenAtStartup() { partial_.ReopenAtStartup(CallText()); }
 
  private:
   std::string CallText() const { return links_.callText ? links_.callText() : std::string(); }

@@ -46,6 +46,11 @@ class IDupeCheck {
   virtual void StartPartialSearch(const std::string& call) = 0;
   virtual void ClearPartialHighlight() = 0;
   virtual void FillPartialListByExchange(const std::string& exchange) = 0;
+  // Moves the selection to the next row (the first after the last or with none selected) or
+  // the previous one (the last before the first or with none); false when the window does not
+  // exist or has no rows.
+  virtual bool SelectNextPartialRow() { return false; }
+  virtual bool SelectPrevPartialRow() { return false; }
   // Rows from outside (the lookup program's results): appended at the end of the list; a row
   // with this call and number already there; the exact-match flag; the column widths fitted.
   virtual void AppendPartialRow(const PartialRow&) {}

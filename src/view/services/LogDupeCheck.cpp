@@ -1,6 +1,8 @@
 #include "view/services/LogDupeCheck.h"
 
 #include "dupe/DupeSearch.h"
+#include "dupe/ExchangePrediction.h"
+#include "dupe/KcjConvTable.h"
 #include "dupe/PartialCheck.h"
 #include "view/services/ILogDocument.h"
 
@@ -116,6 +118,24 @@ void LogDupeCheck::FillPartialListByExchange(const std::string& exchange) {
   if (partial_ == nullptr || !partial_->IsPartialWindowOpen()) return;
   SyncPartialLog();
   partial_->FillPartialListByExchange(exchange);
+}
+
+bool LogDupeCheck::SelectNextPartialRow() { return partial_ != nullptr && partial_->SelectNextPartialRow(); }
+
+bool LogDupeCheck::SelectPrevPartialRow() { return partial_ != nullptr && partial_->SelectPrevPartialRow(); }
+
+void LogDupeCheck::AttachExchangeConversion(KcjConvTable* kcj, IEntityLookup* entities, std::function<int()> contest) {
+  kcj_ = kcj;
+  entities_ = entities;
+  contest_ = std::move(contest);
+}
+
+int LogDupeCheck::LoadKcjConvTable() { return kcj_ != nullptr ? kcj_->LoadKcjConvTable() : 0; }
+
+int LogDupeCheck::PredictExchangeFromEntity(const std::string& call, const std::string& exchange, std::string& out) {
+  out.clear();
+  if (kcj_ == nullptr || entities_ == nullptr) return 0;
+  return qbx::PredictExchangeFromEntity(*entities_, *kcj_, contest_ ? contest_() : 0, call, exchange, out);
 }
 
 }  // namespace qbx

@@ -1,7 +1,8 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
 // worked-before line and the QSO cache; the partial-check part answers through the attached
 // partial check (as the null dupe check does without one). The exchange conversions of a
-// pick still answer as the null dupe check does.
+// pick answer through the attached KCJ table and entity lookup; the contest normalisation of
+// a pick still refuses as the null dupe check does.
 //
 // The call index is rebuilt from the message queue right after a change it cannot follow
 // (an edit, a sort, another log), not inside the operator's next keystroke; a check that
@@ -26,6 +27,8 @@ constexpr unsigned WM_DUPE_INDEX_REBUILD = WM_USER + 1;
 class ILogDocument;
 class PartialCheck;
 class IClock;
+class IEntityLookup;
+class KcjConvTable;
 
 class LogDupeCheck : public NullDupeCheck {
  public:
@@ -64,6 +67,13 @@ class LogDupeCheck : public NullDupeCheck {
   std::optional<PartialPick> SelectedPartialRow() override;
   void StartPartialSearch(const std::string& call) override;
   void FillPartialListByExchange(const std::string& exchange) override;
+  bool SelectNextPartialRow() override;
+  bool SelectPrevPartialRow() override;
+
+  // The KCJ table and the entity lookup the conversions use, and the current contest.
+  void AttachExchangeConversion(KcjConvTable* kcj, IEntityLookup* entities, std::function<int()> contest);
+  int LoadKcjConvTable() override;
+  int PredictExchangeFromEntity(const std::string& call, const std::string& exchange, std::string& out) override;
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
@@ -84,6 +94,9 @@ class LogDupeCheck : public NullDupeCheck {
   bool rebuildPosted_ = false;
   LastDupeQso last_;
   PartialCheck* partial_ = nullptr;
+  KcjConvTable* kcj_ = nullptr;
+  IEntityLookup* entities_ = nullptr;
+  std::function<int()> contest_;
   std::vector<CQsoData> partialLog_;
 };
 

@@ -1,5 +1,10 @@
 #include "view/services/SentNumberContestService.h"
 
+#include "contest/ContestCatalogue.h"
+#include "contest/ExchangeNormalizers.h"
+#include "dupe/DupeSearchCall.h"
+#include "dupe/EntityCallMatch.h"
+#include "dupe/QsoCache.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
@@ -64,6 +69,80 @@ void SentNumberContestService::RefocusAfterStep() {
   } else if (box == kBoxNumber) {
     view_->FocusNumberBox();
   }
+}
+
+void SentNumberContestService::SetFillLinks(const std::string& programFolder, IEntityLookup* entities,
+                                            const QsoCache* cache) {
+  folder_ = programFolder;
+  entities_ = entities;
+  cache_ = cache;
+  iaruHq_.emplace(programFolder);
+}
+
+ExchangeAutoFill SentNumberContestService::Fills() {
+  ExchangeFillContext c;
+  c.contest = view_->State().contest;
+  c.mode = view_->State().mode;
+  c.noReport = qbx::IsNoReportContest(c.contest) != 0;
+  c.ignoreLastChar = ReadIntSetting(ini_, "CurrentData", "GetMynumIgnore1C");
+  c.programFolder = folder_;
+  c.entities = entities_;
+  c.iaruHq = iaruHq_ ? &*iaruHq_ : nullptr;
+  return ExchangeAutoFill(std::move(c));
+}
+
+const CQsoData* SentNumberContestService::EarlierQso(const std::string& call) {
+  QsoList& log = doc_.Log();
+  if (cache_ != nullptr && view_->Settings().qsoCache == 1 && cache_->CanAnswer(call)) {
+    const QsoPos found = FindWorkedQso(*cache_, log, call, view_->State().band, view_->State().mode, 1, 0);
+    return found == log.end() ? nullptr : &*found;
+  }
+  for (const CQsoData& q : log) {
+    if (CompareCall(q.GetCall(), call) == 0) return &q;
+  }
+  return nullptr;
+}
+
+template <class F>
+int SentNumberContestService::OnReceivedBox(F&& fill) {
+  if (view_ == nullptr) return 0;
+  const std::string before = view_->BoxText(kCtlNumberBox);
+  std::string box = before;
+  const int result = fill(box);
+  if (box != before) view_->SetBoxText(kCtlNumberBox, box);
+  return result;
+}
+
+int SentNumberContestService::FillExchangeFromPreviousQso(const std::string& call) {
+  return OnReceivedBox([&](std::string& box) { return Fills().FillExchangeFromPreviousQso(EarlierQso(call), box); });
+}
+
+int SentNumberContestService::AutoFillCqZone(const std::string& call) {
+  return OnReceivedBox([&](std::string& box) { return Fills().AutoFillCqZone(call, box); });
+}
+
+int SentNumberContestService::AutoFillZone(const std::string& call) {
+  return OnReceivedBox([&](std::string& box) { return Fills().AutoFillZone(call, box); });
+}
+
+int SentNumberContestService::AutoFillRussianOblast(const std::string& call) {
+  bool focus = false;
+  const int result = OnReceivedBox([&](std::string& box) { return Fills().AutoFillRussianOblast(call, box, focus); });
+  if (focus) view_->FocusNumberBox();
+  return result;
+}
+
+int SentNumberContestService::AutoFillUkrainianOblast(const std::string& call) {
+  return OnReceivedBox([&](std::string& box) { return Fills().AutoFillUkrainianOblast(call, box); });
+}
+
+int SentNumberContestService::AutoFillEuDxRegion(const std::string& call) {
+  return OnReceivedBox([&](std::string& box) { return Fills().AutoFillEuDxRegion(call, box); });
+}
+
+void SentNumberContestService::NormalizeReceivedExchange(const std::string& call, std::string& rcvd, bool anyCall) {
+  if (view_ == nullptr) return;
+  qbx::NormalizeReceivedExchange(view_->State().contest, rcvd, view_->State().mode, IsJaCall(call, 1) == 1, anyCall);
 }
 
 }  // namespace qbx

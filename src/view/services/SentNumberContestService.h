@@ -7,13 +7,20 @@
 // construction); until then every operation does nothing.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "contest/ExchangeAutoFill.h"
+#include "contest/IaruHqList.h"
 #include "contest/SentNumberKeeper.h"
 #include "view/services/CatalogueContestService.h"
 
 namespace qbx {
 
 class CEntryView;
+class IEntityLookup;
 class ILogDocument;
+class QsoCache;
 
 class SentNumberContestService : public CatalogueContestService, private ISentNumberHost {
  public:
@@ -31,6 +38,20 @@ class SentNumberContestService : public CatalogueContestService, private ISentNu
   void ReloadSentExchange() override;
   void OnSentNumberDown() { StepSentNumber(0); }
 
+  // What the exchange fills read besides the view: the program folder with the list files,
+  // the entity lookup and the QSO cache (null: no entities, the log is walked).
+  void SetFillLinks(const std::string& programFolder, IEntityLookup* entities, const QsoCache* cache);
+  // The fills of the received box; each returns 1 when it handled the box.
+  int FillExchangeFromPreviousQso(const std::string& call) override;
+  int AutoFillCqZone(const std::string& call) override;
+  int AutoFillZone(const std::string& call) override;
+  int AutoFillRussianOblast(const std::string& call) override;
+  int AutoFillUkrainianOblast(const std::string& call) override;
+  int AutoFillEuDxRegion(const std::string& call) override;
+  // The contest's normaliser on a received exchange before it is stored (anyCall: a logged
+  // dupe, whose exchange is normalised whatever the call).
+  void NormalizeReceivedExchange(const std::string& call, std::string& rcvd, bool anyCall) override;
+
  private:
   SentNumberContext SentNumberState() const override;
   std::string SentBoxText() const override;
@@ -39,11 +60,21 @@ class SentNumberContestService : public CatalogueContestService, private ISentNu
   void SetReceivedBoxText(const std::string& text) override;
   void RefocusAfterStep() override;
   SentNumberKeeper Keeper();
+  ExchangeAutoFill Fills();
+  // The station's first earlier QSO (through the cache when it can answer), or null.
+  const CQsoData* EarlierQso(const std::string& call);
+  // Runs a fill on the received box and writes the box back when it changed.
+  template <class F>
+  int OnReceivedBox(F&& fill);
 
   ILogDocument& doc_;
   IniStore& ini_;
   CEntryView* view_ = nullptr;
   int storedSerialKind_ = 0;
+  std::string folder_;
+  IEntityLookup* entities_ = nullptr;
+  const QsoCache* cache_ = nullptr;
+  std::optional<IaruHqList> iaruHq_;
 };
 
 }  // namespace qbx

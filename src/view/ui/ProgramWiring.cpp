@@ -244,6 +244,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   scoringHost_->BindLog(&documentLog_, &dupe_);
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
   contest_.AttachView(view_.get());
+  contest_.SetFillLinks(folder_, entities_.get(), &dupe_.Cache());
+  kcj_ = std::make_unique<KcjConvTable>(folder_, &box, [this] {
+    if (view_->Settings().beepMode == 1) QApplication::beep();
+  });
+  dupe_.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return view_->State().contest; });
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
@@ -320,6 +325,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (!logOnCommandLine_ || !doc_.OnOpenDocument(place.commandLine)) doc_.OnNewDocument();
   // The view's first update; then again for every new or loaded log and after the sort.
   OnInitialUpdate();
+  partialCommands_->ReopenAtStartup();
   logHost_.SetAfterLogReplaced([this] { OnInitialUpdate(); });
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });

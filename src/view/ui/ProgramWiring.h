@@ -30,6 +30,7 @@
 #include "scoring/ScoringComponent.h"
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
+#include "dupe/KcjConvTable.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -180,6 +181,7 @@ class QuelbrixProgram {
   std::unique_ptr<PartialCheckCommands> partialCommands_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
+  std::unique_ptr<KcjConvTable> kcj_;
   std::unique_ptr<EntryViewScoringHost> scoringHost_;
   std::unique_ptr<ScoringComponent> scoring_;
   // The keyer (before the view, which sends with it).

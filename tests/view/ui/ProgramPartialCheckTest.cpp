@@ -53,5 +53,24 @@ TEST_F(ProgramPartialCheck, TheLogMergedIntoANewFileBecomesTheDatabase) {
   EXPECT_TRUE(box.shown().empty());
 }
 
+TEST_F(ProgramPartialCheck, AWindowOpenAtTheLastExitReloadsTheRememberedFileAtStartUp) {
+  ASSERT_TRUE(WriteFileAtomic(folder.File("club.pck"), "JA1ABC 13\r\nJA2XYZ\r\nK1A 05\r\n"));
+  WriteSettings("[Window]\r\npart=1\r\n[Partial]\r\nFilename=club.pck\r\n");
+  StartProgram();
+  EXPECT_EQ(program->Partial().List().size(), 3u);
+  EXPECT_EQ(program->Partial().List().fileName, folder.File("club.pck"));
+  EXPECT_EQ(program->Partial().WindowOpenFlag(), 1);
+  EXPECT_TRUE(dialog.requests.empty());  // no file was asked for
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(ProgramPartialCheck, AClosedWindowLoadsNothingAtStartUp) {
+  ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.pck"), "JA1ABC 13\r\n"));
+  WriteSettings("[Window]\r\npart=0\r\n");
+  StartProgram();
+  EXPECT_EQ(program->Partial().List().size(), 0u);
+  EXPECT_EQ(program->Partial().WindowOpenFlag(), 0);
+}
+
 }  // namespace
 }  // namespace qbx

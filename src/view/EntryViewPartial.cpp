@@ -1,0 +1,62 @@
+// The entry view's side of the partial-check window: the arrow keys moving its selection and
+// the selected row's exchange copied into the received box, converted as PCKAutoMode asks.
+#include <algorithm>
+
+#include "app/ModeCode.h"
+#include "platform/Cp932.h"
+#include "view/EntryView.h"
+#include "view/OneOf.h"
+
+namespace qbx {
+
+std::optional<std::string> CEntryView::ConvertPickedExchange(const std::string& call, const std::string& exchange) {
+  std::string converted;
+  if (settings_.kcjConv == 1 && OneOf(state_.contest, {221, 57, 25})) {
+    // The KCJ code of the row's exchange, or the exchange as it is.
+    if (s_.dupe->LoadKcjConvTable() == 1 && s_.dupe->PredictExchangeFromEntity(call, exchange, converted) == 1)
+      return converted;
+    return exchange;
+  }
+  if (settings_.kenconv == 1) {
+    if (s_.dupe->NormalizeExchange(exchange, state_.band, call, converted) == 1) return converted;
+    return std::nullopt;
+  }
+  return exchange;
+}
+
+void CEntryView::CopyPartialRowToEntry() {
+  if (!s_.dupe->IsPartialWindowOpen()) return;
+  const std::optional<PartialPick> pick = s_.dupe->SelectedPartialRow();
+  if (!pick) return;
+  ResetNumberBox();
+  const std::string report = Rcvd();
+  SetBoxText(kCtlNumberBox, CutCp932(report + pick->exchange, 28));
+  if (settings_.pckAutoMode == 1) {
+    const std::string exchange = CutCp932(pick->exchange, 29);
+    // A refused normalisation copies no exchange.
+    const std::string usable = ConvertPickedExchange(pick->call, exchange).value_or(std::string());
+    std::string reportPart;
+    if (!s_.contest->IsNoReportContest()) {
+      const std::size_t n = IsPhoneMode(state_.mode) ? 2 : 3;
+      reportPart = report.substr(0, std::min(n, report.size()));
+    }
+    SetBoxText(kCtlNumberBox, CutCp932(reportPart + usable, kNumberBoxChars));
+  }
+  if (state_.currentBox == kBoxNumber) window_->MoveFocus(kCtlNumberBox, -1, -1);
+}
+
+void CEntryView::SelectNextPartialRow(int recall) {
+  if (recall == 1 && Call().empty()) {
+    OnUndoEntry();
+    return;
+  }
+  if (!s_.dupe->SelectNextPartialRow()) return;
+  if (settings_.arrowCopy == 1) CopyPartialRowToEntry();
+}
+
+void CEntryView::SelectPrevPartialRow() {
+  if (!s_.dupe->SelectPrevPartialRow()) return;
+  if (settings_.arrowCopy == 1) CopyPartialRowToEntry();
+}
+
+}  // namespace qbx
