@@ -38,6 +38,7 @@ class IRigViewHost {
   // Puts the text into the Remarks box and repaints it at once.
   virtual void SetRemarksText(const std::string& text) = 0;
   virtual void WarningBeep() = 0;
+  virtual void FocusCallBox() {}
 };
 
 class RigComponent : public IRigControl {
@@ -75,6 +76,12 @@ class RigComponent : public IRigControl {
   // After a frequency or VFO change on an FT-817: 200 ms, then a read.
   void RereadFt817Frequency(std::function<void()> done);
   void ShowRigFrequency();
+  // Sends a frequency (MHz) to the active rig, less its transverter offset, in its family's
+  // command (a Kenwood or FT-450 is asked for its VFO first, a JRC read first); then the Call
+  // box has the focus. `done` runs when the command has gone out.
+  void SetRigFrequency(double mhz, std::function<void()> done = nullptr);
+  // The transverter settings of rig 1 and 2 (none until set).
+  void SetTransverterSource(std::function<RigTransverter(int rig)> source) { transverters_ = std::move(source); }
   bool ReadBusy() const { return readBusy_; }
   const std::string& ManualFreqText() const { return manualFreqText_; }
 
@@ -105,6 +112,8 @@ class RigComponent : public IRigControl {
   void ReadRig(int rig, bool useRow, std::function<void()> done);
   const RigModel* PolledModel(int rig, RigFamily family) const;
   bool PollAllowed() const;
+  std::vector<Step> FrequencyCommandSteps(const RigModel& model, double mhz, int port, bool own);
+  Step SendFrequency(const RigModel& model, double mhz, int port, bool own);
   void AddReadRig(int attempt, const std::string& name, int flag, const std::string& text);
   void AddAfterRead(const std::string& name, int flag, const std::string& text);
   bool VirtualRig(int chk, int band);
@@ -123,6 +132,7 @@ class RigComponent : public IRigControl {
   // that read is under way.
   std::string freqBeforeRead_;
   bool addReadRunning_ = false;
+  std::function<RigTransverter(int)> transverters_;
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -52,6 +52,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   std::string RemarksText() const override { return view_.BoxText(kCtlRemarks); }
   void SetRemarksText(const std::string& text) override { view_.SetBoxText(kCtlRemarks, text); }
   void WarningBeep() override { view_.WarningBeep(); }
+  void FocusCallBox() override { view_.FocusCallBox(); }
 
  private:
   CEntryView& view_;

@@ -71,12 +71,14 @@ class FakeView : public IRigReplyTarget, public IRigViewHost {
   std::string RemarksText() const override { return remarks; }
   void SetRemarksText(const std::string& t) override { remarks = t; }
   void WarningBeep() override { ++beeps; }
+  void FocusCallBox() override { ++focused; }
 
   int band = kBand7;
   int mode = kModeCW;
   bool runMode = false;
   std::string remarks;
   int beeps = 0;
+  int focused = 0;
 
  private:
   IFreqList& list_;
@@ -380,6 +382,62 @@ TEST(RigComponentNamedEntry, VirtualRigSetsItsBand) {
   EXPECT_EQ(h.view.band, 4);
   EXPECT_TRUE(h.list.added.empty());
   EXPECT_TRUE(h.box.shown().empty());
+}
+
+std::string KenwoodInfo(char vfo) {
+  std::string f = "IF00007025000";
+  f.resize(29, '0');
+  f += '3';
+  f += vfo;
+  f.resize(37, '0');
+  return f + ";";
+}
+
+TEST(RigComponentSet, RigsThatAnswerWithTheirVfoAreAskedFirst) {
+  struct Case {
+    const char* what;
+    int model;
+    double mhz;
+    std::vector<std::pair<std::string, std::string>> replies;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"Kenwood(new) on VFO B", 57, 7.025, {{"IF;", KenwoodInfo('1')}}, {"IF;", "FB00007025000;"}},
+      {"Kenwood(new) silent", 57, 7.025, {}, {"IF;", "FA00007025000;"}},
+      {"K3", kK3, 7.025, {{"FR;", "FR0;"}}, {"FR;", "FA00007025000;"}},
+      {"FT-450 on VFO B", kFt450, 7.025, {{"VS;", "VS1;"}}, {"VS;", "FB07025000;"}},
+      {"FT-991 is not asked", kFt991, 7.025, {}, {"FA007025000;"}},
+      {"JRC is read first", 43, 14.025, {}, {"L\r", "H1\rF14025000A\rH0\rI1\r"}},
+  };
+  for (const Case& c : cases) {
+    Harness h("ReadWait=1\r\n[RIG1]\r\nTX=" + std::to_string(c.model) + "\r\nCOM=3\r\n");
+    for (const auto& [request, reply] : c.replies) Harness::Reply(h.com3, request, reply);
+    h.Readout().VfoText = "0";
+    bool done = false;
+    h.rig->SetRigFrequency(c.mhz, [&] { done = true; });
+    ASSERT_TRUE(h.Finish(done)) << c.what;
+    EXPECT_EQ(Harness::Writes(h.com3), c.writes) << c.what;
+    EXPECT_EQ(h.view.focused, 1) << c.what;
+  }
+}
+
+TEST(RigComponentSet, TransverterOffsetAndSharedBus) {
+  const std::string to144 = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x00, 0x10, 0x44, 0x01, 0xFD});
+  const std::string to1296 = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x00, 0x10, 0x96, 0x12, 0xFD});
+  for (int on = 0; on <= 1; ++on) {
+    Harness h("[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    RigTransverter t;
+    t.on = on;
+    t.band = static_cast<int>(FrequencyToBand(144.1));
+    t.offsetMhz = 1152;
+    h.rig->SetTransverterSource([&](int) { return t; });
+    h.rig->SetRigFrequency(1296.1);
+    EXPECT_EQ(Harness::Writes(h.com3), std::vector<std::string>{on ? to144 : to1296}) << on;
+  }
+  Harness h("[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2);
+  h.rig->SetRigFrequency(14.025);
+  EXPECT_EQ(Harness::Writes(h.com3),
+            std::vector<std::string>{Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x05, 0x00, 0x50, 0x02, 0x14, 0x00, 0xFD})});
 }
 
 TEST(RigComponentRemarks, FrequencyForTheNetworkOutput) {

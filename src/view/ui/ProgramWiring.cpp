@@ -263,6 +263,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
   rigReplies_->ConfigureFrom(ini);
   viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
+  viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
