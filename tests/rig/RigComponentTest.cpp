@@ -440,6 +440,24 @@ TEST(RigComponentSet, TransverterOffsetAndSharedBus) {
             std::vector<std::string>{Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x05, 0x00, 0x50, 0x02, 0x14, 0x00, 0xFD})});
 }
 
+TEST(RigComponentRead, OtherRigIsAlwaysAskedOnItsOwnPort) {
+  Harness h("[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=4\r\n", 1);
+  h.list.SetRow({7.025, kModeCW, 2, 702, 0});  // a fresh row of rig 2 answers no other-rig read
+  h.rig->ReadOtherRigFrequency(nullptr);
+  EXPECT_EQ(Harness::Writes(h.com4), std::vector<std::string>{"IF;"});
+  EXPECT_TRUE(Harness::Writes(h.com3).empty());
+}
+
+TEST(RigComponentRemarks, AQsoLoggedWhileItsEntryIsReadKeepsTheFrequencyKnownBefore) {
+  Harness h("FREQROUND=0\r\n[RIG1]\r\nTX=55\r\nCOM=3\r\n");
+  h.Readout().FreqText = "14.025000";
+  h.rig->AddRigFreqToFreqList("JA1ABC", 1, "599");
+  EXPECT_TRUE(h.Readout().FreqText.empty());
+  EXPECT_EQ(h.rig->FrequencyRemark(true), "14.025MHz ");
+  ASSERT_TRUE(h.RunUntil([&] { return h.box.shown().size() == 4; }));
+  EXPECT_EQ(h.rig->FrequencyRemark(true), "");
+}
+
 TEST(RigComponentRemarks, FrequencyForTheNetworkOutput) {
   Harness h("");
   EXPECT_EQ(h.rig->GetRigFrequencyMHz(), -1);
