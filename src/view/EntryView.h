@@ -199,6 +199,11 @@ class CEntryView {
   }
   // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
   void SetTimerService(ITimerService* timers) { viewTimers_ = timers; }
+  // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
+  // turns them over. Null: none.
+  void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
+    pollFlags_ = {yaesu, icom, tenTec, kenwood};
+  }
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
@@ -273,6 +278,7 @@ class CEntryView {
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
   ITimerService* viewTimers_ = nullptr;
+  std::array<int*, 4> pollFlags_{};
 };
 
 }  // namespace qbx

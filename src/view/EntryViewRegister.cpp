@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "rig/RigFrequencyText.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
 #include "view/OneOf.h"
@@ -17,7 +18,8 @@ namespace qbx {
 void CEntryView::AddFrequencyRemarks() {
   if (settings_.remFreq == 1) {
     const std::string freq = s_.rig->FrequencyRemark(state_.rigControl != 0);
-    if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + freq, kRemarksChars));
+    // A frequency already at the end of the remarks gives way to the new one.
+    if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(remarks_) + freq, kRemarksChars));
   }
   if (settings_.remBps == 1) {
     const std::string bps = s_.digital->RttySpeedRemark();

@@ -29,6 +29,10 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.runButtonState = state_.runButtonState;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
+  int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
+  }
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -118,6 +122,10 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
         case A::SetViewTimer:
           if (v.viewTimers_) v.viewTimers_->SetTimer(c.arg, c.arg2);
+          break;
+        case A::SetPollingFlag:
+          if (c.arg >= 0 && c.arg < 4 && v.pollFlags_[static_cast<std::size_t>(c.arg)])
+            *v.pollFlags_[static_cast<std::size_t>(c.arg)] = c.arg2;
           break;
         case A::KillViewTimer:
           if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);

@@ -4,9 +4,10 @@ namespace qbx {
 
 ViewRigReplyTarget::ViewRigReplyTarget(CEntryView& view, qbx::ActiveRig& activeRig,
                                        ViewTimerState& timerState, ITimerService& timers,
-                                       IMessageBox& box, std::function<int()> modeChange)
+                                       IMessageBox& box, std::function<int()> modeChange,
+                                       IFreqList* freqList)
     : view_(view), activeRig_(activeRig), timerState_(timerState), timers_(timers), box_(box),
-      modeChange_(std::move(modeChange)) {}
+      modeChange_(std::move(modeChange)), freqList_(freqList) {}
 
 void ViewRigReplyTarget::AutoSelectRig(int rig) {
   if (activeRig_.Get() == rig) return;

@@ -1,6 +1,7 @@
 // The entry view as the rig reply parsers reach it: band and mode changes of the active rig,
-// automatic selection of the reporting rig, the two reply latches with their view timers and
-// the error boxes. The frequency list's VFO row, the band maps of the other rig and the
+// automatic selection of the reporting rig, the VFO row of the frequency list, the two reply
+// latches with their view timers and the error boxes; and the view as rig control's reads
+// reach it (band, mode, run mode, the Remarks box). The band maps of the other rig and the
 // S-meters are not part of the program yet; their calls do nothing here.
 #pragma once
 
@@ -8,29 +9,34 @@
 #include <string>
 
 #include "platform/WindowServices.h"
+#include "rig/RigComponent.h"
 #include "rig/RigReplyDispatcher.h"
 #include "station/ActiveRig.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
+#include "view/services/IFreqList.h"
 
 namespace qbx {
 
-class ViewRigReplyTarget : public IRigReplyTarget {
+class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
  public:
   // modeChange: [RIGCTL] MODECHANGE (a rig-reported mode becomes the current mode when 1).
   ViewRigReplyTarget(CEntryView& view, qbx::ActiveRig& activeRig, ViewTimerState& timerState,
-                     ITimerService& timers, IMessageBox& box, std::function<int()> modeChange);
+                     ITimerService& timers, IMessageBox& box, std::function<int()> modeChange,
+                     IFreqList* freqList = nullptr);
 
   int ActiveRig() const override { return activeRig_.Get(); }
   int CurrentBand() const override { return view_.State().band; }
   int CurrentMode() const override { return view_.State().mode; }
-  std::string VfoRowMode() const override { return {}; }
+  std::string VfoRowMode() const override { return freqList_ ? freqList_->GetVfoRowMode() : std::string(); }
   bool JrcReplyWait() const override { return timerState_.jrcReplyWait != 0; }
   bool YaesuReadWait() const override { return timerState_.yaesuReadWait != 0; }
   void AutoSelectRig(int rig) override;
   void RefreshRigSelectOutputs(bool) override {}
   void QueryIcomMode(int) override {}
-  void UpdateVfoRow(const VfoRowUpdate&) override {}
+  void UpdateVfoRow(const VfoRowUpdate& row) override {
+    if (freqList_) freqList_->UpdateVfoRow(row.freqText, row.modeText, row.vfoText, row.rig);
+  }
   void SetCurrentBand(int band) override;
   void SetModeFromRig(int mode) override;
   void NotifyBandModeChange(const OtherRigChange&) override {}
@@ -41,6 +47,13 @@ class ViewRigReplyTarget : public IRigReplyTarget {
   void StartYaesuHoldOff(int ms) override;
   void ShowRigError(const std::string& text) override;
 
+  // IRigViewHost.
+  bool RunMode() const override { return view_.State().runMode != 0; }
+  std::string RemarksText() const override { return view_.BoxText(kCtlRemarks); }
+  void SetRemarksText(const std::string& text) override { view_.SetBoxText(kCtlRemarks, text); }
+  void WarningBeep() override { view_.WarningBeep(); }
+  void FocusCallBox() override { view_.FocusCallBox(); }
+
  private:
   CEntryView& view_;
   qbx::ActiveRig& activeRig_;
@@ -48,6 +61,7 @@ class ViewRigReplyTarget : public IRigReplyTarget {
   ITimerService& timers_;
   IMessageBox& box_;
   std::function<int()> modeChange_;
+  IFreqList* freqList_;
 };
 
 }  // namespace qbx

@@ -171,8 +171,11 @@ void ViewStartup::StartRigPollingTimers() {
       {r.TentecGet, r.TentecTime, 17},
       {r.KenwoodGet, r.KenwoodTime, 18},
   };
-  for (const auto& row : table)
+  for (int family = 0; family < 4; ++family) {
+    const auto& row = table[family];
+    c_.links.SetRigPollingFlag(family, row.on == 1 ? 1 : 0);
     if (row.on == 1) c_.timers.SetTimer(row.id, row.tenths * 100);
+  }
 }
 
 void ViewStartup::ApplyWsjtxLink() {

@@ -141,6 +141,8 @@ class IViewStartupLinks {
   // ---- rig control ----
   virtual void StartRigControl() { Note("StartRigControl"); }
   virtual void ReadRigFrequency() { Note("ReadRigFrequency"); }
+  // The view's polling switch of a family (0 Yaesu, 1 ICOM, 2 TenTec, 3 Kenwood).
+  virtual void SetRigPollingFlag(int family, int on) { (void)family; (void)on; Note("SetRigPollingFlag"); }
   virtual void DisconnectOmniRigEvents() { Note("DisconnectOmniRigEvents"); }
   virtual void CloseRigPorts() { Note("CloseRigPorts"); }
 

@@ -29,6 +29,10 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;
+        case A::PollYaesuRigs: v.s_.rig->PollYaesuRigs(); break;
+        case A::PollIcomRigs: v.s_.rig->PollIcomRigs(); break;
+        case A::PollTenTecRigs: v.s_.rig->PollTenTecRigs(); break;
+        case A::PollKenwoodRigs: v.s_.rig->PollKenwoodRigs(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -24,6 +24,8 @@ class FakeSerialPort : public ISerialPort {
     std::deque<std::uint8_t> input;  // what the port will read
     bool refuseModemLines = false;
     bool cts = false, dsr = false;
+    // A write equal to a request puts its reply into the input (a radio that answers).
+    std::map<std::string, std::string> replies;
     void Note(std::string line) {
       std::lock_guard<std::mutex> g(lock);
       lines.push_back(std::move(line));
@@ -51,7 +53,11 @@ class FakeSerialPort : public ISerialPort {
     return static_cast<int>(n);
   }
   bool Write(std::span<const std::uint8_t> bytes) override {
-    s_->Note("write " + std::string(bytes.begin(), bytes.end()));
+    const std::string written(bytes.begin(), bytes.end());
+    s_->Note("write " + written);
+    std::lock_guard<std::mutex> g(s_->lock);
+    auto it = s_->replies.find(written);
+    if (it != s_->replies.end()) s_->input.insert(s_->input.end(), it->second.begin(), it->second.end());
     return true;
   }
   void WakeReader() override {}

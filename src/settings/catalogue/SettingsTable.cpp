@@ -571,6 +571,14 @@ void AddStationSettings(Builder& b) {
   TEXT(NameRig1, "").Max(31);
   TEXT(NameRig2, "").Max(31);
   INT(EnableCQfreq, 0);
+  INT(ChkVirRigNo, 0);
+  INT(FreqVirRigNo, 6);
+  INT(ChkVirRig1, 0);
+  INT(FreqVirRig1, 6);
+  INT(ChkVirRig2, 0);
+  INT(FreqVirRig2, 6);
+  INT(RigRTTY, 1);
+  INT(RigPSK, 50);
 #undef S
 
 #define S station.rigout

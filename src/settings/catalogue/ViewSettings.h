@@ -317,6 +317,10 @@ struct StationSettings {
     int EnableNameRig1 = 0, EnableNameRig2 = 0;
     std::string NameRig1, NameRig2;
     int EnableCQfreq = 0;
+    // Virtual rigs (a band without a rig): on, band code.
+    int ChkVirRigNo = 0, FreqVirRigNo = 0, ChkVirRig1 = 0, FreqVirRig1 = 0, ChkVirRig2 = 0, FreqVirRig2 = 0;
+    // How the rig reports RTTY (1: as RTTY) and PSK (7: as PSK).
+    int RigRTTY = 0, RigPSK = 0;
   } rigctl;
 
   struct RigOut {

@@ -20,6 +20,15 @@ class IRigControl {
   // Timers 13 and 14 (the rig's CTS rose): the rig's reports are switched on again.
   virtual void RestartRig1Transceive() {}
   virtual void RestartRig2Transceive() {}
+  // Reads the active rig's frequency and mode (the start-up's read).
+  virtual void ReadRigFrequency() {}
+  // The ticks of the poll timers 9, 18, 17 and 7.
+  virtual void PollIcomRigs() {}
+  virtual void PollKenwoodRigs() {}
+  virtual void PollTenTecRigs() {}
+  virtual void PollYaesuRigs() {}
+  // The rig frequency in MHz for the network's contact output; -1 without one.
+  virtual double GetRigFrequencyMHz() { return -1; }
 };
 
 }  // namespace qbx

@@ -64,13 +64,15 @@ class ProgramLinks : public IViewStartupLinks {
  public:
   // closeLookup: the companion lookup program's close at shut-down.
   ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring, ISerialPortFactory& ports,
-               RigControl& rig, std::function<int()> loadCwMessages, std::function<void()> saveCwMessages,
-               std::function<void()> closeLookup)
+               RigControl& rig, RigComponent& rigReads, int* (&pollFlags)[4], std::function<int()> loadCwMessages,
+               std::function<void()> saveCwMessages, std::function<void()> closeLookup)
       : folder_(std::move(folder)),
         entities_(entities),
         scoring_(scoring),
         ports_(ports),
         rig_(rig),
+        rigReads_(rigReads),
+        pollFlags_{pollFlags[0], pollFlags[1], pollFlags[2], pollFlags[3]},
         loadCwMessages_(std::move(loadCwMessages)),
         saveCwMessages_(std::move(saveCwMessages)),
         closeLookup_(std::move(closeLookup)) {}
@@ -86,6 +88,10 @@ class ProgramLinks : public IViewStartupLinks {
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override { rig_.StartRigControl(); }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
+  void ReadRigFrequency() override { rigReads_.ReadRigFrequency(nullptr); }
+  void SetRigPollingFlag(int family, int on) override {
+    if (family >= 0 && family < 4) *pollFlags_[family] = on;
+  }
   int LoadCwMessageFile() override { return loadCwMessages_(); }
   void SaveCwMessageFile() override { saveCwMessages_(); }
   void CloseLookupProgram() override {
@@ -98,21 +104,12 @@ class ProgramLinks : public IViewStartupLinks {
   ScoringComponent& scoring_;
   ISerialPortFactory& ports_;
   RigControl& rig_;
+  RigComponent& rigReads_;
+  int* pollFlags_[4];
   std::function<int()> loadCwMessages_;
   std::function<void()> saveCwMessages_;
   std::function<void()> closeLookup_;
   std::shared_ptr<const DxccMdTable> countries_;
-};
-
-// What the view reaches of rig control so far: the restarts of timers 13 and 14.
-class ProgramViewRig : public NullRigControl {
- public:
-  explicit ProgramViewRig(RigControl& rig) : rig_(rig) {}
-  void RestartRig1Transceive() override { rig_.RestartRig1Transceive(); }
-  void RestartRig2Transceive() override { rig_.RestartRig2Transceive(); }
-
- private:
-  RigControl& rig_;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -193,7 +190,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     if (frame_) frame_->OnUpdateFrameTitle();
   });
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
-  viewRig_ = std::make_unique<ProgramViewRig>(*rigControl_);
+  viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
 
   IOneShotTimers* keyerTimers = place.keyerTimers;
   if (!keyerTimers) {
@@ -264,8 +261,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   if (place.links) {
     links_ = place.links;
   } else {
+    int* pollFlags[4] = {&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
+                         &timerState_.pollKenwood};
     ownLinks_ = std::make_unique<ProgramLinks>(
-        folder_, *entities_, *scoring_, *ports_, *rigControl_, [this] { return LoadCwMessageFile(); },
+        folder_, *entities_, *scoring_, *ports_, *rigControl_, *viewRig_, pollFlags,
+        [this] { return LoadCwMessageFile(); },
         [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); },
         [this] { other_->Lookup().CloseLookupProgram(); });
     links_ = ownLinks_.get();
@@ -284,9 +284,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
                                              timerState_, other_->TimerTarget(view_->TimerTarget()));
   rigReplyTarget_ = std::make_unique<ViewRigReplyTarget>(
-      *view_, activeRig_, timerState_, timers_, box, [this] { return settings_.station.rigctl.MODECHANGE; });
+      *view_, activeRig_, timerState_, timers_, box, [this] { return settings_.station.rigctl.MODECHANGE; },
+      &freqList_);
   rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
   rigReplies_->ConfigureFrom(ini);
+  viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
+  viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
+  view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
+                         &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
   WireContestSelection();
   WireLogExports();
@@ -338,6 +343,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   queue_.SetHandler(kEntryViewWindow, nullptr);
   keyer_->SetView(nullptr);
   view_->SetTimerService(nullptr);
+  view_->SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
+  viewRig_->Bind(nullptr, nullptr);
   dupe_.AttachPartial(nullptr);
   logHost_.SetAfterLogReplaced(nullptr);
   view_->SetInitialUpdate(nullptr);

@@ -157,11 +157,13 @@ class QuelbrixProgram {
   ISerialPortFactory* ports_ = nullptr;
   ActiveRig activeRig_;
   std::unique_ptr<RigModelTable> rigModels_;
+  // The frequency list's VFO row (the list itself is not built yet).
+  VfoRowOnlyFreqList freqList_;
   std::unique_ptr<QtTimerService> rigTimers_;
   std::unique_ptr<RigLink> rigLink_;
   std::unique_ptr<StationRigSelect> station_;
   std::unique_ptr<RigControl> rigControl_;
-  std::unique_ptr<IRigControl> viewRig_;
+  std::unique_ptr<RigComponent> viewRig_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;

@@ -1,0 +1,141 @@
+// Rig control as the entry view reaches it: the on-demand reads of the active (and the other)
+// rig, the four pollers, the named frequency-list entries at the rig frequency, and the rig
+// frequency in the Remarks box. Reads the published rig state (RigReadout), the frequency
+// list's VFO row, the active rig and [RIGCTL] through the loaded settings; reaches the view's
+// band, mode and Remarks box only through IRigViewHost.
+//
+// Everything runs on the GUI thread. A read is a chain of steps: each request continues when
+// that rig's next reply is applied or the line has gone quiet, and the pauses are one-shot
+// timers of the rig link, so keys, timers and posted messages are handled in between.
+// ReadBusy keeps a second read out and makes the pollers skip their tick.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/WindowServices.h"
+#include "rig/RigLink.h"
+#include "rig/RigReplyParsers.h"
+#include "settings/catalogue/ViewSettings.h"
+#include "station/ActiveRig.h"
+#include "view/services/IFreqList.h"
+#include "view/services/IRigControl.h"
+
+namespace qbx {
+
+// What rig control reads and changes of the entry view.
+class IRigViewHost {
+ public:
+  virtual ~IRigViewHost() = default;
+  virtual int CurrentBand() const = 0;
+  virtual int CurrentMode() const = 0;
+  virtual void SetCurrentBand(int band) = 0;
+  virtual void SetModeFromRig(int mode) = 0;
+  virtual bool RunMode() const = 0;
+  virtual std::string RemarksText() const = 0;
+  // Puts the text into the Remarks box and repaints it at once.
+  virtual void SetRemarksText(const std::string& text) = 0;
+  virtual void WarningBeep() = 0;
+  virtual void FocusCallBox() {}
+};
+
+class RigComponent : public IRigControl {
+ public:
+  // settings: the program's loaded settings ([RIGCTL], [MYLOC] CALL, [CurrentData]
+  // InputDataNoBandMap), read when used.
+  RigComponent(RigLink& link, const ActiveRig& activeRig, const ViewSettings& settings, IFreqList& freqList,
+               IMessageBox& box);
+  ~RigComponent() override;
+
+  // The published rig state and the view; until bound the component reads nothing.
+  void Bind(RigReadout* readout, IRigViewHost* host);
+
+  // ---- IRigControl ----
+  void QsyRig(const std::string&, const std::string&) override {}
+  void SetRigFrequencyText(const std::string& mhz) override;
+  std::string FrequencyRemark(bool rigControlOn) override;
+  void AddRigFreqToFreqList(const std::string& name, int flag, const std::string& text) override;
+  void ClearRigRit() override {}
+  void PlayRigVoiceMemory(int) override {}
+  void RestartRig1Transceive() override { link_.RestartTransceive(1); }
+  void RestartRig2Transceive() override { link_.RestartTransceive(2); }
+  void ReadRigFrequency() override { ReadRigFrequency(nullptr); }
+  void PollIcomRigs() override;
+  void PollKenwoodRigs() override;
+  void PollTenTecRigs() override;
+  void PollYaesuRigs() override;
+  double GetRigFrequencyMHz() override;
+
+  // Reads the active rig into FreqText, ModeText and VfoText; `done` runs when the read has
+  // ended (at once when another read is under way: nothing is sent then).
+  void ReadRigFrequency(std::function<void()> done);
+  // The same for the serial rig that is not active, always with requests.
+  void ReadOtherRigFrequency(std::function<void()> done);
+  // After a frequency or VFO change on an FT-817: 200 ms, then a read.
+  void RereadFt817Frequency(std::function<void()> done);
+  void ShowRigFrequency();
+  // Sends a frequency (MHz) to the active rig, less its transverter offset, in its family's
+  // command (a Kenwood or FT-450 is asked for its VFO first, a JRC read first); then the Call
+  // box has the focus. `done` runs when the command has gone out.
+  void SetRigFrequency(double mhz, std::function<void()> done = nullptr);
+  // The transverter settings of rig 1 and 2 (none until set).
+  void SetTransverterSource(std::function<RigTransverter(int rig)> source) { transverters_ = std::move(source); }
+  bool ReadBusy() const { return readBusy_; }
+  const std::string& ManualFreqText() const { return manualFreqText_; }
+
+  // A step of a read or a poll; it calls `next` when it is done.
+  using Next = std::function<void()>;
+  using Step = std::function<void(Next)>;
+
+ private:
+  const StationSettings::RigCtl& Rig() const { return settings_.station.rigctl; }
+  // Rig n's model when the rig is configured and has a port (its own or rig 1's), else null.
+  const RigModel* OpenModel(int rig) const;
+  // The port a request for rig n goes out on: rig 1's for a rig 2 sharing it.
+  int PortOf(int rig) const;
+  bool RowFresh(int rig) const;
+
+  void Run(std::vector<Step> steps, Next done);
+  Step Send(int port, RigRequest request);
+  Step Send(int port, RigBytes bytes);
+  Step SendVfoFrequencyRequest(int port);
+  Step Wait(int port);
+  Step Pause(int ms);
+  Step Do(std::function<void()> fn);
+  // A step whose own steps are decided when it starts.
+  Step Later(std::function<std::vector<Step>()> build);
+
+  std::vector<Step> FrequencyPhaseOf(int rig, bool useRow, bool& sends);
+  std::vector<Step> ModePhaseOf(int rig, bool useRow);
+  void ReadRig(int rig, bool useRow, std::function<void()> done);
+  const RigModel* PolledModel(int rig, RigFamily family) const;
+  bool PollAllowed() const;
+  std::vector<Step> FrequencyCommandSteps(const RigModel& model, double mhz, int port, bool own);
+  Step SendFrequency(const RigModel& model, double mhz, int port, bool own);
+  void AddReadRig(int attempt, const std::string& name, int flag, const std::string& text);
+  void AddAfterRead(const std::string& name, int flag, const std::string& text);
+  bool VirtualRig(int chk, int band);
+
+  RigLink& link_;
+  const ActiveRig& activeRig_;
+  const ViewSettings& settings_;
+  IFreqList& freqList_;
+  IMessageBox& box_;
+  RigReadout ownReadout_;
+  RigReadout* readout_ = &ownReadout_;
+  IRigViewHost* host_ = nullptr;
+  bool readBusy_ = false;
+  std::string manualFreqText_;
+  // The rig frequency before a named-entry read cleared it: the remark of a QSO logged while
+  // that read is under way.
+  std::string freqBeforeRead_;
+  bool addReadRunning_ = false;
+  std::function<RigTransverter(int)> transverters_;
+  int kenwoodTurn_ = 1;
+  int yaesuTurn_ = 1;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace qbx
