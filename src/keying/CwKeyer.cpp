@@ -116,6 +116,28 @@ void CwKeyer::OnSendCq() {
   StartCwSend(set_.cqMessage, 1);
 }
 
+namespace {
+constexpr CwSlot kKeySlots[] = {kCwSlotCq,  kCwSlotUr,  kCwSlotMy,  kCwSlotB4,  kCwSlotNr,  kCwSlotTu,  kCwSlotCw1,
+                                kCwSlotCw2, kCwSlotCw5, kCwSlotCw6, kCwSlotCw7, kCwSlotCw8, kCwSlotCw3, kCwSlotCw4};
+}  // namespace
+
+void CwKeyer::SendMessageSlot(int slot) {
+  if (slot < 0 || slot >= static_cast<int>(std::size(kKeySlots))) return;
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  // The message is copied: a file loaded while it is sent does not change it.
+  const std::string message = set_.messages.texts[kKeySlots[slot]];
+  StartCwSend(message, 1);
+}
+
+void CwKeyer::OnEntryCancelled() { macroState_.workedBeforeSent = 0; }
+
+void CwKeyer::SendCwWithCutZeros(const std::string& text) {
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  StartCwSend(CutZerosOfQtcLine(text, set_.macros.zeroCode), 1);
+}
+
 int CwKeyer::LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini) {
   loadedCwMessageContest_ = LoadContestCwMessageFile(programFolder, contest, set_.messages, ini, macroState_, s_.box);
   set_.useMessages = true;

@@ -104,6 +104,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnSendCq: v.OnSendCq(); break;
+        case A::SendUr: v.SendUr(c.arg); break;
         case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
         // Esc: the keyer stops (CQ repeat, voice and recordings stop with their components);
         // with EscCWStopMode 0 it is the cancel button.

@@ -808,6 +808,7 @@ void AddExportSettings(Builder& b) {
   b.Section("Fpath");
   b.Text("OldTxtLog", "", nullptr);
   b.Text("CabrilloLog", "", nullptr);
+  b.Text("CWMSG", "", nullptr);  // the operator's own CW message files
   // Header values of the Cabrillo file; the section is spelled so in the settings file.
   b.Section("Gabrillo");
   b.Text("OP", "", nullptr);
