@@ -4,6 +4,7 @@
 
 #include "app/AppStartup.h"
 #include "keying/CwSpeed.h"
+#include "keying/MessageKeyTable.h"
 #include "keying/MorseTable.h"
 #include "platform/Cp932.h"
 
@@ -116,21 +117,17 @@ void CwKeyer::OnSendCq() {
   StartCwSend(set_.cqMessage, 1);
 }
 
-namespace {
-constexpr CwSlot kKeySlots[] = {kCwSlotCq,  kCwSlotUr,  kCwSlotMy,  kCwSlotB4,  kCwSlotNr,  kCwSlotTu,  kCwSlotCw1,
-                                kCwSlotCw2, kCwSlotCw5, kCwSlotCw6, kCwSlotCw7, kCwSlotCw8, kCwSlotCw3, kCwSlotCw4};
-}  // namespace
-
 void CwKeyer::SendMessageSlot(int slot) {
-  if (slot < 0 || slot >= static_cast<int>(std::size(kKeySlots))) return;
+  const std::optional<MessageKey> key = MessageKeyOfSlot(slot);
+  if (!key) return;
   if (view_ && view_->MacroView().mode != kModeCW) return;
   if (IsSending()) return;
   // The message is copied: a file loaded while it is sent does not change it.
-  const std::string message = set_.messages.texts[kKeySlots[slot]];
+  const std::string message = set_.messages.texts[MessageKeyRowOf(*key).cwSlot];
   StartCwSend(message, 1);
 }
 
-void CwKeyer::OnEntryCancelled() { macroState_.workedBeforeSent = 0; }
+void CwKeyer::ClearWorkedBeforeSent() { macroState_.workedBeforeSent = 0; }
 
 void CwKeyer::SendCwWithCutZeros(const std::string& text) {
   if (view_ && view_->MacroView().mode != kModeCW) return;

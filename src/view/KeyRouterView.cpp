@@ -82,7 +82,11 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
         // F3: clearing the entry (its stopping steps come with the message keys).
-        case A::ClearAndStopSending: v.OnCancelButton(); break;
+        case A::ClearAndStopSending:
+          v.ClearFoundState();  // the pending worked-before call and its flags
+          v.s_.keyer->ClearWorkedBeforeSent();
+          v.OnCancelButton();
+          break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;

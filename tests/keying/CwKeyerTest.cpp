@@ -458,7 +458,7 @@ TEST(KeyerMessageKeys, EachSlotKeysItsMessageOnlyWhileNothingElseIsSent) {
   EXPECT_EQ(rig.path.Trace(), "");
 }
 
-TEST(KeyerMessageKeys, TheWorkedBeforeFlagLivesFromB4ToTuAndACancelClearsIt) {
+TEST(KeyerMessageKeys, TheWorkedBeforeFlagLivesFromB4ToTuAndF3ClearsIt) {
   KeyerRig rig(WithMessages());
   const std::string e = rig.Keyed("E");
   rig.view.macro.workedBeforeCall = "E QSO";
@@ -475,10 +475,10 @@ TEST(KeyerMessageKeys, TheWorkedBeforeFlagLivesFromB4ToTuAndACancelClearsIt) {
   rig.keyer->SendMessageSlot(5);
   rig.Run(5000);
   EXPECT_EQ(rig.path.Trace(), e);
-  // After a cancel the TU is sent again.
+  // After F3 the TU is sent again.
   rig.keyer->SendMessageSlot(3);
   rig.Run(5000);
-  rig.keyer->OnEntryCancelled();
+  rig.keyer->ClearWorkedBeforeSent();
   EXPECT_EQ(rig.keyer->MacroState().workedBeforeSent, 0);
   rig.path.Start();
   rig.keyer->SendMessageSlot(5);
