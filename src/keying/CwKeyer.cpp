@@ -4,6 +4,7 @@
 
 #include "app/AppStartup.h"
 #include "keying/CwSpeed.h"
+#include "keying/MessageKeyTable.h"
 #include "keying/MorseTable.h"
 #include "platform/Cp932.h"
 
@@ -114,6 +115,24 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
 void CwKeyer::OnSendCq() {
   if (IsSending()) return;
   StartCwSend(set_.cqMessage, 1);
+}
+
+void CwKeyer::SendMessageSlot(int slot) {
+  const std::optional<MessageKey> key = MessageKeyOfSlot(slot);
+  if (!key) return;
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  // The message is copied: a file loaded while it is sent does not change it.
+  const std::string message = set_.messages.texts[MessageKeyRowOf(*key).cwSlot];
+  StartCwSend(message, 1);
+}
+
+void CwKeyer::ClearWorkedBeforeSent() { macroState_.workedBeforeSent = 0; }
+
+void CwKeyer::SendCwWithCutZeros(const std::string& text) {
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  StartCwSend(CutZerosOfQtcLine(text, set_.macros.zeroCode), 1);
 }
 
 int CwKeyer::LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini) {

@@ -102,6 +102,13 @@ class CwKeyer : public NullKeyer {
 
   void StartCwSend(const std::string& text, int firstElementFlag) override;
   void OnSendCq() override;
+  // A message key in CW (slots of the S&P table: 0 CQ, 1 UR, 2 MY, 3 B4, 4 NR, 5 TU, 6 CW1,
+  // 7 CW2, 8-11 CW5-CW8, 12 CW3, 13 CW4): sent only while nothing else is being sent.
+  void SendMessageSlot(int slot) override;
+  // F3: the worked-before call is forgotten, and that it was sent.
+  void ClearWorkedBeforeSent() override;
+  // A QTC line in CW with the cut-zero rule, while nothing else is being sent.
+  void SendCwWithCutZeros(const std::string& text);
   void OnAbortSending() override;
   void SetCwSpeed(int wpm) override;
   void OnCwFaster() override;

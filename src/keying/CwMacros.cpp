@@ -293,6 +293,16 @@ CwExpansion ExpandCwMacros(std::string_view message, const CwMacroView& view, co
   return result;
 }
 
+std::string CutZerosOfQtcLine(std::string text, int zeroCode) {
+  if (text.empty() || text[0] == 'Q') return text;
+  const char zero = ZeroText(zeroCode)[0];
+  const std::size_t space = text.rfind(' ');
+  const std::size_t lastWord = space == std::string::npos ? 0 : space + 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '0' && (i < 4 || i >= lastWord)) text[i] = zero;
+  return text;
+}
+
 std::string RemoveDupeMacro(std::string text) {
   if (text.size() < 3) return text;
   const std::size_t at = text.find("$d");

@@ -64,6 +64,10 @@ inline constexpr std::size_t kMaxCwText = 255;  // with the end marker
 CwExpansion ExpandCwMacros(std::string_view message, const CwMacroView& view, const CwMacroSettings& settings,
                            CwMacroState& state);
 
+// A QTC line with the cut-zero rule: unless the line starts with 'Q', every '0' among its
+// first four characters and of its last word follows 0CODE (no macros are involved).
+std::string CutZerosOfQtcLine(std::string text, int zeroCode);
+
 // Deletes the first "$d" of a text of three or more characters, and a space after it.
 std::string RemoveDupeMacro(std::string text);
 

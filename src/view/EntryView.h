@@ -210,6 +210,9 @@ class CEntryView {
   const IKeyer& Keyer() const { return *s_.keyer; }
   // F5 in CW (the least of the CQ key: the CQ message).
   void OnSendCq();
+  // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
+  // when the Call box is empty and a worked-before call is pending.
+  void SendUr(int fromKey);
   // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
   void OnSpeedBoxRightClick();
   // What the message macros read of the view when a message starts (EntryViewKeyer.cpp).

@@ -3,6 +3,7 @@
 #include "keying/CwMacros.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 
 namespace qbx {
@@ -17,11 +18,38 @@ CwMacroView CEntryView::MacroView() const {
   v.mode = state_.mode;
   v.serialMode = state_.serialMode;
   v.localHour = LocalFields(s_.clock->NowUtc()).hour;
+  // The worked-before line begins with the call; $d sends it up to its first blank.
+  v.workedBeforeCall = workedBeforeText_;
   v.exchangeInvalid = [this] {
     return s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, Call(), Rcvd(), Sent(), s_.clock->NowUtc())
                .result == -1;
   };
   return v;
+}
+
+void CEntryView::SendUr(int fromKey) {
+  if (state_.mode != kModeCW) return;  // phone and digital come with their components
+  constexpr int kUrSlot = 1, kB4Slot = 3;
+  if (s_.keyer->IsSending()) return;
+  if (ReadIntSetting(*s_.ini, "CW", "URAuto") != 1) {
+    s_.keyer->SendMessageSlot(kUrSlot);
+    if (state_.currentBox == kBoxCall) FocusCallBox();
+    else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+    return;
+  }
+  if (fromKey == 0) {
+    CheckDupeAndShow(0, 1, 0, 1);
+    FocusCallBox();
+  }
+  const std::string call = Call();
+  const bool noCall = call.empty() || (settings_.jMode != 0 && call == "J");
+  if (noCall && !workedBeforeText_.empty()) {
+    s_.keyer->SendMessageSlot(kB4Slot);
+    FocusCallBox();
+  } else {
+    s_.keyer->SendMessageSlot(kUrSlot);
+    FocusNumberBox();
+  }
 }
 
 }  // namespace qbx

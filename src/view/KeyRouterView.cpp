@@ -86,7 +86,11 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
         // F3: clearing the entry (its stopping steps come with the message keys).
-        case A::ClearAndStopSending: v.OnCancelButton(); break;
+        case A::ClearAndStopSending:
+          v.ClearFoundState();  // the pending worked-before call and its flags
+          v.s_.keyer->ClearWorkedBeforeSent();
+          v.OnCancelButton();
+          break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;
@@ -108,6 +112,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnSendCq: v.OnSendCq(); break;
+        case A::SendUr: v.SendUr(c.arg); break;
         case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
         // Esc: the keyer stops (CQ repeat, voice and recordings stop with their components);
         // with EscCWStopMode 0 it is the cancel button.

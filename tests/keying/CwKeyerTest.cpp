@@ -417,5 +417,96 @@ TEST(KeyerSideTone, SoundsWithTheKeyOnlyWithBeep) {
   }
 }
 
+
+// ---------------- message keys ----------------
+
+CwKeyerSettings WithMessages() {
+  CwKeyerSettings s = PlainKeyerSettings();
+  s.useMessages = true;
+  for (std::size_t n = 0; n < s.messages.texts.size(); ++n) s.messages.texts[n] = "E";
+  s.messages.texts[kCwSlotUr] = "T";
+  s.messages.texts[kCwSlotCw5] = "TE";
+  s.messages.texts[kCwSlotB4] = "$d";
+  s.messages.texts[kCwSlotTu] = "$o(E)";
+  return s;
+}
+
+TEST(KeyerMessageKeys, EachSlotKeysItsMessageOnlyWhileNothingElseIsSent) {
+  KeyerRig rig(WithMessages());
+  const std::string ur = rig.Keyed("T");
+  const std::string cw5 = rig.Keyed("TE");
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(1);
+  rig.Run(100);
+  rig.keyer->SendMessageSlot(8);  // still sending: nothing
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), ur);
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(8);  // the S&P table's slot 8 is CW5
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), cw5);
+  for (int slot : {-1, 14}) {
+    rig.path.Start();
+    rig.keyer->SendMessageSlot(slot);
+    rig.Run(5000);
+    EXPECT_EQ(rig.path.Trace(), "") << slot;
+  }
+  rig.view.macro.mode = kModeSSB;
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(1);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "");
+}
+
+TEST(KeyerMessageKeys, TheWorkedBeforeFlagLivesFromB4ToTuAndF3ClearsIt) {
+  KeyerRig rig(WithMessages());
+  const std::string e = rig.Keyed("E");
+  rig.view.macro.workedBeforeCall = "E QSO";
+  // B4 sends the worked-before call; the TU after it sends nothing and clears the flag.
+  rig.keyer->SendMessageSlot(3);
+  rig.Run(5000);
+  EXPECT_EQ(rig.keyer->MacroState().workedBeforeSent, 1);
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(5);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "");
+  EXPECT_EQ(rig.keyer->MacroState().workedBeforeSent, 0);
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(5);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), e);
+  // After F3 the TU is sent again.
+  rig.keyer->SendMessageSlot(3);
+  rig.Run(5000);
+  rig.keyer->ClearWorkedBeforeSent();
+  EXPECT_EQ(rig.keyer->MacroState().workedBeforeSent, 0);
+  rig.path.Start();
+  rig.keyer->SendMessageSlot(5);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), e);
+}
+
+TEST(KeyerQtcLine, KeysTheLineWithItsZerosCutOnlyInCwAndWhenIdle) {
+  CwKeyerSettings s = PlainKeyerSettings();
+  s.macros.zeroCode = 1;
+  KeyerRig rig(s);
+  const std::string cut = rig.Keyed("T E");
+  rig.path.Start();
+  rig.keyer->SendCwWithCutZeros("0 E");
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), cut);
+  const std::string e = rig.Keyed("E");
+  rig.path.Start();
+  rig.keyer->StartCwSend("E", 1);
+  rig.keyer->SendCwWithCutZeros("0 E");  // busy: nothing more
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), e);
+  rig.view.macro.mode = kModeSSB;
+  rig.path.Start();
+  rig.keyer->SendCwWithCutZeros("0");
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "");
+}
+
 }  // namespace
 }  // namespace qbx

@@ -223,6 +223,24 @@ TEST(CwWorkedBefore, DSetsTheFlagThatTheNextOClears) {
   EXPECT_EQ(ExpandCwMacros("$oTU", v, CwMacroSettings{}, state).text, "TU^");      // no '(': nothing
 }
 
+TEST(CwQtcLine, ZerosOfTheFirstFourCharactersAndOfTheLastWordFollowZeroCode) {
+  struct Case {
+    const char* line;
+    int zeroCode;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"0102/JA1ABC/1000", 1, "T1T2/JA1ABC/1TTT"},  // one word: all of it is the last word
+      {"1000 JA1ABC 0100", 1, "1TTT JA1ABC T1TT"},
+      {"1000 JA10BC 100", 2, "1OOO JA10BC 1OO"},    // a '0' in the middle word stays
+      {"1000 JA1ABC 100", 0, "1000 JA1ABC 100"},
+      {"1000 JA1ABC 100", 7, "1000 JA1ABC 100"},    // an unknown code sends the digit
+      {"QTC 1/10", 1, "QTC 1/10"},                  // a line starting with Q is sent as it is
+      {"", 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutZerosOfQtcLine(c.line, c.zeroCode), c.sent) << c.line;
+}
+
 TEST(CwWorkedBefore, RemoveDupeMacro) {
   const std::pair<const char*, const char*> cases[] = {
       {"$d WKD B4 TU", "WKD B4 TU"}, {"TU $dX", "TU X"}, {"$d", "$d"}, {"NO", "NO"}, {"A$d", "A"},

@@ -37,7 +37,9 @@ class RecordingKeyerView : public IKeyerView {
   void SetRigKeyerSpeed(int wpm) override { notes += "rig" + std::to_string(wpm) + " "; }
   void OnCwMessageEnded() override { notes += "ended "; }
   void OnPttReleased() override { notes += "released "; }
+  CwMacroView MacroView() override { return macro; }
   std::string notes;
+  CwMacroView macro;  // what the macros read of the view
 };
 
 struct KeyerRig {

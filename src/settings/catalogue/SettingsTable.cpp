@@ -821,6 +821,7 @@ void AddExportSettings(Builder& b) {
   b.Text("ChkList", "", nullptr);
   b.Text("InTxt", "", nullptr);
   b.Text("InCabrillo", "", nullptr);
+  b.Text("CWMSG", "", nullptr);  // the operator's own CW message files
   // Header values of the Cabrillo file; the section is spelled so in the settings file.
   b.Section("Gabrillo");
   b.Text("OP", "", nullptr);

@@ -22,6 +22,8 @@ class IKeyer {
   virtual void SetRunSequenceCall(const std::string& call) = 0;
   // The flag that the message macros read after a cancel.
   virtual void OnEntryCancelled() = 0;
+  // F3 forgets the worked-before call: the macros' flag that it was sent goes with it.
+  virtual void ClearWorkedBeforeSent() = 0;
 
   // ---- the software keyer (texts CP932) ----
   // Sends a message; firstElementFlag 1 adds the first-element extension.

@@ -106,6 +106,7 @@ class NullKeyer : public IKeyer {
   void SaveQsoRecording(const std::string&, std::int64_t) override {}
   void SetRunSequenceCall(const std::string&) override {}
   void OnEntryCancelled() override {}
+  void ClearWorkedBeforeSent() override {}
   void StartCwSend(const std::string&, int) override {}
   void OnSendCq() override {}
   void OnAbortSending() override {}
