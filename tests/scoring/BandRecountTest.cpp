@@ -527,6 +527,9 @@ TEST_F(BandRecountTest, RecountingTwiceGivesTheSameAnswer) {
   Add("JA1EEE", kBand7, kModeRTTY, "599123");
   for (int contest = 1; contest <= 254; ++contest) {
     if (contest == 250) continue;  // its first recount marks QSOs (tested above)
+    // The contest's own scoring rule as a stand-in too: a real rule without its list file
+    // would switch the contest off and the second recount would see contest 0.
+    scoring.SetEvaluator(contest, [](ScoringContext&, EvaluatorInput&, EvaluatorOutput& out) { out.points = 2; });
     host.contestNo = contest;
     for (ModeCode m : {kModeCW, kModeSSB, kModeFM, kModeRTTY}) {
       host.mode = m;
