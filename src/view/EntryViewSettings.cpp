@@ -59,6 +59,15 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.kcjConv = v.entry.partial.KCJconv;
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
+  for (std::size_t b = 0; b < s.rigf.size(); ++b) {
+    for (std::size_t m = 0; m < s.rigf[b].size(); ++m) {
+      s.rigf[b][m] = st.rigctl.RIGF[b][m];
+      s.antf[b][m] = st.rigctl.ANTF[b][m];
+    }
+  }
+  s.noRigSet = v.cluster.telnetSetting.NORIGSET;
+  s.remSet = v.cluster.telnetSetting.REMSET;
+  s.cwWpmSet = v.cluster.telnetSetting.CW_WPMSET;
   s.remBps = st.rtty.Rembps;
   s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
   s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);

@@ -29,6 +29,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;
+        case A::TelnetRigStep: v.OnTelnetRigStep(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

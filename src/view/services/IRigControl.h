@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+
 namespace qbx {
 
 class IRigControl {
@@ -20,6 +23,15 @@ class IRigControl {
   // Timers 13 and 14 (the rig's CTS rose): the rig's reports are switched on again.
   virtual void RestartRig1Transceive() {}
   virtual void RestartRig2Transceive() {}
+
+  // ---- a spot taken from a telnet window (the active rig) ----
+  virtual void SetRigMode(ModeCode mode, BandCode band) {}
+  virtual void SetRigFrequency(const std::string& mhz) {}
+  // The rig's band becomes the band (its band memory).
+  virtual void SetCurrentBand(BandCode band) {}
+  virtual void ReadRigFrequency() {}
+  virtual void RereadFt817Frequency() {}
+  virtual void SelectJrcAntenna(int antenna) {}
 };
 
 }  // namespace qbx
