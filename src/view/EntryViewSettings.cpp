@@ -4,6 +4,7 @@
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/ViewSettings.h"
+#include "view/RemarkTexts.h"
 
 namespace qbx {
 
@@ -70,8 +71,9 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.cwWpmSet = v.cluster.telnetSetting.CW_WPMSET;
   s.remBps = st.rtty.Rembps;
   s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
-  s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);
-  s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", s.kyoseiShift);
+  const RemarkTexts rem = ReadRemarkTexts(ini);
+  s.kyoseiCtrl = rem.kyoseiCtrl;
+  s.kyoseiShift = rem.kyoseiShift;
   return s;
 }
 
