@@ -15,9 +15,14 @@ enum EntryControl : int {
   kCtlSentBox = 110,
   kCtlCancel = 134,     // "取消(F3)"
   kCtlStatus2 = 298,
+  kCtlMultiBox = 299,   // small box: the multipliers
   kCtlEndTimerField = 316,
   kCtlCount = 300,      // "%d局"
   kCtlCq = 347,         // CQ / UR / DE
+  kCtlPartialFileBox = 486,  // small box: the partial-check file (green in run mode)
+  kCtlSmallBox487 = 487,
+  kCtlSentNumberBox = 488,   // small box: the per-band sent numbers
+  kCtlRemarkSetBox = 489,    // small box: the remark-button settings
   kCtlQsoList = 495,
   kCtlContestName = 556,
   kCtlOperator = 683,

@@ -57,12 +57,15 @@ void ConvertReportForMode(ModeCode oldMode, ModeCode newMode, std::string& excha
 int RemoveIllegalChars(std::string_view text, std::string& out) {
   out.clear();
   int dropped = 0;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x20 && c <= 0x7E)
-      out.push_back(ch);
-    else
-      dropped = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c <= 0x7E) {
+      out.push_back(text[i]);
+      continue;
+    }
+    dropped = 1;
+    // A double-byte character goes whole: its trail byte may look printable (82 60 is "Ａ").
+    if (IsSjisLeadByte(c) && i + 1 < text.size()) ++i;
   }
   return dropped;
 }

@@ -147,6 +147,23 @@ void CEntryView::OnBoxFocused(int ctl) {
       FocusCallBox();
       if (pickers_) OnBandSelect();
       break;
+    // So do the small boxes.
+    case kCtlEndTimerField:
+      FocusCallBox();
+      if (links_.showEndTimer) links_.showEndTimer();
+      break;
+    case kCtlPartialFileBox:
+      FocusCallBox();
+      if (links_.openPartialFile) links_.openPartialFile();
+      break;
+    case kCtlSentNumberBox:
+      FocusCallBox();
+      if (links_.setSentNumbers) links_.setSentNumbers();
+      break;
+    case kCtlRemarkSetBox:
+      FocusCallBox();
+      s_.appearance->OnRemarkButtonSettings();
+      break;
     default: break;
   }
 }

@@ -21,6 +21,7 @@
 #include "view/ViewStartup.h"
 #include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 
@@ -68,6 +69,33 @@ struct TenMinuteTimerState {
   int minutes = 0;
   int seconds = 0;
   std::string bandText;
+};
+
+// What the view's messages and its right-click table reach outside the view's components.
+struct ViewMessageLinks {
+  std::function<void(std::int64_t)> loadUserContest;  // WM_LOAD_USER_CONTEST (wParam)
+  std::function<void()> addPartialFile;               // WM_ADD_PARTIAL_FILE
+  std::function<void()> toggleDupeUtc;                // WM_TOGGLE_DUPE_UTC
+  std::function<void()> userContestChooser;           // right click on the contest button
+  // The small boxes that act as buttons when focused.
+  std::function<void()> showEndTimer;                 // 316
+  std::function<void()> openPartialFile;              // 486: a new partial-check file
+  std::function<void()> setSentNumbers;               // 488
+  // WM_RERUN_INITIAL_UPDATE: the recount marked QSOs; the start-up runs again.
+  std::function<void()> rerunInitialUpdate;
+};
+
+// A clicked telnet line waiting for its rig steps.
+struct PendingTelnetClick {
+  SpotLine spot;
+  std::string modeText;
+  BandCode bandBefore = 0;
+  BandCode band = 0;
+  ModeCode mode = 0;
+  int rig = 0;
+  int antenna = 0;
+  bool rigOn = false;
+  int step = 0;  // 1: the frequency next, 2: the read-back next; 0 none waiting
 };
 
 struct KeyMods {
@@ -186,6 +214,22 @@ class CEntryView {
   // True while the log holds no QSO.
   bool LogIsEmpty() const;
 
+  // ---- window messages (EntryViewMessages.cpp) ----
+  // The handler of window 0: every message posted to the view; returns the handler's result.
+  int OnWindowMessage(const PostedMessage& msg);
+  void SetMessageLinks(ViewMessageLinks links) { links_ = std::move(links); }
+  // Where the view posts its own messages; null: nowhere.
+  void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
+  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1. With rig
+  // control on it goes on from timer kTimerTelnetRig (OnTelnetRigStep).
+  int OnTelnetLineClick(int connection, const std::string& line);
+  void OnTelnetRigStep();
+  // The right mouse button on control ctl of the form.
+  void OnContextMenu(int ctl);
+  // The screen's logical dots per inch over 96, measured at start-up.
+  double DisplayScaleY() const { return displayScaleY_; }
+  void SetDisplayScaleY(double scale) { displayScaleY_ = scale > 0 ? scale : 1.0; }
+
   // ---- start-up and shut-down ----
   // The state the view's start-up and shut-down own.
   ViewStartupState& StartupState() { return startupState_; }
@@ -254,6 +298,8 @@ class CEntryView {
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
   // nothing when the normalisation refuses it.
   std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
+  void TelnetCallSteps(const PendingTelnetClick& t);
+  void RefocusByEntryBox();
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -282,6 +328,10 @@ class CEntryView {
   IEntryPickers* pickers_ = nullptr;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
+  IMessageQueue* queue_ = nullptr;
+  ViewMessageLinks links_;
+  PendingTelnetClick telnet_;
+  double displayScaleY_ = 1.0;
 };
 
 }  // namespace qbx

@@ -4,6 +4,7 @@
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/ViewSettings.h"
+#include "view/RemarkTexts.h"
 
 namespace qbx {
 
@@ -60,10 +61,20 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.arrowCopy = v.entry.partial.ArrowCopy;
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
+  for (std::size_t b = 0; b < s.rigf.size(); ++b) {
+    for (std::size_t m = 0; m < s.rigf[b].size(); ++m) {
+      s.rigf[b][m] = st.rigctl.RIGF[b][m];
+      s.antf[b][m] = st.rigctl.ANTF[b][m];
+    }
+  }
+  s.noRigSet = v.cluster.telnetSetting.NORIGSET;
+  s.remSet = v.cluster.telnetSetting.REMSET;
+  s.cwWpmSet = v.cluster.telnetSetting.CW_WPMSET;
   s.remBps = st.rtty.Rembps;
   s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
-  s.kyoseiCtrl = ini.GetString("REM", "KYOSEI_CTRL", s.kyoseiCtrl);
-  s.kyoseiShift = ini.GetString("REM", "KYOSEI_SHIFT", s.kyoseiShift);
+  const RemarkTexts rem = ReadRemarkTexts(ini);
+  s.kyoseiCtrl = rem.kyoseiCtrl;
+  s.kyoseiShift = rem.kyoseiShift;
   return s;
 }
 

@@ -3,15 +3,24 @@
 // (ViewSettings), filled from it, so each key has one reader.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
 
 class IniStore;
 struct ViewSettings;
+
+constexpr std::array<std::array<int, kModeCount>, kBandCount> DefaultRigTable(int value) {
+  std::array<std::array<int, kModeCount>, kBandCount> t{};
+  for (auto& row : t) row.fill(value);
+  return t;
+}
 
 struct EntryViewSettings {
   // [CurrentData]
@@ -68,6 +77,13 @@ struct EntryViewSettings {
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
   int remFreq = 1;           // REMFREQ
+  // RIGF<band>M<mode> (rig 1-4, default 1) and ANTF<band>M<mode> (antenna, default 0).
+  std::array<std::array<int, kModeCount>, kBandCount> rigf = DefaultRigTable(1);
+  std::array<std::array<int, kModeCount>, kBandCount> antf = DefaultRigTable(0);
+  // [TelnetSetting]
+  int noRigSet = 0;          // NORIGSET
+  int remSet = 1;            // REMSET
+  int cwWpmSet = 1;          // CW_WPMSET
   // [RTTY]
   int remBps = 1;            // Rembps
   // [SOUND]

@@ -1,9 +1,17 @@
 #include "view/PickerLayout.h"
 
+#include "scoring/LogCounters.h"
+
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsTable.h"
 
 namespace qbx {
+
+void MarkLoggedBands(FreqPickerInput& in, const QsoList& log) {
+  const LogBandModeFlags flags = UpdateBandsModesInLog(log);
+  in.markLoggedBands = true;
+  for (std::size_t b = 0; b < in.bandsInLog.size(); ++b) in.bandsInLog[b] = flags.band[b] != 0;
+}
 
 namespace {
 

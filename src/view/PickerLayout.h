@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/BandCode.h"
+#include "app/QsoList.h"
 
 namespace qbx {
 
@@ -65,6 +66,10 @@ struct FreqPickerInput {
   bool markLoggedBands = false;
   std::array<bool, kBandCount> bandsInLog{};
 };
+
+// The picker marks the bands the log holds (MarkLoggedBands): the flags of
+// UpdateBandsModesInLog.
+void MarkLoggedBands(FreqPickerInput& in, const QsoList& log);
 
 // Read at each opening. The current band's (mode's) key is written 1 first, so it is always
 // offered; a key counts only when it reads exactly 1 (missing: the catalogue's default).

@@ -110,6 +110,7 @@ void ViewTimers::OnTimer(int id) {
     case kTimerVariScan: Do(A::StepVariScan); break;
     case kTimerMmvariNotice: Do(A::ClearMmvariNotice); break;
     case kTimerWsjtxPoll: WsjtxFilePoll(); break;
+    case kTimerTelnetRig: timers_.KillTimer(kTimerTelnetRig); Do(A::TelnetRigStep); break;
     case kTimerLookupMinimise: LookupWindowStep(); break;
     case kTimerHeadphone: Do(A::SwitchHeadphoneForTx, 0); timers_.KillTimer(kTimerHeadphone); break;
     case kTimerRigMonitor: RigFrequencyMonitor(); break;

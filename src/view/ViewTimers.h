@@ -44,6 +44,7 @@ enum ViewTimerId : int {
   kTimerVariScan = 20,
   kTimerMmvariNotice = 21,
   kTimerWsjtxPoll = 22,
+  kTimerTelnetRig = 24,  // the rig steps of a clicked telnet line
   kTimerLookupMinimise = 35,
   kTimerHeadphone = 36,
   kTimerRigMonitor = 37,
@@ -147,7 +148,8 @@ struct ViewTimerState {
   /* digital, data links */                                                                    \
   X(StepVariScan)                                                                              \
   X(ClearMmvariNotice)      /* SetMmvariNoticeText ("", 1) */                                  \
-  X(ImportLastWsjtxQso)     /* arg report choice 0, 3 or 6 */
+  X(ImportLastWsjtxQso)     /* arg report choice 0, 3 or 6 */                                  \
+  X(TelnetRigStep)          /* the next rig step of a clicked telnet line */
 
 enum class TimerAction {
 #define QBX_TIMER_ACTION_ENUM(name) name,

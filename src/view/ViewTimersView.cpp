@@ -33,6 +33,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::PollIcomRigs: v.s_.rig->PollIcomRigs(); break;
         case A::PollTenTecRigs: v.s_.rig->PollTenTecRigs(); break;
         case A::PollKenwoodRigs: v.s_.rig->PollKenwoodRigs(); break;
+        case A::TelnetRigStep: v.OnTelnetRigStep(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

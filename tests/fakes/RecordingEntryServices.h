@@ -81,6 +81,14 @@ class RecordingRigControl : public NullRigControl {
   }
   std::string FrequencyRemark(bool) override { return manual.empty() ? "" : manual + "MHz "; }
   void ClearRigRit() override { log_.push_back("ClearRigRit()"); }
+  void SetRigMode(ModeCode mode, BandCode band) override {
+    log_.push_back("SetRigMode(" + std::to_string(mode) + "," + std::to_string(band) + ")");
+  }
+  void SetRigFrequency(const std::string& mhz) override { log_.push_back("SetRigFrequency(" + mhz + ")"); }
+  void SetCurrentBand(BandCode band) override { log_.push_back("SetCurrentBand(" + std::to_string(band) + ")"); }
+  void ReadRigFrequency() override { log_.push_back("ReadRigFrequency()"); }
+  void RereadFt817Frequency() override { log_.push_back("RereadFt817Frequency()"); }
+  void SelectJrcAntenna(int antenna) override { log_.push_back("SelectJrcAntenna(" + std::to_string(antenna) + ")"); }
   std::string manual;
 
  private:
@@ -130,6 +138,25 @@ class RecordingCluster : public NullCluster {
   void SendTelnetBandChangeCommand(BandCode band) override {
     log_.push_back("SendTelnetBandChangeCommand(" + std::to_string(band) + ")");
   }
+  void UpdateSpotWorkedStatus() override { log_.push_back("UpdateSpotWorkedStatus()"); }
+  void RebuildFreqList() override { log_.push_back("RebuildFreqList()"); }
+  SpotLine ParseSpotLine(const std::string& line, int connection) override {
+    log_.push_back("ParseSpotLine(" + line + "," + std::to_string(connection) + ")");
+    return spot;
+  }
+  std::string SpotModeFromComment(const std::string&, const std::string&) override { return spotMode; }
+  int WpmFromSpotComment(const std::string&) override { return spotWpm; }
+  void UpdateVfoRow(const std::string& mhz, const std::string& mode, const std::string& antenna, int rig) override {
+    log_.push_back("UpdateVfoRow(" + mhz + "," + mode + "," + antenna + "," + std::to_string(rig) + ")");
+  }
+  void ShowVfoRowInFreqList() override { log_.push_back("ShowVfoRowInFreqList()"); }
+  int IsFreqListOpen() override { return freqListOpen; }
+  void TakeFreqListSelection() override { log_.push_back("TakeFreqListSelection()"); }
+  void TakeFreqListRowCall(int row) override { log_.push_back("TakeFreqListRowCall(" + std::to_string(row) + ")"); }
+  SpotLine spot;          // what ParseSpotLine answers
+  std::string spotMode;   // what SpotModeFromComment answers
+  int spotWpm = -1;       // what WpmFromSpotComment answers
+  int freqListOpen = 0;
 
  private:
   CallLog& log_;
@@ -145,6 +172,45 @@ class RecordingNetwork : public NullNetwork {
   CallLog& log_;
 };
 
+// The station's rig selection in the shared list (opt-in: tests that want it set the view's
+// station to it).
+class RecordingStationCalls : public NullStation {
+ public:
+  explicit RecordingStationCalls(CallLog& log) : log_(log) {}
+  void SelectRig1() override { log_.push_back("SelectRig1()"); }
+  void SelectRig2() override { log_.push_back("SelectRig2()"); }
+  void SelectRig3() override { log_.push_back("SelectRig3()"); }
+  void SelectRig4() override { log_.push_back("SelectRig4()"); }
+  void SelectNoRig() override { log_.push_back("SelectNoRig()"); }
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingDigital : public NullDigital {
+ public:
+  explicit RecordingDigital(CallLog& log) : log_(log) {}
+  void OnRttyPickCall() override { log_.push_back("OnRttyPickCall()"); }
+  void OnCloseRttyWindows() override { log_.push_back("OnCloseRttyWindows()"); }
+  void OnRttyPaneMessage(unsigned message) override { log_.push_back("OnRttyPaneMessage(" + std::to_string(message) + ")"); }
+  void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string&) override {
+    log_.push_back("OnMmvariMessage(" + std::to_string(wParam) + "," + std::to_string(lParam) + ")");
+  }
+
+ private:
+  CallLog& log_;
+};
+
+class RecordingAppearance : public NullAppearance {
+ public:
+  explicit RecordingAppearance(CallLog& log) : log_(log) {}
+  void OnRemarkButtonSettings() override { log_.push_back("OnRemarkButtonSettings()"); }
+  void OnClubOperatorNames() override { log_.push_back("OnClubOperatorNames()"); }
+
+ private:
+  CallLog& log_;
+};
+
 // One recording fake per component that records, sharing one call list.
 struct RecordingEntryServices {
   CallLog calls;
@@ -155,6 +221,9 @@ struct RecordingEntryServices {
   RecordingKeyer keyer{calls};
   RecordingCluster cluster{calls};
   RecordingNetwork network{calls};
+  RecordingDigital digital{calls};
+  RecordingAppearance appearance{calls};
+  RecordingStationCalls station{calls};  // not filled in: see its comment
 
   void Fill(EntryServices& s) {
     s.contest = &contest;
@@ -164,6 +233,8 @@ struct RecordingEntryServices {
     s.keyer = &keyer;
     s.cluster = &cluster;
     s.network = &network;
+    s.digital = &digital;
+    s.appearance = &appearance;
   }
 };
 

@@ -60,6 +60,21 @@ TEST(EntryText, RemoveIllegalChars) {
   EXPECT_EQ(out, "JA1AB");
   EXPECT_EQ(CopyPrintableAscii("", out), 0);
   EXPECT_EQ(out, "");
+  // A double-byte character whose trail byte lies in 0x40-0x7E goes whole: "JA1ＡBC" is
+  // 4A 41 31 82 60 42 43.
+  struct Case { std::string in, out; };
+  const Case cases[] = {
+      {"JA1\x82\x60" "BC", "JA1BC"},
+      {"\x83\x41" "A", "A"},           // katakana ア, trail byte 'A'
+      {"AB\x82", "AB"},                // a lead byte at the end
+      {"\xA6" "X", "X"},               // half-width katakana: one byte
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RemoveIllegalChars(c.in, out), 1);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(CopyPrintableAscii(c.in, out), 1);
+    EXPECT_EQ(out, c.out);
+  }
 }
 
 }  // namespace

@@ -112,6 +112,21 @@ TEST_F(PickerLayoutTest, BandPickerMarksLoggedBandsAndFollowsThe18MHzDisplay) {
   for (const PickerSlot& s : LayoutFreqPicker(ini, in).buttons) EXPECT_FALSE(s.marked);
 }
 
+TEST_F(PickerLayoutTest, LoggedBandsComeFromTheLog) {
+  QsoList log;
+  for (BandCode band : {BandCode{2}, BandCode{4}, BandCode{4}, BandCode{40}}) {
+    CQsoData q;
+    q.SetBand(band);
+    log.push_back(q);
+  }
+  FreqPickerInput in;
+  MarkLoggedBands(in, log);
+  EXPECT_TRUE(in.markLoggedBands);
+  for (int b = 0; b < kBandCount; ++b) EXPECT_EQ(in.bandsInLog[static_cast<std::size_t>(b)], b == 2 || b == 4) << b;
+  const PickerLayout l = LayoutFreqPicker(ini, in);
+  for (const PickerSlot& s : l.buttons) EXPECT_EQ(s.marked, s.button->code == 2 || s.button->code == 4) << s.caption;
+}
+
 TEST_F(PickerLayoutTest, ModePickerGridsAndCharacters) {
   const PickerLayout l = LayoutModePicker(ini, 0, 1.0);
   EXPECT_EQ(Captions(l), (std::vector<std::string>{"CW", "SSB", "FM", "AM", "RTTY", "PSK", "D-STAR", "C4FM",

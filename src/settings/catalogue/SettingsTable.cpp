@@ -328,6 +328,14 @@ void AddEntrySettings(Builder& b) {
   TEXT(MOB_BT, "移動").First();
   TEXT(CALL_Q_BT, "Call?").First();
   TEXT(MUL_Q_BT, "Mul?").First();
+  TEXT(QSL_CONT, "QSL");
+  TEXT(JARL_CONT, "JARL");
+  TEXT(QRP_CONT, "QRP");
+  TEXT(MOB_CONT, "移動");
+  TEXT(CALL_Q_CONT, "Call?");
+  TEXT(MUL_Q_CONT, "Multi?");
+  TEXT(KYOSEI_CTRL, "強制");
+  TEXT(KYOSEI_SHIFT, "Shift強制");
 #undef S
 
 #define S entry.myLoc

@@ -175,9 +175,12 @@ struct EntrySettings {
     std::array<int, kSettingsModeCount> Mode{};
   } freqModeSet;
 
-  // Remark-button captions (read on the first run only).
+  // Remark-button captions (read on the first run only), the texts the buttons add and the
+  // forced-entry remarks.
   struct Rem {
     std::string QSL_BT, JARL_BT, QRP_BT, MOB_BT, CALL_Q_BT, MUL_Q_BT;
+    std::string QSL_CONT, JARL_CONT, QRP_CONT, MOB_CONT, CALL_Q_CONT, MUL_Q_CONT;
+    std::string KYOSEI_CTRL, KYOSEI_SHIFT;
   } rem;
 
   struct MyLoc {

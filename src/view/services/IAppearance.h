@@ -10,6 +10,8 @@ class IAppearance {
   virtual ~IAppearance() = default;
   // Opens the remark-button settings.
   virtual void OnRemarkButtonSettings() = 0;
+  // Edits the club operator names and refills the operator combo box.
+  virtual void OnClubOperatorNames() {}
 };
 
 }  // namespace qbx

@@ -7,6 +7,14 @@
 
 namespace qbx {
 
+// A clicked telnet line as the spot parser reads it (texts CP932).
+struct SpotLine {
+  int result = 0;         // 1: a spot
+  std::string call;
+  std::string mhz;        // the frequency in MHz as text
+  std::string comment;
+};
+
 class ICluster {
  public:
   virtual ~ICluster() = default;
@@ -22,6 +30,21 @@ class ICluster {
   virtual void UpdateSkimmerSameBandLine(int line) = 0;
   virtual void SkipSkimmerScanOnMyBand() = 0;
   virtual void SendTelnetBandChangeCommand(BandCode band) = 0;
+
+  // ---- a clicked line of a telnet window ----
+  // Reads a clicked line of connection `connection`: result 1 when it is a spot it could read.
+  virtual SpotLine ParseSpotLine(const std::string& line, int connection) { return {}; }
+  // The mode text of a spot ("CW", "SSB", "RTTY" ...) from its comment and frequency.
+  virtual std::string SpotModeFromComment(const std::string& line, const std::string& mhz) { return {}; }
+  // The keying speed a skimmer comment names ("25 WPM"); -1 when it names none.
+  virtual int WpmFromSpotComment(const std::string& comment) { return -1; }
+  // The rig's row of the frequency list (row 0) moves to the frequency, mode, antenna and rig.
+  virtual void UpdateVfoRow(const std::string& mhz, const std::string& mode, const std::string& antenna, int rig) {}
+  virtual void ShowVfoRowInFreqList() {}
+  // 1 while the frequency-list window is open.
+  virtual int IsFreqListOpen() { return 0; }
+  // WM_FREQLIST_ROW_CALL: the row's call into the Call box when automatic call taking is on.
+  virtual void TakeFreqListRowCall(int row) {}
 };
 
 }  // namespace qbx

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+
 namespace qbx {
 
 class IRigControl {
@@ -29,6 +32,14 @@ class IRigControl {
   virtual void PollYaesuRigs() {}
   // The rig frequency in MHz for the network's contact output; -1 without one.
   virtual double GetRigFrequencyMHz() { return -1; }
+
+  // ---- a spot taken from a telnet window (the active rig) ----
+  virtual void SetRigMode(ModeCode mode, BandCode band) {}
+  virtual void SetRigFrequency(const std::string& mhz) {}
+  // The rig's band becomes the band (its band memory).
+  virtual void SetCurrentBand(BandCode band) {}
+  virtual void RereadFt817Frequency() {}
+  virtual void SelectJrcAntenna(int antenna) {}
 };
 
 }  // namespace qbx

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@
 #include "platform/ui/Cp932BoxValidator.h"
 #include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
+#include "view/ViewMessages.h"
 #include "view/ui/ElidingButton.h"
 #include "view/ui/QsoListView.h"
 
@@ -65,6 +67,17 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   grid->addWidget(AddEdit(kCtlStatus, true), 2, 0, 1, 3);
   grid->addWidget(AddEdit(kCtlStatus2, true), 2, 3, 1, 2);
   grid->addWidget(AddLabel("labelRemarks", QString::fromUtf8("備考")), 3, 0, 1, 3);
+  // The small boxes that act as buttons: multipliers, partial-check file, 487, sent numbers,
+  // remark buttons.
+  auto* small = new QHBoxLayout();
+  small->setSpacing(2);
+  for (int ctl : {kCtlMultiBox, kCtlPartialFileBox, kCtlSmallBox487, kCtlSentNumberBox, kCtlRemarkSetBox}) {
+    QLineEdit* box = AddEdit(ctl, true);
+    box->setFixedWidth(box->fontMetrics().height() * 3 / 2);
+    small->addWidget(box);
+  }
+  small->addStretch(1);
+  grid->addLayout(small, 3, 3, 1, 2);
   grid->addWidget(AddEdit(kCtlRemarks, false), 4, 0, 1, 3);
   grid->addWidget(AddEdit(kCtlCount, true), 4, 3);
   operator_ = new QComboBox(this);
@@ -102,8 +115,20 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
           [this] { view_.OnCancelButton(); });
-  controls_[kCtlMode]->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(controls_[kCtlMode], &QWidget::customContextMenuRequested, this, [this] { view_.OnSpeedBoxRightClick(); });
+  // The right mouse button: the view's table for the contest button, the operator box, the
+  // register button and the mode box; the button-like boxes post their messages and show no
+  // edit menu.
+  for (int ctl : {kCtlContestName, kCtlOperator, kCtlRegister, kCtlMode}) {
+    controls_[ctl]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls_[ctl], &QWidget::customContextMenuRequested, this, [this, ctl] { view_.OnContextMenu(ctl); });
+  }
+  for (int ctl : kButtonLikeBoxes) {
+    controls_[ctl]->setContextMenuPolicy(Qt::PreventContextMenu);
+  }
+  // A click gives the focus, which makes the box act (the view moves the focus back at once).
+  for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox})
+    controls_[ctl]->setFocusPolicy(Qt::ClickFocus);
+  for (int ctl : {kCtlMultiBox, kCtlSmallBox487}) controls_[ctl]->setFocusPolicy(Qt::NoFocus);
   connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
@@ -157,10 +182,29 @@ QWidget* CEntryForm::Control(int ctl) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
+void CEntryForm::Post(unsigned message) {
+  if (queue_) queue_->Post(PostedMessage{kEntryViewWindow, message, 0, 0, {}});
+}
+
 bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
   int ctl = 0;
   for (const auto& [id, w] : controls_)
     if (w == watched) ctl = id;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // The mode box: a left click opens the mode picker through the view's message.
+    if (ctl == kCtlMode && mouse->button() == Qt::LeftButton) {
+      if (queue_) Post(WM_MODE_SELECT);
+      else view_.OnModeBoxClick();
+      return true;
+    }
+    if (mouse->button() == Qt::RightButton &&
+        std::find(std::begin(kButtonLikeBoxes), std::end(kButtonLikeBoxes), ctl) != std::end(kButtonLikeBoxes)) {
+      if (ctl == kCtlPartialFileBox) Post(WM_ADD_PARTIAL_FILE);
+      else if (ctl == kCtlEndTimerField) Post(WM_TOGGLE_DUPE_UTC);
+      return true;  // the press is not passed on
+    }
+  }
   if (event->type() == QEvent::FocusIn) {
     view_.OnBoxFocused(ctl);
   } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "platform/WindowServices.h"
+#include "view/EntryControls.h"
 #include "view/IEntryWindow.h"
 #include "view/ui/KeyRouterQt.h"
 
@@ -39,6 +41,9 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void Beep() override;
 
   QWidget* Control(int ctl) const;
+  // Where the form posts the view's messages (mode-box click, the right clicks of 486 and
+  // 316); null: the mode-box click goes to the view directly and the right clicks do nothing.
+  void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
   // Widths of the QSO list's columns in pixels, in column order (0 keeps a column's width).
   void SetColumnWidths(const std::vector<int>& widths);
   QSize sizeHint() const override;
@@ -58,6 +63,12 @@ class CEntryForm : public QWidget, public IEntryWindow {
   QsoListView* list_ = nullptr;
   KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
+  IMessageQueue* queue_ = nullptr;
+  void Post(unsigned message);
+  // The edits that act as buttons (CCallEdit): no edit menu, a right click does what it does.
+  static constexpr int kButtonLikeBoxes[] = {kCtlBand,          kCtlMultiBox,       kCtlCount,
+                                             kCtlEndTimerField, kCtlPartialFileBox, kCtlSmallBox487,
+                                             kCtlSentNumberBox, kCtlRemarkSetBox};
 };
 
 }  // namespace qbx

@@ -23,7 +23,14 @@ std::string QtFilterFromClassic(const std::string& filter) {
     // File names match without regard to letter case: each ASCII letter of a pattern
     // becomes a class of both cases ("*.log" -> "*.[lL][oO][gG]"), so "X.LOG" is offered too.
     std::string patterns;
-    for (char c : parts[i + 1]) {
+    std::string spec = parts[i + 1];
+    // "*.*" means every file; Qt's "*.*" would want a dot in the name.
+    for (std::size_t at = spec.find("*.*"); at != std::string::npos; at = spec.find("*.*", at + 1)) {
+      const bool whole = (at + 3 == spec.size() || spec[at + 3] == ';' || spec[at + 3] == ',') &&
+                         (at == 0 || spec[at - 1] == ';' || spec[at - 1] == ',');
+      if (whole) spec.replace(at, 3, "*");
+    }
+    for (char c : spec) {
       if (c == ';' || c == ',') {
         patterns += ' ';
       } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
@@ -39,11 +46,13 @@ std::string QtFilterFromClassic(const std::string& filter) {
   return out;
 }
 
+std::string FileDialogTitle(const std::string& titleCp932) { return CutCp932(titleCp932, kFileDialogTitleMax); }
+
 std::optional<std::string> QtFileDialog::Ask(const FileDialogRequest& request) {
   QFileDialog dialog(parent_);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!request.title.empty()) dialog.setWindowTitle(FromCp932(request.title));
+  if (!request.title.empty()) dialog.setWindowTitle(FromCp932(FileDialogTitle(request.title)));
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
   const std::string filter = QtFilterFromClassic(Cp932ToUtf8(request.filter));
   if (!filter.empty()) dialog.setNameFilter(QString::fromStdString(filter));

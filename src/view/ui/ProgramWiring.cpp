@@ -46,6 +46,8 @@
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/ui/QtEntryPickers.h"
+#include "view/ui/SentNumbersCommand.h"
+#include "contest/UserContestLoad.h"
 
 namespace qbx {
 
@@ -97,6 +99,10 @@ class ProgramLinks : public IViewStartupLinks {
   void CloseLookupProgram() override {
     if (closeLookup_) closeLookup_();
   }
+  void DeleteProgressWindow() override {
+    if (progress_) progress_->Close();
+  }
+  void SetProgress(ProgressWindowHolder* progress) { progress_ = progress; }
 
  private:
   std::string folder_;
@@ -110,6 +116,7 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> saveCwMessages_;
   std::function<void()> closeLookup_;
   std::shared_ptr<const DxccMdTable> countries_;
+  ProgressWindowHolder* progress_ = nullptr;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -156,6 +163,7 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
+  void MeasureScreenScale() override { p_.view_->SetDisplayScaleY(QtEntryPickers::DisplayScaleY()); }
 
  private:
   QuelbrixProgram& p_;
@@ -263,11 +271,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   } else {
     int* pollFlags[4] = {&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood};
-    ownLinks_ = std::make_unique<ProgramLinks>(
+    auto own = std::make_unique<ProgramLinks>(
         folder_, *entities_, *scoring_, *ports_, *rigControl_, *viewRig_, pollFlags,
         [this] { return LoadCwMessageFile(); },
         [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); },
         [this] { other_->Lookup().CloseLookupProgram(); });
+    own->SetProgress(&progress_);
+    ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
   startupForm_ = std::make_unique<StartupForm>(*this);
@@ -298,21 +308,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   pickers_ = std::make_unique<QtEntryPickers>(
       ini_, [this] { return static_cast<std::uint32_t>(settings_.colours.mainColor.BtnSel); },
       [this] { return view_->Settings().band18MHz == 1; }, form_);
+  pickers_->SetScale([this] { return view_->DisplayScaleY(); });
   view_->SetPickers(pickers_.get());
-  // The view's window messages; those of subsystems not built yet have no receiver.
-  queue_.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) {
-    switch (msg.message) {
-      case WM_CHECK_CALL: view_->OnCheckCall(); break;
-      case WM_REFRESH_FRAME_TITLE: frame_->OnUpdateFrameTitle(); break;
-      case WM_MODE_SELECT: view_->OnModeBoxClick(); break;
-      case WM_RERUN_INITIAL_UPDATE:
-        OnInitialUpdate();
-        form_->ShowLastQsoRow();
-        break;
-      default: break;
-    }
-  });
   WirePartialCheck();
+  WireViewMessages();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) {
@@ -341,6 +340,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 
 QuelbrixProgram::~QuelbrixProgram() {
   queue_.SetHandler(kEntryViewWindow, nullptr);
+  view_->SetMessageQueue(nullptr);
+  progress_.Close();
   keyer_->SetView(nullptr);
   view_->SetTimerService(nullptr);
   view_->SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
@@ -444,6 +445,26 @@ void QuelbrixProgram::WirePartialCheck() {
   partialCommands_ = std::make_unique<PartialCheckCommands>(*partial_, std::move(links));
 }
 
+void QuelbrixProgram::WireViewMessages() {
+  // Every message posted to window 0 goes to the view's handler on the GUI thread.
+  queue_.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
+  view_->SetMessageQueue(&queue_);
+  form_->SetMessageQueue(&queue_);
+  ViewMessageLinks links;
+  links.loadUserContest = [this](std::int64_t wParam) { OnLoadUserContest(wParam); };
+  links.rerunInitialUpdate = [this] {
+    OnInitialUpdate();
+    form_->ShowLastQsoRow();
+  };
+  links.addPartialFile = [this] { partialCommands_->OnAddPartialFile(); };
+  links.userContestChooser = [this] { selectFlow_->ShowUserContestFileDialog(); };
+  links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
+  links.openPartialFile = [this] { partialCommands_->OnCommand(partial_cmd::kFileLoad); };
+  links.setSentNumbers = [this] { OnSetSentNumbers(*view_, contest_, ini_, dialog_, box_, doc_.GetTitle(), frame_.get()); };
+  view_->SetMessageLinks(std::move(links));
+  progressFactory_.SetParent(frame_.get());
+}
+
 void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
 
 void QuelbrixProgram::WireContestSelection() {
@@ -471,13 +492,9 @@ void QuelbrixProgram::WireContestSelection() {
                                                           contest_.SetStoredSerialKind(state.serialKind);
                                                           frame_->OnUpdateFrameTitle();
                                                         });
-  if (auto* button = qobject_cast<QPushButton*>(form_->Control(kCtlContestName))) {
+  // Its right click is the view's (the user-contest file chooser).
+  if (auto* button = qobject_cast<QPushButton*>(form_->Control(kCtlContestName)))
     QObject::connect(button, &QPushButton::clicked, button, [this] { OnContestButton(); });
-    // A right click opens the user-contest file chooser.
-    button->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(button, &QWidget::customContextMenuRequested, button,
-                     [this] { selectFlow_->ShowUserContestFileDialog(); });
-  }
 }
 
 void QuelbrixProgram::OnContestButton() {
@@ -495,15 +512,20 @@ void QuelbrixProgram::ShowUserContestFileChooser(const std::string& startFolder)
     FileDialogRequest request = UserContestFileRequest();
     request.initialFolder = Cp932ToUtf8(startFolder);
     const std::optional<std::string> chosen = dialog_.Ask(request);
-    if (!chosen || chosen->empty()) return;
-    ini_.WriteString("Temp", "UserFile", WithoutMdExtension(Utf8ToCp932(*chosen)));
-    ContestSetupState state = ContestStateOfView(*view_, settings_);
-    selectFlow_->OnLoadUserContest(state, 1);
-    ApplyContestStateToView(state, *view_, settings_);
-    selectionHost_->RunPendingRecounts();
-    contest_.SetStoredSerialKind(state.serialKind);
-    frame_->OnUpdateFrameTitle();
+    const bool picked = chosen && !chosen->empty();
+    if (picked) ini_.WriteString("Temp", "UserFile", WithoutMdExtension(Utf8ToCp932(*chosen)));
+    queue_.Post(PostedMessage{kEntryViewWindow, WM_LOAD_USER_CONTEST, picked ? 1 : -1, 0, {}});
   });
+}
+
+void QuelbrixProgram::OnLoadUserContest(std::int64_t wParam) {
+  if (wParam != 1) return;
+  ContestSetupState state = ContestStateOfView(*view_, settings_);
+  selectFlow_->OnLoadUserContest(state, 1);
+  ApplyContestStateToView(state, *view_, settings_);
+  selectionHost_->RunPendingRecounts();
+  contest_.SetStoredSerialKind(state.serialKind);
+  frame_->OnUpdateFrameTitle();
 }
 
 void QuelbrixProgram::Show() {

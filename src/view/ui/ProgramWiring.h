@@ -40,6 +40,8 @@
 #include "view/ViewTimers.h"
 #include "view/PartialCheckView.h"
 #include "view/ViewRigReplyTarget.h"
+#include "view/ProgressWindow.h"
+#include "view/ui/ProgressFileDialog.h"
 #include "view/services/DocumentLog.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
@@ -54,7 +56,7 @@ class CMainFrame;
 class ContestSelectFlow;
 class EntryContestButton;
 class EntryViewSelectionHost;
-class IEntryPickers;
+class QtEntryPickers;
 class QtChildWindowFactory;
 class QtContestDialogs;
 class RigControl;
@@ -116,6 +118,7 @@ class QuelbrixProgram {
   Printing& Print() { return *printing_; }
   QtPrintCommands& PrintCommands() { return *printCommands_; }
   PartialCheck& Partial() { return *partial_; }
+  ProgressWindowHolder& Progress() { return progress_; }
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile() { return partialCommands_->OnAddPartialFile(); }
 
@@ -134,6 +137,9 @@ class QuelbrixProgram {
   void WireLogExports();
   void WirePrinting();
   void WirePartialCheck();
+  void WireViewMessages();
+  // WM_LOAD_USER_CONTEST: with wParam 1 the chosen user-defined contest is loaded.
+  void OnLoadUserContest(std::int64_t wParam);
   void ShowUserContestFileChooser(const std::string& startFolder);
   void ShutDown();
 
@@ -145,6 +151,9 @@ class QuelbrixProgram {
   bool logOnCommandLine_ = false;
   ViewSettings settings_;
   QtMessageQueue queue_;
+  // The one file-progress window of the program.
+  QtProgressWindowFactory progressFactory_;
+  ProgressWindowHolder progress_{&progressFactory_};
   QtTimerService timers_;
   EntryLogHost logHost_;
   CQuelbrixDoc doc_;
@@ -213,7 +222,7 @@ class QuelbrixProgram {
   std::unique_ptr<QtContestDialogs> contestDialogs_;
   std::unique_ptr<ContestSelectFlow> selectFlow_;
   std::unique_ptr<EntryContestButton> contestButton_;
-  std::unique_ptr<IEntryPickers> pickers_;
+  std::unique_ptr<QtEntryPickers> pickers_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame

@@ -18,16 +18,19 @@ double QtEntryPickers::DisplayScaleY() {
 }
 
 int QtEntryPickers::RunModePicker(int& mode) {
-  CModeDlg dialog(ini_, mode, DisplayScaleY(), selectedColour_(), parent_);
+  CModeDlg dialog(ini_, mode, Scale(), selectedColour_(), parent_);
   const int result = dialog.exec();
   mode = dialog.Mode();
   return result;
 }
 
-int QtEntryPickers::RunBandPicker(int& band) {
+int QtEntryPickers::RunBandPicker(int& band) { return RunBandPicker(band, nullptr); }
+
+int QtEntryPickers::RunBandPicker(int& band, const QsoList* markFrom) {
   FreqPickerInput in;
   in.band = band;
-  in.scale = DisplayScaleY();
+  in.scale = Scale();
+  if (markFrom) MarkLoggedBands(in, *markFrom);
   in.show18 = show18_ && show18_();
   CFreqDlg dialog(ini_, in, selectedColour_(), parent_);
   const int result = dialog.exec();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/QsoList.h"
 #include "view/IEntryPickers.h"
 
 class QWidget;
@@ -22,6 +23,10 @@ class QtEntryPickers : public IEntryPickers {
 
   int RunModePicker(int& mode) override;
   int RunBandPicker(int& band) override;
+  // The band picker of the edit dialogs: with a log, the bands in it are marked.
+  int RunBandPicker(int& band, const QsoList* markFrom);
+  // The display scale the view measured at start-up; unset: measured at each opening.
+  void SetScale(std::function<double()> scale) { scale_ = std::move(scale); }
 
   // The screen's logical dots per inch (vertical) over 96.
   static double DisplayScaleY();
@@ -31,6 +36,8 @@ class QtEntryPickers : public IEntryPickers {
   std::function<std::uint32_t()> selectedColour_;
   std::function<bool()> show18_;
   QWidget* parent_;
+  std::function<double()> scale_;
+  double Scale() const { return scale_ ? scale_() : DisplayScaleY(); }
 };
 
 }  // namespace qbx

@@ -1,0 +1,14 @@
+#include "view/CommonDialogs.h"
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+std::string YesNoReturnedText(const std::string& edited) { return CutCp932(edited, kYesNoTextMax); }
+
+std::string BrowseForFolderPrompt(int promptKind) {
+  return promptKind == 1 ? J("その他の国内コンテスト(ユーザ定義)のフォルダを選択してください")
+                         : J("フォルダを選択してください(Backupというフォルダーを自動作成します)");
+}
+
+}  // namespace qbx
