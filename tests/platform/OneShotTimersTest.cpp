@@ -47,15 +47,17 @@ TEST(RealTimeOneShotTimers, RunInDeadlineOrderOnItsThreadAndNeverWhenCancelled) 
     done.notify_all();
   };
   const auto start = RealTimeOneShotTimers::NowNs();
-  timers.Arm(6, [&] { note("c"); });
-  timers.Arm(1, [&] { note("a"); });
-  const unsigned cancelled = timers.Arm(2, [&] { note("x"); });
-  timers.Arm(3, [&] { note("b"); });
+  // Deadlines far apart, so a busy machine that pauses the test between two arms cannot
+  // change their order.
+  timers.Arm(600, [&] { note("c"); });
+  timers.Arm(100, [&] { note("a"); });
+  const unsigned cancelled = timers.Arm(200, [&] { note("x"); });
+  timers.Arm(300, [&] { note("b"); });
   EXPECT_TRUE(timers.Cancel(cancelled));
   std::unique_lock<std::mutex> guard(m);
   ASSERT_TRUE(done.wait_for(guard, std::chrono::seconds(10), [&] { return order.size() == 3; }));
   EXPECT_EQ(order, "abc");
-  EXPECT_GE(RealTimeOneShotTimers::NowNs() - start, 6 * 1000000);
+  EXPECT_GE(RealTimeOneShotTimers::NowNs() - start, 600 * 1000000);
   guard.unlock();
   timers.WaitIdle();
 }
