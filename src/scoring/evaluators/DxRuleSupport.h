@@ -83,6 +83,14 @@ inline bool EndsWith(std::string_view text, std::string_view tail) {
 bool IsMaritimeMobile(std::string_view call);
 // A call ending "/M" or "/MM".
 bool IsMobileOrMaritime(std::string_view call);
+// A maritime mobile station earns a fixed number of points and no multiplier: true when the
+// call is one (the rule is done), false otherwise (nothing changed).
+inline bool ScoredAsMaritimeMobile(const EvaluatorInput& in, EvaluatorOutput& out, std::int64_t points) {
+  if (!IsMaritimeMobile(in.call)) return false;
+  out.points = points;
+  out.mainText.clear();
+  return true;
+}
 
 // A number written with at least two digits ("%02.2d": 5 gives "05").
 std::string TwoDigits(int n);

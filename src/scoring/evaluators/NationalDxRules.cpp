@@ -160,11 +160,7 @@ void ScoreQsoLzDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
 void ScoreQsoOkOmDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   out.result = 1;
   out.secondText.clear();
-  if (dx::IsMaritimeMobile(in.call)) {
-    out.points = 5;
-    out.mainText.clear();
-    return;
-  }
+  if (dx::ScoredAsMaritimeMobile(in, out, 5)) return;
   const Entity e = Lookup(ctx, in.call, 0);
   if (e.IsAny({"OK", "OM"})) {
     const std::string district = ListedCode(ctx, "OKOM.md", in.rcvd, "ScoreQsoOkOmDx");

@@ -246,11 +246,7 @@ void ScoreQsoToecGrid(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
 void ScoreQsoEuDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   out.result = 1;
   out.secondText.clear();
-  if (dx::IsMaritimeMobile(in.call)) {
-    out.points = 5;
-    out.mainText.clear();
-    return;
-  }
+  if (dx::ScoredAsMaritimeMobile(in, out, 5)) return;
   const Entity e = Lookup(ctx, in.call, 0);
   out.mainText = e.prefix();
   if (e.cls() != 3) {
@@ -268,11 +264,7 @@ void ScoreQsoEuDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
 
 void ScoreQsoEpcWw(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   out.result = 1;
-  if (dx::IsMaritimeMobile(in.call)) {
-    out.points = 3;
-    out.mainText.clear();
-    return;
-  }
+  if (dx::ScoredAsMaritimeMobile(in, out, 3)) return;
   const Entity e = Lookup(ctx, in.call, 1);
   out.mainText = e.prefix();
   const BandCode b = in.band;
@@ -282,11 +274,7 @@ void ScoreQsoEpcWw(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out
 void ScoreQsoEuropeanPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   out.result = 1;
   out.secondText.clear();
-  if (dx::IsMaritimeMobile(in.call)) {
-    out.points = 3;
-    out.mainText.clear();
-    return;
-  }
+  if (dx::ScoredAsMaritimeMobile(in, out, 3)) return;
   const Entity e = Lookup(ctx, in.call, 1);
   out.mainText = e.prefix();
   if (IsAllLetters(in.rcvd) == 1) {
