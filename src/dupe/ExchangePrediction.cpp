@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
+#include "contest/ExchangeAutoFill.h"
 #include "contest/ExchangeText.h"
 #include "dupe/EntityInfo.h"
 #include "dupe/KcjConvTable.h"
@@ -47,6 +49,39 @@ int AppendCqZone(IEntityLookup& entities, int contest, std::string_view call, st
   if (contest == 221 && info.prefix == "JA") zone.clear();
   box = CutCp932(box.substr(0, std::min(box.size(), report)) + zone, 29);
   return 1;
+}
+
+namespace {
+
+// oblastOf: the oblast of a station of one of the named entities.
+template <typename Oblast>
+int AppendOblast(IEntityLookup& entities, std::string_view call, std::string& box, ModeCode mode,
+                 std::initializer_list<std::string_view> prefixes, Oblast oblastOf) {
+  const std::size_t report = ExchangeReportLength(mode);
+  if (box.empty() || box.size() > report) return 0;
+  EntityInfo info;
+  entities.LookupEntity(call, 0, info);
+  std::string oblast;
+  for (std::string_view p : prefixes)
+    if (info.prefix == p) oblastOf(oblast);
+  box = CutCp932(box.substr(0, std::min(box.size(), report)) + oblast, 29);
+  return 1;
+}
+
+}  // namespace
+
+int AppendRussianOblast(IEntityLookup& entities, const std::string& programFolder, std::string_view call,
+                        std::string& box, ModeCode mode) {
+  return AppendOblast(entities, call, box, mode, {"UA", "UA9"}, [&](std::string& oblast) {
+    std::string second;
+    ReadRussiaOblast(programFolder, call, second, oblast);
+  });
+}
+
+int AppendUkrainianOblast(IEntityLookup& entities, const std::string& programFolder, std::string_view call,
+                          std::string& box, ModeCode mode) {
+  return AppendOblast(entities, call, box, mode, {"UR"},
+                      [&](std::string& oblast) { ReadUkraineOblast(programFolder, call, oblast); });
 }
 
 int PredictExchangeFromEntity(IEntityLookup& entities, const KcjConvTable& kcj, int contest, std::string_view call,

@@ -23,6 +23,14 @@ int DigitsWithOptionalLetter(std::string_view text, std::string& out);
 // In contest 221 a Japanese station gets no zone.
 int AppendCqZone(IEntityLookup& entities, int contest, std::string_view call, std::string& box, ModeCode mode);
 
+// The same gate and report part as AppendCqZone; a station of UA or UA9 gets its oblast from
+// Russia.md, one of UR its oblast from URDX.md (program folder), any other keeps the report
+// only. 1 when the gate passed.
+int AppendRussianOblast(IEntityLookup& entities, const std::string& programFolder, std::string_view call,
+                        std::string& box, ModeCode mode);
+int AppendUkrainianOblast(IEntityLookup& entities, const std::string& programFolder, std::string_view call,
+                          std::string& box, ModeCode mode);
+
 // 1 with the derived exchange in out; kcj must be loaded for the Japanese case.
 int PredictExchangeFromEntity(IEntityLookup& entities, const KcjConvTable& kcj, int contest, std::string_view call,
                               std::string_view exchange, std::string& out);
