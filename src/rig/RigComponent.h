@@ -17,6 +17,7 @@
 
 #include "platform/WindowServices.h"
 #include "rig/RigLink.h"
+#include "rig/RigModeCommands.h"
 #include "rig/RigReplyParsers.h"
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
@@ -67,6 +68,10 @@ class RigComponent : public IRigControl {
   void PollTenTecRigs() override;
   void PollYaesuRigs() override;
   double GetRigFrequencyMHz() override;
+  // Puts the active rig into the mode that goes with a contest mode (the digital modes as the
+  // operator maps them, SSB by band); then the Call box has the focus. A rig without a port
+  // of its own gets nothing.
+  void SetRigMode(ModeCode mode, BandCode band) override;
 
   // Reads the active rig into FreqText, ModeText and VfoText; `done` runs when the read has
   // ended (at once when another read is under way: nothing is sent then).
@@ -82,6 +87,9 @@ class RigComponent : public IRigControl {
   void SetRigFrequency(double mhz, std::function<void()> done = nullptr);
   // The transverter settings of rig 1 and 2 (none until set).
   void SetTransverterSource(std::function<RigTransverter(int rig)> source) { transverters_ = std::move(source); }
+  // [RIGCTL] RigRTTY, RigPSK, RigDIGI and RigJT65 as they stand when a mode is set (until set:
+  // RigRTTY and RigPSK of the loaded settings, RigDIGI 50, RigJT65 51).
+  void SetDigitalModeSource(std::function<RigDigitalModes()> source) { digitalModes_ = std::move(source); }
   bool ReadBusy() const { return readBusy_; }
   const std::string& ManualFreqText() const { return manualFreqText_; }
 
@@ -133,6 +141,7 @@ class RigComponent : public IRigControl {
   std::string freqBeforeRead_;
   bool addReadRunning_ = false;
   std::function<RigTransverter(int)> transverters_;
+  std::function<RigDigitalModes()> digitalModes_;
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

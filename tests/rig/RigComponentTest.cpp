@@ -440,6 +440,34 @@ TEST(RigComponentSet, TransverterOffsetAndSharedBus) {
             std::vector<std::string>{Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x05, 0x00, 0x50, 0x02, 0x14, 0x00, 0xFD})});
 }
 
+TEST(RigComponentMode, ModeGoesToTheActiveRigOnItsOwnPort) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int activeRig;
+    ModeCode mode;
+    std::vector<std::string> com3, com4;
+  };
+  const std::string icomCw = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0xFD});
+  const Case cases[] = {
+      {"ICOM CW", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 1, kModeCW, {icomCw}, {}},
+      {"filter byte", "ICOMfil=2\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n", 1, kModeCW,
+       {Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0x01, 0xFD})}, {}},
+      {"RTTY as USB data 1", "RigRTTY=53\r\n[RIG1]\r\nTX=55\r\nCOM=3\r\n", 1, kModeRTTY, {"MD9;"}, {}},
+      {"rig 2 on its port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=4\r\n", 2, kModeSSB, {},
+       {"MD2;"}},
+      {"rig 2 without a port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2, kModeCW, {}, {}},
+      {"rig 3", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 3, kModeCW, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Harness h(c.lines, c.activeRig);
+    h.rig->SetRigMode(c.mode, kBand14);
+    EXPECT_EQ(Harness::Writes(h.com3), c.com3) << c.what;
+    EXPECT_EQ(Harness::Writes(h.com4), c.com4) << c.what;
+    EXPECT_EQ(h.view.focused, 1) << c.what;
+  }
+}
+
 TEST(RigComponentRead, OtherRigIsAlwaysAskedOnItsOwnPort) {
   Harness h("[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=4\r\n", 1);
   h.list.SetRow({7.025, kModeCW, 2, 702, 0});  // a fresh row of rig 2 answers no other-rig read
