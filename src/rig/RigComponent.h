@@ -17,6 +17,7 @@
 
 #include "platform/WindowServices.h"
 #include "rig/RigLink.h"
+#include "rig/RigModeCommands.h"
 #include "rig/RigReplyParsers.h"
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
@@ -39,6 +40,19 @@ class IRigViewHost {
   virtual void SetRemarksText(const std::string& text) = 0;
   virtual void WarningBeep() = 0;
   virtual void FocusCallBox() {}
+  // ---- a QSY ----
+  // The mode the spot rules give for an empty comment at a frequency (MHz).
+  virtual std::string SpotModeText(double mhz) const { return {}; }
+  // Makes rig 1-4 the active rig.
+  virtual void SelectRig(int rig) {}
+  // No rig works the band and mode: keying stops, no rig is active, the title and the
+  // rig-select and headphone outputs follow.
+  virtual void SelectNoRig() {}
+  // Makes the mode the entry form's current mode.
+  virtual void ChangeMode(int mode) {}
+  // Makes the band current, switching antennas, and scrolls the frequency list to the VFO row.
+  virtual void ChangeBand(int band) {}
+  virtual void SelectJrcAntenna(int antenna) {}
 };
 
 class RigComponent : public IRigControl {
@@ -53,7 +67,8 @@ class RigComponent : public IRigControl {
   void Bind(RigReadout* readout, IRigViewHost* host);
 
   // ---- IRigControl ----
-  void QsyRig(const std::string&, const std::string&) override {}
+  // The entry form's typed frequency: the mode is set as well.
+  void QsyRig(const std::string& mhz, const std::string& mode) override { QsyRig(mhz, mode, 1); }
   void SetRigFrequencyText(const std::string& mhz) override;
   std::string FrequencyRemark(bool rigControlOn) override;
   void AddRigFreqToFreqList(const std::string& name, int flag, const std::string& text) override;
@@ -67,6 +82,10 @@ class RigComponent : public IRigControl {
   void PollTenTecRigs() override;
   void PollYaesuRigs() override;
   double GetRigFrequencyMHz() override;
+  // Puts the active rig into the mode that goes with a contest mode (the digital modes as the
+  // operator maps them, SSB by band); then the Call box has the focus. A rig without a port
+  // of its own gets nothing.
+  void SetRigMode(ModeCode mode, BandCode band) override;
 
   // Reads the active rig into FreqText, ModeText and VfoText; `done` runs when the read has
   // ended (at once when another read is under way: nothing is sent then).
@@ -82,6 +101,25 @@ class RigComponent : public IRigControl {
   void SetRigFrequency(double mhz, std::function<void()> done = nullptr);
   // The transverter settings of rig 1 and 2 (none until set).
   void SetTransverterSource(std::function<RigTransverter(int rig)> source) { transverters_ = std::move(source); }
+  // Moves the station to a frequency (MHz text) and mode (a mode name, or empty for the mode the
+  // spot rules give there): the rig that works the band and mode ([RIGCTL] RIGFbbMmm, else
+  // the band's RIGFbbM00, else rig 1) becomes active; with setMode 1 its mode is set first;
+  // then the frequency, a pause of ReadWait, the read-back, the antenna and the VFO row.
+  // Nothing with rig control off. `done` runs at the end.
+  void QsyRig(const std::string& mhz, const std::string& mode, int setMode, std::function<void()> done = nullptr);
+  // Moves by a number of Hz from the VFO row's frequency; false (nothing sent) with rig
+  // control off or a VFO row at 0.
+  bool QsyByOffset(std::int32_t offsetHz);
+  // Shift+Up (1) / Shift+Down: one step of the current mode's group ([RIGCTL] CW_step ...,
+  // kHz, 1 when absent) from the VFO row's frequency.
+  void StepRigFrequency(int direction);
+  // [RIGCTL] keys read when used (RIGF..., ANTF..., the step keys); false when absent.
+  void SetRigKeyReader(std::function<bool(const std::string& key, std::string& value)> reader) {
+    rigKeys_ = std::move(reader);
+  }
+  // [RIGCTL] RigRTTY, RigPSK, RigDIGI and RigJT65 as they stand when a mode is set (until set:
+  // RigRTTY and RigPSK of the loaded settings, RigDIGI 50, RigJT65 51).
+  void SetDigitalModeSource(std::function<RigDigitalModes()> source) { digitalModes_ = std::move(source); }
   bool ReadBusy() const { return readBusy_; }
   const std::string& ManualFreqText() const { return manualFreqText_; }
 
@@ -133,6 +171,8 @@ class RigComponent : public IRigControl {
   std::string freqBeforeRead_;
   bool addReadRunning_ = false;
   std::function<RigTransverter(int)> transverters_;
+  std::function<RigDigitalModes()> digitalModes_;
+  std::function<bool(const std::string&, std::string&)> rigKeys_;
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -72,6 +73,23 @@ class FakeView : public IRigReplyTarget, public IRigViewHost {
   void SetRemarksText(const std::string& t) override { remarks = t; }
   void WarningBeep() override { ++beeps; }
   void FocusCallBox() override { ++focused; }
+  void SelectRig(int rig) override {
+    active_.Set(rig);
+    calls.push_back("SelectRig" + std::to_string(rig));
+  }
+  void SelectNoRig() override {
+    active_.Set(0);
+    calls.push_back("SelectNoRig");
+  }
+  void ChangeMode(int m) override {
+    mode = m;
+    calls.push_back("ChangeMode" + std::to_string(m));
+  }
+  void ChangeBand(int b) override {
+    band = b;
+    calls.push_back("ChangeBand" + std::to_string(b));
+  }
+  std::vector<std::string> calls;
 
   int band = kBand7;
   int mode = kModeCW;
@@ -438,6 +456,124 @@ TEST(RigComponentSet, TransverterOffsetAndSharedBus) {
   h.rig->SetRigFrequency(14.025);
   EXPECT_EQ(Harness::Writes(h.com3),
             std::vector<std::string>{Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x05, 0x00, 0x50, 0x02, 0x14, 0x00, 0xFD})});
+}
+
+TEST(RigComponentMode, ModeGoesToTheActiveRigOnItsOwnPort) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int activeRig;
+    ModeCode mode;
+    std::vector<std::string> com3, com4;
+  };
+  const std::string icomCw = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0xFD});
+  const Case cases[] = {
+      {"ICOM CW", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 1, kModeCW, {icomCw}, {}},
+      {"filter byte", "ICOMfil=2\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n", 1, kModeCW,
+       {Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0x01, 0xFD})}, {}},
+      {"RTTY as USB data 1", "RigRTTY=53\r\n[RIG1]\r\nTX=55\r\nCOM=3\r\n", 1, kModeRTTY, {"MD9;"}, {}},
+      {"rig 2 on its port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=4\r\n", 2, kModeSSB, {},
+       {"MD2;"}},
+      {"rig 2 without a port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2, kModeCW, {}, {}},
+      {"rig 3", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 3, kModeCW, {}, {}},
+  };
+  for (const Case& c : cases) {
+    Harness h(c.lines, c.activeRig);
+    h.rig->SetRigMode(c.mode, kBand14);
+    EXPECT_EQ(Harness::Writes(h.com3), c.com3) << c.what;
+    EXPECT_EQ(Harness::Writes(h.com4), c.com4) << c.what;
+    EXPECT_EQ(h.view.focused, 1) << c.what;
+  }
+}
+
+// [RIGCTL] keys of a test, read as the QSY runs.
+std::function<bool(const std::string&, std::string&)> Keys(std::map<std::string, std::string> keys) {
+  return [keys = std::move(keys)](const std::string& key, std::string& value) {
+    auto it = keys.find(key);
+    if (it == keys.end()) return false;
+    value = it->second;
+    return true;
+  };
+}
+
+TEST(RigComponentQsy, ChoosesTheRigThenSetsModeBeforeFrequency) {
+  const std::string cwFrame = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0xFD});
+  const std::string freqFrame = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x50, 0x02, 0x14, 0x00, 0xFD});
+  {
+    Harness h("ReadWait=5\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    bool done = false;
+    h.rig->QsyRig("14.025", "CW", 1, [&] { done = true; });
+    ASSERT_TRUE(h.Finish(done));
+    const std::vector<std::string> w = Harness::Writes(h.com3);
+    ASSERT_GE(w.size(), 3u);  // the mode, the frequency, the read-back
+    EXPECT_EQ(w[0], cwFrame);
+    EXPECT_EQ(w[1], freqFrame);
+    EXPECT_EQ(h.view.calls, (std::vector<std::string>{"SelectRig1", "ChangeMode0", "ChangeBand4"}));
+    EXPECT_EQ(h.list.GetVfoRow().rig, 1);
+  }
+  {
+    // SSB on 14 MHz has no key of its own: mode 0 of the band names rig 2.
+    Harness h("ReadWait=5\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    h.rig->SetRigKeyReader(Keys({{"RIGF04M00", "2"}}));
+    bool done = false;
+    h.rig->QsyRig("14.200", "SSB", 0, [&] { done = true; });
+    ASSERT_TRUE(h.Finish(done));
+    EXPECT_EQ(h.view.calls.front(), "SelectRig2");
+  }
+  {
+    Harness h("ReadWait=5\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    h.rig->SetRigKeyReader(Keys({{"RIGF04M00", "5"}}));
+    bool done = false;
+    h.rig->QsyRig("14.025", "CW", 1, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(h.view.calls, std::vector<std::string>{"SelectNoRig"});
+    EXPECT_EQ(h.active.Get(), 0);
+    EXPECT_TRUE(Harness::Writes(h.com3).empty());
+  }
+  {
+    Harness h("ONOFF=0\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    h.settings.station.rigctl.ONOFF = 0;
+    h.rig->QsyRig("14.025", "CW", 1);
+    EXPECT_TRUE(h.view.calls.empty());
+  }
+}
+
+TEST(RigComponentQsy, OffsetAndStepMoveFromTheVfoRow) {
+  const auto freq = [](std::initializer_list<int> bcd) {
+    std::string s = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05});
+    for (int b : bcd) s.push_back(static_cast<char>(b));
+    s.push_back(static_cast<char>(0xFD));
+    return s;
+  };
+  struct Case {
+    const char* what;
+    double row;
+    int mode;
+    std::map<std::string, std::string> keys;
+    std::function<bool(RigComponent&)> act;
+    std::string first;  // the first frame written; empty: nothing
+  };
+  const Case cases[] = {
+      {"offset without a VFO row", 0, kModeCW, {}, [](RigComponent& r) { return !r.QsyByOffset(500); }, ""},
+      {"offset +500 Hz", 14.025, kModeCW, {}, [](RigComponent& r) { return r.QsyByOffset(500); },
+       freq({0x00, 0x55, 0x02, 0x14, 0x00})},
+      {"CW step absent: 1 kHz", 14.025, kModeCW, {},
+       [](RigComponent& r) { return r.StepRigFrequency(1), true; }, freq({0x00, 0x60, 0x02, 0x14, 0x00})},
+      {"FT8 steps by PSK_step", 14.074, kModeFT8, {{"PSK_step", "0.5"}, {"CW_step", "3"}},
+       [](RigComponent& r) { return r.StepRigFrequency(0), true; }, freq({0x00, 0x35, 0x07, 0x14, 0x00})},
+  };
+  for (const Case& c : cases) {
+    Harness h("ReadWait=5\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n");
+    h.rig->SetRigKeyReader(Keys(c.keys));
+    h.view.mode = c.mode;
+    h.view.band = kBand14;
+    if (c.row != 0) h.list.SetRow({c.row, c.mode, 1, 0, 0});
+    EXPECT_TRUE(c.act(*h.rig)) << c.what;
+    h.RunUntil([&] { return !Harness::Writes(h.com3).empty(); });
+    const std::vector<std::string> w = Harness::Writes(h.com3);
+    EXPECT_EQ(w.empty() ? std::string() : w.front(), c.first) << c.what;
+    EXPECT_EQ(h.view.mode, c.mode) << c.what;  // no mode is set
+  }
 }
 
 TEST(RigComponentRead, OtherRigIsAlwaysAskedOnItsOwnPort) {

@@ -300,6 +300,20 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigReplies_->ConfigureFrom(ini);
   viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
   viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
+  // The QSY keys (RIGF, ANTF, the step sizes) and the digital-mode codes are read when used.
+  viewRig_->SetRigKeyReader([this](const std::string& key, std::string& value) {
+    if (!ini_.HasKey("RIGCTL", key)) return false;
+    value = ini_.GetString("RIGCTL", key);
+    return true;
+  });
+  viewRig_->SetDigitalModeSource([this] {
+    RigDigitalModes d;
+    d.rtty = ini_.GetInt("RIGCTL", "RigRTTY", d.rtty);
+    d.psk = ini_.GetInt("RIGCTL", "RigPSK", d.psk);
+    d.digi = ini_.GetInt("RIGCTL", "RigDIGI", d.digi);
+    d.jt = ini_.GetInt("RIGCTL", "RigJT65", d.jt);
+    return d;
+  });
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
