@@ -18,6 +18,7 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/QsoListModel.h"
+#include "view/QsoListModelMenu.h"
 #include "view/ViewStartup.h"
 #include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
@@ -26,6 +27,7 @@
 namespace qbx {
 
 class IEntryPickers;
+class IQsoEditDialog;
 struct CwMacroView;
 
 // The entry form's current state.
@@ -103,7 +105,7 @@ struct KeyMods {
   bool shift = false;
 };
 
-class CEntryView {
+class CEntryView : public IQsoListMenuTarget {
  public:
   static constexpr const char* kNoQsoBefore = "OK! No QSO before.";
 
@@ -142,7 +144,7 @@ class CEntryView {
   void OnOperatorChanged(const std::string& text);
 
   // ---- focus and defaults ----
-  void FocusCallBox();
+  void FocusCallBox() override;
   void FocusNumberBox();
   void RefocusCurrentBox();
   void ClearCallBox();
@@ -209,6 +211,24 @@ class CEntryView {
   // The list's rows and sort (the Qt list shows them) and the display choices of a fill.
   QsoListModel& ListModel() { return listModel_; }
   QsoListDisplay ListDisplay() const;
+  // ---- editing logged QSOs (EntryViewEditQso.cpp) ----
+  // The QSO edit dialog (nullptr: the one-line edit does nothing).
+  void AttachQsoEditDialog(IQsoEditDialog* dialog) { editDialog_ = dialog; }
+  // Commands 32849, 32870 and the double click of a list row: the edit of the QSO the first
+  // selected row shows.
+  void OnEditOneQso();
+
+  // ---- the QSO list's menu and double click ----
+  void OnQsoListDoubleClick() override { OnEditOneQso(); }
+  // The operations below belong to components that are not part of the view yet: nothing.
+  void OnEditSeveralQsos() override {}
+  void OnMarkSelectedAsDupe() override {}
+  void OnOtherBandMultiCheck() override {}
+  void OnSpotSelectedQso() override {}
+  void PlayQsoRecording() override {}
+  void StopQsoPlayback() override {}
+  void OnQsoListFont() override {}
+  void OnSubOpMemo() override {}
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
   // True while the log holds no QSO.
@@ -326,6 +346,7 @@ class CEntryView {
   std::function<void()> initialUpdate_;
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
+  IQsoEditDialog* editDialog_ = nullptr;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
   IMessageQueue* queue_ = nullptr;

@@ -50,6 +50,8 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.qsoCache = cd.QSOcache;
   s.qsoWindowMulFlag = cd.QsoWindowMulFlag;
   s.dupeUtc = cd.DupeUTC;
+  s.editPos = cd.EditPos;
+  s.editIllegal = cd.EditIllegal;
   s.yearDisp = cd.YearDisp;
   s.band18MHz = cd.k1R8MHz;
   s.cwWpm = cd.CWWPM;

@@ -62,6 +62,8 @@ struct EntryViewSettings {
   int qsoCache = 1;          // QSOcache
   int qsoWindowMulFlag = 0;  // QsoWindowMulFlag
   int dupeUtc = 0;           // DupeUTC
+  int editPos = 2;           // EditPos: the list after a one-line edit
+  int editIllegal = 1;       // EditIllegal: ask before dropping illegal characters of an edit
   int yearDisp = 0;          // YearDisp
   int band18MHz = 0;         // 1R8MHz
   int cwWpm = 0;             // CWWPM

@@ -24,6 +24,8 @@ class IEntryWindow {
   virtual void SetStatus(int ctl, const std::string& text, StatusColour colour) = 0;
   // The QSO list shows the view's list model; this scrolls it to the newest row.
   virtual void ShowLastQsoRow() = 0;
+  // The number (column 0) of the first selected row of the QSO list; 0 when none is selected.
+  virtual int FirstSelectedQsoNumber() = 0;
   // The warning sound.
   virtual void Beep() = 0;
 };
@@ -35,6 +37,7 @@ class NullEntryWindow : public IEntryWindow {
   void MoveFocus(int, int, int) override {}
   void SetStatus(int, const std::string&, StatusColour) override {}
   void ShowLastQsoRow() override {}
+  int FirstSelectedQsoNumber() override { return 0; }
   void Beep() override {}
 };
 

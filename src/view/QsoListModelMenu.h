@@ -8,6 +8,7 @@
 namespace qbx {
 
 enum QsoListMenuCommand : int {
+  kCmdEditOneQso = 32849,  // the main menu's one-line edit
   kCmdOneLineEdit = 32870,
   kCmdMultiLineEdit = 32871,
   kCmdMarkSelectedDupe = 33094,

@@ -14,6 +14,14 @@ class MemoryLogDocument : public ILogDocument {
     return std::prev(log.end());
   }
   void RemoveLastQso() override { log.pop_back(); }
+  void ReplaceQso(QsoPos pos, const CQsoData& qso) override {
+    *pos = qso;
+    modified = true;
+  }
+  QsoPos RemoveQso(QsoPos pos) override {
+    modified = true;
+    return log.erase(pos);
+  }
   void StartBackup() override { ++backups; }
   bool SaveLogNow() override { ++saves; return true; }
   void SetModified() override { modified = true; }

@@ -31,6 +31,7 @@ class RecordingEntryWindow : public IEntryWindow {
     colours[ctl] = colour;
   }
   void ShowLastQsoRow() override {}
+  int FirstSelectedQsoNumber() override { return selectedQsoNumber; }
   void Beep() override { ++beeps; }
 
   std::map<int, std::string> texts;
@@ -44,6 +45,7 @@ class RecordingEntryWindow : public IEntryWindow {
   int selStart = -1;
   int selEnd = -1;
   int beeps = 0;
+  int selectedQsoNumber = 0;  // the QSO list's first selected row shows this number (0: none)
 };
 
 }  // namespace qbx

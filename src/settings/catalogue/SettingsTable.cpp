@@ -204,6 +204,8 @@ void AddEntrySettings(Builder& b) {
   INT(QRZQBXWW, 1);
   INT(CWWPM, 0);
   INT(DupeUTC, 0);
+  INT(EditPos, 2);
+  INT(EditIllegal, 1);
   INT(DispEntity, 1);
   INT(DispDir, 1);
   INT(DispGL, 1);

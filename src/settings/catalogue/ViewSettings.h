@@ -78,6 +78,8 @@ struct EntrySettings {
     int QRZQBXWW = 0;
     int CWWPM = 0;
     int DupeUTC = 0;
+    int EditPos = 0;
+    int EditIllegal = 0;
     int DispEntity = 0;
     int DispDir = 0;
     int DispGL = 0;

@@ -18,6 +18,17 @@ void DocumentLog::RemoveLastQso() {
   doc_.SetModifiedFlag(true);
 }
 
+void DocumentLog::ReplaceQso(QsoPos pos, const CQsoData& qso) {
+  *pos = qso;
+  doc_.SetModifiedFlag(true);
+}
+
+QsoPos DocumentLog::RemoveQso(QsoPos pos) {
+  QsoPos next = doc_.GetQsoList().erase(pos);
+  doc_.SetModifiedFlag(true);
+  return next;
+}
+
 void DocumentLog::StartBackup() {
   if (backup_) backup_->StartBackupThread();
 }

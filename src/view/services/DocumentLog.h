@@ -16,6 +16,8 @@ class DocumentLog : public ILogDocument {
   QsoList& Log() override;
   QsoPos AppendQso(const CQsoData& qso) override;
   void RemoveLastQso() override;
+  void ReplaceQso(QsoPos pos, const CQsoData& qso) override;
+  QsoPos RemoveQso(QsoPos pos) override;
   void StartBackup() override;
   bool SaveLogNow() override;
   void SetModified() override;

@@ -13,6 +13,11 @@ class ILogDocument {
   virtual QsoPos AppendQso(const CQsoData& qso) = 0;
   // Erases the last QSO of the log (the log is not empty).
   virtual void RemoveLastQso() = 0;
+  // Overwrites the QSO at a position of the log and marks the document modified.
+  virtual void ReplaceQso(QsoPos pos, const CQsoData& qso) = 0;
+  // Erases the QSO at a position of the log and marks the document modified; returns the
+  // position after it.
+  virtual QsoPos RemoveQso(QsoPos pos) = 0;
   // Starts a temporary copy of the log.
   virtual void StartBackup() = 0;
   // Saves the log to its file now; false when the write failed (the old file is kept).

@@ -39,7 +39,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   top->setContentsMargins(4, 4, 4, 4);
   top->setSpacing(4);
   // The list shows the view's list model; the model tells it of every change.
-  list_ = new QsoListView(view_.ListModel(), nullptr, this);
+  list_ = new QsoListView(view_.ListModel(), &view_, this);
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
   list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
@@ -301,6 +301,8 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
 
 // The rows come from the view's list model, which the list follows by itself.
 void CEntryForm::ShowLastQsoRow() { list_->ScrollToLastRow(); }
+
+int CEntryForm::FirstSelectedQsoNumber() { return list_->FirstSelectedQsoNumber(); }
 
 void CEntryForm::Beep() { QApplication::beep(); }
 

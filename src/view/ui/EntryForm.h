@@ -38,6 +38,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void MoveFocus(int ctl, int selStart, int selEnd) override;
   void SetStatus(int ctl, const std::string& text, StatusColour colour) override;
   void ShowLastQsoRow() override;
+  int FirstSelectedQsoNumber() override;
   void Beep() override;
 
   QWidget* Control(int ctl) const;

@@ -41,6 +41,7 @@
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
+#include "view/ui/DlgEdit.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
@@ -324,6 +325,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       [this] { return view_->Settings().band18MHz == 1; }, form_);
   pickers_->SetScale([this] { return view_->DisplayScaleY(); });
   view_->SetPickers(pickers_.get());
+  editDialog_ = std::make_unique<QtQsoEditDialog>(box_, form_);
+  view_->AttachQsoEditDialog(editDialog_.get());
   WirePartialCheck();
   WireViewMessages();
   frameView_->SetShutDown([this] { ShutDown(); });
@@ -332,6 +335,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     if (command == frame_cmd::kContestButton) OnContestButton();
     else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
+    else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
     else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&

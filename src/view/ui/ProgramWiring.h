@@ -57,6 +57,7 @@ class ContestSelectFlow;
 class EntryContestButton;
 class EntryViewSelectionHost;
 class QtEntryPickers;
+class QtQsoEditDialog;
 class QtChildWindowFactory;
 class QtContestDialogs;
 class RigControl;
@@ -223,6 +224,7 @@ class QuelbrixProgram {
   std::unique_ptr<ContestSelectFlow> selectFlow_;
   std::unique_ptr<EntryContestButton> contestButton_;
   std::unique_ptr<QtEntryPickers> pickers_;
+  std::unique_ptr<QtQsoEditDialog> editDialog_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame

@@ -1,0 +1,28 @@
+#include "view/LogEdit.h"
+
+#include <iterator>
+
+#include "view/services/EntryServices.h"
+#include "view/services/ILogDocument.h"
+
+namespace qbx {
+
+std::optional<QsoPos> QsoAtNumber(QsoList& log, long long number) {
+  if (number < 1 || static_cast<unsigned long long>(number) > log.size()) return std::nullopt;
+  return std::next(log.begin(), static_cast<long>(number - 1));
+}
+
+void ChangeLoggedQso(EntryServices& s, QsoPos pos, const CQsoData& qso) {
+  s.doc->ReplaceQso(pos, qso);
+  if (s.dupe) s.dupe->OnLogEdited();
+  s.doc->SetModified();
+}
+
+QsoPos RemoveLoggedQso(EntryServices& s, QsoPos pos) {
+  QsoPos next = s.doc->RemoveQso(pos);
+  if (s.dupe) s.dupe->OnLogEdited();
+  s.doc->SetModified();
+  return next;
+}
+
+}  // namespace qbx
