@@ -1,5 +1,7 @@
 #include "scoring/ScoringComponent.h"
 
+#include "scoring/ExchangeCheckDispatch.h"
+
 #include "contest/ContestSetup.h"
 #include "contest/ExchangeText.h"
 #include "platform/IniStore.h"
@@ -115,6 +117,13 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   if (contest == 7 || contest == 91) result.entityFlag = 1;
   if (row->copyOut) result.text = std::move(out.mainText);
   return result;
+}
+
+ExchangeCheck ScoringComponent::CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call,
+                                                      const std::string& rcvd, const std::string& sent,
+                                                      std::int64_t time) {
+  CheckContext ctx{host_, lists_, totals_, worked_, twice_};
+  return DispatchExchangeCheck(ctx, band, mode, call, rcvd, sent, time);
 }
 
 }  // namespace qbx

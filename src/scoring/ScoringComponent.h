@@ -38,11 +38,10 @@ class ScoringComponent : public IScoring {
                              const std::string& sent) override;
   void ClearBandScores() override { totals_.Clear(); }
   void SetPointValues(const PointTables& points, int pointTwice) override;
-  // Still to come with the multiplier checks, the registration and the recount: null answers.
-  ExchangeCheck CheckExchangeDispatch(BandCode, ModeCode, const std::string&, const std::string&,
-                                      const std::string&, std::int64_t) override {
-    return {};
-  }
+  // The multiplier check on entry of the running contest (status box, error flag, beep and
+  // the band's multiplier count); the worked state is only read.
+  ExchangeCheck CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call, const std::string& rcvd,
+                                      const std::string& sent, std::int64_t time) override;
   // The entity text of a call by the continent rule of the running contest.
   std::string ScoreQsoByContinent(const std::string& call, BandCode band) override;
   // A logged QSO's multiplier into the band's worked state (the contest's registration

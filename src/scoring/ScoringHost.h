@@ -27,6 +27,10 @@ class IScoringHost : public IListFileHost {
   // The multiplier status box: its whole text is replaced; error 1 draws it in the error
   // colour, 0 in the normal one.
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
+  // The status box's error flag as it stands (1: drawn in the error colour).
+  virtual int MultiError() const { return 0; }
+  // The bearing arrow of the entry form in degrees, -1 for none.
+  virtual void SetBearing(int degrees) { (void)degrees; }
   virtual IEntityLookup& Entities() = 0;
   // StateProvince.md was in the program folder at the view's first update.
   virtual bool StateProvinceListPresent() const = 0;

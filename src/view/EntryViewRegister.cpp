@@ -185,10 +185,6 @@ int CEntryView::RegisterQso(int forced) {
 
   // A new QSO (or a forced one).
   const ExchangeCheck chk = s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, t);
-  if (!chk.statusText.empty()) {
-    status2_ = chk.statusText;
-    window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
-  }
   bool invalid = chk.result == -1;
   if (invalid && !forced && settings_.errorMultiRecDlg != 1) {
     ShowStatus("", StatusColour::Normal);
@@ -259,7 +255,7 @@ int CEntryView::RegisterQso(int forced) {
     s_.rig->ClearRigRit();
     if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, t);
     if (s_.multi->IsOtherBandWindowOpen()) s_.scoring->MarkBandsWorkedForExchange(rcvd, state_.mode);
-    if (!invalid) s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, chk.pointsText, t);
+    if (!invalid) s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, sent, t);
     ShowStatus(kNoQsoBefore, StatusColour::Normal);
     s_.multi->MultiCaptionDispatch(state_.band);
     if (settings_.fsMode) s_.doc->StartBackup();

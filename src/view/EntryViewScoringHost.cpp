@@ -45,6 +45,8 @@ void EntryViewScoringHost::RefreshAllWindows() {
 
 int EntryViewScoringHost::OldRuleFlag() const { return view_ ? view_->StartupState().oldRuleFlag : 0; }
 
+int EntryViewScoringHost::MultiError() const { return view_ ? view_->MultiError() : 0; }
+
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }

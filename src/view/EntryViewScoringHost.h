@@ -46,6 +46,7 @@ class EntryViewScoringHost : public IScoringHost {
   BandCode CurrentBand() const override;
   ModeCode CurrentMode() const override;
   void SetMultiStatus(const std::string& text, int error) override;
+  int MultiError() const override;
   IEntityLookup& Entities() override { return entities_; }
   bool StateProvinceListPresent() const override;
   QsoList* LogRecords() override;

@@ -52,6 +52,9 @@ class FakeScoringHost : public IScoringHost {
     multiStatus = text;
     multiError = error;
   }
+  int MultiError() const override { return multiError; }
+  void SetBearing(int degrees) override { bearing = degrees; }
+  int OldRuleFlag() const override { return oldRule; }
   IEntityLookup& Entities() override { return entities; }
   bool StateProvinceListPresent() const override { return stateProvinceList; }
   // The program folder the list files are read from.
@@ -66,6 +69,8 @@ class FakeScoringHost : public IScoringHost {
   int beeps = 0;
   std::string multiStatus;
   int multiError = 0;
+  int bearing = 0;
+  int oldRule = 0;
   bool stateProvinceList = false;
   const QsoList* log = nullptr;         // the log the rules see (none by default)
   const DupeIndex* callIndex = nullptr;  // its call index (none: the rules walk the log)

@@ -14,8 +14,6 @@ struct ExchangeCheck {
   int result = 1;            // 0 new multiplier, 1 worked, -1 invalid
   int fixedStation = 0;      // the Field Day rule saw a fixed station
   int clubStation = 0;       // contest 25's rule saw a club station
-  std::string pointsText;
-  std::string statusText;    // written into the second status box when not empty
 };
 
 struct ScoreResult {
@@ -35,7 +33,7 @@ class IScoring {
                                      const std::string& call, const std::string& sent) = 0;
   virtual std::string ScoreQsoByContinent(const std::string& call, BandCode band) = 0;
   virtual void RegisterQsoMulti(ModeCode mode, BandCode band, const std::string& rcvd, const std::string& call,
-                                const std::string& pointsText, std::int64_t time) = 0;
+                                const std::string& sent, std::int64_t time) = 0;
   virtual void RecalcBandPoints(BandCode band) = 0;
   // The same recount for a contest and an entry mode the caller gives (contest selection
   // recounts for the contest just chosen).

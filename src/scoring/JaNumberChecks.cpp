@@ -1,0 +1,128 @@
+#include "scoring/JaNumberChecks.h"
+
+#include <cstdio>
+
+#include "contest/ExchangeText.h"
+#include "platform/Cp932.h"
+#include "scoring/ScoringHost.h"
+#include "scoring/WorkedMultiFlags.h"
+#include "scoring/evaluators/DomesticListRules.h"
+
+namespace qbx {
+namespace {
+
+// The contests that try the city number when the prefecture number fails: no message there.
+bool SilentPrefectureFailure(int contest) {
+  return contest == 12 || contest == 51 || contest == 52 || contest == 159;
+}
+
+// The last character of the exchange as typed is a power letter of the set (exchanges of one
+// character or none are not judged).
+bool PowerLetterOk(std::string_view rcvd, std::string_view letters) {
+  return rcvd.size() <= 1 || letters.find(rcvd.back()) != std::string_view::npos;
+}
+
+long long ValueOf(std::string_view digits) {
+  long long n = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+    if (n > 1000000000) break;  // far beyond any number of the table
+  }
+  return n;
+}
+
+std::string TwoDigits(long long n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%02lld", n);
+  return buf;
+}
+
+std::string PrefectureName(CheckContext& ctx, int row) {
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  std::string name;
+  GetPrefectureName(sc, row, name);
+  return name;
+}
+
+}  // namespace
+
+int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {
+  const std::string key = JaNumberKey(ctx.host, contest, rcvd, mode);
+  if (key.empty()) {
+    ReportCheckFault(ctx, J("ﾏﾙﾁが入力されていないか不正です"));
+    return -1;
+  }
+  if ((contest == 1 || contest == 2) && !PowerLetterOk(rcvd, "HMLP")) {
+    ReportCheckFault(ctx, J("電力記号が不正です"));
+    return -1;
+  }
+  const long long n = ValueOf(key);
+  if ((n <= 99 && key.size() >= 3) || (n >= 100 && key.size() >= 4)) {
+    if (SilentPrefectureFailure(contest)) return -1;
+    ReportCheckFault(ctx, J("ﾏﾙﾁの桁数が不正です"));
+    return -1;
+  }
+  const int rows = (contest == 1 || contest == 2) && ctx.host.OldRuleFlag() == 0 ? 61 : kMultiNumberCount;
+  int row = -1;
+  for (int i = 0; i < rows; ++i) {
+    if (MultiNumberTable[static_cast<std::size_t>(i)] == n) {
+      row = i;
+      break;
+    }
+  }
+  if (row < 0) {
+    if (SilentPrefectureFailure(contest)) return -1;
+    ReportCheckFault(ctx, "Error! Can't find multi " + std::to_string(n));
+    return -1;
+  }
+  const std::string shown = TwoDigits(n) + " " + PrefectureName(ctx, row);
+  if (ctx.worked.flags.numberWorked[static_cast<std::size_t>(row)] == 1) {
+    AnnounceNewMulti(ctx, band, J("NEWﾏﾙﾁ") + shown + J("です"));
+    return 0;
+  }
+  ShowWorkedMulti(ctx, shown);
+  return 1;
+}
+
+int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {
+  std::string key(rcvd);
+  CutAfterLeadingDigits(key);
+  StripReportFromExchange(key, mode);
+  if ((contest == 2 || contest == 4) && !PowerLetterOk(rcvd, "HLMP")) {
+    ReportCheckFault(ctx, J("電力記号が不正です"));
+    return -1;
+  }
+  switch (contest) {
+    case 2: case 4: case 11: case 35: case 50: case 59: case 138: case 157:
+      ApplyOldExchangeRule(ctx.host, key);
+      break;
+    default: break;
+  }
+  if (contest == 157 && key.size() > 5) {
+    ReportCheckFault(ctx, J("ﾏﾙﾁ") + key + J("行政区は無効です"));
+    return -1;
+  }
+  const long long area = ValueOf(std::string_view(key).substr(0, 2));
+  if (!key.empty() && area >= 1 && area <= 47) {
+    ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+    std::string name;
+    LookupJccName(sc, contest, key, name);
+    if (IsKeyWorked(ctx, key)) {
+      if (SilentPrefectureFailure(contest)) {
+        ctx.host.SetMultiStatus("", 0);
+      } else {
+        ShowWorkedMulti(ctx, key + " " + name);
+      }
+      return 1;
+    }
+    if (!name.empty()) {
+      AnnounceNewMulti(ctx, band, J("ﾏﾙﾁ") + key + " " + name + J("は NEW です"));
+      return 0;
+    }
+  }
+  ReportCheckFault(ctx, J("ﾏﾙﾁ") + key + J("が見つかりません"));
+  return -1;
+}
+
+}  // namespace qbx
