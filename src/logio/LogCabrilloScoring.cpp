@@ -2,18 +2,64 @@
 
 #include <cstring>
 
+#include "scoring/LogCounters.h"
+#include "scoring/ScoringComponent.h"
+#include "scoring/evaluators/OverseasListRules.h"
+#include "scoring/evaluators/RttyDigitalRules.h"
+
 namespace qbx {
 
-std::int64_t LogCabrilloScoring::CountValidQsos() {
-  std::int64_t n = 0;
-  for (const CQsoData& q : log_()) n += q.GetDupeFlag() == 1 ? 0 : 1;
-  return n;
+void LogCabrilloScoring::RecalcBandPoints(BandCode band) {
+  if (scoring_) scoring_->RecalcBandPoints(band);
 }
+
+CabrilloBandTotal LogCabrilloScoring::BandTotal(BandCode band) {
+  CabrilloBandTotal t;
+  if (!scoring_ || band >= kBandCount) return t;
+  const BandScoreTotals& s = scoring_->Totals();
+  t.otherPoints = s.pointsOther[band];
+  t.phonePoints = s.pointsPhone[band];
+  t.multi1 = s.multiCount[band];
+  t.multi2 = s.multiCount2[band];
+  return t;
+}
+
+std::int64_t LogCabrilloScoring::Contest18CwMultipliers() { return scoring_ ? scoring_->Totals().multiTotalCw : 0; }
+
+std::int64_t LogCabrilloScoring::Contest18OtherMultipliers() {
+  return scoring_ ? scoring_->Totals().multiTotalPhone : 0;
+}
+
+std::int64_t LogCabrilloScoring::CountValidQsos() { return qbx::CountValidQsos(log_()); }
 
 std::int64_t LogCabrilloScoring::CountQtcs() {
   std::int64_t n = 0;
   for (const CQsoData& q : log_()) n += std::strstr(q.GetRemarks(), "[QTC") != nullptr ? 1 : 0;
   return n;
+}
+
+int LogCabrilloScoring::ScoreQsoVoltaRtty(const std::string& call, BandCode band, const std::string& rcvd) {
+  if (!scoring_) return 0;
+  EvaluatorInput in;
+  in.call = call;
+  in.band = band;
+  in.mode = scoring_->Host().CurrentMode();
+  in.rcvd = rcvd;  // the rule takes the received exchange as typed
+  in.rawRcvd = rcvd;
+  in.contestNo = 168;
+  EvaluatorOutput out;
+  ScoringContext ctx{scoring_->Host(), scoring_->Lists(), scoring_->Totals()};
+  MultiListFiles::Operation once(scoring_->Lists());
+  qbx::ScoreQsoVoltaRtty(ctx, in, out);
+  return static_cast<int>(out.points);
+}
+
+std::string LogCabrilloScoring::CheckRsgbDistrict(const std::string& exchange) {
+  if (!scoring_) return {};
+  std::string key;
+  MultiListFiles::Operation once(scoring_->Lists());
+  if (qbx::CheckRsgbDistrict(scoring_->Lists(), exchange, key) != 1) return {};
+  return key;
 }
 
 }  // namespace qbx

@@ -1,7 +1,9 @@
-// The Cabrillo writer's view of the scoring in the program: the recount goes to the scoring
-// component; the counts that the log alone answers (valid QSOs, QSOs with a QTC marker) are
-// counted here; the band totals and the other counters stay 0 until the scoring component
-// keeps them.
+// The Cabrillo writer's view of the scoring in the program: the recount, the band totals,
+// contest 18's all-band multiplier counts, the points of contest 168 and the districts of
+// contest 67 come from the scoring component; the counts that the log alone answers (valid
+// QSOs, QSOs with a QTC marker) are counted here. The operating days, the worked continents
+// and the bonus bands stay 0 until the scoring component keeps them. Without a scoring
+// component every scoring answer is 0 or empty.
 #pragma once
 
 #include <functional>
@@ -11,29 +13,29 @@
 
 namespace qbx {
 
+class ScoringComponent;
+
 class LogCabrilloScoring : public ICabrilloScoring {
  public:
-  LogCabrilloScoring(std::function<const QsoList&()> log, std::function<void(BandCode)> recalc)
-      : log_(std::move(log)), recalc_(std::move(recalc)) {}
+  LogCabrilloScoring(std::function<const QsoList&()> log, ScoringComponent* scoring)
+      : log_(std::move(log)), scoring_(scoring) {}
 
-  void RecalcBandPoints(BandCode band) override {
-    if (recalc_) recalc_(band);
-  }
-  CabrilloBandTotal BandTotal(BandCode) override { return {}; }
-  std::int64_t Contest18CwMultipliers() override { return 0; }
-  std::int64_t Contest18OtherMultipliers() override { return 0; }
+  void RecalcBandPoints(BandCode band) override;
+  CabrilloBandTotal BandTotal(BandCode band) override;
+  std::int64_t Contest18CwMultipliers() override;
+  std::int64_t Contest18OtherMultipliers() override;
   std::int64_t CountOperatingDays() override { return 0; }
   std::int64_t CountOperatingDaysUtc() override { return 0; }
   std::int64_t CountWorkedContinents() override { return 0; }
   std::int64_t CountBonusBands() override { return 0; }
   std::int64_t CountValidQsos() override;
   std::int64_t CountQtcs() override;
-  int ScoreQsoVoltaRtty(const std::string&, BandCode, const std::string&) override { return 0; }
-  std::string CheckRsgbDistrict(const std::string&) override { return {}; }
+  int ScoreQsoVoltaRtty(const std::string& call, BandCode band, const std::string& rcvd) override;
+  std::string CheckRsgbDistrict(const std::string& exchange) override;
 
  private:
   std::function<const QsoList&()> log_;
-  std::function<void(BandCode)> recalc_;
+  ScoringComponent* scoring_;
 };
 
 }  // namespace qbx

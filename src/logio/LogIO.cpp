@@ -39,8 +39,21 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kStationsWithoutGl: WriteStationsWithoutGl(); return true;
     case logio_cmd::kImportTxtLog: ImportTxtLog(); return true;
     case logio_cmd::kImportCabrillo: ImportCabrillo(); return true;
+    case logio_cmd::kMergeLog: MergeLog(); return true;
     default: return false;
   }
+}
+
+void LogIO::MergeLog() {
+  LogMergeEnv env;
+  env.doc = &c_.doc;
+  env.dialog = &c_.dialog;
+  env.box = &c_.box;
+  env.beep = c_.beep;
+  env.initialUpdate = merge_.initialUpdate;
+  env.sortByTime = merge_.sortByTime;
+  FileCommandGate::Hold hold(gate_);
+  MergeLogFile(env);
 }
 
 void LogIO::WriteLogText(int withRemarks) {

@@ -12,6 +12,7 @@
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
 #include "logio/LogIOCommands.h"
+#include "logio/LogMerge.h"
 #include "logio/TextLogCommands.h"
 #include "view/services/ILogIO.h"
 
@@ -54,6 +55,14 @@ class LogIO : public ILogIO {
   void ImportTxtLog();
   void ImportCabrillo();
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
+  // The merge of another log file; the view's first update and the sort by time come from
+  // the links (none set: the QSOs are appended and the log marked modified only).
+  void MergeLog();
+  struct MergeLinks {
+    std::function<void()> initialUpdate;
+    std::function<void()> sortByTime;
+  };
+  void SetMergeLinks(MergeLinks links) { merge_ = std::move(links); }
 
   // The view, scoring and dialog the Cabrillo command works with; its file frame and the
   // overseas check are the component's own.
@@ -73,6 +82,7 @@ class LogIO : public ILogIO {
   JapanLocationCheck japanCheck_;
   std::optional<CabrilloCommandEnv> cabrillo_;
   TextLogLinks text_;
+  MergeLinks merge_;
 };
 
 }  // namespace qbx

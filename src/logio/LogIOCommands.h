@@ -1,4 +1,5 @@
-// Menu command ids of the log import and export commands ("ﾌｧｲﾙ出力(&I)" menu).
+// Menu command ids of the log import and export commands ("ﾌｧｲﾙ出力(&I)" menu) and of the
+// log merge.
 #pragma once
 
 namespace qbx::logio_cmd {
@@ -13,4 +14,5 @@ inline constexpr int kCheckListUtc = 32777;        // "UTC" (check list)
 inline constexpr int kStationsWithoutGl = 33335;   // "GLの無い局TXT 出力"
 inline constexpr int kImportTxtLog = 32836;        // "TXT形式ﾛｸﾞﾌｧｲﾙを開く"
 inline constexpr int kImportCabrillo = 33202;      // "Cabrilloファイを開く"
+inline constexpr int kMergeLog = 32848;            // "ﾛｸﾞﾌｧｲﾙを追加(結合)する"
 }  // namespace qbx::logio_cmd

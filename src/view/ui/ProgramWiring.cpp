@@ -391,7 +391,7 @@ void QuelbrixProgram::OnInitialUpdate() {
 
 void QuelbrixProgram::WireLogExports() {
   const auto log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
-  cabrilloScoring_ = std::make_unique<LogCabrilloScoring>(log, nullptr);
+  cabrilloScoring_ = std::make_unique<LogCabrilloScoring>(log, scoring_.get());
   CabrilloCommandEnv cabrillo;
   cabrillo.scoring = cabrilloScoring_.get();
   cabrilloDialog_ = std::make_unique<QtCabrilloDialog>(ini_, box_, form_);

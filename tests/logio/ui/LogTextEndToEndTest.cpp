@@ -38,7 +38,7 @@ QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
 
 class LogTextEndToEnd : public ProgramFixture {
  protected:
-  void WriteTwoQsoLog(const std::string& path) {
+  void WriteTwoQsoLog(const std::string& path, int contest = 0) {
     QsoList qsos;
     const char* calls[] = {"JA1ABC", "JA2XYZ"};
     for (int i = 0; i < 2; ++i) {
@@ -53,6 +53,8 @@ class LogTextEndToEnd : public ProgramFixture {
       qsos.push_back(q);
     }
     LogHeader header;
+    header.entry.contest = contest;
+    header.cwPoints[kBand7] = 3;  // the log's own point table
     ASSERT_TRUE(WriteFileAtomic(path, *BuildLogFile(qsos, header, '8')));
   }
 };
@@ -128,6 +130,25 @@ TEST_F(LogTextEndToEnd, CabrilloV3FromTheMenu) {
   EXPECT_EQ(text.size() >= 13 ? text.substr(text.size() - 13) : text, "END-OF-LOG:\r\n");
   EXPECT_EQ(ini->GetString("Fpath", "CabrilloLog"), folder.path() + "/");
   EXPECT_TRUE(box.shown().empty());
+}
+
+// The claimed score comes from the scoring component's recount of the log (contest 119
+// claims its points alone: two CW QSOs on 7 MHz at 3 points each).
+TEST_F(LogTextEndToEnd, CabrilloClaimsTheRecountedScore) {
+  WriteSettings("[CurrentData]\r\nNotepadMode=0\r\n[Gabrillo]\r\nCall=QQ1QQQ\r\n");
+  const std::string log = folder.File("contest.lg8");
+  WriteTwoQsoLog(log, 119);
+  StartProgram(log);
+  ASSERT_EQ(program->View().State().contest, 119);
+  QAction* v3 = OutputMenuItem(program->Frame(), "Cabrilloﾌｧｲﾙ出力 (V3.0)");
+  ASSERT_NE(v3, nullptr);
+  const std::string path = folder.File("contest.log");
+  dialog.Answer(path);
+  OkTheCabrilloDialogSoon();
+  v3->trigger();
+  QApplication::processEvents();
+  const std::string text = ReadWholeFile(path).value_or("");
+  EXPECT_NE(text.find("\r\nCLAIMED-SCORE: 6\r\n"), std::string::npos) << text;
 }
 
 TEST_F(LogTextEndToEnd, OverseasWarningComesOnceARun) {
