@@ -319,8 +319,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
-    else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
-    else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
+    else if (view_->OnSendingCommand(command)) {
+    } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
   });
@@ -335,6 +335,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   keyer_->SetView(keyerView_.get());
   view_->SetTimerService(&timers_);
+  view_->SetCqRepeatState(&timerState_.cqRepeat);
   viewTimers_->StartViewTimers();
 }
 
