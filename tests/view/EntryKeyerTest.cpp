@@ -231,7 +231,7 @@ TEST_F(EntryRunTest, CqCallExchangeLogsOneQso) {
   EXPECT_EQ(Elements(), "- .. --");
   EXPECT_EQ(win.texts[kCtlCq], "UR");
   ASSERT_EQ(doc.Log().size(), 1u);
-  EXPECT_EQ(doc.Log().back().GetCall(), "JA1ABC");
+  EXPECT_EQ(std::string(doc.Log().back().GetCall()), "JA1ABC");
 }
 
 TEST_F(EntryRunTest, PlainKeyDoesNothingWhileTheKeyerSendsAndTheToolbarIsTheSameKey) {
@@ -255,7 +255,7 @@ TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
   view->SetCqRepeatState(&timerState.cqRepeat);
   EXPECT_TRUE(Key(VK_F5, kModCtrl));
   EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
-  rig.Run(60000);
+  for (int i = 0; i < 600; ++i) rig.Run(100);  // the notices are delivered as time goes on
   EXPECT_EQ(Elements(), "- - -");
   EXPECT_EQ(timerState.cqRepeat.on, 0);
   EXPECT_EQ(win.texts[kCtlCq], "CQ");
