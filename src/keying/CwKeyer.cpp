@@ -127,6 +127,13 @@ void CwKeyer::SendMessageSlot(int slot) {
   StartCwSend(message, 1);
 }
 
+void CwKeyer::SendCallQuery() {
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  const std::string message = set_.messages.texts[kCwSlotCallQuery];
+  StartCwSend(message, 1);
+}
+
 void CwKeyer::ClearWorkedBeforeSent() { macroState_.workedBeforeSent = 0; }
 
 void CwKeyer::SendCwWithCutZeros(const std::string& text) {

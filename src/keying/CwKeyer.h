@@ -109,6 +109,9 @@ class CwKeyer : public NullKeyer {
   void ClearWorkedBeforeSent() override;
   // A QTC line in CW with the cut-zero rule, while nothing else is being sent.
   void SendCwWithCutZeros(const std::string& text);
+  void SendCallQuery() override;
+  // The NR message (slot 4), while nothing else is being sent.
+  void OnSendNr() override { SendMessageSlot(4); }
   void OnAbortSending() override;
   void SetCwSpeed(int wpm) override;
   void OnCwFaster() override;

@@ -308,10 +308,6 @@ void CEntryView::OnSpeedBoxRightClick() {
   if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(s_.ini->GetInt("CW", "WPM_DEF", 24));
 }
 
-void CEntryView::OnSendCq() {
-  if (state_.mode == kModeCW) s_.keyer->OnSendCq();
-}
-
 int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {
   if (s_.contest->IsNoReportContest() || IsWsjtMode(state_.mode)) return 1;
   return rcvd.size() > (IsPhoneMode(state_.mode) ? 2u : 3u) ? 1 : 0;

@@ -20,6 +20,8 @@
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/ViewStartup.h"
+#include "keying/MessageKeyTable.h"
+#include "keying/RunSequence.h"
 #include "view/ViewTimers.h"
 #include "view/services/EntryServices.h"
 #include "platform/WindowServices.h"
@@ -262,7 +264,10 @@ class CEntryView : public IQsoListMenuTarget {
     if (frameTitleRefresh_) frameTitleRefresh_();
   }
   // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
-  void SetTimerService(ITimerService* timers) { viewTimers_ = timers; }
+  void SetTimerService(ITimerService* timers) {
+    viewTimers_ = timers;
+    run_.reset();
+  }
   // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
   // turns them over. Null: none.
   void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
@@ -272,8 +277,33 @@ class CEntryView : public IQsoListMenuTarget {
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
   const IKeyer& Keyer() const { return *s_.keyer; }
-  // F5 in CW (the least of the CQ key: the CQ message).
+  // ---- the run sequence and the stop keys (EntryViewRun.cpp) ----
+  // F5, command 1000 and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when
+  // it has been keyed.
   void OnSendCq();
+  // Command 347, F4, run-mode Enter: the CQ -> UR -> DE sequence.
+  void OnCqButton();
+  // Ctrl+F4, Ctrl+F5, command 32935.
+  void OnCqRepeat();
+  // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
+  // in CW its message, only while nothing is being sent; in phone its voice file.
+  void SendMessageKey(MessageKey key);
+  // The toolbar's and menu's sending commands (the ten message buttons, the stop button,
+  // the CQ button and CQ repeat); false for any other command.
+  bool OnSendingCommand(int command);
+  // A message key or a typed character switches CQ repeat off.
+  void StopCqRepeat();
+  // The stop button (32789), Esc, F3.
+  void OnAbortSending();
+  void StopAllSending();
+  void ClearAndStopSending();
+  // The keyer's "message ended" notice: a waiting step of the sequence goes on.
+  void OnKeyerIdle();
+  // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
+  void SetCqRepeatState(CqRepeatState* cq);
+  const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
+  // The sequence (built on first use with the keyer, the view's timers and the clock).
+  RunSequence& Run();
   // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
   // when the Call box is empty and a worked-before call is pending.
   void SendUr(int fromKey);
@@ -320,6 +350,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
   void TelnetCallSteps(const PendingTelnetClick& t);
   void RefocusByEntryBox();
+  struct RunView;
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -353,6 +384,11 @@ class CEntryView : public IQsoListMenuTarget {
   ViewMessageLinks links_;
   PendingTelnetClick telnet_;
   double displayScaleY_ = 1.0;
+  CqRepeatState ownCqRepeat_;
+  CqRepeatState* cqRepeat_ = &ownCqRepeat_;
+  std::unique_ptr<ITimerService> noTimers_;
+  std::unique_ptr<IRunSequenceView> runView_;
+  std::unique_ptr<RunSequence> run_;
 };
 
 }  // namespace qbx

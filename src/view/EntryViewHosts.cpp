@@ -92,6 +92,8 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.rigControlOn = s.rigControl != 0;
   in.activeRig = view_.ActiveRigNumber();
   in.dotMs = view_.Keyer().DotMs();
+  in.cqRepeatOn = view_.CqRepeat().on != 0;
+  in.cqRepeatsLeft = view_.CqRepeat().repeatsLeft;
   return in;
 }
 
@@ -100,6 +102,7 @@ bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState
 void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
 void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
 CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
+void EntryKeyerView::OnCwMessageEnded() { view_.OnKeyerIdle(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }

@@ -120,6 +120,7 @@ class EntryKeyerView : public IKeyerView {
   void UpdateMainFrameTitle() override;
   void ShowCwSpeed() override;
   CwMacroView MacroView() override;
+  void OnCwMessageEnded() override;
 
  private:
   CEntryView& view_;

@@ -1,6 +1,7 @@
 // The entry view's side of the key router: the router's state taken from the view, and each
 // router command carried out by the view's operation or the component that owns it.
 // Commands of components that the view does not reach yet do nothing.
+#include "keying/MessageKeyTable.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
@@ -27,6 +28,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.mode = state_.mode;
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
+  k.cqRepeatOn = cqRepeat_->on;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
   int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
@@ -85,12 +87,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
-        // F3: clearing the entry (its stopping steps come with the message keys).
-        case A::ClearAndStopSending:
-          v.ClearFoundState();  // the pending worked-before call and its flags
-          v.s_.keyer->ClearWorkedBeforeSent();
-          v.OnCancelButton();
-          break;
+        case A::ClearAndStopSending: v.ClearAndStopSending(); break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;
@@ -98,7 +95,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::TakeBackQtcOnlyQso: v.TakeBackQtcOnlyQso(); break;
         case A::CheckDupeAndShow: v.CheckDupeAndShow(0, 0, 1, 0); break;
         case A::SendCwAbbreviation: v.s_.keyer->SendCwAbbreviation(c.arg); break;
-        case A::OnSendNr: v.s_.keyer->OnSendNr(); break;
+        case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
         case A::PlayVoiceMessage: v.s_.keyer->PlayVoiceMessage(c.arg); break;
         case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
         case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;
@@ -113,13 +110,22 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnSendCq: v.OnSendCq(); break;
         case A::SendUr: v.SendUr(c.arg); break;
-        case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
-        // Esc: the keyer stops (CQ repeat, voice and recordings stop with their components);
-        // with EscCWStopMode 0 it is the cancel button.
-        case A::StopAllSending:
-          if (v.keySettings_.escCwStopMode == 0) v.OnCancelButton();
-          else v.s_.keyer->OnAbortSending();
-          break;
+        case A::OnAbortSending: v.OnAbortSending(); break;
+        case A::StopAllSending: v.StopAllSending(); break;
+        case A::OnCqButton: v.OnCqButton(); break;
+        case A::OnCqRepeat: v.OnCqRepeat(); break;
+        case A::StopCqRepeat: v.StopCqRepeat(); break;
+        case A::OnSendMy: v.SendMessageKey(MessageKey::kMy); break;
+        case A::OnSendB4: v.SendMessageKey(MessageKey::kB4); break;
+        case A::OnSendTu: v.SendMessageKey(MessageKey::kTu); break;
+        case A::OnSendCw1: v.SendMessageKey(MessageKey::kCw1); break;
+        case A::OnSendCw2: v.SendMessageKey(MessageKey::kCw2); break;
+        case A::OnSendCw3: v.SendMessageKey(MessageKey::kCw3); break;
+        case A::OnSendCw4: v.SendMessageKey(MessageKey::kCw4); break;
+        case A::SendCw5: v.SendMessageKey(MessageKey::kCw5); break;
+        case A::SendCw6: v.SendMessageKey(MessageKey::kCw6); break;
+        case A::SendCw7: v.SendMessageKey(MessageKey::kCw7); break;
+        case A::SendCw8: v.SendMessageKey(MessageKey::kCw8); break;
         case A::OnCwSpeedToggle: v.s_.keyer->OnCwSpeedToggle(); break;
         case A::OnCwFaster: v.s_.keyer->OnCwFaster(); break;
         case A::OnCwSlower: v.s_.keyer->OnCwSlower(); break;

@@ -58,6 +58,8 @@ struct CqRepeatState {
   int repeatsLeft = -1;  // [CurrentData] CQREPEATN − 1 when CQ repeat starts
   int passCounter = 0;   // alternate CQ
   int currentSide = 1;   // 1 or 2
+  int pause = 50;        // 0.1 s, [CurrentData] CQREPEAT10, read when CQ repeat starts
+  std::int64_t armedAtMs = -1;  // when the pause was last armed (steady ms); -1 never
 };
 
 // Settings the timers read (start-up values).

@@ -22,7 +22,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           break;
         case A::FocusCallBox: v.FocusCallBox(); break;
         case A::ClearNotice: v.window_->SetStatus(kCtlStatus2, "", StatusColour::Normal); break;
-        case A::OnAbortSending: v.s_.keyer->OnAbortSending(); break;
+        case A::OnAbortSending: v.OnAbortSending(); break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
         case A::OnSendCq: v.OnSendCq(); break;

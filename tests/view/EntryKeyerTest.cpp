@@ -1,6 +1,8 @@
 // The entry view with the software keyer: the speed keys, Esc and F5 reach the keyer; the
 // speed box, the title and the "速" button show the keyer's speed; the PTT key reads the
 // keyer's PTT flag; the view's timers reach the keyer.
+#include <sstream>
+
 #include "EntryViewFixture.h"
 #include "keying/KeyerRig.h"
 #include "view/EntryViewHosts.h"
@@ -166,6 +168,99 @@ TEST_F(EntryKeyerTest, TheTuneTimerAndTheRunModeSpeedReachTheKeyer) {
   EXPECT_EQ(rig.keyer->IsSending(), 0);
   view->TimerTarget().Run(TimerCommand{TimerAction::SetCwSpeed, 30});
   EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
+}
+
+
+// The run sequence through the view with the software keyer: the CQ button, a call, the
+// button, the exchange, the button; each step waits for the keyer's "message ended" notice.
+class EntryRunTest : public EntryKeyerTest {
+ protected:
+  void SetUp() override {
+    CwKeyerSettings s = PlainKeyerSettings();
+    s.cqMessage = "T";
+    s.messages.texts[kCwSlotCq] = "T";
+    s.messages.texts[kCwSlotUr] = "I";
+    s.messages.texts[kCwSlotMy] = "M";
+    s.messages.texts[kCwSlotNr] = "E";
+    s.messages.texts[kCwSlotCw1] = "S";
+    s.useMessages = true;
+    rig.Make(s);
+    EntryKeyerTest::SetUp();
+    view->SetTimerService(&rig.viewTimers);
+    view->State().runMode = 1;
+  }
+  void TearDown() override {
+    view->SetTimerService(nullptr);
+    EntryKeyerTest::TearDown();
+  }
+  // The elements keyed so far: '.' and '-' by length, a blank after a long silence.
+  std::string Elements() const {
+    std::string out;
+    long down = -1, lastUp = -1;
+    std::istringstream in(rig.path.Trace());
+    for (std::string tok; in >> tok;) {
+      if (tok.size() < 3 || tok[0] != 'K') continue;
+      const long t = std::stol(tok.substr(2));
+      if (tok[1] == '+') {
+        if (lastUp >= 0 && t - lastUp > 400) out += ' ';
+        down = t;
+      } else if (down >= 0) {
+        out += t - down >= 100 ? '-' : '.';
+        lastUp = t;
+        down = -1;
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(EntryRunTest, CqCallExchangeLogsOneQso) {
+  view->OnCqButton();
+  EXPECT_EQ(win.texts[kCtlCq], "UR");
+  rig.Run(3000);
+  Type(kCtlCallBox, "JA1ABC");
+  view->OnCqButton();
+  EXPECT_EQ(win.texts[kCtlCq], "UR");  // the UR message is still being keyed
+  rig.clock.AdvanceMs(1);
+  view->OnCqButton();  // a second press while the step waits sends nothing
+  rig.Run(3000);
+  EXPECT_EQ(win.texts[kCtlCq], "DE");
+  Type(kCtlNumberBox, "599 13");
+  view->OnCqButton();
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), "- .. --");
+  EXPECT_EQ(win.texts[kCtlCq], "UR");
+  ASSERT_EQ(doc.Log().size(), 1u);
+  EXPECT_EQ(std::string(doc.Log().back().GetCall()), "JA1ABC");
+}
+
+TEST_F(EntryRunTest, PlainKeyDoesNothingWhileTheKeyerSendsAndTheToolbarIsTheSameKey) {
+  view->OnCqButton();
+  rig.Run(10);
+  EXPECT_TRUE(Key(VK_F11));
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), "-");
+  EXPECT_TRUE(view->OnSendingCommand(32786));  // the toolbar's CW1
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), "- ...");
+  EXPECT_FALSE(view->OnSendingCommand(57600));
+}
+
+TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
+  ini.WriteInt("CurrentData", "CQREPEATN", 3);
+  ini.WriteInt("CurrentData", "CQREPEAT10", 50);
+  ViewTimerState timerState;
+  ViewTimers timers(rig.viewTimers, rig.clock, rig.queue, box, view->State(), view->TenMinuteTimer(), timerState,
+                    view->TimerTarget());
+  view->SetCqRepeatState(&timerState.cqRepeat);
+  EXPECT_TRUE(Key(VK_F5, kModCtrl));
+  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
+  for (int i = 0; i < 600; ++i) rig.Run(100);  // the notices are delivered as time goes on
+  EXPECT_EQ(Elements(), "- - -");
+  EXPECT_EQ(timerState.cqRepeat.on, 0);
+  EXPECT_EQ(win.texts[kCtlCq], "CQ");
+  view->SetCqRepeatState(nullptr);
+  rig.viewTimers.SetHandler(nullptr);
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ class KeyRouterInViewTest : public EntryViewTest {
 };
 
 TEST_F(KeyRouterInViewTest, RunModeCwEnterThroughTheView) {
-  // "J" counts as empty: UR goes back to CQ.
+  // "J" counts as empty: UR goes back to CQ, and the CQ button then calls CQ and shows UR.
   view->SetCqState(1);
   Type(kCtlCallBox, "J");
   EXPECT_TRUE(Key(VK_RETURN));
-  EXPECT_EQ(view->State().runButtonState, 0);
-  EXPECT_EQ(view->CqCaption(), "CQ");
+  EXPECT_EQ(view->State().runButtonState, 1);
+  EXPECT_EQ(view->CqCaption(), "UR");
 
   // A frequency changes the band and empties the Call box.
   Type(kCtlCallBox, "7.025");

@@ -30,6 +30,8 @@ class IKeyer {
   virtual void StartCwSend(const std::string& text, int firstElementFlag) = 0;
   // F5 in CW: the CQ message, unless a message is still being sent.
   virtual void OnSendCq() = 0;
+  // The call query (CALL_Q message), only while nothing is being sent.
+  virtual void SendCallQuery() {}
   // Esc, the stop button, the end of tuning: sending stops, the PTT tail runs.
   virtual void OnAbortSending() = 0;
   virtual void SetCwSpeed(int wpm) = 0;

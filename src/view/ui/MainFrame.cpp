@@ -157,6 +157,16 @@ void CMainFrame::BuildMenus() {
     connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
   }
 
+  // F4 is the CQ button (command 347) and Ctrl+F4 CQ repeat (command 32935): keys of the
+  // window with no menu item.
+  for (auto [command, keys] : {std::pair{347, "F4"}, std::pair{32935, "Ctrl+F4"}}) {
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
+  }
+
   QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));

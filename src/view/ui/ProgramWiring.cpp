@@ -337,8 +337,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
-    else if (command == frame_cmd::kAbortSending) keyer_->OnAbortSending();
-    else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
+    else if (view_->OnSendingCommand(command)) {
+    } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
   });
@@ -353,6 +353,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   keyer_->SetView(keyerView_.get());
   view_->SetTimerService(&timers_);
+  view_->SetCqRepeatState(&timerState_.cqRepeat);
   viewTimers_->StartViewTimers();
 }
 

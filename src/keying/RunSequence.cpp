@@ -1,0 +1,247 @@
+#include "keying/RunSequence.h"
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "view/services/IKeyer.h"
+
+namespace qbx {
+
+namespace {
+constexpr int kStateCq = 0, kStateUr = 1, kStateDe = 2;
+constexpr int kSlotMy = 2, kSlotNr = 4;
+constexpr std::size_t kRunningCallMax = 20;
+
+bool HasDot(const std::string& s) { return s.find('.') != std::string::npos; }
+}  // namespace
+
+RunSequenceSettings RunSequenceSettings::Read(const IniStore& ini) {
+  RunSequenceSettings s;
+  s.cqIfNoCall = ReadIntSetting(ini, "CurrentData", "CQifnoCall");
+  s.jMode = ReadIntSetting(ini, "CurrentData", "JMode");
+  s.dotNoGo = ReadIntSetting(ini, "CW", "dotNoGo");
+  s.dupeRecMode = ReadIntSetting(ini, "CurrentData", "DupeRecMode");
+  s.remFreq = ReadIntSetting(ini, "RIGCTL", "REMFREQ");
+  s.focusAfterCq = ReadIntSetting(ini, "CurrentData", "FocusAfterCQ");
+  s.cqRepeatN = ReadIntSetting(ini, "CurrentData", "CQREPEATN");
+  s.cqRepeat10 = ReadIntSetting(ini, "CurrentData", "CQREPEAT10");
+  s.escCwStopMode = ReadIntSetting(ini, "CurrentData", "EscCWStopMode");
+  return s;
+}
+
+RunSequence::RunSequence(IRunSequenceView& view, IKeyer& keyer, ITimerService& viewTimers, const IClock& clock,
+                         CqRepeatState& cqRepeat)
+    : view_(view), keyer_(keyer), timers_(viewTimers), clock_(clock), cq_(cqRepeat) {}
+
+bool RunSequence::NoCall(const std::string& call) const {
+  return call.empty() || (set_.jMode != 0 && call == "J");
+}
+
+void RunSequence::OnCqButton() {
+  if (!view_.IsCw()) return;  // the digital one-key sequence belongs to the digital link
+  if (!view_.RunMode() && set_.cqIfNoCall == 1 && view_.RunButtonState() == kStateUr && NoCall(view_.CallBox()))
+    view_.SetRunButtonState(kStateCq);
+
+  switch (view_.RunButtonState()) {
+    case kStateCq:
+      view_.FocusCallBox();
+      OnSendCq();
+      view_.SetRunButtonState(kStateUr);
+      break;
+    case kStateUr: UrStep(); break;
+    case kStateDe: {
+      if (keyer_.IsSending()) return;
+      const std::string call = view_.CallBox();
+      const std::string rcvd = view_.RcvdBox();
+      const bool differs = call != runningCall_;
+      if (differs && HasDot(call)) {
+        callConfirmed_ = 0;
+        view_.FocusCallBox();
+        view_.CheckDupeAndShow(0, 0, 1, 0);
+        view_.SendUr(0);
+        runningCall_ = call.substr(0, kRunningCallMax);
+        view_.SetRunButtonState(kStateDe);
+        return;
+      }
+      if (differs) callConfirmed_ = 1;
+      const bool incomplete = view_.CheckExchange() == -1 || HasDot(rcvd) || call.size() < 2;
+      if (incomplete) {
+        if (HasDot(call)) {
+          view_.FocusCallBox();
+          keyer_.SendCallQuery();
+        } else if (differs) {
+          callConfirmed_ = 0;  // the NR message's $q repeats the new call
+          view_.FocusNumberBox();
+          keyer_.SendMessageSlot(kSlotNr);
+          runningCall_ = call.substr(0, kRunningCallMax);
+          callConfirmed_ = 1;
+        } else {
+          view_.FocusNumberBox();
+          keyer_.SendMessageSlot(kSlotNr);
+        }
+        return;
+      }
+      if (HasDot(call)) {
+        view_.FocusCallBox();
+        keyer_.SendCallQuery();
+        return;
+      }
+      if (differs) callConfirmed_ = 0;  // the closing message's $q repeats the call
+      keyer_.SendMessageSlot(kSlotMy);
+      view_.FocusCallBox();
+      view_.SetRunButtonState(kStateUr);
+      if (set_.remFreq == 1) view_.WriteFrequencyRemarks();
+      view_.RegisterQso();
+      // The closing message took its text when it started: the next QSO begins confirmed.
+      callConfirmed_ = 1;
+      break;
+    }
+    default: break;
+  }
+}
+
+void RunSequence::UrStep() {
+  const std::string call = view_.CallBox();
+  runningCall_ = call.substr(0, kRunningCallMax);
+  if (call == ".") {
+    if (!keyer_.IsSending()) keyer_.StartCwSend("?", 1);
+    view_.FocusCallBox();
+    return;
+  }
+  if (call.size() < 2 && !view_.WorkedBeforePending()) return;
+  view_.FocusCallBox();
+  if (set_.dotNoGo == 1 && HasDot(call)) {
+    if (!keyer_.IsSending()) keyer_.StartCwSend("$c", 1);
+    view_.FocusCallBox();
+    return;
+  }
+  view_.SendUr(0);
+  if (wait_ != Wait::None) return;  // a step already waits for this keyer: it completes once
+  WaitOrGo(Wait::UrSent);
+}
+
+void RunSequence::AfterUrSent() {
+  callConfirmed_ = HasDot(view_.CallBox()) ? 0 : 1;
+  if (!callConfirmed_) {
+    view_.SetRunButtonState(kStateDe);
+    return;
+  }
+  if (set_.dupeRecMode == 0) {
+    view_.ClearWorkedBefore();
+    view_.FocusNumberBox();
+    view_.SetRunButtonState(kStateDe);
+  } else if (view_.WorkedBeforePending()) {
+    // A dupe gets the closing message and no QSO; the state stays UR.
+    view_.ClearWorkedBefore();
+    keyer_.SendMessageSlot(kSlotMy);
+    view_.FocusCallBox();
+  } else {
+    view_.FocusNumberBox();
+    view_.SetRunButtonState(kStateDe);
+  }
+}
+
+void RunSequence::OnSendCq() {
+  if (cq_.on && cq_.repeatsLeft < 0) return;  // a count that ran out sends no more
+  if (view_.IsCw()) {
+    view_.SwitchHeadphoneForTx(1);
+    keyer_.OnSendCq();  // sends only while nothing else is being sent
+    view_.RefocusCurrentBox();
+    if (wait_ == Wait::None || wait_ == Wait::CqEnd) WaitOrGo(Wait::CqEnd);
+  } else if (view_.IsPhone()) {
+    view_.PlayVoiceCq();
+    view_.RefocusCurrentBox();
+    // The voice keyer tells of no end yet: the pause runs from the start of the message.
+    AfterCqSent();
+  }
+}
+
+void RunSequence::AfterCqSent() {
+  view_.SwitchHeadphoneForTx(0);
+  if (set_.focusAfterCq == 1) {
+    view_.BringMainWindowToFront();
+    view_.FocusCallBox();
+  }
+  if (cq_.on) {
+    // The pause runs from the end of this call to the start of the next.
+    const int pause = std::max(0, set_.cqRepeat10);
+    cq_.pause = pause;
+    timers_.SetTimer(kTimerCqRepeat, std::max(1, pause * 100));
+    cq_.armedAtMs = clock_.NowMs();
+  }
+}
+
+void RunSequence::WaitOrGo(Wait w) {
+  if (keyer_.IsSending()) {
+    wait_ = w;
+    return;
+  }
+  wait_ = Wait::None;
+  if (w == Wait::UrSent) AfterUrSent();
+  else if (w == Wait::CqEnd) AfterCqSent();
+}
+
+void RunSequence::OnKeyerIdle() {
+  const Wait w = wait_;
+  wait_ = Wait::None;
+  if (w == Wait::UrSent) AfterUrSent();
+  else if (w == Wait::CqEnd) AfterCqSent();
+}
+
+void RunSequence::OnCqRepeat() {
+  view_.SetRunButtonState(view_.IsCw() ? kStateUr : kStateCq);
+  if (cq_.on) return;
+  cq_.on = 1;
+  cq_.repeatsLeft = set_.cqRepeatN - 1;
+  cq_.pause = set_.cqRepeat10;
+  view_.UpdateMainFrameTitle();
+  OnSendCq();
+}
+
+void RunSequence::CqRepeatOff() {
+  cq_.on = 0;
+  timers_.KillTimer(kTimerCqRepeat);
+  view_.UpdateMainFrameTitle();
+}
+
+void RunSequence::StopCqRepeat() {
+  if (!cq_.on && !timers_.IsRunning(kTimerCqRepeat)) return;
+  CqRepeatOff();
+}
+
+void RunSequence::OnAbortSending() {
+  CqRepeatOff();
+  if (view_.IsCw()) keyer_.OnAbortSending();
+  else view_.StopVoice();
+}
+
+void RunSequence::StopAllSending() {
+  cq_.on = 0;
+  cq_.repeatsLeft = -1;
+  view_.ClearSentHighlight();
+  timers_.KillTimer(kTimerCqRepeat);
+  wait_ = Wait::None;  // Esc ends a waiting sequence
+  if (set_.escCwStopMode == 0) {
+    view_.OnCancelButton();
+    return;
+  }
+  OnAbortSending();
+  view_.StopVoice();
+}
+
+void RunSequence::ClearAndStopSending() {
+  CqRepeatOff();
+  view_.ClearSentHighlight();
+  view_.ClearWorkedBefore();
+  if (set_.escCwStopMode == 1) {
+    view_.OnCancelButton();
+    return;
+  }
+  OnAbortSending();
+  view_.StopVoice();
+}
+
+}  // namespace qbx

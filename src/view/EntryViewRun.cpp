@@ -1,0 +1,118 @@
+// The entry view's side of the run sequence: the boxes, the state and the steps the
+// sequence reads and calls, and the commands that reach it.
+#include "keying/MessageKeyTable.h"
+#include "platform/Clock.h"
+#include "platform/IniStore.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+namespace {
+// The view's timers before the program's are attached: nothing is armed.
+class NoTimers : public ITimerService {
+ public:
+  void SetTimer(int, int) override {}
+  void KillTimer(int) override {}
+  bool IsRunning(int) const override { return false; }
+  void SetHandler(std::function<void(int)>) override {}
+};
+}  // namespace
+
+struct CEntryView::RunView : IRunSequenceView {
+  CEntryView& v;
+  explicit RunView(CEntryView& view) : v(view) {}
+  bool IsCw() const override { return v.state_.mode == kModeCW; }
+  bool IsPhone() const override { return IsPhoneMode(v.state_.mode); }
+  bool RunMode() const override { return v.state_.runMode != 0; }
+  std::string CallBox() const override { return v.Call(); }
+  std::string RcvdBox() const override { return v.Rcvd(); }
+  bool WorkedBeforePending() const override { return !v.workedBeforeText_.empty(); }
+  int CheckExchange() override {
+    return v.s_.scoring
+        ->CheckExchangeDispatch(v.state_.band, v.state_.mode, v.Call(), v.Rcvd(), v.Sent(), v.s_.clock->NowUtc())
+        .result;
+  }
+  int RunButtonState() const override { return v.state_.runButtonState; }
+  void SetRunButtonState(int state) override { v.SetCqState(state); }
+  void FocusCallBox() override { v.FocusCallBox(); }
+  void FocusNumberBox() override { v.FocusNumberBox(); }
+  void RefocusCurrentBox() override {
+    if (v.state_.currentBox == kBoxCall) v.FocusCallBox();
+    else if (v.state_.currentBox == kBoxNumber) v.FocusNumberBox();
+  }
+  void CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) override {
+    v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
+  }
+  void SendUr(int fromKey) override { v.SendUr(fromKey); }
+  void ClearWorkedBefore() override {
+    v.ClearFoundState();
+    v.s_.keyer->ClearWorkedBeforeSent();
+  }
+  void WriteFrequencyRemarks() override { v.AddFrequencyRemarks(); }
+  void RegisterQso() override { v.RegisterQso(0); }
+  void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
+  void OnCancelButton() override { v.OnCancelButton(); }
+  void PlayVoiceCq() override { v.s_.keyer->PlayVoiceMessage(0); }
+};
+
+RunSequence& CEntryView::Run() {
+  if (!run_) {
+    if (!runView_) runView_ = std::make_unique<RunView>(*this);
+    ITimerService* timers = viewTimers_;
+    if (!timers) {
+      if (!noTimers_) noTimers_ = std::make_unique<NoTimers>();
+      timers = noTimers_.get();
+    }
+    run_ = std::make_unique<RunSequence>(*runView_, *s_.keyer, *timers, *s_.clock, *cqRepeat_);
+  }
+  // The settings are read at every use: the dialogs change them while the program runs.
+  RunSequenceSettings set = RunSequenceSettings::Read(*s_.ini);
+  set.jMode = state_.jMode;
+  run_->SetSettings(set);
+  return *run_;
+}
+
+void CEntryView::SetCqRepeatState(CqRepeatState* cq) {
+  cqRepeat_ = cq ? cq : &ownCqRepeat_;
+  run_.reset();
+}
+
+void CEntryView::OnSendCq() { Run().OnSendCq(); }
+void CEntryView::OnCqButton() { Run().OnCqButton(); }
+void CEntryView::OnCqRepeat() { Run().OnCqRepeat(); }
+void CEntryView::StopCqRepeat() { Run().StopCqRepeat(); }
+void CEntryView::OnAbortSending() { Run().OnAbortSending(); }
+void CEntryView::StopAllSending() { Run().StopAllSending(); }
+void CEntryView::ClearAndStopSending() { Run().ClearAndStopSending(); }
+void CEntryView::SendMessageKey(MessageKey key) {
+  if (key == MessageKey::kCq) return OnSendCq();
+  if (key == MessageKey::kUr) return SendUr(1);
+  const MessageKeyRow& row = MessageKeyRowOf(key);
+  if (state_.mode == kModeCW) {
+    for (int slot = 0; slot < 14; ++slot) {
+      if (MessageKeyOfSlot(slot) == key) s_.keyer->SendMessageSlot(slot);
+    }
+  } else if (IsPhoneMode(state_.mode) && row.voiceFile >= 0) {
+    s_.keyer->PlayVoiceMessage(row.voiceFile);
+  } else {
+    return;
+  }
+  if (state_.currentBox == kBoxCall) FocusCallBox();
+  else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+}
+
+bool CEntryView::OnSendingCommand(int command) {
+  constexpr int kCqButton = 347, kCqRepeat = 32935, kAbort = 32789;
+  if (command == kCqButton) OnCqButton();
+  else if (command == kCqRepeat) OnCqRepeat();
+  else if (command == kAbort) OnAbortSending();
+  else if (const auto key = MessageKeyOfCommand(command)) SendMessageKey(*key);
+  else return false;
+  return true;
+}
+
+void CEntryView::OnKeyerIdle() {
+  if (run_) run_->OnKeyerIdle();
+}
+
+}  // namespace qbx
