@@ -30,18 +30,6 @@ std::optional<std::vector<std::string>> ListFileLines(const std::string& folder,
   return SplitLines(*text);
 }
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
 // The report part of a box: its first 2 (phone) or 3 characters.
 std::string ReportOf(std::string_view box, ModeCode mode) {
   return std::string(box.substr(0, std::min(box.size(), ExchangeReportLength(mode))));
@@ -205,7 +193,7 @@ int ExchangeAutoFill::AutoFillEuDxRegion(std::string_view call, std::string& box
   const std::optional<std::vector<std::string>> lines = ListFileLines(c_.programFolder, "EUDX.md");
   if (!lines) return 0;
   for (const std::string& line : *lines) {
-    const std::vector<std::string> w = Words(line);
+    const std::vector<std::string> w = SplitWords(line);
     if (w.empty() || w[0].size() > 16) continue;
     if (std::string_view(w[0]).substr(0, w[0].size() - 1) != prefix) continue;
     std::string region = w.size() > 1 ? w[1] : std::string();
@@ -233,7 +221,7 @@ int ReadRussiaOblast(const std::string& programFolder, std::string_view call, st
   const std::optional<std::vector<std::string>> lines = ListFileLines(programFolder, "Russia.md");
   if (!lines) return 0;
   for (const std::string& line : *lines) {
-    const std::vector<std::string> w = Words(std::string_view(line).substr(0, 1024));
+    const std::vector<std::string> w = SplitWords(std::string_view(line).substr(0, 1024));
     if (w.size() < 3) continue;
     const std::string& keys = w[2];
     for (std::size_t at = 0; at + 2 < keys.size() && keys[at + 2] == ','; at += 3) {
@@ -261,7 +249,7 @@ int ReadUkraineOblast(const std::string& programFolder, std::string_view call, s
   const std::optional<std::vector<std::string>> lines = ListFileLines(programFolder, "URDX.md");
   if (!lines) return 0;
   for (const std::string& line : *lines) {
-    const std::vector<std::string> w = Words(line);
+    const std::vector<std::string> w = SplitWords(line);
     if (w.size() >= 2 && w[1][0] == letter) {
       oblast = w[0];
       return 1;

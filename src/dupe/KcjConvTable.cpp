@@ -15,25 +15,13 @@ namespace {
 
 constexpr char kFileName[] = "KCJconv.md";
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
 // The (number, code) pairs of the file's lines; nothing when it cannot be read.
 std::optional<std::vector<std::pair<std::string, std::string>>> ReadPairs(const std::string& path) {
   const std::optional<std::string> text = ReadWholeFile(path);
   if (!text) return std::nullopt;
   std::vector<std::pair<std::string, std::string>> pairs;
   for (const std::string& line : SplitLines(*text)) {
-    const std::vector<std::string> w = Words(line);
+    const std::vector<std::string> w = SplitWords(line);
     if (w.size() < 2) continue;
     pairs.emplace_back(CutCp932(w[0], 19), CutCp932(w[1], 3));
   }

@@ -73,5 +73,7 @@ bool FileNameEqualNoCase(std::string_view a, std::string_view b);
 std::string LowerFileName(std::string_view name);
 // Splits a file's contents into lines; accepts CRLF and LF and a last line without newline.
 std::vector<std::string> SplitLines(std::string_view text);
+// The blank- or tab-separated words of a line.
+std::vector<std::string> SplitWords(std::string_view line);
 
 }  // namespace qbx
