@@ -37,7 +37,7 @@ bool EntryViewScoringHost::StateProvinceListPresent() const {
   return view_ && view_->StartupState().stateProvinceFile;
 }
 
-QsoList* EntryViewScoringHost::LogRecords() { return recount_.doc ? &recount_.doc->Log() : nullptr; }
+QsoList* EntryViewScoringHost::LogRecords() { return doc_ ? &doc_->Log() : nullptr; }
 
 void EntryViewScoringHost::RefreshAllWindows() {
   if (view_) view_->RefreshAllWindows();

@@ -22,15 +22,15 @@ class EntryViewScoringHost : public IScoringHost {
   EntryViewScoringHost(const ViewSettings& settings, IMessageBox& box, std::string folder, IEntityLookup& entities)
       : settings_(settings), box_(box), folder_(std::move(folder)), entities_(entities) {}
   void Bind(CEntryView* view) { view_ = view; }
-  // What the recount needs of the program: the log, the wait cursor, and what follows when
-  // the recount gave QSOs the zero-point mark (the log edited, the start-up run again).
+  // What the recount needs of the program besides the log (BindLog): the wait cursor, and
+  // what follows when the recount gave QSOs the zero-point mark (the log edited, the start-up
+  // run again).
   struct RecountLinks {
-    ILogDocument* doc = nullptr;
     std::function<void(bool)> waitCursor;
     std::function<void()> qsosMarked;
   };
   void SetRecountLinks(RecountLinks links) { recount_ = std::move(links); }
-  // The log and the dupe check's call index, for the rules that look back at earlier QSOs.
+  // The log (recounted, and looked back at by the rules) and the dupe check's call index.
   void BindLog(ILogDocument* doc, const LogDupeCheck* dupe) {
     doc_ = doc;
     dupe_ = dupe;

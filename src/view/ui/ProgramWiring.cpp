@@ -237,8 +237,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   scoringHost_->Bind(view_.get());
-  scoringHost_->SetRecountLinks({&documentLog_,
-                                 [](bool on) {
+  scoringHost_->SetRecountLinks({[](bool on) {
                                    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
                                    else QApplication::restoreOverrideCursor();
                                  },
