@@ -29,7 +29,7 @@ int CEntryView::OnWindowMessage(const PostedMessage& msg) {
     case WM_TELNET_LINE_CLICK: return OnTelnetLineClick(static_cast<int>(msg.wParam), msg.payload);
     case WM_TOGGLE_DUPE_UTC:
       if (links_.toggleDupeUtc) links_.toggleDupeUtc();
-      return 0;
+      return 1;
     case WM_FREQLIST_ROW_CALL: s_.cluster->TakeFreqListRowCall(static_cast<int>(msg.lParam)); return 0;
     case WM_MMVARI_RXCHAR: s_.digital->OnMmvariMessage(msg.wParam, msg.lParam, msg.payload); return 0;
     case WM_MODE_SELECT: OnModeBoxClick(); return 0;

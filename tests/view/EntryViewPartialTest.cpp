@@ -195,5 +195,30 @@ TEST_F(EntryViewPartialTest, KcjContestsTakeTheCodeOfTheRowsNumber) {
   EXPECT_TRUE(box.shown().empty());
 }
 
+TEST_F(EntryViewPartialTest, KenconvTakesTheContestsNormalisedExchange) {
+  settings.contest = 1;
+  settings.kenconv = 1;
+  MakeWithDatabase();
+  view->State().contest = 1;
+  dupe->AttachExchangeConversion(nullptr, nullptr, [this] { return view->State().contest; });
+  dupe->AttachNormalizeFiles(folder.path(), [] { return std::string(); });
+  // A database holding a city number with its power letter.
+  folder.Write("city.pck", "JA1ABC 1001H\r\nJA1ABD 18\r\n");
+  files.Answer(folder.File("city.pck"));
+  check.OpenPartialCheckFile(1, "JA1AB");
+  ASSERT_EQ(window.rows.size(), 2u);
+  struct Case { int row; const char* box; };
+  const Case cases[] = {
+      {0, "59910"},  // 1001H: the area number of the city
+      {1, "599"},    // 18: not an area number, refused
+  };
+  for (const Case& c : cases) {
+    window.selected = c.row;
+    view->SetBoxText(kCtlNumberBox, "599");
+    view->CopyPartialRowToEntry();
+    EXPECT_EQ(view->BoxText(kCtlNumberBox), c.box) << c.row;
+  }
+}
+
 }  // namespace
 }  // namespace qbx

@@ -138,4 +138,28 @@ int LogDupeCheck::PredictExchangeFromEntity(const std::string& call, const std::
   return qbx::PredictExchangeFromEntity(*entities_, *kcj_, contest_ ? contest_() : 0, call, exchange, out);
 }
 
+void LogDupeCheck::AttachNormalizeFiles(std::string programFolder, std::function<std::string()> userListPath) {
+  normalizeFolder_ = std::move(programFolder);
+  userListPath_ = std::move(userListPath);
+  normalizeAttached_ = true;
+}
+
+NormalizeContext LogDupeCheck::NormalizeContextFor(BandCode band) const {
+  NormalizeContext c;
+  c.contest = contest_ ? contest_() : 0;
+  c.band = band;
+  c.programFolder = normalizeFolder_;
+  if (userListPath_) c.userListPath = userListPath_();
+  c.entities = entities_;
+  c.kcj = kcj_;
+  return c;
+}
+
+int LogDupeCheck::NormalizeExchange(const std::string& exchange, BandCode band, const std::string& call,
+                                    std::string& out) {
+  out.clear();
+  if (!normalizeAttached_) return 0;
+  return qbx::NormalizeExchange(NormalizeContextFor(band), exchange, call, out);
+}
+
 }  // namespace qbx

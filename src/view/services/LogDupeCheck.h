@@ -1,8 +1,8 @@
 // The dupe check of the entry view on the log: the dupe search with the contest's rules, the
 // worked-before line and the QSO cache; the partial-check part answers through the attached
 // partial check (as the null dupe check does without one). The exchange conversions of a
-// pick answer through the attached KCJ table and entity lookup; the contest normalisation of
-// a pick still refuses as the null dupe check does.
+// pick answer through the attached KCJ table and entity lookup, the contest normalisation of
+// a pick through the contest's rule with the list files of the program folder.
 //
 // The call index is rebuilt from the message queue right after a change it cannot follow
 // (an edit, a sort, another log), not inside the operator's next keystroke; a check that
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dupe/DupeSearchIndex.h"
+#include "dupe/ExchangeNormalize.h"
 #include "dupe/QsoCache.h"
 #include "dupe/WorkedBefore.h"
 #include "platform/WindowServices.h"
@@ -74,6 +75,13 @@ class LogDupeCheck : public NullDupeCheck {
   void AttachExchangeConversion(KcjConvTable* kcj, IEntityLookup* entities, std::function<int()> contest);
   int LoadKcjConvTable() override;
   int PredictExchangeFromEntity(const std::string& call, const std::string& exchange, std::string& out) override;
+  // Where the normalisation finds its list files, and the user-defined contest's list file
+  // (read at each use). Without them every exchange is refused.
+  void AttachNormalizeFiles(std::string programFolder, std::function<std::string()> userListPath);
+  // What the normalisation of an exchange on this band reads now.
+  NormalizeContext NormalizeContextFor(BandCode band) const;
+  int NormalizeExchange(const std::string& exchange, BandCode band, const std::string& call,
+                        std::string& out) override;
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
@@ -97,6 +105,9 @@ class LogDupeCheck : public NullDupeCheck {
   KcjConvTable* kcj_ = nullptr;
   IEntityLookup* entities_ = nullptr;
   std::function<int()> contest_;
+  std::string normalizeFolder_;
+  std::function<std::string()> userListPath_;
+  bool normalizeAttached_ = false;
   std::vector<CQsoData> partialLog_;
 };
 

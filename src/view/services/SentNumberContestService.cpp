@@ -117,6 +117,22 @@ int SentNumberContestService::FillExchangeFromPreviousQso(const std::string& cal
   return OnReceivedBox([&](std::string& box) { return Fills().FillExchangeFromPreviousQso(EarlierQso(call), box); });
 }
 
+void SentNumberContestService::SetPartialFill(std::function<const PartialEntries*()> entries,
+                                              std::function<NormalizeContext(BandCode)> context) {
+  partialEntries_ = std::move(entries);
+  normalizeContext_ = std::move(context);
+}
+
+int SentNumberContestService::AutoFillExchangeFromPck(const std::string& call) {
+  if (!partialEntries_ || !normalizeContext_) return 0;
+  const PartialEntries* entries = partialEntries_();
+  if (entries == nullptr || entries->empty()) return 0;
+  return OnReceivedBox([&](std::string& box) {
+    return qbx::AutoFillExchangeFromPck(normalizeContext_(view_->State().band), *entries, call, box,
+                                        view_->State().mode);
+  });
+}
+
 int SentNumberContestService::AutoFillCqZone(const std::string& call) {
   return OnReceivedBox([&](std::string& box) { return Fills().AutoFillCqZone(call, box); });
 }

@@ -7,12 +7,14 @@
 // construction); until then every operation does nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "contest/ExchangeAutoFill.h"
 #include "contest/IaruHqList.h"
 #include "contest/SentNumberKeeper.h"
+#include "dupe/ExchangeNormalize.h"
 #include "view/services/CatalogueContestService.h"
 
 namespace qbx {
@@ -41,8 +43,13 @@ class SentNumberContestService : public CatalogueContestService, private ISentNu
   // What the exchange fills read besides the view: the program folder with the list files,
   // the entity lookup and the QSO cache (null: no entities, the log is walked).
   void SetFillLinks(const std::string& programFolder, IEntityLookup* entities, const QsoCache* cache);
+  // The partial-check database the received-box prediction reads (null: none) and the
+  // normalisation of its exchanges on a band.
+  void SetPartialFill(std::function<const PartialEntries*()> entries,
+                      std::function<NormalizeContext(BandCode)> context);
   // The fills of the received box; each returns 1 when it handled the box.
   int FillExchangeFromPreviousQso(const std::string& call) override;
+  int AutoFillExchangeFromPck(const std::string& call) override;
   int AutoFillCqZone(const std::string& call) override;
   int AutoFillZone(const std::string& call) override;
   int AutoFillRussianOblast(const std::string& call) override;
@@ -75,6 +82,8 @@ class SentNumberContestService : public CatalogueContestService, private ISentNu
   IEntityLookup* entities_ = nullptr;
   const QsoCache* cache_ = nullptr;
   std::optional<IaruHqList> iaruHq_;
+  std::function<const PartialEntries*()> partialEntries_;
+  std::function<NormalizeContext(BandCode)> normalizeContext_;
 };
 
 }  // namespace qbx

@@ -181,6 +181,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(forBackup, 33253, U("名前を付けて保存"));
   AddMenuCommand(other, 33247, U("設定値(iniファイル)の復元"));
   other->addSeparator();
+  AddMenuCommand(other, 33010, U("Dupeの場合CWを優先にする"));
+  AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));
+  AddMenuCommand(other, 33419, U("入力済みデータのDupe確認(最後のQSO有効)"));
+  other->addSeparator();
   AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
   AddMenuCommand(other, 32831, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
   other->addSeparator();

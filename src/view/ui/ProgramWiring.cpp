@@ -104,6 +104,10 @@ class ProgramLinks : public IViewStartupLinks {
     if (progress_) progress_->Close();
   }
   void SetProgress(ProgressWindowHolder* progress) { progress_ = progress; }
+  void ResetKcjConversion() override {
+    if (kcj_) kcj_->Reset();
+  }
+  void SetKcjTable(KcjConvTable* kcj) { kcj_ = kcj; }
 
  private:
   std::string folder_;
@@ -118,6 +122,7 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> closeLookup_;
   std::shared_ptr<const DxccMdTable> countries_;
   ProgressWindowHolder* progress_ = nullptr;
+  KcjConvTable* kcj_ = nullptr;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -254,6 +259,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     if (view_->Settings().beepMode == 1) QApplication::beep();
   });
   dupe_.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return view_->State().contest; });
+  dupe_.AttachNormalizeFiles(folder_, [this] { return ReadTextSetting(ini_, "CurrentData", "MultiUSERTEST"); });
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
@@ -277,6 +283,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         [this] { keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_); },
         [this] { other_->Lookup().CloseLookupProgram(); });
     own->SetProgress(&progress_);
+    own->SetKcjTable(kcj_.get());
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -327,6 +334,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   editDialog_ = std::make_unique<QtQsoEditDialog>(box_, form_);
   view_->AttachQsoEditDialog(editDialog_.get());
   WirePartialCheck();
+  WireDupeRecheck();
   WireViewMessages();
   frameView_->SetShutDown([this] { ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
@@ -337,6 +345,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (view_->OnSendingCommand(command)) {
+    } else if (dupeCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
@@ -447,6 +456,8 @@ void QuelbrixProgram::WirePartialCheck() {
   });
   partial_ = std::make_unique<PartialCheck>(partialWindow_, dialog_, partialMergeDialog_, *partialSettings_, box_);
   dupe_.AttachPartial(partial_.get());
+  contest_.SetPartialFill([this] { return &partial_->List().entries(); },
+                          [this](BandCode band) { return dupe_.NormalizeContextFor(band); });
   PartialCommandLinks links;
   links.callText = [this] { return CutCp932(view_->BoxText(kCtlCallBox), kPartialCallMax); };
   links.mergeContext = [this] {
@@ -463,6 +474,22 @@ void QuelbrixProgram::WirePartialCheck() {
   partialCommands_ = std::make_unique<PartialCheckCommands>(*partial_, std::move(links));
 }
 
+void QuelbrixProgram::WireDupeRecheck() {
+  DupeRecheckLinks links;
+  links.log = [this]() -> QsoList& { return documentLog_.Log(); };
+  links.contest = [this] { return view_->State().contest; };
+  links.dupeMode = [this] { return view_->State().dupeMode; };
+  links.settings = [this] { return CurrentDupeSettings(); };
+  links.index = [this] { return dupe_.IndexInStep() ? &dupe_.CallIndex() : nullptr; };
+  links.logEdited = [this] {
+    documentLog_.SetModified();
+    dupe_.OnLogEdited();
+  };
+  links.rerunInitialUpdate = [this] { OnInitialUpdate(); };
+  links.showLastRow = [this] { form_->ShowLastQsoRow(); };
+  dupeCommands_ = std::make_unique<DupeRecheckCommands>(box_, std::move(links));
+}
+
 void QuelbrixProgram::WireViewMessages() {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   queue_.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
@@ -475,6 +502,14 @@ void QuelbrixProgram::WireViewMessages() {
     form_->ShowLastQsoRow();
   };
   links.addPartialFile = [this] { partialCommands_->OnAddPartialFile(); };
+  // Both live copies of DupeUTC and the clock's follow the key.
+  links.toggleDupeUtc = [this] {
+    const int utc = ToggleDupeUtc(settings_.entry.currentData.DupeUTC, ini_);
+    settings_.entry.currentData.DupeUTC = utc;
+    view_->Settings().dupeUtc = utc;
+    timerState_.settings.dupeUtc = utc;
+    view_->FillQsoList();
+  };
   links.userContestChooser = [this] { selectFlow_->ShowUserContestFileDialog(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
   links.openPartialFile = [this] { partialCommands_->OnCommand(partial_cmd::kFileLoad); };

@@ -43,6 +43,7 @@
 #include "view/ProgressWindow.h"
 #include "view/ui/ProgressFileDialog.h"
 #include "view/services/DocumentLog.h"
+#include "view/DupeRecheckCommands.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
 
@@ -129,15 +130,17 @@ class QuelbrixProgram {
   void OnContestButton();
   // The current contest's CW message file into the keyer; the contest, or -1.
   int LoadCwMessageFile();
+  // The dupe settings the worked-before line reads now.
+  DupeSettings CurrentDupeSettings() const;
 
  private:
   class StartupForm;
-  DupeSettings CurrentDupeSettings() const;
   ViewStartupContext StartupContext();
   void WireContestSelection();
   void WireLogExports();
   void WirePrinting();
   void WirePartialCheck();
+  void WireDupeRecheck();
   void WireViewMessages();
   // WM_LOAD_USER_CONTEST: with wParam 1 the chosen user-defined contest is loaded.
   void OnLoadUserContest(std::int64_t wParam);
@@ -191,6 +194,7 @@ class QuelbrixProgram {
   DefaultPartialMergeDialog partialMergeDialog_;
   std::unique_ptr<PartialCheck> partial_;
   std::unique_ptr<PartialCheckCommands> partialCommands_;
+  std::unique_ptr<DupeRecheckCommands> dupeCommands_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
   std::unique_ptr<KcjConvTable> kcj_;

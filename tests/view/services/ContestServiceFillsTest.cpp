@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dupe/EntityInfo.h"
+#include "dupe/PartialCheckList.h"
 #include "dupe/QsoCache.h"
 #include "fakes/MemoryLogDocument.h"
 #include "platform/Clock.h"
@@ -118,6 +119,44 @@ TEST_F(ContestServiceFillsTest, OrderAndSwitchesOfTheFills) {
   EXPECT_EQ(Check("DL2X.Z", "599"), "599");
   view->Settings().dotNoGo = 0;
   EXPECT_EQ(Check("DL2X.Z", "599"), "59914");
+}
+
+TEST_F(ContestServiceFillsTest, TheDatabaseFillBetweenTheEarlierQsoAndTheZone) {
+  Log("DL1ABC", kBand14, kModeCW, "59916");
+  Log("DL3.BC", kBand14, kModeCW, "59917");
+  PartialCheckList database;
+  database.LoadText("DL1ABC 15\nDL2XYZ 15\nDL2X.Z 15\nDL4ABC 77\nDL4ABC 18\n", true, true);
+  settings.contest = 7;
+  settings.kenPckAuto = 1;
+  Make();
+  contest.SetPartialFill([&] { return &database.entries(); }, [&](BandCode band) {
+    NormalizeContext c;
+    c.contest = view->State().contest;
+    c.band = band;
+    c.programFolder = folder.path();
+    return c;
+  });
+  view->State().mode = kModeCW;
+  struct Case {
+    int kenPckAuto, dotNoGo, enterKeyMode;
+    const char* call;
+    const char* box;
+  };
+  const Case cases[] = {
+      {1, 0, 0, "DL1ABC", "59916"},  // the earlier QSO first ends the chain
+      {1, 0, 0, "DL2XYZ", "59915"},  // then the database, before the zone
+      {1, 0, 0, "DL4ABC", "59918"},  // the first usable entry: 77 is no CQ zone
+      {0, 0, 0, "DL2XYZ", "59914"},  // without KenPckAuto the zone
+      {1, 1, 0, "DL2X.Z", "599"},    // a dot: neither the database nor the zone
+      {1, 1, 0, "DL3.BC", "59917"},  // the earlier-QSO fill does not test for the dot
+      {1, 1, 1, "DL2X.Z", "59914"},  // EnterKeyMode: only the database skips it here
+  };
+  for (const Case& c : cases) {
+    view->Settings().kenPckAuto = c.kenPckAuto;
+    view->Settings().dotNoGo = c.dotNoGo;
+    view->Settings().enterKeyMode = c.enterKeyMode;
+    EXPECT_EQ(Check(c.call, "599"), c.box) << c.call << " " << c.kenPckAuto << c.dotNoGo << c.enterKeyMode;
+  }
 }
 
 TEST_F(ContestServiceFillsTest, TheReceivedExchangeIsNormalisedWhenLogged) {
