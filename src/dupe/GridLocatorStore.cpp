@@ -61,22 +61,39 @@ std::string FileText(const GridLocatorRows& rows) {
 }  // namespace
 
 GridLocatorRows ReadGridLocatorText(std::string_view text, std::size_t limit, int locatorWord) {
-  GridLocatorRows rows;
+  // The words are taken as views into the text and sorted as views; rows are made at the end.
+  struct Pair {
+    std::string_view call, locator;
+  };
+  std::vector<Pair> pairs;
   std::size_t at = 0;
-  while (at < text.size() && rows.size() < limit) {
+  while (at < text.size() && pairs.size() < limit) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, std::min(end - at, kLineMax));
+    const std::string_view line = text.substr(at, std::min(end - at, kLineMax));
     at = end + 1;
-    const std::vector<std::string_view> words = Words(line, static_cast<std::size_t>(locatorWord) + 1);
-    if (words.empty()) continue;
-    GridLocatorRow row;
-    row.call = CutCp932(words[0], kGridCallMax);
-    if (words.size() > static_cast<std::size_t>(locatorWord))
-      row.locator = CutCp932(words[static_cast<std::size_t>(locatorWord)], kGridLocatorMax);
-    rows.push_back(std::move(row));
+    Pair p;
+    int word = 0;
+    std::size_t i = 0;
+    while (i < line.size() && word <= locatorWord) {
+      while (i < line.size() && IsBlank(line[i])) ++i;
+      const std::size_t start = i;
+      while (i < line.size() && !IsBlank(line[i])) ++i;
+      if (i == start) break;
+      const std::string_view w = line.substr(start, i - start);
+      if (word == 0) p.call = w.substr(0, SjisSafeCutLength(w, kGridCallMax));
+      else if (word == locatorWord) p.locator = w.substr(0, SjisSafeCutLength(w, kGridLocatorMax));
+      ++word;
+    }
+    if (!p.call.empty()) pairs.push_back(p);
   }
-  SortKeepingLast(rows);
+  std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.call < b.call; });
+  GridLocatorRows rows;
+  rows.reserve(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (i + 1 < pairs.size() && pairs[i + 1].call == pairs[i].call) continue;  // the last line wins
+    rows.push_back({std::string(pairs[i].call), std::string(pairs[i].locator)});
+  }
   return rows;
 }
 

@@ -136,6 +136,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(checkList, logio_cmd::kCheckListJst, U("JST"));
   AddMenuCommand(checkList, logio_cmd::kCheckListUtc, U("UTC"));
   AddMenuCommand(output, logio_cmd::kStationsWithoutGl, U("GLの無い局TXT 出力"));
+  QMenu* gridFile = output->addMenu(U("Grid Locatorファイル作成"));
+  AddMenuCommand(gridFile, 33396, U("QUELBRIX付属のGLデータを追加"));
+  AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
+  AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
   output->addSeparator();
   AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));

@@ -108,6 +108,13 @@ class ProgramLinks : public IViewStartupLinks {
     if (kcj_) kcj_->Reset();
   }
   void SetKcjTable(KcjConvTable* kcj) { kcj_ = kcj; }
+  void LoadGridLocatorDb() override {
+    if (grid_) grid_->LoadGridLocatorDb();
+  }
+  void LoadEntityLocators() override {
+    if (grid_) grid_->LoadEntityLocators();
+  }
+  void SetGridStore(GridLocatorStore* grid) { grid_ = grid; }
 
  private:
   std::string folder_;
@@ -123,6 +130,7 @@ class ProgramLinks : public IViewStartupLinks {
   std::shared_ptr<const DxccMdTable> countries_;
   ProgressWindowHolder* progress_ = nullptr;
   KcjConvTable* kcj_ = nullptr;
+  GridLocatorStore* grid_ = nullptr;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -259,6 +267,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     if (view_->Settings().beepMode == 1) QApplication::beep();
   });
   dupe_.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return view_->State().contest; });
+  // The call-lookup program's "G:" text and the rotator's bearing have no link yet.
+  gridStore_ = std::make_unique<GridLocatorStore>(folder_, box);
+  gridStore_->SetLinks({[this] { return settings_.entry.currentData.qrzcom; },
+                        [this] { return settings_.entry.currentData.rotator; }, {}, {}});
   dupe_.AttachNormalizeFiles(folder_, [this] { return ReadTextSetting(ini_, "CurrentData", "MultiUSERTEST"); });
   logHost_.Bind(*view_, dupe_);
   dupe_.RebuildThroughQueue(queue_);
@@ -284,6 +296,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         [this] { other_->Lookup().CloseLookupProgram(); });
     own->SetProgress(&progress_);
     own->SetKcjTable(kcj_.get());
+    own->SetGridStore(gridStore_.get());
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -345,7 +358,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (view_->OnSendingCommand(command)) {
-    } else if (dupeCommands_->OnCommand(command)) {
+    } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
@@ -488,6 +501,12 @@ void QuelbrixProgram::WireDupeRecheck() {
   links.rerunInitialUpdate = [this] { OnInitialUpdate(); };
   links.showLastRow = [this] { form_->ShowLastQsoRow(); };
   dupeCommands_ = std::make_unique<DupeRecheckCommands>(box_, std::move(links));
+  GridLocatorCommandLinks grid;
+  grid.log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  grid.contest = [this] { return view_->State().contest; };
+  grid.noReport = [this] { return IsNoReportContest(view_->State().contest) != 0; };
+  grid.beep = [] { QApplication::beep(); };
+  gridCommands_ = std::make_unique<GridLocatorCommands>(*gridStore_, dialog_, box_, std::move(grid));
 }
 
 void QuelbrixProgram::WireViewMessages() {

@@ -44,6 +44,8 @@
 #include "view/ui/ProgressFileDialog.h"
 #include "view/services/DocumentLog.h"
 #include "view/DupeRecheckCommands.h"
+#include "view/GridLocatorCommands.h"
+#include "dupe/GridLocatorStore.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
 
@@ -130,6 +132,7 @@ class QuelbrixProgram {
   void OnContestButton();
   // The current contest's CW message file into the keyer; the contest, or -1.
   int LoadCwMessageFile();
+  GridLocatorStore& GridLocators() { return *gridStore_; }
   // The dupe settings the worked-before line reads now.
   DupeSettings CurrentDupeSettings() const;
 
@@ -195,6 +198,8 @@ class QuelbrixProgram {
   std::unique_ptr<PartialCheck> partial_;
   std::unique_ptr<PartialCheckCommands> partialCommands_;
   std::unique_ptr<DupeRecheckCommands> dupeCommands_;
+  std::unique_ptr<GridLocatorStore> gridStore_;
+  std::unique_ptr<GridLocatorCommands> gridCommands_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
   std::unique_ptr<KcjConvTable> kcj_;

@@ -88,5 +88,38 @@ TEST_F(ProgramDupeRecheck, TheTimeBoxsToggleSwitchesTheListAndTheKey) {
   }
 }
 
+TEST_F(ProgramDupeRecheck, TheLogsLocatorsGoIntoTheUsersGlFile) {
+  WriteSettings("[CurrentData]\r\nMulti=63\r\nAutoTimeSel=0\r\n");
+  CQsoData q;
+  q.SetCall("JA1ABC");
+  q.SetBand(kBand7);
+  q.SetMode(kModeSSB);
+  q.SetSent("59PM95");
+  q.SetRcvd("59JO30");
+  q.SetTime(1700000000);
+  LogHeader header;
+  header.entry.contest = 63;
+  header.entry.band = kBand7;
+  header.entry.mode = kModeSSB;
+  const std::optional<std::string> bytes = BuildLogFile(QsoList{q}, header, '8');
+  ASSERT_TRUE(bytes.has_value());
+  ASSERT_TRUE(WriteFileAtomic(folder.File("grid.lg8"), *bytes));
+  StartProgram(folder.File("grid.lg8"));
+  ASSERT_EQ(program->View().State().contest, 63);
+  box.Clear();
+  QAction* extract = program->Frame().MenuAction(33324);
+  ASSERT_NE(extract, nullptr);
+  EXPECT_EQ(extract->text().toStdString(), "現データからGLを抽出して追加");
+  extract->trigger();
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("1個のGrid Locatorデータを追加しました"));
+  const std::optional<std::string> mine = ReadWholeFile(folder.File("quelbrMy.gl"));
+  ASSERT_TRUE(mine.has_value());
+  EXPECT_NE(mine->find("JA1ABC\tJO30\r\n"), std::string::npos) << *mine;
+  std::string locator;
+  EXPECT_EQ(program->GridLocators().LookupGridLocator("JA", locator, "JA1ABC"), 1);
+  EXPECT_EQ(locator, "JO30");
+}
+
 }  // namespace
 }  // namespace qbx
