@@ -254,7 +254,7 @@ TEST_F(EntryTelnetClickTest, MessagesReachTheirHandlers) {
       {WM_RTTY_CLOSE, 0, 0, "OnCloseRttyWindows()", nullptr, 0},
       {WM_FREQLIST_TAKE, 0, 0, "TakeFreqListSelection()", nullptr, 0},
       {WM_ADD_PARTIAL_FILE, 0, 0, nullptr, "addPartial", 1},
-      {WM_TOGGLE_DUPE_UTC, 0, 0, nullptr, "dupeUtc", 0},
+      {WM_TOGGLE_DUPE_UTC, 0, 0, nullptr, "dupeUtc", 1},
       {WM_FREQLIST_ROW_CALL, 0, 7, "TakeFreqListRowCall(7)", nullptr, 0},
       {WM_MMVARI_RXCHAR, 0x8004, 1, "OnMmvariMessage(32772,1)", nullptr, 0},
       {WM_RTTY_PANE_SCROLL, 0, 0, "OnRttyPaneMessage(1051)", nullptr, 0},
