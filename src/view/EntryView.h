@@ -17,6 +17,7 @@
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
+#include "view/LogChangeGate.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/ViewStartup.h"
@@ -30,6 +31,7 @@ namespace qbx {
 
 class IEntryPickers;
 class IQsoEditDialog;
+struct QsoEditContext;
 struct CwMacroView;
 
 // The entry form's current state.
@@ -219,12 +221,16 @@ class CEntryView : public IQsoListMenuTarget {
   // Commands 32849, 32870 and the double click of a list row: the edit of the QSO the first
   // selected row shows.
   void OnEditOneQso();
+  // Commands 32850, 32871: the edit of every selected QSO; 33094: the selected QSOs marked as
+  // dupes (EntryViewEditSeveral.cpp).
+  void OnEditSeveralQsos() override;
+  void OnMarkSelectedAsDupe() override;
+  // Log changes from other sources pass this gate; the QSO edits hold it while they run.
+  LogChangeGate& LogChanges() { return logGate_; }
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }
   // The operations below belong to components that are not part of the view yet: nothing.
-  void OnEditSeveralQsos() override {}
-  void OnMarkSelectedAsDupe() override {}
   void OnOtherBandMultiCheck() override {}
   void OnSpotSelectedQso() override {}
   void PlayQsoRecording() override {}
@@ -351,6 +357,14 @@ class CEntryView : public IQsoListMenuTarget {
   void TelnetCallSteps(const PendingTelnetClick& t);
   void RefocusByEntryBox();
   struct RunView;
+  // The QSO edits' shared steps (EntryViewEditQso.cpp, EntryViewEditSeveral.cpp).
+  QsoEditContext EditContext() const;
+  std::optional<QsoPos> FindOtherDupe(const CQsoData& qso);
+  int AskDupeChoice(QsoPos found);
+  void WriteEditSetting(const char* section, const char* key, int value);
+  void AfterQsosEdited();
+  void RefreshAfterQsoEdits();
+  std::vector<int> SelectedInLogOrder();
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -378,6 +392,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
   IQsoEditDialog* editDialog_ = nullptr;
+  LogChangeGate logGate_;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
   IMessageQueue* queue_ = nullptr;

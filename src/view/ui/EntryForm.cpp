@@ -305,6 +305,12 @@ void CEntryForm::ShowLastQsoRow() { list_->ScrollToLastRow(); }
 
 int CEntryForm::FirstSelectedQsoNumber() { return list_->FirstSelectedQsoNumber(); }
 
+std::vector<int> CEntryForm::SelectedQsoNumbers() { return list_->SelectedQsoNumbers(); }
+
+void CEntryForm::SelectQsoNumbers(const std::vector<int>& numbers) { list_->SelectQsoNumbers(numbers); }
+
+void CEntryForm::ShowQsoRow(int row) { list_->ScrollToRow(row); }
+
 void CEntryForm::Beep() { QApplication::beep(); }
 
 }  // namespace qbx
