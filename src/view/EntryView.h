@@ -225,6 +225,19 @@ class CEntryView : public IQsoListMenuTarget {
   // dupes (EntryViewEditSeveral.cpp).
   void OnEditSeveralQsos() override;
   void OnMarkSelectedAsDupe() override;
+  // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
+  // keys: the button's text and a blank appended to the remarks box (EntryViewRemarks.cpp).
+  void OnRemarkButton(int index);
+  // "個人局" and the club's operator names ([CLUB] OP1-OP30, the empty ones left out).
+  std::vector<std::string> OperatorChoices() const;
+  // The entry form's operator combo filled with them.
+  void FillOperatorCombo() { window_->SetOperatorItems(OperatorChoices()); }
+  void OnRemarkQsl() { OnRemarkButton(0); }
+  void OnRemarkJarl() { OnRemarkButton(1); }
+  void OnRemarkQrp() { OnRemarkButton(2); }
+  void OnRemarkMobile() { OnRemarkButton(3); }
+  void OnRemarkCallQuery() { OnRemarkButton(4); }
+  void OnRemarkMultiQuery() { OnRemarkButton(5); }
   // Log changes from other sources pass this gate; the QSO edits hold it while they run.
   LogChangeGate& LogChanges() { return logGate_; }
 

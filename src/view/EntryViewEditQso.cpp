@@ -34,16 +34,20 @@ QsoEditFields FieldsOf(const CQsoData& q, bool utc) {
 
 }  // namespace
 
+std::vector<std::string> CEntryView::OperatorChoices() const {
+  std::vector<std::string> names{J("個人局")};
+  if (s_.ini == nullptr) return names;
+  for (int i = 1; i <= kClubOperatorCount; ++i) {
+    std::string name = ReadTextSetting(*s_.ini, "CLUB", "OP" + std::to_string(i));
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
 QsoEditContext CEntryView::EditContext() const {
   QsoEditContext c;
-  c.operators.push_back(J("個人局"));
-  if (s_.ini) {
-    for (int i = 1; i <= kClubOperatorCount; ++i) {
-      std::string name = ReadTextSetting(*s_.ini, "CLUB", "OP" + std::to_string(i));
-      if (!name.empty()) c.operators.push_back(std::move(name));
-    }
-    c.remarks = ReadRemarkTexts(*s_.ini);
-  }
+  c.operators = OperatorChoices();
+  if (s_.ini) c.remarks = ReadRemarkTexts(*s_.ini);
   c.serialMode = state_.serialMode;
   c.entrySent = Sent();
   c.entryMode = state_.mode;

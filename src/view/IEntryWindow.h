@@ -32,6 +32,9 @@ class IEntryWindow {
   virtual std::vector<int> SelectedQsoNumbers() = 0;
   virtual void SelectQsoNumbers(const std::vector<int>& numbers) = 0;
   virtual void ShowQsoRow(int row) = 0;
+  // The operator combo's entries ("個人局" first); the chosen one stays chosen when it is
+  // among them, else the first is chosen.
+  virtual void SetOperatorItems(const std::vector<std::string>& items) = 0;
   // The warning sound.
   virtual void Beep() = 0;
 };
@@ -47,6 +50,7 @@ class NullEntryWindow : public IEntryWindow {
   std::vector<int> SelectedQsoNumbers() override { return {}; }
   void SelectQsoNumbers(const std::vector<int>&) override {}
   void ShowQsoRow(int) override {}
+  void SetOperatorItems(const std::vector<std::string>&) override {}
   void Beep() override {}
 };
 

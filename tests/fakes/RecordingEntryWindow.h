@@ -41,6 +41,7 @@ class RecordingEntryWindow : public IEntryWindow {
   // Recorded only: the selection the test set stays what the list reports.
   void SelectQsoNumbers(const std::vector<int>& numbers) override { selections.push_back(numbers); }
   void ShowQsoRow(int row) override { shownRows.push_back(row); }
+  void SetOperatorItems(const std::vector<std::string>& items) override { operatorItems = items; }
   void Beep() override { ++beeps; }
 
   std::map<int, std::string> texts;
@@ -58,6 +59,7 @@ class RecordingEntryWindow : public IEntryWindow {
   std::vector<int> selectedQsoNumbers;  // set: every selected row's number, top to bottom
   std::vector<std::vector<int>> selections;  // every selection the view made
   std::vector<int> shownRows;                // every row the view scrolled into view
+  std::vector<std::string> operatorItems;    // the operator combo's entries
 };
 
 }  // namespace qbx

@@ -42,6 +42,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   std::vector<int> SelectedQsoNumbers() override;
   void SelectQsoNumbers(const std::vector<int>& numbers) override;
   void ShowQsoRow(int row) override;
+  void SetOperatorItems(const std::vector<std::string>& items) override;
   void Beep() override;
 
   QWidget* Control(int ctl) const;
