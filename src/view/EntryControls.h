@@ -27,7 +27,16 @@ enum EntryControl : int {
   kCtlContestName = 556,
   kCtlOperator = 683,
   kCtlRemarks = 832,
+  // The remark buttons, in the order of their [REM] keys (QSL, JARL, QRP, 移動, Call?, Mul?).
+  kCtlRemarkQsl = 834,
+  kCtlRemarkJarl = 777,
+  kCtlRemarkQrp = 778,
+  kCtlRemarkMobile = 779,
+  kCtlRemarkCallQuery = 780,
+  kCtlRemarkMultiQuery = 782,
 };
+inline constexpr int kRemarkButtons[6] = {kCtlRemarkQsl,    kCtlRemarkJarl,      kCtlRemarkQrp,
+                                          kCtlRemarkMobile, kCtlRemarkCallQuery, kCtlRemarkMultiQuery};
 
 // Which entry box has the cursor.
 enum EntryBox : int { kBoxCall = 0, kBoxNumber = 1, kBoxSent = 2 };

@@ -17,6 +17,7 @@
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
+#include "view/LogChangeGate.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/ViewStartup.h"
@@ -30,6 +31,7 @@ namespace qbx {
 
 class IEntryPickers;
 class IQsoEditDialog;
+struct QsoEditContext;
 struct CwMacroView;
 
 // The entry form's current state.
@@ -219,12 +221,29 @@ class CEntryView : public IQsoListMenuTarget {
   // Commands 32849, 32870 and the double click of a list row: the edit of the QSO the first
   // selected row shows.
   void OnEditOneQso();
+  // Commands 32850, 32871: the edit of every selected QSO; 33094: the selected QSOs marked as
+  // dupes (EntryViewEditSeveral.cpp).
+  void OnEditSeveralQsos() override;
+  void OnMarkSelectedAsDupe() override;
+  // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
+  // keys: the button's text and a blank appended to the remarks box (EntryViewRemarks.cpp).
+  void OnRemarkButton(int index);
+  // "個人局" and the club's operator names ([CLUB] OP1-OP30, the empty ones left out).
+  std::vector<std::string> OperatorChoices() const;
+  // The entry form's operator combo filled with them.
+  void FillOperatorCombo() { window_->SetOperatorItems(OperatorChoices()); }
+  void OnRemarkQsl() { OnRemarkButton(0); }
+  void OnRemarkJarl() { OnRemarkButton(1); }
+  void OnRemarkQrp() { OnRemarkButton(2); }
+  void OnRemarkMobile() { OnRemarkButton(3); }
+  void OnRemarkCallQuery() { OnRemarkButton(4); }
+  void OnRemarkMultiQuery() { OnRemarkButton(5); }
+  // Log changes from other sources pass this gate; the QSO edits hold it while they run.
+  LogChangeGate& LogChanges() { return logGate_; }
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }
   // The operations below belong to components that are not part of the view yet: nothing.
-  void OnEditSeveralQsos() override {}
-  void OnMarkSelectedAsDupe() override {}
   void OnOtherBandMultiCheck() override {}
   void OnSpotSelectedQso() override {}
   void PlayQsoRecording() override {}
@@ -351,6 +370,14 @@ class CEntryView : public IQsoListMenuTarget {
   void TelnetCallSteps(const PendingTelnetClick& t);
   void RefocusByEntryBox();
   struct RunView;
+  // The QSO edits' shared steps (EntryViewEditQso.cpp, EntryViewEditSeveral.cpp).
+  QsoEditContext EditContext() const;
+  std::optional<QsoPos> FindOtherDupe(const CQsoData& qso);
+  int AskDupeChoice(QsoPos found);
+  void WriteEditSetting(const char* section, const char* key, int value);
+  void AfterQsosEdited();
+  void RefreshAfterQsoEdits();
+  std::vector<int> SelectedInLogOrder();
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -378,6 +405,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
   IQsoEditDialog* editDialog_ = nullptr;
+  LogChangeGate logGate_;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
   IMessageQueue* queue_ = nullptr;

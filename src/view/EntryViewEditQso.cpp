@@ -1,10 +1,13 @@
 // The one-line edit of a logged QSO: the QSO behind the first selected list row goes into the
 // edit dialog and comes back changed, or is deleted; the log, the QSO cache and the list move
-// together.
+// together. The closing steps (recount, windows, list position, settings) are shared with the
+// edit of several QSOs.
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
@@ -31,47 +34,154 @@ QsoEditFields FieldsOf(const CQsoData& q, bool utc) {
 
 }  // namespace
 
+std::vector<std::string> CEntryView::OperatorChoices() const {
+  std::vector<std::string> names{J("個人局")};
+  if (s_.ini == nullptr) return names;
+  for (int i = 1; i <= kClubOperatorCount; ++i) {
+    std::string name = ReadTextSetting(*s_.ini, "CLUB", "OP" + std::to_string(i));
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+QsoEditContext CEntryView::EditContext() const {
+  QsoEditContext c;
+  c.operators = OperatorChoices();
+  if (s_.ini) c.remarks = ReadRemarkTexts(*s_.ini);
+  c.serialMode = state_.serialMode;
+  c.entrySent = Sent();
+  c.entryMode = state_.mode;
+  c.show18 = settings_.band18MHz == 1;
+  return c;
+}
+
+std::optional<QsoPos> CEntryView::FindOtherDupe(const CQsoData& q) {
+  DupeLookup lookup{q.GetCall(), q.GetBand(), state_.dupeMode, q.GetMode(), state_.contest, q.GetRcvd(), q.GetTime()};
+  lookup.skip = &q;
+  return s_.dupe->FindQso(lookup);
+}
+
+int CEntryView::AskDupeChoice(QsoPos found) {
+  if (settings_.beepMode == 1) window_->Beep();
+  return editDialog_->RunDupeChoice(s_.dupe->FormatWorkedBefore(found));
+}
+
+void CEntryView::WriteEditSetting(const char* section, const char* key, int value) {
+  if (s_.ini) WriteIntSetting(*s_.ini, section, key, value);
+}
+
+void CEntryView::AfterQsosEdited() {
+  s_.scoring->RecalcBandPoints(state_.band);
+  RefreshAllWindows();
+  s_.doc->StartBackup();
+  s_.doc->SetModified();
+}
+
+void CEntryView::RefreshAfterQsoEdits() {
+  FillQsoList();
+  ShowQsoCount();
+  s_.multi->OnViewPoints(true);
+}
+
 void CEntryView::OnEditOneQso() {
   if (editDialog_ == nullptr) return;
   // A row whose number lies past the end of the log has no QSO behind it: nothing to edit.
-  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
+  const int number = window_->FirstSelectedQsoNumber();
+  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), number);
   if (!pos) {
     s_.box->Show(J("QSOデータが選択されていません"), "", MB_OK | MB_ICONEXCLAMATION);
+    FocusCallBox();
     return;
   }
+  // The command holds the QSO across its dialogs: log changes from elsewhere wait until it ends.
+  LogChangeGate::Hold hold(logGate_);
+  int row = 0;
+  while (row < listModel_.RowCount() && listModel_.QsoNumberOfRow(row) != number) ++row;
+
   QsoEditFields f = FieldsOf(**pos, settings_.dupeUtc == 1);
-  const QsoEditEnd end = editDialog_->RunQsoEdit(f);
+  f.autoReportConversion = settings_.autoRstConv;
+  f.positionAfterEdit = settings_.editPos;
+  f.removeIllegal = settings_.editIllegal;
+  const QsoEditEnd end = editDialog_->RunQsoEdit(f, EditContext());
+
+  bool changed = false;
   if (end == kQsoEditDelete) {
-    if (s_.box->Show(J("本当に消去していいですか？"), "", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    RemoveLoggedQso(s_, *pos);
+    if (s_.box->Show(J("本当に消去していいですか？"), "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      RemoveLoggedQso(s_, *pos);
+      AfterQsosEdited();
+      --row;
+      changed = true;
+    }
   } else if (end == kQsoEditOk) {
     CQsoData q = **pos;
     q.SetTime(f.utc ? UtcFieldsToInstant(f.time) : LocalFieldsToInstant(f.time));
-    std::string call = f.call;
+    std::string call = CutCp932(f.call, 20);
     std::string cleaned;
-    if (settings_.editIllegal == 1 && RemoveIllegalChars(call, cleaned) == 1 &&
+    if (f.removeIllegal == 1 && RemoveIllegalChars(call, cleaned) == 1 &&
         s_.box->Show(J("Callの不正文字を削除しますか?"), "", MB_YESNO | MB_ICONQUESTION) == IDYES)
       call = cleaned;
     q.SetCall(call);
-    std::string rcvd = f.rcvd;
+    q.SetOperator(CutCp932(f.op, 20));
+    std::string rcvd = CutCp932(f.rcvd, 30);
     cleaned.clear();
-    if (settings_.editIllegal == 1 && RemoveIllegalChars(rcvd, cleaned) == 1 &&
+    if (f.removeIllegal == 1 && RemoveIllegalChars(rcvd, cleaned) == 1 &&
         s_.box->Show(J("My RSTの不正文字を削除しますか?"), "", MB_YESNO | MB_ICONQUESTION) == IDYES)
       rcvd = cleaned;
     q.SetRcvd(rcvd);
-    q.SetSent(f.sent);
-    q.SetBand(static_cast<unsigned>(f.band));
+    q.SetSent(CutCp932(f.sent, 30));
     q.SetMode(static_cast<unsigned>(f.mode));
-    q.SetOperator(f.op);
-    q.SetRemarks(f.remarks);
+    q.SetBand(static_cast<unsigned>(f.band));
+    q.SetRemarks(CutCp932(f.remarks, 50));
     q.SetDupeFlag(f.dupe ? 1 : 0);
     ChangeLoggedQso(s_, *pos, q);
-  } else {
-    return;
+
+    // The dupe search with the QSO's new data and its own time, never finding the QSO itself.
+    if (const std::optional<QsoPos> found = FindOtherDupe(**pos)) {
+      const int choice = AskDupeChoice(*found);
+      if (choice == kDupeChoiceDelete) {
+        RemoveLoggedQso(s_, *pos);
+      } else {
+        q = **pos;
+        if (choice == kDupeChoiceRecordDupe) {
+          q.SetDupeFlag(1);
+          const std::string remarks = q.GetRemarks();
+          if (remarks.empty()) q.SetRemarks("Dupe");
+          else if (remarks.find("Dupe") == std::string::npos) q.SetRemarks(remarks + " Dupe");
+        } else {
+          q.SetDupeFlag(0);
+        }
+        ChangeLoggedQso(s_, *pos, q);
+      }
+    }
+    AfterQsosEdited();
+    settings_.autoRstConv = f.autoReportConversion;
+    WriteEditSetting("Settings", "Auto_RST_Conv", f.autoReportConversion);
+    changed = true;
   }
-  s_.doc->StartBackup();
-  FillQsoList();
-  ShowQsoCount();
+
+  if (changed) {
+    RefreshAfterQsoEdits();
+    const int rows = listModel_.RowCount();
+    if (f.positionAfterEdit == 0) {
+      window_->ShowQsoRow(0);
+    } else if (f.positionAfterEdit == 1) {
+      window_->ShowQsoRow(rows - 1);
+    } else if (f.positionAfterEdit == 2 && row >= 0 && row < rows) {
+      window_->SelectQsoNumbers({listModel_.QsoNumberOfRow(row)});
+      window_->ShowQsoRow(row);
+    }
+    if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
+    settings_.editPos = f.positionAfterEdit;
+    settings_.editIllegal = f.removeIllegal;
+    WriteEditSetting("CurrentData", "EditPos", f.positionAfterEdit);
+    WriteEditSetting("CurrentData", "EditIllegal", f.removeIllegal);
+    s_.cluster->UpdateSpotWorkedStatus();
+    s_.cluster->RebuildFreqList();
+    if (settings_.qsoWindowMulFlag == 1) s_.scoring->RebuildMultiplierLists();
+  }
+  // The edited row does not stay selected.
+  window_->SelectQsoNumbers({});
+  FocusCallBox();
 }
 
 }  // namespace qbx

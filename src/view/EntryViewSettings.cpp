@@ -52,6 +52,7 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.dupeUtc = cd.DupeUTC;
   s.editPos = cd.EditPos;
   s.editIllegal = cd.EditIllegal;
+  s.autoRstConv = v.entry.settings.Auto_RST_Conv;
   s.yearDisp = cd.YearDisp;
   s.band18MHz = cd.k1R8MHz;
   s.cwWpm = cd.CWWPM;

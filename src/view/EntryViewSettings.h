@@ -63,6 +63,7 @@ struct EntryViewSettings {
   int qsoWindowMulFlag = 0;  // QsoWindowMulFlag
   int dupeUtc = 0;           // DupeUTC
   int editPos = 2;           // EditPos: the list after a one-line edit
+  int autoRstConv = 0;       // [Settings] Auto_RST_Conv: the QSO edits convert reports on a mode change
   int editIllegal = 1;       // EditIllegal: ask before dropping illegal characters of an edit
   int yearDisp = 0;          // YearDisp
   int band18MHz = 0;         // 1R8MHz

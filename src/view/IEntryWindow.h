@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "view/EntryControls.h"
 
@@ -26,6 +27,14 @@ class IEntryWindow {
   virtual void ShowLastQsoRow() = 0;
   // The number (column 0) of the first selected row of the QSO list; 0 when none is selected.
   virtual int FirstSelectedQsoNumber() = 0;
+  // The numbers of every selected row, top to bottom; selects exactly the rows showing these
+  // numbers (none: nothing selected); scrolls the row shown at this place (0 top) into view.
+  virtual std::vector<int> SelectedQsoNumbers() = 0;
+  virtual void SelectQsoNumbers(const std::vector<int>& numbers) = 0;
+  virtual void ShowQsoRow(int row) = 0;
+  // The operator combo's entries ("個人局" first); the chosen one stays chosen when it is
+  // among them, else the first is chosen.
+  virtual void SetOperatorItems(const std::vector<std::string>& items) = 0;
   // The warning sound.
   virtual void Beep() = 0;
 };
@@ -38,6 +47,10 @@ class NullEntryWindow : public IEntryWindow {
   void SetStatus(int, const std::string&, StatusColour) override {}
   void ShowLastQsoRow() override {}
   int FirstSelectedQsoNumber() override { return 0; }
+  std::vector<int> SelectedQsoNumbers() override { return {}; }
+  void SelectQsoNumbers(const std::vector<int>&) override {}
+  void ShowQsoRow(int) override {}
+  void SetOperatorItems(const std::vector<std::string>&) override {}
   void Beep() override {}
 };
 

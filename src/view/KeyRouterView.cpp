@@ -145,6 +145,12 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
         case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;
+        case A::OnRemarkQsl: v.OnRemarkButton(0); break;
+        case A::OnRemarkJarl: v.OnRemarkButton(1); break;
+        case A::OnRemarkQrp: v.OnRemarkButton(2); break;
+        case A::OnRemarkMobile: v.OnRemarkButton(3); break;
+        case A::OnRemarkCallQuery: v.OnRemarkButton(4); break;
+        case A::OnRemarkMultiQuery: v.OnRemarkButton(5); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

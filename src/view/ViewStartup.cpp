@@ -276,7 +276,7 @@ void ViewStartup::FirstRunCaptions() {
   c_.form.SetControlText(form_ctl::kColumnLabelRemarks, J("備考"));
   const EntrySettings::Rem& rem = c_.settings.entry.rem;
   const std::string* texts[] = {&rem.QSL_BT, &rem.JARL_BT, &rem.QRP_BT, &rem.MOB_BT, &rem.CALL_Q_BT, &rem.MUL_Q_BT};
-  for (int i = 0; i < 6; ++i) c_.form.SetControlText(form_ctl::kRemarkButton1 + i, *texts[i]);
+  for (int i = 0; i < 6; ++i) c_.form.SetControlText(form_ctl::kRemarkButtons[i], *texts[i]);
   c_.links.LoadSkimmerScanSettings();
   c_.links.InitSubOp();
   if (!c_.state.countryFileOpen) {

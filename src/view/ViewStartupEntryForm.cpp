@@ -47,4 +47,6 @@ void EntryViewStartupForm::ResetNumberBox() { view_.ResetNumberBox(); }
 
 void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
 
+void EntryViewStartupForm::FillOperatorCombo() { view_.FillOperatorCombo(); }
+
 }  // namespace qbx

@@ -36,6 +36,7 @@ class EntryViewStartupForm : public IViewStartupForm {
   void SaveSentExchangeForBand(BandCode band) override;
   void ResetNumberBox() override;
   void FocusCallBox() override;
+  void FillOperatorCombo() override;
 
  private:
   CEntryView& view_;

@@ -28,7 +28,7 @@ inline constexpr int kColumnLabelCall = 1101;
 inline constexpr int kColumnLabelMyRst = 1102;
 inline constexpr int kColumnLabelUrRst = 1103;
 inline constexpr int kColumnLabelRemarks = 1104;
-inline constexpr int kRemarkButton1 = 1111;  // six buttons, 1111-1116
+inline constexpr const int* kRemarkButtons = ::qbx::kRemarkButtons;  // six buttons
 }  // namespace form_ctl
 
 // The entry view's own side: its state, the form's controls and the list and score

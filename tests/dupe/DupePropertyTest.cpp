@@ -117,6 +117,12 @@ TEST(DupePropertyTest, IndexedSearchAndCacheMatchThePlainAnswers) {
         const bool backward = r.Below(2) == 1;
         ASSERT_EQ(FindQso(log, q, s, start, backward, &index), FindQsoWalk(log, q, s, start, backward))
             << "seed " << seed << " step " << step << " call " << call << " contest " << q.contest;
+        // The same with a logged QSO skipped (an edited QSO searching for its dupes).
+        // Chosen without the generator, so the cases above stay the ones they were.
+        const CQsoData* skip =
+            log.empty() ? nullptr : &*std::next(log.begin(), static_cast<long>((step + k) % log.size()));
+        ASSERT_EQ(FindQso(log, q, s, start, backward, &index, skip), FindQsoWalk(log, q, s, start, backward, skip))
+            << "seed " << seed << " step " << step << " call " << call << " skipping";
 
         const int anyBand = static_cast<int>(r.Below(2));
         const QsoPos scanned = ScanLogByBaseCall(log, call, q.band, q.mode, anyBand, q.dupeMode);

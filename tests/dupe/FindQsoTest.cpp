@@ -31,9 +31,9 @@ class FindQsoTest : public ::testing::Test {
   }
   QsoPos At(int i) { return std::next(log_.begin(), i); }
   // Both searches, checked to agree.
-  QsoPos Find(QsoPos start, bool backward) {
-    const QsoPos walked = FindQsoWalk(log_, query_, settings_, start, backward);
-    EXPECT_EQ(FindQso(log_, query_, settings_, start, backward, &index_), walked);
+  QsoPos Find(QsoPos start, bool backward, const CQsoData* skip = nullptr) {
+    const QsoPos walked = FindQsoWalk(log_, query_, settings_, start, backward, skip);
+    EXPECT_EQ(FindQso(log_, query_, settings_, start, backward, &index_, skip), walked);
     return walked;
   }
 
@@ -53,6 +53,28 @@ TEST_F(FindQsoTest, DirectionAndStartPosition) {
   EXPECT_EQ(Find(At(2), true), At(1));
   EXPECT_EQ(Find(At(5), false), log_.end());
   EXPECT_EQ(Find(At(0), true), log_.end());
+}
+
+TEST_F(FindQsoTest, TheSkippedQsoIsNeverTheAnswer) {
+  // An edited QSO searched for with its own data finds the others, never itself.
+  const struct {
+    int skip;
+    QsoPos start;
+    bool backward;
+    int want;  // -1: none
+  } cases[] = {
+      {1, log_.end(), false, 3}, {4, log_.end(), false, 1}, {4, log_.end(), true, 3},
+      {1, log_.end(), true, 4},  {1, At(2), true, -1},      {3, At(1), false, 1},
+  };
+  for (const auto& c : cases) {
+    const QsoPos found = Find(c.start, c.backward, &*At(c.skip));
+    EXPECT_EQ(found, c.want < 0 ? log_.end() : At(c.want)) << c.skip << c.backward;
+  }
+  // The only match skipped: no dupe.
+  At(3)->SetCall("JA7QQQ");
+  At(4)->SetCall("JA7QQQ");
+  index_.Rebuild(log_);
+  EXPECT_EQ(Find(log_.end(), false, &*At(1)), log_.end());
 }
 
 TEST_F(FindQsoTest, IndexFollowsAppendsAndRemovals) {

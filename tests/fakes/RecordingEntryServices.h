@@ -53,6 +53,8 @@ class RecordingScoring : public NullScoring {
   void RegisterQsoMulti(ModeCode, BandCode, const std::string&, const std::string& call, const std::string&,
                         std::int64_t) override { log_.push_back("RegisterQsoMulti(" + call + ")"); }
   void RecalcBandPoints(BandCode band) override { log_.push_back("RecalcBandPoints(" + std::to_string(band) + ")"); }
+  void ClearBandScores() override { log_.push_back("ClearBandScores()"); }
+  void RebuildMultiplierLists() override { log_.push_back("RebuildMultiplierLists()"); }
   ExchangeCheck check;
   ScoreResult score;
 

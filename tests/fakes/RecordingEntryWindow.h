@@ -31,7 +31,17 @@ class RecordingEntryWindow : public IEntryWindow {
     colours[ctl] = colour;
   }
   void ShowLastQsoRow() override {}
-  int FirstSelectedQsoNumber() override { return selectedQsoNumber; }
+  int FirstSelectedQsoNumber() override {
+    return selectedQsoNumbers.empty() ? selectedQsoNumber : selectedQsoNumbers.front();
+  }
+  std::vector<int> SelectedQsoNumbers() override {
+    if (selectedQsoNumbers.empty() && selectedQsoNumber > 0) return {selectedQsoNumber};
+    return selectedQsoNumbers;
+  }
+  // Recorded only: the selection the test set stays what the list reports.
+  void SelectQsoNumbers(const std::vector<int>& numbers) override { selections.push_back(numbers); }
+  void ShowQsoRow(int row) override { shownRows.push_back(row); }
+  void SetOperatorItems(const std::vector<std::string>& items) override { operatorItems = items; }
   void Beep() override { ++beeps; }
 
   std::map<int, std::string> texts;
@@ -46,6 +56,10 @@ class RecordingEntryWindow : public IEntryWindow {
   int selEnd = -1;
   int beeps = 0;
   int selectedQsoNumber = 0;  // the QSO list's first selected row shows this number (0: none)
+  std::vector<int> selectedQsoNumbers;  // set: every selected row's number, top to bottom
+  std::vector<std::vector<int>> selections;  // every selection the view made
+  std::vector<int> shownRows;                // every row the view scrolled into view
+  std::vector<std::string> operatorItems;    // the operator combo's entries
 };
 
 }  // namespace qbx

@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "view/QsoEditDialog.h"
 #include "EntryViewFixture.h"
+#include "ScriptedEditDialog.h"
 
 namespace qbx {
 namespace {
@@ -31,19 +32,6 @@ class ZoneOverride {
   bool had_ = false;
 };
 
-class ScriptedEditDialog : public IQsoEditDialog {
- public:
-  QsoEditEnd RunQsoEdit(QsoEditFields& f) override {
-    ++runs;
-    opened = f;
-    if (edit) edit(f);
-    return end;
-  }
-  std::function<void(QsoEditFields&)> edit;
-  QsoEditEnd end = kQsoEditOk;
-  QsoEditFields opened;
-  int runs = 0;
-};
 
 class EditOneQsoTest : public EntryViewTest {
  protected:
@@ -186,6 +174,154 @@ TEST_F(EditOneQsoTest, IllegalCharactersAskBeforeTheyAreDropped) {
     EXPECT_EQ(std::string(At(1).GetRcvd()), c.storedRcvd);
     EXPECT_EQ(std::string(At(1).GetSent()), "599\x01");  // the sent exchange as typed
   }
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+class EditOneQsoDupeTest : public EditOneQsoTest {
+ protected:
+  // A = JA1ABC 7 MHz CW, B = JA1XYZ 7 MHz CW with remarks.
+  void LogAB(const char* remarksOfB) {
+    doc.log.clear();
+    doc.log.push_back(Qso("JA1ABC", kBand7, kModeCW, 1704100000));
+    CQsoData b = Qso("JA1XYZ", kBand7, kModeCW, 1704103600);
+    b.SetRemarks(remarksOfB);
+    doc.log.push_back(b);
+    dupe->OnLogEdited();
+    view->FillQsoList();
+    win.selectedQsoNumber = 2;
+  }
+};
+
+TEST_F(EditOneQsoDupeTest, AQsoMadeADupeOffersTheChoice) {
+  struct Case {
+    const char* remarks;
+    int answer;
+    std::size_t qsos;
+    int mark;
+    const char* storedRemarks;
+  } cases[] = {
+      {"QRP", kDupeChoiceRecordDupe, 2, 1, "QRP Dupe"},
+      {"", kDupeChoiceRecordDupe, 2, 1, "Dupe"},
+      {"QRP Dupe", kDupeChoiceRecordDupe, 2, 1, "QRP Dupe"},
+      {"QRP", kDupeChoiceRecordNormal, 2, 0, "QRP"},
+      {"QRP", kDupeChoiceDelete, 1, 0, nullptr},
+  };
+  Build();
+  for (const Case& c : cases) {
+    LogAB(c.remarks);
+    dialog.dupeMessages.clear();
+    dialog.dupeAnswers = {c.answer};
+    dialog.edit = [](QsoEditFields& f) { f.call = "JA1ABC"; f.dupe = true; };
+    view->OnEditOneQso();
+    ASSERT_EQ(dialog.dupeMessages.size(), 1u) << c.remarks << c.answer;
+    EXPECT_EQ(dialog.dupeMessages[0], dupe->FormatWorkedBefore(doc.log.begin()));
+    ASSERT_EQ(doc.log.size(), c.qsos);
+    if (c.storedRemarks) {
+      EXPECT_EQ(At(2).GetDupeFlag(), c.mark) << c.remarks << c.answer;
+      EXPECT_STREQ(At(2).GetRemarks(), c.storedRemarks);
+    }
+    char count[16];
+    std::snprintf(count, sizeof count, "%zu", c.qsos);
+    EXPECT_EQ(win.texts[kCtlCount], std::string(count) + J("局"));
+  }
+  // Unchanged, B finds only itself: nothing asked, the mark is the check box's state.
+  for (bool checked : {true, false}) {
+    LogAB("QRP");
+    dialog.dupeMessages.clear();
+    dialog.edit = [checked](QsoEditFields& f) { f.dupe = checked; };
+    view->OnEditOneQso();
+    EXPECT_TRUE(dialog.dupeMessages.empty());
+    EXPECT_EQ(At(2).GetDupeFlag(), checked ? 1 : 0);
+  }
+}
+
+TEST_F(EditOneQsoTest, ListPositionAndSettingsAfterTheEdit) {
+  Build();
+  AddLog({"JA1AAA", "JA1BBB", "JA1CCC", "JA1DDD", "JA1EEE"});
+  const auto written = [&](const char* section, const char* key) { return ini.GetInt(section, key, -1); };
+  // Cancel writes nothing.
+  win.selectedQsoNumber = 3;
+  dialog.end = kQsoEditCancel;
+  dialog.edit = [](QsoEditFields& f) { f.autoReportConversion = 1; f.positionAfterEdit = 1; f.removeIllegal = 0; };
+  view->OnEditOneQso();
+  EXPECT_EQ(written("Settings", "Auto_RST_Conv"), -1);
+  EXPECT_EQ(written("CurrentData", "EditPos"), -1);
+  EXPECT_EQ(written("CurrentData", "EditIllegal"), -1);
+  EXPECT_EQ(win.selections.back(), std::vector<int>{});  // the row is deselected all the same
+  // A confirmed edit writes the three and opens with them next time.
+  dialog.end = kQsoEditOk;
+  view->OnEditOneQso();
+  EXPECT_EQ(written("Settings", "Auto_RST_Conv"), 1);
+  EXPECT_EQ(written("CurrentData", "EditPos"), 1);
+  EXPECT_EQ(written("CurrentData", "EditIllegal"), 0);
+  EXPECT_EQ(win.shownRows.back(), 4);  // the last row
+  dialog.edit = [](QsoEditFields& f) { f.positionAfterEdit = 2; };
+  view->OnEditOneQso();
+  EXPECT_EQ(dialog.opened.autoReportConversion, 1);
+  EXPECT_EQ(dialog.opened.positionAfterEdit, 1);
+  EXPECT_EQ(dialog.opened.removeIllegal, 0);
+  // EditPos 2: the edited row selected and shown, then deselected.
+  ASSERT_GE(win.selections.size(), 2u);
+  EXPECT_EQ(win.selections[win.selections.size() - 2], std::vector<int>{3});
+  EXPECT_EQ(win.selections.back(), std::vector<int>{});
+  EXPECT_EQ(win.shownRows.back(), 2);
+  // A deletion uses the row above: QSO 3 of 5 deleted, the row numbered 2.
+  dialog.end = kQsoEditDelete;
+  box.Answer(IDYES);
+  view->OnEditOneQso();
+  EXPECT_EQ(doc.log.size(), 4u);
+  EXPECT_EQ(win.selections[win.selections.size() - 2], std::vector<int>{2});
+  EXPECT_EQ(win.shownRows.back(), 1);
+  EXPECT_EQ(written("CurrentData", "EditPos"), 2);
+  // The double click of a row of a list sorted by call edits the QSO the row shows.
+  view->ListModel().SortQsoList(3, 1);  // by call, descending
+  dialog.end = kQsoEditOk;
+  dialog.edit = [](QsoEditFields& f) { f.call = "JA1ZZZ"; };
+  win.selectedQsoNumber = 4;  // JA1EEE
+  view->OnQsoListDoubleClick();
+  EXPECT_STREQ(At(4).GetCall(), "JA1ZZZ");
+  EXPECT_STREQ(At(3).GetCall(), "JA1DDD");
+}
+
+TEST_F(EditOneQsoTest, LogChangesFromElsewhereWaitUntilTheEditEnds) {
+  Build();
+  AddLog({"JA1ABC", "JA1XYZ"});
+  TestMessageQueue queue;
+  std::vector<std::string> delivered;
+  // Another source appends a QSO when its message arrives.
+  queue.SetHandler(42, view->LogChanges().Guard([&](const PostedMessage& m) {
+    delivered.push_back(std::to_string(m.message) + ":" + std::to_string(doc.log.size()));
+    doc.log.push_back(Qso("JA9NEW", kBand7, kModeCW, 1704200000));
+  }));
+  const auto post = [&](unsigned message) {
+    PostedMessage m;
+    m.window = 42;
+    m.message = message;
+    queue.Post(m);
+  };
+  win.selectedQsoNumber = 2;
+  dialog.edit = [&](QsoEditFields& f) {
+    // The dialog's own event loop delivers posted messages: they wait behind the gate.
+    post(1);
+    post(2);
+    queue.Pump();
+    EXPECT_TRUE(delivered.empty());
+    f.call = "JA1XYY";
+  };
+  view->OnEditOneQso();
+  EXPECT_STREQ(At(2).GetCall(), "JA1XYY");
+  // Delivered in order once the command ended, after its own change.
+  EXPECT_EQ(delivered, (std::vector<std::string>{"1:2", "2:3"}));
+  EXPECT_EQ(doc.log.size(), 4u);
+  // Without a command running they pass at once.
+  post(3);
+  queue.Pump();
+  EXPECT_EQ(delivered.size(), 3u);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class EntryViewTest : public ::testing::Test {
   // Builds the view with the settings (call again after changing them).
   void Make() {
     view.reset();
-    dupe = std::make_unique<LogDupeCheck>(doc, clock, box, [] { return DupeSettings{}; }, settings.qsoCache);
+    dupe = std::make_unique<LogDupeCheck>(doc, clock, box, [this] { return dupeSettings; }, settings.qsoCache);
     ini.SetPath(folder.File("quelbrix.ini"));
     EntryServices s;
     s.doc = &doc;
@@ -69,6 +69,7 @@ class EntryViewTest : public ::testing::Test {
   RecordingEntryServices rec;
   RecordingEntryWindow win;
   EntryViewSettings settings;
+  DupeSettings dupeSettings;  // what the dupe search reads
   IScoring* scoring = nullptr;  // set: the view scores with it instead of the recording fake
   IKeyer* keyer = nullptr;      // set: the view keys with it instead of the recording fake
   std::unique_ptr<LogDupeCheck> dupe;

@@ -269,6 +269,7 @@ void AddEntrySettings(Builder& b) {
   INT(AnalysysAreaJA, 1);
   INT(WindowAutoFit, 1);
   INT(Tooltipmain, 1);
+  INT(Auto_RST_Conv, 0);
 #undef S
 
 #define S entry.partial
@@ -339,6 +340,12 @@ void AddEntrySettings(Builder& b) {
   TEXT(KYOSEI_CTRL, "強制");
   TEXT(KYOSEI_SHIFT, "Shift強制");
 #undef S
+
+  b.Section("CLUB");
+  for (int i = 0; i < kClubOperatorCount; ++i)
+    b.Text("OP" + std::to_string(i + 1), "",
+           [](ViewSettings& v, int n) -> std::string& { return v.entry.club.OP[static_cast<std::size_t>(n)]; }, i)
+        .Max(19);
 
 #define S entry.myLoc
   b.Section("MYLOC");

@@ -21,6 +21,7 @@ inline constexpr int kSettingsModeCount = 26;  // mode codes 0-25
 // Output-limit switches: 26 mode switches (in the key order of FreqModeLimModeKey) then 23
 // band switches (band code order).
 inline constexpr int kFreqModeLimCount = kSettingsModeCount + kSettingsBandCount;
+inline constexpr int kClubOperatorCount = 30;  // [CLUB] OP1-OP30
 
 struct EntrySettings {
   struct CurrentData {
@@ -141,6 +142,7 @@ struct EntrySettings {
     int AnalysysAreaJA = 0;
     int WindowAutoFit = 0;
     int Tooltipmain = 0;
+    int Auto_RST_Conv = 0;  // the QSO edits convert the reports when the mode changes
   } settings;
 
   struct Partial {
@@ -184,6 +186,11 @@ struct EntrySettings {
     std::string QSL_CONT, JARL_CONT, QRP_CONT, MOB_CONT, CALL_Q_CONT, MUL_Q_CONT;
     std::string KYOSEI_CTRL, KYOSEI_SHIFT;
   } rem;
+
+  // [CLUB] OP1-OP30: the operator names of a club station.
+  struct Club {
+    std::array<std::string, kClubOperatorCount> OP;
+  } club;
 
   struct MyLoc {
     int ITUZONE = 0;

@@ -18,6 +18,7 @@ struct DupeLookup {
   int contest = 0;
   std::string rcvd;
   std::int64_t time = 0;
+  const CQsoData* skip = nullptr;  // a logged QSO never found (the one being edited)
 };
 
 // A row picked in the partial-check window.

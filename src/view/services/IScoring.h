@@ -48,6 +48,8 @@ class IScoring {
   virtual int CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) = 0;
   // Every band's points and multiplier counts to 0 (the point values stay).
   virtual void ClearBandScores() = 0;
+  // The per-band multiplier lists rebuilt from the log (after QSOs were edited).
+  virtual void RebuildMultiplierLists() {}
   // The point values of one QSO per band and the point coefficient minus one, as a contest
   // choice or a user-defined contest file set them.
   virtual void SetPointValues(const PointTables& points, int pointTwice) = 0;

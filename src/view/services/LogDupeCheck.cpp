@@ -76,7 +76,7 @@ std::optional<QsoPos> LogDupeCheck::FindQso(const DupeLookup& q) {
     if (queue_) ScheduleRebuild();
     else index_.Rebuild(log);
   }
-  const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false, &index_);
+  const QsoPos pos = qbx::FindQso(log, query, settings_(), log.end(), false, &index_, q.skip);
   if (pos == log.end()) return std::nullopt;
   return pos;
 }

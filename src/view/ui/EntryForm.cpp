@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/Cp932.h"
@@ -79,6 +80,16 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   small->addStretch(1);
   grid->addLayout(small, 3, 3, 1, 2);
   grid->addWidget(AddEdit(kCtlRemarks, false), 4, 0, 1, 3);
+  // The six remark buttons under the remarks box; their captions come from the start-up.
+  auto* remarkButtons = new QHBoxLayout();
+  remarkButtons->setSpacing(2);
+  for (int i = 0; i < 6; ++i) {
+    QPushButton* b = AddButton(kRemarkButtons[i], QString());
+    connect(b, &QPushButton::clicked, this, [this, i] { view_.OnRemarkButton(i); });
+    remarkButtons->addWidget(b);
+  }
+  remarkButtons->addStretch(1);
+  grid->addLayout(remarkButtons, 6, 0, 1, 5);
   grid->addWidget(AddEdit(kCtlCount, true), 4, 3);
   operator_ = new QComboBox(this);
   operator_->setObjectName("ctl683");
@@ -304,6 +315,23 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
 void CEntryForm::ShowLastQsoRow() { list_->ScrollToLastRow(); }
 
 int CEntryForm::FirstSelectedQsoNumber() { return list_->FirstSelectedQsoNumber(); }
+
+std::vector<int> CEntryForm::SelectedQsoNumbers() { return list_->SelectedQsoNumbers(); }
+
+void CEntryForm::SelectQsoNumbers(const std::vector<int>& numbers) { list_->SelectQsoNumbers(numbers); }
+
+void CEntryForm::ShowQsoRow(int row) { list_->ScrollToRow(row); }
+
+void CEntryForm::SetOperatorItems(const std::vector<std::string>& items) {
+  const QString chosen = operator_->currentText();
+  {
+    const QSignalBlocker quiet(operator_);
+    operator_->clear();
+    for (const std::string& item : items) operator_->addItem(FromCp932(item));
+    operator_->setCurrentIndex(std::max(0, operator_->findText(chosen)));
+  }
+  if (operator_->currentText() != chosen) view_.OnOperatorChanged(ToCp932(operator_->currentText()));
+}
 
 void CEntryForm::Beep() { QApplication::beep(); }
 

@@ -39,6 +39,10 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SetStatus(int ctl, const std::string& text, StatusColour colour) override;
   void ShowLastQsoRow() override;
   int FirstSelectedQsoNumber() override;
+  std::vector<int> SelectedQsoNumbers() override;
+  void SelectQsoNumbers(const std::vector<int>& numbers) override;
+  void ShowQsoRow(int row) override;
+  void SetOperatorItems(const std::vector<std::string>& items) override;
   void Beep() override;
 
   QWidget* Control(int ctl) const;

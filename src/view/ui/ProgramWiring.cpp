@@ -344,7 +344,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       [this] { return view_->Settings().band18MHz == 1; }, form_);
   pickers_->SetScale([this] { return view_->DisplayScaleY(); });
   view_->SetPickers(pickers_.get());
-  editDialog_ = std::make_unique<QtQsoEditDialog>(box_, form_);
+  editDialog_ = std::make_unique<QtQsoEditDialog>(box_, pickers_.get(), form_);
   view_->AttachQsoEditDialog(editDialog_.get());
   WirePartialCheck();
   WireDupeRecheck();

@@ -125,6 +125,10 @@ void QsoListView::ScrollToLastRow() {
   if (rows_.RowCount() > 0) scrollTo(model_->index(rows_.RowCount() - 1, 0), QAbstractItemView::EnsureVisible);
 }
 
+void QsoListView::ScrollToRow(int row) {
+  if (row >= 0 && row < rows_.RowCount()) scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
 void QsoListView::AutoSizeListColumns() {
   for (int c = 0; c < kQsoListColumns; ++c) {
     int width = sizeHintForColumn(c);

@@ -59,6 +59,8 @@ class QsoListView : public QTableView {
   void OnSelectAllQsos();
   void OnDeselectAllQsos();
   void ScrollToLastRow();
+  // The row shown at this place (0 top) into view; a row outside the list does nothing.
+  void ScrollToRow(int row);
   // Columns 0, 8 and 9 to their contents; the others to contents or header, the wider.
   void AutoSizeListColumns();
   // The header click of a column (what a mouse click on the header does).

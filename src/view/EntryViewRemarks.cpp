@@ -1,0 +1,20 @@
+// The remark buttons of the entry form: each appends its [REM] text (read at every press, so a
+// change in the settings applies at once) and a blank to the remarks box.
+#include "platform/Cp932.h"
+#include "view/EntryView.h"
+#include "view/RemarkTexts.h"
+
+namespace qbx {
+
+void CEntryView::OnRemarkButton(int index) {
+  if (index < 0 || index >= 6 || s_.ini == nullptr) return;
+  const RemarkTexts texts = ReadRemarkTexts(*s_.ini);
+  std::string remarks = CutCp932(remarks_, 48);
+  remarks += texts.texts[static_cast<std::size_t>(index)] + " ";
+  SetBoxText(kCtlRemarks, CutCp932(remarks, kRemarksChars));
+  // The focus goes back to the entry box being typed in; in the sent box it stays.
+  if (state_.currentBox == kBoxCall) FocusCallBox();
+  else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+}
+
+}  // namespace qbx

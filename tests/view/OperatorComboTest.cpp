@@ -1,0 +1,23 @@
+// The entry form's operator combo: "個人局" and the club's operator names in their order, the
+// empty ones left out, as the start-up fills it on every run.
+#include <gtest/gtest.h>
+
+#include "platform/Cp932.h"
+#include "EntryViewFixture.h"
+
+namespace qbx {
+namespace {
+
+class OperatorComboTest : public EntryViewTest {};
+
+TEST_F(OperatorComboTest, ClubNamesFollowTheIndividualEntry) {
+  Make();
+  ini.WriteString("CLUB", "OP1", "TARO");
+  ini.WriteString("CLUB", "OP2", "");
+  ini.WriteString("CLUB", "OP30", J("山田"));
+  view->FillOperatorCombo();
+  EXPECT_EQ(win.operatorItems, (std::vector<std::string>{J("個人局"), "TARO", J("山田")}));
+}
+
+}  // namespace
+}  // namespace qbx
