@@ -51,6 +51,10 @@ void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }
 
+void EntryViewScoringHost::SetBearing(int degrees) {
+  if (view_) view_->SetBearing(degrees);
+}
+
 const QsoList* EntryViewScoringHost::LoggedQsos() const { return doc_ ? &doc_->Log() : nullptr; }
 
 const DupeIndex* EntryViewScoringHost::CallIndex() const { return dupe_ ? &dupe_->CallIndex() : nullptr; }
