@@ -63,9 +63,11 @@ int CheckStateText(CheckContext& ctx, BandCode band, std::string_view text, std:
     }
     row = aliased;
   }
+  // The full name where StateProvince.md gives one (its line's rest, blanks before it dropped).
   std::string shown;
-  if (ctx.lists.LookupStateProvinceName(text, shown, ctx.host.StateProvinceListPresent()) != 1 || shown.empty())
-    shown = std::string(text);
+  if (ctx.lists.LookupStateProvinceName(text, shown, ctx.host.StateProvinceListPresent()) == 1)
+    shown.erase(0, shown.find_first_not_of(' '));
+  if (shown.empty() || shown.find_first_not_of(' ') == std::string::npos) shown = std::string(text);
   if (row < WorkedMultiFlags::kNameCount && ctx.worked.flags.nameWorked[static_cast<std::size_t>(row)] == 1) {
     AnnounceNewMulti(ctx, band, J("NEW ﾏﾙﾁ") + shown + J(" です"));
     return 0;
