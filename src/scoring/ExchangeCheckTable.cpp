@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "scoring/DomesticChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/JaNumberChecks.h"
@@ -50,6 +51,17 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiWpxPrefix", &CheckMultiWpxPrefix},
     {"CheckMultiOceaniaDx", &CheckMultiOceaniaDx},
     {"CheckMultiSouthAmericaOld", &CheckMultiSouthAmericaOld},
+    {"CheckMultiXpo", &CheckMultiXpo},
+    {"CheckMultiAllMie", &CheckMultiAllMie},
+    {"CheckMultiKagoshima", &CheckMultiKagoshima},
+    {"CheckMultiOita", &CheckMultiOita},
+    {"CheckMultiAllAsahikawa", &CheckMultiAllAsahikawa},
+    {"CheckMultiA1ClubWeekly", &CheckMultiA1ClubWeekly},
+    {"CheckMultiUecVus", &CheckMultiUecVus},
+    {"CheckMultiAllOkayamaFt", &CheckMultiAllOkayamaFt},
+    {"CheckMultiJlrsHinamatsuri", &CheckMultiJlrsHinamatsuri},
+    {"CheckMultiNewcomerParty", &CheckMultiNewcomerParty},
+    {"CheckMultiJlrsPartyClass", &CheckMultiJlrsPartyClass},
 };
 
 struct NamedRow {

@@ -1,0 +1,132 @@
+// The domestic checks on entry with rules of their own: XPO, All Mie, Kagoshima and Oita, All
+// Asahikawa, the A1 Club weekly, UEC VUS, All Okayama FT and the class letters of the JLRS
+// and newcomer parties; small list fixtures of a few lines.
+#include <gtest/gtest.h>
+
+#include "DxRuleFixture.h"
+#include "platform/Cp932.h"
+#include "scoring/ScoringComponent.h"
+
+namespace qbx {
+namespace {
+
+struct Case {
+  int contest;
+  const char* call;
+  const char* rcvd;
+  const char* sent;
+  int result;
+  const char* text;  // UTF-8; "old": the box untouched
+  int count;         // the band's multiplier count after
+};
+
+class DomesticChecksTest : public ::testing::Test {
+ protected:
+  DomesticChecksTest() {
+    std::string words;
+    for (int i = 0; i < 63; ++i) words += "W" + std::to_string(i) + "\r\n";
+    host.WriteList("pref.md", words);
+  }
+  void Run(std::initializer_list<Case> cases, ModeCode mode = kModeCW) {
+    for (const Case& c : cases) {
+      scoring.ClearBandScores();
+      host.contestNo = c.contest;
+      host.multiStatus = "old";
+      host.multiError = 0;
+      host.beeps = 0;
+      const int r = scoring.CheckExchangeDispatch(kBand7, mode, c.call, c.rcvd, c.sent, 0).result;
+      const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
+      EXPECT_EQ(r, c.result) << where;
+      EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << where;
+      if (r == -1 && host.box.shown().empty()) {
+        EXPECT_EQ(host.multiError, 1) << where;
+        EXPECT_EQ(host.beeps, 1) << where;
+      }
+    }
+  }
+
+  DxScoringHost host;
+  ScoringComponent scoring{host, host.ini};
+};
+
+TEST_F(DomesticChecksTest, XpoPrefectureNumbersForJaStationsTheReportForOthers) {
+  Run({
+      {3, "DL1ABC", "599", "599", 1, "old", 0},
+      {3, "DL1ABC", "5991", "599", -1, "RST以外の数字が含まれています", 0},
+      {3, "DL1ABC", "599A", "599", -1, "数字以外の文字が含まれています", 0},
+      {3, "JA1ABC", "599101", "599", 0, "NEWﾏﾙﾁ101 W0です", 1},
+      {3, "JA1ABC", "5990101", "599", -1, "ﾏﾙﾁの桁数が不正です", 0},
+      {3, "JA1ABC", "59949", "599", -1, "Error! Can't find multi 49", 0},
+      {3, "JA1ABC", "599", "599", -1, "ﾏﾙﾁが入力されていないか不正です", 0},
+  });
+}
+
+TEST_F(DomesticChecksTest, MieKagoshimaAndOitaRefuseTwoStationsFromOutside) {
+  host.WriteList("鹿児島.md", "4601 KagoShi\r\n");
+  host.WriteList("大分.md", "4401 OitaShi\r\n");
+  Run({
+      {23, "JA1ABC", "599", "59905", -1, "ナンバーが不正です", 0},
+      {23, "JA1ABC", "59912ME", "59905", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {136, "JA1ABC", "59912", "59905", -1, "県外局同士のQSOは不正です", 0},
+      {136, "JA1ABC", "59912", "59905ME", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {140, "JA6ABC", "5994699", "59913", -1, "不正なﾏﾙﾁ4699です", 0},
+      {140, "JA6ABC", "599", "59913", -1, "不正ﾏﾙﾁもしくは県外局同士のQSO無効", 0},
+      {140, "JA6ABC", "5994601", "59913", 0, "ﾏﾙﾁ4601 KagoShiは NEW です", 1},
+      {218, "JA6ABC", "5994499", "59913", -1, "不正なﾏﾙﾁ4499です", 0},
+      {218, "JA6ABC", "599", "59913", -1, "不正ﾏﾙﾁもしくは県外局同士のQSO無効", 0},
+      {218, "JA6ABC", "5994401", "59913", 0, "ﾏﾙﾁ4401 OitaShiは NEW です", 1},
+  });
+}
+
+TEST_F(DomesticChecksTest, AsahikawaWardsA1ClubCallsUecAndOkayamaSquares) {
+  host.WriteList("10jccg.md", "100101 Chiyoda\r\n");
+  host.WriteList("13jccg.md", "1301 Chiyoda13\r\n");
+  Run({
+      {220, "JA8ABC", "599130101", "599", -1, "東京以外の行政区は無効 4桁にしてください", 0},
+      {220, "JA8ABC", "599100101", "599", 0, "ﾏﾙﾁ100101 Chiyodaは NEW です", 1},
+      {220, "JA8ABC", "5994801", "599", -1, "ﾏﾙﾁ4801が見つかりません", 0},
+      {226, "JA1ABC", "599", "599", 0, "NEW ﾏﾙﾁ JA1ABCです", 0},
+      {226, "", "599", "599", 1, "old", 0},
+      {246, "JA1ABC", "599123A", "599", -1, "ナンバーに数字以外が含まれています", 0},
+      {246, "JA1ABC", "5991301", "599", 0, "ﾏﾙﾁ1301 Chiyoda13は NEW です", 1},
+      {247, "JA4ABC", "PM95", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {247, "JA4ABC", "59PM95", "599", -1, "ﾏﾙﾁ59PM95が見つかりません", 0},
+  });
+  scoring.Worked().list.AddWorkedMulti("JA1ABC");
+  Run({{226, "JA1ABC", "599", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, JlrsAndNewcomerClasses) {
+  Run({
+      {248, "JA1ABC", "599YL", "599", 1, "old", 0},
+      {248, "JA1ABC", "599XX", "599", -1, "不正な文字が含まれています", 0},
+      {248, "JA1ABC", "599", "599", 1, "old", 0},
+      {248, "JA1ABC", "5N9", "599", -1, "RSTに数字以外が含まれています", 0},
+      {254, "JA1ABC", "599Y", "599", 1, "old", 0},
+      {254, "JA1ABC", "599YY", "599", -1, "不正な文字が含まれています", 0},
+      {254, "JA1ABC", "599", "599Y", 1, "old", 0},
+      {254, "JA1ABC", "599", "599", -1, "OM同士のQSOは無効です", 0},
+      {250, "JA1ABC", "5991", "59905N", -1, "ナンバーの文字数が不正", 0},
+      {250, "JA1ABC", "599A5N", "59905N", -1, "開局年数(1,2文字)に数字以外が含まれている", 0},
+      {250, "JA1ABC", "59905X", "59905N", -1, "局種コード(3文字以降)が不正", 0},
+      {250, "JA1ABC", "59912HW", "59905N", 1, "old", 0},
+      {250, "JA1ABC", "59912HW", "59905W", 1, "old", 0},
+  });
+  // Two W stations: the status text, or with ErrorMultiRecDlg 0 the warning box alone.
+  host.settings.currentData.ErrorMultiRecDlg = 1;
+  Run({{250, "JA1ABC", "59912W", "59905W", -1, "W局同士のQSOは無効", 0}});
+  host.settings.currentData.ErrorMultiRecDlg = 0;
+  host.contestNo = 250;
+  host.multiStatus = "old";
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "59912W", "59905W", 0).result, -1);
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text,
+            J("W局同士のQSOは無効です\r\n登録する場合はShift+Enterを押してください\r\n"
+              "今後この警告を出したくない場合は設定-各種設定-入力タブの\r\n"
+              "「不正マルチでも警告表示して記録する」にチェックを入れてください"));
+  EXPECT_EQ(host.multiStatus, "old");
+}
+
+}  // namespace
+}  // namespace qbx
