@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "scoring/DomesticChecks.h"
+#include "scoring/DomesticListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/JaNumberChecks.h"
@@ -62,6 +63,17 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiJlrsHinamatsuri", &CheckMultiJlrsHinamatsuri},
     {"CheckMultiNewcomerParty", &CheckMultiNewcomerParty},
     {"CheckMultiJlrsPartyClass", &CheckMultiJlrsPartyClass},
+    {"CheckMultiAllOsaka", &CheckMultiAllOsaka},
+    {"CheckMultiAllSaitama", &CheckMultiAllSaitama},
+    {"CheckMultiIwateWinter", &CheckMultiIwateWinter},
+    {"CheckMultiJa0Vhf", &CheckMultiJa0Vhf},
+    {"CheckMultiHiroshimaWas", &CheckMultiHiroshimaWas},
+    {"CheckMultiFukuoka", &CheckMultiFukuoka},
+    {"CheckMultiJag", &CheckMultiJag},
+    {"CheckMultiJagDigital", &CheckMultiJagDigital},
+    {"CheckMultiQrpSprintDigital", &CheckMultiJagDigital},
+    {"CheckMultiKansaiVhfOld", &CheckMultiKansaiVhfOld},
+    {"CheckMultiIwateSnowFestival", &CheckMultiIwateSnowFestival},
 };
 
 struct NamedRow {

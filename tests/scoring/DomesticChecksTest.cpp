@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DxRuleFixture.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringComponent.h"
 
@@ -126,6 +127,73 @@ TEST_F(DomesticChecksTest, JlrsAndNewcomerClasses) {
               "今後この警告を出したくない場合は設定-各種設定-入力タブの\r\n"
               "「不正マルチでも警告表示して記録する」にチェックを入れてください"));
   EXPECT_EQ(host.multiStatus, "old");
+}
+
+TEST_F(DomesticChecksTest, Ja0VhfOutsideStationsAndTheSecondReport) {
+  host.WriteList("ja0vhf.md", "08 Niigata\r\n0801 Niigatashi\r\n");
+  Run({
+      {217, "JA0ABC", "59908", "5990812", 0, "管外局は都府県支庁をﾏﾙﾁｶｳﾝﾄできません", 0},
+      {217, "JA0ABC", "59908", "5991101", -1, "管外局の0ｴﾘｱ外運用は0ｴﾘｱのみQSO可能", 0},
+      {152, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {216, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {217, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {15, "JA0ABC", "5995990801", "599", 0, "ﾏﾙﾁ0801 Niigatashiは NEW です", 1},
+      {217, "JA0ABC", "5990801", "5991101", 0, "ﾏﾙﾁ0801 Niigatashiは NEW です", 1},
+  });
+  EXPECT_EQ(host.multiError, 0);
+}
+
+TEST_F(DomesticChecksTest, KansaiLettersJagPrefixesAndGrids) {
+  Run({
+      {21, "JA3ABC", "599PM95QX", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {21, "JA3ABC", "599PM9", "599", -1, "ﾏﾙﾁPM9が見つかりません", 0},
+      {232, "JA1ABC", "PM95", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {232, "JA1ABC", "PM9", "599", -1, "GLPM9が不正です", 0},
+      {249, "JA1ABC", "PM9", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {239, "JA1ABC", "599123", "599", -1, "ナンバー599123が不正(会員番号後にMまたはシリアル番号前にX必要)", 0},
+      {239, "JA1ABC", "599123M", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {239, "JA1ABC", "599X001", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {233, "JA1ABC", "599", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {137, "JA6ABC", "599", "599", 0, "ﾏﾙﾁJA6は NEW です", 1},
+  });
+  // The locator's letter is counted apart; a worked square leaves the letter's text.
+  scoring.ClearBandScores();
+  scoring.Worked().list.AddWorkedMulti("PM95");
+  Run({{21, "JA3ABC", "599PM95QX", "599", 1, "NEW ﾏﾙﾁQ です", 0}});
+  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
+  scoring.Worked().list.AddWorkedMulti("JA1");
+  Run({{232, "JA1ABC", "PM95", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, IwateSnowFestivalDaysAndTheBonusStation) {
+  TimeFields f{};
+  f.year = 2026;
+  f.month = 3;
+  f.day = 5;
+  f.hour = 10;
+  const std::int64_t t = LocalFieldsToInstant(f);
+  struct IwateCase { const char* call; const char* rcvd; const char* sent; int result; const char* text; int count; };
+  auto run = [&](const IwateCase& c) {
+    scoring.ClearBandScores();
+    host.contestNo = 201;
+    host.multiStatus = "old";
+    const int r = scoring.CheckExchangeDispatch(kBand7, kModeCW, c.call, c.rcvd, c.sent, t).result;
+    EXPECT_EQ(r, c.result) << c.rcvd << " " << c.sent;
+    EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << c.rcvd;
+    EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << c.rcvd;
+  };
+  for (const IwateCase& c : {IwateCase{"JA7ABC", "599", "59920", -1, "受信ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "599AB", "59920", -1, "都府県支庁ナンバーに数字以外が含まれています", 0},
+                             IwateCase{"JA7ABC", "59901", "59920", -1, "都府県支庁ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "59920", "599", -1, "送信ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "59920", "59903", 0, "ﾏﾙﾁ3/5は NEW です", 1},
+                             IwateCase{"QQ7QD", "59903", "59920", 0, "ﾏﾙﾁQQ7QDは NEW です", 2}}) {
+    run(c);
+  }
+  scoring.Worked().list.AddWorkedMulti("QQ7QD");
+  run({"QQ7QD", "59903", "59920", 0, "ﾏﾙﾁQQ7QDは NEW です", 2});
+  scoring.Worked().list.AddWorkedMulti("3/5");
+  run({"JA7ABC", "59920", "59903", 1, "old", 0});
 }
 
 }  // namespace
