@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "scoring/DomesticChecks.h"
+#include "scoring/DomesticKeyChecks.h"
 #include "scoring/DomesticListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
@@ -74,6 +75,17 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiQrpSprintDigital", &CheckMultiJagDigital},
     {"CheckMultiKansaiVhfOld", &CheckMultiKansaiVhfOld},
     {"CheckMultiIwateSnowFestival", &CheckMultiIwateSnowFestival},
+    {"CheckMultiNaraVuhf", &CheckMultiNaraVuhf},
+    {"CheckMultiTokaiMarathon", &CheckMultiTokaiMarathon},
+    {"CheckMultiKagoshimaOld", &CheckMultiKagoshimaOld},
+    {"CheckMultiPlainNumber", &CheckMultiPlainNumber},
+    {"CheckMultiCwChampionship", &CheckMultiCwChampionship},
+    {"CheckMultiTokyo", &CheckMultiTokyo},
+    {"CheckMultiJlrsHina", &CheckMultiJlrsHina},
+    {"CheckMultiPcc", &CheckMultiPcc},
+    {"CheckMultiJlrsParty", &CheckMultiJlrsParty},
+    {"CheckMultiKansaiVus", &CheckMultiKansaiVus},
+    {"CheckMultiAllYamaguchi", &CheckMultiAllYamaguchi},
 };
 
 struct NamedRow {

@@ -196,5 +196,49 @@ TEST_F(DomesticChecksTest, IwateSnowFestivalDaysAndTheBonusStation) {
   run({"JA7ABC", "59920", "59903", 1, "old", 0});
 }
 
+TEST_F(DomesticChecksTest, LettersPlainNumbersPrefixesAndTwoOutsideStations) {
+  host.WriteList("tokyo.md", "101 Chiyoda\r\n");
+  host.WriteList("山口.md", "3301 Shimonoseki\r\n");
+  Run({
+      {70, "JA1ABC", "599", "599", 0, "NEW ﾏﾙﾁC です", 1},
+      {70, "JA1AB1", "599", "599", -1, "ﾏﾙﾁJA1AB1が見つかりません", 0},
+      {34, "JA", "599", "599", -1, "ﾏﾙﾁJAが見つかりません", 0},
+      {34, "JA1ABC", "599", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {46, "JA1ABC", "5991234567", "599", 0, "ﾏﾙﾁ1234567は NEW です", 1},
+      {46, "JA1ABC", "599123456", "599", -1, "ﾏﾙﾁ123456が見つかりません", 0},
+      {117, "JA1ABC", "599123S", "599", 0, "ﾏﾙﾁ123は NEW です", 1},
+      {117, "JA1ABC", "59912X", "599", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {117, "JA1ABC", "599123X", "599", -1, "ﾏﾙﾁ123Xが見つかりません", 0},
+      {13, "JA1ABC", "599101", "599", 0, "ﾏﾙﾁ101 Chiyodaは NEW です", 1},
+      {13, "JA1ABC", "599999", "599", -1, "ﾏﾙﾁ999が見つかりません", 0},
+      {132, "JA1ABC", "599XX", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {61, "JA1ABC", "599XX", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {235, "JA1ABC", "599M", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {41, "JA3ABC", "59912", "59905", -1, "ナンバー不正もしくは管外局同士のQSOは無効", 0},
+      {82, "JA4ABC", "59913", "59920", -1, "4エリア外の局同士のQSOは無効です", 0},
+      {82, "JA4ABC", "5993301", "59920", 0, "ﾏﾙﾁ3301 Shimonosekiは NEW です", 1},
+  });
+  // 235 refuses two OM stations without the beep.
+  host.beeps = 0;
+  host.contestNo = 235;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599", "599", 0).result, -1);
+  EXPECT_EQ(host.multiStatus, J("OM局同士のQSOは無効です"));
+  EXPECT_EQ(host.beeps, 0);
+  // Nara: the call's letter counts apart, then the number.
+  scoring.ClearBandScores();
+  host.contestNo = 24;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeSSB, "QQ1ABC/3", "5913N", "59", 0).result, 0);
+  EXPECT_EQ(host.multiStatus, J("ﾏﾙﾁ13は NEW です"));
+  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
+  EXPECT_EQ(scoring.Totals().multiCount[kBand7], 1);
+  // Without tokyo.md: its box, and the contest stays.
+  host.Remove("tokyo.md");
+  host.contestNo = 13;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599101", "599", 0).result, -1);
+  ASSERT_FALSE(host.box.shown().empty());
+  EXPECT_EQ(host.box.shown().back().text, J("File tokyo.mdが開けません"));
+  EXPECT_EQ(host.contestNo, 13);
+}
+
 }  // namespace
 }  // namespace qbx
