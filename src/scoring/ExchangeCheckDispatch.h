@@ -7,21 +7,10 @@
 #include <string>
 
 #include "scoring/ExchangeCheckSteps.h"
+#include "scoring/ExchangeCheckTable.h"
 #include "view/services/IScoring.h"
 
 namespace qbx {
-
-// The check a contest's row names: the contest number is the running one.
-using ExchangeCheckFn = int (*)(CheckContext& ctx, int contest, BandCode band, ModeCode mode,
-                                const std::string& call, const std::string& rcvd, std::int64_t time);
-
-struct ExchangeCheckRow {
-  const char* name;    // the check's name, for reading and for the tests
-  ExchangeCheckFn fn;  // null: the check is not built yet (valid, nothing shown)
-};
-
-// The row of a contest 0-254 (numbers above give the empty row).
-const ExchangeCheckRow& ExchangeCheckRowOf(int contest);
 
 ExchangeCheck DispatchExchangeCheck(CheckContext& ctx, BandCode band, ModeCode mode, const std::string& call,
                                     const std::string& rcvd, const std::string& sent, std::int64_t time);

@@ -9,6 +9,12 @@
 
 namespace qbx {
 
+std::string StrippedExchange(std::string_view text, ModeCode mode) {
+  std::string s(text);
+  StripReportFromExchange(s, mode);
+  return s;
+}
+
 void ReportCheckFault(CheckContext& ctx, const std::string& text) {
   if (ctx.host.BeepMode()) ctx.host.WarningBeep();
   ctx.host.SetMultiStatus(text, 1);

@@ -4,8 +4,10 @@
 // the key with a display name. A check only reads the worked state; it never adds a key.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -23,7 +25,24 @@ struct CheckContext {
   BandScoreTotals& totals;
   const WorkedMultis& worked;
   int pointTwice = 0;  // [Point] twice, which the Field Day fixed-station rule reads
+  // The multiplier-name table of the running contest (Russian oblasts, UK areas): row i's text
+  // is the name whose worked flag is nameWorked[i]. Null: no table loaded.
+  const std::vector<std::string>* multiNames = nullptr;
 };
+
+// The QSO being entered, as the dispatcher hands it to a contest's check.
+struct CheckInput {
+  int contest = 0;  // the running contest
+  BandCode band = 0;
+  ModeCode mode = 0;
+  std::string_view call;
+  std::string_view rcvd;  // the received box, report included
+  std::string_view sent;  // the sent box, report included
+  std::int64_t time = 0;  // the moment of the check
+};
+
+// The received exchange without its report.
+std::string StrippedExchange(std::string_view text, ModeCode mode);
 
 // A fault: the warning beep (when BeepMode is on), the text (CP932) with the error flag set.
 void ReportCheckFault(CheckContext& ctx, const std::string& text);

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "contest/ExchangeText.h"
+#include "contest/TextChecks.h"
+#include "dupe/EntityCallMatch.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringHost.h"
 #include "scoring/WorkedMultiFlags.h"
@@ -122,6 +124,50 @@ int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::str
     }
   }
   ReportCheckFault(ctx, J("ﾏﾙﾁ") + key + J("が見つかりません"));
+  return -1;
+}
+
+int CheckMultiAllJa8(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {
+  const std::string stripped = StrippedExchange(rcvd, mode);
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  std::string name;
+  std::string key;
+  int points = 0;
+  ScoreQsoAllJa8(sc, contest, stripped, name, points, key);
+  if (IsKeyWorked(ctx, key)) {
+    ShowWorkedMulti(ctx, key + " " + name);
+    return 1;
+  }
+  if (name.empty()) {
+    const char c = rcvd.empty() ? '\0' : rcvd.back();
+    const bool classLetter = (c >= 'A' && c <= 'J') || c == 'M' || c == 'X' || c == 'Y';
+    std::string text;
+    if (rcvd.empty() || classLetter) {
+      text = J("ﾏﾙﾁ") + stripped + J("が見つかりません");
+    } else if (IsAllDigits(stripped) == 1) {
+      text = J("年代別符号が見つかりません");
+    } else if (c < '0' || c > '9') {
+      text = J("年代別符号") + std::string(1, c) + J("が不正です");
+    } else {
+      text = J("ﾏﾙﾁ") + stripped + J("が見つかりません");
+    }
+    ReportCheckFault(ctx, text);
+    return -1;
+  }
+  if (name.front() == '*') {
+    ctx.host.SetMultiStatus(J("ﾏﾙﾁ") + stripped + J(" はカウントされません"), 0);
+    return 1;
+  }
+  AnnounceNewMulti(ctx, band, J("ﾏﾙﾁ") + key + " " + name + J("は NEW です"));
+  return 0;
+}
+
+int CheckMultiKanham(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, std::string_view call,
+                     BandCode band) {
+  if (IsJaCall(call, 1) == 1) return CheckMultiPrefectureNumber(ctx, contest, mode, rcvd, band);
+  const std::string stripped = StrippedExchange(rcvd, mode);
+  if (stripped.empty() || stripped == "Y") return 1;
+  ReportCheckFault(ctx, J("ナンバーが不正です"));
   return -1;
 }
 

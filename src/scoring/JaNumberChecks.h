@@ -1,6 +1,7 @@
 // The multiplier checks on entry of the JARL prefecture and district numbers and of the
 // city, gun and ku numbers, shared by All JA, 6m and down, the city-number contests and the
-// regional contests that route between the two. Each gives -1 (invalid), 0 (new multiplier
+// regional contests that route between the two; the age letters of All JA8 and KANHAM's
+// class letters. Each gives -1 (invalid), 0 (new multiplier
 // announced) or 1 (valid, nothing new).
 #pragma once
 
@@ -12,5 +13,10 @@ namespace qbx {
 
 int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
 int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
+// All JA8 (6, 30, 153, 231): the number and its age letter in the contest's list.
+int CheckMultiAllJa8(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
+// KANHAM (211): JA stations the prefecture number with a class letter, others nothing or "Y".
+int CheckMultiKanham(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, std::string_view call,
+                     BandCode band);
 
 }  // namespace qbx

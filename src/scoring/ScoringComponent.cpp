@@ -122,7 +122,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
 ExchangeCheck ScoringComponent::CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call,
                                                       const std::string& rcvd, const std::string& sent,
                                                       std::int64_t time) {
-  CheckContext ctx{host_, lists_, totals_, worked_, twice_};
+  CheckContext ctx{host_, lists_, totals_, worked_, twice_, &multiNames_};
   return DispatchExchangeCheck(ctx, band, mode, call, rcvd, sent, time);
 }
 

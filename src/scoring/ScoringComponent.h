@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiListFiles.h"
@@ -62,6 +63,9 @@ class ScoringComponent : public IScoring {
   WorkedMultis& Worked() { return worked_; }
   const WorkedMultis& Worked() const { return worked_; }
   void ResetWorkedMultis() { worked_.ResetWorkedMultis(); }
+  // The multiplier-name table of the running contest (Russian oblasts of 43 and 146, UK areas
+  // of 147): row i's worked flag is the name flag i. Emptied when a contest is chosen.
+  std::vector<std::string>& MultiNameTable() { return multiNames_; }
 
   // 1 when a QSO of this mode and band must not count: a mode above 25 or a band above 22,
   // or one switched off in [FreqModeLim]; else 0.
@@ -124,6 +128,7 @@ class ScoringComponent : public IScoring {
   std::array<Evaluator, kScoreContestCount> evaluators_;
   WaeMultiplierFn waeMultiplier_;
   WorkedMultis worked_;
+  std::vector<std::string> multiNames_;
   std::map<std::string, Registrar, std::less<>> registrars_;
   std::map<std::string, Evaluator, std::less<>> namedEvaluators_;
   std::map<std::string, DayCounter, std::less<>> dayCounters_;

@@ -29,6 +29,8 @@ class IScoringHost : public IListFileHost {
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   // The status box's error flag as it stands (1: drawn in the error colour).
   virtual int MultiError() const { return 0; }
+  // The status box's text as it stands.
+  virtual std::string MultiStatusText() const { return {}; }
   // The bearing arrow of the entry form in degrees, -1 for none.
   virtual void SetBearing(int degrees) { (void)degrees; }
   virtual IEntityLookup& Entities() = 0;

@@ -183,6 +183,9 @@ class CEntryView : public IQsoListMenuTarget {
   int MultiError() const { return multiError_; }
   // The warning sound.
   void WarningBeep() { window_->Beep(); }
+  // The bearing in degrees that the entry form's arrow shows, -1 for none.
+  void SetBearing(int degrees) { bearing_ = degrees; }
+  int Bearing() const { return bearing_; }
 
   // ---- the check and the Enter key ----
   void OnEnterKey(KeyMods mods);
@@ -392,6 +395,7 @@ class CEntryView : public IQsoListMenuTarget {
   int statusShowsDupe_ = 0;
   int statusShowsNewMulti_ = 0;
   int multiError_ = 0;
+  int bearing_ = -1;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TakenBackQso takenBack_;

@@ -51,6 +51,12 @@ void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
   if (view_) view_->SetMultiStatus(text, error);
 }
 
+std::string EntryViewScoringHost::MultiStatusText() const { return view_ ? view_->BoxText(kCtlStatus2) : std::string(); }
+
+void EntryViewScoringHost::SetBearing(int degrees) {
+  if (view_) view_->SetBearing(degrees);
+}
+
 const QsoList* EntryViewScoringHost::LoggedQsos() const { return doc_ ? &doc_->Log() : nullptr; }
 
 const DupeIndex* EntryViewScoringHost::CallIndex() const { return dupe_ ? &dupe_->CallIndex() : nullptr; }

@@ -47,6 +47,8 @@ class EntryViewScoringHost : public IScoringHost {
   ModeCode CurrentMode() const override;
   void SetMultiStatus(const std::string& text, int error) override;
   int MultiError() const override;
+  std::string MultiStatusText() const override;
+  void SetBearing(int degrees) override;
   IEntityLookup& Entities() override { return entities_; }
   bool StateProvinceListPresent() const override;
   QsoList* LogRecords() override;

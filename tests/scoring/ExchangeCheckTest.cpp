@@ -214,6 +214,163 @@ TEST_F(ExchangeCheckTest, EveryContestNumberHasOneRow) {
   EXPECT_STREQ(ExchangeCheckRowOf(121).name, "CheckMultiPrefectureNumber");
   EXPECT_STREQ(ExchangeCheckRowOf(4).name, "CheckMultiCityNumber");
   EXPECT_EQ(ExchangeCheckRowOf(255).fn, nullptr);
+  // Every contest but the two without a check names one; a built name is bound to its check.
+  for (int c = 1; c <= 254; ++c) {
+    const ExchangeCheckRow& row = ExchangeCheckRowOf(c);
+    if (c == 115 || c == 119) {
+      EXPECT_STREQ(row.name, "") << c;
+      continue;
+    }
+    EXPECT_EQ(std::string(row.name).rfind("CheckMulti", 0), 0u) << c;
+    EXPECT_EQ(row.fn, FindBuiltExchangeCheck(row.name)) << c;
+  }
+  struct Named { int contest; const char* name; };
+  for (const Named& n : {Named{6, "CheckMultiAllJa8"}, Named{231, "CheckMultiAllJa8"}, Named{211, "CheckMultiKanham"},
+                         Named{64, "CheckMultiFieldDay"}, Named{140, "CheckMultiKagoshima"}, Named{25, "CheckMultiKcwa"},
+                         Named{96, "CheckMultiCqWwRtty"}, Named{147, "CheckMultiUkDxRtty"}}) {
+    EXPECT_STREQ(ExchangeCheckRowOf(n.contest).name, n.name) << n.contest;
+  }
+  EXPECT_NE(FindBuiltExchangeCheck("CheckMultiFieldDayCity"), nullptr);
+}
+
+TEST_F(ExchangeCheckTest, MissingListsAreReportedAndTheNumberStillChecked) {
+  RemoveDomesticList(host, "13jccg.md");
+  EXPECT_EQ(Check(4, "5991301M").result, -1);
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  const std::string box = host.box.shown()[0].text;
+  EXPECT_EQ(box.rfind("File ", 0), 0u) << box;
+  EXPECT_NE(box.find("13jccg.md"), std::string::npos) << box;
+  EXPECT_NE(box.find(J(" が開けません")), std::string::npos) << box;
+  EXPECT_EQ(host.multiStatus, J("ﾏﾙﾁ1301が見つかりません"));
+  EXPECT_EQ(host.beeps, 2);  // the box's and the fault's
+  EXPECT_EQ(host.contestNo, 4);
+
+  RemoveDomesticList(host, "pref.md");
+  EXPECT_EQ(Check(121, "59913").result, 0);
+  ASSERT_EQ(host.box.shown().size(), 2u);
+  EXPECT_EQ(host.box.shown()[1].text, J("File pref.mdが開けません"));
+  EXPECT_EQ(host.multiStatus, J("NEWﾏﾙﾁ13 です"));
+  EXPECT_EQ(host.contestNo, 121);
+}
+
+struct TextCase {
+  const char* call;
+  const char* rcvd;
+  int result;
+  const char* text;  // UTF-8; the box as it ends ("old" untouched)
+  int error;
+  int count;
+};
+
+void RunTextCases(FakeScoringHost& host, ScoringComponent& scoring, int contest,
+                  std::initializer_list<TextCase> cases, BandCode band = kBand7) {
+  for (const TextCase& c : cases) {
+    scoring.ClearBandScores();
+    host.multiStatus = "old";
+    host.multiError = 0;
+    host.contestNo = contest;
+    const ExchangeCheck r = scoring.CheckExchangeDispatch(band, kModeCW, c.call, c.rcvd, "599011", 0);
+    const std::string where = std::to_string(contest) + " " + c.call + " " + c.rcvd;
+    EXPECT_EQ(r.result, c.result) << where;
+    EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
+    EXPECT_EQ(host.multiError, c.error) << where;
+    EXPECT_EQ(scoring.Totals().multiCount[band], c.count) << where;
+  }
+}
+
+TEST_F(ExchangeCheckTest, AllJa8AgeLetters) {
+  WriteDomesticList(host, "ALLJA8.md", "0103 Sapporo\n0104 *Other\n");
+  RunTextCases(host, scoring, 6,
+               {
+                   {"JA8ABC", "5990103", -1, "年代別符号が見つかりません", 1, 0},
+                   {"JA8ABC", "5990103Z", -1, "年代別符号Zが不正です", 1, 0},
+                   {"JA8ABC", "5990105A", -1, "ﾏﾙﾁ0105Aが見つかりません", 1, 0},
+                   {"JA8ABC", "5990103A", 0, "ﾏﾙﾁ0103 Sapporoは NEW です", 0, 1},
+                   {"JA8ABC", "5990104B", 1, "ﾏﾙﾁ0104B はカウントされません", 0, 0},
+               });
+  scoring.Worked().list.AddWorkedMulti("0103");
+  RunTextCases(host, scoring, 6, {{"JA8ABC", "5990103C", 1, "old", 0, 0}});
+}
+
+TEST_F(ExchangeCheckTest, KanhamForeignStationsSendNothingOrY) {
+  RunTextCases(host, scoring, 211,
+               {
+                   {"W1AW", "599Y", 1, "old", 0, 0},
+                   {"W1AW", "599", 1, "old", 0, 0},
+                   {"W1AW", "599X", -1, "ナンバーが不正です", 1, 0},
+                   {"JA1ABC", "59913Y", 0, "NEWﾏﾙﾁ13 W25です", 0, 1},
+                   {"JA1ABC", "59913X", -1, "ﾏﾙﾁが入力されていないか不正です", 1, 0},
+               });
+}
+
+TEST_F(ExchangeCheckTest, FieldDayPowerLettersFixedStationsAndTheMorningSection) {
+  host.settings.currentData.FdayFixError = 1;
+  host.oldRule = 1;
+  // A portable station counts; a fixed one is refused and flagged for the question.
+  RunTextCases(host, scoring, 64,
+               {
+                   {"QQ1ABC/1", "59913M", 0, "NEWﾏﾙﾁ13 W25です", 0, 1},
+                   {"QQ1ABC/1", "59913H", -1, "電力記号が不正です", 1, 0},
+                   {"QQ1ABC/1", "599", -1, "ﾏﾙﾁが入力されていません", 1, 0},
+                   {"QQ1ABC/1", "59951M", -1, "Error! Can't find multi 51", 1, 0},
+               });
+  host.contestNo = 64;
+  ExchangeCheck r = scoring.CheckExchangeDispatch(kBand7, kModeCW, "QQ1ABC", "59913M", "599011", 0);
+  EXPECT_EQ(r.result, -1);
+  EXPECT_EQ(r.fixedStation, 1);
+  EXPECT_EQ(host.multiStatus, J("固定局とのQSOは無効です"));
+  r = scoring.CheckExchangeDispatch(kBand7, kModeCW, "QQ1ABC/1", "59913M", "599011", 0);
+  EXPECT_EQ(r.fixedStation, 0);
+
+  // The morning section: 05:59 local is outside its hours, 06:00 inside.
+  host.settings.currentData.FdayMorning = 1;
+  TimeFields f{};
+  f.year = 2026;
+  f.month = 8;
+  f.day = 1;
+  f.hour = 5;
+  f.minute = 59;
+  const std::int64_t early = LocalFieldsToInstant(f);
+  r = scoring.CheckExchangeDispatch(kBand7, kModeCW, "QQ1ABC/1", "59913M", "599011", early);
+  EXPECT_EQ(r.result, -1);
+  EXPECT_EQ(host.multiStatus, J("モーニング部門 6～12時以外無効"));
+  EXPECT_EQ(host.multiError, 1);
+  r = scoring.CheckExchangeDispatch(kBand7, kModeCW, "QQ1ABC/1", "59913M", "599011", early + 60);
+  EXPECT_EQ(r.result, 0);
+  host.settings.currentData.FdayMorning = 0;
+
+  // From 2.4 GHz the city number, with the same power letters.
+  RunTextCases(host, scoring, 64,
+               {
+                   {"QQ1ABC/1", "5991301M", 0, "ﾏﾙﾁ1301 Chiyodaは NEW です", 0, 1},
+                   {"QQ1ABC/1", "5991301H", -1, "電力記号が不正です", 1, 0},
+                   {"QQ1ABC/1", "5994801M", -1, "ﾏﾙﾁ4801が見つかりません", 1, 0},
+               },
+               kBand2400);
+  // Without the old-rule flag 49 and 50 are no Field Day numbers.
+  host.oldRule = 0;
+  RunTextCases(host, scoring, 64, {{"QQ1ABC/1", "59949M", -1, "Error! Can't find multi 49", 1, 0}});
+}
+
+TEST_F(ExchangeCheckTest, AChecksAnswerIsTheSameTwiceAndTheWorkedStateUnchanged) {
+  scoring.Worked().list.AddWorkedMulti("1301");
+  scoring.Worked().flags.numberWorked[25] = 0;
+  const WorkedMultiFlags before = scoring.Worked().flags;
+  for (int contest = 0; contest <= 255; ++contest) {
+    for (const char* rcvd : {"59913M", "5991301", "599", "599AS007", "59925"}) {
+      host.contestNo = contest;
+      const ExchangeCheck a = scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", rcvd, "599011", 0);
+      const std::string first = host.multiStatus;
+      host.contestNo = contest;  // a missing contest list drops the contest
+      const ExchangeCheck b = scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", rcvd, "599011", 0);
+      EXPECT_EQ(a.result, b.result) << contest << " " << rcvd;
+      EXPECT_EQ(first, host.multiStatus) << contest << " " << rcvd;
+    }
+  }
+  EXPECT_EQ(scoring.Worked().list.Count(), 1);
+  EXPECT_TRUE(scoring.Worked().flags.numberWorked == before.numberWorked);
+  EXPECT_TRUE(scoring.Worked().flags.zoneWorked == before.zoneWorked);
+  EXPECT_TRUE(scoring.Worked().flags.nameWorked == before.nameWorked);
 }
 
 }  // namespace

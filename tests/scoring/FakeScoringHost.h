@@ -53,6 +53,7 @@ class FakeScoringHost : public IScoringHost {
     multiError = error;
   }
   int MultiError() const override { return multiError; }
+  std::string MultiStatusText() const override { return multiStatus; }
   void SetBearing(int degrees) override { bearing = degrees; }
   int OldRuleFlag() const override { return oldRule; }
   IEntityLookup& Entities() override { return entities; }

@@ -97,5 +97,86 @@ TEST_F(EntryScoringTest, StateProvinceNamesOnlyWhenTheFileWasThereAtTheFirstUpda
   EXPECT_EQ(name, " Massachusetts");
 }
 
+class EntryMultiCheckTest : public EntryScoringTest {
+ protected:
+  void SetUp() override {
+    EntryScoringTest::SetUp();
+    std::string words;
+    for (int i = 0; i < 63; ++i) words += "W" + std::to_string(i) + "\r\n";
+    folder.Write("pref.md", words);
+    view->State().mode = kModeCW;
+  }
+};
+
+TEST_F(EntryMultiCheckTest, TheContestsCheckDecidesTheQuestionTheMarkAndTheRemark) {
+  loaded.entry.currentData.FdayFixError = 1;
+  view->StartupState().oldRuleFlag = 1;  // the fixed-station rule of the older rules
+  struct Case {
+    int contest;
+    const char* call;
+    const char* rcvd;
+    int answer;
+    const char* question;  // UTF-8; "" none
+    const char* remark;    // UTF-8, when logged
+  };
+  const Case cases[] = {
+      {1, "JA1ABC", "59913", IDYES, "マルチが不正ですが記録しますか?", "マルチ不正"},
+      {1, "JA1ABD", "59913", IDNO, "マルチが不正ですが記録しますか?", nullptr},
+      {25, "JA1YAA", "599100", IDYES, "クラブ局との交信は無効ですが記録しますか?", "クラブ局"},
+      {25, "JA1YAB", "599100", IDNO, "クラブ局との交信は無効ですが記録しますか?", nullptr},
+      {64, "JA1FIX", "59913M", IDYES, "固定局との交信は無効ですが記録しますか?", "固定局"},
+      {1, "JA1ABE", "59913M", IDYES, "", ""},
+  };
+  for (const Case& c : cases) {
+    SetContest(c.contest);
+    box.Clear();
+    box.Answer(c.answer);
+    const std::size_t before = doc.Log().size();
+    Log(c.call, c.rcvd);
+    const std::string where = std::to_string(c.contest) + " " + c.call;
+    if (*c.question) {
+      ASSERT_EQ(box.shown().size(), 1u) << where;
+      EXPECT_EQ(box.shown()[0].text, J(c.question)) << where;
+    } else {
+      EXPECT_TRUE(box.shown().empty()) << where;
+    }
+    if (!c.remark) {
+      EXPECT_EQ(doc.Log().size(), before) << where;
+      continue;
+    }
+    ASSERT_EQ(doc.Log().size(), before + 1) << where;
+    EXPECT_EQ(doc.Log().back().GetDupeFlag(), *c.remark ? 1 : 0) << where;
+    EXPECT_EQ(std::string(doc.Log().back().GetRemarks()).find(J(c.remark)), 0u) << where;
+  }
+}
+
+TEST_F(EntryMultiCheckTest, WithoutTheQuestionAnInvalidMultiplierWaitsForCtrlEnter) {
+  settings.errorMultiRecDlg = 0;
+  Make();
+  host->Bind(view.get());
+  SetContest(1);
+  view->State().mode = kModeCW;
+  Log("JA1ABC", "59913");
+  EXPECT_TRUE(doc.Log().empty());
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(win.texts[kCtlStatus2], J("電力記号が不正です"));
+  EXPECT_EQ(win.colours[kCtlStatus2], StatusColour::MultiError);
+  EXPECT_EQ(view->BoxText(kCtlStatus), "");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "59913");
+
+  view->OnEnterKey({true, false});  // Ctrl+Enter: a forced entry
+  ASSERT_EQ(doc.Log().size(), 1u);
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(doc.Log().back().GetDupeFlag(), 1);
+  EXPECT_EQ(std::string(doc.Log().back().GetRemarks()), settings.kyoseiCtrl + J("マルチ不正"));
+}
+
+TEST_F(EntryMultiCheckTest, ContestsWithoutACheckHideTheBearing) {
+  view->SetBearing(120);
+  SetContest(0);
+  real->CheckExchangeDispatch(kBand14, kModeCW, "DL1ABC", "599", "599", 0);
+  EXPECT_EQ(view->Bearing(), -1);
+}
+
 }  // namespace
 }  // namespace qbx

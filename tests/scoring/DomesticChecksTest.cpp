@@ -1,0 +1,244 @@
+// The domestic checks on entry with rules of their own: XPO, All Mie, Kagoshima and Oita, All
+// Asahikawa, the A1 Club weekly, UEC VUS, All Okayama FT and the class letters of the JLRS
+// and newcomer parties; small list fixtures of a few lines.
+#include <gtest/gtest.h>
+
+#include "DxRuleFixture.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "scoring/ScoringComponent.h"
+
+namespace qbx {
+namespace {
+
+struct Case {
+  int contest;
+  const char* call;
+  const char* rcvd;
+  const char* sent;
+  int result;
+  const char* text;  // UTF-8; "old": the box untouched
+  int count;         // the band's multiplier count after
+};
+
+class DomesticChecksTest : public ::testing::Test {
+ protected:
+  DomesticChecksTest() {
+    std::string words;
+    for (int i = 0; i < 63; ++i) words += "W" + std::to_string(i) + "\r\n";
+    host.WriteList("pref.md", words);
+  }
+  void Run(std::initializer_list<Case> cases, ModeCode mode = kModeCW) {
+    for (const Case& c : cases) {
+      scoring.ClearBandScores();
+      host.contestNo = c.contest;
+      host.multiStatus = "old";
+      host.multiError = 0;
+      host.beeps = 0;
+      const int r = scoring.CheckExchangeDispatch(kBand7, mode, c.call, c.rcvd, c.sent, 0).result;
+      const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
+      EXPECT_EQ(r, c.result) << where;
+      EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << where;
+      if (r == -1 && host.box.shown().empty()) {
+        EXPECT_EQ(host.multiError, 1) << where;
+        EXPECT_EQ(host.beeps, 1) << where;
+      }
+    }
+  }
+
+  DxScoringHost host;
+  ScoringComponent scoring{host, host.ini};
+};
+
+TEST_F(DomesticChecksTest, XpoPrefectureNumbersForJaStationsTheReportForOthers) {
+  Run({
+      {3, "DL1ABC", "599", "599", 1, "old", 0},
+      {3, "DL1ABC", "5991", "599", -1, "RST以外の数字が含まれています", 0},
+      {3, "DL1ABC", "599A", "599", -1, "数字以外の文字が含まれています", 0},
+      {3, "JA1ABC", "599101", "599", 0, "NEWﾏﾙﾁ101 W0です", 1},
+      {3, "JA1ABC", "5990101", "599", -1, "ﾏﾙﾁの桁数が不正です", 0},
+      {3, "JA1ABC", "59949", "599", -1, "Error! Can't find multi 49", 0},
+      {3, "JA1ABC", "599", "599", -1, "ﾏﾙﾁが入力されていないか不正です", 0},
+  });
+}
+
+TEST_F(DomesticChecksTest, MieKagoshimaAndOitaRefuseTwoStationsFromOutside) {
+  host.WriteList("鹿児島.md", "4601 KagoShi\r\n");
+  host.WriteList("大分.md", "4401 OitaShi\r\n");
+  Run({
+      {23, "JA1ABC", "599", "59905", -1, "ナンバーが不正です", 0},
+      {23, "JA1ABC", "59912ME", "59905", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {136, "JA1ABC", "59912", "59905", -1, "県外局同士のQSOは不正です", 0},
+      {136, "JA1ABC", "59912", "59905ME", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {140, "JA6ABC", "5994699", "59913", -1, "不正なﾏﾙﾁ4699です", 0},
+      {140, "JA6ABC", "599", "59913", -1, "不正ﾏﾙﾁもしくは県外局同士のQSO無効", 0},
+      {140, "JA6ABC", "5994601", "59913", 0, "ﾏﾙﾁ4601 KagoShiは NEW です", 1},
+      {218, "JA6ABC", "5994499", "59913", -1, "不正なﾏﾙﾁ4499です", 0},
+      {218, "JA6ABC", "599", "59913", -1, "不正ﾏﾙﾁもしくは県外局同士のQSO無効", 0},
+      {218, "JA6ABC", "5994401", "59913", 0, "ﾏﾙﾁ4401 OitaShiは NEW です", 1},
+  });
+}
+
+TEST_F(DomesticChecksTest, AsahikawaWardsA1ClubCallsUecAndOkayamaSquares) {
+  host.WriteList("10jccg.md", "100101 Chiyoda\r\n");
+  host.WriteList("13jccg.md", "1301 Chiyoda13\r\n");
+  Run({
+      {220, "JA8ABC", "599130101", "599", -1, "東京以外の行政区は無効 4桁にしてください", 0},
+      {220, "JA8ABC", "599100101", "599", 0, "ﾏﾙﾁ100101 Chiyodaは NEW です", 1},
+      {220, "JA8ABC", "5994801", "599", -1, "ﾏﾙﾁ4801が見つかりません", 0},
+      {226, "JA1ABC", "599", "599", 0, "NEW ﾏﾙﾁ JA1ABCです", 0},
+      {226, "", "599", "599", 1, "old", 0},
+      {246, "JA1ABC", "599123A", "599", -1, "ナンバーに数字以外が含まれています", 0},
+      {246, "JA1ABC", "5991301", "599", 0, "ﾏﾙﾁ1301 Chiyoda13は NEW です", 1},
+      {247, "JA4ABC", "PM95", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {247, "JA4ABC", "59PM95", "599", -1, "ﾏﾙﾁ59PM95が見つかりません", 0},
+  });
+  scoring.Worked().list.AddWorkedMulti("JA1ABC");
+  Run({{226, "JA1ABC", "599", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, JlrsAndNewcomerClasses) {
+  Run({
+      {248, "JA1ABC", "599YL", "599", 1, "old", 0},
+      {248, "JA1ABC", "599XX", "599", -1, "不正な文字が含まれています", 0},
+      {248, "JA1ABC", "599", "599", 1, "old", 0},
+      {248, "JA1ABC", "5N9", "599", -1, "RSTに数字以外が含まれています", 0},
+      {254, "JA1ABC", "599Y", "599", 1, "old", 0},
+      {254, "JA1ABC", "599YY", "599", -1, "不正な文字が含まれています", 0},
+      {254, "JA1ABC", "599", "599Y", 1, "old", 0},
+      {254, "JA1ABC", "599", "599", -1, "OM同士のQSOは無効です", 0},
+      {250, "JA1ABC", "5991", "59905N", -1, "ナンバーの文字数が不正", 0},
+      {250, "JA1ABC", "599A5N", "59905N", -1, "開局年数(1,2文字)に数字以外が含まれている", 0},
+      {250, "JA1ABC", "59905X", "59905N", -1, "局種コード(3文字以降)が不正", 0},
+      {250, "JA1ABC", "59912HW", "59905N", 1, "old", 0},
+      {250, "JA1ABC", "59912HW", "59905W", 1, "old", 0},
+  });
+  // Two W stations: the status text, or with ErrorMultiRecDlg 0 the warning box alone.
+  host.settings.currentData.ErrorMultiRecDlg = 1;
+  Run({{250, "JA1ABC", "59912W", "59905W", -1, "W局同士のQSOは無効", 0}});
+  host.settings.currentData.ErrorMultiRecDlg = 0;
+  host.contestNo = 250;
+  host.multiStatus = "old";
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "59912W", "59905W", 0).result, -1);
+  ASSERT_EQ(host.box.shown().size(), 1u);
+  EXPECT_EQ(host.box.shown()[0].text,
+            J("W局同士のQSOは無効です\r\n登録する場合はShift+Enterを押してください\r\n"
+              "今後この警告を出したくない場合は設定-各種設定-入力タブの\r\n"
+              "「不正マルチでも警告表示して記録する」にチェックを入れてください"));
+  EXPECT_EQ(host.multiStatus, "old");
+}
+
+TEST_F(DomesticChecksTest, Ja0VhfOutsideStationsAndTheSecondReport) {
+  host.WriteList("ja0vhf.md", "08 Niigata\r\n0801 Niigatashi\r\n");
+  Run({
+      {217, "JA0ABC", "59908", "5990812", 0, "管外局は都府県支庁をﾏﾙﾁｶｳﾝﾄできません", 0},
+      {217, "JA0ABC", "59908", "5991101", -1, "管外局の0ｴﾘｱ外運用は0ｴﾘｱのみQSO可能", 0},
+      {152, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {216, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {217, "JA0ABC", "59999", "599", -1, "ﾏﾙﾁ99が見つかりません", 0},
+      {15, "JA0ABC", "5995990801", "599", 0, "ﾏﾙﾁ0801 Niigatashiは NEW です", 1},
+      {217, "JA0ABC", "5990801", "5991101", 0, "ﾏﾙﾁ0801 Niigatashiは NEW です", 1},
+  });
+  EXPECT_EQ(host.multiError, 0);
+}
+
+TEST_F(DomesticChecksTest, KansaiLettersJagPrefixesAndGrids) {
+  Run({
+      {21, "JA3ABC", "599PM95QX", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {21, "JA3ABC", "599PM9", "599", -1, "ﾏﾙﾁPM9が見つかりません", 0},
+      {232, "JA1ABC", "PM95", "599", 0, "ﾏﾙﾁPM95は NEW です", 1},
+      {232, "JA1ABC", "PM9", "599", -1, "GLPM9が不正です", 0},
+      {249, "JA1ABC", "PM9", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {239, "JA1ABC", "599123", "599", -1, "ナンバー599123が不正(会員番号後にMまたはシリアル番号前にX必要)", 0},
+      {239, "JA1ABC", "599123M", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {239, "JA1ABC", "599X001", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {233, "JA1ABC", "599", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {137, "JA6ABC", "599", "599", 0, "ﾏﾙﾁJA6は NEW です", 1},
+  });
+  // The locator's letter is counted apart; a worked square leaves the letter's text.
+  scoring.ClearBandScores();
+  scoring.Worked().list.AddWorkedMulti("PM95");
+  Run({{21, "JA3ABC", "599PM95QX", "599", 1, "NEW ﾏﾙﾁQ です", 0}});
+  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
+  scoring.Worked().list.AddWorkedMulti("JA1");
+  Run({{232, "JA1ABC", "PM95", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, IwateSnowFestivalDaysAndTheBonusStation) {
+  TimeFields f{};
+  f.year = 2026;
+  f.month = 3;
+  f.day = 5;
+  f.hour = 10;
+  const std::int64_t t = LocalFieldsToInstant(f);
+  struct IwateCase { const char* call; const char* rcvd; const char* sent; int result; const char* text; int count; };
+  auto run = [&](const IwateCase& c) {
+    scoring.ClearBandScores();
+    host.contestNo = 201;
+    host.multiStatus = "old";
+    const int r = scoring.CheckExchangeDispatch(kBand7, kModeCW, c.call, c.rcvd, c.sent, t).result;
+    EXPECT_EQ(r, c.result) << c.rcvd << " " << c.sent;
+    EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << c.rcvd;
+    EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << c.rcvd;
+  };
+  for (const IwateCase& c : {IwateCase{"JA7ABC", "599", "59920", -1, "受信ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "599AB", "59920", -1, "都府県支庁ナンバーに数字以外が含まれています", 0},
+                             IwateCase{"JA7ABC", "59901", "59920", -1, "都府県支庁ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "59920", "599", -1, "送信ナンバーが異常です", 0},
+                             IwateCase{"JA7ABC", "59920", "59903", 0, "ﾏﾙﾁ3/5は NEW です", 1},
+                             IwateCase{"QQ7QD", "59903", "59920", 0, "ﾏﾙﾁQQ7QDは NEW です", 2}}) {
+    run(c);
+  }
+  scoring.Worked().list.AddWorkedMulti("QQ7QD");
+  run({"QQ7QD", "59903", "59920", 0, "ﾏﾙﾁQQ7QDは NEW です", 2});
+  scoring.Worked().list.AddWorkedMulti("3/5");
+  run({"JA7ABC", "59920", "59903", 1, "old", 0});
+}
+
+TEST_F(DomesticChecksTest, LettersPlainNumbersPrefixesAndTwoOutsideStations) {
+  host.WriteList("tokyo.md", "101 Chiyoda\r\n");
+  host.WriteList("山口.md", "3301 Shimonoseki\r\n");
+  Run({
+      {70, "JA1ABC", "599", "599", 0, "NEW ﾏﾙﾁC です", 1},
+      {70, "JA1AB1", "599", "599", -1, "ﾏﾙﾁJA1AB1が見つかりません", 0},
+      {34, "JA", "599", "599", -1, "ﾏﾙﾁJAが見つかりません", 0},
+      {34, "JA1ABC", "599", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {46, "JA1ABC", "5991234567", "599", 0, "ﾏﾙﾁ1234567は NEW です", 1},
+      {46, "JA1ABC", "599123456", "599", -1, "ﾏﾙﾁ123456が見つかりません", 0},
+      {117, "JA1ABC", "599123S", "599", 0, "ﾏﾙﾁ123は NEW です", 1},
+      {117, "JA1ABC", "59912X", "599", 0, "ﾏﾙﾁ12は NEW です", 1},
+      {117, "JA1ABC", "599123X", "599", -1, "ﾏﾙﾁ123Xが見つかりません", 0},
+      {13, "JA1ABC", "599101", "599", 0, "ﾏﾙﾁ101 Chiyodaは NEW です", 1},
+      {13, "JA1ABC", "599999", "599", -1, "ﾏﾙﾁ999が見つかりません", 0},
+      {132, "JA1ABC", "599XX", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {61, "JA1ABC", "599XX", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {235, "JA1ABC", "599M", "599", 0, "ﾏﾙﾁJA1は NEW です", 1},
+      {41, "JA3ABC", "59912", "59905", -1, "ナンバー不正もしくは管外局同士のQSOは無効", 0},
+      {82, "JA4ABC", "59913", "59920", -1, "4エリア外の局同士のQSOは無効です", 0},
+      {82, "JA4ABC", "5993301", "59920", 0, "ﾏﾙﾁ3301 Shimonosekiは NEW です", 1},
+  });
+  // 235 refuses two OM stations without the beep.
+  host.beeps = 0;
+  host.contestNo = 235;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599", "599", 0).result, -1);
+  EXPECT_EQ(host.multiStatus, J("OM局同士のQSOは無効です"));
+  EXPECT_EQ(host.beeps, 0);
+  // Nara: the call's letter counts apart, then the number.
+  scoring.ClearBandScores();
+  host.contestNo = 24;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeSSB, "QQ1ABC/3", "5913N", "59", 0).result, 0);
+  EXPECT_EQ(host.multiStatus, J("ﾏﾙﾁ13は NEW です"));
+  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
+  EXPECT_EQ(scoring.Totals().multiCount[kBand7], 1);
+  // Without tokyo.md: its box, and the contest stays.
+  host.Remove("tokyo.md");
+  host.contestNo = 13;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599101", "599", 0).result, -1);
+  ASSERT_FALSE(host.box.shown().empty());
+  EXPECT_EQ(host.box.shown().back().text, J("File tokyo.mdが開けません"));
+  EXPECT_EQ(host.contestNo, 13);
+}
+
+}  // namespace
+}  // namespace qbx
