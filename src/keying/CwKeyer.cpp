@@ -127,6 +127,18 @@ void CwKeyer::SendMessageSlot(int slot) {
   StartCwSend(message, 1);
 }
 
+int CwKeyer::FindCwAbbreviation(const std::string& text, int& index) {
+  return set_.abbreviations.Find(text, index);
+}
+
+void CwKeyer::SendCwAbbreviation(int index) {
+  if (index < 0 || index >= kCwAbbreviationCount) return;
+  if (view_ && view_->MacroView().mode != kModeCW) return;
+  if (IsSending()) return;
+  const std::string text = set_.abbreviations.texts[static_cast<std::size_t>(index)];
+  StartCwSend(text, 1);
+}
+
 void CwKeyer::SendCallQuery() {
   if (view_ && view_->MacroView().mode != kModeCW) return;
   if (IsSending()) return;
@@ -186,6 +198,17 @@ void CwKeyer::StartPttTail() {
       NewChain();
       if (!Arm(cw_timer::kPttTail, set_.pttDelay)) EndCwSendLocked();
     }
+  }
+  s_.viewTimers.KillTimer(kViewTimerPttGuard);
+}
+
+void CwKeyer::ReleaseKeyerPtt() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    NewChain();  // a running tail ends here
+    tailCount_ = 0;
+    if (keyDown_) CwKeyUp();
+    ReleasePtt();
   }
   s_.viewTimers.KillTimer(kViewTimerPttGuard);
 }

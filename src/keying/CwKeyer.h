@@ -110,6 +110,13 @@ class CwKeyer : public NullKeyer {
   // A QTC line in CW with the cut-zero rule, while nothing else is being sent.
   void SendCwWithCutZeros(const std::string& text);
   void SendCallQuery() override;
+  // The CW abbreviations of the Call box in run mode: the text of a key, sent in CW only and
+  // only while nothing else is being sent.
+  int FindCwAbbreviation(const std::string& text, int& index) override;
+  void SendCwAbbreviation(int index) override;
+  // The abbreviation dialog stored a new table.
+  void SetCwAbbreviations(const CwAbbreviationTable& table) { set_.abbreviations = table; }
+  const CwAbbreviationTable& CwAbbreviations() const { return set_.abbreviations; }
   // The NR message (slot 4), while nothing else is being sent.
   void OnSendNr() override { SendMessageSlot(4); }
   void OnAbortSending() override;
@@ -119,6 +126,7 @@ class CwKeyer : public NullKeyer {
   void OnCwSpeedToggle() override;
   void KeyerPttOn() override;
   void StartPttTail() override;
+  void ReleaseKeyerPtt() override;
   void StartTune(int seconds) override;
   int DotMs() const override { return Snapshot().dotMs; }
   int BaseDotMs() const override { return Snapshot().baseDotMs; }

@@ -44,6 +44,7 @@ CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station) {
   m.winKeyer = cw.CW_PORT == 3;
   s.messages = CwMessageTable::FromSettings(station);
   s.useMessages = true;
+  s.abbreviations = CwAbbreviationTable::FromSettings(station);
   return s;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "keying/CwAbbreviations.h"
 #include "keying/CwMacros.h"
 #include "keying/CwMessageTable.h"
 
@@ -35,6 +36,7 @@ struct CwKeyerSettings {
   // texts and the periods above (CwKeyerSettingsFrom sets it).
   CwMessageTable messages;
   bool useMessages = false;
+  CwAbbreviationTable abbreviations;  // [CWTX]
 };
 
 CwKeyerSettings CwKeyerSettingsFrom(const StationSettings& station);

@@ -29,6 +29,9 @@ RunSequenceSettings RunSequenceSettings::Read(const IniStore& ini) {
   s.cqRepeatN = ReadIntSetting(ini, "CurrentData", "CQREPEATN");
   s.cqRepeat10 = ReadIntSetting(ini, "CurrentData", "CQREPEAT10");
   s.escCwStopMode = ReadIntSetting(ini, "CurrentData", "EscCWStopMode");
+  s.cwPort = ReadIntSetting(ini, "CW", "CW_PORT");
+  s.serialTx2 = ReadIntSetting(ini, "CW", "SerialTX2");
+  s.rigOn = ReadIntSetting(ini, "RIGCTL", "ONOFF");
   return s;
 }
 
@@ -154,8 +157,8 @@ void RunSequence::OnSendCq() {
   } else if (view_.IsPhone()) {
     view_.PlayVoiceCq();
     view_.RefocusCurrentBox();
-    // The voice keyer tells of no end yet: the pause runs from the start of the message.
-    AfterCqSent();
+    // The pause runs from the end of the voice message when the voice keyer tells it.
+    if (wait_ == Wait::None || wait_ == Wait::CqEnd) WaitOrGo(Wait::CqEnd);
   }
 }
 
@@ -174,8 +177,12 @@ void RunSequence::AfterCqSent() {
   }
 }
 
+bool RunSequence::Busy() const {
+  return view_.IsCw() ? keyer_.IsSending() != 0 : keyer_.IsVoicePlaying() != 0;
+}
+
 void RunSequence::WaitOrGo(Wait w) {
-  if (keyer_.IsSending()) {
+  if (Busy()) {
     wait_ = w;
     return;
   }
@@ -230,6 +237,7 @@ void RunSequence::StopAllSending() {
   }
   OnAbortSending();
   view_.StopVoice();
+  keyer_.ReleaseKeyerPtt();
 }
 
 void RunSequence::ClearAndStopSending() {
@@ -242,6 +250,17 @@ void RunSequence::ClearAndStopSending() {
   }
   OnAbortSending();
   view_.StopVoice();
+  keyer_.ReleaseKeyerPtt();
+}
+
+void RunSequence::StopCwOnRigSwitch() {
+  if (set_.cwPort != 1 || set_.rigOn != 1 || set_.serialTx2 != 1) return;
+  cq_.on = 0;
+  cq_.repeatsLeft = -1;
+  timers_.KillTimer(kTimerCqRepeat);
+  wait_ = Wait::None;
+  OnAbortSending();
+  keyer_.ReleaseKeyerPtt();
 }
 
 }  // namespace qbx

@@ -34,6 +34,9 @@ struct RunSequenceSettings {
   int cqRepeatN = 10;     // [CurrentData] CQREPEATN
   int cqRepeat10 = 50;    // [CurrentData] CQREPEAT10, 0.1 s
   int escCwStopMode = 1;  // [CurrentData] EscCWStopMode
+  int cwPort = 0;         // [CW] CW_PORT
+  int serialTx2 = 0;      // [CW] SerialTX2 (the start-up value: the caller keeps it)
+  int rigOn = 0;          // rig control on
   static RunSequenceSettings Read(const IniStore& ini);
 };
 
@@ -96,6 +99,9 @@ class RunSequence {
   void ClearAndStopSending();
   // A message key or a typed character: CQ repeat off before anything is sent.
   void StopCqRepeat();
+  // The rig selection changed the active rig: with per-rig serial CW ports what is being
+  // sent belongs to the old rig and stops, with CQ repeat.
+  void StopCwOnRigSwitch();
 
   // The flag $q reads: 0 when the call was corrected after the exchange was sent.
   int CallConfirmed() const { return callConfirmed_; }
@@ -104,6 +110,8 @@ class RunSequence {
 
  private:
   enum class Wait { None, CqEnd, UrSent };
+  // The keyer of the mode in use still sends (CW text, or a voice message in phone).
+  bool Busy() const;
   void UrStep();
   void AfterUrSent();
   void AfterCqSent();

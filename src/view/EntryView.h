@@ -33,6 +33,7 @@ class IEntryPickers;
 class IQsoEditDialog;
 struct QsoEditContext;
 struct CwMacroView;
+class AltCqSwitch;
 
 // The entry form's current state.
 struct EntryState {
@@ -319,8 +320,15 @@ class CEntryView : public IQsoListMenuTarget {
   void OnAbortSending();
   void StopAllSending();
   void ClearAndStopSending();
+  // The rig selection switched the active rig (per-rig serial CW ports stop what is sent).
+  void StopCwOnRigSwitch();
+  // A voice message (a message other than CQ ends CQ repeat).
+  void PlayVoiceMessage(int number);
   // The keyer's "message ended" notice: a waiting step of the sequence goes on.
   void OnKeyerIdle();
+  // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
+  // switches goes out when it has ended).
+  void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
   // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
   void SetCqRepeatState(CqRepeatState* cq);
   const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
@@ -421,6 +429,8 @@ class CEntryView : public IQsoListMenuTarget {
   std::unique_ptr<ITimerService> noTimers_;
   std::unique_ptr<IRunSequenceView> runView_;
   std::unique_ptr<RunSequence> run_;
+  int startSerialTx2_ = -1;
+  AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
 };
 
 }  // namespace qbx

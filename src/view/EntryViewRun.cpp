@@ -1,5 +1,6 @@
 // The entry view's side of the run sequence: the boxes, the state and the steps the
 // sequence reads and calls, and the commands that reach it.
+#include "keying/AltCqSwitch.h"
 #include "keying/MessageKeyTable.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
@@ -66,8 +67,12 @@ RunSequence& CEntryView::Run() {
     run_ = std::make_unique<RunSequence>(*runView_, *s_.keyer, *timers, *s_.clock, *cqRepeat_);
   }
   // The settings are read at every use: the dialogs change them while the program runs.
+  // SerialTX2 is the exception: the ports were opened by its start-up value.
   RunSequenceSettings set = RunSequenceSettings::Read(*s_.ini);
+  if (startSerialTx2_ < 0) startSerialTx2_ = set.serialTx2;
+  set.serialTx2 = startSerialTx2_;
   set.jMode = state_.jMode;
+  set.rigOn = state_.rigControl;
   run_->SetSettings(set);
   return *run_;
 }
@@ -77,13 +82,26 @@ void CEntryView::SetCqRepeatState(CqRepeatState* cq) {
   run_.reset();
 }
 
-void CEntryView::OnSendCq() { Run().OnSendCq(); }
+void CEntryView::OnSendCq() {
+  // The CQ of an alternate-CQ turn goes out on the new rig, once it has settled.
+  if (altCq_ && altCq_->Busy()) {
+    altCq_->WhenDone([this] { Run().OnSendCq(); });
+    return;
+  }
+  Run().OnSendCq();
+}
 void CEntryView::OnCqButton() { Run().OnCqButton(); }
 void CEntryView::OnCqRepeat() { Run().OnCqRepeat(); }
 void CEntryView::StopCqRepeat() { Run().StopCqRepeat(); }
 void CEntryView::OnAbortSending() { Run().OnAbortSending(); }
 void CEntryView::StopAllSending() { Run().StopAllSending(); }
 void CEntryView::ClearAndStopSending() { Run().ClearAndStopSending(); }
+void CEntryView::StopCwOnRigSwitch() { Run().StopCwOnRigSwitch(); }
+void CEntryView::PlayVoiceMessage(int number) {
+  // A voice message other than CQ ends CQ repeat.
+  if (number != 0) StopCqRepeat();
+  s_.keyer->PlayVoiceMessage(number);
+}
 void CEntryView::SendMessageKey(MessageKey key) {
   if (key == MessageKey::kCq) return OnSendCq();
   if (key == MessageKey::kUr) return SendUr(1);
@@ -93,7 +111,7 @@ void CEntryView::SendMessageKey(MessageKey key) {
       if (MessageKeyOfSlot(slot) == key) s_.keyer->SendMessageSlot(slot);
     }
   } else if (IsPhoneMode(state_.mode) && row.voiceFile >= 0) {
-    s_.keyer->PlayVoiceMessage(row.voiceFile);
+    PlayVoiceMessage(row.voiceFile);
   } else {
     return;
   }

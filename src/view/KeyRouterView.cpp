@@ -94,9 +94,12 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::ReRegisterTakenBackQso: v.ReRegisterTakenBackQso(); break;
         case A::TakeBackQtcOnlyQso: v.TakeBackQtcOnlyQso(); break;
         case A::CheckDupeAndShow: v.CheckDupeAndShow(0, 0, 1, 0); break;
-        case A::SendCwAbbreviation: v.s_.keyer->SendCwAbbreviation(c.arg); break;
+        case A::SendCwAbbreviation:
+          v.s_.keyer->SendCwAbbreviation(c.arg);
+          v.RefocusCurrentBox();
+          break;
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
-        case A::PlayVoiceMessage: v.s_.keyer->PlayVoiceMessage(c.arg); break;
+        case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
         case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
         case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;
         case A::QsyRig: v.s_.rig->QsyRig(c.text, c.text2); break;

@@ -1,6 +1,7 @@
 // The entry view's side of its timers: each timer command carried out by the view's operation
 // or the component that owns it. Commands of components that the view does not reach yet do
 // nothing; their answers are "none".
+#include "keying/AltCqSwitch.h"
 #include "view/EntryView.h"
 
 namespace qbx {
@@ -26,6 +27,10 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
         case A::OnSendCq: v.OnSendCq(); break;
+        case A::SwitchToAltCqRig:
+          if (v.altCq_) v.altCq_->SwitchToAltCqRig(c.arg);
+          break;
+        case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;

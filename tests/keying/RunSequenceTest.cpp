@@ -29,19 +29,25 @@ class RecordingKeyer : public NullKeyer {
     log.push_back("abort");
   }
   int IsSending() const override { return busy ? 1 : 0; }
+  int IsVoicePlaying() const override { return voice ? 1 : 0; }
+  void ReleaseKeyerPtt() override { log.push_back("ptt-off"); }
   void Send(const std::string& what) {
     if (busy) return;
     busy = true;
     // The closing message's $q repeats the call when the sequence has it unconfirmed.
     log.push_back(what == "MY" && seq && seq->CallConfirmed() == 0 ? "MY+call" : what);
   }
-  bool busy = false;
+  bool busy = false, voice = false;
   std::vector<std::string> log;
   const RunSequence* seq = nullptr;
 };
 
 struct FakeView : IRunSequenceView {
   bool IsCw() const override { return cw; }
+  bool IsPhone() const override { return phone; }
+  void PlayVoiceCq() override {
+    if (keyer) keyer->voice = true;
+  }
   bool RunMode() const override { return runMode; }
   std::string CallBox() const override { return call; }
   std::string RcvdBox() const override { return rcvd; }
@@ -70,7 +76,7 @@ struct FakeView : IRunSequenceView {
   }
   void BringMainWindowToFront() override { ++fronts; }
 
-  bool cw = true, runMode = true, workedBefore = false, dupe = false;
+  bool cw = true, phone = false, runMode = true, workedBefore = false, dupe = false;
   std::string call, rcvd, focus, remarks;
   int exchangeCheck = 0, state = 0, titles = 0, cancels = 0, fronts = 0;
   std::vector<std::string> logged;
@@ -225,7 +231,7 @@ TEST(RunSequence, EscDropsTheWaitingStep) {
   EXPECT_FALSE(rig.seq.Waiting());
   rig.seq.OnKeyerIdle();
   EXPECT_EQ(rig.view.state, 1);
-  EXPECT_EQ(rig.Sent(), "UR abort");
+  EXPECT_EQ(rig.Sent(), "UR abort ptt-off");
 }
 
 TEST(RunSequence, FocusAfterCqWhenTheCqHasEnded) {
@@ -340,10 +346,10 @@ TEST(CqRepeat, StopPaths) {
   };
   const Stop stops[] = {
       {"TypedCharacterInPause", [](RepeatRig& r) { r.seq.StopCqRepeat(); }, 1, "CQ"},
-      {"Esc", [](RepeatRig& r) { r.seq.StopAllSending(); }, 1, "CQ abort"},
+      {"Esc", [](RepeatRig& r) { r.seq.StopAllSending(); }, 1, "CQ abort ptt-off"},
       {"EscAsCancel", [](RepeatRig& r) { r.seq.StopAllSending(); }, 0, "CQ"},
       {"F3", [](RepeatRig& r) { r.seq.ClearAndStopSending(); }, 1, "CQ"},
-      {"F3Stops", [](RepeatRig& r) { r.seq.ClearAndStopSending(); }, 0, "CQ abort"},
+      {"F3Stops", [](RepeatRig& r) { r.seq.ClearAndStopSending(); }, 0, "CQ abort ptt-off"},
       {"StopButton", [](RepeatRig& r) { r.seq.OnAbortSending(); }, 1, "CQ abort"},
   };
   for (const Stop& s : stops) {
@@ -363,6 +369,51 @@ TEST(CqRepeat, StopPaths) {
   }
 }
 
+// A switch of the active rig stops sending and CQ repeat only where each rig has its own
+// serial CW port.
+TEST(CqRepeat, RigSwitchStopsOnlyWithPerRigSerialPorts) {
+  struct Case {
+    int cwPort, serialTx2, rigOn;
+    bool stops;
+  } cases[] = {
+      {1, 1, 1, true},
+      {1, 0, 1, false},
+      {1, 1, 0, false},
+      {3, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cwPort << c.serialTx2 << c.rigOn);
+    RepeatRig rig(5);
+    RunSequenceSettings set = rig.seq.Settings();
+    set.cwPort = c.cwPort;
+    set.serialTx2 = c.serialTx2;
+    set.rigOn = c.rigOn;
+    rig.seq.SetSettings(set);
+    rig.seq.OnCqRepeat();
+    rig.seq.StopCwOnRigSwitch();
+    EXPECT_EQ(rig.cq.on, c.stops ? 0 : 1);
+    EXPECT_EQ(rig.Sent(), c.stops ? "CQ abort ptt-off" : "CQ");
+    EXPECT_EQ(rig.cq.repeatsLeft, c.stops ? -1 : 4);
+    rig.Idle();
+    EXPECT_EQ(rig.timers.IsRunning(kTimerCqRepeat), !c.stops);
+  }
+}
+
+// In phone the pause runs from the end of the voice message, as the voice keyer tells it.
+TEST(CqRepeat, PhonePauseRunsFromTheEndOfTheVoiceMessage) {
+  RepeatRig rig(3, 20);
+  rig.view.cw = false;
+  rig.view.phone = true;
+  rig.seq.OnCqRepeat();
+  EXPECT_EQ(rig.view.state, 0);
+  EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+  rig.clock.AdvanceMs(3000);
+  rig.keyer.voice = false;
+  rig.seq.OnKeyerIdle();
+  EXPECT_EQ(rig.cq.armedAtMs, 3000);
+  EXPECT_EQ(rig.timers.NextDue(), 5000);
+}
+
 TEST(StopKeys, EscAndF3ByEscCwStopMode) {
   // Esc: with mode 1 the keyer stops; with mode 0 the entry is cancelled instead.
   {
@@ -370,7 +421,7 @@ TEST(StopKeys, EscAndF3ByEscCwStopMode) {
     rig.view.call = "JA1ABC";
     rig.keyer.Send("UR");
     rig.seq.StopAllSending();
-    EXPECT_EQ(rig.Sent(), "UR abort");
+    EXPECT_EQ(rig.Sent(), "UR abort ptt-off");
     EXPECT_EQ(rig.view.call, "JA1ABC");
     EXPECT_EQ(rig.cq.repeatsLeft, -1);
   }
@@ -395,7 +446,7 @@ TEST(StopKeys, EscAndF3ByEscCwStopMode) {
     rig.view.workedBefore = true;
     rig.keyer.Send("UR");
     rig.seq.ClearAndStopSending();
-    EXPECT_EQ(rig.Sent(), "UR abort");
+    EXPECT_EQ(rig.Sent(), "UR abort ptt-off");
     EXPECT_EQ(rig.view.call, "JA1ABC");
     EXPECT_FALSE(rig.view.workedBefore);
   }

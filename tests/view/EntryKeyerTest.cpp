@@ -98,7 +98,8 @@ TEST_F(EntryKeyerTest, F5SendsTheCqMessageInCwOnlyAndEscStopsIt) {
   EXPECT_TRUE(Key(VK_ESCAPE));
   EXPECT_EQ(rig.keyer->IsSending(), 0);
   rig.Run(5000);
-  EXPECT_EQ(rig.path.Trace(), "K+0 P+0 K-100 P-300");
+  // Esc releases PTT at once; the stop button's abort runs the tail.
+  EXPECT_EQ(rig.path.Trace(), "K+0 P+0 K-100 P-100");
 
   view->ChangeMode(kModeSSB, kModeCW, 0);
   rig.path.Start();
@@ -184,6 +185,10 @@ class EntryRunTest : public EntryKeyerTest {
     s.messages.texts[kCwSlotNr] = "E";
     s.messages.texts[kCwSlotCw1] = "S";
     s.useMessages = true;
+    s.abbreviations.keys = {"?", "Z", "L", "L?"};
+    s.abbreviations.texts = {"?", "I", "M", "MI"};
+    s.abbreviations.enabled = abbreviationsOn;
+    s.cwPort = cwPort;
     rig.Make(s);
     EntryKeyerTest::SetUp();
     view->SetTimerService(&rig.viewTimers);
@@ -193,6 +198,8 @@ class EntryRunTest : public EntryKeyerTest {
     view->SetTimerService(nullptr);
     EntryKeyerTest::TearDown();
   }
+  int abbreviationsOn = 1;
+  int cwPort = kCwPortSerial;
   // The elements keyed so far: '.' and '-' by length, a blank after a long silence.
   std::string Elements() const {
     std::string out;
@@ -261,6 +268,61 @@ TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
   EXPECT_EQ(win.texts[kCtlCq], "CQ");
   view->SetCqRepeatState(nullptr);
   rig.viewTimers.SetHandler(nullptr);
+}
+
+// A run-mode Enter on a key of the abbreviation table sends its text (the Call box is taken);
+// while a message is being keyed it sends nothing.
+TEST_F(EntryRunTest, AbbreviationKeysSendTheirTextOnlyWhileTheKeyerIsIdle) {
+  Type(kCtlCallBox, "Z");
+  EXPECT_TRUE(Key(VK_RETURN));
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), "..");
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  view->OnSendingCommand(1000);
+  rig.Run(10);
+  Type(kCtlCallBox, "L?");
+  EXPECT_TRUE(Key(VK_RETURN));
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), ".. -");
+}
+
+class EntryRunNoAbbreviationsTest : public EntryRunTest {
+ protected:
+  void SetUp() override {
+    abbreviationsOn = 0;
+    EntryRunTest::SetUp();
+  }
+};
+
+TEST_F(EntryRunNoAbbreviationsTest, ZAndEnterIsACallWhenAbbreviationsAreOff) {
+  Type(kCtlCallBox, "Z");
+  EXPECT_TRUE(Key(VK_RETURN));
+  rig.Run(3000);
+  EXPECT_EQ(Elements(), "");
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "Z");
+  EXPECT_EQ(win.texts[kCtlCq], "UR");
+}
+
+// A WinKeyer takes each message whole, so the keyer's text is empty at once: F11 during the CQ
+// cuts it (the buffer emptied) and hands over CW1 with the first-element extension.
+class EntryRunWinKeyerTest : public EntryRunTest {
+ protected:
+  void SetUp() override {
+    cwPort = kCwPortWinKeyer;
+    EntryRunTest::SetUp();
+  }
+};
+
+TEST_F(EntryRunWinKeyerTest, F11DuringTheCqCutsItAndSendsCw1) {
+  EXPECT_TRUE(Key(VK_F5));
+  rig.Run(10);
+  EXPECT_TRUE(Key(VK_F11));
+  const std::vector<std::string> want = {"WinKeyerClearBuffer", "WinKeyerSendText(T^,5)", "WinKeyerClearBuffer",
+                                         "WinKeyerSendText(S^,5)"};
+  EXPECT_EQ(rig.path.calls, want);
+  EXPECT_TRUE(view->OnSendingCommand(32786));  // the toolbar's CW1 does the same
+  EXPECT_EQ(rig.path.calls.back(), "WinKeyerSendText(S^,5)");
+  EXPECT_EQ(rig.path.calls.size(), 6u);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ class IKeyer {
   virtual void SendMessageSlot(int slot) = 0;
   virtual void OnSendNr() = 0;
   virtual void PlayVoiceMessage(int number) = 0;
+  // 1 while a voice message plays; the voice keyer tells its end as the keyer does
+  // (CEntryView::OnKeyerIdle).
+  virtual int IsVoicePlaying() const { return 0; }
   virtual int CheckRecordingFolder() = 0;
   virtual int RecordingOn() = 0;
   virtual void SaveQsoRecording(const std::string& call, std::int64_t time) = 0;
@@ -40,6 +43,8 @@ class IKeyer {
   virtual void OnCwSpeedToggle() = 0;
   virtual void KeyerPttOn() = 0;
   virtual void StartPttTail() = 0;
+  // PTT released at once, without the tail (Esc, F3, a switch of the keyed rig).
+  virtual void ReleaseKeyerPtt() {}
   virtual void StartTune(int seconds) = 0;
   // The dot in use now and the base dot, in ms (0: no keyer).
   virtual int DotMs() const = 0;

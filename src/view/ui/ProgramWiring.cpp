@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "keying/AltCqRigs.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -261,6 +263,16 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                  }});
   scoringHost_->BindLog(&documentLog_, &dupe_);
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
+  altCqTimers_ = std::make_unique<QtTimerService>();
+  altCqRigs_ = std::make_unique<RigControlAltCqRigs>(
+      *viewRig_, activeRig_, freqList_, [this] { return view_->State().rigControl == 1; },
+      [this](int rig) {
+        const RigModel* m = rigLink_->Model(rig);
+        return m ? m->name : std::string();
+      },
+      [this] { queue_.Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}}); });
+  altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
+  view_->SetAltCqSwitch(altCq_.get());
   contest_.AttachView(view_.get());
   contest_.SetFillLinks(folder_, entities_.get(), &dupe_.Cache());
   kcj_ = std::make_unique<KcjConvTable>(folder_, &box, [this] {

@@ -15,6 +15,7 @@
 #include "logio/LogIO.h"
 #include "logio/ReplacingImport.h"
 #include "print/Printing.h"
+#include "keying/AltCqSwitch.h"
 #include "keying/CwKeyer.h"
 #include "keying/KeyPath.h"
 #include "platform/OneShotTimers.h"
@@ -211,6 +212,10 @@ class QuelbrixProgram {
   std::unique_ptr<CwKeyer> keyer_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryKeyerView> keyerView_;
+  // Alternate CQ's rig switch, on timers of its own (after the view, whose CQ it defers).
+  std::unique_ptr<QtTimerService> altCqTimers_;
+  std::unique_ptr<IAltCqRigs> altCqRigs_;
+  std::unique_ptr<AltCqSwitch> altCq_;
   std::unique_ptr<EntryFrameView> frameView_;
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;
