@@ -108,7 +108,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   Prepare(row->rcvd, rcvd, mode, in.rcvd);
   Prepare(row->sent, sent, mode, in.sent);
   EvaluatorOutput out;
-  ScoringContext ctx{host_, lists_, totals_};
+  ScoringContext ctx{host_, lists_, totals_, &worked_};
   {
     MultiListFiles::Operation once(lists_);  // each list file is found and checked once
     (*evaluator)(ctx, in, out);
