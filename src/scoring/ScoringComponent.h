@@ -66,11 +66,11 @@ class ScoringComponent : public IScoring {
   // The oblast and area names of contests 43, 146 and 147 (loaded on first use).
   MultiNameTable& Names() { return names_; }
   // The contest selection empties it for 43, 146 and 147: the next user loads the list anew.
-  void ResetMultiNameTable() { names_.Clear(); }
+  void ResetMultiNameTable() override { names_.Clear(); }
   // The multiplier caption of a band from the worked state just built for it: the band's
   // multiplier counts stored by the running contest's rule; the text of the multiplier box
   // is returned (empty where the rule shows none).
-  std::string MultiCaptionDispatch(BandCode band);
+  std::string MultiCaptionDispatch(BandCode band) override;
   // The electronic-log writer and printing run the state and zone rules over the QSOs of
   // every band, which clears flags of other bands: afterwards the current band is recounted
   // and its caption counts stored again. Returns the caption text.

@@ -310,3 +310,61 @@ TEST_F(FixedSetRegistrarsTest, EmptyOblastListGivesNoNamesAndNoMessage) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+std::string Joined(std::span<const char* const> table) {
+  std::string all;
+  for (const char* name : table) all += std::string(all.empty() ? "" : " ") + name;
+  return all;
+}
+
+// The built-in name tables, whose positions index the name flags, word for word.
+TEST(NameTables, HoldTheNamesInTheirPositions) {
+  const std::string usVe =
+      "W1 CT MA ME NH RI VT W2 NY NJ W3 DE PA MD DC W4 AL GA KY NC FL SC TN VA W5 AR LA MS NM TX OK W6 CA W7 AZ ID "
+      "MT NV OR UT WA WY W8 MI OH WV W9 IL IN WI W0 CO IA KS MN MO NE ND SD VE1 NS VE2 QC VE3 ON VE4 MB VE5 SK VE6 "
+      "AB VE7 BC VE8 NT VE9 NB VO* NF VY1 YT VY2 PE VY0 NU VO2 LB";
+  EXPECT_EQ(Joined(UsVeStateNameTable()), usVe);
+  EXPECT_EQ(UsVeStateNameTable().size(), 87u);
+  std::string arrl10m = usVe;
+  arrl10m.replace(arrl10m.find(" SD ") + 3, 0, " KH6 HI KL7 AK");
+  arrl10m +=
+      " XE1 CMX COL EMX GTO HGO JAL MIC MOR NAY PUE QRO TLX VER XE2 AGS BAC BCS CHH COA DGO NLE SLP SIN SON TAM ZAC "
+      "XE3 CAM CHI GRO OAX QUI TAB YUC *** R1 R2 R3";
+  EXPECT_EQ(Joined(Arrl10mStateNameTable()), arrl10m);
+  EXPECT_EQ(Arrl10mStateNameTable().size(), 130u);
+  EXPECT_EQ(Joined(NaqpStateNameTable()),
+            "CT MA ME NH RI VT NY NJ DE PA MD AL GA KY NC FL SC TN VA AR LA MS NM TX OK CA HI AK AZ ID MT NV OR UT WA "
+            "WY MI OH WV IL IN WI CO IA KS MN MO NE ND SD NS QUE ONT MAN SAS ALB BC NWT YUK NB PEI LAB NU");
+  EXPECT_EQ(NaqpStateNameTable().size(), 63u);
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+TEST(MultiNameTableLoad, KeepsTwoHundredNamesOfAtMost23Characters) {
+  FakeScoringHost host;
+  host.contestNo = 147;
+  std::string words = std::string(30, 'A') + "\r\n";
+  for (int i = 1; i < 205; ++i) words += "W" + std::to_string(i) + (i % 7 == 0 ? "\r\n" : " ");
+  host.folder().Write("UKRTTY.MD", words);  // the name matches in either case
+  MultiNameTable table;
+  table.LoadUkRttyAreaList(host);
+  EXPECT_EQ(table.Count(), 200);
+  EXPECT_EQ(table.Name(0), std::string(23, 'A'));
+  EXPECT_EQ(table.Name(199), "W199");
+
+  host.folder().Write("Russia.md", "MA Moscow\r\n\r\nSP\n");  // a line without a word keeps its place
+  table.LoadRussianOblastList(host);
+  EXPECT_EQ(table.Count(), 3);
+  EXPECT_EQ(table.Name(1), "");
+  EXPECT_EQ(table.Find("SP"), 2);
+}
+
+}  // namespace
+}  // namespace qbx

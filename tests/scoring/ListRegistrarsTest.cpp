@@ -10,6 +10,8 @@
 
 #include "DxRuleFixture.h"
 #include "platform/Cp932.h"
+#include "scoring/RegistrationTable.h"
+#include "scoring/ScoreDispatchTable.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/registrars/DayCounters.h"
 
@@ -79,6 +81,22 @@ class ListRegistrarsTest : public ::testing::Test {
 };
 
 using Strings = std::vector<std::string>;
+
+// A misspelt name in a registration row would leave its contests on the silent stand-in.
+TEST(RegistrarNames, EveryStepTheRowsNameIsBuilt) {
+  for (const RegistrationRow& row : RegistrationRows()) {
+    for (const std::vector<RuleCall>* calls : {&row.steps, &row.secondPass}) {
+      for (const RuleCall& c : *calls) {
+        const std::string_view name = c.name;
+        const bool built = name.starts_with("ScoreQso") ? FindBuiltEvaluator(name) != nullptr
+                                                        : FindBuiltRegistrar(name) != nullptr;
+        EXPECT_TRUE(built) << name << " (contest " << row.contests.front() << ")";
+      }
+    }
+  }
+  EXPECT_NE(FindBuiltDayCounter("CountOperatingDays"), nullptr);
+  EXPECT_NE(FindBuiltDayCounter("CountOperatingDaysUtc"), nullptr);
+}
 
 TEST_F(ListRegistrarsTest, SameKeyOnceAndAgainOnAnotherBand) {
   Contest(19);  // the entity
