@@ -41,4 +41,12 @@ int IsUsCanadaStateCode(std::string_view text);
 // 1 for a row or an alias of the NAQP tables, else 0.
 int IsStateCodeLong(std::string_view text);
 
+// The same tables under the names the multiplier registrars, captions and windows use: their
+// positions index the name flags of the worked state.
+inline std::span<const char* const> UsVeStateNameTable() { return WveStateTable(); }
+inline std::span<const char* const> Arrl10mStateNameTable() { return NaStateTable(); }
+inline std::span<const char* const> NaqpStateNameTable() { return NaqpStateTable(); }
+inline int LookupUsVeStateAlias(std::string_view text, int& row) { return LookupWveStateAlias(text, row); }
+inline int LookupArrl10mStateAlias(std::string_view text, int& row) { return LookupNaStateAlias(text, row); }
+
 }  // namespace qbx

@@ -6,11 +6,30 @@
 #include "scoring/ScoringComponent.h"
 #include "scoring/evaluators/OverseasListRules.h"
 #include "scoring/evaluators/RttyDigitalRules.h"
+#include "scoring/registrars/DayCounters.h"
 
 namespace qbx {
 
 void LogCabrilloScoring::RecalcBandPoints(BandCode band) {
-  if (scoring_) scoring_->RecalcBandPoints(band);
+  if (!scoring_) return;
+  scoring_->RecalcBandPoints(band);
+  scoring_->MultiCaptionDispatch(band);  // the band's multiplier counts
+}
+
+std::int64_t LogCabrilloScoring::CountOperatingDays() {
+  return scoring_ ? qbx::CountOperatingDays(log_(), scoring_->Worked().list) : 0;
+}
+
+std::int64_t LogCabrilloScoring::CountOperatingDaysUtc() {
+  return scoring_ ? qbx::CountOperatingDaysUtc(log_(), scoring_->Worked().list) : 0;
+}
+
+std::int64_t LogCabrilloScoring::CountBonusBands() {
+  if (!scoring_) return 0;
+  std::string text;
+  const bool show18 = scoring_->Host().LoadedSettings().currentData.k1R8MHz == 1;
+  return qbx::CountBonusBands(log_(), text, show18,
+                              [this](ModeCode m, BandCode b) { return scoring_->IsExcludedByFreqModeLimit(m, b); });
 }
 
 CabrilloBandTotal LogCabrilloScoring::BandTotal(BandCode band) {

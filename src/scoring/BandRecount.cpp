@@ -83,7 +83,7 @@ ScoringComponent::Registrar ScoringComponent::ResolveRegistrar(const char* name,
       e.contestNo = in.contestNo;
       e.registerOption = 1;
       EvaluatorOutput out;
-      ScoringContext ctx{host_, lists_, totals_};
+      ScoringContext ctx{host_, lists_, totals_, &worked_};
       evaluator(ctx, e, out);
       points = out.points;
       return out.result;
@@ -130,7 +130,7 @@ int ScoringComponent::CallRegistrar(const Registrar& fn, const RuleCall& call, c
   if (call.fields & qso_field::kMode) in.mode = q.mode;
   if (call.fields & qso_field::kBand) in.band = q.band;
   if (call.fields & qso_field::kTime) in.time = q.time;
-  RegistrarContext ctx{host_, lists_, totals_, worked_};
+  RegistrarContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
   MultiListFiles::Operation once(lists_);
   return fn(ctx, in, points);
 }
@@ -270,7 +270,7 @@ void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
   const char* name = row.after == AfterStep::kCountOperatingDays ? "CountOperatingDays" : "CountOperatingDaysUtc";
   QsoList* log = host_.LogRecords();
   if (!log) return;
-  RegistrarContext ctx{host_, lists_, totals_, worked_};
+  RegistrarContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
   if (auto it = dayCounters_.find(std::string_view(name)); it != dayCounters_.end()) {
     it->second(ctx, *log);
   } else if (DayCounterFn fn = FindBuiltDayCounter(name)) {

@@ -111,9 +111,10 @@ int CheckMultiRussianOblast(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   if (IsAllDigits(stripped) == 1) return 1;
   if (ctx.multiNames) {
-    const std::size_t rows = std::min<std::size_t>(ctx.multiNames->size(), WorkedMultiFlags::kNameCount);
+    const std::size_t rows =
+        std::min<std::size_t>(static_cast<std::size_t>(ctx.multiNames->Count()), WorkedMultiFlags::kNameCount);
     for (std::size_t r = 0; r < rows; ++r) {
-      if ((*ctx.multiNames)[r] != stripped) continue;
+      if (ctx.multiNames->Name(static_cast<int>(r)) != stripped) continue;
       if (ctx.worked.flags.nameWorked[r] == 1) {
         AnnounceNewMulti(ctx, in.band, J("NEW ﾏﾙﾁ") + stripped + J(" です"));
         return 0;

@@ -15,6 +15,7 @@ namespace qbx {
 class IScoringHost;
 class MultiListFiles;
 struct BandScoreTotals;
+struct WorkedMultis;
 
 // What an evaluator may use besides its QSO: the view's state (own station, program folder,
 // contest number, status box, entity lookup), the list files and the point values.
@@ -22,6 +23,9 @@ struct ScoringContext {
   IScoringHost& host;
   MultiListFiles& lists;
   const BandScoreTotals& totals;
+  // The band's worked state, for the rules that register their own state, province or zone
+  // (contests 96, 123 and 133); null where the caller keeps none.
+  WorkedMultis* worked = nullptr;
 };
 
 struct EvaluatorInput {
@@ -36,7 +40,9 @@ struct EvaluatorInput {
   std::string_view rawRcvd;
   std::string_view rawSent;
   int contestNo = 0;
-  // Contests 96, 123 and 133: scoring the QSO also registers what the rule finds as worked.
+  // Contests 96, 123 and 133: 0 only reads the worked flags (check only, nothing shown); 1
+  // clears the flags of what the rule finds and reports what it cannot place; 2 clears them
+  // as 1 does, and contest 123 stays silent (the log writer and printing).
   int registerOption = 0;
 };
 

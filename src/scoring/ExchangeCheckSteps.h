@@ -18,6 +18,7 @@ class IScoringHost;
 class MultiListFiles;
 struct BandScoreTotals;
 struct WorkedMultis;
+class MultiNameTable;
 
 struct CheckContext {
   IScoringHost& host;
@@ -27,7 +28,7 @@ struct CheckContext {
   int pointTwice = 0;  // [Point] twice, which the Field Day fixed-station rule reads
   // The multiplier-name table of the running contest (Russian oblasts, UK areas): row i's text
   // is the name whose worked flag is nameWorked[i]. Null: no table loaded.
-  const std::vector<std::string>* multiNames = nullptr;
+  const MultiNameTable* multiNames = nullptr;
 };
 
 // The QSO being entered, as the dispatcher hands it to a contest's check.

@@ -17,6 +17,7 @@ class IScoringHost;
 class MultiListFiles;
 struct BandScoreTotals;
 struct WorkedMultis;
+class MultiNameTable;
 
 // The QSO fields a registrar or an evaluator is handed (a row of the registration table says
 // which).
@@ -38,6 +39,8 @@ struct RegistrarContext {
   MultiListFiles& lists;
   BandScoreTotals& totals;
   WorkedMultis& worked;
+  int pointTwice = 0;  // [Point] twice (the Field Day fixed-station rule reads it)
+  MultiNameTable* names = nullptr;  // the oblasts and areas of 43, 146 and 147
 };
 
 struct RegistrarInput {

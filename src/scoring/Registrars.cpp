@@ -1,32 +1,30 @@
-// The registrars that are built, by the names the registration rows give. A registrar not
-// listed here still has its rows: they call a stand-in that registers nothing and writes no
-// points until the registrar is added below.
+// The built registrars and day counters, by the names the registration rows give. A name
+// that no family lists still has its rows: they call a stand-in that registers nothing and
+// writes no points.
 #include <string_view>
 
 #include "scoring/Registrar.h"
+#include "scoring/WorkedMultiFlags.h"
+#include "scoring/registrars/DayCounters.h"
+#include "scoring/registrars/RegistrarLists.h"
 
 namespace qbx {
 
 namespace {
-
-struct BuiltRegistrar {
-  std::string_view name;
-  RegistrarFn fn;
-};
-
-// Name and function of every built registrar (none so far).
-constexpr BuiltRegistrar kBuilt[] = {
-    {"", nullptr},
-};
 
 struct BuiltDayCounter {
   std::string_view name;
   DayCounterFn fn;
 };
 
-// Name and function of every built day counter (none so far).
+void RunCountOperatingDays(RegistrarContext& ctx, const QsoList& log) { CountOperatingDays(log, ctx.worked.list); }
+void RunCountOperatingDaysUtc(RegistrarContext& ctx, const QsoList& log) {
+  CountOperatingDaysUtc(log, ctx.worked.list);
+}
+
 constexpr BuiltDayCounter kBuiltDayCounters[] = {
-    {"", nullptr},
+    {"CountOperatingDays", RunCountOperatingDays},
+    {"CountOperatingDaysUtc", RunCountOperatingDaysUtc},
 };
 
 }  // namespace
@@ -38,8 +36,10 @@ DayCounterFn FindBuiltDayCounter(std::string_view name) {
 }
 
 RegistrarFn FindBuiltRegistrar(std::string_view name) {
-  for (const BuiltRegistrar& r : kBuilt)
-    if (!name.empty() && r.name == name) return r.fn;
+  if (name.empty()) return nullptr;
+  for (const auto& family : {reg::ListRegistrars(), reg::FixedSetRegistrars()})
+    for (const reg::NamedRegistrar& r : family)
+      if (r.name == name) return r.fn;
   return nullptr;
 }
 

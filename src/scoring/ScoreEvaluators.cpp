@@ -12,6 +12,7 @@
 #include "scoring/evaluators/OverseasKeyRules.h"
 #include "scoring/evaluators/WorldwideRules.h"
 #include "scoring/evaluators/DomesticEvaluators.h"
+#include "scoring/registrars/StateZoneRules.h"
 
 namespace qbx {
 
@@ -156,6 +157,10 @@ constexpr BuiltEvaluator kBuilt[] = {
     {"ScoreQsoJagDigital", domestic::JagDigital},
     {"ScoreQsoIwateSnowFestival", domestic::IwateSnowFestival},
     {"ScoreQsoAllJa0Hf", domestic::AllJa0Hf},
+    // rules that register their own state, province or zone
+    {"ScoreQsoCqWwRtty", ScoreQsoCqWwRtty},
+    {"ScoreQsoCqWw160", ScoreQsoCqWw160},
+    {"ScoreQsoArrlRttyRoundup", ScoreQsoArrlRttyRoundup},
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   Prepare(row->rcvd, rcvd, mode, in.rcvd);
   Prepare(row->sent, sent, mode, in.sent);
   EvaluatorOutput out;
-  ScoringContext ctx{host_, lists_, totals_};
+  ScoringContext ctx{host_, lists_, totals_, &worked_};
   {
     MultiListFiles::Operation once(lists_);  // each list file is found and checked once
     (*evaluator)(ctx, in, out);
@@ -122,7 +122,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
 ExchangeCheck ScoringComponent::CheckExchangeDispatch(BandCode band, ModeCode mode, const std::string& call,
                                                       const std::string& rcvd, const std::string& sent,
                                                       std::int64_t time) {
-  CheckContext ctx{host_, lists_, totals_, worked_, twice_, &multiNames_};
+  CheckContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
   return DispatchExchangeCheck(ctx, band, mode, call, rcvd, sent, time);
 }
 

@@ -13,6 +13,7 @@
 
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiListFiles.h"
+#include "scoring/MultiNameTable.h"
 #include "scoring/ScoreDispatchTable.h"
 #include "scoring/Registrar.h"
 #include "scoring/RegistrationTable.h"
@@ -63,9 +64,18 @@ class ScoringComponent : public IScoring {
   WorkedMultis& Worked() { return worked_; }
   const WorkedMultis& Worked() const { return worked_; }
   void ResetWorkedMultis() { worked_.ResetWorkedMultis(); }
-  // The multiplier-name table of the running contest (Russian oblasts of 43 and 146, UK areas
-  // of 147): row i's worked flag is the name flag i. Emptied when a contest is chosen.
-  std::vector<std::string>& MultiNameTable() { return multiNames_; }
+  // The oblast and area names of contests 43, 146 and 147 (loaded on first use).
+  MultiNameTable& Names() { return names_; }
+  // The contest selection empties it for 43, 146 and 147: the next user loads the list anew.
+  void ResetMultiNameTable() override { names_.Clear(); }
+  // The multiplier caption of a band from the worked state just built for it: the band's
+  // multiplier counts stored by the running contest's rule; the text of the multiplier box
+  // is returned (empty where the rule shows none).
+  std::string MultiCaptionDispatch(BandCode band) override;
+  // The electronic-log writer and printing run the state and zone rules over the QSOs of
+  // every band, which clears flags of other bands: afterwards the current band is recounted
+  // and its caption counts stored again. Returns the caption text.
+  std::string RestoreCurrentBandAfterWalk();
 
   // 1 when a QSO of this mode and band must not count: a mode above 25 or a band above 22,
   // or one switched off in [FreqModeLim]; else 0.
@@ -128,7 +138,7 @@ class ScoringComponent : public IScoring {
   std::array<Evaluator, kScoreContestCount> evaluators_;
   WaeMultiplierFn waeMultiplier_;
   WorkedMultis worked_;
-  std::vector<std::string> multiNames_;
+  MultiNameTable names_;
   std::map<std::string, Registrar, std::less<>> registrars_;
   std::map<std::string, Evaluator, std::less<>> namedEvaluators_;
   std::map<std::string, DayCounter, std::less<>> dayCounters_;

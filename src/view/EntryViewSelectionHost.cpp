@@ -99,4 +99,8 @@ void EntryContestButton::OnContestButton() {
   if (afterChoice_) afterChoice_(state);
 }
 
+void EntryViewSelectionHost::ResetMultiNameTable() {
+  if (scoring_) scoring_->ResetMultiNameTable();
+}
+
 }  // namespace qbx

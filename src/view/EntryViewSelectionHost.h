@@ -47,7 +47,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   // The kept recounts, for the view's contest, each in the entry mode it was asked with.
   void RunPendingRecounts();
   // Multiplier windows, band maps and the RTTY window are not built yet.
-  void ResetMultiNameTable() override {}
+  void ResetMultiNameTable() override;
   void RebuildMultiplierLists() override {}
   void MultiCaptionDispatch(BandCode) override {}
   void ReopenMultiWindows() override {}

@@ -73,6 +73,19 @@ TEST_F(LogCabrilloScoringTest, BandTotalsAndClaimedScoreFollowTheRecount) {
   EXPECT_EQ(cabrillo.BandTotal(static_cast<BandCode>(kBandCount)).otherPoints, 0);  // no such band
 }
 
+TEST_F(LogCabrilloScoringTest, RecountStoresEachBandsMultipliersForTheClaimedScore) {
+  host.LoadSettingsText("[PointCW]\r\n7MHz=1\r\n14MHz=1\r\n");
+  scoring.LoadPointSettings();
+  host.contestNo = 1;
+  Add("JA1AAA", kBand7, kModeCW, "59910M");
+  Add("JA2AAA", kBand7, kModeCW, "59920M");
+  Add("JA3AAA", kBand14, kModeCW, "59910M");
+  RecountAllBands();
+  EXPECT_EQ(cabrillo.BandTotal(kBand7).multi1, 2);
+  EXPECT_EQ(cabrillo.BandTotal(kBand14).multi1, 1);
+  EXPECT_EQ(CabrilloClaimedScore(1, 0, cabrillo), 3 * 3);
+}
+
 TEST_F(LogCabrilloScoringTest, VoltaPointsAndRsgbDistrictsFromTheListFiles) {
   std::string numbers;
   for (int i = 1; i <= 40; ++i) numbers += std::to_string(i * 10) + (i % 8 ? " " : "\r\n");

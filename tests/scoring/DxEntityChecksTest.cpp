@@ -181,7 +181,9 @@ TEST_F(DxEntityChecksTest, RussianOblastsFromTheNameTable) {
   struct Case { const char* rcvd; int result; const char* text; };
   const Case withTable[] = {
       {"599001", 1, "old"}, {"599MA", 0, "NEW ﾏﾙﾁMA です"}, {"599XX", -1, "Error! Can't find multi XX"}};
-  scoring.MultiNameTable() = {"MA", "SP"};
+  scoring.Names().Clear();
+  scoring.Names().Add("MA");
+  scoring.Names().Add("SP");
   for (int contest : {43, 146}) {
     for (const Case& c : withTable) {
       EXPECT_EQ(Check(contest, "UA3ABC", c.rcvd), c.result) << c.rcvd;
@@ -190,7 +192,7 @@ TEST_F(DxEntityChecksTest, RussianOblastsFromTheNameTable) {
   }
   scoring.Worked().flags.nameWorked[1] = 0;
   EXPECT_EQ(Check(43, "UA3ABC", "599SP"), 1);
-  scoring.MultiNameTable().clear();
+  scoring.Names().Clear();
   EXPECT_EQ(Check(43, "UA3ABC", "599MA"), -1);
 }
 

@@ -12,6 +12,7 @@ void AllJa8(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoAllJa8(ctx, in.contestNo, in.rcvd, out.mainText, p, code);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Kyoto(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -19,6 +20,7 @@ void Kyoto(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code, suffix;
   ScoreQsoKyoto(ctx, in.contestNo, in.rcvd, out.mainText, p, code, suffix, in.call);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void HiroshimaWas(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -32,6 +34,7 @@ void AllOsaka(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoAllOsaka(ctx, in.rcvd, out.mainText, p, code);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Shizuoka(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -39,6 +42,7 @@ void Shizuoka(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoShizuoka(ctx, in.rcvd, out.mainText, p, code, in.mode, in.band, in.call);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void AllChiba(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -46,6 +50,7 @@ void AllChiba(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoAllChiba(ctx, in.contestNo, in.rcvd, out.mainText, p, code, in.mode);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void IshikariShiribeshi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -53,6 +58,7 @@ void IshikariShiribeshi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput
   std::string code;
   ScoreQsoIshikariShiribeshi(ctx, in.contestNo, in.rcvd, out.mainText, code, in.mode, p);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void AllYamaguchi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -60,6 +66,7 @@ void AllYamaguchi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   std::string code;
   ScoreQsoAllYamaguchi(ctx, in.contestNo, in.rcvd, out.mainText, code, p, in.band);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Yamanashi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -67,6 +74,7 @@ void Yamanashi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoYamanashi(ctx, in.contestNo, in.rcvd, out.mainText, p, code, in.mode, in.band, in.call);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void IburiHidaka(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -74,6 +82,7 @@ void IburiHidaka(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) 
   std::string code;
   ScoreQsoIburiHidaka(ctx, in.rcvd, out.mainText, code, in.mode, p, in.sent);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void AichiExpo(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -81,6 +90,7 @@ void AichiExpo(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoAichiExpo(ctx, in.contestNo, in.rcvd, out.mainText, code, in.mode, p, in.call);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void TelecomDay(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -88,6 +98,7 @@ void TelecomDay(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoTelecomDay(ctx, in.rcvd, out.mainText, p, code);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void AllYokohama(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -101,6 +112,7 @@ void Kagoshima(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   out.result = ScoreQsoKagoshima(ctx, in.rcvd, out.mainText, p, code, in.mode, in.sent);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Oita(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -108,6 +120,7 @@ void Oita(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   out.result = ScoreQsoOita(ctx, in.rcvd, out.mainText, p, code, in.mode, in.sent);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Kcj(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -115,6 +128,7 @@ void Kcj(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoKcj(ctx, in.contestNo, in.rcvd, out.mainText, p, code, in.mode);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void Ja9Vu(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -122,6 +136,7 @@ void Ja9Vu(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoJa9Vu(ctx, in.contestNo, in.rcvd, out.mainText, code, in.mode, p);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void IwateWinter(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -129,6 +144,7 @@ void IwateWinter(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) 
   std::string code;
   ScoreQsoIwateWinter(ctx, in.rcvd, out.mainText, p, code, in.mode, in.call, in.sent);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void AllSaitama(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -136,6 +152,7 @@ void AllSaitama(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   std::string code;
   ScoreQsoAllSaitama(ctx, in.rcvd, out.mainText, p, code, in.mode);
   out.points = p;
+  out.secondText = std::move(code);
 }
 
 void HighSchoolPoints(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {

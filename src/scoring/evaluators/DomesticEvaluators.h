@@ -1,7 +1,8 @@
 // The Japanese domestic rules as the scoring of a logged QSO calls them (the evaluator
 // contract): each hands its row's exchanges to the rule and gives back the points and, as
 // main text, the multiplier name (the key of the call-shape rules, the grid square of the
-// digital JAG sections with the call prefix as second text).
+// digital JAG sections with the call prefix as second text); the rules on code lists give
+// the multiplier code as second text, which the registrars store.
 #pragma once
 
 #include "scoring/Evaluator.h"

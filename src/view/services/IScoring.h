@@ -53,6 +53,15 @@ class IScoring {
   // The point values of one QSO per band and the point coefficient minus one, as a contest
   // choice or a user-defined contest file set them.
   virtual void SetPointValues(const PointTables& points, int pointTwice) = 0;
+  // The oblast and area names of contests 43, 146 and 147 emptied (the contest selection):
+  // the next user loads the list anew.
+  virtual void ResetMultiNameTable() {}
+  // The band's multiplier counts stored by the running contest's caption rule; the text of
+  // the multiplier box ("%dﾏﾙﾁ", empty where the rule shows none).
+  virtual std::string MultiCaptionDispatch(BandCode band) {
+    (void)band;
+    return {};
+  }
 };
 
 }  // namespace qbx

@@ -1,0 +1,24 @@
+// The built registrars by family, each a list of names and functions; Registrars.cpp finds a
+// registrar by name in all of them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "scoring/Registrar.h"
+
+namespace qbx::reg {
+
+struct NamedRegistrar {
+  std::string_view name;
+  RegistrarFn fn;
+};
+
+// The registrars of WorkedMultiList: the evaluators' outputs, and the keys from the call, the
+// exchange or a lookup of their own.
+std::span<const NamedRegistrar> ListRegistrars();
+// The registrars of the fixed multiplier sets (WorkedMultiFlags) and the evaluators that
+// register their own state, province or zone.
+std::span<const NamedRegistrar> FixedSetRegistrars();
+
+}  // namespace qbx::reg

@@ -1,0 +1,93 @@
+#include "scoring/registrars/RegistrarSupport.h"
+
+#include "contest/ExchangeText.h"
+#include "platform/Clock.h"
+#include "scoring/ScoreDispatchTable.h"
+#include "scoring/ScoringHost.h"
+#include "scoring/WorkedMultiFlags.h"
+
+namespace qbx::reg {
+
+namespace {
+
+const ScoreDispatchRow* RowOfRule(int contest, std::string_view name) {
+  const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
+  if (row && row->evaluator && name == row->evaluator) return row;
+  for (const ScoreDispatchRow& r : ScoreDispatchRows())
+    if (r.evaluator && name == r.evaluator) return &r;
+  return nullptr;
+}
+
+void Prepare(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out) {
+  switch (how) {
+    case ExchangeInput::kNone:
+      out.clear();
+      break;
+    case ExchangeInput::kCopy:
+    case ExchangeInput::kCaller:
+      out = text;
+      break;
+    case ExchangeInput::kCopyNoReport:
+      out = text;
+      StripReportFromExchange(out, mode);
+      break;
+  }
+}
+
+const QsoList* TheLog(IScoringHost& host) {
+  if (const QsoList* log = host.LogRecords()) return log;
+  return host.LoggedQsos();
+}
+
+}  // namespace
+
+bool RunEvaluator(RegistrarContext& ctx, const RegistrarInput& in, std::string_view name, EvaluatorOutput& out,
+                  int band) {
+  const EvaluatorFn fn = FindBuiltEvaluator(name);
+  if (!fn) return false;
+  const ScoreDispatchRow* row = RowOfRule(in.contestNo, name);
+  EvaluatorInput e;
+  e.call = in.call;
+  e.mode = in.mode;
+  e.band = band >= 0 ? static_cast<BandCode>(band) : in.band;
+  e.rawRcvd = in.rcvd;
+  e.rawSent = in.sent;
+  e.contestNo = in.contestNo;
+  Prepare(row ? row->rcvd : ExchangeInput::kCopyNoReport, in.rcvd, in.mode, e.rcvd);
+  Prepare(row ? row->sent : ExchangeInput::kCopy, in.sent, in.mode, e.sent);
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  fn(sc, e, out);
+  return true;
+}
+
+void Report(RegistrarContext& ctx, const std::string& text, int error) {
+  if (ctx.host.BeepMode()) ctx.host.WarningBeep();
+  ctx.host.SetMultiStatus(text, error < 0 ? ctx.host.MultiError() : error);
+}
+
+bool IsOldExchangeLog(RegistrarContext& ctx) {
+  const QsoList* log = TheLog(ctx.host);
+  if (!log || log->empty()) return false;
+  const std::int64_t t = log->front().GetTime();
+  if (t <= 0) return true;  // no readable date
+  return LocalFields(t).year <= 1997;
+}
+
+void CutOldExchangeTail(std::string& text) {
+  if (text.size() < 3) text.clear();
+  else text.resize(text.size() - 3);
+}
+
+std::string CityNumberKey(RegistrarContext& ctx, const RegistrarInput& in, bool oldRule) {
+  std::string key = in.rcvd;
+  CutAfterLeadingDigits(key);
+  StripReportFromExchange(key, in.mode);
+  if (oldRule && IsOldExchangeLog(ctx)) CutOldExchangeTail(key);
+  return key;
+}
+
+void Insert(RegistrarContext& ctx, const RegistrarInput& in, std::string_view key) {
+  ctx.worked.list.InsertWorkedMulti(key, in.contestNo);
+}
+
+}  // namespace qbx::reg
