@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "rig/RigLink.h"
 #include "rig/RigModeCommands.h"
@@ -52,7 +53,22 @@ class IRigViewHost {
   virtual void ChangeMode(int mode) {}
   // Makes the band current, switching antennas, and scrolls the frequency list to the VFO row.
   virtual void ChangeBand(int band) {}
-  virtual void SelectJrcAntenna(int antenna) {}
+  virtual void ShowVfoRowInFreqList() {}
+  // ---- the rig's voice memories ----
+  // A message key's memory ends CQ repeat (flag off, timer 5 killed, the title rebuilt).
+  virtual void EndCqRepeat() {}
+  // The run-mode CQ's memory: timer 36 for CQVOICETIME, the headphones to transmit, and with CQ
+  // repeat on timer 5 for the repeat interval plus CQVOICETIME.
+  virtual void StartRigVoiceCq() {}
+  virtual void SwitchHeadphoneForTx(int on) {}
+  // ---- Ctrl+T ----
+  // True while the SO2R console is open in SO2R mode 2 (run mode then survives a rig change).
+  virtual bool So2rMode2() const { return false; }
+  // Run mode off with what Ctrl+R refreshes.
+  virtual void EndRunMode() {}
+  // The other windows are told the current band and mode.
+  virtual void NotifyBandModeChange() {}
+  virtual void RepaintBandMaps() {}
 };
 
 class RigComponent : public IRigControl {
@@ -67,13 +83,35 @@ class RigComponent : public IRigControl {
   void Bind(RigReadout* readout, IRigViewHost* host);
 
   // ---- IRigControl ----
-  // The entry form's typed frequency: the mode is set as well.
-  void QsyRig(const std::string& mhz, const std::string& mode) override { QsyRig(mhz, mode, 1); }
+  void QsyRig(const std::string& mhz, const std::string& mode, int setMode) override {
+    QsyRig(mhz, mode, setMode, nullptr);
+  }
+  void StepRigFrequency(int direction) override;
+  int QsyByOffset(std::int32_t offsetHz) override;
+  // A frequency text (MHz) from a spot; a text that is no number sends nothing.
+  void SetRigFrequency(const std::string& mhz) override;
+  void SetCurrentBand(BandCode band) override;
+  void RereadFt817Frequency() override { RereadFt817Frequency(nullptr); }
+  // Antenna input 1-3 of the active rig when it is a JRC radio with a port; then the Call box
+  // has the focus.
+  void SelectJrcAntenna(int antenna) override;
   void SetRigFrequencyText(const std::string& mhz) override;
   std::string FrequencyRemark(bool rigControlOn) override;
   void AddRigFreqToFreqList(const std::string& name, int flag, const std::string& text) override;
-  void ClearRigRit() override {}
-  void PlayRigVoiceMemory(int) override {}
+  // RIT clear after a logged QSO ([RIGCTL] RIG_RITclr 1); then the Call box has the focus.
+  void ClearRigRit() override;
+  // The active rig's voice memory of a message slot (-1 stop, 0 the run-mode CQ, 5-18 the
+  // message keys) in the phone modes.
+  void PlayRigVoiceMemory(int slot) override;
+  void SetRigVfo(int vfo) override { SetRigVfo(vfo, nullptr); }
+  void SendUserRigCommand(int n) override { SendUserRigCommand(n, nullptr); }
+  void SetRigPtt(int on, unsigned parameter) override;
+  void SetRigKeyerSpeed() override;
+  // Ctrl+T: rig 1, rig 2, rigs 3 and 4 when switched on, then no rig (unless SkipNONTX); run
+  // mode ends with [CW] RunModeOffRigChg; the rig it lands on is read and its band and mode (or
+  // the virtual rig's band) become current.
+  void CycleActiveRig() override { CycleActiveRig(nullptr); }
+  std::string GetRigCaption(int rig) override;
   void RestartRig1Transceive() override { link_.RestartTransceive(1); }
   void RestartRig2Transceive() override { link_.RestartTransceive(2); }
   void ReadRigFrequency() override { ReadRigFrequency(nullptr); }
@@ -106,13 +144,10 @@ class RigComponent : public IRigControl {
   // the band's RIGFbbM00, else rig 1) becomes active; with setMode 1 its mode is set first;
   // then the frequency, a pause of ReadWait, the read-back, the antenna and the VFO row.
   // Nothing with rig control off. `done` runs at the end.
-  void QsyRig(const std::string& mhz, const std::string& mode, int setMode, std::function<void()> done = nullptr);
-  // Moves by a number of Hz from the VFO row's frequency; false (nothing sent) with rig
-  // control off or a VFO row at 0.
-  bool QsyByOffset(std::int32_t offsetHz);
-  // Shift+Up (1) / Shift+Down: one step of the current mode's group ([RIGCTL] CW_step ...,
-  // kHz, 1 when absent) from the VFO row's frequency.
-  void StepRigFrequency(int direction);
+  void QsyRig(const std::string& mhz, const std::string& mode, int setMode, std::function<void()> done);
+  // QsyByOffset moves by a number of Hz from the VFO row's frequency; 0 (nothing sent) with
+  // rig control off or a VFO row at 0. StepRigFrequency (Shift+Up 1 / Shift+Down) moves by one
+  // step of the current mode's group ([RIGCTL] CW_step ..., kHz, 1 when absent).
   // [RIGCTL] keys read when used (RIGF..., ANTF..., the step keys); false when absent.
   void SetRigKeyReader(std::function<bool(const std::string& key, std::string& value)> reader) {
     rigKeys_ = std::move(reader);
@@ -120,6 +155,20 @@ class RigComponent : public IRigControl {
   // [RIGCTL] RigRTTY, RigPSK, RigDIGI and RigJT65 as they stand when a mode is set (until set:
   // RigRTTY and RigPSK of the loaded settings, RigDIGI 50, RigJT65 51).
   void SetDigitalModeSource(std::function<RigDigitalModes()> source) { digitalModes_ = std::move(source); }
+  // The VFO command, then (after 200 ms) the read and the frequency list at the VFO row;
+  // `done` runs after the read.
+  void SetRigVfo(int vfo, std::function<void()> done);
+  // A user command; an ICOM one's frames go out [RIGCTL] RigCommandICOMwait ms apart. `done`
+  // runs after the last.
+  void SendUserRigCommand(int n, std::function<void()> done);
+  // The settings file the per-use keys are read from (the operator's command texts, their
+  // switches); until set those features send nothing.
+  void SetSettingsFile(const IniStore* ini) { ini_ = ini; }
+  // The keyer's element length in ms now, for the radio keyer's speed.
+  void SetKeyerElementSource(std::function<int()> source) { elementMs_ = std::move(source); }
+  void CycleActiveRig(std::function<void()> done);
+  // The rig type OmniRig reports for its rig 1 or 2 (empty while not connected).
+  void SetOmniRigTypeSource(std::function<std::string(int omniRig)> source) { omniRigType_ = std::move(source); }
   bool ReadBusy() const { return readBusy_; }
   const std::string& ManualFreqText() const { return manualFreqText_; }
 
@@ -131,6 +180,8 @@ class RigComponent : public IRigControl {
   const StationSettings::RigCtl& Rig() const { return settings_.station.rigctl; }
   // Rig n's model when the rig is configured and has a port (its own or rig 1's), else null.
   const RigModel* OpenModel(int rig) const;
+  // Rig n's model when it has a port of its own, else null.
+  const RigModel* OwnPortModel(int rig) const;
   // The port a request for rig n goes out on: rig 1's for a rig 2 sharing it.
   int PortOf(int rig) const;
   bool RowFresh(int rig) const;
@@ -173,6 +224,9 @@ class RigComponent : public IRigControl {
   std::function<RigTransverter(int)> transverters_;
   std::function<RigDigitalModes()> digitalModes_;
   std::function<bool(const std::string&, std::string&)> rigKeys_;
+  const IniStore* ini_ = nullptr;
+  std::function<int()> elementMs_;
+  std::function<std::string(int)> omniRigType_;
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

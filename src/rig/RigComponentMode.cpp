@@ -13,12 +13,15 @@ void RigComponent::SetRigMode(ModeCode mode, BandCode band) {
   }
   const RigModeCode code = MapDigitalMode(mode, digital);
   const int active = activeRig_.Get();
-  // Only a rig on its own port is addressed here; OmniRig rigs have no port command.
-  if ((active == 1 || (active == 2 && link_.HasOwnPort(2)))) {
-    if (const RigModel* m = OpenModel(active)) {
+  if (const RigModel* m = OpenModel(active)) {
+    // Rig 2 without a port of its own shares rig 1's CI-V bus: an ICOM radio there is set
+    // through rig 1's port with its own address; any other model there is reached by nothing.
+    const bool own = link_.HasOwnPort(active);
+    const int port = own ? active : (m->family == RigFamily::kIcom ? 1 : 0);
+    if (port != 0) {
       const RigModeOptions options{Rig().RIG_CWR, Rig().ICOMfil};
-      const RigBytes bytes = RigModeCommand(*m, code, band, link_.IcomAddress(active, true), options);
-      if (!bytes.empty()) link_.Write(active, bytes);
+      const RigBytes bytes = RigModeCommand(*m, code, band, link_.IcomAddress(port, own), options);
+      if (!bytes.empty()) link_.Write(port, bytes);
     }
   }
   if (host_) host_->FocusCallBox();

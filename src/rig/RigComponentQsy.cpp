@@ -47,18 +47,18 @@ void RigComponent::QsyRig(const std::string& mhzText, const std::string& modeTex
   s.push_back([this](Next next) { ReadRigFrequency(next); });
   s.push_back([this](Next next) { RereadFt817Frequency(next); });
   s.push_back(Do([this, antenna, mhzText, mode, rig] {
-    if (antenna > 0) host_->SelectJrcAntenna(antenna);
+    if (antenna > 0) SelectJrcAntenna(antenna);
     freqList_.UpdateVfoRow(mhzText, mode, std::to_string(antenna), rig);
   }));
   Run(std::move(s), std::move(done));
 }
 
-bool RigComponent::QsyByOffset(std::int32_t offsetHz) {
-  if (Rig().ONOFF != 1) return false;
+int RigComponent::QsyByOffset(std::int32_t offsetHz) {
+  if (Rig().ONOFF != 1) return 0;
   const VfoRow row = freqList_.GetVfoRow();
-  if (row.mhz == 0) return false;
+  if (row.mhz == 0) return 0;
   QsyRig(OffsetFrequencyText(row.mhz, offsetHz), "", 0);
-  return true;
+  return 1;
 }
 
 void RigComponent::StepRigFrequency(int direction) {

@@ -1,4 +1,6 @@
 // Setting the active rig's frequency.
+#include <cstdlib>
+
 #include "app/BandCode.h"
 #include "rig/RigComponent.h"
 #include "rig/RigFrequencyCommands.h"
@@ -68,6 +70,23 @@ void RigComponent::SetRigFrequency(double mhz, std::function<void()> done) {
     if (host_) host_->FocusCallBox();
   }));
   Run(std::move(s), std::move(done));
+}
+
+void RigComponent::SetRigFrequency(const std::string& mhz) { SetRigFrequency(std::atof(mhz.c_str())); }
+
+void RigComponent::SetCurrentBand(BandCode band) {
+  if (host_) host_->SetCurrentBand(band);
+}
+
+void RigComponent::SelectJrcAntenna(int antenna) {
+  const int active = activeRig_.Get();
+  // A JRC radio is never on another rig's port.
+  if ((active == 1 || active == 2) && link_.HasOwnPort(active)) {
+    const RigModel* m = OpenModel(active);
+    const RigBytes bytes = JrcAntennaCommand(antenna);
+    if (m != nullptr && m->family == RigFamily::kJrc && !bytes.empty()) link_.Write(active, bytes);
+  }
+  if (host_) host_->FocusCallBox();
 }
 
 }  // namespace qbx

@@ -53,4 +53,9 @@ RigBytes RigFrequencyCommand(const RigModel& model, double mhz, std::uint8_t ico
   }
 }
 
+RigBytes JrcAntennaCommand(int antenna) {
+  if (antenna < 1 || antenna > 3) return {};
+  return Text("H1\rA" + std::to_string(antenna) + "\rH0\rI1\r");
+}
+
 }  // namespace qbx

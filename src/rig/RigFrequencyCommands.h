@@ -26,4 +26,7 @@ namespace qbx {
 //   TenTec: "*AF%08.0f\r".
 RigBytes RigFrequencyCommand(const RigModel& model, double mhz, std::uint8_t icomAddress, const std::string& vfoText);
 
+// A JRC radio's antenna input 1-3: "H1\rA<n>\rH0\rI1\r"; empty for any other number.
+RigBytes JrcAntennaCommand(int antenna);
+
 }  // namespace qbx

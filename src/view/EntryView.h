@@ -127,6 +127,7 @@ class CEntryView : public IQsoListMenuTarget {
   EntryViewSettings& Settings() { return settings_; }
   // The program's active rig (0 none, 1-4).
   int ActiveRigNumber() const { return s_.activeRig->Get(); }
+  std::string RigCaption(int rig) const { return s_.rig->GetRigCaption(rig); }
   const std::string& BoxText(int ctl) const;
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }

@@ -32,7 +32,7 @@ void CEntryView::OnEnterKey(KeyMods mods) {
       call.back() != '.') {
     ClearCallBox();
     if (state_.rigControl) {
-      if (freq != "0") s_.rig->QsyRig(freq, modeText);
+      if (freq != "0") s_.rig->QsyRig(freq, modeText, 1);
     } else {
       s_.rig->SetRigFrequencyText(freq);
       if (freq != "0") {

@@ -91,6 +91,7 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.spEnterMode = s.spEnterMode != 0;
   in.rigControlOn = s.rigControl != 0;
   in.activeRig = view_.ActiveRigNumber();
+  in.rigCaption = view_.RigCaption(in.activeRig);
   in.dotMs = view_.Keyer().DotMs();
   in.cqRepeatOn = view_.CqRepeat().on != 0;
   in.cqRepeatsLeft = view_.CqRepeat().repeatsLeft;

@@ -102,7 +102,11 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
         case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
         case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;
-        case A::QsyRig: v.s_.rig->QsyRig(c.text, c.text2); break;
+        case A::QsyRig: v.s_.rig->QsyRig(c.text, c.text2, 1); break;
+        case A::StepRigFrequency: v.s_.rig->StepRigFrequency(c.arg); break;
+        case A::SetRigVfo: v.s_.rig->SetRigVfo(c.arg); break;
+        case A::SendUserRigCommand: v.s_.rig->SendUserRigCommand(c.arg); break;
+        case A::CycleActiveRig: v.s_.rig->CycleActiveRig(); break;
         case A::AddRigFreqToFreqList: v.s_.rig->AddRigFreqToFreqList(c.text, c.arg, c.text2); break;
         case A::SetBand: {
           v.state_.band = static_cast<BandCode>(c.arg);
@@ -129,10 +133,22 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SendCw6: v.SendMessageKey(MessageKey::kCw6); break;
         case A::SendCw7: v.SendMessageKey(MessageKey::kCw7); break;
         case A::SendCw8: v.SendMessageKey(MessageKey::kCw8); break;
-        case A::OnCwSpeedToggle: v.s_.keyer->OnCwSpeedToggle(); break;
-        case A::OnCwFaster: v.s_.keyer->OnCwFaster(); break;
-        case A::OnCwSlower: v.s_.keyer->OnCwSlower(); break;
-        case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
+        case A::OnCwSpeedToggle:
+          v.s_.keyer->OnCwSpeedToggle();
+          v.s_.rig->SetRigKeyerSpeed();
+          break;
+        case A::OnCwFaster:
+          v.s_.keyer->OnCwFaster();
+          v.s_.rig->SetRigKeyerSpeed();
+          break;
+        case A::OnCwSlower:
+          v.s_.keyer->OnCwSlower();
+          v.s_.rig->SetRigKeyerSpeed();
+          break;
+        case A::SetCwSpeed:
+          v.s_.keyer->SetCwSpeed(c.arg);
+          v.s_.rig->SetRigKeyerSpeed();
+          break;
         case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
         case A::SetViewTimer:
           if (v.viewTimers_) v.viewTimers_->SetTimer(c.arg, c.arg2);

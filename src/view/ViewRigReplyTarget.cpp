@@ -1,5 +1,10 @@
 #include "view/ViewRigReplyTarget.h"
 
+#include <cstdio>
+
+#include "cluster/SpotBandPlan.h"
+#include "settings/catalogue/SettingsLoad.h"
+
 namespace qbx {
 
 ViewRigReplyTarget::ViewRigReplyTarget(CEntryView& view, qbx::ActiveRig& activeRig,
@@ -42,5 +47,59 @@ void ViewRigReplyTarget::StartYaesuHoldOff(int ms) {
 }
 
 void ViewRigReplyTarget::ShowRigError(const std::string& text) { box_.Show(text, "Error", MB_OK); }
+
+std::string ViewRigReplyTarget::SpotModeText(double mhz) const {
+  if (cluster_) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", mhz);
+    std::string mode = cluster_->SpotModeFromComment("", text);
+    if (!mode.empty()) return mode;
+  }
+  if (settings_) return BandPlanSpotMode(settings_->cluster, mhz);
+  static const ClusterSettings defaults = DefaultViewSettings().cluster;
+  return BandPlanSpotMode(defaults, mhz);
+}
+
+void ViewRigReplyTarget::SelectRig(int rig) {
+  if (station_ == nullptr) {
+    activeRig_.Set(rig);
+    view_.UpdateMainFrameTitle();
+    return;
+  }
+  switch (rig) {
+    case 1: station_->SelectRig1(); break;
+    case 2: station_->SelectRig2(); break;
+    case 3: station_->SelectRig3(); break;
+    case 4: station_->SelectRig4(); break;
+    default: station_->SelectNoRig(); break;
+  }
+}
+
+void ViewRigReplyTarget::SelectNoRig() { SelectRig(0); }
+
+void ViewRigReplyTarget::ChangeMode(int mode) {
+  // A mode text no mode code stands for leaves the entry form's mode.
+  if (mode < 0 || mode >= kModeCount) return;
+  view_.ChangeMode(static_cast<ModeCode>(mode), view_.State().mode, 1);
+  view_.UpdateMainFrameTitle();
+}
+
+void ViewRigReplyTarget::ChangeBand(int band) {
+  if (band < 0 || band >= kBandCount) return;  // no band covers the frequency
+  const BandCode old = view_.State().band;
+  view_.State().band = static_cast<BandCode>(band);
+  view_.BandChanged(old, 1);
+  if (cluster_) cluster_->ShowVfoRowInFreqList();
+}
+
+void ViewRigReplyTarget::StartRigVoiceCq() {
+  const int voiceTime = settings_ ? settings_->entry.currentData.CQVOICETIME : 50;
+  timers_.SetTimer(kTimerHeadphone, voiceTime * 100);
+  SwitchHeadphoneForTx(1);
+  // The next CQ comes after the pause plus the CQ itself (the radio does not say when it ends).
+  if (timerState_.cqRepeat.on) {
+    timers_.SetTimer(kTimerCqRepeat, (timerState_.cqRepeat.pause + voiceTime) * 100);
+  }
+}
 
 }  // namespace qbx

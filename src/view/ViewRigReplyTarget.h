@@ -1,7 +1,7 @@
 // The entry view as the rig reply parsers reach it: band and mode changes of the active rig,
 // automatic selection of the reporting rig, the VFO row of the frequency list, the two reply
 // latches with their view timers and the error boxes; and the view as rig control's reads
-// reach it (band, mode, run mode, the Remarks box). The band maps of the other rig and the
+// reach it (band, mode, run mode, the Remarks box, and a QSY's rig selection, mode and band). The band maps of the other rig and the
 // S-meters are not part of the program yet; their calls do nothing here.
 #pragma once
 
@@ -14,7 +14,9 @@
 #include "station/ActiveRig.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
+#include "view/services/ICluster.h"
 #include "view/services/IFreqList.h"
+#include "view/services/IStation.h"
 
 namespace qbx {
 
@@ -53,6 +55,36 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void SetRemarksText(const std::string& text) override { view_.SetBoxText(kCtlRemarks, text); }
   void WarningBeep() override { view_.WarningBeep(); }
   void FocusCallBox() override { view_.FocusCallBox(); }
+  // A QSY: the spot rules' mode (the band plan while no cluster component gives one), the rig
+  // selection through the station, the entry form's mode and band.
+  std::string SpotModeText(double mhz) const override;
+  void SelectRig(int rig) override;
+  void SelectNoRig() override;
+  void ChangeMode(int mode) override;
+  void ChangeBand(int band) override;
+
+  void ShowVfoRowInFreqList() override {
+    if (cluster_) cluster_->ShowVfoRowInFreqList();
+  }
+  void EndCqRepeat() override { view_.StopCqRepeat(); }
+  void StartRigVoiceCq() override;
+  // The headphone lines are not part of the program yet.
+  void SwitchHeadphoneForTx(int) override {}
+  // Ctrl+T ending run mode: what Ctrl+R refreshes of the view (the RTTY window and the SO2R
+  // console are not part of the program yet).
+  void EndRunMode() override {
+    view_.State().runMode = 0;
+    view_.UpdateMainFrameTitle();
+  }
+
+  // What a QSY reaches besides the view, and the loaded settings (the spot ranges, the voice
+  // CQ's length); until set, the rig selection only sets the active rig and the spot mode
+  // comes from the band plan's defaults.
+  void SetQsyServices(IStation* station, ICluster* cluster, const ViewSettings* settings) {
+    station_ = station;
+    cluster_ = cluster;
+    settings_ = settings;
+  }
 
  private:
   CEntryView& view_;
@@ -62,6 +94,9 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   IMessageBox& box_;
   std::function<int()> modeChange_;
   IFreqList* freqList_;
+  IStation* station_ = nullptr;
+  ICluster* cluster_ = nullptr;
+  const ViewSettings* settings_ = nullptr;
 };
 
 }  // namespace qbx

@@ -76,13 +76,27 @@ class RecordingMultiWindows : public NullMultiWindows {
 class RecordingRigControl : public NullRigControl {
  public:
   explicit RecordingRigControl(CallLog& log) : log_(log) {}
-  void QsyRig(const std::string& mhz, const std::string& mode) override { log_.push_back("QsyRig(" + mhz + "," + mode + ")"); }
+  void QsyRig(const std::string& mhz, const std::string& mode, int setMode) override {
+    log_.push_back("QsyRig(" + mhz + "," + mode + "," + std::to_string(setMode) + ")");
+  }
+  void StepRigFrequency(int direction) override { log_.push_back("StepRigFrequency(" + std::to_string(direction) + ")"); }
+  int QsyByOffset(std::int32_t offsetHz) override {
+    log_.push_back("QsyByOffset(" + std::to_string(offsetHz) + ")");
+    return 0;
+  }
   void SetRigFrequencyText(const std::string& mhz) override {
     log_.push_back("SetRigFrequencyText(" + mhz + ")");
     manual = mhz;
   }
   std::string FrequencyRemark(bool) override { return manual.empty() ? "" : manual + "MHz "; }
   void ClearRigRit() override { log_.push_back("ClearRigRit()"); }
+  void SetRigVfo(int vfo) override { log_.push_back("SetRigVfo(" + std::to_string(vfo) + ")"); }
+  void SendUserRigCommand(int n) override { log_.push_back("SendUserRigCommand(" + std::to_string(n) + ")"); }
+  void SetRigPtt(int on, unsigned parameter) override {
+    log_.push_back("SetRigPtt(" + std::to_string(on) + "," + std::to_string(parameter) + ")");
+  }
+  void SetRigKeyerSpeed() override { log_.push_back("SetRigKeyerSpeed()"); }
+  void CycleActiveRig() override { log_.push_back("CycleActiveRig()"); }
   void SetRigMode(ModeCode mode, BandCode band) override {
     log_.push_back("SetRigMode(" + std::to_string(mode) + "," + std::to_string(band) + ")");
   }

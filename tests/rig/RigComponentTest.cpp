@@ -21,164 +21,12 @@
 #include "rig/RigReplyDispatcher.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "support/TempFolder.h"
+#include "RigComponentHarness.h"
 
 namespace qbx {
 namespace {
 
-constexpr int kFt450 = 45, kFt817 = 46, kKenwood = 55, kK3 = 59, kFt991 = 62;
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
-
-// The frequency list's VFO row with the entries added.
-class RecordingFreqList : public VfoRowOnlyFreqList {
- public:
-  void AddToFreqList(const FreqListAdd& e) override { added.push_back(e); }
-  void RebuildFreqList(int, int) override { ++rebuilds; }
-  void SetRow(const VfoRow& row) { row_ = row; }
-  std::vector<FreqListAdd> added;
-  int rebuilds = 0;
-};
-
-// The view as the parsers and the reads reach it.
-class FakeView : public IRigReplyTarget, public IRigViewHost {
- public:
-  FakeView(IFreqList& list, qbx::ActiveRig& active) : list_(list), active_(active) {}
-  int ActiveRig() const override { return active_.Get(); }
-  int CurrentBand() const override { return band; }
-  int CurrentMode() const override { return mode; }
-  std::string VfoRowMode() const override { return {}; }
-  bool JrcReplyWait() const override { return false; }
-  bool YaesuReadWait() const override { return false; }
-  void AutoSelectRig(int rig) override { active_.Set(rig); }
-  void RefreshRigSelectOutputs(bool) override {}
-  void QueryIcomMode(int) override {}
-  void UpdateVfoRow(const VfoRowUpdate& r) override { list_.UpdateVfoRow(r.freqText, r.modeText, r.vfoText, r.rig); }
-  void SetCurrentBand(int b) override { band = b; }
-  void SetModeFromRig(int m) override {
-    if (m >= 0 && m < kModeCount) mode = m;
-  }
-  void NotifyBandModeChange(const OtherRigChange&) override {}
-  void SetTransverterOn(int, int) override {}
-  void UpdateSmeterPower(int) override {}
-  void UpdateSmeterLevel(int) override {}
-  void StartJrcLatch() override {}
-  void StartYaesuHoldOff(int) override {}
-  void ShowRigError(const std::string&) override {}
-  bool RunMode() const override { return runMode; }
-  std::string RemarksText() const override { return remarks; }
-  void SetRemarksText(const std::string& t) override { remarks = t; }
-  void WarningBeep() override { ++beeps; }
-  void FocusCallBox() override { ++focused; }
-  void SelectRig(int rig) override {
-    active_.Set(rig);
-    calls.push_back("SelectRig" + std::to_string(rig));
-  }
-  void SelectNoRig() override {
-    active_.Set(0);
-    calls.push_back("SelectNoRig");
-  }
-  void ChangeMode(int m) override {
-    mode = m;
-    calls.push_back("ChangeMode" + std::to_string(m));
-  }
-  void ChangeBand(int b) override {
-    band = b;
-    calls.push_back("ChangeBand" + std::to_string(b));
-  }
-  std::vector<std::string> calls;
-
-  int band = kBand7;
-  int mode = kModeCW;
-  bool runMode = false;
-  std::string remarks;
-  int beeps = 0;
-  int focused = 0;
-
- private:
-  IFreqList& list_;
-  qbx::ActiveRig& active_;
-};
-
-struct Harness {
-  TempFolder dir;
-  IniStore ini;
-  TestMessageQueue queue;
-  ManualClock clock;
-  ManualTimerService timers{clock};
-  ScriptedMessageBox box;
-  RigModelTable models;
-  test::FakePortFactory ports;
-  std::shared_ptr<test::FakeSerialPort::Shared> com3 = ports.Add("COM3");
-  std::shared_ptr<test::FakeSerialPort::Shared> com4 = ports.Add("COM4");
-  ViewSettings settings = DefaultViewSettings();
-  ActiveRig active;
-  RecordingFreqList list;
-  FakeView view{list, active};
-  std::unique_ptr<RigLink> link;
-  std::unique_ptr<RigReplyDispatcher> replies;
-  std::unique_ptr<RigComponent> rig;
-
-  // settings: the lines of the settings file besides ONOFF=1.
-  explicit Harness(const std::string& lines, int activeRig = 1) {
-    dir.Write("q.ini", "[RIGCTL]\r\nONOFF=1\r\n" + lines);
-    ini.SetPath(dir.File("q.ini"));
-    LoadSettings(ini, settings, true);
-    link = std::make_unique<RigLink>(models, ports, queue, timers, box);
-    replies = std::make_unique<RigReplyDispatcher>(models, view);
-    replies->ConfigureFrom(ini);
-    link->SetReplySink(replies.get());
-    link->Start(ReadRigLinkSettings(ini));
-    rig = std::make_unique<RigComponent>(*link, active, settings, list, box);
-    rig->Bind(&replies->Readout(), &view);
-    active.Set(activeRig);
-    Clear(com3);
-    Clear(com4);
-  }
-  ~Harness() { link->Close(); }
-
-  static void Clear(const std::shared_ptr<test::FakeSerialPort::Shared>& port) {
-    std::lock_guard<std::mutex> g(port->lock);
-    port->lines.clear();
-  }
-  static std::vector<std::string> Writes(const std::shared_ptr<test::FakeSerialPort::Shared>& port) {
-    std::lock_guard<std::mutex> g(port->lock);
-    std::vector<std::string> out;
-    for (const std::string& line : port->lines) {
-      if (line.rfind("write ", 0) == 0) out.push_back(line.substr(6));
-    }
-    return out;
-  }
-  static void Reply(const std::shared_ptr<test::FakeSerialPort::Shared>& port, std::string request, std::string reply) {
-    std::lock_guard<std::mutex> g(port->lock);
-    port->replies[std::move(request)] = std::move(reply);
-  }
-  // Delivers what the readers post until the condition holds (a few seconds at most).
-  bool PumpUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 5000; ++i) {
-      queue.Pump();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-  // The same with the pauses running on the manual clock.
-  bool RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 8000 && !done(); ++i) {
-      queue.Pump();
-      timers.Advance(1);
-      if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-  bool Finish(const bool& done) {
-    return RunUntil([&] { return done; });
-  }
-  RigReadout& Readout() { return replies->Readout(); }
-};
+using namespace rig_test;
 
 const std::string kIcomFreq = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x03, 0xFD});
 const std::string kIcomMode = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x04, 0xFD});
@@ -474,7 +322,11 @@ TEST(RigComponentMode, ModeGoesToTheActiveRigOnItsOwnPort) {
       {"RTTY as USB data 1", "RigRTTY=53\r\n[RIG1]\r\nTX=55\r\nCOM=3\r\n", 1, kModeRTTY, {"MD9;"}, {}},
       {"rig 2 on its port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=4\r\n", 2, kModeSSB, {},
        {"MD2;"}},
-      {"rig 2 without a port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2, kModeCW, {}, {}},
+      // Two ICOM radios on one CI-V bus: rig 2's address on rig 1's port.
+      {"rig 2 on rig 1's bus", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2, kModeCW,
+       {Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x06, 0x03, 0xFD})}, {}},
+      {"a Kenwood rig 2 on rig 1's port", "[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=55\r\nCOM=3\r\n", 2,
+       kModeCW, {}, {}},
       {"rig 3", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 3, kModeCW, {}, {}},
   };
   for (const Case& c : cases) {
@@ -482,6 +334,27 @@ TEST(RigComponentMode, ModeGoesToTheActiveRigOnItsOwnPort) {
     h.rig->SetRigMode(c.mode, kBand14);
     EXPECT_EQ(Harness::Writes(h.com3), c.com3) << c.what;
     EXPECT_EQ(Harness::Writes(h.com4), c.com4) << c.what;
+    EXPECT_EQ(h.view.focused, 1) << c.what;
+  }
+}
+
+TEST(RigComponentSet, JrcAntennaInputs) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int antenna;
+    std::vector<std::string> com3;
+  };
+  const Case cases[] = {
+      {"JRC antenna 2", "[RIG1]\r\nTX=43\r\nCOM=3\r\n", 2, {"H1\rA2\rH0\rI1\r"}},
+      {"JRC antenna 3", "[RIG1]\r\nTX=43\r\nCOM=3\r\n", 3, {"H1\rA3\rH0\rI1\r"}},
+      {"JRC antenna 4", "[RIG1]\r\nTX=43\r\nCOM=3\r\n", 4, {}},
+      {"not a JRC", "[RIG1]\r\nTX=65\r\nCOM=3\r\n", 1, {}},
+  };
+  for (const Case& c : cases) {
+    Harness h(c.lines);
+    h.rig->SelectJrcAntenna(c.antenna);
+    EXPECT_EQ(Harness::Writes(h.com3), c.com3) << c.what;
     EXPECT_EQ(h.view.focused, 1) << c.what;
   }
 }

@@ -62,7 +62,7 @@ TEST_F(RegisterTest, EnterWithAFrequencyChangesBandAndMode) {
   view->State().rigControl = 1;
   Type(kCtlCallBox, "21.010/CW");
   view->OnEnterKey({});
-  EXPECT_TRUE(Called(rec.calls, "QsyRig(21.010,CW)"));
+  EXPECT_TRUE(Called(rec.calls, "QsyRig(21.010,CW,1)"));
 }
 
 TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {

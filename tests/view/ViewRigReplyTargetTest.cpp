@@ -11,6 +11,7 @@
 #include "rig/RigReplyDispatcher.h"
 #include "view/ViewRigReplyTarget.h"
 #include "view/ViewTimers.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 namespace {
@@ -99,6 +100,50 @@ TEST_F(ViewRigReplyTest, ErrorBoxesUnderTheSwitch) {
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, "TENTEC rig error data received!! [Z?]");
   EXPECT_EQ(box.shown()[0].caption, "Error");
+}
+
+TEST_F(ViewRigReplyTest, QsyTakesTheBandPlansModeAndLeavesWhatNoCodeStandsFor) {
+  // No cluster component: the band plan's default ranges.
+  EXPECT_EQ(target->SpotModeText(14.025), "CW");
+  EXPECT_EQ(target->SpotModeText(14.080), "RTTY");
+  EXPECT_EQ(target->SpotModeText(14.200), "SSB");
+  EXPECT_EQ(target->SpotModeText(145.0), "FM");
+  EXPECT_EQ(target->SpotModeText(999999.0), "SSB");  // no band there
+  view->State().band = kBand7;
+  view->State().mode = kModeSSB;
+  target->ChangeMode(kModeUnknown);
+  target->ChangeBand(kBandCount);
+  EXPECT_EQ(view->State().mode, kModeSSB);
+  EXPECT_EQ(view->State().band, kBand7);
+  target->ChangeMode(kModeCW);
+  target->ChangeBand(kBand14);
+  EXPECT_EQ(view->State().mode, kModeCW);
+  EXPECT_EQ(view->State().band, kBand14);
+  target->SelectRig(2);
+  EXPECT_EQ(rig.Get(), 2);
+  target->SelectNoRig();
+  EXPECT_EQ(rig.Get(), 0);
+}
+
+TEST_F(ViewRigReplyTest, RigVoiceCqArmsTheHeadphoneTimerAndTheRepeatAfterTheCq) {
+  ViewSettings settings = DefaultViewSettings();
+  settings.entry.currentData.CQVOICETIME = 30;  // 3 s
+  target->SetQsyServices(nullptr, nullptr, &settings);
+  const std::int64_t start = clock.NowMs();
+  target->StartRigVoiceCq();
+  EXPECT_TRUE(timers.IsRunning(kTimerHeadphone));
+  EXPECT_FALSE(timers.IsRunning(kTimerCqRepeat));
+  EXPECT_EQ(timers.NextDue(), start + 3000);
+  timers.Advance(3000);
+  EXPECT_FALSE(timers.IsRunning(kTimerHeadphone));  // fired once and killed
+
+  timerState.cqRepeat.on = 1;
+  timerState.cqRepeat.pause = 50;
+  const std::int64_t again = clock.NowMs();
+  target->StartRigVoiceCq();
+  timers.KillTimer(kTimerHeadphone);
+  EXPECT_TRUE(timers.IsRunning(kTimerCqRepeat));
+  EXPECT_EQ(timers.NextDue(), again + (50 + 30) * 100);
 }
 
 }  // namespace

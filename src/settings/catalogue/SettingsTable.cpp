@@ -1,5 +1,6 @@
 #include "settings/catalogue/SettingsTable.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <strings.h>
 
@@ -12,6 +13,35 @@
 namespace qbx {
 
 namespace {
+
+// Default voice-memory texts of [RIGCTL] RigVoiceF05Rig1 ... (key 19: ESC): PB commands for a
+// Kenwood-type rig 1, CI-V 28 00 n for an ICOM rig 2.
+std::string RigVoiceDefault(int rig, int key) {
+  if (rig == 1) {
+    switch (key) {
+      case 5: return "PB01;PB115;";
+      case 6: return "PB01;PB125;";
+      case 7: return "PB01;PB135;";
+      case 9: return "PB01;PB145;";
+      case 10: return "PB01;PB155;";
+      case 11: return "PB01;PB165;";
+      case 19: return "PB110;PB00;";
+      default: return "";
+    }
+  }
+  switch (key) {
+    case 5: return "280001";
+    case 6: return "280002";
+    case 7: return "280003";
+    case 9: return "280004";
+    case 10: return "280005";
+    case 11: return "280006";
+    case 12: return "280007";
+    case 13: return "280008";
+    case 19: return "280000";
+    default: return "";
+  }
+}
 
 static_assert(kSettingsBandCount == kBandCount && kSettingsModeCount == kModeCount);
 
@@ -596,6 +626,46 @@ void AddStationSettings(Builder& b) {
   INT(FreqVirRig2, 6);
   INT(RigRTTY, 1);
   INT(RigPSK, 50);
+  // Read by rig control when it sets a mode or steps the frequency.
+  b.Int("RigDIGI", 50, nullptr);
+  b.Int("RigJT65", 51, nullptr);
+  for (const char* group : {"CW", "RTTY", "SSB", "FM", "AM", "PSK", "SSTV", "ATV"}) {
+    b.Text(std::string(group) + "_step", "1", nullptr);
+  }
+  // The operator's own rig commands: RIT clear (ICOM), user commands and voice memories.
+  b.Text("RITclearICOMRig1", "2100000000", nullptr);
+  b.Text("RITclearICOMRig2", "2100000000", nullptr);
+  b.Int("RigCommandEnableRig1", 0, nullptr);
+  b.Int("RigCommandEnableRig2", 0, nullptr);
+  b.Int("RigCommandICOMRig1", 0, nullptr);
+  b.Int("RigCommandICOMRig2", 1, nullptr);
+  b.Int("RigCommandICOMwait", 2, nullptr);
+  static constexpr const char* kUserCommands[2][4] = {
+      {"", "", "", "AI2;"},
+      {"27140000,2715000025000000", "27140000,2715000000250000", "0700,27140001,27160001,03,04",
+       "0701,27140001,27160002,03,04"}};
+  for (int rig = 1; rig <= 2; ++rig) {
+    for (int key = 9; key <= 12; ++key) {
+      char name[32];
+      std::snprintf(name, sizeof name, "RigCommandF%02dRig%d", key, rig);
+      b.Text(name, kUserCommands[rig - 1][key - 9], nullptr);
+    }
+  }
+  b.Int("RigVoiceEnableRig1", 0, nullptr);
+  b.Int("RigVoiceEnableRig2", 0, nullptr);
+  b.Int("RigVoiceICOMRig1", 0, nullptr);
+  b.Int("RigVoiceICOMRig2", 1, nullptr);
+  for (int rig = 1; rig <= 2; ++rig) {
+    for (int key = 5; key <= 19; ++key) {  // F05-F18, then ESC
+      char name[32];
+      if (key == 19) {
+        std::snprintf(name, sizeof name, "RigVoiceESCRig%d", rig);
+      } else {
+        std::snprintf(name, sizeof name, "RigVoiceF%02dRig%d", key, rig);
+      }
+      b.Text(name, RigVoiceDefault(rig, key), nullptr);
+    }
+  }
 #undef S
 
 #define S station.rigout

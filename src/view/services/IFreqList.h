@@ -50,6 +50,7 @@ class IFreqList {
                             const std::string& option, int rig) = 0;
   virtual void SetVfoRowFrequency(double mhz) = 0;  // and its bucket
   virtual void SetVfoRowMode(int mode) = 0;
+  virtual void SetVfoRowRig(int rig) {}
   // The Mode column of the VFO row in the list window; empty while the window is closed.
   virtual std::string GetVfoRowMode() const = 0;
   virtual void AddToFreqList(const FreqListAdd& entry) = 0;
@@ -77,6 +78,7 @@ class VfoRowOnlyFreqList : public IFreqList {
     row_.bucket = FreqListBucket(mhz);
   }
   void SetVfoRowMode(int mode) override { row_.mode = mode; }
+  void SetVfoRowRig(int rig) override { row_.rig = rig; }
   std::string GetVfoRowMode() const override { return {}; }
   void AddToFreqList(const FreqListAdd&) override {}
   void RebuildFreqList(int, int) override {}

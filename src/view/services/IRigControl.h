@@ -1,6 +1,7 @@
 // What the entry view uses of rig control.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/BandCode.h"
@@ -11,7 +12,13 @@ namespace qbx {
 class IRigControl {
  public:
   virtual ~IRigControl() = default;
-  virtual void QsyRig(const std::string& mhz, const std::string& mode) = 0;
+  // Moves the station to a frequency (MHz text) and mode (a mode name, or empty for the mode
+  // the spot rules give there); with setMode 1 the rig's mode is set as well.
+  virtual void QsyRig(const std::string& mhz, const std::string& mode, int setMode) = 0;
+  // Shift+Up (1) / Shift+Down (0): one step of the current mode's group.
+  virtual void StepRigFrequency(int direction) {}
+  // Moves by a number of Hz from the frequency list's VFO row; 1 when a QSY was started.
+  virtual int QsyByOffset(std::int32_t offsetHz) { return 0; }
   // Sets (or, for a text that is no frequency, clears) the manually set frequency.
   virtual void SetRigFrequencyText(const std::string& mhz) = 0;
   // The text the registration puts into the remarks for the current frequency ("7.025MHz "),
@@ -20,6 +27,19 @@ class IRigControl {
   virtual void AddRigFreqToFreqList(const std::string& call, int flag, const std::string& rcvd) = 0;
   virtual void ClearRigRit() = 0;
   virtual void PlayRigVoiceMemory(int slot) = 0;
+  // Ctrl+A (0) / Ctrl+B (1): the active rig's VFO, then the rig is read.
+  virtual void SetRigVfo(int vfo) {}
+  // Shift+F9 ... Shift+F12 (9-12): the operator's command for the active rig.
+  virtual void SendUserRigCommand(int n) {}
+  // Transmit (on 1) or receive over CAT for the digital modes; parameter: the Kenwood "TX" digit.
+  virtual void SetRigPtt(int on, unsigned parameter) {}
+  // The program's CW speed to the active rig's own keyer (after every speed change).
+  virtual void SetRigKeyerSpeed() {}
+  // Ctrl+T: the next rig becomes active and is read.
+  virtual void CycleActiveRig() {}
+  // How the windows name rig 1-4 ("IC-7300 reading", the display name, "OmniRig1(IC-7610)");
+  // empty for a rig without a model and for other numbers.
+  virtual std::string GetRigCaption(int rig) { return {}; }
   // Timers 13 and 14 (the rig's CTS rose): the rig's reports are switched on again.
   virtual void RestartRig1Transceive() {}
   virtual void RestartRig2Transceive() {}

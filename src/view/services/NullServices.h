@@ -86,7 +86,7 @@ class NullMultiWindows : public IMultiWindows {
 
 class NullRigControl : public IRigControl {
  public:
-  void QsyRig(const std::string&, const std::string&) override {}
+  void QsyRig(const std::string&, const std::string&, int) override {}
   void SetRigFrequencyText(const std::string&) override {}
   std::string FrequencyRemark(bool) override { return {}; }
   void AddRigFreqToFreqList(const std::string&, int, const std::string&) override {}

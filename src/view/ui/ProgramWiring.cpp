@@ -32,6 +32,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
 #include "rig/RigControl.h"
+#include "rig/RigKeys.h"
 #include "rig/RigLink.h"
 #include "station/StationRigSelect.h"
 #include "platform/ui/QtProgramLauncher.h"
@@ -91,7 +92,10 @@ class ProgramLinks : public IViewStartupLinks {
   void ResetWorkedMultis() override { scoring_.ResetWorkedMultis(); }
   void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
-  void StartRigControl() override { rig_.StartRigControl(); }
+  void StartRigControl() override {
+    rig_.StartRigControl();
+    rigReads_.SetRigKeyerSpeed();  // the radio's keyer starts at the program's speed
+  }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
   void ReadRigFrequency() override { rigReads_.ReadRigFrequency(nullptr); }
   void SetRigPollingFlag(int family, int on) override {
@@ -330,22 +334,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       &freqList_);
   rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
   rigReplies_->ConfigureFrom(ini);
+  // No cluster component yet: a QSY without a mode takes the band plan's.
+  rigReplyTarget_->SetQsyServices(station_.get(), nullptr, &settings_);
   viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
   viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
   // The QSY keys (RIGF, ANTF, the step sizes) and the digital-mode codes are read when used.
-  viewRig_->SetRigKeyReader([this](const std::string& key, std::string& value) {
-    if (!ini_.HasKey("RIGCTL", key)) return false;
-    value = ini_.GetString("RIGCTL", key);
-    return true;
-  });
-  viewRig_->SetDigitalModeSource([this] {
-    RigDigitalModes d;
-    d.rtty = ini_.GetInt("RIGCTL", "RigRTTY", d.rtty);
-    d.psk = ini_.GetInt("RIGCTL", "RigPSK", d.psk);
-    d.digi = ini_.GetInt("RIGCTL", "RigDIGI", d.digi);
-    d.jt = ini_.GetInt("RIGCTL", "RigJT65", d.jt);
-    return d;
-  });
+  viewRig_->SetRigKeyReader(RigKeyReader(ini_));
+  viewRig_->SetDigitalModeSource([this] { return ReadRigDigitalModes(ini_); });
+  viewRig_->SetSettingsFile(&ini_);
+  viewRig_->SetKeyerElementSource([this] { return keyer_->DotMs(); });
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
