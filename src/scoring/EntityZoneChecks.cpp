@@ -1,4 +1,5 @@
 #include "scoring/EntityZoneChecks.h"
+#include "scoring/MultiNameTable.h"
 
 #include <algorithm>
 
