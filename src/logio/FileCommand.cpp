@@ -32,6 +32,7 @@ FileDialogRequest FileCommand::Request(bool save) const {
 std::optional<std::string> FileCommand::AskPath(bool save) {
   std::optional<std::string> chosen = env_.dialog->Ask(Request(save));
   if (!chosen || chosen->empty()) return std::nullopt;
+  chosen_ = *chosen;
   return chosen;
 }
 

@@ -1,6 +1,12 @@
 #include "logio/LogCabrilloScoring.h"
 
+#include <array>
 #include <cstring>
+#include <set>
+#include <utility>
+
+#include "contest/ExchangeText.h"
+#include "platform/Clock.h"
 
 #include "scoring/LogCounters.h"
 #include "scoring/ScoringComponent.h"
@@ -8,6 +14,21 @@
 #include "scoring/evaluators/RttyDigitalRules.h"
 
 namespace qbx {
+
+namespace {
+
+// Distinct days of every QSO of the log, keyed by month and day (no year), at most 2000.
+std::int64_t CountDays(const QsoList& log, bool utc) {
+  std::set<std::pair<int, int>> days;
+  for (const CQsoData& q : log) {
+    if (days.size() >= 2000) break;
+    const TimeFields f = utc ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
+    days.insert({f.month, f.day});
+  }
+  return static_cast<std::int64_t>(days.size());
+}
+
+}  // namespace
 
 void LogCabrilloScoring::RecalcBandPoints(BandCode band) {
   if (scoring_) scoring_->RecalcBandPoints(band);
@@ -28,6 +49,24 @@ std::int64_t LogCabrilloScoring::Contest18CwMultipliers() { return scoring_ ? sc
 
 std::int64_t LogCabrilloScoring::Contest18OtherMultipliers() {
   return scoring_ ? scoring_->Totals().multiTotalPhone : 0;
+}
+
+std::int64_t LogCabrilloScoring::CountOperatingDays() { return CountDays(log_(), false); }
+
+std::int64_t LogCabrilloScoring::CountOperatingDaysUtc() { return CountDays(log_(), true); }
+
+std::int64_t LogCabrilloScoring::CountBonusBands() {
+  std::array<bool, kBandCount> worked{};
+  for (const CQsoData& q : log_()) {
+    if (q.GetDupeFlag() != 0 || q.GetBand() >= kBandCount) continue;
+    if (scoring_ && scoring_->IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) != 0) continue;
+    std::string number = q.GetRcvd();
+    StripReportFromExchange(number, q.GetMode());
+    if (number.rfind("23", 0) == 0) worked[q.GetBand()] = true;
+  }
+  std::int64_t n = 0;
+  for (bool w : worked) n += w ? 1 : 0;
+  return n;
 }
 
 std::int64_t LogCabrilloScoring::CountValidQsos() { return qbx::CountValidQsos(log_()); }

@@ -1,9 +1,9 @@
 // The Cabrillo writer's view of the scoring in the program: the recount, the band totals,
 // contest 18's all-band multiplier counts, the points of contest 168 and the districts of
 // contest 67 come from the scoring component; the counts that the log alone answers (valid
-// QSOs, QSOs with a QTC marker) are counted here. The operating days, the worked continents
-// and the bonus bands stay 0 until the scoring component keeps them. Without a scoring
-// component every scoring answer is 0 or empty.
+// QSOs, QSOs with a QTC marker, the operating days, the bonus bands) are counted here. The
+// worked continents stay 0 until the entity scan of the log is built (it replaces
+// CountWorkedContinents). Without a scoring component every scoring answer is 0 or empty.
 #pragma once
 
 #include <functional>
@@ -24,10 +24,10 @@ class LogCabrilloScoring : public ICabrilloScoring {
   CabrilloBandTotal BandTotal(BandCode band) override;
   std::int64_t Contest18CwMultipliers() override;
   std::int64_t Contest18OtherMultipliers() override;
-  std::int64_t CountOperatingDays() override { return 0; }
-  std::int64_t CountOperatingDaysUtc() override { return 0; }
+  std::int64_t CountOperatingDays() override;
+  std::int64_t CountOperatingDaysUtc() override;
   std::int64_t CountWorkedContinents() override { return 0; }
-  std::int64_t CountBonusBands() override { return 0; }
+  std::int64_t CountBonusBands() override;
   std::int64_t CountValidQsos() override;
   std::int64_t CountQtcs() override;
   int ScoreQsoVoltaRtty(const std::string& call, BandCode band, const std::string& rcvd) override;

@@ -3,6 +3,8 @@
 #include "app/QuelbrixDoc.h"
 #include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
+#include "logio/OldLogImport.h"
+#include "logio/ZlogImporters.h"
 #include "logio/ReplacingImport.h"
 #include "logio/TextImporters.h"
 #include "logio/TxtLog.h"
@@ -40,6 +42,9 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportTxtLog: ImportTxtLog(); return true;
     case logio_cmd::kImportCabrillo: ImportCabrillo(); return true;
     case logio_cmd::kMergeLog: MergeLog(); return true;
+    case logio_cmd::kImportOldLog: ImportOldLog(); return true;
+    case logio_cmd::kImportJarlOrZlog: ImportJarlOrZlogText(); return true;
+    case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
     default: return false;
   }
 }
@@ -157,6 +162,51 @@ void LogIO::ImportCabrillo() {
   ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
   RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
     ParseCabrillo(bytes, out, box);
+    return true;
+  });
+}
+
+void LogIO::ImportOldLog() {
+  FileCommand command(env_, {"InOldLog", J("読み込むPC-9801用 旧フォーマットファイルを指定してください"),
+                             "Old Log Files(*.lg1,*.lg2)|*.lg1;*.lg2 ||", "lg1", "24"});
+  RunReplacingImport(
+      command, c_.doc,
+      [&](std::string_view bytes, QsoList& out) {
+        // A file shorter than its count says is damaged: nothing of it is taken.
+        if (ParseOldLog(bytes, IsLg1Path(command.ChosenPath()), out)) return true;
+        command.ReportOpenFailure(0);
+        return false;
+      },
+      OldLogImportedPath);
+}
+
+void LogIO::ImportJarlOrZlogText() {
+  FileCommand command(env_, {"InZlog", J("読み込むJARL 電子ログまたはzLog TXT形式ファイルを指定してください"),
+                             "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "32"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  JarlTextOptions options;
+  options.zeroPointDupe = ReadIntSetting(c_.ini, "CurrentData", "JARLINPT0DUPE") == 1;
+  if (text_.thisYear) options.presetYear = text_.thisYear();
+  if (text_.dialogs) options.askYear = [this](ZlogYearChoice preset) { return text_.dialogs->AskZlogYear(preset); };
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ParseJarlOrZlogText(bytes, options, out, box);
+    return true;
+  });
+}
+
+void LogIO::ImportZlogAll() {
+  FileCommand command(env_, {"InZlogAll", J("読み込むzLog all形式ファイルを指定してください"),
+                             "zLog Files(*.all)|*.all|All Files(*.*)|*.*||", "all", "31"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ZlogAllOptions options;
+    if (text_.dialogs) options = text_.dialogs->AskZlogAllOptions(options);
+    bool added = false;
+    ParseZlogAll(bytes, options, out, box,
+                 [&](const std::string& name) { added = AddOperatorToClubList(c_.ini, name) || added; });
+    if (added && text_.refillOperators) text_.refillOperators();
     return true;
   });
 }

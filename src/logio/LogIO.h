@@ -54,6 +54,11 @@ class LogIO : public ILogIO {
   // ("fileが開けません35").
   void ImportTxtLog();
   void ImportCabrillo();
+  // The old binary log (.lg1/.lg2, "fileが開けません24"), the JARL log sheet or zLog text
+  // ("fileが開けません32") and the zLog .all file ("fileが開けません31").
+  void ImportOldLog();
+  void ImportJarlOrZlogText();
+  void ImportZlogAll();
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).

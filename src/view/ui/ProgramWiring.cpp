@@ -406,7 +406,10 @@ void QuelbrixProgram::WireLogExports() {
   // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
-  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {}});
+  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {},
+                           [this] { startupForm_->FillOperatorCombo(); },
+                           [this] { return LocalFields(clock_.NowUtc()).year; }});
+  logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
 }
 
 void QuelbrixProgram::WirePrinting() {
