@@ -46,6 +46,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "view/PickerLayout.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "contest/UserContestLoad.h"
@@ -402,6 +403,13 @@ void QuelbrixProgram::WireLogExports() {
   cabrillo.mode = [this] { return view_->State().mode; };
   cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
+  // Contest 185: the entry form's mode picker, opened on no mode; a mode button picks.
+  cabrillo.pickMode = [this]() -> std::optional<ModeCode> {
+    int mode = -1;
+    const int picked = PickerModeOfResult(pickers_->RunModePicker(mode));
+    if (picked < 0) return std::nullopt;
+    return static_cast<ModeCode>(picked);
+  };
   logio_->SetCabrilloLinks(std::move(cabrillo));
   // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
