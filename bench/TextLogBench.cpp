@@ -6,6 +6,7 @@
 #include "fakes/FakeLogHost.h"
 #include "fakes/FakeCabrilloScoring.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "logio/AdifWriter.h"
 #include "logio/CabrilloWriter.h"
 #include "logio/LogMerge.h"
 #include "logio/LogText.h"
@@ -108,6 +109,17 @@ void BM_JarlLogSheetImport(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JarlLogSheetImport)->Unit(benchmark::kMillisecond);
+
+// The ADIF file of 100,000 QSOs (default options, frequencies from the remarks).
+void BM_AdifExport(benchmark::State& state) {
+  AdifFrequencyTable freqs;
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    freqs.cw[b] = AdifDefaultFrequency(b, 1);
+    freqs.ph[b] = AdifDefaultFrequency(b, 0);
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(AdifText(Log(), AdifOptions{}, 0, freqs));
+}
+BENCHMARK(BM_AdifExport)->Unit(benchmark::kMillisecond);
 
 // A 50,000-QSO log merged into a 50,000-QSO log, with the sort by time that follows.
 void BM_MergeLog(benchmark::State& state) {

@@ -41,6 +41,7 @@ struct FileCommandSpec {
   std::string filter;      // "Log Files(*.txt)|*.txt|All Files(*.*)|*.*||"
   std::string ext;         // "txt"
   std::string failNumber;  // "22" -> "fileが開けません22"
+  bool asIs = false;       // the text is written byte for byte (its own CR LF), not as text mode
 };
 
 // What the file commands use of the program.

@@ -1,6 +1,7 @@
 #include "logio/LogIO.h"
 
 #include "app/QuelbrixDoc.h"
+#include "logio/AdifWriter.h"
 #include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
 #include "logio/OldLogImport.h"
@@ -45,6 +46,7 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportOldLog: ImportOldLog(); return true;
     case logio_cmd::kImportJarlOrZlog: ImportJarlOrZlogText(); return true;
     case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
+    case logio_cmd::kAdifExport: WriteAdif(); return true;
     default: return false;
   }
 }
@@ -208,6 +210,37 @@ void LogIO::ImportZlogAll() {
                  [&](const std::string& name) { added = AddOperatorToClubList(c_.ini, name) || added; });
     if (added && text_.refillOperators) text_.refillOperators();
     return true;
+  });
+}
+
+namespace {
+
+// The options step of the ADIF export: the stored flags in, the dialog, the flags out.
+class AdifOptionsStep : public IExportOptions {
+ public:
+  AdifOptionsStep(IAdifDialog& dialog, AdifOptions& options) : dialog_(dialog), options_(options) {}
+  void Load(IniStore& ini) override { options_ = LoadAdifOptions(ini); }
+  bool Run() override { return dialog_.Run(options_); }
+  void Save(IniStore& ini) override { SaveAdifOptions(ini, options_); }
+
+ private:
+  IAdifDialog& dialog_;
+  AdifOptions& options_;
+};
+
+}  // namespace
+
+void LogIO::WriteAdif() {
+  if (!adifDialog_) return;
+  FileCommandSpec spec{"AdifLog", J("ADIF形式ログ出力のファイル名を入力してください"),
+                       "LOG Files(*.adi)|*.adi|All Files(*.*)|*.*||", "adi", "40"};
+  spec.asIs = true;
+  FileCommand command(env_, std::move(spec));
+  AdifOptions options;
+  AdifOptionsStep step(*adifDialog_, options);
+  const int contest = text_.contest ? text_.contest() : 0;
+  command.RunExport(&step, [&]() -> std::optional<std::string> {
+    return AdifText(c_.doc.GetQsoList(), options, contest, LoadAdifFrequencies(c_.ini));
   });
 }
 

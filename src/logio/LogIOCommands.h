@@ -18,4 +18,5 @@ inline constexpr int kMergeLog = 32848;            // "ﾛｸﾞﾌｧｲﾙを�
 inline constexpr int kImportOldLog = 32774;        // "旧ﾊﾞｰｼﾞｮﾝﾌｧｲﾙを開く"
 inline constexpr int kImportJarlOrZlog = 32947;    // "JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"
 inline constexpr int kImportZlogAll = 33008;       // "zLog all形式ﾛｸﾞﾌｧｲﾙを開く"
+inline constexpr int kAdifExport = 32826;          // the ADIF file
 }  // namespace qbx::logio_cmd

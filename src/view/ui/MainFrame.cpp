@@ -136,6 +136,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(checkList, logio_cmd::kCheckListJst, U("JST"));
   AddMenuCommand(checkList, logio_cmd::kCheckListUtc, U("UTC"));
   AddMenuCommand(output, logio_cmd::kStationsWithoutGl, U("GLの無い局TXT 出力"));
+  AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
   output->addSeparator();
   AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));

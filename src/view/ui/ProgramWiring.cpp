@@ -1,6 +1,7 @@
 #include "view/ui/ProgramWiring.h"
 
 #include "logio/LogCabrilloScoring.h"
+#include "logio/ui/AdifDialogs.h"
 #include "logio/ui/DlgGabrillo.h"
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
@@ -417,6 +418,8 @@ void QuelbrixProgram::WireLogExports() {
   logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {},
                            [this] { startupForm_->FillOperatorCombo(); },
                            [this] { return LocalFields(clock_.NowUtc()).year; }});
+  adifDialog_ = std::make_unique<QtAdifDialog>(ini_, box_, form_);
+  logio_->SetAdifDialog(adifDialog_.get());
   logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
 }
 
