@@ -21,9 +21,9 @@ void Warn(IMessageBox& box, const std::string& utf8) {
   box.Show(J(utf8), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-std::string OperatorKey(int n) { return "OP" + std::to_string(n); }
-
 }  // namespace
+
+std::string OperatorKey(int n) { return "OP" + std::to_string(n); }
 
 char LogVersionOf(std::string_view fileName) { return fileName.empty() ? '\0' : fileName.back(); }
 

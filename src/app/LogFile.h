@@ -44,6 +44,9 @@ struct LogHeader {
 char LogVersionOf(std::string_view fileName);
 // True for the versions the reader knows ('3'..'8').
 bool IsKnownLogVersion(char version);
+
+// The key of the n-th (1-based) club operator name in the [CLUB] section: "OP<n>".
+std::string OperatorKey(int n);
 // Entries of each per-band point table: 23 for '8', 22 for '7', else 16.
 int LogPointBands(char version);
 // True for the contests whose header carries a user-contest file path.

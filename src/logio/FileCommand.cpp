@@ -32,6 +32,7 @@ FileDialogRequest FileCommand::Request(bool save) const {
 std::optional<std::string> FileCommand::AskPath(bool save) {
   std::optional<std::string> chosen = env_.dialog->Ask(Request(save));
   if (!chosen || chosen->empty()) return std::nullopt;
+  chosen_ = *chosen;
   return chosen;
 }
 
@@ -64,7 +65,10 @@ FileCommandOutcome FileCommand::RunExport(IExportOptions* options,
   }
   FileCommandOutcome outcome = FileCommandOutcome::kFailed;
   if (const std::optional<std::string> text = buildText()) {
-    if (WriteExportText(env_.writer, *path, *text)) {
+    errno = 0;
+    const bool written =
+        spec_.asIs ? (env_.writer && env_.writer(*path, *text)) : WriteExportText(env_.writer, *path, *text);
+    if (written) {
       StoreFolderOf(*path);
       outcome = FileCommandOutcome::kWritten;
       if (afterWrite) afterWrite(*path);

@@ -41,6 +41,7 @@ struct FileCommandSpec {
   std::string filter;      // "Log Files(*.txt)|*.txt|All Files(*.*)|*.*||"
   std::string ext;         // "txt"
   std::string failNumber;  // "22" -> "fileが開けません22"
+  bool asIs = false;       // the text is written byte for byte (its own CR LF), not as text mode
 };
 
 // What the file commands use of the program.
@@ -66,6 +67,8 @@ class FileCommand {
   FileDialogRequest Request(bool save) const;
   // The chosen path (UTF-8); nullopt when the operator cancelled.
   std::optional<std::string> AskPath(bool save);
+  // The path last chosen in the file dialog (empty before).
+  const std::string& ChosenPath() const { return chosen_; }
   // "fileが開けません<n>" with the warning beep; the system's reason of a failed operation (an
   // errno value) follows in brackets: "fileが開けません41 (空き容量がありません)"; none for 0.
   void ReportOpenFailure(int error = 0);
@@ -86,6 +89,7 @@ class FileCommand {
  private:
   FileCommandEnv env_;
   FileCommandSpec spec_;
+  std::string chosen_;
 };
 
 }  // namespace qbx

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "contest/ExchangeText.h"
+
 #include "scoring/LogCounters.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/evaluators/OverseasListRules.h"

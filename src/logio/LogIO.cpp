@@ -1,8 +1,11 @@
 #include "logio/LogIO.h"
 
 #include "app/QuelbrixDoc.h"
+#include "logio/AdifWriter.h"
 #include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
+#include "logio/OldLogImport.h"
+#include "logio/ZlogImporters.h"
 #include "logio/ReplacingImport.h"
 #include "logio/TextImporters.h"
 #include "logio/TxtLog.h"
@@ -40,6 +43,10 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportTxtLog: ImportTxtLog(); return true;
     case logio_cmd::kImportCabrillo: ImportCabrillo(); return true;
     case logio_cmd::kMergeLog: MergeLog(); return true;
+    case logio_cmd::kImportOldLog: ImportOldLog(); return true;
+    case logio_cmd::kImportJarlOrZlog: ImportJarlOrZlogText(); return true;
+    case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
+    case logio_cmd::kAdifExport: WriteAdif(); return true;
     default: return false;
   }
 }
@@ -158,6 +165,82 @@ void LogIO::ImportCabrillo() {
   RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
     ParseCabrillo(bytes, out, box);
     return true;
+  });
+}
+
+void LogIO::ImportOldLog() {
+  FileCommand command(env_, {"InOldLog", J("読み込むPC-9801用 旧フォーマットファイルを指定してください"),
+                             "Old Log Files(*.lg1,*.lg2)|*.lg1;*.lg2 ||", "lg1", "24"});
+  RunReplacingImport(
+      command, c_.doc,
+      [&](std::string_view bytes, QsoList& out) {
+        // A file shorter than its count says is damaged: nothing of it is taken.
+        if (ParseOldLog(bytes, IsLg1Path(command.ChosenPath()), out)) return true;
+        command.ReportOpenFailure(0);
+        return false;
+      },
+      OldLogImportedPath);
+}
+
+void LogIO::ImportJarlOrZlogText() {
+  FileCommand command(env_, {"InZlog", J("読み込むJARL 電子ログまたはzLog TXT形式ファイルを指定してください"),
+                             "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "32"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  JarlTextOptions options;
+  options.zeroPointDupe = ReadIntSetting(c_.ini, "CurrentData", "JARLINPT0DUPE") == 1;
+  if (text_.thisYear) options.presetYear = text_.thisYear();
+  if (text_.dialogs) options.askYear = [this](ZlogYearChoice preset) { return text_.dialogs->AskZlogYear(preset); };
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ParseJarlOrZlogText(bytes, options, out, box);
+    return true;
+  });
+}
+
+void LogIO::ImportZlogAll() {
+  FileCommand command(env_, {"InZlogAll", J("読み込むzLog all形式ファイルを指定してください"),
+                             "zLog Files(*.all)|*.all|All Files(*.*)|*.*||", "all", "31"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
+    ZlogAllOptions options;
+    if (text_.dialogs) options = text_.dialogs->AskZlogAllOptions(options);
+    bool added = false;
+    ParseZlogAll(bytes, options, out, box,
+                 [&](const std::string& name) { added = AddOperatorToClubList(c_.ini, name) || added; });
+    if (added && text_.refillOperators) text_.refillOperators();
+    return true;
+  });
+}
+
+namespace {
+
+// The options step of the ADIF export: the stored flags in, the dialog, the flags out.
+class AdifOptionsStep : public IExportOptions {
+ public:
+  AdifOptionsStep(IAdifDialog& dialog, AdifOptions& options) : dialog_(dialog), options_(options) {}
+  void Load(IniStore& ini) override { options_ = LoadAdifOptions(ini); }
+  bool Run() override { return dialog_.Run(options_); }
+  void Save(IniStore& ini) override { SaveAdifOptions(ini, options_); }
+
+ private:
+  IAdifDialog& dialog_;
+  AdifOptions& options_;
+};
+
+}  // namespace
+
+void LogIO::WriteAdif() {
+  if (!adifDialog_) return;
+  FileCommandSpec spec{"AdifLog", J("ADIF形式ログ出力のファイル名を入力してください"),
+                       "LOG Files(*.adi)|*.adi|All Files(*.*)|*.*||", "adi", "40"};
+  spec.asIs = true;
+  FileCommand command(env_, std::move(spec));
+  AdifOptions options;
+  AdifOptionsStep step(*adifDialog_, options);
+  const int contest = text_.contest ? text_.contest() : 0;
+  command.RunExport(&step, [&]() -> std::optional<std::string> {
+    return AdifText(c_.doc.GetQsoList(), options, contest, LoadAdifFrequencies(c_.ini));
   });
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "logio/AdifExport.h"
 #include "logio/CabrilloCommand.h"
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
@@ -54,6 +55,14 @@ class LogIO : public ILogIO {
   // ("fileが開けません35").
   void ImportTxtLog();
   void ImportCabrillo();
+  // The old binary log (.lg1/.lg2, "fileが開けません24"), the JARL log sheet or zLog text
+  // ("fileが開けません32") and the zLog .all file ("fileが開けません31").
+  void ImportOldLog();
+  void ImportJarlOrZlogText();
+  void ImportZlogAll();
+  // The ADIF file ("fileが開けません40"); nothing until the dialog is linked.
+  void WriteAdif();
+  void SetAdifDialog(IAdifDialog* dialog) { adifDialog_ = dialog; }
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).
@@ -83,6 +92,7 @@ class LogIO : public ILogIO {
   std::optional<CabrilloCommandEnv> cabrillo_;
   TextLogLinks text_;
   MergeLinks merge_;
+  IAdifDialog* adifDialog_ = nullptr;
 };
 
 }  // namespace qbx

@@ -15,4 +15,8 @@ inline constexpr int kStationsWithoutGl = 33335;   // "GLの無い局TXT 出力"
 inline constexpr int kImportTxtLog = 32836;        // "TXT形式ﾛｸﾞﾌｧｲﾙを開く"
 inline constexpr int kImportCabrillo = 33202;      // "Cabrilloファイを開く"
 inline constexpr int kMergeLog = 32848;            // "ﾛｸﾞﾌｧｲﾙを追加(結合)する"
+inline constexpr int kImportOldLog = 32774;        // "旧ﾊﾞｰｼﾞｮﾝﾌｧｲﾙを開く"
+inline constexpr int kImportJarlOrZlog = 32947;    // "JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"
+inline constexpr int kImportZlogAll = 33008;       // "zLog all形式ﾛｸﾞﾌｧｲﾙを開く"
+inline constexpr int kAdifExport = 32826;          // the ADIF file
 }  // namespace qbx::logio_cmd

@@ -17,7 +17,8 @@ std::string ImportedLogPath(const std::string& path) {
   return path.substr(0, path.size() - 3) + "LG8";
 }
 
-FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse) {
+FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse,
+                                      const std::function<std::string(const std::string&)>& rename) {
   std::unique_ptr<FileCommandGate::Hold> hold;
   if (command.Gate()) hold = std::make_unique<FileCommandGate::Hold>(*command.Gate());
   if (!doc.SaveModified()) return FileCommandOutcome::kCancelled;
@@ -32,7 +33,8 @@ FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, c
   command.StoreFolderOf(*path);
   QsoList read;
   if (!parse(*bytes, read)) return FileCommandOutcome::kCancelled;
-  if (!doc.ReplaceLog(std::move(read), ImportedLogPath(*path))) return FileCommandOutcome::kFailed;
+  if (!doc.ReplaceLog(std::move(read), rename ? rename(*path) : ImportedLogPath(*path)))
+    return FileCommandOutcome::kFailed;
   return FileCommandOutcome::kWritten;
 }
 

@@ -35,6 +35,8 @@ using ImportParser = std::function<bool(std::string_view bytes, QsoList& out)>;
 
 // Save question, file choice (open), read, parse, replace. A file that can't be read gives
 // the command's "fileが開けません<n>"; the log is then unchanged.
-FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse);
+// rename: the log's new name from the file's path (ImportedLogPath when none is given).
+FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse,
+                                      const std::function<std::string(const std::string&)>& rename = {});
 
 }  // namespace qbx

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ModeCode.h"
+#include "logio/ImportFields.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -13,76 +14,14 @@ namespace qbx {
 
 namespace {
 
+using import::CheckFields;
+using import::Lines;
+using import::Number;
+using import::SplitAt;
+using import::Word;
+using import::Words;
+
 constexpr int kDefaultYear = 2000;
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-std::string_view Word(const std::vector<std::string_view>& words, std::size_t i) {
-  return i < words.size() ? words[i] : std::string_view();
-}
-
-// Lines of the file without their line ends; a last line without one counts too.
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
-int Number(std::string_view text) {
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 100000) break;
-  }
-  return value;
-}
-
-// Checks and repairs the fields; false for a bad line.
-bool CheckFields(TimeFields& f) {
-  bool ok = true;
-  if (f.year < 1900) { f.year = kDefaultYear; ok = false; }
-  if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
-  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
-  if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
-  if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
-  f.second = 0;
-  return ok;
-}
-
-// Up to the separator within the first 20 characters of the word.
-std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
-  word = word.substr(0, std::min<std::size_t>(word.size(), 20));
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (parts.size() < 2) {
-    const std::size_t at = word.find(separator, start);
-    if (at == std::string_view::npos) break;
-    parts.push_back(word.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(word.substr(std::min(start, word.size())));
-  while (parts.size() < 3) parts.emplace_back();
-  return parts;
-}
 
 // Appends the QSO; true to go on reading.
 bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, ITxtFileErrorBox& box) {
@@ -121,7 +60,7 @@ void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
     f.day = Number(date[2]);
     f.hour = Number(time[0]);
     f.minute = Number(time[1]);
-    const bool bad = !CheckFields(f);
+    const bool bad = !CheckFields(f, kDefaultYear);
     q.SetTime(LocalFieldsToInstant(f));
     q.SetCall(Word(w, 2));
     const BandCode band = FrequencyToBand(std::atof(std::string(Word(w, 3)).c_str()));
@@ -224,7 +163,7 @@ void ParseCabrillo(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) 
     f.day = Number(part(date, 8, 2));
     f.hour = Number(part(time, 0, 2));
     f.minute = Number(part(time, 2, 2));
-    const bool bad = !CheckFields(f);
+    const bool bad = !CheckFields(f, kDefaultYear);
     q.SetTime(UtcFieldsToInstant(f));
     // Words after the time: own call, sent exchange, worked call, received exchange and
     // perhaps a transmitter number.

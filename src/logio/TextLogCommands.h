@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "logio/ZlogImporters.h"
+
 namespace qbx {
 
 class ITxtFileErrorBox;
@@ -24,6 +26,10 @@ class ITextLogDialogs {
   virtual std::optional<int> AskJstUtc(int preset) = 0;
   // "TXT形式設定": the comment and the zero-padded-date option; nullopt on cancel.
   virtual std::optional<TxtCommentChoice> AskComment(bool zeroPadDate) = 0;
+  // "コンテストの年・時間を入力してください" (dialog 204); OK only, so always an answer.
+  virtual ZlogYearChoice AskZlogYear(ZlogYearChoice preset) { return preset; }
+  // "zLog all形式インポート" (dialog 233); its values whichever way it closes.
+  virtual ZlogAllOptions AskZlogAllOptions(ZlogAllOptions preset) { return preset; }
 };
 
 struct TextLogLinks {
@@ -32,6 +38,10 @@ struct TextLogLinks {
   std::function<int()> contest;
   // The grid-locator store: true when it holds a locator for the call.
   std::function<bool(std::string_view call)> hasLocator;
+  // The operator combo filled again after the club list grew.
+  std::function<void()> refillOperators;
+  // This year (local date), the year the zLog text import proposes.
+  std::function<int()> thisYear;
 };
 
 }  // namespace qbx

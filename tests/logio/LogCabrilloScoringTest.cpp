@@ -126,6 +126,24 @@ TEST_F(LogCabrilloScoringTest, VoltaPointsAndRsgbDistrictsFromTheListFiles) {
   EXPECT_NE(CabrilloQsoLine(o, 168, q, cabrillo).find("  120"), std::string::npos) << CabrilloQsoLine(o, 168, q, cabrillo);
 }
 
+TEST_F(LogCabrilloScoringTest, OperatingDaysAndBonusBandsFromTheLog) {
+  EXPECT_EQ(cabrillo.CountOperatingDays(), 0);
+  EXPECT_EQ(cabrillo.CountBonusBands(), 0);
+  // 00:30 JST on 2 March is still 1 March in UTC: one local day, two UTC days.
+  for (std::int64_t t : {test::LocalAt(2024, 3, 2, 0, 30), test::LocalAt(2024, 3, 2, 10, 0),
+                         test::LocalAt(2023, 3, 2, 10, 0)}) {  // same day a year before: the key has no year
+    Add("JA1AAA", kBand7, kModeCW, "59923");
+    host.qsos.back().SetTime(t);
+  }
+  EXPECT_EQ(cabrillo.CountOperatingDays(), 1);
+  EXPECT_EQ(cabrillo.CountOperatingDaysUtc(), 2);
+  // Prefecture 23 on 7 MHz; a dupe on 14 MHz and 23 only inside the report do not count.
+  Add("JA2BBB", kBand14, kModeCW, "59923", 1);
+  Add("JA2CCC", kBand21, kModeSSB, "2399");
+  Add("JA2DDD", kBand21, kModeSSB, "5923");
+  EXPECT_EQ(cabrillo.CountBonusBands(), 2);
+}
+
 TEST(LogCabrilloScoringWithoutComponent, AnswersNothing) {
   QsoList log;
   CQsoData q;

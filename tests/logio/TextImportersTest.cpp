@@ -5,6 +5,8 @@
 #include <deque>
 
 #include "app/ModeCode.h"
+#include "fakes/FakeCabrilloScoring.h"
+#include "logio/CabrilloWriter.h"
 #include "logio/ReplacingImport.h"
 #include "logio/TextImporters.h"
 #include "logio/TxtLog.h"
@@ -164,6 +166,53 @@ TEST(TextImportRoundTrip, TxtLogComesBack) {
     EXPECT_STREQ(it->GetSent(), q.GetSent());
     EXPECT_STREQ(it->GetRcvd(), q.GetRcvd());
     EXPECT_STREQ(it->GetRemarks(), "OP          CMT REM");
+    ++it;
+  }
+  EXPECT_TRUE(box.asked.empty());
+}
+
+TEST(TextImportRoundTrip, CabrilloComesBack) {
+  struct Row {
+    const char* call;
+    BandCode band;
+    ModeCode mode;
+    const char* remarks;
+    const char* sent;
+    const char* rcvd;
+  } rows[] = {{"JA1AAA", kBand7, kModeCW, " 7.012MHz", "599100", "599200"},
+              {"JA2BBB", kBand14, kModeSSB, " 14.250MHz", "59100", "59200"},
+              {"JA3CCC", kBand14, 17, " 14.074MHz", "599100", "599200"},
+              {"JA4DDD", kBand10G, kModeCW, "", "599100", "599200"},
+              {"JA5EEE", kBand14, 17, " 14.074MHz", "-10", "-05"}};  // report only: one word a side
+  QsoList log;
+  int minute = 0;
+  for (const Row& r : rows) {
+    CQsoData q;
+    q.SetCall(r.call);
+    q.SetBand(r.band);
+    q.SetMode(r.mode);
+    q.SetRemarks(r.remarks);
+    q.SetSent(r.sent);
+    q.SetRcvd(r.rcvd);
+    q.SetTime(test::UtcAt(2024, 5, 3, 3, minute++) + 17);  // seconds are not written
+    log.push_back(q);
+  }
+  CabrilloOptions o;
+  o.callsign = "OWNCALL";
+  o.realFrequency = true;
+  FakeCabrilloScoring scoring;
+  ScriptedBadLines box;
+  QsoList back;
+  ParseCabrillo(CabrilloText(o, 0, log, {}, scoring), back, box);
+  ASSERT_EQ(back.size(), log.size());
+  auto it = back.begin();
+  for (const CQsoData& q : log) {
+    EXPECT_STREQ(it->GetCall(), q.GetCall());
+    EXPECT_EQ(it->GetTime(), q.GetTime() - 17);
+    EXPECT_EQ(it->GetBand(), q.GetBand()) << q.GetCall();
+    EXPECT_EQ(it->GetMode(), q.GetMode()) << q.GetCall();
+    EXPECT_STREQ(it->GetSent(), q.GetSent()) << q.GetCall();
+    EXPECT_STREQ(it->GetRcvd(), q.GetRcvd()) << q.GetCall();
     ++it;
   }
   EXPECT_TRUE(box.asked.empty());

@@ -7,6 +7,7 @@
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "app/LogFile.h"
 #include "logio/LogIO.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
@@ -34,6 +35,13 @@ class ScriptedTextLogDialogs : public ITextLogDialogs {
     zeroPadPresets.push_back(zeroPad);
     return comment;
   }
+  int yearAsked = 0;
+  ZlogYearChoice AskZlogYear(ZlogYearChoice preset) override {
+    ++yearAsked;
+    return preset;
+  }
+  std::optional<ZlogAllOptions> allOptions;
+  ZlogAllOptions AskZlogAllOptions(ZlogAllOptions preset) override { return allOptions.value_or(preset); }
 };
 
 class AnsweringBadLines : public ITxtFileErrorBox {
@@ -151,6 +159,69 @@ TEST_F(TextLogCommandFixture, CabrilloImportReadsEveryQsoLine) {
   dialog.Answer(dir.File("none.log"));
   logio.OnCommand(logio_cmd::kImportCabrillo);
   EXPECT_TRUE(Shown("fileが開けません35"));
+}
+
+TEST_F(TextLogCommandFixture, OldLogImportTakesItsWidthAndNameFromThePath) {
+  // One QSO: time 1000, call, 15-byte exchanges, mode 0, band 2.
+  std::string lg1("\x01\x00\xE8\x03\x00\x00", 6);
+  lg1 += std::string("JA1OLD") + std::string(14, '\0');
+  lg1 += std::string("599100") + std::string(9, '\0');
+  lg1 += std::string("599200") + std::string(9, '\0');
+  lg1 += std::string("\x00\x02", 2);
+  ASSERT_TRUE(WriteFileAtomic(dir.File("X.LG1"), lg1));
+  dialog.Answer(dir.File("X.LG1"));
+  logio.OnCommand(logio_cmd::kImportOldLog);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_STREQ(doc.GetQsoList().front().GetRcvd(), "599200");
+  EXPECT_EQ(doc.GetQsoList().front().GetBand(), kBand7);
+  EXPECT_EQ(FileNameOf(doc.GetPathName()), "X.LG8");
+  EXPECT_EQ(ini.GetString("Fpath", "InOldLog", ""), dir.path() + "/");
+
+  // A cut file shows the open failure and leaves the log.
+  ASSERT_TRUE(WriteFileAtomic(dir.File("Y.lg2"), lg1));
+  dialog.Answer(dir.File("Y.lg2"));
+  logio.OnCommand(logio_cmd::kImportOldLog);
+  EXPECT_TRUE(Shown("fileが開けません24"));
+  EXPECT_EQ(FileNameOf(doc.GetPathName()), "X.LG8");
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+}
+
+TEST_F(TextLogCommandFixture, JarlAndZlogImportsUseTheZeroPointOptionAndTheClubList) {
+  ini.WriteInt("CurrentData", "JARLINPT0DUPE", 1);
+  ASSERT_TRUE(WriteFileAtomic(dir.File("sheet.txt"),
+                              "DATE TIME(JST) MHz MODE CALL\r\n"
+                              "2024-05-03 12:34    7  CW    JA1ABC        599 100     599 200     -       0"));
+  dialog.Answer(dir.File("sheet.txt"));
+  logio.OnCommand(logio_cmd::kImportJarlOrZlog);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_EQ(doc.GetQsoList().front().GetDupeFlag(), 1);
+  EXPECT_EQ(doc.GetQsoList().front().GetTime(), test::LocalAt(2024, 5, 3, 12, 34));
+  EXPECT_EQ(dialogs.yearAsked, 0);
+  EXPECT_EQ(FileNameOf(doc.GetPathName()), "sheet.LG8");
+
+  std::string all(79, ' ');
+  all.replace(0, 10, "2024/05/03");
+  all.replace(11, 5, "12:34");
+  all.replace(17, 6, "JA1ABC");
+  all.replace(66, 1, "7");
+  all.replace(71, 2, "CW");
+  ASSERT_TRUE(WriteFileAtomic(dir.File("z.all"), all + "%%JA1XYZ%% QSY (7012)\r\n"));
+  int refilled = 0;
+  logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; }, {}, [&] { ++refilled; }, {}});
+  doc.SetModifiedFlag(false);
+  dialog.Answer(dir.File("z.all"));
+  logio.OnCommand(logio_cmd::kImportZlogAll);
+  ASSERT_EQ(doc.GetQsoList().size(), 1u);
+  EXPECT_STREQ(doc.GetQsoList().front().GetOperator(), "JA1XYZ");
+  EXPECT_STREQ(doc.GetQsoList().front().GetRemarks(), "QSY (7012) 7.012MHz");
+  EXPECT_EQ(ini.GetString("CLUB", OperatorKey(1), ""), "JA1XYZ");
+  EXPECT_EQ(refilled, 1);
+  dialog.Answer(dir.File("none.all"));
+  logio.OnCommand(logio_cmd::kImportZlogAll);
+  EXPECT_TRUE(Shown("fileが開けません31"));
+  dialog.Answer(dir.File("none.txt"));
+  logio.OnCommand(logio_cmd::kImportJarlOrZlog);
+  EXPECT_TRUE(Shown("fileが開けません32"));
 }
 
 }  // namespace

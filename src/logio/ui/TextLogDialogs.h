@@ -1,5 +1,6 @@
 // The dialogs of the TXT log: "JST/UTC選択" (CDlgJstUtcSel, dialog 264) and "TXT形式設定"
-// (DlgComment, dialog 151).
+// (DlgComment, dialog 151); of the zLog imports: the year and time base (CDlgZlogYear,
+// dialog 204) and the .all options (CDlgJstUtc, dialog 233).
 #pragma once
 
 #include <functional>
@@ -15,6 +16,8 @@ class QtTextLogDialogs : public ITextLogDialogs {
   explicit QtTextLogDialogs(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
   std::optional<int> AskJstUtc(int preset) override;
   std::optional<TxtCommentChoice> AskComment(bool zeroPadDate) override;
+  ZlogYearChoice AskZlogYear(ZlogYearChoice preset) override;
+  ZlogAllOptions AskZlogAllOptions(ZlogAllOptions preset) override;
 
  private:
   std::function<QWidget*()> parent_;

@@ -894,6 +894,17 @@ void AddColourSettings(Builder& b) {
 #undef S
 }
 
+// The ADIF export's built-in fixed frequencies: column 1 the CW-like modes, 0 the others.
+const char* AdifDefaultFrequencyText(BandCode band, int column) {
+  static constexpr const char* kCw[kBandCount] = {
+      "1.9", "3.5", "7", "10", "14", "18", "21", "24", "28", "50", "144", "430",
+      "1294", "2424", "5760", "10240", "24000", "47000", "75000", "77000", "135000", "248000", ""};
+  static constexpr const char* kPh[kBandCount] = {
+      "1.9", "3.8", "7", "10", "14", "18", "21", "24", "28", "50", "144", "430",
+      "1295", "2427", "5760", "10240", "24000", "47000", "75000", "77000", "135000", "248000", ""};
+  return column == 1 ? kCw[band] : kPh[band];
+}
+
 // Keys the log import and export commands read and write themselves: they are in the table
 // for their defaults and names, not loaded into the view's settings.
 void AddExportSettings(Builder& b) {
@@ -939,6 +950,28 @@ void AddExportSettings(Builder& b) {
   b.Int("ModeAssignMode1", 0, nullptr);
   b.Text("ModeAssignName0", "", nullptr);
   b.Text("ModeAssignName1", "", nullptr);
+  // The imports of the old log, the JARL/zLog text logs and the zLog .all file; the ADIF file.
+  b.Section("Fpath");
+  b.Text("InOldLog", "", nullptr);
+  b.Text("InZlog", "", nullptr);
+  b.Text("InZlogAll", "", nullptr);
+  b.Text("AdifLog", "", nullptr);
+  // The ADIF export's options and the fixed frequency of each band (MHz text), CW-like
+  // modes ("CW") and the others ("PH").
+  b.Section("ADIF");
+  b.Int("MYNUM", 1, nullptr);
+  b.Int("URNUM", 1, nullptr);
+  b.Int("REM", 0, nullptr);
+  b.Int("OP", 0, nullptr);
+  b.Int("FREQOUT", 0, nullptr);
+  b.Int("NoQTCpnly", 1, nullptr);
+  b.Int("ADD599", 1, nullptr);
+  b.Int("TIMEMIN", 0, nullptr);
+  for (BandCode band = 0; band < kBandCount; ++band) {
+    const std::string stem = BandIniKey(band);
+    b.Text(stem + "CW", AdifDefaultFrequencyText(band, 1), nullptr).Max(31);
+    b.Text(stem + "PH", AdifDefaultFrequencyText(band, 0), nullptr).Max(31);
+  }
 }
 
 // Keys the print path reads and writes itself (print-selection dialog, print fonts, colours).

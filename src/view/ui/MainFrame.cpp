@@ -140,9 +140,14 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(gridFile, 33396, U("QUELBRIX付属のGLデータを追加"));
   AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
   AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
+  AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
   output->addSeparator();
   AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));
+  AddMenuCommand(output, logio_cmd::kImportOldLog, U("旧ﾊﾞｰｼﾞｮﾝﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kImportJarlOrZlog, U("JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));

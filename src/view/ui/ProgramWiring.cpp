@@ -1,6 +1,7 @@
 #include "view/ui/ProgramWiring.h"
 
 #include "logio/LogCabrilloScoring.h"
+#include "logio/ui/AdifDialogs.h"
 #include "logio/ui/DlgGabrillo.h"
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
@@ -49,6 +50,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "view/PickerLayout.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "contest/UserContestLoad.h"
@@ -433,11 +435,23 @@ void QuelbrixProgram::WireLogExports() {
   cabrillo.mode = [this] { return view_->State().mode; };
   cabrillo.setBand = [this](BandCode b) { view_->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { view_->State().mode = m; };
+  // Contest 185: the entry form's mode picker, opened on no mode; a mode button picks.
+  cabrillo.pickMode = [this]() -> std::optional<ModeCode> {
+    int mode = -1;
+    const int picked = PickerModeOfResult(pickers_->RunModePicker(mode));
+    if (picked < 0) return std::nullopt;
+    return static_cast<ModeCode>(picked);
+  };
   logio_->SetCabrilloLinks(std::move(cabrillo));
   // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
-  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {}});
+  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {},
+                           [this] { startupForm_->FillOperatorCombo(); },
+                           [this] { return LocalFields(clock_.NowUtc()).year; }});
+  adifDialog_ = std::make_unique<QtAdifDialog>(ini_, box_, form_);
+  logio_->SetAdifDialog(adifDialog_.get());
+  logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
 }
 
 void QuelbrixProgram::WirePrinting() {

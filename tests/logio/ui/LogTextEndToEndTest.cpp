@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "support/TestTime.h"
+#include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 
@@ -169,6 +171,58 @@ TEST_F(LogTextEndToEnd, OverseasWarningComesOnceARun) {
     if (Cp932ToUtf8(shown.text).starts_with("海外運用に設定されています。")) ++warnings;
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(dialog.requests.size(), 2u);
+}
+
+TEST_F(LogTextEndToEnd, CabrilloImportFromTheMenuSavesBesideTheFile) {
+  WriteSettings("[CurrentData]\r\nNotepadMode=0\r\n");
+  StartProgram();
+  const std::string cabrillo = folder.File("his.log");
+  ASSERT_TRUE(WriteFileAtomic(cabrillo,
+                              "START-OF-LOG: 3.0\r\nQSO: 7012 CW 2024-01-01 0102 OWN 599 13 JA1AAA 599 14\r\n"
+                              "QSO: 14000 PH 2024-01-01 0103 OWN 59 13 JA2BBB 59 15\r\n"
+                              "QSO: 21000 CW 2024-01-01 0104 OWN 599 13 JA3CCC 599 16\r\nEND-OF-LOG:\r\n"));
+  QAction* import = OutputMenuItem(program->Frame(), "Cabrilloファイを開く");
+  ASSERT_NE(import, nullptr);
+  dialog.Answer(cabrillo);
+  import->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 3u);
+  auto* count = program->Form().findChild<QLineEdit*>("ctl300");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->text(), QString::fromUtf8("3局"));
+  ASSERT_TRUE(program->Doc().OnFileSave());
+  const std::optional<std::string> saved = ReadWholeFile(folder.File("his.LG8"));
+  ASSERT_TRUE(saved);
+  ParsedLog parsed;
+  ASSERT_EQ(ParseLogFile(*saved, '8', parsed), LogParseResult::kOk);
+  ASSERT_EQ(parsed.qsos.size(), 3u);
+  EXPECT_STREQ(parsed.qsos.back().GetCall(), "JA3CCC");
+}
+
+TEST_F(LogTextEndToEnd, MergeFromTheMenuAppendsInTimeOrder) {
+  WriteSettings("[CurrentData]\r\nNotepadMode=0\r\n");
+  const std::string log = folder.File("contest.lg8");
+  WriteTwoQsoLog(log);
+  const std::string other = folder.File("other.lg8");
+  {
+    QsoList qsos;
+    CQsoData q;
+    q.SetCall("JA9MID");
+    q.SetBand(kBand7);
+    q.SetTime(test::LocalAt(2024, 5, 3, 12, 34) + 30);  // between the two of the log
+    qsos.push_back(q);
+    ASSERT_TRUE(WriteFileAtomic(other, *BuildLogFile(qsos, LogHeader{}, '8')));
+  }
+  StartProgram(log);
+  QAction* merge = OutputMenuItem(program->Frame(), "ﾛｸﾞﾌｧｲﾙを追加(結合)する");
+  ASSERT_NE(merge, nullptr);
+  dialog.Answer(other);
+  merge->trigger();
+  QApplication::processEvents();
+  std::vector<std::string> calls;
+  for (const CQsoData& q : program->Doc().GetQsoList()) calls.emplace_back(q.GetCall());
+  EXPECT_EQ(calls, (std::vector<std::string>{"JA1ABC", "JA9MID", "JA2XYZ"}));
+  EXPECT_TRUE(program->Doc().IsModified());
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// Reading ADIF as one stream of fields: each value is taken by its declared length whatever
+// bytes it holds (CR and LF included), and a record ends at EOR wherever the line breaks
+// fall, so a record spread over many lines, several records on one line and long records
+// all come through. Field names are upper-cased.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qbx {
+
+struct AdifField {
+  std::string name;   // upper case
+  std::string value;  // exactly the declared bytes
+};
+using AdifRecordFields = std::vector<AdifField>;
+
+// The next field from pos: 1 with its name and value ("<EOR>" and "<EOH>" come back with an
+// empty value), pos then after the value; 0 when no whole field is left (the text ends, or
+// a value is cut short by the end of the text).
+int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, std::string& value);
+
+// 1 when the text holds "<eoh>" or "<eor>" (either case), else 0.
+int HasAdifRecordEnd(std::string_view text);
+
+// The text up to its first CR or LF.
+std::string_view CutAtLineEnd(std::string_view text);
+
+// The records of a whole file: the fields before EOH are the header and are dropped; every
+// EOR closes a record; fields after the last EOR (a record cut short) are not returned.
+std::vector<AdifRecordFields> AdifRecordsOf(std::string_view text);
+
+// The value of a field of the record, or empty.
+std::string_view AdifValue(const AdifRecordFields& record, std::string_view name);
+
+}  // namespace qbx

@@ -1,0 +1,73 @@
+#include "logio/ImportFields.h"
+
+#include <algorithm>
+
+namespace qbx::import {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string_view Word(const std::vector<std::string_view>& words, std::size_t i) {
+  return i < words.size() ? words[i] : std::string_view();
+}
+
+std::vector<std::string_view> Lines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+int Number(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > 100000) break;
+  }
+  return value;
+}
+
+bool CheckFields(TimeFields& f, int defaultYear) {
+  bool ok = true;
+  if (f.year < 1900) { f.year = defaultYear; ok = false; }
+  if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
+  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
+  if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
+  f.second = 0;
+  return ok;
+}
+
+std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
+  word = word.substr(0, std::min<std::size_t>(word.size(), 20));
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (parts.size() < 2) {
+    const std::size_t at = word.find(separator, start);
+    if (at == std::string_view::npos) break;
+    parts.push_back(word.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(word.substr(std::min(start, word.size())));
+  while (parts.size() < 3) parts.emplace_back();
+  return parts;
+}
+
+}  // namespace qbx::import
