@@ -8,6 +8,7 @@
 #include "scoring/DomesticListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
+#include "scoring/InternationalKeyChecks.h"
 #include "scoring/JaNumberChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
@@ -78,6 +79,15 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiNaraVuhf", &CheckMultiNaraVuhf},
     {"CheckMultiTokaiMarathon", &CheckMultiTokaiMarathon},
     {"CheckMultiKagoshimaOld", &CheckMultiKagoshimaOld},
+    {"CheckMultiCwOpen", &CheckMultiCwOpen},
+    {"CheckMultiSccRtty", &CheckMultiSccRtty},
+    {"CheckMultiIgRyRtty", &CheckMultiSccRtty},
+    {"CheckMultiUbaPsk63Old", &CheckMultiUbaPsk63Old},
+    {"CheckMultiTaraSkirmish", &CheckMultiTaraSkirmish},
+    {"CheckMultiCqWwVhf", &CheckMultiCqWwVhf},
+    {"CheckMultiAegeanRtty", &CheckMultiAegeanRtty},
+    {"CheckMultiYota", &CheckMultiYota},
+    {"CheckMultiHamSpirit", &CheckMultiHamSpirit},
     {"CheckMultiPlainNumber", &CheckMultiPlainNumber},
     {"CheckMultiCwChampionship", &CheckMultiCwChampionship},
     {"CheckMultiTokyo", &CheckMultiTokyo},
