@@ -9,6 +9,7 @@
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/InternationalKeyChecks.h"
+#include "scoring/InternationalRuleChecks.h"
 #include "scoring/JaNumberChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
@@ -88,6 +89,15 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiAegeanRtty", &CheckMultiAegeanRtty},
     {"CheckMultiYota", &CheckMultiYota},
     {"CheckMultiHamSpirit", &CheckMultiHamSpirit},
+    {"CheckMultiStewPerry", &CheckMultiStewPerry},
+    {"CheckMultiMakrothen", &CheckMultiMakrothen},
+    {"CheckMultiArrlDigital", &CheckMultiArrlDigital},
+    {"CheckMultiCqm", &CheckMultiCqm},
+    {"CheckMultiMarconi", &CheckMultiMarconi},
+    {"CheckMultiYbDx", &CheckMultiYbDx},
+    {"CheckMultiYbdxpiSsb", &CheckMultiYbdxpiSsb},
+    {"CheckMultiRsgbFt4", &CheckMultiRsgbFt4},
+    {"CheckMultiEpcWw", &CheckMultiEpcWw},
     {"CheckMultiPlainNumber", &CheckMultiPlainNumber},
     {"CheckMultiCwChampionship", &CheckMultiCwChampionship},
     {"CheckMultiTokyo", &CheckMultiTokyo},
