@@ -98,6 +98,8 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiYbdxpiSsb", &CheckMultiYbdxpiSsb},
     {"CheckMultiRsgbFt4", &CheckMultiRsgbFt4},
     {"CheckMultiEpcWw", &CheckMultiEpcWw},
+    {"CheckMultiDrcg", &CheckMultiDrcg},
+    {"CheckMultiVoltaRtty", &CheckMultiVoltaRtty},
     {"CheckMultiPlainNumber", &CheckMultiPlainNumber},
     {"CheckMultiCwChampionship", &CheckMultiCwChampionship},
     {"CheckMultiTokyo", &CheckMultiTokyo},

@@ -102,4 +102,15 @@ int CheckMultiEpcWw(CheckContext& ctx, const CheckInput& in) {
   return ApplyKeyPattern(ctx, in.band, out.mainText, stripped);
 }
 
+int CheckMultiDrcg(CheckContext& ctx, const CheckInput& in) {
+  // An empty key is refused with its own (empty) text, as the rule gives it.
+  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoDrcg, std::string(in.rcvd), {});
+  return ApplyKeyPattern(ctx, in.band, out.mainText, out.mainText);
+}
+
+int CheckMultiVoltaRtty(CheckContext& ctx, const CheckInput& in) {
+  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoVoltaRtty, std::string(in.rcvd), {});
+  return ApplyKeyPattern(ctx, in.band, out.mainText, in.call);
+}
+
 }  // namespace qbx

@@ -1,7 +1,7 @@
 // The multiplier checks on entry of international contests whose key comes from the
 // contest's scoring rule: the grid-distance contests (Stew Perry, Makrothen, ARRL Digital)
 // and the contests keyed on the call's entity or prefix (CQ-M, Marconi, the YB contests,
-// RSGB FT4, YBDXPI SSB, EPC WW).
+// RSGB FT4, YBDXPI SSB, EPC WW, DRCG and VOLTA with their call districts).
 #pragma once
 
 #include "scoring/ExchangeCheckSteps.h"
@@ -17,5 +17,7 @@ int CheckMultiYbDx(CheckContext& ctx, const CheckInput& in);         // 200, 205
 int CheckMultiYbdxpiSsb(CheckContext& ctx, const CheckInput& in);    // 253
 int CheckMultiRsgbFt4(CheckContext& ctx, const CheckInput& in);      // 252
 int CheckMultiEpcWw(CheckContext& ctx, const CheckInput& in);        // 180
+int CheckMultiDrcg(CheckContext& ctx, const CheckInput& in);         // 158, 170
+int CheckMultiVoltaRtty(CheckContext& ctx, const CheckInput& in);    // 168
 
 }  // namespace qbx

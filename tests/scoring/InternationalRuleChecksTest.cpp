@@ -78,6 +78,10 @@ TEST_F(InternationalRuleChecksTest, KeysOfTheCallsEntity) {
       // A maritime mobile station is a multiplier of its own, counted without a name.
       {180, "DL1ABC/MM", "599001", "599", 0, "", 6},
       {180, "ZZ1ABC", "599001", "599", -1, "ﾏﾙﾁ001が見つかりません", 5},
+      {158, "DL1ABC", "599001", "599", 0, "ﾏﾙﾁDLは NEW です", 6},
+      {170, "ZZ1ABC", "599001", "599", -1, "ﾏﾙﾁが見つかりません", 5},
+      {168, "DL1ABC", "599001", "599", 0, "ﾏﾙﾁDLは NEW です", 6},
+      {168, "ZZ1ABC", "599001", "599", -1, "ﾏﾙﾁZZ1ABCが見つかりません", 5},
   });
   scoring.Worked().list.AddWorkedMulti("DL");
   Run({{252, "DL1ABC", "599", "599", 1, "old", 5}, {180, "DL1ABC", "599001", "599", 1, "old", 5}});
