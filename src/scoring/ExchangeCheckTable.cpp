@@ -8,6 +8,8 @@
 #include "scoring/DomesticListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
+#include "scoring/InternationalKeyChecks.h"
+#include "scoring/InternationalRuleChecks.h"
 #include "scoring/JaNumberChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
@@ -78,6 +80,26 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiNaraVuhf", &CheckMultiNaraVuhf},
     {"CheckMultiTokaiMarathon", &CheckMultiTokaiMarathon},
     {"CheckMultiKagoshimaOld", &CheckMultiKagoshimaOld},
+    {"CheckMultiCwOpen", &CheckMultiCwOpen},
+    {"CheckMultiSccRtty", &CheckMultiSccRtty},
+    {"CheckMultiIgRyRtty", &CheckMultiSccRtty},
+    {"CheckMultiUbaPsk63Old", &CheckMultiUbaPsk63Old},
+    {"CheckMultiTaraSkirmish", &CheckMultiTaraSkirmish},
+    {"CheckMultiCqWwVhf", &CheckMultiCqWwVhf},
+    {"CheckMultiAegeanRtty", &CheckMultiAegeanRtty},
+    {"CheckMultiYota", &CheckMultiYota},
+    {"CheckMultiHamSpirit", &CheckMultiHamSpirit},
+    {"CheckMultiStewPerry", &CheckMultiStewPerry},
+    {"CheckMultiMakrothen", &CheckMultiMakrothen},
+    {"CheckMultiArrlDigital", &CheckMultiArrlDigital},
+    {"CheckMultiCqm", &CheckMultiCqm},
+    {"CheckMultiMarconi", &CheckMultiMarconi},
+    {"CheckMultiYbDx", &CheckMultiYbDx},
+    {"CheckMultiYbdxpiSsb", &CheckMultiYbdxpiSsb},
+    {"CheckMultiRsgbFt4", &CheckMultiRsgbFt4},
+    {"CheckMultiEpcWw", &CheckMultiEpcWw},
+    {"CheckMultiDrcg", &CheckMultiDrcg},
+    {"CheckMultiVoltaRtty", &CheckMultiVoltaRtty},
     {"CheckMultiPlainNumber", &CheckMultiPlainNumber},
     {"CheckMultiCwChampionship", &CheckMultiCwChampionship},
     {"CheckMultiTokyo", &CheckMultiTokyo},
