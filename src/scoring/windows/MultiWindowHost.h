@@ -1,0 +1,47 @@
+// What the multiplier check-list windows need of the entry view: contest, band and mode, the
+// band's worked multipliers, the list files (read silently: the windows say themselves what is
+// missing), the settings file, the window slots, the screen scale, the background colour, the
+// focus and the font and colour commands.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "settings/catalogue/ColorRef.h"
+
+namespace qbx {
+
+class IniStore;
+class MultiWindowSlots;
+class WorkedMultiList;
+
+class IMultiWindowHost {
+ public:
+  virtual ~IMultiWindowHost() = default;
+  virtual int ContestNo() const = 0;
+  virtual BandCode Band() const = 0;
+  virtual ModeCode Mode() const = 0;
+  // The 1.8-MHz setting of the band texts.
+  virtual bool Show18() const = 0;
+  // The worked list of the band last recounted; nullptr when there is none.
+  virtual const WorkedMultiList* Worked() const = 0;
+  // A list file by its full path (UTF-8), found case-insensitively; nullopt when it cannot
+  // be read (no message).
+  virtual std::optional<std::string> ReadListFile(const std::string& path) = 0;
+  virtual IniStore& Ini() = 0;
+  virtual MultiWindowSlots& Slots() = 0;
+  // Vertical pixels per inch of the screen / 96.
+  virtual double ScreenScale() const { return 1.0; }
+  // The system window colour, or [QSOWinColor] Dialog when [QSOWinColor] System is 0.
+  virtual ColorRef Background() const { return kSystemWindowColour; }
+  // Puts the focus back into the entry form's current box.
+  virtual void RefocusCurrentBox() {}
+  // The font and colour commands of the popup (the appearance settings); nothing until they
+  // are wired.
+  virtual void OnFontMulti() {}
+  virtual void OnColorSettings() {}
+};
+
+}  // namespace qbx
