@@ -40,6 +40,8 @@ void MultiListWindowQt::Create() {
   font.setWeight(static_cast<QFont::Weight>(std::clamp(look_.weight, 1, 1000)));
   setFont(font);
   const bool autoFit = ReadIntSetting(host_.Ini(), "Settings", "WindowAutoFit") == 1;
+  // Shown first, so that the frame's size is known when the stored rectangle is applied.
+  show();
   PlaceChildWindow(this, ReadListWindowRect(host_.Ini(), keys_), true, autoFit);
 }
 
@@ -226,7 +228,6 @@ DlgUserTest* OpenUserTestWindow(IMultiWindowHost& host) {
   auto* window = new DlgUserTest(host);
   windowSlots.SetSlot(MultiWindowSlot::kUserTest, window);
   window->Create();
-  window->show();
   return window;
 }
 

@@ -32,7 +32,7 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   void DestroyWindow() override;
   void Invalidate() override { update(); }
 
-  // Places the window at its stored rectangle and reads its look; call once, before show().
+  // Reads the look, shows the window and places it at its stored rectangle; call once.
   void Create();
 
   // The model of the current state (what the next paint draws).
