@@ -5,14 +5,43 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
 #include "settings/catalogue/ColorRef.h"
 #include "view/WindowPlacement.h"
 
 namespace qbx {
 
 class IniStore;
+class WorkedMultiList;
+struct WorkedMultiFlags;
+
+// What a list window is painted for: the view's contest, band and mode, the band's worked
+// state, the window's list path (UTF-8) and the own station's continent.
+struct MultiWindowView {
+  int contest = 0;
+  BandCode band = 0;
+  ModeCode mode = 0;
+  bool show18 = false;
+  const WorkedMultiList* worked = nullptr;  // nullptr: nothing worked
+  const WorkedMultiFlags* flags = nullptr;  // nullptr: nothing worked
+  std::string listPath;
+  std::string ownContinent;
+};
+
+// The window's geometry: font height h, client size, first visible line, the pitch of the
+// user-defined lists and the offset of the others.
+struct ListGeometry {
+  int h = 10;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  int firstLine = 1;
+  int pitch = 0;
+  int pitchOffset = 0;
+};
 
 enum class CellColour { kNormal, kWorked, kInfo };
 
@@ -75,6 +104,10 @@ struct ListScrollState {
   int lineCount = 50;
   int contentHeight = 300;
   int linesPerPage = 0;
+  // Page up and down move P - 3 lines; a window with a fixed page step moves that many.
+  int fixedPage = 0;
+  // The line count of a resize is content / h + 1; some windows leave out the + 1.
+  bool countPlusOne = true;
 
   // A scroll bar message; gives the new first line (also stored).
   int OnVScroll(ScrollCode code, int thumb = 0);
@@ -118,5 +151,19 @@ inline ColorRef ColourOf(const MultiWindowLook& look, CellColour role) {
 
 // Left-aligned in at least width bytes, as printf's "%-Ns" pads.
 std::string PadBytes(std::string_view text, std::size_t width);
+
+// Longest word, name and cell the list windows handle (a longer one is cut, never inside a
+// double-byte character).
+inline constexpr std::size_t kListWindowWordMax = 255;
+// The words of a list as "%s" reads them (blank, tab and line ends separate them).
+std::vector<std::string> ListWindowWords(std::string_view text);
+// FindWorkedMulti's answer -1 for the key.
+bool IsWorkedKey(const WorkedMultiList* worked, std::string_view key);
+// A zone flag (element i of zoneWorked) that is not 1: worked.
+bool IsZoneWorked(const WorkedMultiFlags* flags, int i);
+// The band text that ends a window title.
+std::string TitleWithBand(std::string_view titleCp932, const MultiWindowView& view);
+// Single-precision multiple of h, truncated to whole pixels.
+int ScaledHeight(int h, float factor);
 
 }  // namespace qbx

@@ -29,20 +29,7 @@ std::string Cut(std::string text, std::size_t n) {
   return text;
 }
 
-bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// The words of the text as "%s" reads them.
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlankByte(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !IsBlankByte(text[i])) ++i;
-    if (i > start) out.push_back(Cut(std::string(text.substr(start, i - start)), kWordMax));
-  }
-  return out;
-}
+std::vector<std::string> Words(std::string_view text) { return ListWindowWords(text); }
 
 // One entry of the list as its form reads it.
 struct Entry {
@@ -103,10 +90,7 @@ UserTestKey GenericKey(int contest) {
   return UserTestKey::kCode;
 }
 
-bool Found(const WorkedMultiList* worked, std::string_view key) {
-  int index = 0;
-  return worked != nullptr && worked->FindWorkedMulti(index, key) == -1;
-}
+bool Found(const WorkedMultiList* worked, std::string_view key) { return IsWorkedKey(worked, key); }
 
 bool IsWorked(const UserTestView& view, UserTestKey kind, const std::string& code) {
   const WorkedMultiList* w = view.worked;

@@ -76,26 +76,7 @@ const char* UserTestTitleUtf8(int contest);
 // the band text.
 std::string UserTestCaption(int contest, const std::string& listPathUtf8, BandCode band, bool show18);
 
-// What the list is painted for.
-struct UserTestView {
-  int contest = 0;
-  BandCode band = 0;
-  ModeCode mode = 0;
-  bool show18 = false;
-  const WorkedMultiList* worked = nullptr;  // nullptr: nothing worked
-  std::string listPath;                     // UTF-8 (the caption of the user-defined list)
-};
-
-// The window's geometry: font height h, client size, first visible line, the pitch of
-// contest 14 and the offset of the others.
-struct ListGeometry {
-  int h = 10;
-  int clientWidth = 0;
-  int clientHeight = 0;
-  int firstLine = 1;
-  int pitch = 0;
-  int pitchOffset = 0;
-};
+using UserTestView = MultiWindowView;
 
 // The paint: cells and caption. A list that could not be read (nullopt) gives no cells.
 PaintModel PaintUserTestList(const UserTestView& view, const ListGeometry& geo, const std::optional<std::string>& listText);
