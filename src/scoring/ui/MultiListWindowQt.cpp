@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "scoring/WorkedMultiFlags.h"
 #include "platform/ui/QtConvert.h"
 #include "scoring/ui/DlgUsertestxpitch.h"
 #include "scoring/windows/ColumnSpacing.h"
@@ -43,6 +45,8 @@ void MultiListWindowQt::Create() {
   // Shown first, so that the frame's size is known when the stored rectangle is applied.
   show();
   PlaceChildWindow(this, ReadListWindowRect(host_.Ini(), keys_), true, autoFit);
+  // A missing list is said once per opening, never from the paint.
+  if (const char* text = MissingListText(); text != nullptr && !ReadList()) host_.ShowListWarning(Utf8ToCp932(text));
 }
 
 void MultiListWindowQt::ReportDestroyed() {
@@ -62,7 +66,7 @@ void MultiListWindowQt::DestroyWindow() {
 ListGeometry MultiListWindowQt::Geometry() const {
   ListGeometry geo;
   geo.h = look_.height > 0 ? look_.height : 10;
-  geo.clientWidth = std::max(0, width() - scrollBar_->width());
+  geo.clientWidth = std::max(0, width() - (scrolls_ ? scrollBar_->width() : 0));
   geo.clientHeight = height();
   geo.firstLine = scroll_.firstLine;
   return geo;
@@ -108,6 +112,10 @@ void MultiListWindowQt::VScroll(ScrollCode code, int thumb) {
 }
 
 void MultiListWindowQt::Recount() {
+  if (!scrolls_) {
+    update();
+    return;
+  }
   const ListGeometry geo = Geometry();
   SetBar(scroll_.OnResize(ContentHeight(geo), geo.clientHeight, geo.h));
   update();
@@ -119,8 +127,26 @@ QMenu* MultiListWindowQt::BuildPopupMenu() {
   auto* menu = new QMenu(this);
   menu->addAction(QString::fromUtf8("ﾌｫﾝﾄ変更"), this, [this] { host_.OnFontMulti(); });
   menu->addAction(QString::fromUtf8("文字色変更"), this, [this] { host_.OnColorSettings(); });
-  menu->addAction(QString::fromUtf8("表示間隔変更"), this, [this] { OnSpacingChange(); });
+  AddPopupCommands(menu);
   return menu;
+}
+
+MultiWindowView MultiListWindowQt::View() const {
+  MultiWindowView view;
+  view.contest = host_.ContestNo();
+  view.band = host_.Band();
+  view.mode = host_.Mode();
+  view.show18 = host_.Show18();
+  view.worked = host_.Worked();
+  view.flags = host_.Flags();
+  view.ownContinent = host_.OwnContinent();
+  view.listPath = ListPath();
+  return view;
+}
+
+void MultiListWindowQt::SetNoScrolling() {
+  scrolls_ = false;
+  scrollBar_->hide();
 }
 
 void MultiListWindowQt::paintEvent(QPaintEvent*) {
@@ -153,7 +179,7 @@ void MultiListWindowQt::moveEvent(QMoveEvent* event) {
 
 void MultiListWindowQt::wheelEvent(QWheelEvent* event) {
   const int delta = event->angleDelta().y();
-  if (delta != 0) VScroll(delta < 0 ? ScrollCode::kLineDown : ScrollCode::kLineUp);
+  if (scrolls_ && delta != 0) VScroll(delta < 0 ? ScrollCode::kLineDown : ScrollCode::kLineUp);
   event->accept();
 }
 
@@ -180,30 +206,22 @@ DlgUserTest::DlgUserTest(IMultiWindowHost& host)
   pitchOffset_ = ReadUserTestPitchOffset(host.Ini());
 }
 
-UserTestView DlgUserTest::View() const {
-  auto& h = const_cast<DlgUserTest*>(this)->host();
-  UserTestView view;
-  view.contest = h.ContestNo();
-  view.band = h.Band();
-  view.mode = h.Mode();
-  view.show18 = h.Show18();
-  view.worked = h.Worked();
-  view.listPath = listPath_;
-  return view;
+void DlgUserTest::AddPopupCommands(QMenu* menu) {
+  menu->addAction(QString::fromUtf8("表示間隔変更"), this, [this] { OnSpacingChange(); });
 }
 
 PaintModel DlgUserTest::Model(const ListGeometry& geo) {
   ListGeometry g = geo;
   g.pitch = pitch_;
   g.pitchOffset = pitchOffset_;
-  return PaintUserTestList(View(), g, host().ReadListFile(listPath_));
+  return PaintUserTestList(View(), g, ReadList());
 }
 
 int DlgUserTest::ContentHeight(const ListGeometry& geo) {
   ListGeometry g = geo;
   g.pitch = pitch_;
   g.pitchOffset = pitchOffset_;
-  return UserTestContentHeight(View(), g, host().ReadListFile(listPath_));
+  return UserTestContentHeight(View(), g, ReadList());
 }
 
 bool DlgUserTest::RunSpacingDialog(int contest) {

@@ -9,6 +9,8 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "scoring/windows/ListWindowFrame.h"
 #include "scoring/windows/MultiWindowHost.h"
@@ -48,16 +50,31 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   void Recount();
   // The user ended moving or sizing the window.
   void OnExitSizeMove();
-  // The right-click popup (the caller owns it).
+  // The right-click popup (the caller owns it): the font and colour commands and the
+  // window's own.
   QMenu* BuildPopupMenu();
+  // What the view shows the window (contest, band, mode, worked state, list path).
+  MultiWindowView View() const;
   // The spacing command of the popup.
   virtual void OnSpacingChange() {}
 
  protected:
   virtual PaintModel Model(const ListGeometry& geo) = 0;
   virtual int ContentHeight(const ListGeometry& geo) = 0;
+  // The window's list file (UTF-8); empty for a window without one.
+  virtual std::string ListPath() const { return {}; }
+  // The text (UTF-8) shown once per opening when the list cannot be read; nullptr: none.
+  virtual const char* MissingListText() const { return nullptr; }
+  // The window's own popup commands after the font and colour ones.
+  virtual void AddPopupCommands(QMenu* menu) { (void)menu; }
+  // A window without a scroll bar (it neither scrolls nor takes the wheel).
+  void SetNoScrolling();
+  ListScrollState& ScrollState() { return scroll_; }
+  // The list file as the host reads it (nullopt when missing).
+  std::optional<std::string> ReadList() { return host_.ReadListFile(ListPath()); }
 
   IMultiWindowHost& host() { return host_; }
+  IMultiWindowHost& host() const { return host_; }
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +98,7 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   QTimer exitSizeMove_;
   bool settingBar_ = false;
   bool reported_ = false;
+  bool scrolls_ = true;
 };
 
 // The generic multiplier check list (CDlgUserTest) on the contest's list file or the
@@ -92,7 +110,7 @@ class DlgUserTest : public MultiListWindowQt {
   static constexpr ListWindowKeys kKeys{"usertest", WinRect{0, 0, 216, 288}};
   explicit DlgUserTest(IMultiWindowHost& host);
 
-  const std::string& ListPath() const { return listPath_; }
+  std::string ListPath() const override { return listPath_; }
   int Pitch() const { return pitch_; }
   int PitchOffset() const { return pitchOffset_; }
   // Runs the spacing dialog; on OK rereads the pitch (contest 14) or the offset and repaints.
@@ -103,10 +121,9 @@ class DlgUserTest : public MultiListWindowQt {
   int ContentHeight(const ListGeometry& geo) override;
   // The modal spacing dialog; true on OK (a test answers it).
   virtual bool RunSpacingDialog(int contest);
+  void AddPopupCommands(QMenu* menu) override;
 
  private:
-  UserTestView View() const;
-
   std::string listPath_;
   int pitch_ = 0;
   int pitchOffset_ = 0;

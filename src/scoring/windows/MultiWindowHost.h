@@ -16,6 +16,7 @@ namespace qbx {
 class IniStore;
 class MultiWindowSlots;
 class WorkedMultiList;
+struct WorkedMultiFlags;
 
 class IMultiWindowHost {
  public:
@@ -27,6 +28,14 @@ class IMultiWindowHost {
   virtual bool Show18() const = 0;
   // The worked list of the band last recounted; nullptr when there is none.
   virtual const WorkedMultiList* Worked() const = 0;
+  // The zone, number and name flags of the band; nullptr when there are none.
+  virtual const WorkedMultiFlags* Flags() const { return nullptr; }
+  // The own station's continent ([MYLOC] CONTINENT).
+  virtual std::string OwnContinent() const { return {}; }
+  // The program folder (UTF-8, ending in the separator) where the fixed lists are.
+  virtual std::string ProgramFolder() const { return {}; }
+  // A warning box with the text (CP932) and the warning beep.
+  virtual void ShowListWarning(const std::string& textCp932) { (void)textCp932; }
   // A list file by its full path (UTF-8), found case-insensitively; nullopt when it cannot
   // be read (no message).
   virtual std::optional<std::string> ReadListFile(const std::string& path) = 0;

@@ -1,0 +1,113 @@
+// The check-list windows on the common frame: zone (CDlgWW), JA3 VHF (CDlgJa3vhf), Tokyo
+// (CDlgTokyo), JA0 VHF (CDlgJa0vhf), the list with points (CDlgUserTestPoint) and the worked
+// countries (CDlgDxcc). Each has its keys, its slot, its popup and its paint model; the windows
+// on a list file say once per opening that it is missing.
+#pragma once
+
+#include "scoring/ui/MultiListWindowQt.h"
+#include "scoring/windows/DxccWindowModel.h"
+
+namespace qbx {
+
+class DlgWW : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgWW(IMultiWindowHost& host);
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry&) override { return 0; }
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class DlgJa3vhf : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgJa3vhf(IMultiWindowHost& host);
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry&) override { return 0; }
+};
+
+class DlgTokyo : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgTokyo(IMultiWindowHost& host);
+  std::string ListPath() const override { return path_; }
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  const char* MissingListText() const override { return "Tokyo fileが開けません"; }
+
+ private:
+  std::string path_;
+};
+
+class DlgJa0vhf : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgJa0vhf(IMultiWindowHost& host);
+  std::string ListPath() const override { return path_; }
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  const char* MissingListText() const override { return "JA0VHF fileが開けません"; }
+
+ private:
+  std::string path_;
+};
+
+class DlgUserTestPoint : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgUserTestPoint(IMultiWindowHost& host);
+  std::string ListPath() const override { return listPath_; }
+  int Pitch() const { return pitch_; }
+  int PitchOffset() const { return pitchOffset_; }
+  void OnSpacingChange() override;
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  const char* MissingListText() const override;
+  void AddPopupCommands(QMenu* menu) override;
+  virtual bool RunSpacingDialog(int contest);
+
+ private:
+  std::string listPath_;
+  int pitch_ = 11;
+  int pitchOffset_ = 0;
+};
+
+class DlgDxcc : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgDxcc(IMultiWindowHost& host);
+  // What the last paint drew, as "文字コピー" puts it on the clipboard (CP932).
+  const std::string& CopyText() const { return copyText_; }
+  void OnCopyText();
+  void OnCopyImage();
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  void AddPopupCommands(QMenu* menu) override;
+
+ private:
+  std::string copyText_;
+};
+
+// The openers' steps: the window in the slot is destroyed, a new one made, stored in the slot
+// and shown. The list with points goes to UserTestPointWindow for contest 16, else to
+// UserTestWindow.
+DlgWW* OpenZoneWindow(IMultiWindowHost& host);
+DlgJa3vhf* OpenJa3vhfWindow(IMultiWindowHost& host);
+DlgTokyo* OpenTokyoWindow(IMultiWindowHost& host);
+DlgJa0vhf* OpenJa0vhfWindow(IMultiWindowHost& host);
+DlgUserTestPoint* OpenUserTestPointWindow(IMultiWindowHost& host);
+DlgDxcc* OpenDxccWindow(IMultiWindowHost& host);
+
+}  // namespace qbx
