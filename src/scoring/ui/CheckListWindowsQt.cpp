@@ -8,6 +8,7 @@
 
 #include "platform/ui/QtConvert.h"
 #include "scoring/ui/DlgUsertestxpitch.h"
+#include "scoring/windows/ArrlWindowModel.h"
 #include "scoring/windows/ColumnSpacing.h"
 #include "scoring/windows/PairListWindowModels.h"
 #include "scoring/windows/UserTestPointWindowModel.h"
@@ -138,6 +139,39 @@ void DlgDxcc::AddPopupCommands(QMenu* menu) {
 void DlgDxcc::OnCopyText() { QApplication::clipboard()->setText(FromCp932(copyText_)); }
 
 void DlgDxcc::OnCopyImage() { QApplication::clipboard()->setPixmap(grab()); }
+
+// ---- states and provinces ----
+
+DlgArrl::DlgArrl(IMultiWindowHost& host) : MultiListWindowQt(host, kArrlWindowKeys) {
+  setWindowTitle(QStringLiteral("State/Province"));
+  SetNoScrolling();
+  canadaBreak_ = ReadCanadaLineBreak(host.Ini());
+}
+
+PaintModel DlgArrl::Model(const ListGeometry& geo) {
+  ArrlPaint paint = PaintArrlWindow(View(), geo, host().MultiNames(), canadaBreak_);
+  copyText_ = std::move(paint.copyText);
+  return std::move(paint.model);
+}
+
+void DlgArrl::AddPopupCommands(QMenu* menu) {
+  menu->addSeparator();
+  menu->addAction(QString::fromUtf8("画像コピー"), this, [this] { QApplication::clipboard()->setPixmap(grab()); });
+  menu->addAction(QString::fromUtf8("文字コピー"), this,
+                  [this] { QApplication::clipboard()->setText(FromCp932(copyText_)); });
+  menu->addSeparator();
+  QAction* canada = menu->addAction(QString::fromUtf8("カナダ改行"), this, [this] { OnCanadaLineBreak(); });
+  canada->setCheckable(true);
+  canada->setChecked(canadaBreak_);
+  canada->setEnabled(ArrlHasCallAreas(host().ContestNo()));
+}
+
+void DlgArrl::OnCanadaLineBreak() {
+  canadaBreak_ = ToggleCanadaLineBreak(host().Ini());
+  update();
+}
+
+DlgArrl* OpenArrlWindow(IMultiWindowHost& host) { return OpenIn<DlgArrl>(host, MultiWindowSlot::kArrl); }
 
 DlgWW* OpenZoneWindow(IMultiWindowHost& host) { return OpenIn<DlgWW>(host, MultiWindowSlot::kZone); }
 DlgJa3vhf* OpenJa3vhfWindow(IMultiWindowHost& host) { return OpenIn<DlgJa3vhf>(host, MultiWindowSlot::kJa3vhf); }

@@ -100,6 +100,24 @@ class DlgDxcc : public MultiListWindowQt {
   std::string copyText_;
 };
 
+class DlgArrl : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgArrl(IMultiWindowHost& host);
+  const std::string& CopyText() const { return copyText_; }
+  bool CanadaLineBreak() const { return canadaBreak_; }
+  void OnCanadaLineBreak();
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry&) override { return 0; }
+  void AddPopupCommands(QMenu* menu) override;
+
+ private:
+  std::string copyText_;
+  bool canadaBreak_ = true;
+};
+
 // The openers' steps: the window in the slot is destroyed, a new one made, stored in the slot
 // and shown. The list with points goes to UserTestPointWindow for contest 16, else to
 // UserTestWindow.
@@ -109,5 +127,6 @@ DlgTokyo* OpenTokyoWindow(IMultiWindowHost& host);
 DlgJa0vhf* OpenJa0vhfWindow(IMultiWindowHost& host);
 DlgUserTestPoint* OpenUserTestPointWindow(IMultiWindowHost& host);
 DlgDxcc* OpenDxccWindow(IMultiWindowHost& host);
+DlgArrl* OpenArrlWindow(IMultiWindowHost& host);
 
 }  // namespace qbx

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -30,6 +31,8 @@ class IMultiWindowHost {
   virtual const WorkedMultiList* Worked() const = 0;
   // The zone, number and name flags of the band; nullptr when there are none.
   virtual const WorkedMultiFlags* Flags() const { return nullptr; }
+  // The names loaded into the multiplier name table (CP932) of contests 43, 146 and 147.
+  virtual std::vector<std::string> MultiNames() const { return {}; }
   // The own station's continent ([MYLOC] CONTINENT).
   virtual std::string OwnContinent() const { return {}; }
   // The program folder (UTF-8, ending in the separator) where the fixed lists are.

@@ -135,5 +135,28 @@ TEST_F(CheckListWindowsQt, ZoneWindowsShareTheirKeysAndDoNotScroll) {
   EXPECT_EQ(ja3->CurrentModel().cells.back().text, "Worked 1 2nd multi");  // the letter Y
 }
 
+TEST_F(CheckListWindowsQt, CanadaLineBreakItemFollowsTheSwitchAndTheContest) {
+  auto canadaItem = [](QMenu* menu) { return menu->actions().back(); };
+  host.contest = 9;
+  DlgArrl* w = OpenArrlWindow(host);
+  EXPECT_EQ(WindowRectOf(w).Width(), 177);
+  std::unique_ptr<QMenu> menu(w->BuildPopupMenu());
+  QAction* canada = canadaItem(menu.get());
+  EXPECT_EQ(canada->text(), QString::fromUtf8("カナダ改行"));
+  EXPECT_TRUE(canada->isChecked());
+  EXPECT_TRUE(canada->isEnabled());
+  canada->trigger();
+  EXPECT_FALSE(w->CanadaLineBreak());
+  EXPECT_EQ(host.ini.GetInt("CurrentData", "ARRTret", -1), 0);
+  menu.reset(w->BuildPopupMenu());
+  EXPECT_FALSE(canadaItem(menu.get())->isChecked());
+
+  for (int contest : {43, 78, 146, 147}) {
+    host.contest = contest;
+    menu.reset(w->BuildPopupMenu());
+    EXPECT_FALSE(canadaItem(menu.get())->isEnabled()) << contest;
+  }
+}
+
 }  // namespace
 }  // namespace qbx
