@@ -11,6 +11,7 @@
 #include "scoring/windows/ArrlWindowModel.h"
 #include "scoring/windows/ColumnSpacing.h"
 #include "scoring/windows/PairListWindowModels.h"
+#include "scoring/windows/PrefWindowModel.h"
 #include "scoring/windows/UserTestPointWindowModel.h"
 #include "scoring/windows/ZoneWindowModels.h"
 
@@ -172,6 +173,29 @@ void DlgArrl::OnCanadaLineBreak() {
 }
 
 DlgArrl* OpenArrlWindow(IMultiWindowHost& host) { return OpenIn<DlgArrl>(host, MultiWindowSlot::kArrl); }
+
+// ---- prefectures ----
+
+DlgPref::DlgPref(IMultiWindowHost& host) : MultiListWindowQt(host, kPrefWindowKeys) {
+  setWindowTitle(QString::fromUtf8("県マルチ"));
+}
+
+PaintModel DlgPref::Model(const ListGeometry& geo) {
+  PrefPaint paint = PaintPrefWindow(View(), geo, ReadList(), host().OldRuleLog());
+  copyText_ = std::move(paint.copyText);
+  return std::move(paint.model);
+}
+
+int DlgPref::ContentHeight(const ListGeometry& geo) { return PrefContentHeight(geo); }
+
+void DlgPref::AddPopupCommands(QMenu* menu) {
+  menu->addSeparator();
+  menu->addAction(QString::fromUtf8("画像コピー"), this, [this] { QApplication::clipboard()->setPixmap(grab()); });
+  menu->addAction(QString::fromUtf8("文字コピー"), this,
+                  [this] { QApplication::clipboard()->setText(FromCp932(copyText_)); });
+}
+
+DlgPref* OpenPrefWindow(IMultiWindowHost& host) { return OpenIn<DlgPref>(host, MultiWindowSlot::kPref); }
 
 DlgWW* OpenZoneWindow(IMultiWindowHost& host) { return OpenIn<DlgWW>(host, MultiWindowSlot::kZone); }
 DlgJa3vhf* OpenJa3vhfWindow(IMultiWindowHost& host) { return OpenIn<DlgJa3vhf>(host, MultiWindowSlot::kJa3vhf); }

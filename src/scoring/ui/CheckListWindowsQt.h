@@ -118,6 +118,23 @@ class DlgArrl : public MultiListWindowQt {
   bool canadaBreak_ = true;
 };
 
+class DlgPref : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  explicit DlgPref(IMultiWindowHost& host);
+  const std::string& CopyText() const { return copyText_; }
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  const char* MissingListText() const override { return "ファイルPREF.MDが開けません"; }
+  std::optional<std::string> ReadList() override { return host().PrefListText(); }
+  void AddPopupCommands(QMenu* menu) override;
+
+ private:
+  std::string copyText_;
+};
+
 // The openers' steps: the window in the slot is destroyed, a new one made, stored in the slot
 // and shown. The list with points goes to UserTestPointWindow for contest 16, else to
 // UserTestWindow.
@@ -128,5 +145,6 @@ DlgJa0vhf* OpenJa0vhfWindow(IMultiWindowHost& host);
 DlgUserTestPoint* OpenUserTestPointWindow(IMultiWindowHost& host);
 DlgDxcc* OpenDxccWindow(IMultiWindowHost& host);
 DlgArrl* OpenArrlWindow(IMultiWindowHost& host);
+DlgPref* OpenPrefWindow(IMultiWindowHost& host);
 
 }  // namespace qbx

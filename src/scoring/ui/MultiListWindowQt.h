@@ -71,7 +71,7 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   void SetNoScrolling();
   ListScrollState& ScrollState() { return scroll_; }
   // The list file as the host reads it (nullopt when missing).
-  std::optional<std::string> ReadList() { return host_.ReadListFile(ListPath()); }
+  virtual std::optional<std::string> ReadList() { return host_.ReadListFile(ListPath()); }
 
   IMultiWindowHost& host() { return host_; }
   IMultiWindowHost& host() const { return host_; }

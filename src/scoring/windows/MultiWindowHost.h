@@ -42,6 +42,11 @@ class IMultiWindowHost {
   // A list file by its full path (UTF-8), found case-insensitively; nullopt when it cannot
   // be read (no message).
   virtual std::optional<std::string> ReadListFile(const std::string& path) = 0;
+  // The words of the view's kept pref.md (names of the 63 JA multiplier numbers), read
+  // silently; nullopt while it cannot be read.
+  virtual std::optional<std::string> PrefListText() { return ReadListFile(ProgramFolder() + "pref.md"); }
+  // The JARL old-rules flag (the log's first QSO is dated 2014 or earlier).
+  virtual bool OldRuleLog() const { return false; }
   virtual IniStore& Ini() = 0;
   virtual MultiWindowSlots& Slots() = 0;
   // Vertical pixels per inch of the screen / 96.

@@ -89,6 +89,18 @@ TEST_F(CheckListWindowsQt, MissingListIsSaidOncePerOpening) {
   EXPECT_EQ(tokyo->CurrentModel().cells.size(), 1u);
 }
 
+TEST_F(CheckListWindowsQt, PrefWindowSaysOnceThatPrefMdIsMissing) {
+  host.contest = 3;
+  DlgPref* w = OpenPrefWindow(host);
+  Repaint(w, 20);
+  EXPECT_EQ(host.warnings, (std::vector<std::string>{"ファイルPREF.MDが開けません"}));
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("県マルチ 7MHz"));
+  std::ofstream(JoinPath(folder.path(), "PREF.MD"), std::ios::binary) << "a b c";
+  Repaint(w, 1);
+  EXPECT_EQ(w->CurrentModel().cells.size(), 63u);
+  EXPECT_EQ(host.windowSlots.Slot(MultiWindowSlot::kPref), w);
+}
+
 TEST_F(CheckListWindowsQt, PointsWindowOfContest16HasItsOwnSlot) {
   host.contest = 16;
   DlgUserTestPoint* w = OpenUserTestPointWindow(host);
