@@ -1,11 +1,13 @@
 #include "scoring/ui/CheckListWindowsQt.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QDialog>
 #include <QMenu>
 #include <QPixmap>
 
+#include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
 #include "scoring/ui/DlgUsertestxpitch.h"
 #include "scoring/windows/ArrlWindowModel.h"
@@ -196,6 +198,61 @@ void DlgPref::AddPopupCommands(QMenu* menu) {
 }
 
 DlgPref* OpenPrefWindow(IMultiWindowHost& host) { return OpenIn<DlgPref>(host, MultiWindowSlot::kPref); }
+
+// ---- JCC/JCG ----
+
+DlgJcc::DlgJcc(IMultiWindowHost& host, std::string listPath, std::string selectorCp932)
+    : MultiListWindowQt(host, kJccWindowKeys), listPath_(std::move(listPath)), selector_(std::move(selectorCp932)) {
+  setWindowTitle(QString::fromUtf8("市郡区"));
+}
+
+std::vector<std::optional<std::string>> DlgJcc::ReadFiles() {
+  std::vector<std::optional<std::string>> files;
+  if (!IsJccAreaSelector(selector_)) {
+    files.push_back(host().ReadListFile(listPath_));
+    return files;
+  }
+  for (int p : JccAreaPrefectures(selector_)) files.push_back(host().ReadListFile(listPath_ + JccFileName(p)));
+  return files;
+}
+
+PaintModel DlgJcc::Model(const ListGeometry& geo) {
+  JccPaint paint = PaintJccWindow(View(), geo, selector_, ReadFiles());
+  windowText_ = std::move(paint.windowText);
+  return std::move(paint.model);
+}
+
+int DlgJcc::ContentHeight(const ListGeometry& geo) { return JccContentHeight(geo, ReadFiles()); }
+
+void DlgJcc::ReportMissingLists() {
+  for (const std::optional<std::string>& file : ReadFiles())
+    if (!file) host().ShowListWarning(Utf8ToCp932("JCC fileが開けません"));
+}
+
+void DlgJcc::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+void DlgJcc::FindMultiInJccWindow(const std::string& text) {
+  CurrentModel();  // the window text of the current layout
+  VScroll(ScrollCode::kThumbTrack, FindMultiLineInJccText(windowText_, text));
+}
+
+DlgJcc* OpenJccPrefectureWindow(IMultiWindowHost& host, int prefecture) {
+  auto* window = new DlgJcc(host, host.ProgramFolder() + JccFileName(prefecture), PrefectureName(prefecture));
+  host.Slots().AddToOpenWindowList(window);
+  window->Create();
+  return window;
+}
+
+DlgJcc* OpenJccAreaWindow(IMultiWindowHost& host, const std::string& selector) {
+  auto* window = new DlgJcc(host, host.ProgramFolder(), selector);
+  host.Slots().AddToOpenWindowList(window);
+  host.Slots().SetJccAreaWindow(window);
+  window->Create();
+  return window;
+}
 
 DlgWW* OpenZoneWindow(IMultiWindowHost& host) { return OpenIn<DlgWW>(host, MultiWindowSlot::kZone); }
 DlgJa3vhf* OpenJa3vhfWindow(IMultiWindowHost& host) { return OpenIn<DlgJa3vhf>(host, MultiWindowSlot::kJa3vhf); }

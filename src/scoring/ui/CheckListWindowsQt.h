@@ -6,6 +6,7 @@
 
 #include "scoring/ui/MultiListWindowQt.h"
 #include "scoring/windows/DxccWindowModel.h"
+#include "scoring/windows/JccWindowModel.h"
 
 namespace qbx {
 
@@ -135,6 +136,30 @@ class DlgPref : public MultiListWindowQt {
   std::string copyText_;
 };
 
+// A JCC/JCG window of one prefecture (its list path), of a call area or of all Japan (the
+// program folder's per-prefecture lists). The close box only hides it; it keeps its own
+// scroll state.
+class DlgJcc : public MultiListWindowQt {
+  Q_OBJECT
+ public:
+  DlgJcc(IMultiWindowHost& host, std::string listPath, std::string selectorCp932);
+  void FindMultiInJccWindow(const std::string& text) override;
+  const std::string& WindowText() const { return windowText_; }
+
+ protected:
+  PaintModel Model(const ListGeometry& geo) override;
+  int ContentHeight(const ListGeometry& geo) override;
+  void ReportMissingLists() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::vector<std::optional<std::string>> ReadFiles();
+
+  std::string listPath_;
+  std::string selector_;
+  std::string windowText_ = " ";
+};
+
 // The openers' steps: the window in the slot is destroyed, a new one made, stored in the slot
 // and shown. The list with points goes to UserTestPointWindow for contest 16, else to
 // UserTestWindow.
@@ -146,5 +171,10 @@ DlgUserTestPoint* OpenUserTestPointWindow(IMultiWindowHost& host);
 DlgDxcc* OpenDxccWindow(IMultiWindowHost& host);
 DlgArrl* OpenArrlWindow(IMultiWindowHost& host);
 DlgPref* OpenPrefWindow(IMultiWindowHost& host);
+// A JCC/JCG window for a prefecture (1-47), or for a call area / all Japan by its selector
+// ("1area" .. "0area", empty): listed in ListWindowSlots; an area window also becomes
+// JccAreaWindow.
+DlgJcc* OpenJccPrefectureWindow(IMultiWindowHost& host, int prefecture);
+DlgJcc* OpenJccAreaWindow(IMultiWindowHost& host, const std::string& selector);
 
 }  // namespace qbx

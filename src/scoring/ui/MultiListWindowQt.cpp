@@ -46,7 +46,7 @@ void MultiListWindowQt::Create() {
   show();
   PlaceChildWindow(this, ReadListWindowRect(host_.Ini(), keys_), true, autoFit);
   // A missing list is said once per opening, never from the paint.
-  if (const char* text = MissingListText(); text != nullptr && !ReadList()) host_.ShowListWarning(Utf8ToCp932(text));
+  ReportMissingLists();
 }
 
 void MultiListWindowQt::ReportDestroyed() {
@@ -129,6 +129,10 @@ QMenu* MultiListWindowQt::BuildPopupMenu() {
   menu->addAction(QString::fromUtf8("文字色変更"), this, [this] { host_.OnColorSettings(); });
   AddPopupCommands(menu);
   return menu;
+}
+
+void MultiListWindowQt::ReportMissingLists() {
+  if (const char* text = MissingListText(); text != nullptr && !ReadList()) host_.ShowListWarning(Utf8ToCp932(text));
 }
 
 MultiWindowView MultiListWindowQt::View() const {

@@ -65,6 +65,8 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   virtual std::string ListPath() const { return {}; }
   // The text (UTF-8) shown once per opening when the list cannot be read; nullptr: none.
   virtual const char* MissingListText() const { return nullptr; }
+  // Says once, when the window opens, which of its lists cannot be read.
+  virtual void ReportMissingLists();
   // The window's own popup commands after the font and colour ones.
   virtual void AddPopupCommands(QMenu* menu) { (void)menu; }
   // A window without a scroll bar (it neither scrolls nor takes the wheel).

@@ -22,6 +22,9 @@ class IMultiListWindow {
   virtual void DestroyWindow() = 0;
   // Repaints the window from the current worked state (invalidate with erase).
   virtual void Invalidate() = 0;
+  // A JCC/JCG window scrolls to the line holding the text (a blank and a number); other
+  // windows ignore it.
+  virtual void FindMultiInJccWindow(const std::string& text) { (void)text; }
 };
 
 // The named slots, in the view's order.

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,6 +51,7 @@ class CheckListWindowsQt : public ::testing::Test {
   ~CheckListWindowsQt() override {
     for (int s = 0; s < static_cast<int>(MultiWindowSlot::kCount); ++s)
       if (IMultiListWindow* w = host.windowSlots.Slot(static_cast<MultiWindowSlot>(s))) w->DestroyWindow();
+    while (IMultiListWindow* w = host.windowSlots.ListEntry(0)) w->DestroyWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void Repaint(QWidget* w, int times) {
@@ -99,6 +101,46 @@ TEST_F(CheckListWindowsQt, PrefWindowSaysOnceThatPrefMdIsMissing) {
   Repaint(w, 1);
   EXPECT_EQ(w->CurrentModel().cells.size(), 63u);
   EXPECT_EQ(host.windowSlots.Slot(MultiWindowSlot::kPref), w);
+}
+
+TEST_F(CheckListWindowsQt, JccWindowsScrollOnTheirOwnAndHideOnClose) {
+  for (int p = 2; p <= 9; ++p) {
+    if (p == 5) continue;  // 05jccg.md is missing
+    std::ofstream out(JoinPath(folder.path(), JccFileName(p)), std::ios::binary);
+    for (int i = 0; i < 40; ++i) out << p * 100 + i << " x\r\n";
+  }
+  DlgJcc* area = OpenJccAreaWindow(host, "7area");
+  EXPECT_EQ(host.warnings, (std::vector<std::string>{"JCC fileが開けません"}));
+  Repaint(area, 5);
+  EXPECT_EQ(host.warnings.size(), 1u);
+  EXPECT_EQ(area->CurrentModel().cells.size(), 5u * 40u);
+  DlgJcc* other = OpenJccPrefectureWindow(host, 8);
+  EXPECT_EQ(host.windowSlots.ListEntry(0), area);
+  EXPECT_EQ(host.windowSlots.ListEntry(1), other);
+  EXPECT_EQ(host.windowSlots.JccAreaWindow(), area);
+  area->Recount();
+  other->Recount();
+
+  // A contest-4 QSO scrolls the area window to its number; the other window stays.
+  host.contest = 4;
+  ShowExchangeInJccWindow(host.windowSlots, "599610M", kModeCW);
+  const int columns = std::max(1, area->Geometry().clientWidth / (10 * area->LineHeight() - 5));
+  EXPECT_EQ(area->Scroll().firstLine, (3 * 40 + 10) / columns + 1);  // 610 is cell 130
+  EXPECT_EQ(other->Scroll().firstLine, 1);
+  other->VScroll(ScrollCode::kLineDown);
+  EXPECT_EQ(area->Scroll().firstLine, (3 * 40 + 10) / columns + 1);
+
+  // The close box only hides; the next addition drops the hidden window.
+  other->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(other->isVisible());
+  EXPECT_EQ(host.windowSlots.ListEntry(1), other);
+  QPointer<QWidget> otherWidget(other);
+  DlgJcc* third = OpenJccPrefectureWindow(host, 9);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(otherWidget.isNull());
+  EXPECT_EQ(host.windowSlots.ListEntry(1), third);
+  EXPECT_EQ(host.windowSlots.ListEntry(2), nullptr);
 }
 
 TEST_F(CheckListWindowsQt, PointsWindowOfContest16HasItsOwnSlot) {
