@@ -58,37 +58,26 @@ int CompareHamlandKeys(std::string_view a, std::string_view b) {
   const signed char a0 = a.empty() ? 0 : static_cast<signed char>(a[0]);
   const signed char b0 = b.empty() ? 0 : static_cast<signed char>(b[0]);
   if (a0 != b0) return sign(a0 - b0);
-  auto last = [](std::string_view k) -> signed char {
-    if (k.empty()) return 0;
-    const char c = k.back() == '0' ? ':' : k.back();
-    return static_cast<signed char>(c);
+  // Byte i of a key with its last character '0' read as ':'.
+  auto at = [](std::string_view k, std::size_t i) -> unsigned char {
+    const char c = (i + 1 == k.size() && k[i] == '0') ? ':' : k[i];
+    return static_cast<unsigned char>(c);
   };
-  if (last(a) != last(b)) return sign(last(a) - last(b));
-  auto rest = [](std::string_view k) {
-    std::string r(k.size() > 1 ? k.substr(1) : std::string_view{});
-    if (!r.empty() && r.back() == '0') r.back() = ':';
-    return r;
-  };
-  const std::string ra = rest(a), rb = rest(b);
-  const int c = ra.compare(rb);  // char_traits<char> compares as unsigned bytes
-  return sign(c);
+  const signed char al = a.empty() ? 0 : static_cast<signed char>(at(a, a.size() - 1));
+  const signed char bl = b.empty() ? 0 : static_cast<signed char>(at(b, b.size() - 1));
+  if (al != bl) return sign(al - bl);
+  // From the second character on, as unsigned bytes; a shorter key sorts first.
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 1; i < n; ++i)
+    if (at(a, i) != at(b, i)) return sign(at(a, i) - at(b, i));
+  return sign(static_cast<int>(a.size()) - static_cast<int>(b.size()));
 }
 
 void SortHamlandKeys(std::vector<std::string>& keys) {
-  const std::size_t n = keys.size();
-  if (n < 2) return;
-  for (std::size_t gap = n / 2; gap > 0; gap /= 2) {
-    bool swapped = true;
-    while (swapped) {
-      swapped = false;
-      for (std::size_t i = 0; i + gap < n; ++i) {
-        if (CompareHamlandKeys(keys[i], keys[i + gap]) > 0) {
-          std::swap(keys[i], keys[i + gap]);
-          swapped = true;
-        }
-      }
-    }
-  }
+  // The order of the gap-halving exchange sort, reached in n log n: keys that compare equal
+  // (only a last '0' against a last ':') keep their list order.
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const std::string& a, const std::string& b) { return CompareHamlandKeys(a, b) < 0; });
 }
 
 std::string DxccFooter(const MultiWindowView& view) {

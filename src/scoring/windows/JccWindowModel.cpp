@@ -89,16 +89,13 @@ int JccContentHeight(const ListGeometry& geo, const std::vector<std::optional<st
 
 int FindMultiLineInJccText(const std::string& windowText, std::string text) {
   text += ' ';
+  const std::string_view all(windowText);
   int lines = 0;
-  std::string line;
-  for (char c : windowText) {
-    if (c != '\n') {
-      line += c;
-      continue;
-    }
+  std::size_t start = 0;
+  for (std::size_t lf = all.find('\n'); lf != std::string_view::npos; lf = all.find('\n', start)) {
     ++lines;
-    if (line.find(text) != std::string::npos) return lines;
-    line.clear();
+    if (all.substr(start, lf - start).find(text) != std::string_view::npos) return lines;
+    start = lf + 1;
   }
   // Not found: the last complete row at the top (the first row when there is none).
   return std::max(1, lines);
