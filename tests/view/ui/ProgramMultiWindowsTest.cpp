@@ -2,6 +2,9 @@
 // start, a logged QSO repaints them, the show command and the reopen replace them, and the
 // close of a window is remembered at the end.
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -112,6 +115,40 @@ TEST_F(ProgramMultiWindowsTest, ShowCommandOpensTheContestsWindowsAndTheReopenRe
   EXPECT_EQ(Slots().Slot(MultiWindowSlot::kZone), nullptr);
   ASSERT_NE(Window(MultiWindowSlot::kUserTest), nullptr);
   EXPECT_EQ(Cp932ToUtf8(Slots().MultiListPath()), folder.File("osaka.md"));
+}
+
+TEST_F(ProgramMultiWindowsTest, ChoosingAnotherContestReplacesTheOpenWindowsByItsOwn) {
+  WriteSettings("[CurrentData]\r\nMulti=7\r\n");
+  StartProgram();
+  int asked = 0;
+  program->MultiWindows().SetChooser([&asked](int& prefecture) {
+    ++asked;
+    prefecture = 13;  // 東京
+    return 1;
+  });
+  program->FrameView().OnCommand(frame_cmd::kShowMultiWindow);
+  IMultiListWindow* oldDxcc = Slots().Slot(MultiWindowSlot::kDxcc);
+  ASSERT_NE(oldDxcc, nullptr);
+  ASSERT_NE(Slots().Slot(MultiWindowSlot::kZone), nullptr);
+
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      w->findChild<QRadioButton*>("c559")->click();  // 全市全郡 (4)
+      w->findChild<QPushButton*>("c1")->click();
+    }
+  });
+  timer->start();
+  static_cast<QPushButton*>(program->Form().Control(kCtlContestName))->click();
+  QApplication::processEvents();
+  ASSERT_EQ(program->View().State().contest, 4);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Slots().Slot(MultiWindowSlot::kZone), nullptr);
+  EXPECT_NE(Slots().ListEntry(0), nullptr);
+  EXPECT_NE(Slots().Slot(MultiWindowSlot::kDxcc), nullptr);
 }
 
 TEST_F(ProgramMultiWindowsTest, ReopenWithNoMultiplierWindowOpenOpensNone) {
