@@ -1,6 +1,7 @@
 // The multiplier windows in the whole program: [Window] multi opens the contest's windows at
 // start, a logged QSO repaints them, the show command and the reopen replace them, and the
 // close of a window is remembered at the end.
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,7 +100,11 @@ TEST_F(ProgramMultiWindowsTest, ShowCommandOpensTheContestsWindowsAndTheReopenRe
   WriteSettings("[CurrentData]\r\nMulti=7\r\n");
   StartProgram();
   EXPECT_EQ(Slots().Slot(MultiWindowSlot::kDxcc), nullptr);
-  program->FrameView().OnCommand(frame_cmd::kShowMultiWindow);
+  // ｳｨﾝﾄﾞｳ / ﾏﾙﾁ表示
+  QAction* show = program->Frame().MenuAction(frame_cmd::kShowMultiWindow);
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(show->text(), QString::fromUtf8("ﾏﾙﾁ表示"));
+  show->trigger();
   QApplication::processEvents();
   MultiListWindowQt* dxcc = Window(MultiWindowSlot::kDxcc);
   ASSERT_NE(dxcc, nullptr);
