@@ -64,7 +64,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void MultiCaptionDispatch(BandCode) override {}
   void RefreshAllWindows() override { slots_.RefreshAllWindows(); }
   void OnViewPoints(bool) override {}
-  int IsOtherBandWindowOpen() override { return 0; }
+  // The other-band window's slot (OtherBandWindowShown).
+  int IsOtherBandWindowOpen() override { return windows_ && windows_->IsOpen(ChildWindowId::kQsy) ? 1 : 0; }
   void ShowExchangeInJccWindow(const std::string& rcvd) override;
 
   // The child-window factory of the program with the slot "multi" answered here (no window
