@@ -38,8 +38,12 @@ void EntryViewSelectionHost::TakePointValues(const PointTables& points, int poin
 void EntryViewSelectionHost::RunPendingRecounts() {
   std::vector<std::pair<BandCode, ModeCode>> pending;
   pending.swap(pendingRecounts_);
-  if (!scoring_) return;
-  for (const auto& [band, mode] : pending) scoring_->RecalcBandPointsFor(band, view_.State().contest, mode);
+  if (scoring_)
+    for (const auto& [band, mode] : pending) scoring_->RecalcBandPointsFor(band, view_.State().contest, mode);
+  if (reopenPending_) {
+    reopenPending_ = false;
+    if (reopenMultiWindows_) reopenMultiWindows_();
+  }
 }
 
 void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }

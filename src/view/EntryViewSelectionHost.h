@@ -50,7 +50,10 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void ResetMultiNameTable() override;
   void RebuildMultiplierLists() override {}
   void MultiCaptionDispatch(BandCode) override {}
-  void ReopenMultiWindows() override {}
+  // The reopen waits, like the recounts, until the view has taken the chosen contest.
+  void ReopenMultiWindows() override { reopenPending_ = true; }
+  // Who reopens the multiplier windows; unset: nobody.
+  void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
   void SetupOtherBandMultiWindow() override {}
   void RefreshAllWindows() override;
   void RedrawScoreAndGraphWindows() override {}
@@ -67,6 +70,8 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   IScoring* scoring_;
   std::function<int()> loadCwMessages_;
   std::vector<std::pair<BandCode, ModeCode>> pendingRecounts_;
+  std::function<void()> reopenMultiWindows_;
+  bool reopenPending_ = false;
 };
 
 // The working state of the view and the settings as the selection starts from.

@@ -70,6 +70,7 @@ inline constexpr int kCw1 = 32786, kCw2 = 32787, kCw3 = 33015, kCw4 = 33016;
 inline constexpr int kSpeedToggle = 32915;
 inline constexpr int kAbortSending = 32789;
 inline constexpr int kMultiCheck = 32791;
+inline constexpr int kShowMultiWindow = 32772;
 inline constexpr int kRateGraph = 32855;
 inline constexpr int kMmtty = 32893;
 inline constexpr int kRemarks = 32895;

@@ -67,6 +67,7 @@ const std::set<std::string> kOwnDefaults = {
     "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
     "qsowincolor/dialog",      // the system window colour
     "rttycolor/char",          // the system window-text colour
+    "textcolor/multinor",      // the system window-text colour
 };
 
 TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {
@@ -110,6 +111,9 @@ TEST(SettingsTable, OwnDefaults) {
   const SettingDef* chr = FindSetting("rttycolor", "CHAR");
   ASSERT_NE(chr, nullptr);
   EXPECT_EQ(static_cast<ColorRef>(chr->intDefault), kSystemWindowTextColour);
+  const SettingDef* multiNor = FindSetting("TextColor", "MultiNor");
+  ASSERT_NE(multiNor, nullptr);
+  EXPECT_EQ(static_cast<ColorRef>(multiNor->intDefault), kSystemWindowTextColour);
   EXPECT_NE(FindSetting("CurrentData", "BACKUPPATH"), nullptr);
 }
 

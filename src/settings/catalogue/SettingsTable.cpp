@@ -1000,6 +1000,20 @@ void AddPrintSettings(Builder& b) {
   }
 }
 
+// Keys the multiplier check-list windows read when they are created: their font and the
+// colours of plain, worked and information cells.
+void AddMultiWindowSettings(Builder& b) {
+  b.Section("Font");
+  b.Text("FontMulti", "ＭＳ ゴシック", nullptr).Max(30);
+  b.Int("SizeMulti", 13, nullptr);
+  b.Int("ItalicMulti", 0, nullptr);
+  b.Int("WeightMulti", 400, nullptr);
+  b.Section("TextColor");
+  b.Colour("MultiNor", kSystemWindowTextColour, nullptr);
+  b.Colour("MultiQSO", MakeColorRef(180, 180, 180), nullptr);
+  b.Colour("MultiInfo", MakeColorRef(0, 0, 255), nullptr);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1017,6 +1031,7 @@ std::vector<SettingDef> BuildTable() {
   AddColourSettings(b);
   AddExportSettings(b);
   AddPrintSettings(b);
+  AddMultiWindowSettings(b);
   return rows;
 }
 

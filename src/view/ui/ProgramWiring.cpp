@@ -38,6 +38,7 @@
 #include "station/StationRigSelect.h"
 #include "platform/ui/QtProgramLauncher.h"
 #include "view/ui/ProgramOtherCommands.h"
+#include "view/ui/ProgramMultiWindows.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/OpenInViewer.h"
@@ -123,6 +124,10 @@ class ProgramLinks : public IViewStartupLinks {
     if (grid_) grid_->LoadEntityLocators();
   }
   void SetGridStore(GridLocatorStore* grid) { grid_ = grid; }
+  void ReopenMultiWindows() override {
+    if (reopenMultiWindows_) reopenMultiWindows_();
+  }
+  void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
 
  private:
   std::string folder_;
@@ -139,6 +144,7 @@ class ProgramLinks : public IViewStartupLinks {
   ProgressWindowHolder* progress_ = nullptr;
   KcjConvTable* kcj_ = nullptr;
   GridLocatorStore* grid_ = nullptr;
+  std::function<void()> reopenMultiWindows_;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -255,6 +261,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   scoringHost_ = std::make_unique<EntryViewScoringHost>(settings_, box, folder_, *entities_);
   scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, ini);
   services.scoring = scoring_.get();
+  multiWindows_ = std::make_unique<ProgramMultiWindows>(ini, box, folder_);
+  services.multi = multiWindows_.get();
   services.keyer = keyer_.get();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   scoringHost_->Bind(view_.get());
@@ -299,7 +307,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 
   childHost_ = std::make_unique<EntryChildWindowHost>(*view_, [this] { return settings_.station.rigctl.ONOFF == 1; });
   childFactory_ = std::make_unique<QtChildWindowFactory>(ini);
-  windows_ = std::make_unique<ChildWindows>(ini, *childFactory_, *childHost_);
+  multiFactory_ = std::make_unique<ProgramMultiWindows::Factory>(*childFactory_, *multiWindows_);
+  windows_ = std::make_unique<ChildWindows>(ini, *multiFactory_, *childHost_);
+  multiWindows_->Bind(view_.get(), scoring_.get(), windows_.get());
+  multiWindows_->SetUserContestPath([this] { return settings_.entry.currentData.MultiUSERTEST; });
   childFactory_->SetWindows(windows_.get());
 
   if (place.links) {
@@ -315,6 +326,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetProgress(&progress_);
     own->SetKcjTable(kcj_.get());
     own->SetGridStore(gridStore_.get());
+    own->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -368,6 +380,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
+    else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
@@ -403,6 +416,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   view_->SetFrameTitleRefresh(nullptr);
   // The child windows go before the frame; the frame deletes the form, which detaches
   // itself from the view.
+  multiWindows_->DestroyAll();
   windows_->DestroyAllWindows();
   frame_.reset();
 }
@@ -560,11 +574,15 @@ void QuelbrixProgram::WireViewMessages() {
   progressFactory_.SetParent(frame_.get());
 }
 
-void QuelbrixProgram::ShutDown() { ViewShutdown(StartupContext()).OnDestroy(); }
+void QuelbrixProgram::ShutDown() {
+  multiWindows_->BeforeShutDown();
+  ViewShutdown(StartupContext()).OnDestroy();
+}
 
 void QuelbrixProgram::WireContestSelection() {
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_, scoring_.get());
   selectionHost_->SetCwMessageFileLoader([this] { return LoadCwMessageFile(); });
+  selectionHost_->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());

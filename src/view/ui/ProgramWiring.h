@@ -53,6 +53,7 @@
 namespace qbx {
 
 class ProgramOtherCommands;
+class ProgramMultiWindows;
 class QtPrintCommands;
 
 class CEntryForm;
@@ -113,6 +114,7 @@ class QuelbrixProgram {
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
   ChildWindows& Windows() { return *windows_; }
+  ProgramMultiWindows& MultiWindows() { return *multiWindows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
@@ -207,6 +209,8 @@ class QuelbrixProgram {
   std::unique_ptr<KcjConvTable> kcj_;
   std::unique_ptr<EntryViewScoringHost> scoringHost_;
   std::unique_ptr<ScoringComponent> scoring_;
+  // The multiplier windows (before the view, which reaches them).
+  std::unique_ptr<ProgramMultiWindows> multiWindows_;
   // The keyer (before the view, which sends with it).
   std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
   NullKeyPath noKeyPath_;
@@ -221,6 +225,7 @@ class QuelbrixProgram {
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;
   std::unique_ptr<QtChildWindowFactory> childFactory_;
+  std::unique_ptr<IChildWindowFactory> multiFactory_;
   std::unique_ptr<ChildWindows> windows_;
   // Start-up, shut-down and timers.
   std::unique_ptr<IViewStartupLinks> ownLinks_;

@@ -1,0 +1,230 @@
+#include "scoring/windows/MultiWindowOpeners.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+#include "scoring/windows/JccWindowModel.h"
+#include "scoring/windows/MultiWindowSlots.h"
+
+namespace qbx {
+
+namespace {
+
+using K = MultiWindowKind;
+
+bool In(int contest, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), contest) != set.end();
+}
+
+// The list files of the user-test windows: name, the contests that open it alone, the
+// contests that open CDlgDxcc after it.
+struct ListFileRow {
+  const char* file;
+  std::initializer_list<int> alone;
+  std::initializer_list<int> withDxcc;
+};
+
+const ListFileRow kUserTestFiles[] = {
+    {"ALLJA8.md", {6}, {}},
+    {"ALLJA803.md", {30}, {}},
+    {"ALLJA813.md", {153}, {}},
+    {"ALLJA823.md", {231}, {}},
+    {"osaka.md", {22}, {}},
+    {"kcwa.md", {25}, {}},
+    {"静岡県市町村.md", {31}, {}},
+    {"chiba.md", {32, 94, 95, 109, 110}, {}},
+    {"kanagawa.md", {33, 186}, {}},
+    {"rac_1.md", {40}, {}},
+    {"関西VHF.md", {41}, {}},
+    {"都府県支庁.md", {42}, {}},
+    {"spdx.md", {48}, {}},
+    {"HB9.md", {49}, {210}},
+    {"spain.md", {54}, {85, 92, 161, 169}},
+    {"kcj.md", {57}, {}},
+    {"kcj21.md", {221}, {}},
+    {"JA9VU.md", {60, 173}, {}},
+    {"RSGB.md", {67}, {}},
+    {"OKOM.md", {71}, {166}},
+    {"DUTCH.md", {81, 190}, {}},
+    {"山口.md", {82, 83, 102, 103, 134, 135, 202}, {}},
+    {"山梨.md", {101, 191}, {}},
+    {"胆振日高.md", {105}, {}},
+    {"NTT.md", {111}, {}},
+    {"横浜.md", {112, 113, 203}, {}},
+    {"宮崎.md", {130, 131}, {}},
+    {"鹿児島.md", {140}, {}},
+    {"JIDX_DX.md", {142}, {}},
+    {"電通大.md", {148}, {}},
+    {"hawaii.md", {188}, {}},
+    {"ARRL160m.md", {213}, {}},
+    {"大分.md", {218}, {}},
+    {"IWATEwinter.md", {229}, {}},
+    {"URCDX_RTTY.md", {236}, {}},
+    {"Saitama.md", {240}, {}},
+    {"BC_QSOP.md", {244}, {}},
+    {"hiroshima.md", {}, {20}},
+    {"kyoto.md", {}, {28, 29}},
+    {"HADX.md", {}, {47, 214}},
+    {"ARI.md", {}, {55}},
+    {"YODX.md", {}, {56}},
+    {"portugal.md", {}, {66, 144}},
+    {"LZDX.md", {}, {72}},
+    {"URDX.md", {}, {75, 182}},
+    {"HOLYLAND.md", {}, {79}},
+    {"UBA.md", {}, {80}},
+    {"mexico.md", {}, {88}},
+    {"VK_shire.md", {}, {118}},
+    {"UNDX.md", {}, {129}},
+    {"WAPC.md", {}, {155, 207, 215}},
+    {"SPDX.md", {}, {156, 177}},
+    {"SPDXRTTY.md", {}, {209}},
+    {"PMC.md", {}, {163}},
+    {"RussiaDigi.md", {}, {176, 181, 238}},
+    {"EPC_UR.md", {}, {178}},
+    {"UKEI.md", {}, {189}},
+    {"UBAclub.md", {}, {197}},
+    {"YUDX.md", {}, {208}},
+    {"EUDX.md", {}, {230}},
+    {"CROATIA.md", {}, {234}},
+};
+
+// The chooser of contests 2 and 64 from band 13 up, of contest 11 from band 12 up (the
+// difference taken as an unsigned 16-bit number, as the captions do).
+bool BandSelectsChooser(int contest, BandCode band) {
+  const int base = contest == 11 ? 12 : 13;
+  const int limit = contest == 11 ? 9 : 8;
+  const auto diff = static_cast<std::uint16_t>(band - base);
+  return diff <= limit;
+}
+
+}  // namespace
+
+ContestWindowPlan ContestMultiWindows(int contest, BandCode band) {
+  ContestWindowPlan plan;
+  if (contest < 1 || contest > 254 || In(contest, {115, 250})) {
+    plan.focusCallBox = false;
+    return plan;
+  }
+  if (In(contest, {119, 165, 184, 199, 227, 248, 254})) return plan;
+  auto& w = plan.windows;
+  if (In(contest, {2, 11, 64})) {
+    if (BandSelectsChooser(contest, band)) w = {K::kJccChooser};
+    else w = {K::kPref};
+    return plan;
+  }
+  if (In(contest, {1, 3, 121, 124, 125, 167, 195, 211})) w = {K::kPref};
+  else if (In(contest, {4, 5, 35, 50, 59, 138, 157, 220, 246})) w = {K::kJccChooser};
+  else if (contest == 12) w = {K::kJccChooser, K::kPref};
+  else if (In(contest, {51, 52, 139, 159})) w = {K::kJccShiga, K::kPref};
+  else if (In(contest, {7, 17, 91})) w = {K::kDxcc, K::kZone};
+  else if (contest == 9) w = {K::kArrl};
+  else if (In(contest, {123, 133})) w = {K::kArrl, K::kDxcc};
+  else if (contest == 96) w = {K::kDxcc, K::kArrl, K::kZone};
+  else if (In(contest, {18, 78, 43, 146, 147})) w = {K::kDxcc, K::kArrl};
+  else if (In(contest, {13, 120})) w = {K::kTokyo};
+  else if (In(contest, {15, 99, 152, 216, 217})) w = {K::kJa0vhf};
+  else if (In(contest, {21, 24, 70, 122})) w = {K::kJa3vhf, K::kDxcc};
+  else if (contest == 69) w = {K::kJa3vhf};
+  else if (contest == 14) {
+    w = {K::kUserTest};
+    plan.userContestFile = true;
+  } else if (contest == 16) {
+    w = {K::kUserTestPoint};
+    plan.userContestFile = true;
+  } else if (contest == 76) {
+    w = {K::kUserTestPoint};
+    plan.listFile = "石狩後志-管外(点数付).md";
+  } else if (contest == 77) {
+    w = {K::kUserTestPoint};
+    plan.listFile = "石狩後志-管内(点数付).md";
+  } else if (In(contest, {108, 116})) {
+    w = {K::kUserTestPoint};
+    plan.listFile = "愛_地球博記念_点数付.md";
+  } else {
+    for (const ListFileRow& row : kUserTestFiles) {
+      if (In(contest, row.alone)) w = {K::kUserTest};
+      else if (In(contest, row.withDxcc)) w = {K::kUserTest, K::kDxcc};
+      else continue;
+      plan.listFile = row.file;
+      return plan;
+    }
+    w = {K::kDxcc};
+  }
+  return plan;
+}
+
+bool JccChooserAreaSelector(int result, std::string& selector) {
+  switch (result) {
+    case 298: selector.clear(); return true;
+    case 299: selector = "1area"; return true;
+    case 300: selector = "2area"; return true;
+    case 302: selector = "3area"; return true;
+    case 303: selector = "4area"; return true;
+    case 304: selector = "5area"; return true;
+    case 305: selector = "6area"; return true;
+    case 306: selector = "7area"; return true;
+    case 308: selector = "9area"; return true;
+    case 309: selector = "0area"; return true;
+    default: return false;
+  }
+}
+
+void OpenJccWindowsFromChooser(IMultiWindowOpeners& openers, const MultiWindowContext& context) {
+  int prefecture = 0;
+  const int result = openers.RunPrefectureChooser(prefecture);
+  std::string selector;
+  if (result == jcc_choice::kHokkaidoArea) prefecture = 1;
+  if ((result == jcc_choice::kOk && prefecture >= 1 && prefecture <= 47) || result == jcc_choice::kHokkaidoArea) {
+    const std::string file = context.contest == 59 && prefecture == 44 ? "oita.md" : JccFileName(prefecture);
+    openers.OpenJcc(context.programFolder + file, PrefectureName(prefecture), false);
+  } else if (JccChooserAreaSelector(result, selector)) {
+    openers.OpenJcc(context.programFolder, selector, true);
+  }
+  openers.Open(MultiWindowKind::kDxcc);
+  openers.FocusCallBox();
+}
+
+void OpenMultiWindows(IMultiWindowOpeners& openers, MultiWindowSlots& slots, const MultiWindowContext& context) {
+  const ContestWindowPlan plan = ContestMultiWindows(context.contest, context.band);
+  for (MultiWindowKind kind : plan.windows) {
+    switch (kind) {
+      case K::kJccChooser: OpenJccWindowsFromChooser(openers, context); break;
+      case K::kJccShiga:
+        openers.OpenJcc(context.programFolder + JccFileName(23), PrefectureName(23), false);
+        openers.FocusCallBox();
+        break;
+      case K::kUserTest:
+      case K::kUserTestPoint:
+        slots.SetMultiListPath(plan.userContestFile ? context.userContestPath : context.programFolder + plan.listFile);
+        openers.Open(kind);
+        break;
+      default: openers.Open(kind); break;
+    }
+  }
+  if (plan.focusCallBox) openers.FocusCallBox();
+}
+
+bool DestroyMultiWindows(MultiWindowSlots& slots) {
+  bool destroyed = false;
+  for (int i = 0; i < MultiWindowSlots::kListCapacity; ++i) {
+    // A destroyed window closes the list up behind it: take the first entry until it is empty.
+    while (IMultiListWindow* window = slots.ListEntry(i)) {
+      window->DestroyWindow();
+      slots.OnWindowDestroyed(window);
+      destroyed = true;
+    }
+  }
+  slots.SetJccAreaWindow(nullptr);
+  for (int s = 0; s < static_cast<int>(MultiWindowSlot::kCount); ++s) {
+    const auto slot = static_cast<MultiWindowSlot>(s);
+    if (IMultiListWindow* window = slots.Slot(slot)) {
+      window->DestroyWindow();
+      slots.SetSlot(slot, nullptr);
+      destroyed = true;
+    }
+  }
+  return destroyed;
+}
+
+}  // namespace qbx

@@ -1,0 +1,128 @@
+#include "view/ui/ProgramMultiWindows.h"
+
+#include <QApplication>
+
+#include "app/AppStartup.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "scoring/ScoringComponent.h"
+#include "scoring/windows/JccWindowModel.h"
+#include "view/EntryView.h"
+
+namespace qbx {
+
+namespace {
+
+// The slot "multi" holds no window of its own.
+class NoWindow : public IChildWindow {
+ public:
+  void DestroyWindow() override {}
+};
+
+// The score, graph and analysis windows that a reopen re-creates, in its order.
+constexpr ChildWindowId kRecreatedAfterMultiWindows[] = {
+    ChildWindowId::kGraph,         ChildWindowId::kAnalysisBand,  ChildWindowId::kAnalysisArea,
+    ChildWindowId::kAnalysisContinent, ChildWindowId::kAnalysisCross, ChildWindowId::kAnalysisMulti,
+    ChildWindowId::kAnalysisGetMulti};
+
+}  // namespace
+
+ProgramMultiWindows::ProgramMultiWindows(IniStore& ini, IMessageBox& box, std::string programFolder)
+    : ini_(ini), box_(box), folder_(std::move(programFolder)) {
+  if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+  openers_ = std::make_unique<QtMultiWindowOpeners>(*this, [this] {
+    if (view_) view_->FocusCallBox();
+  });
+}
+
+ProgramMultiWindows::~ProgramMultiWindows() { DestroyAll(); }
+
+void ProgramMultiWindows::Bind(CEntryView* view, ScoringComponent* scoring, ChildWindows* windows) {
+  view_ = view;
+  scoring_ = scoring;
+  windows_ = windows;
+}
+
+void ProgramMultiWindows::OnShowMultiWindow() {
+  if (windows_) windows_->Open(ChildWindowId::kMulti);
+  else ShowMultiWindows();
+}
+
+void ProgramMultiWindows::OnMultiBoxFocus() {
+  if (view_) view_->FocusCallBox();
+  OnShowMultiWindow();
+}
+
+void ProgramMultiWindows::ShowMultiWindows() {
+  if (!view_) return;
+  MultiWindowContext context;
+  context.contest = view_->State().contest;
+  context.band = view_->State().band;
+  context.programFolder = folder_;
+  if (userContestPath_) context.userContestPath = Cp932ToUtf8(userContestPath_());
+  OpenMultiWindows(*openers_, slots_, context);
+  if (scoring_) scoring_->RecalcBandPoints(view_->State().band);
+  RefreshAllWindows();
+  ini_.WriteInt("Window", "multi", 1);
+  slots_.SetMultiWindowsShown(1);
+}
+
+void ProgramMultiWindows::ReopenMultiWindows() {
+  if (windows_ && windows_->HasWindow(ChildWindowId::kPointDisp)) {
+    if (view_) view_->FocusCallBox();
+    windows_->Open(ChildWindowId::kPointDisp);
+  }
+  if (DestroyMultiWindows(slots_)) OnMultiBoxFocus();
+  if (!windows_) return;
+  for (ChildWindowId id : kRecreatedAfterMultiWindows)
+    if (windows_->HasWindow(id)) windows_->Open(id);
+}
+
+void ProgramMultiWindows::BeforeShutDown() {
+  if (windows_ && slots_.MultiWindowsShown() == 0) windows_->OnChildWindowClosed(ChildWindowId::kMulti);
+}
+
+void ProgramMultiWindows::DestroyAll() {
+  DestroyMultiWindows(slots_);
+}
+
+int ProgramMultiWindows::ContestNo() const { return view_ ? view_->State().contest : 0; }
+BandCode ProgramMultiWindows::Band() const { return view_ ? view_->State().band : 0; }
+ModeCode ProgramMultiWindows::Mode() const { return view_ ? view_->State().mode : 0; }
+bool ProgramMultiWindows::Show18() const { return view_ && view_->Settings().band18MHz == 1; }
+
+const WorkedMultiList* ProgramMultiWindows::Worked() const {
+  return scoring_ ? &scoring_->Worked().list : nullptr;
+}
+
+const WorkedMultiFlags* ProgramMultiWindows::Flags() const {
+  return scoring_ ? &scoring_->Worked().flags : nullptr;
+}
+
+void ProgramMultiWindows::ShowListWarning(const std::string& textCp932) {
+  QApplication::beep();
+  box_.Show(textCp932, kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::optional<std::string> ProgramMultiWindows::ReadListFile(const std::string& path) {
+  return ReadWholeFile(FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path));
+}
+
+void ProgramMultiWindows::RefocusCurrentBox() {
+  if (view_) view_->RefocusCurrentBox();
+}
+
+void ProgramMultiWindows::ShowExchangeInJccWindow(const std::string& rcvd) {
+  qbx::ShowExchangeInJccWindow(slots_, rcvd, Mode());
+}
+
+std::unique_ptr<IChildWindow> ProgramMultiWindows::Factory::CreateChildWindow(const ChildWindowRequest& request) {
+  if (request.slot && request.slot->id == ChildWindowId::kMulti) {
+    multi_.ShowMultiWindows();
+    return std::make_unique<NoWindow>();
+  }
+  return inner_.CreateChildWindow(request);
+}
+
+}  // namespace qbx
