@@ -240,5 +240,41 @@ TEST_F(DomesticChecksTest, LettersPlainNumbersPrefixesAndTwoOutsideStations) {
   EXPECT_EQ(host.contestNo, 13);
 }
 
+TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
+  host.WriteList("胆振日高.md", "12 Tomakomai\r\n");
+  host.WriteList("kcj.md", "TK + 2\r\n");
+  host.WriteList("kyoto.md", "101 Kita\r\n");
+  host.WriteList("NTT.md", "012 Sapporo\r\n");
+  host.WriteList("横浜.md", "1201 Tsurumi\r\n");
+  Run({
+      {105, "JA8ABC", "59912", "59905", -1, "管外局同士のQSOは無効です", 0},
+      {105, "JA8ABC", "59912", "5990105", 0, "ﾏﾙﾁ12 Tomakomaiは NEW です", 1},
+      {203, "JA1ABC", "5991200", "5993400", 1, "市外局同士のマルチは非カウント", 0},
+      {203, "JA1ABC", "5991299", "5993400", -1, "ﾏﾙﾁ1299が見つかりません", 0},
+      {203, "JA1ABC", "5991201", "5993400", 0, "ﾏﾙﾁ1201 Tsurumiは NEW です", 1},
+      {57, "JA1ABC", "599TK", "599", 0, "ﾏﾙﾁTK は NEW です", 1},
+      {26, "JA0", "599", "599", -1, "ﾏﾙﾁJA0が見つかりません", 0},
+      {26, "JA1ABC", "599", "599", 1, "old", 0},
+      {26, "JA0ABC", "599", "599", 0, "ﾏﾙﾁACは NEW です", 1},
+      {106, "JA1ABC", "599AM", "599", 0, "ﾏﾙﾁJA1ABC は NEW です", 1},
+      {90, "JA1ABC", "599X", "599", -1, "ﾏﾙﾁXが不正です", 0},
+      {28, "JA3ABC", "59910101", "599", 0, "ﾏﾙﾁ101 Kitaは NEW です", 1},
+      {28, "JA3ABC", "5991019", "599", -1, "ﾏﾙﾁ1019が見つかりません", 0},
+      {111, "JA8ABC", "599012N", "599", 0, "ﾏﾙﾁ012 Sapporoは NEW です", 1},
+      {111, "JA8ABC", "599013", "599", -1, "ﾏﾙﾁ013が見つかりません", 0},
+  });
+  // The error flag stays as it was for two stations outside Yokohama.
+  host.multiError = 1;
+  host.beeps = 0;
+  host.contestNo = 203;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "5991200", "5993400", 0).result, 1);
+  EXPECT_EQ(host.multiError, 1);
+  EXPECT_EQ(host.beeps, 0);
+  // Kyoto: a worked code still brings its suffix as a second multiplier.
+  scoring.ClearBandScores();
+  scoring.Worked().list.AddWorkedMulti("101");
+  Run({{28, "JA3ABC", "599101AB1", "599", 0, "ﾏﾙﾁAB1は NEW です", 1}});
+}
+
 }  // namespace
 }  // namespace qbx
