@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "scoring/DomesticChecks.h"
+#include "scoring/DomesticEntityChecks.h"
 #include "scoring/DomesticKeyChecks.h"
 #include "scoring/DomesticListChecks.h"
 #include "scoring/DomesticRegionChecks.h"
@@ -123,7 +124,13 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiIburiHidaka", &CheckMultiIburiHidaka},
     {"CheckMultiAichiExpo", &CheckMultiAichiExpo},
     {"CheckMultiTelecomDay", &CheckMultiTelecomDay},
-    {"CheckMultiAllYokohama", &CheckMultiAllYokohama},
+    {"CheckMultiAllYokohama", &CheckMultiAllYokohama},    {"CheckMultiUserContest", &CheckMultiUserContest},
+    {"CheckMultiUserContestPoints", &CheckMultiUserContestPoints},
+    {"CheckMultiA1Club", &CheckMultiA1Club},
+    {"CheckMultiQrpOld", &CheckMultiQrpOld},
+    {"CheckMultiBirthday", &CheckMultiBirthday},
+    {"CheckMultiMiyazaki", &CheckMultiMiyazaki},
+    {"CheckMultiUec", &CheckMultiUec},
 };
 
 struct NamedRow {

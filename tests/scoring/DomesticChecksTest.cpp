@@ -276,5 +276,27 @@ TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
   Run({{28, "JA3ABC", "599101AB1", "599", 0, "ﾏﾙﾁAB1は NEW です", 1}});
 }
 
+TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
+  host.WriteList("宮崎.md", "6011 Miyazakishi\r\n");
+  host.WriteList("user.md", "13* Tokyo\r\n");
+  host.settings.currentData.MultiUSERTEST = Utf8ToCp932(host.ListFolder() + "/user.md");
+  Run({
+      {122, "JA3ABC", "599", "599", 0, "NEW ﾏﾙﾁ3 です", 1},
+      {122, "JD1ABC", "599", "599", 0, "NEW ﾏﾙﾁJD1 です", 1},
+      {122, "DL1ABC", "599", "599", 0, "NEW ﾏﾙﾁEU です", 1},
+      {126, "JA1ABC", "5991231", "5990101", 0, "ﾏﾙﾁ31 は NEW です", 1},
+      {126, "JA1ABC", "5991301", "5990101", -1, "ﾏﾙﾁ1301が見つかりません", 0},
+      {130, "DL1ABC", "599999", "599601", -1, "県外局と海外局のQSOは無効", 0},
+      {130, "JA6ABC", "599699", "599601", -1, "不正なﾏﾙﾁ699もしくは県外局同士のQSOは無効", 0},
+      {130, "JA6ABC", "5996011", "599", 0, "ﾏﾙﾁ6011 Miyazakishiは NEW です", 1},
+      {131, "DL1ABC", "599999", "599KJ", -1, "県人局と海外局のQSOは無効", 0},
+      {131, "JA6ABC", "599699", "599KJ", -1, "不正なﾏﾙﾁ699です", 0},
+  });
+  Run({{14, "JA1ABC", "591301", "59", 0, "ﾏﾙﾁ13 Tokyoは NEW です", 1}}, kModeSSB);
+  // A worked area shows nothing new.
+  scoring.Worked().flags.zoneWorked[3] = 0;
+  Run({{122, "JA3ABC", "599", "599", 1, "old", 0}});
+}
+
 }  // namespace
 }  // namespace qbx
