@@ -6,6 +6,7 @@
 #include "DxRuleFixture.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "scoring/ExchangeCheckTable.h"
 #include "scoring/ScoringComponent.h"
 
 namespace qbx {
@@ -296,6 +297,39 @@ TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
   // A worked area shows nothing new.
   scoring.Worked().flags.zoneWorked[3] = 0;
   Run({{122, "JA3ABC", "599", "599", 1, "old", 0}});
+}
+
+// Every domestic contest reaches a check of its own: none is left valid with nothing shown.
+TEST(DomesticCheckRows, EveryDomesticContestIsRoutedToABuiltCheck) {
+  struct Row { const char* name; std::initializer_list<int> contests; };
+  const Row rows[] = {
+      {"CheckMultiXpo", {3}}, {"CheckMultiJa0Vhf", {15, 99, 152, 216, 217}}, {"CheckMultiUserContest", {14}},
+      {"CheckMultiUserContestPoints", {16}}, {"CheckMultiHiroshimaWas", {20}}, {"CheckMultiKansaiVhfOld", {21}},
+      {"CheckMultiAllOsaka", {22}}, {"CheckMultiAllMie", {23, 136}}, {"CheckMultiFukuoka", {137}},
+      {"CheckMultiKagoshima", {140}}, {"CheckMultiUec", {148}}, {"CheckMultiJag", {198, 224, 233, 239}},
+      {"CheckMultiIwateSnowFestival", {201}}, {"CheckMultiOita", {218}}, {"CheckMultiAllAsahikawa", {220}},
+      {"CheckMultiA1ClubWeekly", {226}}, {"CheckMultiIwateWinter", {229}}, {"CheckMultiJagDigital", {232, 249}},
+      {"CheckMultiAllSaitama", {240}}, {"CheckMultiQrpSprintDigital", {243}}, {"CheckMultiUecVus", {246}},
+      {"CheckMultiAllOkayamaFt", {247}}, {"CheckMultiJlrsHinamatsuri", {248}}, {"CheckMultiNewcomerParty", {250}},
+      {"CheckMultiJlrsPartyClass", {254}}, {"CheckMultiNaraVuhf", {24}}, {"CheckMultiTokaiMarathon", {70}},
+      {"CheckMultiKyoto", {28, 29}}, {"CheckMultiAllJa0Hf", {26, 27}}, {"CheckMultiA1Club", {107, 128}},
+      {"CheckMultiHamlandSummer", {90, 104, 106}}, {"CheckMultiQrpOld", {122}}, {"CheckMultiShizuoka", {31}},
+      {"CheckMultiYamanashi", {101, 191}}, {"CheckMultiAichiExpo", {108, 116}}, {"CheckMultiHighSchool", {42}},
+      {"CheckMultiKansaiVus", {41}}, {"CheckMultiIburiHidaka", {105}},
+      {"CheckMultiAllYamaguchi", {82, 83, 102, 103, 134, 135, 202}}, {"CheckMultiMiyazaki", {130, 131}},
+      {"CheckMultiJlrsParty", {61, 62, 235}}, {"CheckMultiAllYokohama", {112, 113, 203}},
+      {"CheckMultiBirthday", {126}}, {"CheckMultiKagoshimaOld", {34}}, {"CheckMultiJlrsHina", {114}},
+      {"CheckMultiPcc", {132}}, {"CheckMultiKcwa", {25}}, {"CheckMultiAllChiba", {32, 94, 95, 109, 110}},
+      {"CheckMultiAllKanagawa", {33, 186}}, {"CheckMultiKcj", {57, 221}}, {"CheckMultiJa9Vu", {60, 173}},
+      {"CheckMultiIshikariShiribeshiOld", {76, 77}}, {"CheckMultiPlainNumber", {45, 46}},
+      {"CheckMultiTelecomDay", {111}}, {"CheckMultiCwChampionship", {117}}, {"CheckMultiTokyo", {13, 120}},
+  };
+  for (const Row& r : rows) {
+    for (int c : r.contests) {
+      EXPECT_STREQ(ExchangeCheckRowOf(c).name, r.name) << c;
+      EXPECT_NE(ExchangeCheckRowOf(c).fn, nullptr) << c;
+    }
+  }
 }
 
 }  // namespace
