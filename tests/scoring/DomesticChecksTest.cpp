@@ -299,6 +299,20 @@ TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
   Run({{122, "JA3ABC", "599", "599", 1, "old", 0}});
 }
 
+TEST_F(DomesticChecksTest, UserListWithPointsAndTheUecList) {
+  host.WriteList("user16.md", "12* Tokyo 3\r\n");
+  host.settings.currentData.MultiUSERTEST = Utf8ToCp932(host.ListFolder() + "/user16.md");
+  host.WriteList("電通大.md", "123 Chofu\r\n");
+  Run({
+      {16, "JA1ABC", "59912AB", "599", 0, "ﾏﾙﾁ12 Tokyoは NEW です", 1},
+      {16, "JA1ABC", "59934", "599", -1, "ﾏﾙﾁ34が見つかりません", 0},
+      {148, "JA1ABC", "599123H", "599", 0, "ﾏﾙﾁ123 Chofuは NEW です", 1},
+      {148, "JA1ABC", "599999H", "599", -1, "ﾏﾙﾁ999Hが見つかりません", 0},
+  });
+  scoring.Worked().list.AddWorkedMulti("12");
+  Run({{16, "JA1ABC", "59912XY", "599", 1, "old", 0}});
+}
+
 // Every domestic contest reaches a check of its own: none is left valid with nothing shown.
 TEST(DomesticCheckRows, EveryDomesticContestIsRoutedToABuiltCheck) {
   struct Row { const char* name; std::initializer_list<int> contests; };
