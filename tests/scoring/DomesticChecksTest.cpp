@@ -1,6 +1,7 @@
 // The domestic checks on entry with rules of their own: XPO, All Mie, Kagoshima and Oita, All
 // Asahikawa, the A1 Club weekly, UEC VUS, All Okayama FT and the class letters of the JLRS
-// and newcomer parties; small list fixtures of a few lines.
+// and newcomer parties, the regional code lists, the entity areas and the user lists; small
+// list fixtures of a few lines.
 #include <gtest/gtest.h>
 
 #include "DxRuleFixture.h"
@@ -311,6 +312,17 @@ TEST_F(DomesticChecksTest, UserListWithPointsAndTheUecList) {
   });
   scoring.Worked().list.AddWorkedMulti("12");
   Run({{16, "JA1ABC", "59912XY", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, HighSchoolPhoneAfterCwOnTheBandStaysValid) {
+  CQsoData q;
+  q.SetCall("JA1ABC");
+  q.SetBand(kBand7);
+  q.SetMode(kModeCW);
+  host.log.push_back(q);
+  Run({{42, "JA1ABC", "5913C", "59", 1, "点数の高いモード(CW)でQSO済", 0}}, kModeSSB);
+  EXPECT_EQ(host.multiError, 1);
+  EXPECT_EQ(host.beeps, 1);
 }
 
 // Every domestic contest reaches a check of its own: none is left valid with nothing shown.
