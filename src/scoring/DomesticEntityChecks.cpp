@@ -101,6 +101,18 @@ int CheckMultiMiyazaki(CheckContext& ctx, const CheckInput& in) {
   EvaluatorOutput out;
   ScoringContext sc = Scoring(ctx);
   ScoreQsoMiyazaki(sc, e, out);
+  if (in.contest == 130 && out.result != 1 && out.mainText.empty()) {
+    // A listed code of 3 characters or fewer counts for no multiplier outside the prefecture,
+    // yet it is a valid exchange: announced with its name and an empty key.
+    EvaluatorInput inside = EvaluatorInputOf(in);
+    inside.contestNo = 131;
+    EvaluatorOutput listed;
+    ScoreQsoMiyazaki(sc, inside, listed);
+    if (listed.result != 1 && !listed.mainText.empty() && listed.secondText.size() <= 3) {
+      out.mainText = listed.mainText;
+      out.secondText.clear();
+    }
+  }
   const std::string& name = out.mainText;
   const std::string& key = out.secondText;
   if (!IsKeyWorked(ctx, key) && name.empty()) {

@@ -83,6 +83,13 @@ int CheckMultiAllKanagawa(CheckContext& ctx, const CheckInput& in) {
   ScoringContext sc = Scoring(ctx);
   std::string name, code;
   LookupAllKanagawaMulti(sc, in.contest, stripped, name, code);
+  if (in.contest == 186 && name.empty()) {
+    // A listed code of 3 characters or fewer counts for no multiplier outside the prefecture,
+    // yet it is a valid exchange: announced with its name and an empty key.
+    std::string shortCode;
+    LookupAllKanagawaMulti(sc, 33, stripped, name, shortCode);
+    if (shortCode.size() > 3) name.clear();
+  }
   return ApplyKeyAndNamePattern(ctx, in.band, code, name, stripped);
 }
 

@@ -248,12 +248,17 @@ TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
   host.WriteList("kyoto.md", "101 Kita\r\n");
   host.WriteList("NTT.md", "012 Sapporo\r\n");
   host.WriteList("横浜.md", "1201 Tsurumi\r\n");
+  host.WriteList("kanagawa.md", "101 Yokohama\r\n1011 Kawasaki\r\n");
   Run({
       {105, "JA8ABC", "59912", "59905", -1, "管外局同士のQSOは無効です", 0},
       {105, "JA8ABC", "59912", "5990105", 0, "ﾏﾙﾁ12 Tomakomaiは NEW です", 1},
       {203, "JA1ABC", "5991200", "5993400", 1, "市外局同士のマルチは非カウント", 0},
       {203, "JA1ABC", "5991299", "5993400", -1, "ﾏﾙﾁ1299が見つかりません", 0},
       {203, "JA1ABC", "5991201", "5993400", 0, "ﾏﾙﾁ1201 Tsurumiは NEW です", 1},
+      {186, "JA1ABC", "599101M", "599", 0, "ﾏﾙﾁ Yokohamaは NEW です", 1},
+      {186, "JA1ABC", "5991011M", "599", 0, "ﾏﾙﾁ1011 Kawasakiは NEW です", 1},
+      {186, "JA1ABC", "599102M", "599", -1, "ﾏﾙﾁ102Mが見つかりません", 0},
+      {33, "JA1ABC", "599101M", "599", 0, "ﾏﾙﾁ101 Yokohamaは NEW です", 1},
       {57, "JA1ABC", "599TK", "599", 0, "ﾏﾙﾁTK は NEW です", 1},
       {26, "JA0", "599", "599", -1, "ﾏﾙﾁJA0が見つかりません", 0},
       {26, "JA1ABC", "599", "599", 1, "old", 0},
@@ -279,7 +284,7 @@ TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
 }
 
 TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
-  host.WriteList("宮崎.md", "6011 Miyazakishi\r\n");
+  host.WriteList("宮崎.md", "6011 Miyazakishi\r\n601 601Miya\r\n");
   host.WriteList("user.md", "13* Tokyo\r\n");
   host.settings.currentData.MultiUSERTEST = Utf8ToCp932(host.ListFolder() + "/user.md");
   Run({
@@ -293,6 +298,7 @@ TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
       {130, "JA6ABC", "5996011", "599", 0, "ﾏﾙﾁ6011 Miyazakishiは NEW です", 1},
       {131, "DL1ABC", "599999", "599KJ", -1, "県人局と海外局のQSOは無効", 0},
       {131, "JA6ABC", "599699", "599KJ", -1, "不正なﾏﾙﾁ699です", 0},
+      {130, "JA6ABC", "599601KJ", "599", 0, "ﾏﾙﾁ 601Miyaは NEW です", 1},
   });
   Run({{14, "JA1ABC", "591301", "59", 0, "ﾏﾙﾁ13 Tokyoは NEW です", 1}}, kModeSSB);
   // A worked area shows nothing new.
