@@ -4,8 +4,10 @@
 #include <cstddef>
 
 #include "scoring/DomesticChecks.h"
+#include "scoring/DomesticEntityChecks.h"
 #include "scoring/DomesticKeyChecks.h"
 #include "scoring/DomesticListChecks.h"
+#include "scoring/DomesticRegionChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/InternationalKeyChecks.h"
@@ -107,7 +109,28 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiPcc", &CheckMultiPcc},
     {"CheckMultiJlrsParty", &CheckMultiJlrsParty},
     {"CheckMultiKansaiVus", &CheckMultiKansaiVus},
-    {"CheckMultiAllYamaguchi", &CheckMultiAllYamaguchi},
+    {"CheckMultiAllYamaguchi", &CheckMultiAllYamaguchi},    {"CheckMultiKcwa", &CheckMultiKcwa},
+    {"CheckMultiAllJa0Hf", &CheckMultiAllJa0Hf},
+    {"CheckMultiKyoto", &CheckMultiKyoto},
+    {"CheckMultiShizuoka", &CheckMultiShizuoka},
+    {"CheckMultiAllChiba", &CheckMultiAllChiba},
+    {"CheckMultiAllKanagawa", &CheckMultiAllKanagawa},
+    {"CheckMultiHighSchool", &CheckMultiHighSchool},
+    {"CheckMultiKcj", &CheckMultiKcj},
+    {"CheckMultiJa9Vu", &CheckMultiJa9Vu},
+    {"CheckMultiIshikariShiribeshiOld", &CheckMultiIshikariShiribeshiOld},
+    {"CheckMultiHamlandSummer", &CheckMultiHamlandSummer},
+    {"CheckMultiYamanashi", &CheckMultiYamanashi},
+    {"CheckMultiIburiHidaka", &CheckMultiIburiHidaka},
+    {"CheckMultiAichiExpo", &CheckMultiAichiExpo},
+    {"CheckMultiTelecomDay", &CheckMultiTelecomDay},
+    {"CheckMultiAllYokohama", &CheckMultiAllYokohama},    {"CheckMultiUserContest", &CheckMultiUserContest},
+    {"CheckMultiUserContestPoints", &CheckMultiUserContestPoints},
+    {"CheckMultiA1Club", &CheckMultiA1Club},
+    {"CheckMultiQrpOld", &CheckMultiQrpOld},
+    {"CheckMultiBirthday", &CheckMultiBirthday},
+    {"CheckMultiMiyazaki", &CheckMultiMiyazaki},
+    {"CheckMultiUec", &CheckMultiUec},
 };
 
 struct NamedRow {

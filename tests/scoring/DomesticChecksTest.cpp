@@ -1,11 +1,13 @@
 // The domestic checks on entry with rules of their own: XPO, All Mie, Kagoshima and Oita, All
 // Asahikawa, the A1 Club weekly, UEC VUS, All Okayama FT and the class letters of the JLRS
-// and newcomer parties; small list fixtures of a few lines.
+// and newcomer parties, the regional code lists, the entity areas and the user lists; small
+// list fixtures of a few lines.
 #include <gtest/gtest.h>
 
 #include "DxRuleFixture.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "scoring/ExchangeCheckTable.h"
 #include "scoring/ScoringComponent.h"
 
 namespace qbx {
@@ -238,6 +240,128 @@ TEST_F(DomesticChecksTest, LettersPlainNumbersPrefixesAndTwoOutsideStations) {
   ASSERT_FALSE(host.box.shown().empty());
   EXPECT_EQ(host.box.shown().back().text, J("File tokyo.mdが開けません"));
   EXPECT_EQ(host.contestNo, 13);
+}
+
+TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
+  host.WriteList("胆振日高.md", "12 Tomakomai\r\n");
+  host.WriteList("kcj.md", "TK + 2\r\n");
+  host.WriteList("kyoto.md", "101 Kita\r\n");
+  host.WriteList("NTT.md", "012 Sapporo\r\n");
+  host.WriteList("横浜.md", "1201 Tsurumi\r\n");
+  host.WriteList("kanagawa.md", "101 Yokohama\r\n1011 Kawasaki\r\n");
+  Run({
+      {105, "JA8ABC", "59912", "59905", -1, "管外局同士のQSOは無効です", 0},
+      {105, "JA8ABC", "59912", "5990105", 0, "ﾏﾙﾁ12 Tomakomaiは NEW です", 1},
+      {203, "JA1ABC", "5991200", "5993400", 1, "市外局同士のマルチは非カウント", 0},
+      {203, "JA1ABC", "5991299", "5993400", -1, "ﾏﾙﾁ1299が見つかりません", 0},
+      {203, "JA1ABC", "5991201", "5993400", 0, "ﾏﾙﾁ1201 Tsurumiは NEW です", 1},
+      {186, "JA1ABC", "599101M", "599", 0, "ﾏﾙﾁ Yokohamaは NEW です", 1},
+      {186, "JA1ABC", "5991011M", "599", 0, "ﾏﾙﾁ1011 Kawasakiは NEW です", 1},
+      {186, "JA1ABC", "599102M", "599", -1, "ﾏﾙﾁ102Mが見つかりません", 0},
+      {33, "JA1ABC", "599101M", "599", 0, "ﾏﾙﾁ101 Yokohamaは NEW です", 1},
+      {57, "JA1ABC", "599TK", "599", 0, "ﾏﾙﾁTK は NEW です", 1},
+      {26, "JA0", "599", "599", -1, "ﾏﾙﾁJA0が見つかりません", 0},
+      {26, "JA1ABC", "599", "599", 1, "old", 0},
+      {26, "JA0ABC", "599", "599", 0, "ﾏﾙﾁACは NEW です", 1},
+      {106, "JA1ABC", "599AM", "599", 0, "ﾏﾙﾁJA1ABC は NEW です", 1},
+      {90, "JA1ABC", "599X", "599", -1, "ﾏﾙﾁXが不正です", 0},
+      {28, "JA3ABC", "59910101", "599", 0, "ﾏﾙﾁ101 Kitaは NEW です", 1},
+      {28, "JA3ABC", "5991019", "599", -1, "ﾏﾙﾁ1019が見つかりません", 0},
+      {111, "JA8ABC", "599012N", "599", 0, "ﾏﾙﾁ012 Sapporoは NEW です", 1},
+      {111, "JA8ABC", "599013", "599", -1, "ﾏﾙﾁ013が見つかりません", 0},
+  });
+  // The error flag stays as it was for two stations outside Yokohama.
+  host.multiError = 1;
+  host.beeps = 0;
+  host.contestNo = 203;
+  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "5991200", "5993400", 0).result, 1);
+  EXPECT_EQ(host.multiError, 1);
+  EXPECT_EQ(host.beeps, 0);
+  // Kyoto: a worked code still brings its suffix as a second multiplier.
+  scoring.ClearBandScores();
+  scoring.Worked().list.AddWorkedMulti("101");
+  Run({{28, "JA3ABC", "599101AB1", "599", 0, "ﾏﾙﾁAB1は NEW です", 1}});
+}
+
+TEST_F(DomesticChecksTest, EntityAreasDatesMiyazakiAndTheUserList) {
+  host.WriteList("宮崎.md", "6011 Miyazakishi\r\n601 601Miya\r\n");
+  host.WriteList("user.md", "13* Tokyo\r\n");
+  host.settings.currentData.MultiUSERTEST = Utf8ToCp932(host.ListFolder() + "/user.md");
+  Run({
+      {122, "JA3ABC", "599", "599", 0, "NEW ﾏﾙﾁ3 です", 1},
+      {122, "JD1ABC", "599", "599", 0, "NEW ﾏﾙﾁJD1 です", 1},
+      {122, "DL1ABC", "599", "599", 0, "NEW ﾏﾙﾁEU です", 1},
+      {126, "JA1ABC", "5991231", "5990101", 0, "ﾏﾙﾁ31 は NEW です", 1},
+      {126, "JA1ABC", "5991301", "5990101", -1, "ﾏﾙﾁ1301が見つかりません", 0},
+      {130, "DL1ABC", "599999", "599601", -1, "県外局と海外局のQSOは無効", 0},
+      {130, "JA6ABC", "599699", "599601", -1, "不正なﾏﾙﾁ699もしくは県外局同士のQSOは無効", 0},
+      {130, "JA6ABC", "5996011", "599", 0, "ﾏﾙﾁ6011 Miyazakishiは NEW です", 1},
+      {131, "DL1ABC", "599999", "599KJ", -1, "県人局と海外局のQSOは無効", 0},
+      {131, "JA6ABC", "599699", "599KJ", -1, "不正なﾏﾙﾁ699です", 0},
+      {130, "JA6ABC", "599601KJ", "599", 0, "ﾏﾙﾁ 601Miyaは NEW です", 1},
+  });
+  Run({{14, "JA1ABC", "591301", "59", 0, "ﾏﾙﾁ13 Tokyoは NEW です", 1}}, kModeSSB);
+  // A worked area shows nothing new.
+  scoring.Worked().flags.zoneWorked[3] = 0;
+  Run({{122, "JA3ABC", "599", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, UserListWithPointsAndTheUecList) {
+  host.WriteList("user16.md", "12* Tokyo 3\r\n");
+  host.settings.currentData.MultiUSERTEST = Utf8ToCp932(host.ListFolder() + "/user16.md");
+  host.WriteList("電通大.md", "123 Chofu\r\n");
+  Run({
+      {16, "JA1ABC", "59912AB", "599", 0, "ﾏﾙﾁ12 Tokyoは NEW です", 1},
+      {16, "JA1ABC", "59934", "599", -1, "ﾏﾙﾁ34が見つかりません", 0},
+      {148, "JA1ABC", "599123H", "599", 0, "ﾏﾙﾁ123 Chofuは NEW です", 1},
+      {148, "JA1ABC", "599999H", "599", -1, "ﾏﾙﾁ999Hが見つかりません", 0},
+  });
+  scoring.Worked().list.AddWorkedMulti("12");
+  Run({{16, "JA1ABC", "59912XY", "599", 1, "old", 0}});
+}
+
+TEST_F(DomesticChecksTest, HighSchoolPhoneAfterCwOnTheBandStaysValid) {
+  CQsoData q;
+  q.SetCall("JA1ABC");
+  q.SetBand(kBand7);
+  q.SetMode(kModeCW);
+  host.log.push_back(q);
+  Run({{42, "JA1ABC", "5913C", "59", 1, "点数の高いモード(CW)でQSO済", 0}}, kModeSSB);
+  EXPECT_EQ(host.multiError, 1);
+  EXPECT_EQ(host.beeps, 1);
+}
+
+// Every domestic contest reaches a check of its own: none is left valid with nothing shown.
+TEST(DomesticCheckRows, EveryDomesticContestIsRoutedToABuiltCheck) {
+  struct Row { const char* name; std::initializer_list<int> contests; };
+  const Row rows[] = {
+      {"CheckMultiXpo", {3}}, {"CheckMultiJa0Vhf", {15, 99, 152, 216, 217}}, {"CheckMultiUserContest", {14}},
+      {"CheckMultiUserContestPoints", {16}}, {"CheckMultiHiroshimaWas", {20}}, {"CheckMultiKansaiVhfOld", {21}},
+      {"CheckMultiAllOsaka", {22}}, {"CheckMultiAllMie", {23, 136}}, {"CheckMultiFukuoka", {137}},
+      {"CheckMultiKagoshima", {140}}, {"CheckMultiUec", {148}}, {"CheckMultiJag", {198, 224, 233, 239}},
+      {"CheckMultiIwateSnowFestival", {201}}, {"CheckMultiOita", {218}}, {"CheckMultiAllAsahikawa", {220}},
+      {"CheckMultiA1ClubWeekly", {226}}, {"CheckMultiIwateWinter", {229}}, {"CheckMultiJagDigital", {232, 249}},
+      {"CheckMultiAllSaitama", {240}}, {"CheckMultiQrpSprintDigital", {243}}, {"CheckMultiUecVus", {246}},
+      {"CheckMultiAllOkayamaFt", {247}}, {"CheckMultiJlrsHinamatsuri", {248}}, {"CheckMultiNewcomerParty", {250}},
+      {"CheckMultiJlrsPartyClass", {254}}, {"CheckMultiNaraVuhf", {24}}, {"CheckMultiTokaiMarathon", {70}},
+      {"CheckMultiKyoto", {28, 29}}, {"CheckMultiAllJa0Hf", {26, 27}}, {"CheckMultiA1Club", {107, 128}},
+      {"CheckMultiHamlandSummer", {90, 104, 106}}, {"CheckMultiQrpOld", {122}}, {"CheckMultiShizuoka", {31}},
+      {"CheckMultiYamanashi", {101, 191}}, {"CheckMultiAichiExpo", {108, 116}}, {"CheckMultiHighSchool", {42}},
+      {"CheckMultiKansaiVus", {41}}, {"CheckMultiIburiHidaka", {105}},
+      {"CheckMultiAllYamaguchi", {82, 83, 102, 103, 134, 135, 202}}, {"CheckMultiMiyazaki", {130, 131}},
+      {"CheckMultiJlrsParty", {61, 62, 235}}, {"CheckMultiAllYokohama", {112, 113, 203}},
+      {"CheckMultiBirthday", {126}}, {"CheckMultiKagoshimaOld", {34}}, {"CheckMultiJlrsHina", {114}},
+      {"CheckMultiPcc", {132}}, {"CheckMultiKcwa", {25}}, {"CheckMultiAllChiba", {32, 94, 95, 109, 110}},
+      {"CheckMultiAllKanagawa", {33, 186}}, {"CheckMultiKcj", {57, 221}}, {"CheckMultiJa9Vu", {60, 173}},
+      {"CheckMultiIshikariShiribeshiOld", {76, 77}}, {"CheckMultiPlainNumber", {45, 46}},
+      {"CheckMultiTelecomDay", {111}}, {"CheckMultiCwChampionship", {117}}, {"CheckMultiTokyo", {13, 120}},
+  };
+  for (const Row& r : rows) {
+    for (int c : r.contests) {
+      EXPECT_STREQ(ExchangeCheckRowOf(c).name, r.name) << c;
+      EXPECT_NE(ExchangeCheckRowOf(c).fn, nullptr) << c;
+    }
+  }
 }
 
 }  // namespace
