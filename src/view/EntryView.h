@@ -120,6 +120,8 @@ class CEntryView : public IQsoListMenuTarget {
 
   // The window (nullptr detaches). Shows the current boxes, captions and the whole log.
   void AttachWindow(IEntryWindow* window);
+  // The multiplier box (299): the running contest's multiplier count text.
+  void ShowMultiCaption(const std::string& text) { window_->SetControlText(kCtlMultiBox, text); }
 
   // ---- state ----
   EntryState& State() { return state_; }

@@ -44,6 +44,10 @@ void ProgramMultiWindows::Bind(CEntryView* view, ScoringComponent* scoring, Chil
   windows_ = windows;
 }
 
+void ProgramMultiWindows::MultiCaptionDispatch(BandCode band) {
+  if (scoring_ && view_) view_->ShowMultiCaption(scoring_->MultiCaptionDispatch(band));
+}
+
 void ProgramMultiWindows::OnShowMultiWindow() {
   if (windows_) windows_->Open(ChildWindowId::kMulti);
   else ShowMultiWindows();

@@ -61,7 +61,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void RefocusCurrentBox() override;
 
   // ---- IMultiWindows ----
-  void MultiCaptionDispatch(BandCode) override {}
+  // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
+  void MultiCaptionDispatch(BandCode band) override;
   void RefreshAllWindows() override { slots_.RefreshAllWindows(); }
   void OnViewPoints(bool) override {}
   // The other-band window's slot (OtherBandWindowShown).

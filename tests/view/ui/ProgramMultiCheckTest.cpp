@@ -66,6 +66,8 @@ TEST_F(ProgramMultiCheck, AllJaPowerLetterAndUnknownNumberAskBeforeLogging) {
   EXPECT_EQ(MultiStatus(), "NEWﾏﾙﾁ13 W25です");
   EXPECT_EQ(program->View().MultiError(), 0);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  // The logged prefecture is registered: the multiplier box counts it.
+  EXPECT_EQ(program->Form().findChild<QLineEdit*>("ctl299")->text().toStdString(), "1ﾏﾙﾁ");
 
   box.Clear();
   box.Answer(IDYES);

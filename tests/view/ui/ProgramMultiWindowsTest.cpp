@@ -64,16 +64,17 @@ TEST_F(ProgramMultiWindowsTest, WindowsWantedAtTheLastEndOpenAtStartAndShowALogg
   EXPECT_EQ(m.cells[1].colour, CellColour::kWorked);
   EXPECT_EQ(m.cells[0].colour, CellColour::kNormal);
 
-  // A logged QSO repaints it.
+  // A logged QSO with a new multiplier registers it and repaints the window.
   PaintCounter paints;
   w->installEventFilter(&paints);
   QApplication::processEvents();
   paints.count = 0;
   program->View().FocusCallBox();
-  LogQso("JA3ABC", "59902");
+  LogQso("JA3ABC", "59903");
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   QApplication::processEvents();
   EXPECT_GT(paints.count, 0);
+  EXPECT_EQ(w->CurrentModel().cells[2].colour, CellColour::kWorked);
   w->removeEventFilter(&paints);
 
   ASSERT_TRUE(program->Frame().close());
