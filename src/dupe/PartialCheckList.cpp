@@ -11,6 +11,7 @@
 #include "dupe/EntityCallMatch.h"
 #include "dupe/QsoCacheKey.h"
 #include "platform/Cp932.h"
+#include "platform/LargeBlocks.h"
 
 namespace qbx {
 namespace {
@@ -174,6 +175,7 @@ class PairTable {
       : old_(old), added_(added) {
     std::size_t size = 16;
     while (size < expected * 2) size <<= 1;
+    ReserveLarge(slots_, size);
     slots_.assign(size, Slot{0, 0});
   }
   // True when the pair was listed already; otherwise it is listed now under the id.
@@ -296,8 +298,8 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
   const PartialEntries& old = newList ? empty : *entries_;
   const std::size_t room = kPartialCapacity - std::min(old.size(), kPartialCapacity);
   std::vector<TextLine> lines;
-  lines.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
-                                      room));
+  ReserveLarge(lines, std::min<std::size_t>(
+                         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1, room));
   std::optional<PairTable> listed;
   if (sameDatDel) {
     listed.emplace(old, lines, old.size() + lines.capacity());
@@ -322,14 +324,15 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
   listed.reset();
 
   const std::size_t n = lines.size();
-  std::vector<CallKey> keys(n);
+  std::vector<CallKey> keys;
+  ReserveLarge(keys, n);
   for (std::size_t i = 0; i < n; ++i) {
-    keys[i] = CallKey::Of(lines[i].Call(), static_cast<std::uint32_t>(sameDatDel ? i : n - 1 - i));
+    keys.push_back(CallKey::Of(lines[i].Call(), static_cast<std::uint32_t>(sameDatDel ? i : n - 1 - i)));
   }
   if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
 
   PartialEntries merged;
-  merged.reserve(old.size() + n);
+  ReserveLarge(merged, old.size() + n);
   auto oldAt = old.begin();
   for (const CallKey& key : keys) {
     const TextLine& line = lines[sameDatDel ? key.order : n - 1 - key.order];
