@@ -178,9 +178,17 @@ class PairTable {
     ReserveLarge(slots_, size);
     slots_.assign(size, Slot{0, 0});
   }
+  // The pair's hash, with its first slot fetched ahead of the check that needs it.
+  std::uint64_t HashAndFetch(std::string_view call, std::string_view exchange) const {
+    const std::uint64_t h = Hash(call, exchange);
+    __builtin_prefetch(&slots_[static_cast<std::size_t>(h) & (slots_.size() - 1)]);
+    return h;
+  }
   // True when the pair was listed already; otherwise it is listed now under the id.
   bool InsertOrFound(std::string_view call, std::string_view exchange, std::uint32_t id) {
-    const std::uint64_t h = Hash(call, exchange);
+    return InsertOrFound(call, exchange, Hash(call, exchange), id);
+  }
+  bool InsertOrFound(std::string_view call, std::string_view exchange, std::uint64_t h, std::uint32_t id) {
     const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
@@ -307,20 +315,46 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
       listed->InsertOrFound(old[i].call, old[i].exchange, static_cast<std::uint32_t>(i));
     }
   }
+  // A line is checked against the listed pairs a few lines after it was split, so the
+  // table's slot for it is already fetched; the lines are still taken in file order.
+  constexpr std::size_t kAhead = 8;
+  struct Pending {
+    PartialLineParts parts;
+    std::uint64_t hash;
+  };
+  std::array<Pending, kAhead> pending;
+  std::size_t pendingFirst = 0, pendingCount = 0;
+  bool full = false;
+  auto take = [&](const Pending& p) {
+    if (lines.size() >= room) {
+      full = true;
+      return;
+    }
+    if (listed && listed->InsertOrFound(p.parts.call, p.parts.exchange, p.hash,
+                                        static_cast<std::uint32_t>(old.size() + lines.size()))) {
+      return;
+    }
+    lines.push_back({p.parts.call.data(), p.parts.exchange.data(), p.parts.remark.data(),
+                     static_cast<std::uint8_t>(p.parts.call.size()),
+                     static_cast<std::uint8_t>(p.parts.exchange.size()),
+                     static_cast<std::uint8_t>(p.parts.remark.size())});
+  };
+  auto takeFirst = [&]() {
+    take(pending[pendingFirst]);
+    pendingFirst = (pendingFirst + 1) % kAhead;
+    --pendingCount;
+  };
   PartialLineParts parts;
   ForEachLine(text, [&](std::string_view line) {
-    if (lines.size() >= room) return false;
+    if (full) return false;
     if (!SplitPartialLine(line, parts)) return true;
-    if (listed && listed->InsertOrFound(parts.call, parts.exchange,
-                                        static_cast<std::uint32_t>(old.size() + lines.size()))) {
-      return true;
-    }
-    lines.push_back({parts.call.data(), parts.exchange.data(), parts.remark.data(),
-                     static_cast<std::uint8_t>(parts.call.size()),
-                     static_cast<std::uint8_t>(parts.exchange.size()),
-                     static_cast<std::uint8_t>(parts.remark.size())});
+    const std::uint64_t hash = listed ? listed->HashAndFetch(parts.call, parts.exchange) : 0;
+    if (pendingCount == kAhead) takeFirst();
+    pending[(pendingFirst + pendingCount) % kAhead] = {parts, hash};
+    ++pendingCount;
     return true;
   });
+  while (pendingCount > 0 && !full) takeFirst();
   listed.reset();
 
   const std::size_t n = lines.size();
@@ -334,8 +368,16 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
   PartialEntries merged;
   ReserveLarge(merged, old.size() + n);
   auto oldAt = old.begin();
-  for (const CallKey& key : keys) {
-    const TextLine& line = lines[sameDatDel ? key.order : n - 1 - key.order];
+  auto lineOf = [&](const CallKey& key) -> const TextLine& {
+    return lines[sameDatDel ? key.order : n - 1 - key.order];
+  };
+  // The lines are read in call order, all over the text: each one and its exchange are
+  // fetched a few entries ahead.
+  constexpr std::size_t kLineAhead = 16, kTextAhead = 8;
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k + kLineAhead < n) __builtin_prefetch(&lineOf(keys[k + kLineAhead]));
+    if (k + kTextAhead < n) __builtin_prefetch(lineOf(keys[k + kTextAhead]).exchange);
+    const TextLine& line = lineOf(keys[k]);
     const std::string_view call = line.Call();
     // With sameDatDel the old entries of a call go first, without it the new ones.
     while (oldAt != old.end() && (sameDatDel ? std::string_view(oldAt->call) <= call
