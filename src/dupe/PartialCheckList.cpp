@@ -295,6 +295,34 @@ void SortByCall(PartialEntries& entries) {
   }
 }
 
+// Sorts the keys (all different). Files are often sorted but for a few lines: those lines
+// are taken out, sorted on their own and merged back.
+void SortKeys(std::vector<CallKey>& keys) {
+  std::size_t stray = 0;
+  for (std::size_t i = 1, top = 0; i < keys.size(); ++i) {
+    if (keys[i] < keys[top]) {
+      ++stray;
+    } else {
+      top = i;
+    }
+  }
+  if (stray == 0) return;
+  if (stray > keys.size() / 8) return std::sort(keys.begin(), keys.end());
+  std::vector<CallKey> strays;
+  strays.reserve(stray);
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i] < keys[kept - 1]) {
+      strays.push_back(keys[i]);
+    } else {
+      keys[kept++] = keys[i];
+    }
+  }
+  std::sort(strays.begin(), strays.end());
+  std::copy(strays.begin(), strays.end(), keys.begin() + static_cast<std::ptrdiff_t>(kept));
+  std::inplace_merge(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(kept), keys.end());
+}
+
 }  // namespace
 
 // The result equals inserting the lines one at a time into the sorted list: the new lines are
@@ -363,7 +391,7 @@ void PartialCheckList::LoadText(std::string_view text, bool newList, bool sameDa
   for (std::size_t i = 0; i < n; ++i) {
     keys.push_back(CallKey::Of(lines[i].Call(), static_cast<std::uint32_t>(sameDatDel ? i : n - 1 - i)));
   }
-  if (!std::is_sorted(keys.begin(), keys.end())) std::sort(keys.begin(), keys.end());
+  SortKeys(keys);
 
   PartialEntries merged;
   ReserveLarge(merged, old.size() + n);
