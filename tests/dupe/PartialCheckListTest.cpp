@@ -215,6 +215,32 @@ TEST(PartialCheckList, RandomFilesLoadAsTheOneAtATimeInsertion) {
   }
 }
 
+// Files sorted but for a few lines out of place, in both modes.
+TEST(PartialCheckList, NearlySortedFilesLoadAsTheOneAtATimeInsertion) {
+  std::mt19937 rng(85456);
+  for (int round = 0; round < 40; ++round) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 200; ++i) {
+      lines.push_back("JA" + std::to_string(1000 + i / 2 * 3) + " " + std::to_string(10 + rng() % 3));
+    }
+    for (int moves = static_cast<int>(rng() % 6); moves > 0; --moves) {
+      const std::size_t from = rng() % lines.size(), to = rng() % lines.size();
+      std::string moved = lines[from];
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from));
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(to), moved);
+    }
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    for (const bool sameDatDel : {true, false}) {
+      PartialCheckList list;
+      PartialEntries reference;
+      list.LoadText(text, true, sameDatDel);
+      InsertOneAtATime(reference, text, true, sameDatDel);
+      ASSERT_EQ(list.entries(), reference) << "round " << round << " sameDatDel " << sameDatDel;
+    }
+  }
+}
+
 TEST(PartialCheckList, TheCapacityStopsTheLoad) {
   PartialEntries nearlyFull;
   nearlyFull.reserve(kPartialCapacity);
