@@ -100,6 +100,8 @@ bool TimeOf(const Collected& c, TimeFields& f) {
     if (t.size() >= 5) f.second = Digits(t.substr(4, 2));
   }
   if (f.second < 0 || f.second > 60) f.second = 0, ok = false;
+  // An hour or minute out of range would move the QSO to another time: a bad record too.
+  if (f.hour > 23 || f.minute > 59) ok = false;
   return ok;
 }
 

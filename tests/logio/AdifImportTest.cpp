@@ -79,12 +79,14 @@ TEST(AdifImport, RecordTable) {
        Utc(2024, 1, 1, 9, 30, 0), -1},
       {"TIME_ON before QSO_DATE", "<TIME_ON:6>235959<CALL:6>JA1ABC<QSO_DATE:8>20241231<EOR>", {}, 1, false, "", "",
        "", Utc(2024, 12, 31, 23, 59, 59), -1},
-      {"TIME_ON too short", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>", {}, 0, true},
-      {"month 13", "<CALL:6>JA1ABC<QSO_DATE:8>20241301<TIME_ON:4>0930<EOR>", {}, 0, true},
-      {"seconds 75", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:6>093075<EOR>", {}, 0, true},
-      {"no QSO_DATE", "<CALL:6>JA1ABC<TIME_ON:4>0930<EOR>", {}, 0, true},
-      {"no CALL", "<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>", {}, 0, false},
-      {"no EOR", kHead, {}, 0, false},
+      {"TIME_ON too short", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"month 13", "<CALL:6>JA1ABC<QSO_DATE:8>20241301<TIME_ON:4>0930<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"hour 25", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>2530<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"minute 60", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>1260<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"seconds 75", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:6>093075<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"no QSO_DATE", "<CALL:6>JA1ABC<TIME_ON:4>0930<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"no CALL", "<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>", {}, 0, false, "", "", "", 0, -1},
+      {"no EOR", kHead, {}, 0, false, "", "", "", 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,14 +99,20 @@ TEST(AdifImport, RecordTable) {
     EXPECT_EQ(ParseAdifRecord(c.text, q, o, op, box, stop), c.taken);
     EXPECT_FALSE(stop);
     EXPECT_EQ(box.asked.size(), c.box ? 1u : 0u);
-    if (c.box) EXPECT_EQ(box.asked[0], c.text);
+    if (c.box) {
+      EXPECT_EQ(box.asked[0], c.text);
+    }
     if (c.taken != 1) continue;
     EXPECT_STREQ(q.GetCall(), "JA1ABC");
     EXPECT_STREQ(q.GetSent(), c.sent);
     EXPECT_STREQ(q.GetRcvd(), c.rcvd);
     EXPECT_STREQ(q.GetRemarks(), c.remarks);
-    if (c.time != 0) EXPECT_EQ(q.GetTime(), c.time);
-    if (c.band >= 0) EXPECT_EQ(q.GetBand(), c.band);
+    if (c.time != 0) {
+      EXPECT_EQ(q.GetTime(), c.time);
+    }
+    if (c.band >= 0) {
+      EXPECT_EQ(q.GetBand(), c.band);
+    }
   }
 }
 
