@@ -47,6 +47,7 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportJarlOrZlog: ImportJarlOrZlogText(); return true;
     case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
     case logio_cmd::kAdifExport: WriteAdif(); return true;
+    case logio_cmd::kImportAdif: ImportAdif(); return true;
     default: return false;
   }
 }
@@ -242,6 +243,39 @@ void LogIO::WriteAdif() {
   command.RunExport(&step, [&]() -> std::optional<std::string> {
     return AdifText(c_.doc.GetQsoList(), options, contest, LoadAdifFrequencies(c_.ini));
   });
+}
+
+void LogIO::ImportAdif() {
+  if (!adifImportDialog_) return;
+  FileCommand command(env_, {"InAdif", J("読み込むadi形式ファイルを指定してください"),
+                             "ADI Log Files(*.adi)|*.adi|All Files(*.*)|*.*||", "adi", "34"});
+  GoOnBox goOn;
+  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  RunReplacingImport(
+      command, c_.doc,
+      [&](std::string_view bytes, QsoList& out) {
+        AdifImportOptions o;
+        o.rcvdSource = ReadIntSetting(c_.ini, "ADIFin", "Mynum");
+        o.sentSource = ReadIntSetting(c_.ini, "ADIFin", "Urnum");
+        o.dropLetter = ReadIntSetting(c_.ini, "ADIFin", "DelPWR");
+        o.dropComment = ReadIntSetting(c_.ini, "ADIFin", "Delcom");
+        if (!adifImportDialog_->Run(ReadAdifSample(bytes), o)) return false;
+        WriteIntSetting(c_.ini, "ADIFin", "Mynum", o.rcvdSource);
+        WriteIntSetting(c_.ini, "ADIFin", "Urnum", o.sentSource);
+        WriteIntSetting(c_.ini, "ADIFin", "DelPWR", o.dropLetter);
+        WriteIntSetting(c_.ini, "ADIFin", "Delcom", o.dropComment);
+        o.fixedSent = CutCp932(o.fixedSent, 30);
+        o.contest = text_.contest ? text_.contest() : 0;
+        o.freqDigits = ReadIntSetting(c_.ini, "ADIFin", "WSJTX_fdigit");
+        AdifOperatorChoice op;
+        op.ask = [this] { return adifImportDialog_->AskTakeOperator(); };
+        bool added = false;
+        op.addToClubList = [&](const std::string& name) { added = AddOperatorToClubList(c_.ini, name) || added; };
+        ParseAdifFile(bytes, o, op, box, out);
+        if (added && text_.refillOperators) text_.refillOperators();
+        return true;
+      },
+      AdifImportedLogPath);
 }
 
 }  // namespace qbx

@@ -9,6 +9,7 @@
 
 #include "contest/ContestCatalogue.h"
 #include "logio/AdifExport.h"
+#include "logio/AdifImport.h"
 #include "logio/CabrilloCommand.h"
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
@@ -63,6 +64,10 @@ class LogIO : public ILogIO {
   // The ADIF file ("fileが開けません40"); nothing until the dialog is linked.
   void WriteAdif();
   void SetAdifDialog(IAdifDialog* dialog) { adifDialog_ = dialog; }
+  // The ADIF file as the log ("fileが開けません34"): the options dialog comes before the log
+  // is touched, so Cancel leaves it as it was; nothing until the dialog is linked.
+  void ImportAdif();
+  void SetAdifImportDialog(IAdifImportDialog* dialog) { adifImportDialog_ = dialog; }
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).
@@ -93,6 +98,7 @@ class LogIO : public ILogIO {
   TextLogLinks text_;
   MergeLinks merge_;
   IAdifDialog* adifDialog_ = nullptr;
+  IAdifImportDialog* adifImportDialog_ = nullptr;
 };
 
 }  // namespace qbx

@@ -19,4 +19,5 @@ inline constexpr int kImportOldLog = 32774;        // "旧ﾊﾞｰｼﾞｮﾝ�
 inline constexpr int kImportJarlOrZlog = 32947;    // "JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"
 inline constexpr int kImportZlogAll = 33008;       // "zLog all形式ﾛｸﾞﾌｧｲﾙを開く"
 inline constexpr int kAdifExport = 32826;          // the ADIF file
+inline constexpr int kImportAdif = 33119;          // "adifファイルを開く"
 }  // namespace qbx::logio_cmd

@@ -821,6 +821,11 @@ void AddClusterSettings(Builder& b) {
   INT(WSJTX_RST_sel, 1);
   INT(WSJTX_fdigit, 0);
   INT(WSJTX_OPin, 0);
+  // The ADIF import's exchange sources and its two checks, read and written by the import.
+  b.Int("Mynum", 0, nullptr);
+  b.Int("Urnum", 0, nullptr);
+  b.Int("DelPWR", 0, nullptr);
+  b.Int("Delcom", 0, nullptr);
 #undef S
 }
 

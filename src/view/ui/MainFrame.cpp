@@ -147,6 +147,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, logio_cmd::kImportOldLog, U("旧ﾊﾞｰｼﾞｮﾝﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportJarlOrZlog, U("JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
+  AddMenuCommand(output, logio_cmd::kImportAdif, U("adifファイルを開く"));
   AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));

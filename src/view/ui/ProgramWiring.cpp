@@ -2,6 +2,7 @@
 
 #include "logio/LogCabrilloScoring.h"
 #include "logio/ui/AdifDialogs.h"
+#include "logio/ui/AdifImportDialog.h"
 #include "logio/ui/DlgGabrillo.h"
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
@@ -465,6 +466,8 @@ void QuelbrixProgram::WireLogExports() {
                            [this] { return LocalFields(clock_.NowUtc()).year; }});
   adifDialog_ = std::make_unique<QtAdifDialog>(ini_, box_, form_);
   logio_->SetAdifDialog(adifDialog_.get());
+  adifImportDialog_ = std::make_unique<QtAdifImportDialog>(box_, form_);
+  logio_->SetAdifImportDialog(adifImportDialog_.get());
   logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
 }
 

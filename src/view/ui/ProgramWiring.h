@@ -190,6 +190,7 @@ class QuelbrixProgram {
   std::unique_ptr<ITextLogDialogs> textLogDialogs_;
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   std::unique_ptr<IAdifDialog> adifDialog_;
+  std::unique_ptr<IAdifImportDialog> adifImportDialog_;
   // Printing: the print path, its dialogs and the print loop.
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;

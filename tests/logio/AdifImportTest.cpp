@@ -1,0 +1,259 @@
+// ADIF records into QSOs: where each exchange is found, the remark built from the comment,
+// frequency, grid and QSL message, the checks of date and time at EOR, and files read
+// whatever their line layout, with nothing from the header and no record lost.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoData.h"
+#include "logio/AdifImport.h"
+#include "logio/AdifWriter.h"
+#include "logio/ReplacingImport.h"
+#include "support/TestTime.h"
+
+namespace qbx {
+namespace {
+
+class ScriptedBox : public ITxtFileErrorBox {
+ public:
+  std::deque<bool> answers;
+  std::vector<std::string> asked;
+  bool AskContinue(const std::string& line) override {
+    asked.push_back(line);
+    if (answers.empty()) return true;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+};
+
+std::int64_t Utc(int y, int mo, int d, int h, int mi, int s) { return test::UtcAt(y, mo, d, h, mi) + s; }
+
+const std::string kHead = "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:6>093000";
+
+TEST(AdifImport, RecordTable) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::function<void(AdifImportOptions&)> set;
+    int taken;
+    bool box;
+    const char* sent;
+    const char* rcvd;
+    const char* remarks;
+    std::int64_t time;  // 0: not checked
+    int band;           // -1: not checked
+  } cases[] = {
+      {"lower-case names", "<call:6>JA1ABC<qso_date:8>20240101<time_on:4>0930<eor>", {}, 1, false, "", "", "",
+       Utc(2024, 1, 1, 9, 30, 0), 6},
+      {"FREQ with a type letter, 3 decimals", kHead + "<FREQ:6:N>14.074<EOR>",
+       [](AdifImportOptions& o) { o.freqDigits = 4; }, 1, false, "", "", " 14.074MHz ", 0, kBand14},
+      {"FREQ as written", kHead + "<FREQ:6>7.0125<EOR>", {}, 1, false, "", "", " 7.0125MHz ", 0, kBand7},
+      {"BAND without FREQ", kHead + "<BAND:3>20m<EOR>", {}, 1, false, "", "", "", 0, kBand14},
+      {"SRX and SRX_STRING", kHead + "<RST_RCVD:2>59<SRX:2>12<SRX_STRING:1>M<EOR>", {}, 1, false, "", "5912M", "",
+       0, -1},
+      {"power letter dropped", kHead + "<RST_RCVD:2>59<SRX:2>12<SRX_STRING:1>M<EOR>",
+       [](AdifImportOptions& o) { o.dropLetter = 1; }, 1, false, "", "5912", "", 0, -1},
+      {"RST swap", kHead + "<RST_SENT:3>579<RST_RCVD:3>559<SRX:3>100<STX:3>200<EOR>",
+       [](AdifImportOptions& o) { o.rstSwap = 1; }, 1, false, "559100", "579200", "", 0, -1},
+      {"contest 242 without grid", kHead + "<RST_RCVD:3>-05<EOR>", [](AdifImportOptions& o) { o.contest = 242; },
+       1, false, "", "-05ZZ00", "", 0, -1},
+      {"contest 242 grids", kHead + "<GRIDSQUARE:6>fn31pr<MY_GRIDSQUARE:6>PM95EQ<EOR>",
+       [](AdifImportOptions& o) { o.contest = 242; }, 1, false, "PM95", "fn31", "", 0, -1},
+      {"contest 133 takes STATE", kHead + "<RST_RCVD:3>599<STATE:2>CA<EOR>",
+       [](AdifImportOptions& o) { o.contest = 133; }, 1, false, "", "599CA", "", 0, -1},
+      {"comment, fixed text, grid and QSL message",
+       kHead + "<RST_SENT:3>599<COMMENT:4>TOKY<GRIDSQUARE:4>pm95<QSLMSG:7>TNX\r\n73<EOR>",
+       [](AdifImportOptions& o) { o.sentSource = 2; o.fixedSent = "25M"; o.rcvdSource = 2; }, 1, false, "59925M",
+       "TOKY", "TOKY PM95 TNX  73", 0, -1},
+      {"comment left out", kHead + "<COMMENT:4>TOKY<QSLMSG:3>TNX<GRIDSQUARE:4>PM95<EOR>",
+       [](AdifImportOptions& o) { o.dropComment = 1; }, 1, false, "", "", "PM95", 0, -1},
+      {"grid sources", kHead + "<RST_SENT:3>599<GRIDSQUARE:4>FN31<MY_GRIDSQUARE:6>PM95EQ<EOR>",
+       [](AdifImportOptions& o) { o.sentSource = 3; o.rcvdSource = 3; }, 1, false, "PM95", "FN31", "FN31", 0, -1},
+      {"TIME_ON of three digits", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:3>930<EOR>", {}, 1, false, "", "", "",
+       Utc(2024, 1, 1, 9, 30, 0), -1},
+      {"TIME_ON before QSO_DATE", "<TIME_ON:6>235959<CALL:6>JA1ABC<QSO_DATE:8>20241231<EOR>", {}, 1, false, "", "",
+       "", Utc(2024, 12, 31, 23, 59, 59), -1},
+      {"TIME_ON too short", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"month 13", "<CALL:6>JA1ABC<QSO_DATE:8>20241301<TIME_ON:4>0930<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"hour 25", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>2530<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"minute 60", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>1260<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"seconds 75", "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:6>093075<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"no QSO_DATE", "<CALL:6>JA1ABC<TIME_ON:4>0930<EOR>", {}, 0, true, "", "", "", 0, -1},
+      {"no CALL", "<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>", {}, 0, false, "", "", "", 0, -1},
+      {"no EOR", kHead, {}, 0, false, "", "", "", 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdifImportOptions o;
+    if (c.set) c.set(o);
+    AdifOperatorChoice op;
+    ScriptedBox box;
+    CQsoData q;
+    bool stop = true;
+    EXPECT_EQ(ParseAdifRecord(c.text, q, o, op, box, stop), c.taken);
+    EXPECT_FALSE(stop);
+    EXPECT_EQ(box.asked.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(box.asked[0], c.text);
+    }
+    if (c.taken != 1) continue;
+    EXPECT_STREQ(q.GetCall(), "JA1ABC");
+    EXPECT_STREQ(q.GetSent(), c.sent);
+    EXPECT_STREQ(q.GetRcvd(), c.rcvd);
+    EXPECT_STREQ(q.GetRemarks(), c.remarks);
+    if (c.time != 0) {
+      EXPECT_EQ(q.GetTime(), c.time);
+    }
+    if (c.band >= 0) {
+      EXPECT_EQ(q.GetBand(), c.band);
+    }
+  }
+}
+
+std::vector<std::string> Calls(const QsoList& log) {
+  std::vector<std::string> calls;
+  for (const CQsoData& q : log) calls.emplace_back(q.GetCall());
+  return calls;
+}
+
+QsoList Import(const std::string& text, ScriptedBox& box) {
+  AdifImportOptions o;
+  AdifOperatorChoice op;
+  QsoList out;
+  ParseAdifFile(text, o, op, box, out);
+  return out;
+}
+
+std::string Rec(const std::string& call, const std::string& extra = "") {
+  return "<CALL:" + std::to_string(call.size()) + ">" + call + "<QSO_DATE:8>20240101<TIME_ON:4>0930" + extra + "<EOR>";
+}
+
+TEST(AdifImport, FilesWhateverTheirLineLayout) {
+  using V = std::vector<std::string>;
+  const std::string longComment(2900, 'x');
+  struct Case {
+    const char* name;
+    std::string text;
+    V calls;
+  } cases[] = {
+      {"one field a line",
+       "<CALL:6>JA1ABC\r\n<QSO_DATE:8>20240101\r\n<TIME_ON:4>0930\r\n<MODE:2>CW\r\n<BAND:3>40m\r\n<FREQ:5>7.012\r\n"
+       "<RST_SENT:3>599\r\n<RST_RCVD:3>599\r\n<SRX:3>100\r\n<STX:3>200\r\n<OPERATOR:4>TARO\r\n<EOR>\r\n",
+       {"JA1ABC"}},
+      {"three records on a line", Rec("JA1A") + Rec("JA2B") + Rec("JA3C") + "\n", {"JA1A", "JA2B", "JA3C"}},
+      {"a record of 3000 bytes", Rec("JA1A", "<COMMENT:2900>" + longComment) + "\r\n" + Rec("JA2B"), {"JA1A", "JA2B"}},
+      {"a QSL message with CR LF", Rec("JA1A", "<QSLMSG:7>TNX\r\n73 ") + Rec("JA2B"), {"JA1A", "JA2B"}},
+      {"header on one line", "free text <PROGRAMID:3>XYZ<CALL:4>HEAD<EOH>" + Rec("JA1A") + "\n" + Rec("JA2B"),
+       {"JA1A", "JA2B"}},
+      {"header lines, records after EOH",
+       "Made by hand <ADIF_VER:5>3.0.8\r\n<EOH>\r\n" + Rec("JA1A") + "\r\n", {"JA1A"}},
+      {"LF line ends, no newline at the end", Rec("JA1A") + "\n" + Rec("JA2B"), {"JA1A", "JA2B"}},
+      {"last record cut short", Rec("JA1A") + "\n<CALL:4>JA2B<QSO_DATE:8>2024", {"JA1A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedBox box;
+    const QsoList log = Import(c.text, box);
+    EXPECT_EQ(Calls(log), c.calls);
+    EXPECT_TRUE(box.asked.empty());
+  }
+  ScriptedBox box;
+  const QsoList log = Import(Rec("JA1A", "<COMMENT:2900>" + longComment), box);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(std::string(log.front().GetRemarks()), std::string(49, 'x'));
+}
+
+TEST(AdifImport, StopInTheBadRecordBoxKeepsWhatWasTaken) {
+  const std::string text = Rec("JA1A") + "\n<CALL:4>JA2B<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA3C") + "\n" +
+                           "<CALL:4>JA4D<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA5E");
+  ScriptedBox goOn;
+  EXPECT_EQ(Calls(Import(text, goOn)), (std::vector<std::string>{"JA1A", "JA3C", "JA5E"}));
+  EXPECT_EQ(goOn.asked.size(), 2u);
+  ScriptedBox stop;
+  stop.answers = {true, false};
+  EXPECT_EQ(Calls(Import(text, stop)), (std::vector<std::string>{"JA1A", "JA3C"}));
+}
+
+TEST(AdifImport, OperatorQuestionAskedOnce) {
+  const std::string text = Rec("JA1A", "<OPERATOR:4>TARO") + Rec("JA2B", "<OPERATOR:4>HANA") + Rec("JA3C");
+  for (bool yes : {true, false}) {
+    SCOPED_TRACE(yes);
+    int asked = 0;
+    std::vector<std::string> added;
+    AdifOperatorChoice op;
+    op.ask = [&] { ++asked; return yes; };
+    op.addToClubList = [&](const std::string& name) { added.push_back(name); };
+    ScriptedBox box;
+    QsoList out;
+    ParseAdifFile(text, AdifImportOptions{}, op, box, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(asked, 1);
+    EXPECT_STREQ(out.front().GetOperator(), yes ? "TARO" : "");
+    EXPECT_EQ(added, yes ? (std::vector<std::string>{"TARO", "HANA"}) : std::vector<std::string>{});
+  }
+}
+
+CQsoData Qso(const char* call, ModeCode mode, BandCode band, std::int64_t time, const char* sent, const char* rcvd,
+             const char* remarks, const char* op) {
+  CQsoData q;
+  q.SetCall(call);
+  q.SetMode(mode);
+  q.SetBand(band);
+  q.SetTime(time);
+  q.SetSent(sent);
+  q.SetRcvd(rcvd);
+  q.SetRemarks(remarks);
+  q.SetOperator(op);
+  return q;
+}
+
+TEST(AdifImport, RoundTripThroughTheWriter) {
+  QsoList log;
+  log.push_back(Qso("JA1ABC", kModeCW, kBand7, Utc(2024, 1, 1, 23, 30, 7), "599100", "599200", " 7.0125MHz", "TARO"));
+  log.push_back(Qso("JR2XYZ", kModeSSB, kBand14, Utc(2024, 1, 2, 0, 15, 0), "5910M", "5913M", "", "HANA"));
+  log.push_back(Qso("JA3AAA", kModeFT4, kBand14, Utc(2024, 1, 2, 0, 30, 59), "-10", "-05", " 14.080MHz", "TARO"));
+  AdifOptions w;
+  w.comment = true;
+  w.op = true;
+  AdifFrequencyTable freqs;
+  const std::string text = AdifText(log, w, 0, freqs);
+  AdifOperatorChoice op;
+  op.ask = [] { return true; };
+  ScriptedBox box;
+  QsoList back;
+  ParseAdifFile(text, AdifImportOptions{}, op, box, back);
+  ASSERT_EQ(back.size(), log.size());
+  auto b = back.begin();
+  for (const CQsoData& q : log) {
+    SCOPED_TRACE(q.GetCall());
+    EXPECT_STREQ(b->GetCall(), q.GetCall());
+    EXPECT_EQ(b->GetTime(), q.GetTime());
+    EXPECT_EQ(b->GetBand(), q.GetBand());
+    EXPECT_EQ(b->GetMode(), q.GetMode());
+    EXPECT_STREQ(b->GetSent(), q.GetSent());
+    EXPECT_STREQ(b->GetRcvd(), q.GetRcvd());
+    EXPECT_STREQ(b->GetOperator(), q.GetOperator());
+    EXPECT_STREQ(b->GetRemarks(), q.GetRemarks());
+    ++b;
+  }
+}
+
+TEST(AdifImport, LogNameTakesTheLogExtension) {
+  const char* cases[][2] = {
+      {"/home/op/x.adi", "/home/op/x.LG8"},
+      {"/home/op/x.adif", "/home/op/x.LG8"},
+      {"/home/op/x", "/home/op/x.LG8"},
+      {"/home/op.d/x", "/home/op.d/x.LG8"},
+      {"/home/op/a.b.adi", "/home/op/a.b.LG8"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AdifImportedLogPath(c[0]), c[1]) << c[0];
+}
+
+}  // namespace
+}  // namespace qbx
