@@ -250,16 +250,15 @@ TEST_F(BandRecountTest, BandSplitsAreTheSameOnLoggingAndInTheTally) {
 TEST_F(BandRecountTest, TallyShapes) {
   // All-log registration: the zero-point QSO of another band is handed over, only the band's
   // counted QSOs score.
-  host.contestNo = 10;
-  Record("RegisterMultiWpx");
-  points["RegisterMultiWpx"] = 4;
+  host.contestNo = 187;
+  Record("RegisterMultiDigiFest");
+  points["RegisterMultiDigiFest"] = 4;
   Add("K1ABC", kBand14, kModeCW, "5991", 1);
   Add("K2ABC", kBand7, kModeCW, "5992");
   Add("K3ABC", kBand7, kModeCW, "5993", 1);
   scoring.RecalcBandPoints(kBand7);
   ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0].call, "K1ABC");
-  EXPECT_EQ(calls[0].band, kBand14);
+  EXPECT_EQ(calls[0].rcvd, "5991");  // K1ABC's, on 14 MHz with mark 1
   EXPECT_EQ(Other(kBand7), 4);
 
   // All bands, counted QSOs only.
@@ -505,6 +504,28 @@ TEST_F(BandRecountTest, WelcomePartyMarksQsosBetweenTwoWStationsOnce) {
   EXPECT_EQ(Other(kBand7), 8);
   scoring.RecalcBandPoints(kBand7);
   EXPECT_EQ(host.marksReported, 1);
+}
+
+// The WPX contests take their prefixes from the counted QSOs of every band only: a dupe, a
+// QSO with a failed serial (both mark 1) and a QSO the output limit leaves out bring none.
+TEST_F(BandRecountTest, WpxPrefixesComeFromCountedQsosOnly) {
+  Record("RegisterMultiWpx");
+  points["RegisterMultiWpx"] = 3;
+  Add("K1ABC", kBand14, kModeCW, "599001");
+  Add("K1ABC", kBand14, kModeCW, "599002", 1);
+  Add("VP2E/W1AW", kBand14, kModeCW, "599ABC", 1);
+  Add("DL1ABC", kBand7, kModeCW, "599003");
+  for (int contest : {10, 68, 86, 193}) {
+    host.contestNo = contest;
+    for (int round = 0; round < 2; ++round) {
+      calls.clear();
+      scoring.RecalcBandPoints(kBand14);
+      std::vector<std::string> seen;
+      for (const Call& c : calls) seen.push_back(c.call);
+      EXPECT_EQ(seen, (std::vector<std::string>{"K1ABC", "DL1ABC"})) << contest;
+      EXPECT_EQ(Other(kBand14), 3) << contest;
+    }
+  }
 }
 
 // Every contest recounted twice with the same log: the same totals, the same registrars.
