@@ -3,6 +3,7 @@
 // band's worked state and its phone and non-phone points from scratch. GUI thread only.
 #include <vector>
 
+#include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
@@ -261,8 +262,9 @@ std::int64_t ScoringComponent::PointsOf(const RegistrationRow& row, const Resolv
   return 0;
 }
 
-bool ScoringComponent::Counted(const CQsoData& q) const {
-  return q.GetDupeFlag() == 0 && IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 0;
+bool ScoringComponent::Counted(const CQsoData& q, int contest) const {
+  return q.GetDupeFlag() == 0 && IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 0 &&
+         ContestUsesBand(contest, q.GetBand());
 }
 
 void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
@@ -279,12 +281,11 @@ void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
 }
 
 void ScoringComponent::MarkWelcomeQsos(int contest) {
-  (void)contest;
   QsoList* log = host_.LogRecords();
   if (!log) return;
   int marked = 0;
   for (CQsoData& q : *log) {
-    if (!Counted(q)) continue;
+    if (!Counted(q, contest)) continue;
     if (IsWelcomeW(q.GetSent()) && IsWelcomeW(q.GetRcvd())) {
       q.SetDupeFlag(1);
       ++marked;
@@ -305,7 +306,7 @@ void ScoringComponent::TallyArrl10m(const RegistrationRow& row, const Resolved& 
     points = 0;
     if (!log) continue;
     for (const CQsoData& rec : *log) {
-      if (rec.GetBand() != band || !Counted(rec) || Arrl10mSideOf(rec.GetMode()) != side) continue;
+      if (rec.GetBand() != band || !Counted(rec, contest) || Arrl10mSideOf(rec.GetMode()) != side) continue;
       const QsoView q = QsoView::Of(rec);
       std::int64_t scratch = 0;
       if (pass == 0) {
@@ -346,7 +347,7 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
     if (!log) break;
     for (const CQsoData& rec : *log) {
       const QsoView q = QsoView::Of(rec);
-      const bool counted = Counted(rec);
+      const bool counted = Counted(rec, contest);
       std::int64_t registrarPoints = 0;
       switch (row.tally) {
         case TallyKind::kAllLog:
@@ -392,7 +393,7 @@ void ScoringComponent::RegisterQsoMulti(ModeCode mode, BandCode band, const std:
                                         const std::string& sent, std::int64_t time) {
   const int contest = host_.ContestNumber();
   const RegistrationRow* row = FindRegistrationRow(contest);
-  if (IsExcludedByFreqModeLimit(mode, band) == 0 && row) {
+  if (IsExcludedByFreqModeLimit(mode, band) == 0 && ContestUsesBand(contest, band) && row) {
     MultiListFiles::Operation once(lists_);
     if (row->rule == RegistrationRule::kBandTally) {
       Tally(*row, contest, band, host_.CurrentMode());  // the band recounted, its keys kept

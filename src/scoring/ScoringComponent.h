@@ -126,7 +126,7 @@ class ScoringComponent : public IScoring {
   void TallyArrl10m(const RegistrationRow& row, const Resolved& r, BandCode band, ModeCode entryMode);
   void MarkWelcomeQsos(int contest);
   void RunDayCounter(const RegistrationRow& row);
-  bool Counted(const CQsoData& q) const;
+  bool Counted(const CQsoData& q, int contest) const;
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
 
   IScoringHost& host_;

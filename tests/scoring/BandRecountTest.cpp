@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeScoringHost.h"
+#include "contest/ContestSetupTable.h"
 #include "scoring/ScoringComponent.h"
 
 namespace qbx {
@@ -525,6 +526,44 @@ TEST_F(BandRecountTest, WpxPrefixesComeFromCountedQsosOnly) {
       EXPECT_EQ(seen, (std::vector<std::string>{"K1ABC", "DL1ABC"})) << contest;
       EXPECT_EQ(Other(kBand14), 3) << contest;
     }
+  }
+}
+
+// A QSO on a WARC band in the contests whose sponsors leave those bands out scores nothing
+// and registers nothing, on logging and in the tally (twice, the same); the same QSO on a
+// contest band, or in a contest that uses the WARC bands, scores by the rules.
+TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
+  struct Case {
+    int contest;
+    BandCode band;
+    bool counts;
+  };
+  const Case cases[] = {
+      {7, kBand18, false}, {7, kBand14, true}, {10, kBand10, false}, {9, kBand24, false},
+      {1, kBand10, false}, {1, kBand7, true},  {4, kBand18, false},  {8, kBand18, true},
+  };
+  scoring.Totals().pointValues = UniformPointTables(2);
+  for (const RegistrationRow& row : RegistrationRows()) {
+    for (const RuleCall& rc : row.steps) {
+      Record(rc.name);
+      points[rc.name] = 2;
+    }
+  }
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.contest) + " band " + std::to_string(c.band);
+    EXPECT_EQ(ContestUsesBand(c.contest, c.band), c.counts) << label;
+    host.contestNo = c.contest;
+    host.log.clear();
+    Add("JA1ABC", c.band, kModeCW, "59910");
+    for (int round = 0; round < 2; ++round) {
+      calls.clear();
+      scoring.RecalcBandPoints(c.band);
+      EXPECT_EQ(calls.empty(), !c.counts) << label;
+      EXPECT_EQ(Other(c.band), c.counts ? 2 : 0) << label;
+    }
+    calls.clear();
+    scoring.RegisterQsoMulti(kModeCW, c.band, "59910", "JA1ABC", "599", 0);
+    EXPECT_EQ(calls.empty(), !c.counts) << label;
   }
 }
 
