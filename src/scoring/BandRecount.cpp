@@ -41,6 +41,13 @@ Arrl10mSide Arrl10mSideOf(ModeCode mode) {
   return Arrl10mSide::kNone;
 }
 
+// The prefecture-number rows scored by the band's value: a number the list does not hold
+// (the registrar refuses it) is no multiplier and earns no points either.
+bool UnlistedNumberScoresNothing(const RegistrationRow& row) {
+  return row.rule == RegistrationRule::kUsual && row.points == PointsFrom::kBandValue && row.steps.size() == 1 &&
+         std::string_view(row.steps[0].name) == "RegisterMultiJaNumber";
+}
+
 }  // namespace
 
 struct ScoringComponent::QsoView {
@@ -167,12 +174,16 @@ std::int64_t ScoringComponent::CallEvaluator(const Evaluator& fn, const RuleCall
 
 // The registration step of one QSO; returns the points the (last) registrar wrote.
 std::int64_t ScoringComponent::RegisterOne(const RegistrationRow& row, const Resolved& r, const QsoView& q,
-                                           int contest, bool logging) {
+                                           int contest, bool logging, int* result) {
   std::int64_t points = 0;
+  int last = 0;
   auto step = [&](std::size_t i) {
     points = 0;
-    return CallRegistrar(r.steps[i], row.steps[i], q, contest, points);
+    last = CallRegistrar(r.steps[i], row.steps[i], q, contest, points);
+    if (result) *result = last;
+    return last;
   };
+  if (result) *result = 0;
   switch (row.rule) {
     case RegistrationRule::kUsual:
     case RegistrationRule::kEmptyCallOnLogging:
@@ -376,7 +387,9 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
           CallRegistrar(fns[i], calls[i], q, contest, registrarPoints);
         }
       } else if (row.tally == TallyKind::kUsual || row.tally == TallyKind::kFieldDay) {
-        registrarPoints = RegisterOne(row, r, q, contest, false);
+        int result = 0;
+        registrarPoints = RegisterOne(row, r, q, contest, false, &result);
+        if (result == -1 && UnlistedNumberScoresNothing(row)) continue;
       }
       std::int64_t points = PointsOf(row, r, q, contest, registrarPoints);
       (IsPhoneMode(q.mode) ? totals_.pointsPhone : totals_.pointsOther)[band] += points;

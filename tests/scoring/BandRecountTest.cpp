@@ -567,6 +567,27 @@ TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
   }
 }
 
+// ALL JA: a number the prefecture list does not hold (the registrar refuses it) scores nothing
+// in the tally, also from an imported QSO with mark 0; a listed number earns the band value.
+// Recounted twice, the same.
+TEST_F(BandRecountTest, UnlistedPrefectureNumbersScoreNothing) {
+  struct Case {
+    int registrarResult;
+    std::int64_t points;
+  };
+  Record("RegisterMultiJaNumber");
+  scoring.Totals().pointValues = UniformPointTables(2);
+  host.contestNo = 1;
+  Add("JA1ABC", kBand7, kModeCW, "59999M");
+  for (const Case& c : {Case{-1, 0}, Case{0, 2}}) {
+    results["RegisterMultiJaNumber"] = c.registrarResult;
+    for (int round = 0; round < 2; ++round) {
+      scoring.RecalcBandPoints(kBand7);
+      EXPECT_EQ(Other(kBand7), c.points) << c.registrarResult;
+    }
+  }
+}
+
 // Every contest recounted twice with the same log: the same totals, the same registrars.
 TEST_F(BandRecountTest, RecountingTwiceGivesTheSameAnswer) {
   std::vector<std::string> names;
