@@ -13,6 +13,12 @@ BandCode BandRule::Apply(BandCode band) const {
   return band;
 }
 
+bool ContestUsesBand(int contest, BandCode band) {
+  const bool warc = band == kBand10 || band == kBand18 || band == kBand24;
+  const bool noWarc = contest == 1 || contest == 4 || contest == 7 || contest == 9 || contest == 10;
+  return !(warc && noWarc);
+}
+
 PointTables UniformPointTables(int value) {
   PointTables t;
   t.phone.fill(value);

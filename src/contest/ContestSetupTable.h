@@ -78,6 +78,10 @@ struct ContestSetupRow {
 // The row of a contest; numbers outside 0-254 give the row of contest 0.
 const ContestSetupRow& ContestSetup(int contest);
 std::span<const ContestSetupRow> ContestSetupTable();
+
+// Whether a QSO on the band can count in the contest: not on 10, 18 or 24 MHz in the
+// contests whose sponsors leave those bands out (ALL JA, 全市全郡, CQ WW, ARRL DX, CQ WPX).
+bool ContestUsesBand(int contest, BandCode band);
 // Numbers that more than one rule of one kind names (empty for sound rule lists).
 std::vector<std::string> ContestSetupConflicts();
 

@@ -3,6 +3,7 @@
 // band's worked state and its phone and non-phone points from scratch. GUI thread only.
 #include <vector>
 
+#include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
@@ -38,6 +39,13 @@ Arrl10mSide Arrl10mSideOf(ModeCode mode) {
   if (mode == kModeCW) return Arrl10mSide::kCw;
   if (mode == kModeSSB || mode == kModeFM || mode == kModeAM) return Arrl10mSide::kPhone;
   return Arrl10mSide::kNone;
+}
+
+// The prefecture-number rows scored by the band's value: a number the list does not hold
+// (the registrar refuses it) is no multiplier and earns no points either.
+bool UnlistedNumberScoresNothing(const RegistrationRow& row) {
+  return row.rule == RegistrationRule::kUsual && row.points == PointsFrom::kBandValue && row.steps.size() == 1 &&
+         std::string_view(row.steps[0].name) == "RegisterMultiJaNumber";
 }
 
 }  // namespace
@@ -166,12 +174,16 @@ std::int64_t ScoringComponent::CallEvaluator(const Evaluator& fn, const RuleCall
 
 // The registration step of one QSO; returns the points the (last) registrar wrote.
 std::int64_t ScoringComponent::RegisterOne(const RegistrationRow& row, const Resolved& r, const QsoView& q,
-                                           int contest, bool logging) {
+                                           int contest, bool logging, int* result) {
   std::int64_t points = 0;
+  int last = 0;
   auto step = [&](std::size_t i) {
     points = 0;
-    return CallRegistrar(r.steps[i], row.steps[i], q, contest, points);
+    last = CallRegistrar(r.steps[i], row.steps[i], q, contest, points);
+    if (result) *result = last;
+    return last;
   };
+  if (result) *result = 0;
   switch (row.rule) {
     case RegistrationRule::kUsual:
     case RegistrationRule::kEmptyCallOnLogging:
@@ -261,8 +273,9 @@ std::int64_t ScoringComponent::PointsOf(const RegistrationRow& row, const Resolv
   return 0;
 }
 
-bool ScoringComponent::Counted(const CQsoData& q) const {
-  return q.GetDupeFlag() == 0 && IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 0;
+bool ScoringComponent::Counted(const CQsoData& q, int contest) const {
+  return q.GetDupeFlag() == 0 && IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 0 &&
+         ContestUsesBand(contest, q.GetBand());
 }
 
 void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
@@ -279,12 +292,11 @@ void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
 }
 
 void ScoringComponent::MarkWelcomeQsos(int contest) {
-  (void)contest;
   QsoList* log = host_.LogRecords();
   if (!log) return;
   int marked = 0;
   for (CQsoData& q : *log) {
-    if (!Counted(q)) continue;
+    if (!Counted(q, contest)) continue;
     if (IsWelcomeW(q.GetSent()) && IsWelcomeW(q.GetRcvd())) {
       q.SetDupeFlag(1);
       ++marked;
@@ -305,7 +317,7 @@ void ScoringComponent::TallyArrl10m(const RegistrationRow& row, const Resolved& 
     points = 0;
     if (!log) continue;
     for (const CQsoData& rec : *log) {
-      if (rec.GetBand() != band || !Counted(rec) || Arrl10mSideOf(rec.GetMode()) != side) continue;
+      if (rec.GetBand() != band || !Counted(rec, contest) || Arrl10mSideOf(rec.GetMode()) != side) continue;
       const QsoView q = QsoView::Of(rec);
       std::int64_t scratch = 0;
       if (pass == 0) {
@@ -346,7 +358,7 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
     if (!log) break;
     for (const CQsoData& rec : *log) {
       const QsoView q = QsoView::Of(rec);
-      const bool counted = Counted(rec);
+      const bool counted = Counted(rec, contest);
       std::int64_t registrarPoints = 0;
       switch (row.tally) {
         case TallyKind::kAllLog:
@@ -375,7 +387,9 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
           CallRegistrar(fns[i], calls[i], q, contest, registrarPoints);
         }
       } else if (row.tally == TallyKind::kUsual || row.tally == TallyKind::kFieldDay) {
-        registrarPoints = RegisterOne(row, r, q, contest, false);
+        int result = 0;
+        registrarPoints = RegisterOne(row, r, q, contest, false, &result);
+        if (result == -1 && UnlistedNumberScoresNothing(row)) continue;
       }
       std::int64_t points = PointsOf(row, r, q, contest, registrarPoints);
       (IsPhoneMode(q.mode) ? totals_.pointsPhone : totals_.pointsOther)[band] += points;
@@ -392,7 +406,7 @@ void ScoringComponent::RegisterQsoMulti(ModeCode mode, BandCode band, const std:
                                         const std::string& sent, std::int64_t time) {
   const int contest = host_.ContestNumber();
   const RegistrationRow* row = FindRegistrationRow(contest);
-  if (IsExcludedByFreqModeLimit(mode, band) == 0 && row) {
+  if (IsExcludedByFreqModeLimit(mode, band) == 0 && ContestUsesBand(contest, band) && row) {
     MultiListFiles::Operation once(lists_);
     if (row->rule == RegistrationRule::kBandTally) {
       Tally(*row, contest, band, host_.CurrentMode());  // the band recounted, its keys kept

@@ -22,7 +22,7 @@ std::vector<RegistrationRow> MakeRows() {
       {{7, 91}, Rule::kUsual, {{"RegisterMultiCqWw", F::kCall}, {"RegisterMultiCqZone", F::kExchange|F::kMode}}, Tally::kTwoPasses, {{"RegisterMultiCqZone", F::kExchange|F::kMode}, {"RegisterMultiCqWw", F::kCall}}, Points::kRegistrar, {}, After::kNone, 0},
       {{8}, Rule::kUsual, {{"RegisterMultiAllAsian", F::kCall|F::kBand}}, Tally::kUsual, {}, Points::kRegistrar, {}, After::kNone, 0},
       {{9}, Rule::kUsual, {{"RegisterMultiArrlDxState", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, 0},
-      {{10, 68, 86, 193}, Rule::kUsual, {{"RegisterMultiWpx", F::kCall|F::kBand}}, Tally::kAllLog, {}, Points::kRegistrar, {}, After::kNone, 0},
+      {{10, 68, 86, 193}, Rule::kUsual, {{"RegisterMultiWpx", F::kCall|F::kBand}}, Tally::kAllBandCounted, {}, Points::kRegistrar, {}, After::kNone, 0},
       {{11}, Rule::kBandSplit, {{"RegisterMultiJaNumber", F::kExchange|F::kMode}, {"RegisterMultiCityNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, kBand1200},
       {{12}, Rule::kNumberThenCity, {{"RegisterMultiJaNumber", F::kExchange|F::kMode}, {"RegisterMultiCityNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, 0},
       {{13, 120}, Rule::kUsual, {{"RegisterMultiTokyo", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kEvaluator, {"ScoreQsoTokyo", F::kExchange|F::kCall|F::kMode}, After::kNone, 0},

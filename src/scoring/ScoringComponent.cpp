@@ -3,6 +3,7 @@
 #include "scoring/ExchangeCheckDispatch.h"
 
 #include "contest/ContestSetup.h"
+#include "contest/ContestSetupTable.h"
 #include "contest/ExchangeText.h"
 #include "platform/IniStore.h"
 #include "scoring/evaluators/WorldwideRules.h"
@@ -79,6 +80,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
                                              const std::string& call, const std::string& sent) {
   ScoreResult result;
   if (IsExcludedByFreqModeLimit(mode, band) == 1) return result;
+  if (!ContestUsesBand(host_.ContestNumber(), band)) return result;  // a band the contest does not use
   const bool phone = IsPhoneMode(mode);
   std::int64_t& total = (phone ? totals_.pointsPhone : totals_.pointsOther)[band];
   const int value = (phone ? totals_.pointValues.phone : totals_.pointValues.other)[band];

@@ -119,14 +119,14 @@ class ScoringComponent : public IScoring {
   int CallRegistrar(const Registrar& fn, const RuleCall& call, const QsoView& q, int contest, std::int64_t& points);
   std::int64_t CallEvaluator(const Evaluator& fn, const RuleCall& call, const QsoView& q, int contest);
   std::int64_t RegisterOne(const RegistrationRow& row, const Resolved& r, const QsoView& q, int contest,
-                           bool logging);
+                           bool logging, int* result = nullptr);
   std::int64_t PointsOf(const RegistrationRow& row, const Resolved& r, const QsoView& q, int contest,
                         std::int64_t registrarPoints);
   void Tally(const RegistrationRow& row, int contest, BandCode band, ModeCode entryMode);
   void TallyArrl10m(const RegistrationRow& row, const Resolved& r, BandCode band, ModeCode entryMode);
   void MarkWelcomeQsos(int contest);
   void RunDayCounter(const RegistrationRow& row);
-  bool Counted(const CQsoData& q) const;
+  bool Counted(const CQsoData& q, int contest) const;
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
 
   IScoringHost& host_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeScoringHost.h"
+#include "contest/ContestSetupTable.h"
 #include "scoring/ScoringComponent.h"
 
 namespace qbx {
@@ -250,16 +251,15 @@ TEST_F(BandRecountTest, BandSplitsAreTheSameOnLoggingAndInTheTally) {
 TEST_F(BandRecountTest, TallyShapes) {
   // All-log registration: the zero-point QSO of another band is handed over, only the band's
   // counted QSOs score.
-  host.contestNo = 10;
-  Record("RegisterMultiWpx");
-  points["RegisterMultiWpx"] = 4;
+  host.contestNo = 187;
+  Record("RegisterMultiDigiFest");
+  points["RegisterMultiDigiFest"] = 4;
   Add("K1ABC", kBand14, kModeCW, "5991", 1);
   Add("K2ABC", kBand7, kModeCW, "5992");
   Add("K3ABC", kBand7, kModeCW, "5993", 1);
   scoring.RecalcBandPoints(kBand7);
   ASSERT_EQ(calls.size(), 3u);
-  EXPECT_EQ(calls[0].call, "K1ABC");
-  EXPECT_EQ(calls[0].band, kBand14);
+  EXPECT_EQ(calls[0].rcvd, "5991");  // K1ABC's, on 14 MHz with mark 1
   EXPECT_EQ(Other(kBand7), 4);
 
   // All bands, counted QSOs only.
@@ -505,6 +505,87 @@ TEST_F(BandRecountTest, WelcomePartyMarksQsosBetweenTwoWStationsOnce) {
   EXPECT_EQ(Other(kBand7), 8);
   scoring.RecalcBandPoints(kBand7);
   EXPECT_EQ(host.marksReported, 1);
+}
+
+// The WPX contests take their prefixes from the counted QSOs of every band only: a dupe, a
+// QSO with a failed serial (both mark 1) and a QSO the output limit leaves out bring none.
+TEST_F(BandRecountTest, WpxPrefixesComeFromCountedQsosOnly) {
+  Record("RegisterMultiWpx");
+  points["RegisterMultiWpx"] = 3;
+  Add("K1ABC", kBand14, kModeCW, "599001");
+  Add("K1ABC", kBand14, kModeCW, "599002", 1);
+  Add("VP2E/W1AW", kBand14, kModeCW, "599ABC", 1);
+  Add("DL1ABC", kBand7, kModeCW, "599003");
+  for (int contest : {10, 68, 86, 193}) {
+    host.contestNo = contest;
+    for (int round = 0; round < 2; ++round) {
+      calls.clear();
+      scoring.RecalcBandPoints(kBand14);
+      std::vector<std::string> seen;
+      for (const Call& c : calls) seen.push_back(c.call);
+      EXPECT_EQ(seen, (std::vector<std::string>{"K1ABC", "DL1ABC"})) << contest;
+      EXPECT_EQ(Other(kBand14), 3) << contest;
+    }
+  }
+}
+
+// A QSO on a WARC band in the contests whose sponsors leave those bands out scores nothing
+// and registers nothing, on logging and in the tally (twice, the same); the same QSO on a
+// contest band, or in a contest that uses the WARC bands, scores by the rules.
+TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
+  struct Case {
+    int contest;
+    BandCode band;
+    bool counts;
+  };
+  const Case cases[] = {
+      {7, kBand18, false}, {7, kBand14, true}, {10, kBand10, false}, {9, kBand24, false},
+      {1, kBand10, false}, {1, kBand7, true},  {4, kBand18, false},  {8, kBand18, true},
+  };
+  scoring.Totals().pointValues = UniformPointTables(2);
+  for (const RegistrationRow& row : RegistrationRows()) {
+    for (const RuleCall& rc : row.steps) {
+      Record(rc.name);
+      points[rc.name] = 2;
+    }
+  }
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.contest) + " band " + std::to_string(c.band);
+    EXPECT_EQ(ContestUsesBand(c.contest, c.band), c.counts) << label;
+    host.contestNo = c.contest;
+    host.log.clear();
+    Add("JA1ABC", c.band, kModeCW, "59910");
+    for (int round = 0; round < 2; ++round) {
+      calls.clear();
+      scoring.RecalcBandPoints(c.band);
+      EXPECT_EQ(calls.empty(), !c.counts) << label;
+      EXPECT_EQ(Other(c.band), c.counts ? 2 : 0) << label;
+    }
+    calls.clear();
+    scoring.RegisterQsoMulti(kModeCW, c.band, "59910", "JA1ABC", "599", 0);
+    EXPECT_EQ(calls.empty(), !c.counts) << label;
+  }
+}
+
+// ALL JA: a number the prefecture list does not hold (the registrar refuses it) scores nothing
+// in the tally, also from an imported QSO with mark 0; a listed number earns the band value.
+// Recounted twice, the same.
+TEST_F(BandRecountTest, UnlistedPrefectureNumbersScoreNothing) {
+  struct Case {
+    int registrarResult;
+    std::int64_t points;
+  };
+  Record("RegisterMultiJaNumber");
+  scoring.Totals().pointValues = UniformPointTables(2);
+  host.contestNo = 1;
+  Add("JA1ABC", kBand7, kModeCW, "59999M");
+  for (const Case& c : {Case{-1, 0}, Case{0, 2}}) {
+    results["RegisterMultiJaNumber"] = c.registrarResult;
+    for (int round = 0; round < 2; ++round) {
+      scoring.RecalcBandPoints(kBand7);
+      EXPECT_EQ(Other(kBand7), c.points) << c.registrarResult;
+    }
+  }
 }
 
 // Every contest recounted twice with the same log: the same totals, the same registrars.
