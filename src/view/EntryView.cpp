@@ -162,7 +162,7 @@ void CEntryView::OnBoxFocused(int ctl) {
       break;
     case kCtlRemarkSetBox:
       FocusCallBox();
-      s_.appearance->OnRemarkButtonSettings();
+      OnRemarkButtonSettings();
       break;
     default: break;
   }

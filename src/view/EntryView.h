@@ -88,6 +88,10 @@ struct ViewMessageLinks {
   std::function<void()> showEndTimer;                 // 316
   std::function<void()> openPartialFile;              // 486: a new partial-check file
   std::function<void()> setSentNumbers;               // 488
+  // The club operator-name editor; true when it ended with OK.
+  std::function<bool()> clubOperatorNames;
+  // The remark-button settings; true when they ended with OK.
+  std::function<bool()> remarkButtonSettings;
   // WM_RERUN_INITIAL_UPDATE: the recount marked QSOs; the start-up runs again.
   std::function<void()> rerunInitialUpdate;
 };
@@ -239,6 +243,12 @@ class CEntryView : public IQsoListMenuTarget {
   std::vector<std::string> OperatorChoices() const;
   // The entry form's operator combo filled with them.
   void FillOperatorCombo() { window_->SetOperatorItems(OperatorChoices()); }
+  // Command 32847 and the right click on the operator combo: the club operator names edited,
+  // then the combo refilled after OK.
+  void OnClubOperatorNames();
+  // Command 32933 and the focus on box 489: the remark settings edited; after OK the buttons
+  // show the new captions and forced entries add the new texts.
+  void OnRemarkButtonSettings();
   void OnRemarkQsl() { OnRemarkButton(0); }
   void OnRemarkJarl() { OnRemarkButton(1); }
   void OnRemarkQrp() { OnRemarkButton(2); }

@@ -44,6 +44,26 @@ std::vector<std::string> CEntryView::OperatorChoices() const {
   return names;
 }
 
+void CEntryView::OnClubOperatorNames() {
+  if (!links_.clubOperatorNames) {
+    s_.appearance->OnClubOperatorNames();
+    return;
+  }
+  if (links_.clubOperatorNames()) FillOperatorCombo();
+}
+
+void CEntryView::OnRemarkButtonSettings() {
+  if (!links_.remarkButtonSettings) {
+    s_.appearance->OnRemarkButtonSettings();
+    return;
+  }
+  if (!links_.remarkButtonSettings() || s_.ini == nullptr) return;
+  const RemarkTexts rem = ReadRemarkTexts(*s_.ini);
+  for (std::size_t i = 0; i < rem.captions.size(); ++i) window_->SetControlText(kRemarkButtons[i], rem.captions[i]);
+  settings_.kyoseiCtrl = rem.kyoseiCtrl;
+  settings_.kyoseiShift = rem.kyoseiShift;
+}
+
 QsoEditContext CEntryView::EditContext() const {
   QsoEditContext c;
   c.operators = OperatorChoices();

@@ -177,7 +177,7 @@ void CEntryView::OnContextMenu(int ctl) {
     case kCtlContestName:
       if (links_.userContestChooser) links_.userContestChooser();
       break;
-    case kCtlOperator: s_.appearance->OnClubOperatorNames(); break;
+    case kCtlOperator: OnClubOperatorNames(); break;
     case kCtlRegister: RegisterFlaggedQso(0, 0); break;
     case kCtlMode:
       OnSpeedBoxRightClick();

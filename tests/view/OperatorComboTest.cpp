@@ -19,5 +19,23 @@ TEST_F(OperatorComboTest, ClubNamesFollowTheIndividualEntry) {
   EXPECT_EQ(win.operatorItems, (std::vector<std::string>{J("個人局"), "TARO", J("山田")}));
 }
 
+TEST_F(OperatorComboTest, TheNameEditorRefillsTheComboOnlyAfterOk) {
+  struct Case { bool ok; std::vector<std::string> items; };
+  const Case cases[] = {{true, {J("個人局"), "HANA"}}, {false, {}}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.ok);
+    Make();
+    ViewMessageLinks links;
+    links.clubOperatorNames = [&] {
+      ini.WriteString("CLUB", "OP1", "HANA");
+      return k.ok;
+    };
+    view->SetMessageLinks(std::move(links));
+    win.operatorItems.clear();
+    view->OnClubOperatorNames();
+    EXPECT_EQ(win.operatorItems, k.items);
+  }
+}
+
 }  // namespace
 }  // namespace qbx

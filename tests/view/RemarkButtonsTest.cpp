@@ -56,5 +56,29 @@ TEST_F(RemarkButtonsTest, TheFocusGoesBackToTheBoxBeingTyped) {
   }
 }
 
+TEST_F(RemarkButtonsTest, SettingsShowNewCaptionsAndForcedTextsOnlyAfterOk) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    Make();
+    ViewMessageLinks links;
+    links.remarkButtonSettings = [&] {
+      ini.WriteString("REM", "QSL_BT", "Q!");
+      ini.WriteString("REM", "KYOSEI_CTRL", "FORCED");
+      return ok;
+    };
+    view->SetMessageLinks(std::move(links));
+    win.texts.clear();
+    view->OnRemarkButtonSettings();
+    if (ok) {
+      EXPECT_EQ(win.texts[kCtlRemarkQsl], "Q!");
+      EXPECT_EQ(win.texts[kCtlRemarkMultiQuery], "Mul?");
+      EXPECT_EQ(view->Settings().kyoseiCtrl, "FORCED");
+    } else {
+      EXPECT_FALSE(win.texts.count(kCtlRemarkQsl));
+      EXPECT_EQ(view->Settings().kyoseiCtrl, J("強制"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qbx

@@ -166,6 +166,8 @@ void CMainFrame::BuildMenus() {
     actions_[command] = action;
     connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
   }
+  AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
+  AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
 
   // F4 is the CQ button (command 347) and Ctrl+F4 CQ repeat (command 32935): keys of the
   // window with no menu item.

@@ -54,6 +54,8 @@
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/PickerLayout.h"
 #include "view/ui/QtEntryPickers.h"
+#include "view/ui/DlgOpName.h"
+#include "view/ui/DlgRemSet.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "contest/UserContestLoad.h"
 
@@ -380,6 +382,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
+    else if (command == kCmdClubOperatorNames) view_->OnClubOperatorNames();
+    else if (command == kCmdRemarkButtonSettings) view_->OnRemarkButtonSettings();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (view_->OnSendingCommand(command)) {
@@ -573,6 +577,8 @@ void QuelbrixProgram::WireViewMessages() {
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
   links.openPartialFile = [this] { partialCommands_->OnCommand(partial_cmd::kFileLoad); };
   links.setSentNumbers = [this] { OnSetSentNumbers(*view_, contest_, ini_, dialog_, box_, doc_.GetTitle(), frame_.get()); };
+  links.clubOperatorNames = [this] { return RunDlgOpName(ini_, dialog_, box_, doc_.GetTitle(), frame_.get()); };
+  links.remarkButtonSettings = [this] { return RunDlgRemSet(ini_, box_, frame_.get()); };
   view_->SetMessageLinks(std::move(links));
   progressFactory_.SetParent(frame_.get());
 }
