@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "contest/ExchangeText.h"
+
 namespace qbx {
 
 namespace {
@@ -184,6 +186,22 @@ const ScoreDispatchRow* FindScoreDispatchRow(int contest) {
   }();
   if (contest < 0 || contest >= kScoreContestCount) return nullptr;
   return byContest[static_cast<std::size_t>(contest)];
+}
+
+void PrepareExchange(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out) {
+  switch (how) {
+    case ExchangeInput::kNone:
+      out.clear();
+      break;
+    case ExchangeInput::kCopy:
+    case ExchangeInput::kCaller:
+      out = text;
+      break;
+    case ExchangeInput::kCopyNoReport:
+      out = text;
+      StripReportFromExchange(out, mode);
+      break;
+  }
 }
 
 }  // namespace qbx

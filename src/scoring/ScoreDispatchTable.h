@@ -5,6 +5,7 @@
 // without a row earns the band's point value per QSO.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,5 +47,9 @@ const ScoreDispatchRow* FindScoreDispatchRow(int contest);
 // the band's point value, as the default does, and give no text). The rule issues fill in
 // ScoreEvaluators.cpp.
 EvaluatorFn FindBuiltEvaluator(std::string_view name);
+
+// The exchange a row hands its rule: nothing (emptied), the text as typed, or the text
+// without its report.
+void PrepareExchange(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out);
 
 }  // namespace qbx

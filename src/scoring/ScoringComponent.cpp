@@ -11,25 +11,6 @@
 
 namespace qbx {
 
-namespace {
-
-void Prepare(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out) {
-  switch (how) {
-    case ExchangeInput::kNone:
-      break;
-    case ExchangeInput::kCopy:
-    case ExchangeInput::kCaller:
-      out = text;
-      break;
-    case ExchangeInput::kCopyNoReport:
-      out = text;
-      StripReportFromExchange(out, mode);
-      break;
-  }
-}
-
-}  // namespace
-
 ScoringComponent::ScoringComponent(IScoringHost& host, IniStore& ini) : host_(host), ini_(ini), lists_(host) {
   for (int c = 0; c < kScoreContestCount; ++c) {
     const ScoreDispatchRow* row = FindScoreDispatchRow(c);
@@ -107,8 +88,8 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   in.rawSent = sent;
   in.contestNo = contest;
   in.registerOption = contest == 96 || contest == 123 || contest == 133 ? 1 : 0;
-  Prepare(row->rcvd, rcvd, mode, in.rcvd);
-  Prepare(row->sent, sent, mode, in.sent);
+  PrepareExchange(row->rcvd, rcvd, mode, in.rcvd);
+  PrepareExchange(row->sent, sent, mode, in.sent);
   EvaluatorOutput out;
   ScoringContext ctx{host_, lists_, totals_, &worked_};
   {

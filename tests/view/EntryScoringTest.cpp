@@ -104,6 +104,7 @@ class EntryMultiCheckTest : public EntryScoringTest {
     std::string words;
     for (int i = 0; i < 63; ++i) words += "W" + std::to_string(i) + "\r\n";
     folder.Write("pref.md", words);
+    folder.Write("kcwa.md", "10 KINKI\r\n");  // the club-station case's number is listed
     view->State().mode = kModeCW;
   }
 };

@@ -157,12 +157,7 @@ int RegisterMultiXpo(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
 
 // 64 below 2.4 GHz (and on band 22).
 int RegisterMultiFieldDayNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  FieldDayRuleState state;
-  state.contestNo = in.contestNo;
-  state.oldRules = ctx.host.OldRuleFlag() != 0;
-  state.pointTwice = ctx.pointTwice;
-  state.fdayFixError = ctx.host.LoadedSettings().currentData.FdayFixError != 0;
-  if (CheckFieldDayPortable(in.call, state) == -1) {
+  if (CheckFieldDayPortable(in.call, FieldDayStateOf(ctx, in)) == -1) {
     Report(ctx, J("固定局とのQSOは無効です"), 1);
     return -1;
   }

@@ -551,12 +551,7 @@ int RegisterMultiCityNumber(RegistrarContext& ctx, RegistrarInput& in, std::int6
 // 64 on the bands from 2.4 GHz up: the city number, for portable stations within the hours.
 int RegisterMultiFieldDayCity(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   const std::string key = CityNumberKey(ctx, in, true);
-  FieldDayRuleState state;
-  state.contestNo = in.contestNo;
-  state.oldRules = ctx.host.OldRuleFlag() != 0;
-  state.pointTwice = ctx.pointTwice;
-  state.fdayFixError = ctx.host.LoadedSettings().currentData.FdayFixError != 0;
-  if (CheckFieldDayPortable(in.call, state) == -1) {
+  if (CheckFieldDayPortable(in.call, FieldDayStateOf(ctx, in)) == -1) {
     Report(ctx, J("固定局とのQSOは無効です"), -1);
     return 0;
   }

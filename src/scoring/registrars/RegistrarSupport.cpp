@@ -18,22 +18,6 @@ const ScoreDispatchRow* RowOfRule(int contest, std::string_view name) {
   return nullptr;
 }
 
-void Prepare(ExchangeInput how, const std::string& text, ModeCode mode, std::string& out) {
-  switch (how) {
-    case ExchangeInput::kNone:
-      out.clear();
-      break;
-    case ExchangeInput::kCopy:
-    case ExchangeInput::kCaller:
-      out = text;
-      break;
-    case ExchangeInput::kCopyNoReport:
-      out = text;
-      StripReportFromExchange(out, mode);
-      break;
-  }
-}
-
 const QsoList* TheLog(IScoringHost& host) {
   if (const QsoList* log = host.LogRecords()) return log;
   return host.LoggedQsos();
@@ -53,8 +37,8 @@ bool RunEvaluator(RegistrarContext& ctx, const RegistrarInput& in, std::string_v
   e.rawRcvd = in.rcvd;
   e.rawSent = in.sent;
   e.contestNo = in.contestNo;
-  Prepare(row ? row->rcvd : ExchangeInput::kCopyNoReport, in.rcvd, in.mode, e.rcvd);
-  Prepare(row ? row->sent : ExchangeInput::kCopy, in.sent, in.mode, e.sent);
+  PrepareExchange(row ? row->rcvd : ExchangeInput::kCopyNoReport, in.rcvd, in.mode, e.rcvd);
+  PrepareExchange(row ? row->sent : ExchangeInput::kCopy, in.sent, in.mode, e.sent);
   ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
   fn(sc, e, out);
   return true;
@@ -76,6 +60,15 @@ bool IsOldExchangeLog(RegistrarContext& ctx) {
 void CutOldExchangeTail(std::string& text) {
   if (text.size() < 3) text.clear();
   else text.resize(text.size() - 3);
+}
+
+FieldDayRuleState FieldDayStateOf(RegistrarContext& ctx, const RegistrarInput& in) {
+  FieldDayRuleState state;
+  state.contestNo = in.contestNo;
+  state.oldRules = ctx.host.OldRuleFlag() != 0;
+  state.pointTwice = ctx.pointTwice;
+  state.fdayFixError = ctx.host.LoadedSettings().currentData.FdayFixError != 0;
+  return state;
 }
 
 std::string CityNumberKey(RegistrarContext& ctx, const RegistrarInput& in, bool oldRule) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "contest/TextChecks.h"
 #include "scoring/Evaluator.h"
 #include "scoring/Registrar.h"
 
@@ -31,6 +32,8 @@ void CutOldExchangeTail(std::string& text);
 // The city-number key: the received exchange cut after its leading digits, report removed;
 // with oldRule, the old-exchange cut when the log is one of the old exchange.
 std::string CityNumberKey(RegistrarContext& ctx, const RegistrarInput& in, bool oldRule);
+// The Field Day rules in force for this QSO's contest (old rules, doubled points, fixed stations).
+FieldDayRuleState FieldDayStateOf(RegistrarContext& ctx, const RegistrarInput& in);
 
 // The insertion step of the running contest.
 void Insert(RegistrarContext& ctx, const RegistrarInput& in, std::string_view key);

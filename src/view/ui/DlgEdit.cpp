@@ -85,7 +85,7 @@ const char* BandName(int band, bool show18) {
 QLineEdit* CDlgEdit::Field(const char* name, int maxChars, bool upper) { return MakeField(this, name, maxChars, upper); }
 
 CDlgEdit::CDlgEdit(IMessageBox& box, IEntryPickers* pickers, QWidget* parent)
-    : QDialog(parent), box_(box), pickers_(pickers) {
+    : QsoEditDialogBase(parent), box_(box), pickers_(pickers) {
   setObjectName("CDlgEdit");
   setWindowTitle(QString::fromUtf8("QSOデータの編集"));
   auto* layout = new QVBoxLayout(this);
@@ -333,7 +333,7 @@ void CDlgEdit::accept() {
   QDialog::accept();
 }
 
-void CDlgEdit::keyPressEvent(QKeyEvent* event) {
+void QsoEditDialogBase::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -350,7 +350,7 @@ void CDlgEdit::keyPressEvent(QKeyEvent* event) {
 
 // ---------------------------------------------------------------- CDlgEditPru
 
-CDlgEditPru::CDlgEditPru(IEntryPickers* pickers, QWidget* parent) : QDialog(parent), pickers_(pickers) {
+CDlgEditPru::CDlgEditPru(IEntryPickers* pickers, QWidget* parent) : QsoEditDialogBase(parent), pickers_(pickers) {
   setObjectName("CDlgEditPru");
   setWindowTitle(QString::fromUtf8("複数行のQSOデータ編集"));
   auto* layout = new QVBoxLayout(this);
@@ -502,20 +502,6 @@ void CDlgEditPru::accept() {
   QDialog::accept();
 }
 
-void CDlgEditPru::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      focusNextChild();
-      event->accept();
-      return;
-    case Qt::Key_F1:
-      accept();
-      event->accept();
-      return;
-    default: QDialog::keyPressEvent(event);
-  }
-}
 
 // ---------------------------------------------------------------- the view's dialogs
 

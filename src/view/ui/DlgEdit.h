@@ -26,7 +26,16 @@ namespace qbx {
 class IEntryPickers;
 class IMessageBox;
 
-class CDlgEdit : public QDialog {
+// The keys both edit dialogs share: Enter moves to the next box, F1 is OK.
+class QsoEditDialogBase : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class CDlgEdit : public QsoEditDialogBase {
   Q_OBJECT
  public:
   // pickers may be null: the band and mode buttons then answer as cancelled.
@@ -42,7 +51,6 @@ class CDlgEdit : public QDialog {
   void OnModeButton();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void accept() override;
 
  private:
@@ -73,7 +81,7 @@ class CDlgEdit : public QDialog {
   QWidget* remarkButtons_[6];
 };
 
-class CDlgEditPru : public QDialog {
+class CDlgEditPru : public QsoEditDialogBase {
   Q_OBJECT
  public:
   CDlgEditPru(IEntryPickers* pickers, QWidget* parent = nullptr);
@@ -86,7 +94,6 @@ class CDlgEditPru : public QDialog {
   void OnClear();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void accept() override;
 
  private:

@@ -3,6 +3,7 @@
 // close of a window is remembered at the end.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -70,7 +71,7 @@ TEST_F(ProgramMultiWindowsTest, WindowsWantedAtTheLastEndOpenAtStartAndShowALogg
   QApplication::processEvents();
   paints.count = 0;
   program->View().FocusCallBox();
-  LogQso("JA3ABC", "59903");
+  LogQso("JA3ABC", "03");  // the received box starts with the report
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   QApplication::processEvents();
   EXPECT_GT(paints.count, 0);
