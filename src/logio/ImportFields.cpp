@@ -70,4 +70,16 @@ std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
   return parts;
 }
 
+TimeFields DateTimeFields(std::string_view dateWord, std::string_view timeWord) {
+  const std::vector<std::string_view> date = SplitAt(dateWord, '/');
+  const std::vector<std::string_view> time = SplitAt(timeWord, ':');
+  TimeFields f;
+  f.year = Number(date[0]);
+  f.month = Number(date[1]);
+  f.day = Number(date[2]);
+  f.hour = Number(time[0]);
+  f.minute = Number(time[1]);
+  return f;
+}
+
 }  // namespace qbx::import

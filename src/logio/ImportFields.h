@@ -22,5 +22,7 @@ int Number(std::string_view text);
 bool CheckFields(TimeFields& f, int defaultYear);
 // Three parts of the word split at the separator, looked for within its first 20 characters.
 std::vector<std::string_view> SplitAt(std::string_view word, char separator);
+// The fields of a "year/month/day" word and an "hour:minute" word (missing parts 0).
+TimeFields DateTimeFields(std::string_view date, std::string_view time);
 
 }  // namespace qbx::import

@@ -17,7 +17,6 @@ namespace {
 using import::CheckFields;
 using import::Lines;
 using import::Number;
-using import::SplitAt;
 using import::Word;
 using import::Words;
 
@@ -52,14 +51,7 @@ void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
     const std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
     CQsoData q;
-    const std::vector<std::string_view> date = SplitAt(Word(w, 0), '/');
-    const std::vector<std::string_view> time = SplitAt(Word(w, 1), ':');
-    TimeFields f;
-    f.year = Number(date[0]);
-    f.month = Number(date[1]);
-    f.day = Number(date[2]);
-    f.hour = Number(time[0]);
-    f.minute = Number(time[1]);
+    TimeFields f = import::DateTimeFields(Word(w, 0), Word(w, 1));
     const bool bad = !CheckFields(f, kDefaultYear);
     q.SetTime(LocalFieldsToInstant(f));
     q.SetCall(Word(w, 2));

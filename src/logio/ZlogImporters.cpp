@@ -326,14 +326,7 @@ void ParseZlogAll(std::string_view bytes, const ZlogAllOptions& options, QsoList
     q.SetRemarks(memo);
     q.SetSent(CutCp932(std::string(ColumnWord(line, 30, 41)) + std::string(ColumnWord(line, 30, 41, 1)), 29));
     q.SetRcvd(CutCp932(std::string(ColumnWord(line, 42, 53)) + std::string(ColumnWord(line, 42, 53, 1)), 29));
-    const std::vector<std::string_view> date = import::SplitAt(ColumnWord(line, 0, 9), '/');
-    const std::vector<std::string_view> time = import::SplitAt(ColumnWord(line, 11, 15), ':');
-    TimeFields f;
-    f.year = Number(date[0]);
-    f.month = Number(date[1]);
-    f.day = Number(date[2]);
-    f.hour = Number(time[0]);
-    f.minute = Number(time[1]);
+    TimeFields f = import::DateTimeFields(ColumnWord(line, 0, 9), ColumnWord(line, 11, 15));
     const bool bad = !CheckFields(f, 2000);
     q.SetTime(InstantOf(f, options.utc));
     if (!Append(out, std::move(q), bad, Prefix(line, line.find_first_of("\r\n")), box)) return;
