@@ -114,6 +114,7 @@ class TermiosPort : public ISerialPort {
   bool GetDsr(bool& on) override { return GetLine(TIOCM_DSR, on); }
   bool SetBreak(bool on) override { return ::ioctl(fd_, on ? TIOCSBRK : TIOCCBRK) == 0; }
   bool Purge() override { return ::tcflush(fd_, TCIOFLUSH) == 0; }
+  bool PurgeInput() override { return ::tcflush(fd_, TCIFLUSH) == 0; }
   // Waits until the output queue is empty, at most about as long as the queue takes to send
   // at 300 bits/s plus one second (a busy machine may be slow to take the bytes): a line held
   // by its handshake never hangs the caller.

@@ -45,6 +45,8 @@ class ISerialPort {
 
   // Drops what waits in both directions.
   virtual bool Purge() = 0;
+  // Drops only what has been received and not read (what was written keeps going).
+  virtual bool PurgeInput() = 0;
   // Waits until everything written has left; false when it has not within a bound (a line
   // held by its handshake).
   virtual bool Drain() = 0;

@@ -144,13 +144,17 @@ void RigLink::ShowOpenError(int rig) {
 
 void RigLink::Close() {
   if (!running_) return;
+  // A shut-down command that has left is never thrown away with the output queue (a
+  // pseudo-terminal or USB bridge may still hold it after the driver's queue is empty); only
+  // output stuck behind a held handshake is dropped, so closing does not wait for it.
+  bool drained[2] = {true, true};
   for (int rig = 1; rig <= 2; ++rig) {
     RigSlot& slot = Slot(rig);
     if (!slot.port || slot.model == nullptr) continue;
     const RigBytes command = ShutdownCommand(*slot.model);
     if (!command.empty()) {
       Write(rig, command);
-      slot.port->Drain();
+      drained[rig - 1] = slot.port->Drain();
     }
   }
   // Every reader has ended before its descriptor closes (a reused descriptor would otherwise
@@ -158,11 +162,18 @@ void RigLink::Close() {
   for (RigSlot& slot : rigs_) {
     if (slot.reader) slot.reader->Stop();
   }
-  for (RigSlot& slot : rigs_) {
+  for (std::size_t i = 0; i < std::size(rigs_); ++i) {
+    RigSlot& slot = rigs_[i];
     if (slot.port) {
       slot.port->ClearErrors();
-      slot.port->Purge();
+      if (drained[i]) {
+        slot.port->PurgeInput();
+      } else {
+        slot.port->Purge();
+      }
     }
+  }
+  for (RigSlot& slot : rigs_) {
     slot.reader.reset();
     slot.port.reset();
   }

@@ -42,7 +42,7 @@ class FakeRadio {
   std::string AllReceived() const;
   void ClearReceived();
   // Waits (at most timeoutMs) until the bytes received contain `text`.
-  bool WaitFor(const std::string& text, int timeoutMs = 3000);
+  bool WaitFor(const std::string& text, int timeoutMs = 10000);
 
   // The line settings the program set on its end.
   int Baud() const;

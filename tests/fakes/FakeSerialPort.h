@@ -67,6 +67,7 @@ class FakeSerialPort : public ISerialPort {
   bool GetDsr(bool& on) override { return Get("dsr", s_->dsr, on); }
   bool SetBreak(bool on) override { return Line("break", on); }
   bool Purge() override { s_->Note("purge"); return true; }
+  bool PurgeInput() override { s_->Note("purge input"); return true; }
   bool Drain() override { s_->Note("drain"); return true; }
   void ClearErrors() override {}
 
