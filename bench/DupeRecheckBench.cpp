@@ -1,6 +1,7 @@
 // The whole log judged again: the re-check in both forms over a 50,000-QSO log of 20,000
 // distinct calls (8 bands, CW and SSB), under the default rule (0) and the UTC-date rule
-// (122), with the call index. Each iteration starts from the unmarked log.
+// (122), with the call index. Each iteration starts from the unmarked log. The walk of the
+// other-band window over the same log.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 
 #include "BenchCalls.h"
 #include "dupe/DupeRecheck.h"
+#include "scoring/LogScans.h"
 
 namespace {
 
@@ -49,5 +51,16 @@ void BM_RecheckDupes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecheckDupes)->Args({0, 0})->Args({0, 1})->Args({122, 0})->Args({122, 1})->Unit(benchmark::kMillisecond);
+
+// The other-band window's walk over the same log: the bands a prefecture number was worked on.
+void BM_MarkBandsWorkedForExchange(benchmark::State& state) {
+  const QsoList& log = UnmarkedLog();
+  ExchangeWorkedBands bands{};
+  for (auto _ : state) {
+    MarkBandsWorkedForExchange(log, 1, "59913", kModeCW, bands);
+    benchmark::DoNotOptimize(bands);
+  }
+}
+BENCHMARK(BM_MarkBandsWorkedForExchange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

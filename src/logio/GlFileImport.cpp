@@ -9,11 +9,12 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
 void ImportGlFile(GridLocatorStore& store, const std::string& path, IMessageBox& box,
-                  const std::function<void()>& beep) {
+                  const std::function<void()>& beep, IniStore* ini) {
   const std::size_t before = store.Count();
   GridLocatorRows pairs;
   const std::optional<std::string> text = ReadWholeFile(path);
@@ -21,6 +22,11 @@ void ImportGlFile(GridLocatorStore& store, const std::string& path, IMessageBox&
     box.Show(J("file quelbr.glが開けませんでした"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
     if (beep) beep();
   } else {
+    if (ini != nullptr) {
+      std::string folder = FolderOf(path);
+      if (!folder.empty() && folder.back() != '/') folder += '/';
+      WritePathSetting(*ini, "Fpath", "InGL", folder);
+    }
     // Each line read as the store reads it (first two words, cut), then upper-cased and kept
     // only as a call with a locator.
     std::size_t at = 0;

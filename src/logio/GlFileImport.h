@@ -10,9 +10,11 @@ namespace qbx {
 
 class GridLocatorStore;
 class IMessageBox;
+class IniStore;
 
-// path: the file (CP932 bytes of a path). beep: the warning sound of an unreadable file.
+// path: the file. beep: the warning sound of an unreadable file. ini: where the folder of a
+// file that could be read is kept ([Fpath] InGL, the next file dialog's folder); null: nowhere.
 void ImportGlFile(GridLocatorStore& store, const std::string& path, IMessageBox& box,
-                  const std::function<void()>& beep);
+                  const std::function<void()>& beep, IniStore* ini = nullptr);
 
 }  // namespace qbx

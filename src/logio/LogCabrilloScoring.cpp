@@ -26,6 +26,11 @@ std::int64_t LogCabrilloScoring::CountOperatingDaysUtc() {
   return scoring_ ? qbx::CountOperatingDaysUtc(log_(), scoring_->Worked().list) : 0;
 }
 
+std::int64_t LogCabrilloScoring::CountWorkedContinents() {
+  std::string words;
+  return scoring_ ? scoring_->CountWorkedContinents(words) : 0;
+}
+
 std::int64_t LogCabrilloScoring::CountBonusBands() {
   if (!scoring_) return 0;
   std::string text;

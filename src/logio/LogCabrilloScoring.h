@@ -2,8 +2,8 @@
 // contest 18's all-band multiplier counts, the points of contest 168 and the districts of
 // contest 67 come from the scoring component; each band's recount ends with its multiplier
 // caption, which stores the band's multiplier counts. The operating days and the bonus bands
-// are counted over the log (the day counters refill the worked list with the days); the
-// worked continents stay 0 until the scoring component keeps them. The counts that the log
+// are counted over the log (the day counters refill the worked list with the days), and so
+// are the worked continents. The counts that the log
 // alone answers (valid QSOs, QSOs with a QTC marker) are counted here. Without a scoring
 // component every scoring answer is 0 or empty.
 #pragma once
@@ -28,7 +28,7 @@ class LogCabrilloScoring : public ICabrilloScoring {
   std::int64_t Contest18OtherMultipliers() override;
   std::int64_t CountOperatingDays() override;
   std::int64_t CountOperatingDaysUtc() override;
-  std::int64_t CountWorkedContinents() override { return 0; }
+  std::int64_t CountWorkedContinents() override;
   std::int64_t CountBonusBands() override;
   std::int64_t CountValidQsos() override;
   std::int64_t CountQtcs() override;

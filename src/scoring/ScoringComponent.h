@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scoring/BandScoreTotals.h"
+#include "scoring/LogScans.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiNameTable.h"
 #include "scoring/ScoreDispatchTable.h"
@@ -53,7 +54,15 @@ class ScoringComponent : public IScoring {
   // Empties the worked state and rebuilds the band from the whole log: its multipliers and
   // its phone and non-phone points (the running contest, the view's entry mode).
   void RecalcBandPoints(BandCode band) override;
-  void MarkBandsWorkedForExchange(const std::string&, ModeCode) override {}
+  // The bands on which the exchange being entered was already logged (ExchangeWorkedBands,
+  // read by the other-band window).
+  void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) override;
+  int ExchangeWorkedBand(BandCode band) const override {
+    return band < kBandCount ? exchangeWorkedBands_[band] : 0;
+  }
+  void ClearExchangeWorkedBands() { exchangeWorkedBands_.fill(0); }
+  // The continents the log has worked: their words ("AS NA EU ") into text, their count back.
+  int CountWorkedContinents(std::string& text) override;
   void RegisterNewMultipliers() override {}
   int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
 
@@ -138,6 +147,7 @@ class ScoringComponent : public IScoring {
   std::array<Evaluator, kScoreContestCount> evaluators_;
   WaeMultiplierFn waeMultiplier_;
   WorkedMultis worked_;
+  ExchangeWorkedBands exchangeWorkedBands_{};
   MultiNameTable names_;
   std::map<std::string, Registrar, std::less<>> registrars_;
   std::map<std::string, Evaluator, std::less<>> namedEvaluators_;

@@ -7,6 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -14,7 +15,7 @@ bool GridLocatorCommands::OnCommand(int command) {
   switch (command) {
     case grid_cmd::kAddShipped: {
       const std::string path = FindFileNoCase(store_.Folder(), "quelbr.gl").value_or(JoinPath(store_.Folder(), "quelbr.gl"));
-      ImportGlFile(store_, path, box_, l_.beep);
+      ImportGlFile(store_, path, box_, l_.beep, l_.ini);
       return true;
     }
     case grid_cmd::kAddFile: {
@@ -23,8 +24,9 @@ bool GridLocatorCommands::OnCommand(int command) {
       request.title = J("読み込むGrid Locatorファイルを指定してください");
       request.filter = "Grid Locator Files(*.gl)|*.gl|All Files(*.*)|*.*||";
       request.proposedName = "*.gl";
+      if (l_.ini != nullptr) request.initialFolder = ReadPathSetting(*l_.ini, "Fpath", "InGL");
       const std::optional<std::string> chosen = files_.Ask(request);
-      if (chosen && !chosen->empty()) ImportGlFile(store_, *chosen, box_, l_.beep);
+      if (chosen && !chosen->empty()) ImportGlFile(store_, *chosen, box_, l_.beep, l_.ini);
       return true;
     }
     case grid_cmd::kFromLog:

@@ -12,6 +12,7 @@ namespace qbx {
 class GridLocatorStore;
 class IFileDialog;
 class IMessageBox;
+class IniStore;
 
 namespace grid_cmd {
 constexpr int kAddShipped = 33396;  // "QUELBRIX付属のGLデータを追加"
@@ -24,6 +25,7 @@ struct GridLocatorCommandLinks {
   std::function<int()> contest;
   std::function<bool()> noReport;
   std::function<void()> beep;  // the warning sound
+  IniStore* ini = nullptr;     // [Fpath] InGL: the folder of the last GL file read
 };
 
 class GridLocatorCommands {

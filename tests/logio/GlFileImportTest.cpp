@@ -6,6 +6,8 @@
 #include "logio/GlFileImport.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 
@@ -59,6 +61,16 @@ TEST_F(GlFileImportTest, AnUnreadableFileStillRewritesTheUsersFile) {
   EXPECT_EQ(box.shown()[0].text, J("file quelbr.glが開けませんでした"));
   EXPECT_EQ(box.shown()[1].text, J("新しいGrid Locatorデータはありません"));
   EXPECT_EQ(Mine(), "JA1ABC\tPM95\r\n");
+}
+
+TEST_F(GlFileImportTest, TheFolderOfAFileReadIsKeptForTheNextDialog) {
+  IniStore ini;
+  ini.SetPath(folder.File("q.ini"));
+  ImportGlFile(store, folder.File("missing.gl"), box, nullptr, &ini);
+  EXPECT_EQ(ReadPathSetting(ini, "Fpath", "InGL"), "");
+  ASSERT_TRUE(WriteFileAtomic(folder.File("in.gl"), "JA1ABC PM95\r\n"));
+  ImportGlFile(store, folder.File("in.gl"), box, nullptr, &ini);
+  EXPECT_EQ(ReadPathSetting(ini, "Fpath", "InGL"), folder.path() + "/");
 }
 
 }  // namespace

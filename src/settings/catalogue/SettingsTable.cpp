@@ -961,6 +961,7 @@ void AddExportSettings(Builder& b) {
   b.Text("InZlog", "", nullptr);
   b.Text("InZlogAll", "", nullptr);
   b.Text("AdifLog", "", nullptr);
+  b.Text("InGL", "", nullptr);  // the folder of the last grid-locator file read
   // The folder of the operator-name file last saved or loaded.
   b.Text("OPNAME", "", nullptr);
   // The ADIF export's options and the fixed frequency of each band (MHz text), CW-like

@@ -43,6 +43,17 @@ class IScoring {
     RecalcBandPoints(band);
   }
   virtual void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) = 0;
+  // What the last MarkBandsWorkedForExchange found: 1 when the exchange was logged on the band.
+  virtual int ExchangeWorkedBand(BandCode band) const {
+    (void)band;
+    return 0;
+  }
+  // The continents the log has worked: their words ("AS NA EU ", each followed by a blank)
+  // into text, their count (0-6) back.
+  virtual int CountWorkedContinents(std::string& text) {
+    text.clear();
+    return 0;
+  }
   virtual void RegisterNewMultipliers() = 0;
   // Contest 118: 1 when the shire is already worked on the band, 0 new, -1 unknown.
   virtual int CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) = 0;

@@ -95,7 +95,11 @@ class ProgramLinks : public IViewStartupLinks {
     return countries_ != nullptr;
   }
   void ResetScoreTables() override { scoring_.ClearBandScores(); }
-  void ResetWorkedMultis() override { scoring_.ResetWorkedMultis(); }
+  // The view's start-up empties the worked state and the other-band window's marks.
+  void ResetWorkedMultis() override {
+    scoring_.ResetWorkedMultis();
+    scoring_.ClearExchangeWorkedBands();
+  }
   void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override {
@@ -550,6 +554,7 @@ void QuelbrixProgram::WireDupeRecheck() {
   grid.contest = [this] { return view_->State().contest; };
   grid.noReport = [this] { return IsNoReportContest(view_->State().contest) != 0; };
   grid.beep = [] { QApplication::beep(); };
+  grid.ini = &ini_;
   gridCommands_ = std::make_unique<GridLocatorCommands>(*gridStore_, dialog_, box_, std::move(grid));
 }
 
