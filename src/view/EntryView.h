@@ -209,6 +209,8 @@ class CEntryView : public IQsoListMenuTarget {
   // previous entry instead); with ArrowCopy the new row's exchange goes into the received box.
   void SelectNextPartialRow(int recall);
   void SelectPrevPartialRow();
+  // After a move of the selection: the row copied (ArrowCopy) and its call's bearing (DispDir).
+  void AfterPartialRowMoved();
   // The selected row's exchange into the received box, after the report.
   void CopyPartialRowToEntry();
 

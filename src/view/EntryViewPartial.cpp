@@ -51,12 +51,17 @@ void CEntryView::SelectNextPartialRow(int recall) {
     return;
   }
   if (!s_.dupe->SelectNextPartialRow()) return;
-  if (settings_.arrowCopy == 1) CopyPartialRowToEntry();
+  AfterPartialRowMoved();
 }
 
 void CEntryView::SelectPrevPartialRow() {
   if (!s_.dupe->SelectPrevPartialRow()) return;
+  AfterPartialRowMoved();
+}
+
+void CEntryView::AfterPartialRowMoved() {
   if (settings_.arrowCopy == 1) CopyPartialRowToEntry();
+  if (settings_.dispDir == 1 && s_.station) s_.station->ShowListedCallBearing();
 }
 
 }  // namespace qbx

@@ -62,6 +62,7 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.runReturnF6 = st.cw.RunReturnF6;
   s.kcjConv = v.entry.partial.KCJconv;
   s.arrowCopy = v.entry.partial.ArrowCopy;
+  s.dispDir = v.entry.partial.DispDir;
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
   for (std::size_t b = 0; b < s.rigf.size(); ++b) {

@@ -77,6 +77,7 @@ struct EntryViewSettings {
   // [Partial]
   int kcjConv = 1;           // KCJconv
   int arrowCopy = 0;         // ArrowCopy
+  int dispDir = 0;           // DispDir
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
   int remFreq = 1;           // REMFREQ

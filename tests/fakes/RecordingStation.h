@@ -21,6 +21,7 @@ class RecordingStation : public IStation {
   void SelectAntennasForBand(BandCode) override {}
   void ShowEntityInfo() override {}
   void ResetShownEntity() override {}
+  void ShowListedCallBearing() override { ++listedBearings; }
   void SelectRig1() override { Select(1); }
   void SelectRig2() override { Select(2); }
   void SelectRig3() override { Select(3); }
@@ -29,6 +30,7 @@ class RecordingStation : public IStation {
 
   std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
   std::vector<int> selected;    // 0 for SelectNoRig
+  int listedBearings = 0;       // ShowListedCallBearing calls
 
  private:
   void Select(int rig) {

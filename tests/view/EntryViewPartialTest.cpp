@@ -8,6 +8,7 @@
 #include "dupe/EntityInfo.h"
 #include "dupe/KcjConvTable.h"
 #include "dupe/PartialCheck.h"
+#include "fakes/RecordingStation.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "view/PartialCheckView.h"
 
@@ -85,6 +86,19 @@ TEST_F(EntryViewPartialTest, ArrowKeysWrapAroundTheRows) {
   }
   // Without ArrowCopy the received box is left alone.
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "599");
+}
+
+TEST_F(EntryViewPartialTest, DispDirShowsTheBearingOfEachRowMovedTo) {
+  test::RecordingStation recording;
+  station = &recording;
+  for (int dispDir : {0, 1}) {
+    settings.dispDir = dispDir;
+    MakeWithDatabase();
+    recording.listedBearings = 0;
+    EXPECT_TRUE(Key(VK_DOWN));
+    EXPECT_TRUE(Key(VK_UP));
+    EXPECT_EQ(recording.listedBearings, dispDir == 1 ? 2 : 0);
+  }
 }
 
 TEST_F(EntryViewPartialTest, DownInAnEmptyCallBoxRecallsThePreviousEntry) {

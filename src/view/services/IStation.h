@@ -17,6 +17,9 @@ class IStation {
   virtual void SelectAntennasForBand(BandCode band) = 0;
   virtual void ShowEntityInfo() = 0;
   virtual void ResetShownEntity() = 0;
+  // The bearing and distance of the call in the partial-check window's selected row, from its
+  // grid locator (the selection moved and [Partial] DispDir is on).
+  virtual void ShowListedCallBearing() {}
   // The rig selection: the active rig becomes 1-4 or none, and the title is rebuilt.
   virtual void SelectRig1() = 0;
   virtual void SelectRig2() = 0;
