@@ -195,6 +195,8 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
   void ScrollQsoListToEnd() override { p_.form_->ShowLastQsoRow(); }
   // The start-up's recount of every band of the log, through the view's scoring.
   void RecalcBandPoints(BandCode band) override { p_.scoring_->RecalcBandPoints(band); }
+  // The band's multiplier counts stored and its caption shown in the multiplier box.
+  void MultiCaptionDispatch(BandCode band) override { p_.multiWindows_->MultiCaptionDispatch(band); }
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
