@@ -76,21 +76,8 @@ int CheckMultiXpo(CheckContext& ctx, const CheckInput& in) {
     Fault(ctx, "ﾏﾙﾁの桁数が不正です");
     return -1;
   }
-  for (int row = 0; row <= 60; ++row) {
-    if (MultiNumberTable[static_cast<std::size_t>(row)] != n) continue;
-    ScoringContext sc = Scoring(ctx);
-    std::string name;
-    GetPrefectureName(sc, row, name);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02lld", n);
-    const std::string shown = std::string(buf) + " " + name;
-    if (ctx.worked.flags.numberWorked[static_cast<std::size_t>(row)] == 1) {
-      AnnounceNewMulti(ctx, in.band, J("NEWﾏﾙﾁ") + shown + J("です"));
-      return 0;
-    }
-    ShowWorkedMulti(ctx, shown);
-    return 1;
-  }
+  const int row = PrefectureNumberRow(n, 61);
+  if (row >= 0) return AnnouncePrefectureNumber(ctx, in.band, n, row);
   ReportCheckFault(ctx, "Error! Can't find multi " + std::to_string(n));
   return -1;
 }

@@ -4,6 +4,7 @@
 
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
+#include "scoring/JaNumberChecks.h"
 #include "scoring/ScoringHost.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/evaluators/DomesticListRules.h"
@@ -68,29 +69,11 @@ int CheckMultiFieldDay(CheckContext& ctx, const CheckInput& in) {
     }
     const long long n = LeadingValue(key);
     const int rows = ctx.host.OldRuleFlag() == 0 ? 61 : kMultiNumberCount;
-    int row = -1;
-    for (int i = 0; i < rows; ++i) {
-      if (MultiNumberTable[static_cast<std::size_t>(i)] == n) {
-        row = i;
-        break;
-      }
-    }
+    const int row = PrefectureNumberRow(n, rows);
     if (row < 0) {
       ReportCheckFault(ctx, "Error! Can't find multi " + std::to_string(n));
     } else {
-      ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
-      std::string name;
-      GetPrefectureName(sc, row, name);
-      char buf[24];
-      std::snprintf(buf, sizeof buf, "%02lld", n);
-      const std::string shown = std::string(buf) + " " + name;
-      if (ctx.worked.flags.numberWorked[static_cast<std::size_t>(row)] == 1) {
-        AnnounceNewMulti(ctx, in.band, J("NEWﾏﾙﾁ") + shown + J("です"));
-        result = 0;
-      } else {
-        ShowWorkedMulti(ctx, shown);
-        result = 1;
-      }
+      result = AnnouncePrefectureNumber(ctx, in.band, n, row);
     }
   }
   return ApplyStationRules(ctx, in, result);

@@ -34,20 +34,29 @@ long long ValueOf(std::string_view digits) {
   return n;
 }
 
-std::string TwoDigits(long long n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%02lld", n);
-  return buf;
+}  // namespace
+
+int PrefectureNumberRow(long long n, int rows) {
+  for (int i = 0; i < rows && i < kMultiNumberCount; ++i) {
+    if (MultiNumberTable[static_cast<std::size_t>(i)] == n) return i;
+  }
+  return -1;
 }
 
-std::string PrefectureName(CheckContext& ctx, int row) {
+int AnnouncePrefectureNumber(CheckContext& ctx, BandCode band, long long n, int row) {
   ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
   std::string name;
   GetPrefectureName(sc, row, name);
-  return name;
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%02lld", n);
+  const std::string shown = std::string(digits) + " " + name;
+  if (ctx.worked.flags.numberWorked[static_cast<std::size_t>(row)] == 1) {
+    AnnounceNewMulti(ctx, band, J("NEWﾏﾙﾁ") + shown + J("です"));
+    return 0;
+  }
+  ShowWorkedMulti(ctx, shown);
+  return 1;
 }
-
-}  // namespace
 
 int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {
   const std::string key = JaNumberKey(ctx.host, contest, rcvd, mode);
@@ -66,25 +75,13 @@ int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, st
     return -1;
   }
   const int rows = (contest == 1 || contest == 2) && ctx.host.OldRuleFlag() == 0 ? 61 : kMultiNumberCount;
-  int row = -1;
-  for (int i = 0; i < rows; ++i) {
-    if (MultiNumberTable[static_cast<std::size_t>(i)] == n) {
-      row = i;
-      break;
-    }
-  }
+  const int row = PrefectureNumberRow(n, rows);
   if (row < 0) {
     if (SilentPrefectureFailure(contest)) return -1;
     ReportCheckFault(ctx, "Error! Can't find multi " + std::to_string(n));
     return -1;
   }
-  const std::string shown = TwoDigits(n) + " " + PrefectureName(ctx, row);
-  if (ctx.worked.flags.numberWorked[static_cast<std::size_t>(row)] == 1) {
-    AnnounceNewMulti(ctx, band, J("NEWﾏﾙﾁ") + shown + J("です"));
-    return 0;
-  }
-  ShowWorkedMulti(ctx, shown);
-  return 1;
+  return AnnouncePrefectureNumber(ctx, band, n, row);
 }
 
 int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {

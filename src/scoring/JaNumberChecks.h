@@ -11,6 +11,12 @@
 
 namespace qbx {
 
+// The row of prefecture number n among the first `rows` numbers of the number table; -1 when
+// none holds it.
+int PrefectureNumberRow(long long n, int rows);
+// "nn <prefecture name>" of a found row announced as a new multiplier (0) or shown as worked (1).
+int AnnouncePrefectureNumber(CheckContext& ctx, BandCode band, long long n, int row);
+
 int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
 int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
 // All JA8 (6, 30, 153, 231): the number and its age letter in the contest's list.
