@@ -182,6 +182,8 @@ class NullNetwork : public INetwork {
 class NullContestTools : public IContestTools {
  public:
   std::string QtcAvailabilityText() override { return {}; }
+  std::int64_t CountQtcs() override { return 0; }
+  std::int64_t CountReceivedQtcLines() override { return 0; }
 };
 
 class NullAppearance : public IAppearance {
