@@ -1,5 +1,7 @@
 #include "scoring/windows/ScoreSheetSource.h"
 
+#include "scoring/LogScans.h"
+
 #include "scoring/LogCounters.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/registrars/DayCounters.h"
@@ -32,7 +34,10 @@ std::int64_t LogScoreSheetCounts::CountOperatingDaysUtc() {
 
 std::int64_t LogScoreSheetCounts::CountWorkedContinents(std::string& names) {
   names.clear();
-  return continents_ ? continents_(names) : 0;
+  if (continents_) return continents_(names);
+  return qbx::CountWorkedContinents(log_, scoring_.Host().Entities(),
+                                    [this](ModeCode m, BandCode b) { return scoring_.IsExcludedByFreqModeLimit(m, b); },
+                                    names);
 }
 
 std::int64_t LogScoreSheetCounts::CountBonusBands(std::string& names) {

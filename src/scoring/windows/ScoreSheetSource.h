@@ -24,7 +24,7 @@ using ContinentCounter = std::function<std::int64_t(std::string& names)>;
 class LogScoreSheetCounts : public IScoreSheetCounts {
  public:
   LogScoreSheetCounts(ScoringComponent& scoring, const QsoList& log, IContestTools& tools);
-  // Until a continent counter is given the log counts no continent (0, no names).
+  // The worked continents come from the log's entities unless a counter is given.
   void SetContinentCounter(ContinentCounter counter) { continents_ = std::move(counter); }
 
   std::int64_t CountQtcs() override;

@@ -1,5 +1,5 @@
 // The sheet of the running contest from the scoring component and the log: the counts the
-// log gives, the QTC counts of the contest tools, the continent counter (none until given)
+// log gives, the QTC counts of the contest tools, the continent counter (the log's by default)
 // and the coefficient the formulas store in the component.
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST_F(ScoreSheetSourceTest, ContinentContestsStoreTheCountMinusOneAsTheCoeffici
     EXPECT_EQ(sheet.note, c.names);
     EXPECT_EQ(scoring.PointTwice(), c.twice) << c.continents;
   }
-  // Without a continent counter no continent is counted.
+  // Without a counter the log's entities are looked up (none is known to this host).
   scoring.SetPointValues(scoring.Totals().pointValues, 4);
   EXPECT_EQ(BuildScoreSheetFromLog(scoring, log, tools).note, "");
   EXPECT_EQ(scoring.PointTwice(), -1);
