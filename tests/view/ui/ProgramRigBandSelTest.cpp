@@ -92,6 +92,7 @@ TEST_F(ProgramRigBandSel, ButtonTunesTheRigAndTheWindowClosesForGood) {
   window->move(window->pos() + QPoint(5, 5));
   window->close();
   PumpFor(50);
+  ASSERT_TRUE(program->Frame().close());
   StopProgram();
   IniStore after(folder.File("quelbrix.ini"));
   EXPECT_EQ(after.GetInt("Window", "RigBandSel", 1), 0);
