@@ -69,6 +69,20 @@ class IRigViewHost {
   // The other windows are told the current band and mode.
   virtual void NotifyBandModeChange() {}
   virtual void RepaintBandMaps() {}
+  // ---- the presets and the band-switch window ----
+  // Makes rig 0-4 the active rig by plain assignment (no rig-select operation runs).
+  virtual void AssignActiveRig(int rig) { SelectRig(rig); }
+  // The title, the WinKeyer output, the rig-select output and the headphone lines follow the
+  // active rig.
+  virtual void RefreshActiveRigOutputs() {}
+  // Makes the band current without the antenna selection.
+  virtual void SetCurrentBandKeepAntenna(int band) { SetCurrentBand(band); }
+  // Every antenna switch in use and in automatic mode selects its antenna for the band.
+  virtual void SelectAntennasForBand(int band) {}
+  // Stops the Yaesu poll (timer 7 and its flag); true when it was running.
+  virtual bool StopYaesuPolling() { return false; }
+  // Sets the flag again and restarts timer 7 at [RIGCTL] YaesuTime × 100 ms.
+  virtual void RestartYaesuPolling() {}
 };
 
 class RigComponent : public IRigControl {
@@ -120,6 +134,8 @@ class RigComponent : public IRigControl {
   void PollTenTecRigs() override;
   void PollYaesuRigs() override;
   double GetRigFrequencyMHz() override;
+  void GoToPresetFrequency() override { GoToPresetFrequency(nullptr); }
+  void AddPresetsToFreqList() override;
   // Puts the active rig into the mode that goes with a contest mode (the digital modes as the
   // operator maps them, SSB by band); then the Call box has the focus. A rig without a port
   // of its own gets nothing.
@@ -167,6 +183,18 @@ class RigComponent : public IRigControl {
   // The keyer's element length in ms now, for the radio keyer's speed.
   void SetKeyerElementSource(std::function<int()> source) { elementMs_ = std::move(source); }
   void CycleActiveRig(std::function<void()> done);
+  // Ctrl+F9 with rig control on: the preset rig of the entry form's band and mode
+  // ([RIGCTL] RIGFbbMmm) becomes active; a K3 gets the frequency, 700 ms, the mode and 500 ms,
+  // any other rig the mode, 300 ms, the frequency, the antenna (ANTFbbMmm) and 200 ms; then the
+  // rig is read back and its outputs and the title follow. Without a rig or without a
+  // frequency (FREQFbbMmm) a message says so and nothing is sent; the rig assigned before the
+  // frequency is found missing stays active, and the outputs follow it too. `done` runs at
+  // the end.
+  void GoToPresetFrequency(std::function<void()> done);
+  // A band-switch button: the Yaesu poll pauses; the preset's rig becomes active, the band
+  // current (antennas kept), the mode offered as the rig's; Ctrl+F9; the band's antennas; the
+  // poll restarts. `done` runs at the end.
+  void SelectBandButton(int mode, int band, std::function<void()> done = nullptr);
   // The rig type OmniRig reports for its rig 1 or 2 (empty while not connected).
   void SetOmniRigTypeSource(std::function<std::string(int omniRig)> source) { omniRigType_ = std::move(source); }
   bool ReadBusy() const { return readBusy_; }

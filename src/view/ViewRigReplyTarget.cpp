@@ -92,6 +92,39 @@ void ViewRigReplyTarget::ChangeBand(int band) {
   if (cluster_) cluster_->ShowVfoRowInFreqList();
 }
 
+void ViewRigReplyTarget::RefreshActiveRigOutputs() {
+  view_.UpdateMainFrameTitle();
+  if (keyer_) keyer_->WinKeyerSelectOutput();
+  if (station_) {
+    station_->UpdateRigSelectOutput();
+    station_->UpdateHeadphoneLines();
+  }
+}
+
+void ViewRigReplyTarget::SetCurrentBandKeepAntenna(int band) {
+  if (band < 0 || band >= kBandCount) return;
+  const BandCode old = view_.State().band;
+  view_.State().band = static_cast<BandCode>(band);
+  view_.BandChanged(old, 0);
+}
+
+void ViewRigReplyTarget::SelectAntennasForBand(int band) {
+  if (station_ && band >= 0 && band < kBandCount) station_->SelectAntennasForBand(static_cast<BandCode>(band));
+}
+
+bool ViewRigReplyTarget::StopYaesuPolling() {
+  if (timerState_.pollYaesu != 1) return false;
+  timers_.KillTimer(kTimerPollYaesu);
+  timerState_.pollYaesu = 0;
+  return true;
+}
+
+void ViewRigReplyTarget::RestartYaesuPolling() {
+  timerState_.pollYaesu = 1;
+  const int tenths = settings_ ? settings_->station.rigctl.YaesuTime : 10;
+  timers_.SetTimer(kTimerPollYaesu, tenths * 100);
+}
+
 void ViewRigReplyTarget::StartRigVoiceCq() {
   const int voiceTime = settings_ ? settings_->entry.currentData.CQVOICETIME : 50;
   timers_.SetTimer(kTimerHeadphone, voiceTime * 100);

@@ -16,6 +16,7 @@
 #include "view/ViewTimers.h"
 #include "view/services/ICluster.h"
 #include "view/services/IFreqList.h"
+#include "view/services/IKeyer.h"
 #include "view/services/IStation.h"
 
 namespace qbx {
@@ -62,6 +63,17 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void SelectNoRig() override;
   void ChangeMode(int mode) override;
   void ChangeBand(int band) override;
+  // The presets and the band-switch window: plain rig assignment, the outputs that follow the
+  // active rig (title, WinKeyer, rig-select and headphone lines), the band without antennas,
+  // the band's antennas, and the Yaesu poll's pause.
+  void AssignActiveRig(int rig) override { activeRig_.Set(rig); }
+  void RefreshActiveRigOutputs() override;
+  void SetCurrentBandKeepAntenna(int band) override;
+  void SelectAntennasForBand(int band) override;
+  bool StopYaesuPolling() override;
+  void RestartYaesuPolling() override;
+  // The keyer whose WinKeyer output follows the active rig (none until set).
+  void SetKeyer(IKeyer* keyer) { keyer_ = keyer; }
 
   void ShowVfoRowInFreqList() override {
     if (cluster_) cluster_->ShowVfoRowInFreqList();
@@ -97,6 +109,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   IStation* station_ = nullptr;
   ICluster* cluster_ = nullptr;
   const ViewSettings* settings_ = nullptr;
+  IKeyer* keyer_ = nullptr;
 };
 
 }  // namespace qbx

@@ -61,6 +61,12 @@ void FakeRadio::OnRequest(std::string request, std::string reply) {
   replies_.emplace_back(std::move(request), std::move(reply));
 }
 
+void FakeRadio::SetReply(std::string request, std::string reply) {
+  std::lock_guard<std::mutex> g(lock_);
+  std::erase_if(replies_, [&](const auto& r) { return r.first == request; });
+  replies_.emplace_back(std::move(request), std::move(reply));
+}
+
 void FakeRadio::Send(const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {

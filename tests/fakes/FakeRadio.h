@@ -28,6 +28,8 @@ class FakeRadio {
 
   // When the bytes received end with `request`, the radio answers `reply`.
   void OnRequest(std::string request, std::string reply);
+  // The same, replacing the answers given so far to `request`.
+  void SetReply(std::string request, std::string reply);
   // Sends bytes now.
   void Send(const std::string& bytes);
   // Sends `bytes` again and again (about every intervalMs) until StopStreaming.

@@ -97,6 +97,8 @@ class RecordingRigControl : public NullRigControl {
   }
   void SetRigKeyerSpeed() override { log_.push_back("SetRigKeyerSpeed()"); }
   void CycleActiveRig() override { log_.push_back("CycleActiveRig()"); }
+  void GoToPresetFrequency() override { log_.push_back("GoToPresetFrequency()"); }
+  void AddPresetsToFreqList() override { log_.push_back("AddPresetsToFreqList()"); }
   void SetRigMode(ModeCode mode, BandCode band) override {
     log_.push_back("SetRigMode(" + std::to_string(mode) + "," + std::to_string(band) + ")");
   }

@@ -27,7 +27,12 @@ class RecordingStation : public IStation {
   void SelectRig3() override { Select(3); }
   void SelectRig4() override { Select(4); }
   void SelectNoRig() override { Select(0); }
+  // The rig the outputs were set for, call by call.
+  void UpdateRigSelectOutput() override { rigSelectOutputs.push_back(activeRig_ ? activeRig_->Get() : -1); }
+  void UpdateHeadphoneLines() override { headphoneLines.push_back(activeRig_ ? activeRig_->Get() : -1); }
 
+  std::vector<int> rigSelectOutputs;
+  std::vector<int> headphoneLines;
   std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
   std::vector<int> selected;    // 0 for SelectNoRig
   int listedBearings = 0;       // ShowListedCallBearing calls

@@ -57,7 +57,7 @@ class FakeView : public IRigReplyTarget, public IRigViewHost {
   void UpdateVfoRow(const VfoRowUpdate& r) override { list_.UpdateVfoRow(r.freqText, r.modeText, r.vfoText, r.rig); }
   void SetCurrentBand(int b) override { band = b; }
   void SetModeFromRig(int m) override {
-    if (m >= 0 && m < kModeCount) mode = m;
+    if (!modeChangeOff && m >= 0 && m < kModeCount) mode = m;
   }
   void NotifyBandModeChange(const OtherRigChange&) override {}
   void SetTransverterOn(int, int) override {}
@@ -96,8 +96,30 @@ class FakeView : public IRigReplyTarget, public IRigViewHost {
     runMode = false;
     calls.push_back("EndRunMode");
   }
+  void AssignActiveRig(int rig) override {
+    active_.Set(rig);
+    calls.push_back("AssignRig" + std::to_string(rig));
+  }
+  void RefreshActiveRigOutputs() override { calls.push_back("Outputs" + std::to_string(active_.Get())); }
+  void SetCurrentBandKeepAntenna(int b) override {
+    band = b;
+    calls.push_back("BandKeepAnt" + std::to_string(b));
+  }
+  void SelectAntennasForBand(int b) override { calls.push_back("Antennas" + std::to_string(b)); }
+  bool StopYaesuPolling() override {
+    calls.push_back("StopYaesu");
+    const bool was = yaesuPolling;
+    yaesuPolling = false;
+    return was;
+  }
+  void RestartYaesuPolling() override {
+    calls.push_back("RestartYaesu");
+    yaesuPolling = true;
+  }
   std::vector<std::string> calls;
 
+  bool yaesuPolling = false;
+  bool modeChangeOff = false;  // [RIGCTL] MODECHANGE 0: a rig-reported mode is not taken
   int band = kBand7;
   int mode = kModeCW;
   bool runMode = false;

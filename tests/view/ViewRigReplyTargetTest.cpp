@@ -11,6 +11,7 @@
 #include "rig/RigReplyDispatcher.h"
 #include "view/ViewRigReplyTarget.h"
 #include "view/ViewTimers.h"
+#include "fakes/RecordingStation.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
@@ -144,6 +145,41 @@ TEST_F(ViewRigReplyTest, RigVoiceCqArmsTheHeadphoneTimerAndTheRepeatAfterTheCq) 
   timers.KillTimer(kTimerHeadphone);
   EXPECT_TRUE(timers.IsRunning(kTimerCqRepeat));
   EXPECT_EQ(timers.NextDue(), again + (50 + 30) * 100);
+}
+
+TEST_F(ViewRigReplyTest, PresetOutputsFollowTheAssignedRigAndYaesuPollPauses) {
+  struct Keyer : NullKeyer {
+    void WinKeyerSelectOutput() override { outputs.push_back(rig->Get()); }
+    ActiveRig* rig = nullptr;
+    std::vector<int> outputs;
+  } keyer;
+  keyer.rig = &rig;
+  test::RecordingStation station(&rig);
+  ViewSettings settings = DefaultViewSettings();
+  settings.station.rigctl.YaesuTime = 7;
+  std::vector<int> titles;
+  view->SetFrameTitleRefresh([&] { titles.push_back(rig.Get()); });
+  target->SetQsyServices(&station, nullptr, &settings);
+  target->SetKeyer(&keyer);
+  rig.Set(1);
+  target->AssignActiveRig(2);
+  EXPECT_TRUE(station.selected.empty());  // a plain assignment, no rig selection
+  target->RefreshActiveRigOutputs();
+  EXPECT_EQ(titles, std::vector<int>{2});
+  EXPECT_EQ(keyer.outputs, std::vector<int>{2});
+  EXPECT_EQ(station.rigSelectOutputs, std::vector<int>{2});
+  EXPECT_EQ(station.headphoneLines, std::vector<int>{2});
+
+  EXPECT_FALSE(target->StopYaesuPolling());
+  timerState.pollYaesu = 1;
+  timers.SetTimer(kTimerPollYaesu, 1000);
+  EXPECT_TRUE(target->StopYaesuPolling());
+  EXPECT_EQ(timerState.pollYaesu, 0);
+  EXPECT_FALSE(timers.IsRunning(kTimerPollYaesu));
+  const std::int64_t start = clock.NowMs();
+  target->RestartYaesuPolling();
+  EXPECT_EQ(timerState.pollYaesu, 1);
+  EXPECT_EQ(timers.NextDue(), start + 700);
 }
 
 }  // namespace

@@ -1022,6 +1022,33 @@ void AddMultiWindowSettings(Builder& b) {
   b.Colour("MultiInfo", MakeColorRef(0, 0, 255), nullptr);
 }
 
+// Keys the band/mode presets and the band-switch window read when used: the preset
+// frequencies, the preset dialog's column widths, the window's layout, scale and button font.
+void AddRigPresetSettings(Builder& b) {
+  b.Section("RIGCTL");
+  for (int band = 0; band < kSettingsBandCount; ++band) {
+    for (int mode = 0; mode < kSettingsModeCount; ++mode) {
+      char key[16];
+      std::snprintf(key, sizeof key, "FREQF%02dM%02d", band, mode);
+      b.Text(key, "", nullptr);
+    }
+  }
+  b.Int("ColumnBand", 100, nullptr);
+  b.Int("ColumnMode", 100, nullptr);
+  b.Int("ColumnRig", 100, nullptr);
+  b.Int("ColumnFreq", 100, nullptr);
+  b.Int("ColumnAnt", 50, nullptr);
+  b.Int("BandSelDispMode", 16, nullptr);
+  b.Section("Settings");
+  b.Int("rigwinratex", 100, nullptr);
+  b.Int("rigwinratey", 100, nullptr);
+  b.Section("Font");
+  b.Text("FontBandButton", "ＭＳ Ｐゴシック", nullptr).Max(31);
+  b.Int("SizeBandButton", 15, nullptr);
+  b.Int("ItalicBandButton", 0, nullptr);
+  b.Int("WeightBandButton", 400, nullptr);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1040,6 +1067,7 @@ std::vector<SettingDef> BuildTable() {
   AddExportSettings(b);
   AddPrintSettings(b);
   AddMultiWindowSettings(b);
+  AddRigPresetSettings(b);
   return rows;
 }
 

@@ -55,6 +55,8 @@ class IFreqList {
   virtual std::string GetVfoRowMode() const = 0;
   virtual void AddToFreqList(const FreqListAdd& entry) = 0;
   virtual void RebuildFreqList(int scroll, int sort) = 0;
+  // Removes every entry with an empty call (the listed presets among them).
+  virtual void PurgeEmptyFreqListEntries() {}
 };
 
 class VfoRowOnlyFreqList : public IFreqList {

@@ -55,6 +55,8 @@ class IKeyer {
   virtual int PttActive() const = 0;
   // 1 while a message has text left to send.
   virtual int IsSending() const = 0;
+  // The WinKeyer's output follows the active rig as it stands.
+  virtual void WinKeyerSelectOutput() {}
 };
 
 }  // namespace qbx

@@ -60,6 +60,12 @@ class IRigControl {
   virtual void SetCurrentBand(BandCode band) {}
   virtual void RereadFt817Frequency() {}
   virtual void SelectJrcAntenna(int antenna) {}
+
+  // ---- the band/mode presets ----
+  // Ctrl+F9: the preset of the entry form's band and mode; its rig becomes active and is tuned.
+  virtual void GoToPresetFrequency() {}
+  // Every stored preset once into the frequency list (earlier listed ones go first).
+  virtual void AddPresetsToFreqList() {}
 };
 
 }  // namespace qbx

@@ -26,6 +26,9 @@ class IStation {
   virtual void SelectRig3() = 0;
   virtual void SelectRig4() = 0;
   virtual void SelectNoRig() = 0;
+  // The rig-select output and the headphone lines follow the active rig as it stands.
+  virtual void UpdateRigSelectOutput() {}
+  virtual void UpdateHeadphoneLines() {}
 };
 
 }  // namespace qbx

@@ -16,13 +16,13 @@ class QtChildWindowHandle : public IChildWindow {
   explicit QtChildWindowHandle(QWidget* widget) : widget_(widget) {}
   ~QtChildWindowHandle() override {
     if (!widget_) return;
-    if (auto* placeholder = dynamic_cast<ChildPlaceholderWindow*>(widget_.data())) placeholder->Detach();
+    if (auto* placeholder = dynamic_cast<IReportingChildWindow*>(widget_.data())) placeholder->Detach();
     widget_->hide();
     widget_->deleteLater();
   }
   void DestroyWindow() override {
     if (!widget_) return;
-    if (auto* placeholder = dynamic_cast<ChildPlaceholderWindow*>(widget_.data())) placeholder->ReportDestroyed();
+    if (auto* placeholder = dynamic_cast<IReportingChildWindow*>(widget_.data())) placeholder->ReportDestroyed();
     widget_->hide();
     widget_->deleteLater();
     widget_.clear();

@@ -21,15 +21,24 @@ class IniStore;
 // when autoFit is set. Frame coordinates, as the position keys hold them.
 void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit);
 
+// A window that tells the view of its close and destroy; the handle the view keeps reports the
+// destroy when the view destroys it and detaches it when the slot lets it go.
+class IReportingChildWindow {
+ public:
+  virtual ~IReportingChildWindow() = default;
+  virtual void ReportDestroyed() = 0;
+  virtual void Detach() = 0;
+};
+
 // A window of a subsystem that has none of its own yet.
-class ChildPlaceholderWindow : public QWidget {
+class ChildPlaceholderWindow : public QWidget, public IReportingChildWindow {
  public:
   ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request);
   ~ChildPlaceholderWindow() override;
   // The view destroys the window: the destroy report goes out now, once.
-  void ReportDestroyed();
+  void ReportDestroyed() override;
   // The view's slot let go of the window: no more reports.
-  void Detach() { windows_ = nullptr; }
+  void Detach() override { windows_ = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

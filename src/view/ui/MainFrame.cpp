@@ -182,6 +182,7 @@ void CMainFrame::BuildMenus() {
   QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
+  AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));

@@ -36,6 +36,7 @@
 #include "rig/RigControl.h"
 #include "rig/RigKeys.h"
 #include "rig/RigLink.h"
+#include "rig/ui/DlgRigBandSel.h"
 #include "station/StationRigSelect.h"
 #include "platform/ui/QtProgramLauncher.h"
 #include "view/ui/ProgramOtherCommands.h"
@@ -366,6 +367,28 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   viewRig_->SetDigitalModeSource([this] { return ReadRigDigitalModes(ini_); });
   viewRig_->SetSettingsFile(&ini_);
   viewRig_->SetKeyerElementSource([this] { return keyer_->DotMs(); });
+  rigReplyTarget_->SetKeyer(keyer_.get());
+  // The band-switch window and the preset dialog it runs.
+  childFactory_->SetCreator(ChildWindowId::kRigBandSel, [this](const ChildWindowRequest& request) -> QWidget* {
+    BandSelectServices s;
+    s.ini = &ini_;
+    s.selectBandButton = [this](int mode, int band) { viewRig_->SelectBandButton(mode, band); };
+    s.runPresetDialog = [this](QWidget* parent) {
+      if (!RunPresetDialog(PresetServices(), parent)) return false;
+      // The view's copies of the rig and antenna tables follow the stored presets.
+      EntryViewSettings& v = view_->Settings();
+      for (std::size_t b = 0; b < v.rigf.size(); ++b) {
+        for (std::size_t m = 0; m < v.rigf[b].size(); ++m) {
+          v.rigf[b][m] = settings_.station.rigctl.RIGF[b][m];
+          v.antf[b][m] = settings_.station.rigctl.ANTF[b][m];
+        }
+      }
+      return true;
+    };
+    s.reopen = [this] { windows_->OnShowRigBandSelect(); };
+    s.show18 = view_->Settings().band18MHz == 1;
+    return new CDlgRigBandSel(windows_.get(), request, s);
+  });
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
@@ -392,6 +415,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdRemarkButtonSettings) view_->OnRemarkButtonSettings();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
+    else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
     else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
@@ -411,6 +435,17 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetTimerService(&timers_);
   view_->SetCqRepeatState(&timerState_.cqRepeat);
   viewTimers_->StartViewTimers();
+}
+
+PresetDialogServices QuelbrixProgram::PresetServices() {
+  PresetDialogServices s;
+  s.ini = &ini_;
+  s.tables = &settings_.station.rigctl;
+  s.files = &dialog_;
+  s.box = &box_;
+  s.beep = [] { QApplication::beep(); };
+  s.show18 = view_->Settings().band18MHz == 1;
+  return s;
 }
 
 QuelbrixProgram::~QuelbrixProgram() {

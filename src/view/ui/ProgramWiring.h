@@ -32,6 +32,7 @@
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
 #include "dupe/KcjConvTable.h"
+#include "rig/ui/DlgFset.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -143,6 +144,9 @@ class QuelbrixProgram {
   class StartupForm;
   ViewStartupContext StartupContext();
   void WireContestSelection();
+  // What the preset dialog works with (the settings file, the view's rig tables, the file
+  // dialog and message box).
+  PresetDialogServices PresetServices();
   void WireLogExports();
   void WirePrinting();
   void WirePartialCheck();
