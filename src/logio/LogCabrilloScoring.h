@@ -3,9 +3,9 @@
 // contest 67 come from the scoring component; each band's recount ends with its multiplier
 // caption, which stores the band's multiplier counts. The operating days and the bonus bands
 // are counted over the log (the day counters refill the worked list with the days); the
-// worked continents stay 0 until the scoring component keeps them. The counts that the log
-// alone answers (valid QSOs, QSOs with a QTC marker) are counted here. Without a scoring
-// component every scoring answer is 0 or empty.
+// worked continents come from the counter the program links (0 while none is linked). The
+// counts that the log alone answers (valid QSOs, QSOs with a QTC marker) are counted here.
+// Without a scoring component every scoring answer is 0 or empty.
 #pragma once
 
 #include <functional>
@@ -28,7 +28,9 @@ class LogCabrilloScoring : public ICabrilloScoring {
   std::int64_t Contest18OtherMultipliers() override;
   std::int64_t CountOperatingDays() override;
   std::int64_t CountOperatingDaysUtc() override;
-  std::int64_t CountWorkedContinents() override { return 0; }
+  std::int64_t CountWorkedContinents() override { return workedContinents_ ? workedContinents_() : 0; }
+  // The count of continents worked in the log (contests 89, 150, 156, 158, 175 and 209).
+  void SetWorkedContinents(std::function<std::int64_t()> count) { workedContinents_ = std::move(count); }
   std::int64_t CountBonusBands() override;
   std::int64_t CountValidQsos() override;
   std::int64_t CountQtcs() override;
@@ -38,6 +40,7 @@ class LogCabrilloScoring : public ICabrilloScoring {
  private:
   std::function<const QsoList&()> log_;
   ScoringComponent* scoring_;
+  std::function<std::int64_t()> workedContinents_;
 };
 
 }  // namespace qbx
