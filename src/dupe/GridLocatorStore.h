@@ -60,6 +60,9 @@ class GridLocatorStore {
   // (empty when the prefix is "Unknown", empty or not listed).
   int LookupGridLocator(std::string_view prefix, std::string& out, std::string_view call);
   int LastResult() const { return lastResult_; }
+  // True when the store holds the call itself (binary search; no entity fallback, nothing
+  // told to the other programs).
+  bool HasCall(std::string_view call) const { return Find(rows_, call) != nullptr; }
 
   // Merges the pairs: a stored call gets the new locator unless that would put a 4-character
   // square over a 6-character locator; new calls are added up to the capacity (one message

@@ -27,6 +27,7 @@ std::int64_t LogCabrilloScoring::CountOperatingDaysUtc() {
 }
 
 std::int64_t LogCabrilloScoring::CountWorkedContinents() {
+  if (workedContinents_) return workedContinents_();
   std::string words;
   return scoring_ ? scoring_->CountWorkedContinents(words) : 0;
 }

@@ -2,10 +2,10 @@
 // contest 18's all-band multiplier counts, the points of contest 168 and the districts of
 // contest 67 come from the scoring component; each band's recount ends with its multiplier
 // caption, which stores the band's multiplier counts. The operating days and the bonus bands
-// are counted over the log (the day counters refill the worked list with the days), and so
-// are the worked continents. The counts that the log
-// alone answers (valid QSOs, QSOs with a QTC marker) are counted here. Without a scoring
-// component every scoring answer is 0 or empty.
+// are counted over the log (the day counters refill the worked list with the days), the
+// worked continents by the scoring component's walk of the log. The counts that the log alone
+// answers (valid QSOs, QSOs with a QTC marker) are counted here. Without a scoring component
+// every scoring answer is 0 or empty.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,8 @@ class LogCabrilloScoring : public ICabrilloScoring {
   std::int64_t CountOperatingDays() override;
   std::int64_t CountOperatingDaysUtc() override;
   std::int64_t CountWorkedContinents() override;
+  // A counter in place of the scoring component's (contests 89, 150, 156, 158, 175 and 209).
+  void SetWorkedContinents(std::function<std::int64_t()> count) { workedContinents_ = std::move(count); }
   std::int64_t CountBonusBands() override;
   std::int64_t CountValidQsos() override;
   std::int64_t CountQtcs() override;
@@ -38,6 +40,7 @@ class LogCabrilloScoring : public ICabrilloScoring {
  private:
   std::function<const QsoList&()> log_;
   ScoringComponent* scoring_;
+  std::function<std::int64_t()> workedContinents_;
 };
 
 }  // namespace qbx

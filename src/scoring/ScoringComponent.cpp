@@ -6,6 +6,8 @@
 #include "contest/ContestSetupTable.h"
 #include "contest/ExchangeText.h"
 #include "platform/IniStore.h"
+#include "scoring/evaluators/GridDistanceRules.h"
+#include "scoring/evaluators/OverseasKeyRules.h"
 #include "scoring/evaluators/WorldwideRules.h"
 #include "settings/catalogue/SettingsLoad.h"
 
@@ -55,6 +57,29 @@ int ScoringComponent::IsExcludedByFreqModeLimit(ModeCode mode, BandCode band) co
   if (mode >= kModeCount || FreqModeLimModeSwitch(entry, mode) == 0) return 1;
   if (band >= kBandCount || FreqModeLimBandSwitch(entry, band) == 0) return 1;
   return 0;
+}
+
+std::string ScoringComponent::GridDistanceText(int contest, ModeCode mode, const std::string& rcvd,
+                                               const std::string& sent) {
+  if (contest != 227 && contest != 242) return {};
+  const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
+  EvaluatorInput in;
+  in.mode = mode;
+  in.rawRcvd = rcvd;
+  in.rawSent = sent;
+  in.contestNo = contest;
+  if (row) {
+    PrepareExchange(row->rcvd, rcvd, mode, in.rcvd);
+    PrepareExchange(row->sent, sent, mode, in.sent);
+  } else {
+    in.rcvd = rcvd;
+    in.sent = sent;
+  }
+  EvaluatorOutput out;
+  ScoringContext ctx{host_, lists_, totals_};
+  if (contest == 227) qbx::ScoreQsoArrlDigital(ctx, in, out);
+  else qbx::ScoreQsoFtChallenge(ctx, in, out);
+  return out.mainText;
 }
 
 ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const std::string& rcvd,

@@ -81,6 +81,9 @@ class ScoringComponent : public IScoring {
   // multiplier counts stored by the running contest's rule; the text of the multiplier box
   // is returned (empty where the rule shows none).
   std::string MultiCaptionDispatch(BandCode band) override;
+  // The distance text of contests 227 and 242 from their evaluators, as the rule prepares
+  // the exchanges.
+  std::string GridDistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) override;
   // The electronic-log writer and printing run the state and zone rules over the QSOs of
   // every band, which clears flags of other bands: afterwards the current band is recounted
   // and its caption counts stored again. Returns the caption text.

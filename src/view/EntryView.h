@@ -259,6 +259,18 @@ class CEntryView : public IQsoListMenuTarget {
   void OnRemarkMultiQuery() { OnRemarkButton(5); }
   // Log changes from other sources pass this gate; the QSO edits hold it while they run.
   LogChangeGate& LogChanges() { return logGate_; }
+  // ---- QSOs from outside inputs (the WSJT-X log; EntryViewOutsideQso.cpp) ----
+  // Appends the record as it stands (QSO cache and dupe index fed); false, after the
+  // log-full message, when the log holds as many QSOs as a log file can.
+  bool AppendOutsideQso(const CQsoData& qso);
+  // The log the view works on.
+  const QsoList& LogQsos() const;
+  // After one such QSO: its row, its multipliers, the list's sort and widths, the count, the
+  // last row, the multiplier caption and the backup.
+  void AfterOutsideQso(const CQsoData& qso);
+  // After several: the view's first update again, the Call and number boxes, the count, the
+  // last row, the caption and the backup.
+  void AfterOutsideQsos();
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }

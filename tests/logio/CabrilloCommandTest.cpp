@@ -276,3 +276,40 @@ TEST(CabrilloDialogAccepts, ChecksInTheirOrder) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// The QTC file's lines reach the file through the command's QTC source, asked once with the
+// own call, in the WAE contests only; with none linked the file holds the QSO lines alone.
+TEST_F(CabrilloCommandFixture, QtcLinesComeFromTheLinkedSourceInTheWaeContests) {
+  AddQso("DL1ABC", 5);
+  AddQso("DL2XYZ", 30);
+  dialog.edit = [](CabrilloDialogState& s) { s.values.callsign = "QQ1QQQ"; };
+  std::vector<std::string> asked;
+  env.qtcLines = [&asked](const std::string& own) {
+    asked.push_back(own);
+    return std::vector<CabrilloQtcLine>{
+        {test::UtcAt(2024, 11, 23, 0, 10), "QTC: 14000 CW 2024-11-23 0010 " + own + " 1/1 DL1ABC 0005 DL2AAA 005\r\n"}};
+  };
+  const auto write = [&](int n) {
+    contest = n;
+    const std::string path = dir.File("wae" + std::to_string(n) + ".log");
+    files.Answer(path);
+    EXPECT_EQ(WriteCabrillo(3, env), FileCommandOutcome::kWritten);
+    return ReadWholeFile(path).value_or("");
+  };
+  const std::string wae = write(141);
+  ASSERT_EQ(asked, std::vector<std::string>{"QQ1QQQ"});
+  const std::size_t qtc = wae.find("QTC: 14000 CW 2024-11-23 0010 QQ1QQQ 1/1");
+  ASSERT_NE(qtc, std::string::npos);
+  EXPECT_LT(wae.find("DL1ABC"), qtc);
+  EXPECT_LT(qtc, wae.find("DL2XYZ", qtc));
+  EXPECT_EQ(write(0).find("QTC:"), std::string::npos);
+  EXPECT_EQ(asked.size(), 1u);
+  env.qtcLines = nullptr;  // no QTC source linked
+  EXPECT_EQ(write(164).find("QTC:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qbx

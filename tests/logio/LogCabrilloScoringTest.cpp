@@ -144,6 +144,24 @@ TEST_F(LogCabrilloScoringTest, OperatingDaysAndBonusBandsFromTheLog) {
   EXPECT_EQ(cabrillo.CountBonusBands(), 2);
 }
 
+// The worked continents come from the counter the program links (a fake here): contest 89's
+// factor, 0 while none is linked.
+TEST_F(LogCabrilloScoringTest, WorkedContinentsFromTheLinkedCounter) {
+  host.contestNo = 89;
+  BandScoreTotals& t = scoring.Totals();
+  t.pointsOther[kBand14] = 10;
+  t.multiCount[kBand14] = 2;
+  EXPECT_EQ(cabrillo.CountWorkedContinents(), 0);
+  EXPECT_EQ(CabrilloClaimedScore(89, 0, cabrillo), 0);
+  int asked = 0;
+  cabrillo.SetWorkedContinents([&asked]() -> std::int64_t {
+    ++asked;
+    return 4;
+  });
+  EXPECT_EQ(CabrilloClaimedScore(89, 0, cabrillo), 10 * 2 * 4);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST(LogCabrilloScoringWithoutComponent, AnswersNothing) {
   QsoList log;
   CQsoData q;

@@ -8,6 +8,7 @@
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "app/LogFile.h"
+#include "dupe/GridLocatorStore.h"
 #include "logio/LogIO.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
@@ -222,6 +223,31 @@ TEST_F(TextLogCommandFixture, JarlAndZlogImportsUseTheZeroPointOptionAndTheClubL
   dialog.Answer(dir.File("none.txt"));
   logio.OnCommand(logio_cmd::kImportJarlOrZlog);
   EXPECT_TRUE(Shown("fileが開けません32"));
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// The list of stations without locator asks the program's grid-locator store for each call:
+// a stored call stays out, a call the store knows only by its entity is listed.
+TEST_F(TextLogCommandFixture, StationsWithoutLocatorAskTheGridLocatorStore) {
+  GridLocatorStore store(dir.path(), box);
+  store.SetRows({{"JA1ABC", "PM95"}, {"JA1ABD", "PM96"}});
+  logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; },
+                         [&store](std::string_view call) { return store.HasCall(call); }});
+  AddQso("JA1ABC");
+  AddQso("JA1ABE");
+  AddQso("JA1AB");
+  const std::string path = dir.File("nogl.txt");
+  dialog.Answer(path);
+  logio.OnCommand(logio_cmd::kStationsWithoutGl);
+  const std::string text = ReadWholeFile(path).value_or("");
+  EXPECT_EQ(text.find("JA1ABC"), std::string::npos);
+  EXPECT_NE(text.find("JA1ABE"), std::string::npos);
+  EXPECT_NE(text.find("JA1AB "), std::string::npos);
 }
 
 }  // namespace

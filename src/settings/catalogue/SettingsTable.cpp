@@ -826,6 +826,8 @@ void AddClusterSettings(Builder& b) {
   b.Int("Urnum", 0, nullptr);
   b.Int("DelPWR", 0, nullptr);
   b.Int("Delcom", 0, nullptr);
+  // The WSJT-X import's manual choice, read and written by its command.
+  b.Int("WSJTX_datain_sel", 3, nullptr);
 #undef S
 }
 

@@ -73,6 +73,15 @@ class IScoring {
     (void)band;
     return {};
   }
+  // The distance text the grid-distance evaluator of contest 227 or 242 gives for the two
+  // exchanges (nothing counted, nothing registered); empty for other contests.
+  virtual std::string GridDistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) {
+    (void)contest;
+    (void)mode;
+    (void)rcvd;
+    (void)sent;
+    return {};
+  }
 };
 
 }  // namespace qbx

@@ -148,6 +148,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, logio_cmd::kImportJarlOrZlog, U("JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportAdif, U("adifファイルを開く"));
+  AddMenuCommand(output, 33352, U("WSJT-Xのログを取り込む"));
   AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
@@ -313,6 +314,12 @@ void CMainFrame::OnUpdateFrameTitle() {
   // The speed toggle shows which speed is active.
   if (QAction* speed = Action(frame_cmd::kSpeedToggle)) speed->setChecked(view_.SpeedToggle());
   RefreshCwButtons();
+}
+
+void CMainFrame::SetWsjtxButtonOn(bool on) {
+  // Colour 64000: red 0, green 250, blue 0.
+  if (QPushButton* button = buttons_[frame_cmd::kWsjtxLog])
+    button->setStyleSheet(on ? QString("background-color: rgb(0, 250, 0);") : QString());
 }
 
 void CMainFrame::ApplyTopMost() {

@@ -6,6 +6,7 @@
 #include "logio/ui/DlgGabrillo.h"
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
+#include "logio/ui/WsjtxLogDialog.h"
 #include "print/ui/DlgPrSel.h"
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
@@ -199,6 +200,7 @@ class QuelbrixProgram::StartupForm : public EntryViewStartupForm {
   // The band's multiplier counts stored and its caption shown in the multiplier box.
   void MultiCaptionDispatch(BandCode band) override { p_.multiWindows_->MultiCaptionDispatch(band); }
   void ApplyTopMost() override { p_.frame_->ApplyTopMost(); }
+  void SetWsjtxButtonOn(bool on) override { p_.frame_->SetWsjtxButtonOn(on); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return p_.keyer_->BaseDotMs(); }
   void MeasureScreenScale() override { p_.view_->SetDisplayScaleY(QtEntryPickers::DisplayScaleY()); }
@@ -351,8 +353,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
   timerState_.settings = ViewTimerSettings::Read(ini);
   timerState_.activeRig = &activeRig_;
+  WireWsjtxInput();
+  wsjtxTimers_ = std::make_unique<WsjtxTimerTarget>(other_->TimerTarget(view_->TimerTarget()), *wsjtx_);
   viewTimers_ = std::make_unique<ViewTimers>(timers_, clock, queue_, box, view_->State(), view_->TenMinuteTimer(),
-                                             timerState_, other_->TimerTarget(view_->TimerTarget()));
+                                             timerState_, *wsjtxTimers_);
   rigReplyTarget_ = std::make_unique<ViewRigReplyTarget>(
       *view_, activeRig_, timerState_, timers_, box, [this] { return settings_.station.rigctl.MODECHANGE; },
       &freqList_);
@@ -394,6 +398,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigLink_->SetReplySink(rigReplies_.get());
   WireContestSelection();
   WireLogExports();
+  wsjtx_->SetBadRecordBox(badLineBox_.get());
   pickers_ = std::make_unique<QtEntryPickers>(
       ini_, [this] { return static_cast<std::uint32_t>(settings_.colours.mainColor.BtnSel); },
       [this] { return view_->Settings().band18MHz == 1; }, form_);
@@ -416,7 +421,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
-    else if (view_->OnSendingCommand(command)) {
+    else if (wsjtx_->OnCommand(command)) {
+    } else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
@@ -503,10 +509,11 @@ void QuelbrixProgram::WireLogExports() {
     return static_cast<ModeCode>(picked);
   };
   logio_->SetCabrilloLinks(std::move(cabrillo));
-  // The TXT log's dialogs and the imports' bad-line box; no grid-locator store yet.
+  // The TXT log's dialogs, the imports' bad-line box and the grid-locator store's lookup.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
-  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; }, {},
+  logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return view_->State().contest; },
+                           [this](std::string_view call) { return gridStore_ && gridStore_->HasCall(call); },
                            [this] { startupForm_->FillOperatorCombo(); },
                            [this] { return LocalFields(clock_.NowUtc()).year; }});
   adifDialog_ = std::make_unique<QtAdifDialog>(ini_, box_, form_);
@@ -514,6 +521,51 @@ void QuelbrixProgram::WireLogExports() {
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(box_, form_);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
   logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
+}
+
+void QuelbrixProgram::WireWsjtxInput() {
+  wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*view_, *scoring_);
+  wsjtxChange_ = view_->LogChanges().Guard([this](const PostedMessage&) {
+    if (wsjtxChanges_.empty()) return;
+    std::function<void()> change = std::move(wsjtxChanges_.front());
+    wsjtxChanges_.pop_front();
+    logio_->Gate().RunOrHold(std::move(change));
+  });
+  WsjtxInputContext context{ini_, box_, clock_, *wsjtxTarget_, [] { QApplication::beep(); },
+                            [this] { return view_->State().contest; },
+                            [this](std::function<void()> change) {
+                              wsjtxChanges_.push_back(std::move(change));
+                              wsjtxChange_(PostedMessage{kEntryViewWindow, 0, 0, 0, {}});
+                            },
+                            [this]() -> std::shared_ptr<void> {
+                              return std::make_shared<FileCommandGate::Hold>(logio_->Gate());
+                            }};
+  wsjtx_ = std::make_unique<WsjtxInput>(std::move(context));
+  wsjtxDialog_ = std::make_unique<QtWsjtxLogDialog>(ini_, dialog_, form_);
+  wsjtx_->SetDialog(wsjtxDialog_.get());
+  WsjtxAutoLinks links;
+  // The view's copy (the start-up and shut-down read it) and the timers' copy.
+  links.storeSettings = [this](const WsjtxSettings& s) {
+    ClusterSettings::AdifIn& a = settings_.cluster.adifIn;
+    a.WSJTX_datain_auto = s.autoOn;
+    a.WSJTX_datain_autosel = s.autoSel;
+    a.WSJTX_datain_time = s.periodSec;
+    a.WSJTX_datain_hour = s.hours;
+    a.WSJTX_datain_port = s.port;
+    a.WSJTX_datain_ip = s.address;
+    a.WSJTX_RST_sel = s.rstSel;
+    a.WSJTX_fdigit = s.freqDigits;
+    a.WSJTX_OPin = s.takeOperator;
+    timerState_.settings.wsjtxAuto = s.autoOn;
+    timerState_.settings.wsjtxAutoSel = s.autoSel;
+    timerState_.settings.wsjtxTime = s.periodSec;
+    timerState_.settings.wsjtxRstSel = s.rstSel;
+  };
+  links.startPoll = [this] { viewTimers_->StartWsjtxPoll(); };
+  links.openSocket = [this] { links_->OpenWsjtxSocket(); };
+  links.closeSocket = [this] { links_->CloseWsjtxSocket(); };
+  links.setButtonOn = [this](bool on) { startupForm_->SetWsjtxButtonOn(on); };
+  wsjtx_->SetAutoLinks(std::move(links));
 }
 
 void QuelbrixProgram::WirePrinting() {

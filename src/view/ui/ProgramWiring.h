@@ -5,6 +5,8 @@
 // QuelbrixProgram on a folder of their own.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,7 @@
 #include "view/ViewStartup.h"
 #include "view/ViewStartupServices.h"
 #include "view/ViewTimers.h"
+#include "view/WsjtxViewLinks.h"
 #include "view/PartialCheckView.h"
 #include "view/ViewRigReplyTarget.h"
 #include "view/ProgressWindow.h"
@@ -123,6 +126,7 @@ class QuelbrixProgram {
   IStation& Station();
   const ActiveRig& CurrentRig() const { return activeRig_; }
   LogIO& LogInOut() { return *logio_; }
+  WsjtxInput& Wsjtx() { return *wsjtx_; }
   Printing& Print() { return *printing_; }
   QtPrintCommands& PrintCommands() { return *printCommands_; }
   PartialCheck& Partial() { return *partial_; }
@@ -148,6 +152,7 @@ class QuelbrixProgram {
   // dialog and message box).
   PresetDialogServices PresetServices();
   void WireLogExports();
+  void WireWsjtxInput();
   void WirePrinting();
   void WirePartialCheck();
   void WireDupeRecheck();
@@ -195,6 +200,14 @@ class QuelbrixProgram {
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   std::unique_ptr<IAdifDialog> adifDialog_;
   std::unique_ptr<IAdifImportDialog> adifImportDialog_;
+  // The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
+  // order behind the view's log-change gate and then the file commands' gate.
+  std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
+  std::unique_ptr<WsjtxInput> wsjtx_;
+  std::unique_ptr<IWsjtxLogDialog> wsjtxDialog_;
+  std::unique_ptr<WsjtxTimerTarget> wsjtxTimers_;
+  std::deque<std::function<void()>> wsjtxChanges_;
+  MessageHandler wsjtxChange_;
   // Printing: the print path, its dialogs and the print loop.
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;

@@ -1,0 +1,29 @@
+#include "view/WsjtxViewLinks.h"
+
+#include "view/EntryView.h"
+#include "view/services/IScoring.h"
+
+namespace qbx {
+
+const QsoList& WsjtxViewTarget::Log() const { return view_.LogQsos(); }
+
+bool WsjtxViewTarget::AppendImportedQso(const CQsoData& qso) { return view_.AppendOutsideQso(qso); }
+
+void WsjtxViewTarget::AfterOneQsoImported(const CQsoData& qso) { view_.AfterOutsideQso(qso); }
+
+void WsjtxViewTarget::AfterQsosImported() { view_.AfterOutsideQsos(); }
+
+std::string WsjtxViewTarget::DistanceText(int contest, ModeCode mode, const std::string& rcvd,
+                                          const std::string& sent) {
+  return scoring_.GridDistanceText(contest, mode, rcvd, sent);
+}
+
+TimerReply WsjtxTimerTarget::Run(const TimerCommand& command) {
+  switch (command.action) {
+    case TimerAction::HasWsjtxLogChanged: return TimerReply{input_.HasWsjtxLogChanged(), 0, 0, {}};
+    case TimerAction::ImportLastWsjtxQso: input_.ImportLastWsjtxQsoWhenFree(command.arg); return {};
+    default: return next_.Run(command);
+  }
+}
+
+}  // namespace qbx
