@@ -23,6 +23,15 @@ class IStation {
   virtual void SelectRig3() = 0;
   virtual void SelectRig4() = 0;
   virtual void SelectNoRig() = 0;
+  // The bearing (degrees) and distance (km) of a grid square from the own position; false
+  // when the grid is refused (the refusal is reported here). Nothing until the station's
+  // location and rotator link are built.
+  virtual bool GridBearingDistance(const std::string& grid, int& bearing, int& distance) {
+    (void)grid, (void)bearing, (void)distance;
+    return false;
+  }
+  // Turns the rotator to the bearing (with the distance for its display).
+  virtual void SendRotatorBearing(int bearing, int distance) { (void)bearing, (void)distance; }
 };
 
 }  // namespace qbx
