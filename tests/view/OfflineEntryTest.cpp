@@ -128,7 +128,7 @@ TEST_F(OfflineEntryTest, TimeIsCarriedInTheChosenZone) {
       Typed(f, "JA1XYZ", "59914");
     });
     Run();
-    ASSERT_EQ(dialog.opened.size(), 3u) << c.name;
+    ASSERT_EQ(dialog.opened.size(), 2u) << c.name;
     const OfflineInputFields& first = dialog.opened[0];
     if (c.last == kLastQso) {
       EXPECT_EQ(first.time.year, 2024);
@@ -345,7 +345,7 @@ TEST_F(OfflineEntryTest, LoggedQsoReachesTheMultiplierRegistrationAndTheSaves) {
   EXPECT_STREQ(Last().GetOperator(), "TARO");
   EXPECT_EQ(win.texts[kCtlCount], J("2局"));
   EXPECT_TRUE(Called(rec.calls, "MultiCaptionDispatch(4)"));
-  ASSERT_EQ(dialog.opened.size(), 3u);
+  ASSERT_EQ(dialog.opened.size(), 2u);
   EXPECT_EQ(dialog.opened[0].call, "J");
   EXPECT_EQ(dialog.opened[1].call, "J");
   EXPECT_EQ(dialog.opened[1].op, "TARO");

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -74,10 +75,15 @@ TEST_F(OfflineEntryEndToEnd, OneQsoTypedConfirmedWithF1AndSaved) {
     EXPECT_EQ(BoxText(dlg, 142), "599");
     EXPECT_EQ(QApplication::focusWidget(), dlg->findChild<QLineEdit*>("ctl147"));
 
-    // The second showing, after the confirmation below.
-    QTimer::singleShot(0, [&] {
+    // The second showing, after the confirmation below: a new dialog once the first is gone.
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QPointer<CDlgInput> first(dlg);
+    QObject::connect(poll, &QTimer::timeout, [&, poll, first] {
       auto* again = qobject_cast<CDlgInput*>(QApplication::activeModalWidget());
-      ASSERT_NE(again, nullptr);
+      if (again == nullptr || first) return;
+      poll->stop();
+      poll->deleteLater();
       secondShown = 1;
       EXPECT_EQ(BoxText(again, 146), "12");
       EXPECT_EQ(BoxText(again, 147), "40");
@@ -86,6 +92,7 @@ TEST_F(OfflineEntryEndToEnd, OneQsoTypedConfirmedWithF1AndSaved) {
       box.Answer(IDNO);  // "データをソートしますか?"
       again->findChild<QPushButton*>("ctl500")->click();
     });
+    poll->start();
     Type("40");
     Key(Qt::Key_Return, Qt::NoModifier, "\r");
     Type("JA1XYZ");
