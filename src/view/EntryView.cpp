@@ -164,6 +164,10 @@ void CEntryView::OnBoxFocused(int ctl) {
       FocusCallBox();
       OnRemarkButtonSettings();
       break;
+    case kCtlMultiBox:
+      FocusCallBox();
+      if (links_.multiBoxFocus) links_.multiBoxFocus();
+      break;
     default: break;
   }
 }

@@ -31,6 +31,10 @@ namespace qbx {
 
 class IEntryPickers;
 class IQsoEditDialog;
+class IOfflineEntryDialog;
+class ICommonDialogs;
+struct OfflineEntryContext;
+struct OfflineInputFields;
 struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
@@ -88,6 +92,7 @@ struct ViewMessageLinks {
   std::function<void()> showEndTimer;                 // 316
   std::function<void()> openPartialFile;              // 486: a new partial-check file
   std::function<void()> setSentNumbers;               // 488
+  std::function<void()> multiBoxFocus;                // 299: the multiplier windows
   // The club operator-name editor; true when it ended with OK.
   std::function<bool()> clubOperatorNames;
   // The remark-button settings; true when they ended with OK.
@@ -203,6 +208,11 @@ class CEntryView : public IQsoListMenuTarget {
   int CheckOtherModeQso(ModeCode newMode);
   // WM_CHECK_CALL and button 102.
   void OnCheckCall();
+  // Command 32791: the multiplier check of the typed QSO without registering it; a JCC or JCG
+  // number listed in the grid file of the program folder turns the rotator toward its grid
+  // (EntryViewMultiCheck.cpp).
+  void OnMultiCheck();
+  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
 
   // ---- the partial-check window's selection ----
   // The arrow keys: move the selection (Down in an empty Call box with recall 1 recalls the
@@ -257,6 +267,16 @@ class CEntryView : public IQsoListMenuTarget {
   void OnRemarkMobile() { OnRemarkButton(3); }
   void OnRemarkCallQuery() { OnRemarkButton(4); }
   void OnRemarkMultiQuery() { OnRemarkButton(5); }
+  // The remark buttons' texts as their tooltips.
+  void ShowRemarkButtonTooltips();
+  // ---- the offline continuous entry (EntryViewOffline.cpp) ----
+  // Its dialog and the question dialog it asks with (nullptr: command 32842 does nothing).
+  void AttachOfflineEntry(IOfflineEntryDialog* dialog, ICommonDialogs* dialogs) {
+    offlineDialog_ = dialog;
+    commonDialogs_ = dialogs;
+  }
+  // Command 32842: QSOs typed in one after the other at their own times until the series ends.
+  void OnOfflineEntry();
   // Log changes from other sources pass this gate; the QSO edits hold it while they run.
   LogChangeGate& LogChanges() { return logGate_; }
   // ---- QSOs from outside inputs (the WSJT-X log; EntryViewOutsideQso.cpp) ----
@@ -416,6 +436,9 @@ class CEntryView : public IQsoListMenuTarget {
   void AfterQsosEdited();
   void RefreshAfterQsoEdits();
   std::vector<int> SelectedInLogOrder();
+  struct OfflineSeries;
+  OfflineEntryContext OfflineContext();
+  void RegisterOfflineQso(OfflineSeries& series, OfflineInputFields& fields);
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -444,6 +467,9 @@ class CEntryView : public IQsoListMenuTarget {
   std::function<void()> frameTitleRefresh_;
   IEntryPickers* pickers_ = nullptr;
   IQsoEditDialog* editDialog_ = nullptr;
+  IOfflineEntryDialog* offlineDialog_ = nullptr;
+  ICommonDialogs* commonDialogs_ = nullptr;
+  std::string programFolder_;
   LogChangeGate logGate_;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};

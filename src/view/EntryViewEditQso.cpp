@@ -60,6 +60,7 @@ void CEntryView::OnRemarkButtonSettings() {
   if (!links_.remarkButtonSettings() || s_.ini == nullptr) return;
   const RemarkTexts rem = ReadRemarkTexts(*s_.ini);
   for (std::size_t i = 0; i < rem.captions.size(); ++i) window_->SetControlText(kRemarkButtons[i], rem.captions[i]);
+  window_->SetRemarkButtonTooltips(std::vector<std::string>(rem.texts.begin(), rem.texts.end()));
   settings_.kyoseiCtrl = rem.kyoseiCtrl;
   settings_.kyoseiShift = rem.kyoseiShift;
 }

@@ -17,4 +17,10 @@ void CEntryView::OnRemarkButton(int index) {
   else if (state_.currentBox == kBoxNumber) FocusNumberBox();
 }
 
+void CEntryView::ShowRemarkButtonTooltips() {
+  if (s_.ini == nullptr) return;
+  const RemarkTexts texts = ReadRemarkTexts(*s_.ini);
+  window_->SetRemarkButtonTooltips(std::vector<std::string>(texts.texts.begin(), texts.texts.end()));
+}
+
 }  // namespace qbx

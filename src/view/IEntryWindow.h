@@ -37,6 +37,8 @@ class IEntryWindow {
   virtual void SetOperatorItems(const std::vector<std::string>& items) = 0;
   // The warning sound.
   virtual void Beep() = 0;
+  // The six remark buttons' tooltips (their texts, in the order of the buttons).
+  virtual void SetRemarkButtonTooltips(const std::vector<std::string>& /*texts*/) {}
 };
 
 class NullEntryWindow : public IEntryWindow {

@@ -49,4 +49,9 @@ void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
 
 void EntryViewStartupForm::FillOperatorCombo() { view_.FillOperatorCombo(); }
 
+void EntryViewStartupForm::CreateTooltips(bool, bool) {
+  Note("CreateTooltips");
+  view_.ShowRemarkButtonTooltips();
+}
+
 }  // namespace qbx

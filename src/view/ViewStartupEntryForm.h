@@ -37,6 +37,8 @@ class EntryViewStartupForm : public IViewStartupForm {
   void ResetNumberBox() override;
   void FocusCallBox() override;
   void FillOperatorCombo() override;
+  // The remark buttons show their texts as tooltips.
+  void CreateTooltips(bool on, bool modeIsCw) override;
 
  private:
   CEntryView& view_;

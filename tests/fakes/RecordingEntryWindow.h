@@ -43,6 +43,7 @@ class RecordingEntryWindow : public IEntryWindow {
   void ShowQsoRow(int row) override { shownRows.push_back(row); }
   void SetOperatorItems(const std::vector<std::string>& items) override { operatorItems = items; }
   void Beep() override { ++beeps; }
+  void SetRemarkButtonTooltips(const std::vector<std::string>& texts) override { tooltips = texts; }
 
   std::map<int, std::string> texts;
   std::map<int, StatusColour> colours;
@@ -60,6 +61,7 @@ class RecordingEntryWindow : public IEntryWindow {
   std::vector<std::vector<int>> selections;  // every selection the view made
   std::vector<int> shownRows;                // every row the view scrolled into view
   std::vector<std::string> operatorItems;    // the operator combo's entries
+  std::vector<std::string> tooltips;         // the remark buttons' tooltips
 };
 
 }  // namespace qbx

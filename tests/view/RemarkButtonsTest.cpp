@@ -63,18 +63,23 @@ TEST_F(RemarkButtonsTest, SettingsShowNewCaptionsAndForcedTextsOnlyAfterOk) {
     ViewMessageLinks links;
     links.remarkButtonSettings = [&] {
       ini.WriteString("REM", "QSL_BT", "Q!");
+      ini.WriteString("REM", "QSL_CONT", "QSL OK");
       ini.WriteString("REM", "KYOSEI_CTRL", "FORCED");
       return ok;
     };
     view->SetMessageLinks(std::move(links));
     win.texts.clear();
+    win.tooltips.clear();
     view->OnRemarkButtonSettings();
     if (ok) {
       EXPECT_EQ(win.texts[kCtlRemarkQsl], "Q!");
       EXPECT_EQ(win.texts[kCtlRemarkMultiQuery], "Mul?");
       EXPECT_EQ(view->Settings().kyoseiCtrl, "FORCED");
+      // The texts are the buttons' tooltips.
+      EXPECT_EQ(win.tooltips, (std::vector<std::string>{"QSL OK", "JARL", "QRP", J("移動"), "Call?", "Multi?"}));
     } else {
       EXPECT_FALSE(win.texts.count(kCtlRemarkQsl));
+      EXPECT_TRUE(win.tooltips.empty());
       EXPECT_EQ(view->Settings().kyoseiCtrl, J("強制"));
     }
   }

@@ -1051,6 +1051,27 @@ void AddRigPresetSettings(Builder& b) {
   b.Int("WeightBandButton", 400, nullptr);
 }
 
+// Keys of the offline continuous entry: its dialog's place and its entry font.
+void AddOfflineEntrySettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("offlineinputleft", 106, nullptr);
+  b.Int("offlineinputtop", 73, nullptr);
+  b.Int("offlineinputright", 0, nullptr);
+  b.Int("offlineinputbottom", 0, nullptr);
+  b.Section("Font");
+  b.Text("FontOffine", "ＭＳ ゴシック", nullptr).Max(30);
+  b.Int("SizeOffine", 16, nullptr);
+  b.Int("ItalicOffine", 0, nullptr);
+  b.Int("WeightOffine", 400, nullptr);
+}
+
+// The user-contest file chooser's choice, which the view loads: folder and name without
+// extension.
+void AddUserFileSettings(Builder& b) {
+  b.Section("Temp");
+  b.Text("UserFile", "", nullptr);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1070,6 +1091,8 @@ std::vector<SettingDef> BuildTable() {
   AddPrintSettings(b);
   AddMultiWindowSettings(b);
   AddRigPresetSettings(b);
+  AddOfflineEntrySettings(b);
+  AddUserFileSettings(b);
   return rows;
 }
 

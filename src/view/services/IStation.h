@@ -29,6 +29,15 @@ class IStation {
   // The rig-select output and the headphone lines follow the active rig as it stands.
   virtual void UpdateRigSelectOutput() {}
   virtual void UpdateHeadphoneLines() {}
+  // The bearing (degrees) and distance (km) of a grid square from the own position; false
+  // when the grid is refused (the refusal is reported here). Nothing until the station's
+  // location and rotator link are built.
+  virtual bool GridBearingDistance(const std::string& grid, int& bearing, int& distance) {
+    (void)grid, (void)bearing, (void)distance;
+    return false;
+  }
+  // Turns the rotator to the bearing (with the distance for its display).
+  virtual void SendRotatorBearing(int bearing, int distance) { (void)bearing, (void)distance; }
 };
 
 }  // namespace qbx

@@ -138,9 +138,9 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
     controls_[ctl]->setContextMenuPolicy(Qt::PreventContextMenu);
   }
   // A click gives the focus, which makes the box act (the view moves the focus back at once).
-  for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox})
+  for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox, kCtlMultiBox})
     controls_[ctl]->setFocusPolicy(Qt::ClickFocus);
-  for (int ctl : {kCtlMultiBox, kCtlSmallBox487}) controls_[ctl]->setFocusPolicy(Qt::NoFocus);
+  controls_[kCtlSmallBox487]->setFocusPolicy(Qt::NoFocus);
   connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
@@ -334,5 +334,10 @@ void CEntryForm::SetOperatorItems(const std::vector<std::string>& items) {
 }
 
 void CEntryForm::Beep() { QApplication::beep(); }
+
+void CEntryForm::SetRemarkButtonTooltips(const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
+    if (QWidget* b = Control(kRemarkButtons[i])) b->setToolTip(FromCp932(texts[i]));
+}
 
 }  // namespace qbx

@@ -44,6 +44,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void ShowQsoRow(int row) override;
   void SetOperatorItems(const std::vector<std::string>& items) override;
   void Beep() override;
+  void SetRemarkButtonTooltips(const std::vector<std::string>& texts) override;
 
   QWidget* Control(int ctl) const;
   // Where the form posts the view's messages (mode-box click, the right clicks of 486 and

@@ -200,6 +200,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));
   AddMenuCommand(other, 33419, U("入力済みデータのDupe確認(最後のQSO有効)"));
   other->addSeparator();
+  AddMenuCommand(other, 32842, U("連続データ入力(OFFLINE)"));
   AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
   AddMenuCommand(other, 32831, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
   other->addSeparator();

@@ -50,6 +50,9 @@
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
 #include "view/ui/DlgEdit.h"
+#include "view/ui/CommonDialogsQt.h"
+#include "view/ui/DlgInput.h"
+#include "scoring/ui/DlgUserFile.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
@@ -173,14 +176,6 @@ FileDialogRequest UserContestFileRequest() {
   request.filter = "LOG Files(*.md)|*.md|All Files(*.*)|*.*||";
   request.defaultExt = "md";
   return request;
-}
-
-std::string WithoutMdExtension(std::string path) {
-  if (path.size() > 3) {
-    const std::string ext = path.substr(path.size() - 3);
-    if (ext == ".md" || ext == ".MD" || ext == ".Md" || ext == ".mD") path.resize(path.size() - 3);
-  }
-  return path;
 }
 
 }  // namespace
@@ -406,6 +401,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetPickers(pickers_.get());
   editDialog_ = std::make_unique<QtQsoEditDialog>(box_, pickers_.get(), form_);
   view_->AttachQsoEditDialog(editDialog_.get());
+  commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
+  offlineDialog_ = std::make_unique<QtOfflineEntryDialog>(ini_, box_, pickers_.get(), form_);
+  view_->AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
+  view_->SetProgramFolder(folder_);
   WirePartialCheck();
   WireDupeRecheck();
   WireViewMessages();
@@ -418,6 +417,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
     else if (command == kCmdClubOperatorNames) view_->OnClubOperatorNames();
     else if (command == kCmdRemarkButtonSettings) view_->OnRemarkButtonSettings();
+    else if (command == kCmdOfflineEntry) view_->OnOfflineEntry();
+    else if (command == frame_cmd::kMultiCheck) view_->OnMultiCheck();
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
@@ -670,6 +671,7 @@ void QuelbrixProgram::WireViewMessages() {
   links.userContestChooser = [this] { selectFlow_->ShowUserContestFileDialog(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
   links.openPartialFile = [this] { partialCommands_->OnCommand(partial_cmd::kFileLoad); };
+  links.multiBoxFocus = [this] { multiWindows_->OnMultiBoxFocus(); };
   links.setSentNumbers = [this] { OnSetSentNumbers(*view_, contest_, ini_, dialog_, box_, doc_.GetTitle(), frame_.get()); };
   links.clubOperatorNames = [this] { return RunDlgOpName(ini_, dialog_, box_, doc_.GetTitle(), frame_.get()); };
   links.remarkButtonSettings = [this] { return RunDlgRemSet(ini_, box_, frame_.get()); };
@@ -725,12 +727,8 @@ void QuelbrixProgram::OnContestButton() {
 void QuelbrixProgram::ShowUserContestFileChooser(const std::string& startFolder) {
   // The chooser runs after the contest button's handler has finished, as its message would.
   QTimer::singleShot(0, form_, [this, startFolder] {
-    FileDialogRequest request = UserContestFileRequest();
-    request.initialFolder = Cp932ToUtf8(startFolder);
-    const std::optional<std::string> chosen = dialog_.Ask(request);
-    const bool picked = chosen && !chosen->empty();
-    if (picked) ini_.WriteString("Temp", "UserFile", WithoutMdExtension(Utf8ToCp932(*chosen)));
-    queue_.Post(PostedMessage{kEntryViewWindow, WM_LOAD_USER_CONTEST, picked ? 1 : -1, 0, {}});
+    CDlgUserFile chooser(ini_, queue_, *commonDialogs_, startFolder, Utf8ToCp932(folder_) + "/", form_);
+    chooser.exec();
   });
 }
 

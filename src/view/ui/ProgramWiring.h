@@ -67,6 +67,8 @@ class EntryContestButton;
 class EntryViewSelectionHost;
 class QtEntryPickers;
 class QtQsoEditDialog;
+class QtOfflineEntryDialog;
+class QtCommonDialogs;
 class QtChildWindowFactory;
 class QtContestDialogs;
 class RigControl;
@@ -263,6 +265,8 @@ class QuelbrixProgram {
   std::unique_ptr<EntryContestButton> contestButton_;
   std::unique_ptr<QtEntryPickers> pickers_;
   std::unique_ptr<QtQsoEditDialog> editDialog_;
+  std::unique_ptr<QtCommonDialogs> commonDialogs_;
+  std::unique_ptr<QtOfflineEntryDialog> offlineDialog_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame

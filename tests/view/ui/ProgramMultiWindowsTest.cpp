@@ -158,6 +158,21 @@ TEST_F(ProgramMultiWindowsTest, ChoosingAnotherContestReplacesTheOpenWindowsByIt
   EXPECT_NE(Slots().Slot(MultiWindowSlot::kDxcc), nullptr);
 }
 
+TEST_F(ProgramMultiWindowsTest, ClickOnTheMultiplierBoxOpensTheWindowsAndReturnsToTheCallBox) {
+  WriteSettings("[CurrentData]\r\nMulti=7\r\n");
+  StartProgram();
+  QWidget* multiBox = program->Form().Control(kCtlMultiBox);
+  ASSERT_NE(multiBox, nullptr);
+  QApplication::setActiveWindow(&program->Frame());
+  multiBox->setFocus(Qt::MouseFocusReason);  // what a click on the box does
+  QApplication::processEvents();
+  EXPECT_NE(Window(MultiWindowSlot::kDxcc), nullptr);
+  EXPECT_NE(Window(MultiWindowSlot::kZone), nullptr);
+  EXPECT_EQ(Slots().MultiWindowsShown(), 1);
+  EXPECT_EQ(multiBox->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(program->View().State().currentBox, kBoxCall);
+}
+
 TEST_F(ProgramMultiWindowsTest, ReopenWithNoMultiplierWindowOpenOpensNone) {
   WriteSettings("[CurrentData]\r\nMulti=7\r\n");
   StartProgram();

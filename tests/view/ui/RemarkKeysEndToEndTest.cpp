@@ -29,6 +29,9 @@ TEST_F(RemarkKeysEndToEnd, AltQAndAltJAreLoggedWithTheQso) {
   ASSERT_NE(qsl, nullptr);
   EXPECT_EQ(qsl->text(), "QSL");
   EXPECT_EQ(program->Form().findChild<QPushButton*>("ctl782")->text(), "Mul?");
+  // Each button's text is its tooltip.
+  EXPECT_EQ(qsl->toolTip(), "QSL");
+  EXPECT_EQ(program->Form().findChild<QPushButton*>("ctl782")->toolTip(), "Multi?");
 
   Type("JA1ABC");
   Key(Qt::Key_Return, Qt::NoModifier, "\r");
