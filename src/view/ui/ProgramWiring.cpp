@@ -96,6 +96,8 @@ class ProgramLinks : public IViewStartupLinks {
   }
   void ResetScoreTables() override { scoring_.ClearBandScores(); }
   void ResetWorkedMultis() override { scoring_.ResetWorkedMultis(); }
+  void FreeBandMultiLists() override { scoring_.FreeBandMultiLists(); }
+  void RebuildMultiplierLists() override { scoring_.RebuildMultiplierLists(); }
   void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override {
