@@ -246,6 +246,9 @@ void StateZoneTexts(RegistrarContext& ctx, const RegistrarInput& q, int type, Mu
   e.registerOption = 0;
   EvaluatorOutput out;
   t.text1 = EntityOf(ctx, q.call, type == 28 ? 1 : 0);
+  // 133 counts K and VE stations by their state or province, never as an entity: its
+  // registrar stores no entity for them, so neither does the text.
+  if (type == 28 && (t.text1 == "K" || t.text1 == "VE")) t.text1.clear();
   if (type == 23) {
     ScoreQsoCqWwRtty(sc, e, out);
     const int zone = std::atoi(out.secondText.c_str());

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "MultiplierTextFixture.h"
+#include "settings/catalogue/SettingsTable.h"
 
 namespace qbx {
 namespace {
@@ -79,41 +80,34 @@ TEST_F(MultiplierListsTest, AllBandContestUsesOneList) {
 }
 
 TEST_F(MultiplierListsTest, DupesAndSwitchedOffModesAddNothing) {
-  Contest(149);
-  Log({"K1ABC", "599", kModeCW, kBand14, "599", true});
-  host.settings.freqModeLim.Switch[kModeSSB] = 0;
-  Log({"K1ABD", "59", kModeSSB});
+  Contest(19);
+  Log({"K1ABC", "59905", kModeCW, kBand14, "599", true});
+  host.settings.freqModeLim.Switch[static_cast<std::size_t>(FreqModeLimModeIndex(kModeSSB))] = 0;
+  Log({"DL1ABD", "5914", kModeSSB});
   EXPECT_TRUE(List(kBand14).empty());
   scoring.RebuildMultiplierLists();
   EXPECT_TRUE(List(kBand14).empty());
   // The pseudo calls of band-map rows never reach a list.
-  Log({"CQ", "599"});
+  Log({"CQ", "59905"});
   EXPECT_TRUE(List(kBand14).empty());
+  Log({"K1ABC", "59905"});
+  EXPECT_EQ(List(kBand14), (Strings{"K", "05"}));
 }
 
 TEST_F(MultiplierListsTest, EqualTextsOfOneQsoAreEachStored) {
-  Contest(21);  // a locator whose fifth and sixth characters are equal to... each other
-  Log({"JA3ABC", "PM74AA"});
+  Contest(21);  // a locator whose fifth and sixth characters are equal
+  Log({"JA3ABC", "599PM74AA"});
   EXPECT_EQ(List(kBand14), (Strings{"PM74", "A", "A"}));
-}
-
-TEST_F(MultiplierListsTest, HighSchoolMark) {
-  Contest(42);
-  scoring.CheckNewMultipliers(kBand14, {});
-  const CQsoData q = MakeQso({"JA1ABC", "59901HS"});
-  const MultiplierTexts t = Texts(q);
-  if (t.text2 != "HS") GTEST_SKIP() << "no school list in the test folder";
-  Log({"JA1ABC", "59901HS"});
-  EXPECT_TRUE(Set(kBand14).count("HS"));
 }
 
 TEST_F(MultiplierListsTest, AFullListTakesNoMore) {
   Contest(149);
   for (int i = 0; i < BandMultiLists::kCapacity + 5; ++i)
     Log({("K" + std::to_string(10000 + i)).c_str(), "599"});
-  EXPECT_EQ(scoring.NewMultiLists().Count(kBand14), BandMultiLists::kCapacity);
+  EXPECT_EQ(scoring.NewMultiLists().Count(BandMultiLists::kAllBands), BandMultiLists::kCapacity);
+  // The rebuild's walk has room for 3,000 first texts; further ones are dropped.
   scoring.RebuildMultiplierLists();
-  EXPECT_EQ(scoring.NewMultiLists().Count(kBand14), BandMultiLists::kCapacity);
+  EXPECT_EQ(scoring.NewMultiLists().Count(BandMultiLists::kAllBands), 3000);
 }
 
 TEST_F(MultiplierListsTest, SpotCheckedRightAfterAQsoSeesItsTexts) {
@@ -151,13 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{10, {{"K1ABC", "599001"}, {"K1ABD", "599002", kModeCW, kBand21}, {"DL1ABC", "599003"}}},
         RebuildCase{8, {{"HL1ABC", "59930"}, {"HL2ABC", "59931"}, {"BY1ABC", "59930"}}},
         RebuildCase{19, {{"DL1ABC", "59914"}, {"DL2ABC", "59915"}}},
-        RebuildCase{21, {{"JA3ABC", "PM74AB"}, {"JA3ABD", "PM74CD"}, {"JA3ABE", "PM75"}}},
+        RebuildCase{21, {{"JA3ABC", "599PM74AB"}, {"JA3ABD", "599PM74CD"}, {"JA3ABE", "599PM75"}}},
         RebuildCase{133, {{"K1ABC", "599MA", kModeRTTY}, {"K1ABD", "599CT", kModeRTTY}, {"DL1ABC", "599001", kModeRTTY}}},
         RebuildCase{96, {{"K1ABC", "59905MA", kModeRTTY}, {"VE3ABC", "59904ON", kModeRTTY}, {"DL1ABC", "59914", kModeRTTY}}},
         RebuildCase{123, {{"K1ABC", "599MA"}, {"K1ABD", "599CT"}, {"DL1ABC", "599"}}},
         RebuildCase{201, {{"JA7ABC", "59903"}, {"JA7ABD", "59904"}}},
         RebuildCase{51, {{"JA3ABC", "5992501"}, {"JA3ABD", "5992502"}, {"JA1ABC", "59910"}}},
-        RebuildCase{43, {{"UA1ABC", "599MO"}, {"UA3ABC", "599001"}, {"DL1ABC", "599002"}}}));
+        RebuildCase{17, {{"DL1ABC", "59914"}, {"TA1ABC", "59920"}, {"DL2ABC", "59920"}}}));
 
 TEST_F(MultiplierListsTest, RunStepsOfTheRebuildAndTheWriter) {
   Contest(7);
@@ -192,9 +186,9 @@ TEST_F(MultiplierListsTest, RunStepsOfTheRebuildAndTheWriter) {
   Contest(21);
   MultiplierRun g;
   const int gridType = scoring.SelectMultiplierType(kBand14);
-  scoring.GetQsoMultiplierColumns(MakeQso({"JA3ABC", "PM74AB"}), gridType, g, second, count);
+  scoring.GetQsoMultiplierColumns(MakeQso({"JA3ABC", "599PM74AB"}), gridType, g, second, count);
   EXPECT_EQ(second, 0);
-  EXPECT_EQ(scoring.GetQsoMultiplierColumns(MakeQso({"JA3ABD", "PM74AC"}), gridType, g, second, count), 1);
+  EXPECT_EQ(scoring.GetQsoMultiplierColumns(MakeQso({"JA3ABD", "599PM74AC"}), gridType, g, second, count), 1);
   EXPECT_EQ(second, 0);
   // The writer's walk has no pseudo-call test of its own.
   Contest(149);

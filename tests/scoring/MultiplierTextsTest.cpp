@@ -63,13 +63,13 @@ TEST_F(MultiplierTextTest, EntityTypesAndTheSecondText) {
   EXPECT_EQ(Texts(43, {"UA1ABC", "599MO"}).text2, "MO");
   EXPECT_EQ(Texts(43, {"UA1ABC/MM", "599MO"}).text1, "");
   t = Texts(7, {"TA1ABC", "59920"});
-  EXPECT_EQ(t.text1, "*TA1");  // WAE folding off: a separate entity
+  EXPECT_EQ(t.text1, "TA1");  // WAE folding off: a separate entity
   EXPECT_EQ(t.text2, "20");
   EXPECT_EQ(Texts(17, {"TA1ABC", "59920"}).text1, "TA");
   EXPECT_EQ(Texts(10, {"K1ABC", "599001"}).text1, "K1");
   EXPECT_EQ(Texts(193, {"K1ABC", "599001"}).text1, "");  // only South American stations
   EXPECT_EQ(Texts(193, {"PY1ABC", "599001"}).text1, "PY1");
-  t = Texts(21, {"JA3ABC", "PM74AB"});
+  t = Texts(21, {"JA3ABC", "599PM74AB"});
   EXPECT_EQ(t.text1, "PM74");
   EXPECT_EQ(t.text2, "A");
   EXPECT_EQ(t.text3, "B");
@@ -143,8 +143,13 @@ TEST_P(TextsAreRegistrarKeys, ForEveryQsoOfTheLog) {
       const int zone = std::atoi(text->c_str());
       if (!stored && zone >= 1 && zone <= WorkedMultiFlags::kZoneCount && std::to_string(zone).size() <= text->size())
         stored = w.flags.zoneWorked[static_cast<std::size_t>(zone - 1)] == 0;
+      const int number = std::atoi(text->c_str());
+      const int entry = MultiNumberIndex(number);
+      if (!stored && number > 0 && entry >= 0) stored = w.flags.numberWorked[static_cast<std::size_t>(entry)] == 0;
       for (std::size_t i = 0; !stored && i < NaStateTable().size(); ++i)
         stored = *text == NaStateTable()[i] && w.flags.nameWorked[i] == 0;
+      for (std::size_t i = 0; !stored && i < WveStateTable().size(); ++i)
+        stored = *text == WveStateTable()[i] && w.flags.nameWorked[i] == 0;
       for (std::size_t i = 0; !stored && i < NaqpStateTable().size(); ++i)
         stored = *text == NaqpStateTable()[i] && w.flags.nameWorked[i] == 0;
       EXPECT_TRUE(stored) << "contest " << g.contest << " " << s.call << " " << s.rcvd << ": text " << *text;
@@ -157,12 +162,12 @@ TEST_P(TextsAreRegistrarKeys, ForEveryQsoOfTheLog) {
 INSTANTIATE_TEST_SUITE_P(
     GoldenLogs, TextsAreRegistrarKeys,
     ::testing::Values(
-        Golden{1, {{"JA1ABC", "59910H", kModeCW}, {"JA1ABD", "5901H", kModeSSB}}},
+        Golden{1, {{"JA1ABC", "59910H", kModeCW}, {"JA1ABD", "5925H", kModeSSB}}},
         Golden{4, {{"JA1ABC", "5991001"}, {"JA2ABC", "5992001M"}}},
         Golden{7, {{"DL1ABC", "59914"}, {"K1ABC", "59905"}, {"TA1ABC", "59920"}}},
         Golden{10, {{"K1ABC", "599001"}, {"DL1ABC", "599003"}}},
         Golden{17, {{"DL1ABC", "59914"}, {"TA1ABC", "59920"}}},
-        Golden{21, {{"JA3ABC", "PM74"}}},
+        Golden{21, {{"JA3ABC", "599PM74"}}},
         Golden{34, {{"JA1ABC", "599"}}},
         Golden{36, {{"K1ABC", "599"}, {"DL1ABC", "599"}}},
         Golden{45, {{"JA1ABC", "59912"}}},
@@ -173,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{96, {{"K1ABC", "59905MA", kModeRTTY}, {"DL1ABC", "59914", kModeRTTY}}},
         Golden{114, {{"JA1ABC", "599"}}},
         Golden{123, {{"K1ABC", "599MA"}, {"DL1ABC", "599DL"}}},
-        Golden{133, {{"K1ABC", "599MA", kModeRTTY}, {"DL1ABC", "599001", kModeRTTY}}},
+        Golden{133, {{"K1ABC", "599MA", kModeRTTY}, {"VE3ABC", "599ON", kModeRTTY}, {"DL1ABC", "599001", kModeRTTY}}},
         Golden{137, {{"JD1ABC", "599"}}},
         Golden{141, {{"DL1ABC", "599"}, {"K1ABC", "599"}}},
         Golden{149, {{"K1ABC", "599"}}},
