@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -41,6 +42,9 @@ struct RegistrarContext {
   WorkedMultis& worked;
   int pointTwice = 0;  // [Point] twice (the Field Day fixed-station rule reads it)
   MultiNameTable* names = nullptr;  // the oblasts and areas of 43, 146 and 147
+  // Look-up only (the multiplier texts of a logged QSO): every key handed to the insertion
+  // step is appended here instead, empty ones included, and nothing is reported.
+  std::vector<std::string>* lookupKeys = nullptr;
 };
 
 struct RegistrarInput {

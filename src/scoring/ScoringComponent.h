@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "scoring/BandMultiLists.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/LogScans.h"
+#include "scoring/MultiplierRun.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiNameTable.h"
 #include "scoring/ScoreDispatchTable.h"
@@ -63,7 +65,24 @@ class ScoringComponent : public IScoring {
   void ClearExchangeWorkedBands() { exchangeWorkedBands_.fill(0); }
   // The continents the log has worked: their words ("AS NA EU ") into text, their count back.
   int CountWorkedContinents(std::string& text) override;
-  void RegisterNewMultipliers() override {}
+  // ---- multiplier texts of logged QSOs and the new-multiplier lists (MultiplierLists.cpp) ----
+  int SelectMultiplierType(BandCode band) override;
+  MultiplierTexts GetQsoMultiplierText(const CQsoData& qso, int type, int option) override;
+  NewMultiplierCheck CheckNewMultipliers(BandCode band, const MultiplierTexts& texts) override;
+  // The last QSO's new texts appended to its band's list (the caller checks QsoWindowMulFlag).
+  void RegisterNewMultipliers() override;
+  // Every list built anew from the log, then the current band recounted and repainted.
+  void RebuildMultiplierLists() override;
+  void FreeBandMultiLists() override { bandMultis_.FreeAll(); }
+  // One QSO of the rebuild's walk, of the running contest.
+  RunStep FlagNewMultipliersInRun(const CQsoData& qso, MultiplierRun& run);
+  // One QSO of the writer's walk: 1 when it added no first text; secondFlag 1 unless it added
+  // a second text; newCount the first texts it added. type: the walk's current type.
+  int GetQsoMultiplierColumns(const CQsoData& qso, int type, MultiplierRun& run, int& secondFlag, int& newCount);
+  // The current choice (the GUI thread's): the type last selected and its band.
+  int CurrentMultiplierType() const { return currentMultiplierType_; }
+  BandCode MultiplierTypeBand() const { return multiplierTypeBand_; }
+  const BandMultiLists& NewMultiLists() const { return bandMultis_; }
   int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
 
   // The same recount for a contest and an entry mode given by the caller (contest selection
@@ -155,6 +174,13 @@ class ScoringComponent : public IScoring {
   std::map<std::string, Registrar, std::less<>> registrars_;
   std::map<std::string, Evaluator, std::less<>> namedEvaluators_;
   std::map<std::string, DayCounter, std::less<>> dayCounters_;
+  // The new-multiplier lists and the scratch state their look-ups run on.
+  MultiplierTexts LookUpTexts(const CQsoData& qso, int type, int contest);
+  BandMultiLists bandMultis_;
+  int currentMultiplierType_ = 0;
+  BandCode multiplierTypeBand_ = 0;
+  WorkedMultis scratchWorked_;
+  BandScoreTotals scratchTotals_;
 };
 
 }  // namespace qbx

@@ -40,6 +40,10 @@ void EntryViewSelectionHost::RunPendingRecounts() {
   pending.swap(pendingRecounts_);
   if (scoring_)
     for (const auto& [band, mode] : pending) scoring_->RecalcBandPointsFor(band, view_.State().contest, mode);
+  if (rebuildPending_) {
+    rebuildPending_ = false;
+    if (scoring_) scoring_->RebuildMultiplierLists();
+  }
   if (reopenPending_) {
     reopenPending_ = false;
     if (reopenMultiWindows_) reopenMultiWindows_();

@@ -48,7 +48,8 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void RunPendingRecounts();
   // Multiplier windows, band maps and the RTTY window are not built yet.
   void ResetMultiNameTable() override;
-  void RebuildMultiplierLists() override {}
+  // The rebuild, like the recounts, waits until the view has taken the chosen contest.
+  void RebuildMultiplierLists() override { rebuildPending_ = true; }
   void MultiCaptionDispatch(BandCode) override {}
   // The reopen waits, like the recounts, until the view has taken the chosen contest.
   void ReopenMultiWindows() override { reopenPending_ = true; }
@@ -72,6 +73,7 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   std::vector<std::pair<BandCode, ModeCode>> pendingRecounts_;
   std::function<void()> reopenMultiWindows_;
   bool reopenPending_ = false;
+  bool rebuildPending_ = false;
 };
 
 // The working state of the view and the settings as the selection starts from.

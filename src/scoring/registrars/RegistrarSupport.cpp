@@ -45,6 +45,7 @@ bool RunEvaluator(RegistrarContext& ctx, const RegistrarInput& in, std::string_v
 }
 
 void Report(RegistrarContext& ctx, const std::string& text, int error) {
+  if (ctx.lookupKeys) return;
   if (ctx.host.BeepMode()) ctx.host.WarningBeep();
   ctx.host.SetMultiStatus(text, error < 0 ? ctx.host.MultiError() : error);
 }
@@ -80,6 +81,10 @@ std::string CityNumberKey(RegistrarContext& ctx, const RegistrarInput& in, bool 
 }
 
 void Insert(RegistrarContext& ctx, const RegistrarInput& in, std::string_view key) {
+  if (ctx.lookupKeys) {
+    ctx.lookupKeys->emplace_back(key);
+    return;
+  }
   ctx.worked.list.InsertWorkedMulti(key, in.contestNo);
 }
 

@@ -16,10 +16,29 @@ struct ExchangeCheck {
   int clubStation = 0;       // contest 25's rule saw a club station
 };
 
+// The multiplier texts of one logged QSO (or of a spot dressed as one): the main multiplier,
+// a second one (district, zone, province beside an entity) and a third (state or province,
+// or the grid's sixth character); empty for none.
+struct MultiplierTexts {
+  std::string text1;
+  std::string text2;
+  std::string text3;
+};
+
+// Which of three texts are new on a band's list of new multipliers.
+struct NewMultiplierCheck {
+  int new1 = 0;
+  int new2 = 0;
+  int new3 = 0;
+  int any = 0;  // 1 when any of the three is new
+};
+
 struct ScoreResult {
   std::string text;          // the rule's text (entity prefix, "Unknown", ...)
   int entityFlag = 0;        // 1 when the rule looked the entity up
 };
+
+class CQsoData;
 
 class IScoring {
  public:
@@ -61,6 +80,32 @@ class IScoring {
   virtual void ClearBandScores() = 0;
   // The per-band multiplier lists rebuilt from the log (after QSOs were edited).
   virtual void RebuildMultiplierLists() {}
+  // The per-band multiplier lists emptied (the view's start-up and shut-down).
+  virtual void FreeBandMultiLists() {}
+  // The multiplier type of the running contest for QSOs of a band, kept as the current
+  // choice and returned.
+  virtual int SelectMultiplierType(BandCode band) {
+    (void)band;
+    return 0;
+  }
+  // The texts of one QSO by a multiplier type; option 1 for a spot, 0 for a logged QSO (the
+  // texts are only looked up either way).
+  virtual MultiplierTexts GetQsoMultiplierText(const CQsoData& qso, int type, int option) {
+    (void)qso;
+    (void)type;
+    (void)option;
+    return {};
+  }
+  // Which texts the band's list does not hold yet; with no list every non-empty text is new.
+  virtual NewMultiplierCheck CheckNewMultipliers(BandCode band, const MultiplierTexts& texts) {
+    (void)band;
+    NewMultiplierCheck c;
+    c.new1 = texts.text1.empty() ? 0 : 1;
+    c.new2 = texts.text2.empty() ? 0 : 1;
+    c.new3 = texts.text3.empty() ? 0 : 1;
+    c.any = c.new1 | c.new2 | c.new3;
+    return c;
+  }
   // The point values of one QSO per band and the point coefficient minus one, as a contest
   // choice or a user-defined contest file set them.
   virtual void SetPointValues(const PointTables& points, int pointTwice) = 0;

@@ -105,6 +105,8 @@ class ProgramLinks : public IViewStartupLinks {
     scoring_.ResetWorkedMultis();
     scoring_.ClearExchangeWorkedBands();
   }
+  void FreeBandMultiLists() override { scoring_.FreeBandMultiLists(); }
+  void RebuildMultiplierLists() override { scoring_.RebuildMultiplierLists(); }
   void LoadPointSettings() override { scoring_.LoadPointSettings(); }
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override {

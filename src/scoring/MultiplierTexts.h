@@ -1,0 +1,22 @@
+// The multiplier texts of a logged QSO by its contest's multiplier type: each text is the key
+// the contest's registrar stores for the QSO (or the member whose flag it clears), looked up
+// through the same rules and lookups, with nothing registered and nothing shown.
+#pragma once
+
+#include <string_view>
+
+#include "app/QsoData.h"
+#include "scoring/Registrar.h"
+#include "view/services/IScoring.h"
+
+namespace qbx {
+
+// "My", "CQ", "CQ1" and "CQ2": the pseudo calls of frequency-list and band-map rows.
+bool IsMultiplierPseudoCall(std::string_view call);
+
+// The texts of one QSO in a contest by a multiplier type (0-52; others give none). ctx is a
+// look-up context: its worked state and totals are scratch copies the rules may change. The
+// pseudo-call test is the caller's (GetQsoMultiplierColumns runs without it).
+MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qso, int type, int contest);
+
+}  // namespace qbx
