@@ -25,10 +25,10 @@ std::string Stamp(const IClock& clock) {
 }  // namespace
 
 void BrowseForHamlogFolder(ICommonDialogs& dialogs, HamlogBackupValues& values) {
+  // The picker speaks CP932; the folder is a file-system path.
   std::string picked;
-  if (dialogs.BrowseForFolder(values.folder.substr(0, kFolderMax), picked, kBrowseHamlogFolder) == 1 &&
-      !picked.empty()) {
-    values.folder = picked;
+  if (dialogs.BrowseForFolder(Utf8ToCp932(values.folder), picked, kBrowseHamlogFolder) == 1 && !picked.empty()) {
+    values.folder = Cp932ToUtf8(picked);
   }
 }
 

@@ -387,7 +387,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (view_->OnSendingCommand(command)) {
-    } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
+    } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command) ||
+               hamlog_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
@@ -551,6 +552,12 @@ void QuelbrixProgram::WireDupeRecheck() {
   grid.noReport = [this] { return IsNoReportContest(view_->State().contest) != 0; };
   grid.beep = [] { QApplication::beep(); };
   gridCommands_ = std::make_unique<GridLocatorCommands>(*gridStore_, dialog_, box_, std::move(grid));
+  hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(queue_, box_, &progress_);
+  commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
+  hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*commonDialogs_, form_);
+  hamlog_ = std::make_unique<HamlogCommands>(
+      HamlogCommandsContext{ini_, box_, clock_, folder_, ExecutableFolder(), hamlogRunner_, *hamlogFrame_});
+  hamlog_->SetBackupDialog(hamlogBackupDialog_.get());
 }
 
 void QuelbrixProgram::WireViewMessages() {
