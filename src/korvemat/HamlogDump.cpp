@@ -102,6 +102,7 @@ int RunKorvemat(const std::vector<std::string>& args, IHamlogLibrary& library, s
     while (count < INT32_MAX && library.Read(count + 1) == 0) ++count;
 
     std::string dump = "\"\",\"\",\"" + std::to_string(count) + "\"\r\n";
+    dump.reserve(static_cast<std::size_t>(count) * 80 + dump.size());
     for (int n = count; n >= 1; --n) {
       library.Read(n);
       const HamlogRecord record = library.Record();
