@@ -13,7 +13,9 @@ set(_src ${CMAKE_CURRENT_SOURCE_DIR}/src)
 set(_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 file(GLOB _platform CONFIGURE_DEPENDS ${_src}/platform/*.cpp)
 file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
-add_library(qbx_thread_code STATIC ${_platform} ${_rig})
+# The Hamlog worker frame (and the progress-window holder it drives).
+set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/view/ProgressWindow.cpp)
+add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
 target_compile_definitions(qbx_thread_code PUBLIC QBX_RES_DIR="${QBX_RES_DIR}")
 target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
@@ -21,6 +23,7 @@ target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
 add_executable(test_threads_tsan
   ${_tests}/platform/SerialPortTest.cpp
   ${_tests}/rig/RigLinkTest.cpp
+  ${_tests}/logio/HamlogWorkerTest.cpp
   ${_tests}/fakes/FakeRadio.cpp)
 target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)

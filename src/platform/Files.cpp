@@ -116,6 +116,8 @@ bool MakeFolder(const std::string& path) {
   return IsDirectory(path);
 }
 
+bool MakeNewFolder(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0777) == 0; }
+
 std::vector<DirEntry> ListFolder(const std::string& folder, std::string_view pattern) {
   std::vector<DirEntry> out;
   DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());

@@ -19,6 +19,9 @@ bool RenameFile(const std::string& from, const std::string& to);
 bool DeleteFileAt(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolder(const std::string& path);
+// Creates one new folder (its parent must exist); false when it cannot be made, also when it
+// exists already.
+bool MakeNewFolder(const std::string& path);
 
 struct DirEntry {
   std::string name;          // file name only

@@ -21,13 +21,6 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
-std::string ExecutableFolder() {
-  char buffer[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-  if (n <= 0) return std::string();
-  return FolderOf(std::string_view(buffer, static_cast<std::size_t>(n)));
-}
-
 // Copies every file of `from` that `to` lacks, folders included; nothing is overwritten.
 bool CopyMissing(const std::string& from, const std::string& to) {
   if (!MakeFolder(to)) return false;
@@ -45,6 +38,13 @@ bool CopyMissing(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+std::string ExecutableFolder() {
+  char buffer[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  if (n <= 0) return std::string();
+  return FolderOf(std::string_view(buffer, static_cast<std::size_t>(n)));
+}
 
 std::string ProgramFolder() {
   std::string folder = EnvOrEmpty("QUELBRIX_HOME");

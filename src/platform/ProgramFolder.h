@@ -13,5 +13,7 @@ bool EnsureProgramFolder();
 // Folder of the shipped data files (res/): $QUELBRIX_RES, else beside the program, else the
 // source tree's res/.
 std::string ResourceFolder();
+// The folder of the running executable (empty when it cannot be told).
+std::string ExecutableFolder();
 
 }  // namespace qbx

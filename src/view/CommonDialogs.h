@@ -31,8 +31,9 @@ constexpr std::size_t kYesNoTextMax = 255;
 // The edited text as Yes hands it back: its first 255 bytes, no character split.
 std::string YesNoReturnedText(const std::string& edited);
 
-// BrowseForFolder's prompt: kind 1 the folder of user-defined contest files, any other the
-// backup folder.
+// BrowseForFolder's prompt: kind 1 the folder of user-defined contest files, kind 2 Hamlog's
+// folder, any other the backup folder.
+inline constexpr int kBrowseHamlogFolder = 2;
 std::string BrowseForFolderPrompt(int promptKind);
 
 class ICommonDialogs {

@@ -65,6 +65,8 @@ std::string Flags(const SettingDef& d) {
 const std::set<std::string> kOwnDefaults = {
     "currentdata/backuppath",  // the program folder
     "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
+    "hamlog/dataimporthdb",    // hamlog/hamlog.hdb in the user's home folder
+    "hamlog/folder",           // hamlog in the user's home folder
     "qsowincolor/dialog",      // the system window colour
     "rttycolor/char",          // the system window-text colour
     "textcolor/multinor",      // the system window-text colour
@@ -105,6 +107,12 @@ TEST(SettingsTable, OwnDefaults) {
   const SettingDef* wsjtx = FindSetting("CurrentData", "WSJTXpath");
   ASSERT_NE(wsjtx, nullptr);
   EXPECT_NE(wsjtx->TextDefault().find("/.local/share/WSJT-X/wsjtx_log.adi"), std::string::npos);
+  const SettingDef* hdb = FindSetting("Hamlog", "DataImportHDB");
+  const SettingDef* hamlogFolder = FindSetting("Hamlog", "Folder");
+  ASSERT_NE(hdb, nullptr);
+  ASSERT_NE(hamlogFolder, nullptr);
+  EXPECT_EQ(hdb->TextDefault(), hamlogFolder->TextDefault() + "/hamlog.hdb");
+  EXPECT_TRUE(hamlogFolder->TextDefault().ends_with("/hamlog"));
   const SettingDef* dialog = FindSetting("QSOWinColor", "Dialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(static_cast<ColorRef>(dialog->intDefault), kSystemWindowColour);

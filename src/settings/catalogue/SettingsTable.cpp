@@ -65,6 +65,14 @@ std::string WsjtxLogDefault() {
   return Utf8ToCp932(base + "/.local/share/WSJT-X/wsjtx_log.adi");
 }
 
+// Hamlog's database and the folder of its files, in the user's home folder.
+std::string HamlogFolderDefault() {
+  const char* home = std::getenv("HOME");
+  std::string base = (home != nullptr && *home != '\0') ? home : ".";
+  return Utf8ToCp932(base + "/hamlog");
+}
+std::string HamlogDatabaseDefault() { return HamlogFolderDefault() + "/hamlog.hdb"; }
+
 bool FreqModeLimSaved(const ViewSettings& v) { return v.entry.freqModeLim.SAVE != 0; }
 
 // The bands and modes the pickers offer when the settings file does not say.
@@ -927,6 +935,10 @@ void AddExportSettings(Builder& b) {
   b.Text("InTxt", "", nullptr);
   b.Text("InCabrillo", "", nullptr);
   b.Text("CWMSG", "", nullptr);  // the operator's own CW message files
+  // The Hamlog link: the Hamlog database korvemat dumps, and the folder the backup copies.
+  b.Section("Hamlog");
+  b.Text("DataImportHDB", "", nullptr).DefaultFn(HamlogDatabaseDefault).Max(259);
+  b.Text("Folder", "", nullptr).DefaultFn(HamlogFolderDefault).Max(259);
   // Header values of the Cabrillo file; the section is spelled so in the settings file.
   b.Section("Gabrillo");
   b.Text("OP", "", nullptr);

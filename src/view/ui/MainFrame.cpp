@@ -15,6 +15,7 @@
 
 #include <tuple>
 
+#include "logio/HamlogBackup.h"
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
@@ -203,6 +204,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(other, 32842, U("連続データ入力(OFFLINE)"));
   AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
   AddMenuCommand(other, 32831, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
+  AddMenuCommand(other, kHamlogBackupCommand, U("HAMLOGデータのバックアップ"));
   other->addSeparator();
   AddMenuCommand(other, 32832, U("QQ7QQQﾎｰﾑﾍﾟｰｼﾞ"));
   AddMenuCommand(other, 33348, U("メールを送る"));

@@ -426,7 +426,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
     else if (wsjtx_->OnCommand(command)) {
     } else if (view_->OnSendingCommand(command)) {
-    } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command)) {
+    } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command) ||
+               hamlog_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
@@ -648,6 +649,11 @@ void QuelbrixProgram::WireDupeRecheck() {
   grid.beep = [] { QApplication::beep(); };
   grid.ini = &ini_;
   gridCommands_ = std::make_unique<GridLocatorCommands>(*gridStore_, dialog_, box_, std::move(grid));
+  hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(queue_, box_, &progress_);
+  hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*commonDialogs_, form_);
+  hamlog_ = std::make_unique<HamlogCommands>(
+      HamlogCommandsContext{ini_, box_, clock_, folder_, ExecutableFolder(), hamlogRunner_, *hamlogFrame_});
+  hamlog_->SetBackupDialog(hamlogBackupDialog_.get());
 }
 
 void QuelbrixProgram::WireViewMessages() {

@@ -14,7 +14,12 @@
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "dupe/EntityLookup.h"
+#include "logio/HamlogCommands.h"
+#include "logio/HamlogWorker.h"
 #include "logio/LogIO.h"
+#include "logio/ui/DlgHamlogBackup.h"
+#include "platform/ProcessRunner.h"
+#include "view/ui/CommonDialogsQt.h"
 #include "logio/ReplacingImport.h"
 #include "print/Printing.h"
 #include "keying/AltCqSwitch.h"
@@ -133,6 +138,7 @@ class QuelbrixProgram {
   QtPrintCommands& PrintCommands() { return *printCommands_; }
   PartialCheck& Partial() { return *partial_; }
   ProgressWindowHolder& Progress() { return progress_; }
+  HamlogCommands& Hamlog() { return *hamlog_; }
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile() { return partialCommands_->OnAddPartialFile(); }
 
@@ -224,6 +230,13 @@ class QuelbrixProgram {
   std::unique_ptr<DupeRecheckCommands> dupeCommands_;
   std::unique_ptr<GridLocatorStore> gridStore_;
   std::unique_ptr<GridLocatorCommands> gridCommands_;
+  // The Hamlog link: korvemat runs on the Hamlog worker.
+  PosixProcessRunner hamlogRunner_;
+  std::unique_ptr<HamlogWorkerFrame> hamlogFrame_;
+  // The folder picker and the other common dialogs (made with the entry form).
+  std::unique_ptr<QtCommonDialogs> commonDialogs_;
+  std::unique_ptr<QtHamlogBackupDialog> hamlogBackupDialog_;
+  std::unique_ptr<HamlogCommands> hamlog_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
   std::unique_ptr<KcjConvTable> kcj_;
@@ -265,7 +278,6 @@ class QuelbrixProgram {
   std::unique_ptr<EntryContestButton> contestButton_;
   std::unique_ptr<QtEntryPickers> pickers_;
   std::unique_ptr<QtQsoEditDialog> editDialog_;
-  std::unique_ptr<QtCommonDialogs> commonDialogs_;
   std::unique_ptr<QtOfflineEntryDialog> offlineDialog_;
   // Windows.
   std::unique_ptr<CMainFrame> frame_;

@@ -1,0 +1,66 @@
+#include "logio/HamlogLink.h"
+
+#include <cstdlib>
+
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/ProcessRunner.h"
+
+namespace qbx {
+
+int FindHamlogDll(const std::string& programFolder, const std::string& databasePath) {
+  // Without an installer's record of Hamlog's folder, the library is looked for where the
+  // operator keeps the database.
+  const std::string folder = FolderOf(databasePath);
+  std::optional<std::string> source = FindFileNoCase(folder.empty() ? "." : folder, kHamlogLibraryFile);
+  if (!source) return 0;
+  return CopyFileTo(*source, JoinPath(programFolder, kHamlogLibraryFile), false) ? 1 : 0;
+}
+
+std::string HamlogToolExitMessage(int exitCode) {
+  switch (exitCode) {
+    case 2: return J("korvemat.exeの引数が不足しています");
+    case 3:
+      return J("Hamlog50.dllが読み込めませんでした\r\nhamlogのフォルダーからquelbrixのフォルダーに"
+               "Hamlog50.dllをコピーしてください");
+    case 4: return J("Hamlog50.dll のバージョンが5.03よりも古い");
+    case 5: return J("HAMLOG.HDBをオープンできませんでした");
+    case 6: return J("CSV出力ファイルをオープンできませんでした");
+    default: return J("korvemat.exeのその他エラー");
+  }
+}
+
+int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath) {
+  IHamlogToolHost& host = *context.host;
+  host.ShowProgressWindow();
+  if (!FindFileNoCase(context.programFolder, kHamlogLibraryFile) &&
+      FindHamlogDll(context.programFolder, databasePath) == 0) {
+    host.ShowMessage(J("Hamlog50.dllが見つかりません。HamlogのフォルダーからQuelbrixのフォルダーに手動で"
+                       "コピーしてください"));
+    return 0;
+  }
+  if (databasePath.empty() || !FileExists(databasePath) || IsDirectory(databasePath)) {
+    host.ShowMessage(J("Hamlogのhdbデータが見つかりません。\r\n「設定」ボタンを\r\n押してファイルを指定してください"));
+    return 0;
+  }
+  ProcessRequest request;
+  request.program = JoinPath(context.toolFolder, kHamlogToolFile);
+  request.arguments = {databasePath, outputPath, "1"};
+  // korvemat loads the library copy of the program folder by its plain name.
+  std::string searchPath = context.programFolder;
+  if (const char* inherited = std::getenv("LD_LIBRARY_PATH"); inherited != nullptr && *inherited != '\0') {
+    searchPath += ":" + std::string(inherited);
+  }
+  request.environment = {"LD_LIBRARY_PATH=" + searchPath};
+  host.SetProgressCaption(J("HAMLOGからデータを抽出中"));
+  const ProcessOutcome outcome = context.runner->Run(request);
+  if (!outcome.started) {
+    host.ShowMessage(J("korvemat.exeの起動に失敗しました"));
+    return 0;
+  }
+  if (outcome.exitCode == 1) return 1;
+  host.ShowMessage(HamlogToolExitMessage(outcome.exitCode));
+  return 0;
+}
+
+}  // namespace qbx
