@@ -67,6 +67,8 @@ const std::set<std::string> kOwnDefaults = {
     "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
     "qsowincolor/dialog",      // the system window colour
     "rttycolor/char",          // the system window-text colour
+    "partcolor/charoband",     // the system window-text colour
+    "hamlog/dataimporthdb",    // hamlog/hamlog.hdb under the home folder
     "textcolor/multinor",      // the system window-text colour
 };
 

@@ -16,13 +16,13 @@ class QtChildWindowHandle : public IChildWindow {
   explicit QtChildWindowHandle(QWidget* widget) : widget_(widget) {}
   ~QtChildWindowHandle() override {
     if (!widget_) return;
-    if (auto* placeholder = dynamic_cast<ChildPlaceholderWindow*>(widget_.data())) placeholder->Detach();
+    if (auto* reporting = dynamic_cast<ReportingChildWindow*>(widget_.data())) reporting->Detach();
     widget_->hide();
     widget_->deleteLater();
   }
   void DestroyWindow() override {
     if (!widget_) return;
-    if (auto* placeholder = dynamic_cast<ChildPlaceholderWindow*>(widget_.data())) placeholder->ReportDestroyed();
+    if (auto* reporting = dynamic_cast<ReportingChildWindow*>(widget_.data())) reporting->ReportDestroyed();
     widget_->hide();
     widget_->deleteLater();
     widget_.clear();
@@ -47,7 +47,7 @@ void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bo
 }
 
 ChildPlaceholderWindow::ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request)
-    : QWidget(nullptr, Qt::Tool), windows_(windows), id_(request.slot->id), number_(request.number) {
+    : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), id_(request.slot->id), number_(request.number) {
   setWindowTitle(QString::fromStdString(request.prefix));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromStdString(request.prefix), this));

@@ -21,15 +21,24 @@ class IniStore;
 // when autoFit is set. Frame coordinates, as the position keys hold them.
 void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit);
 
+// A child window that tells the view itself when it is destroyed: the view's handle asks for
+// the report when it destroys the window, and lets go of it when the slot drops it.
+class ReportingChildWindow : public QWidget {
+ public:
+  using QWidget::QWidget;
+  // The view destroys the window: the destroy report goes out now, once.
+  virtual void ReportDestroyed() = 0;
+  // The view's slot let go of the window: no more reports.
+  virtual void Detach() = 0;
+};
+
 // A window of a subsystem that has none of its own yet.
-class ChildPlaceholderWindow : public QWidget {
+class ChildPlaceholderWindow : public ReportingChildWindow {
  public:
   ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request);
   ~ChildPlaceholderWindow() override;
-  // The view destroys the window: the destroy report goes out now, once.
-  void ReportDestroyed();
-  // The view's slot let go of the window: no more reports.
-  void Detach() { windows_ = nullptr; }
+  void ReportDestroyed() override;
+  void Detach() override { windows_ = nullptr; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
