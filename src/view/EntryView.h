@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/QsoList.h"
+#include "dupe/SubDupeWindowModel.h"
 #include "view/EntryControls.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
@@ -376,6 +377,12 @@ class CEntryView : public IQsoListMenuTarget {
   // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
   // switches goes out when it has ended).
   void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
+  // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
+  void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
+  // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
+  void NotifyBandModeChange(int band, int mode) {
+    if (subDupe_) subDupe_->NotifyBandModeChange(band, mode);
+  }
   // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
   void SetCqRepeatState(CqRepeatState* cq);
   const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
@@ -483,6 +490,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::unique_ptr<IRunSequenceView> runView_;
   std::unique_ptr<RunSequence> run_;
   int startSerialTx2_ = -1;
+  ISubDupeWindow* subDupe_ = nullptr;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
 };
 

@@ -35,6 +35,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   for (std::size_t i = 0; i < 4; ++i) {
     if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
   }
+  k.subDupeExists = subDupe_ != nullptr && subDupe_->Exists();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -165,6 +166,10 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
         case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;
+        case A::SetSubDupeCall:
+          if (v.subDupe_) v.subDupe_->SetCall(c.text);
+          break;
+        case A::SubDupeCheckDupe: return {v.subDupe_ ? v.subDupe_->CheckDupe() : 1, {}};
         case A::OnRemarkQsl: v.OnRemarkButton(0); break;
         case A::OnRemarkJarl: v.OnRemarkButton(1); break;
         case A::OnRemarkQrp: v.OnRemarkButton(2); break;

@@ -69,6 +69,7 @@ const std::set<std::string> kOwnDefaults = {
     "hamlog/folder",           // hamlog in the user's home folder
     "qsowincolor/dialog",      // the system window colour
     "rttycolor/char",          // the system window-text colour
+    "partcolor/charoband",     // the system window-text colour
     "textcolor/multinor",      // the system window-text colour
 };
 

@@ -1084,6 +1084,47 @@ void AddUserFileSettings(Builder& b) {
   b.Text("UserFile", "", nullptr);
 }
 
+// Keys of the partial-check window and the sub-band dupe window, read and written by the
+// windows themselves.
+void AddDupeWindowSettings(Builder& b) {
+  b.Section("Settings");
+  for (const auto& [key, def] : {std::pair{"partleft", 8}, {"parttop", 44}, {"partright", 125}, {"partbottom", 331},
+                                 {"subdupeleft", 0}, {"subdupetop", 0}, {"subduperight", 248},
+                                 {"subdupebottom", 135}, {"SubDupewsizex", 248}, {"SubDupewsizey", 115}})
+    b.Int(key, def, nullptr);
+  b.Section("PColumn");
+  for (const auto& [key, def] : {std::pair{"Dupe", 20}, {"Call", 90}, {"Number", 40}, {"Freq", 60}, {"Mode", 60},
+                                 {"Time", 90}, {"Rem", 90}})
+    b.Int(key, def, nullptr);
+  b.Section("Font");
+  b.Text("FontPart", "Century", nullptr).Max(30);
+  b.Int("SizePart", 15, nullptr);
+  b.Int("ItalicPart", 0, nullptr);
+  b.Int("WeightPart", 400, nullptr);
+  b.Text("FontDisp", "Century", nullptr).Max(30);
+  b.Int("SizeDisp", 20, nullptr);
+  b.Int("ItalicDisp", 0, nullptr);
+  b.Int("WeightDisp", 400, nullptr);
+  b.Text("FontDupe", "ＭＳ ゴシック", nullptr).Max(30);
+  b.Int("SizeDupe", 16, nullptr);
+  b.Int("ItalicDupe", 0, nullptr);
+  b.Int("WeightDupe", 400, nullptr);
+  b.Section("PartColor");
+  b.Colour("Char", MakeColorRef(255, 0, 0), nullptr);
+  b.Colour("Back", MakeColorRef(255, 255, 0), nullptr);
+  b.Colour("CharOBand", kSystemWindowTextColour, nullptr);
+  b.Colour("BackOBand", 0xB3FFB3, nullptr);
+  b.Colour("CharSimilar", 0xFA0000, nullptr);
+  b.Colour("PckBack", 0xFF9933, nullptr);
+  b.Section("Partial");
+  b.Int("Headder", 1, nullptr);
+  b.Section("RIGOUT");
+  b.Text("RTSstatus", "RTS ON", nullptr).Max(63);
+  b.Section("Fpath");
+  b.Text("ctydat", "", nullptr).Max(259);
+  b.Text("partoutcty", "", nullptr).Max(259);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1105,6 +1146,7 @@ std::vector<SettingDef> BuildTable() {
   AddRigPresetSettings(b);
   AddOfflineEntrySettings(b);
   AddUserFileSettings(b);
+  AddDupeWindowSettings(b);
   return rows;
 }
 

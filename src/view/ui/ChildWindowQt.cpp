@@ -47,7 +47,7 @@ void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bo
 }
 
 ChildPlaceholderWindow::ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request)
-    : QWidget(nullptr, Qt::Tool), windows_(windows), id_(request.slot->id), number_(request.number) {
+    : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), id_(request.slot->id), number_(request.number) {
   setWindowTitle(QString::fromStdString(request.prefix));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromStdString(request.prefix), this));

@@ -30,6 +30,12 @@ class IReportingChildWindow {
   virtual void Detach() = 0;
 };
 
+// A subsystem's own window that reports as the placeholder does.
+class ReportingChildWindow : public QWidget, public IReportingChildWindow {
+ public:
+  using QWidget::QWidget;
+};
+
 // A window of a subsystem that has none of its own yet.
 class ChildPlaceholderWindow : public QWidget, public IReportingChildWindow {
  public:

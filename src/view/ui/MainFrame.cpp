@@ -154,6 +154,8 @@ void CMainFrame::BuildMenus() {
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
+  QMenu* otherOutput = output->addMenu(U("その他ファイル出力"));
+  AddMenuCommand(otherOutput, 33502, U("cty.dat→DXCC.md変換 (開発用)"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));
@@ -185,6 +187,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
+  AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
@@ -196,6 +199,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(forBackup, 33251, U("ファイル名を自動作成(年月日時)"));
   AddMenuCommand(forBackup, 33253, U("名前を付けて保存"));
   AddMenuCommand(other, 33247, U("設定値(iniファイル)の復元"));
+  AddMenuCommand(other, 33504, U("cty.datからDXCC.MDファイル作成"));
+  AddMenuCommand(other, 33498, U("cty.datからパーシャルチェック作成"));
   other->addSeparator();
   AddMenuCommand(other, 33010, U("Dupeの場合CWを優先にする"));
   AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));

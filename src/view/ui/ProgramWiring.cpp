@@ -49,6 +49,10 @@
 #include "view/ViewShutdown.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
+#include "dupe/ui/DlgPart.h"
+#include "dupe/ui/DlgPartCtyDat.h"
+#include "dupe/ui/DlgPckRec.h"
+#include "dupe/ui/DlgSubDupe.h"
 #include "view/ui/DlgEdit.h"
 #include "view/ui/CommonDialogsQt.h"
 #include "view/ui/DlgInput.h"
@@ -67,6 +71,9 @@
 namespace qbx {
 
 namespace {
+
+// "サブデュプ": the sub-band dupe window, through its child-window slot.
+constexpr int kCmdShowSubDupe = 33124;
 
 ViewSettings LoadedSettings(const IniStore& ini) {
   ViewSettings v = DefaultViewSettings();
@@ -408,6 +415,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
   view_->SetProgramFolder(folder_);
   WirePartialCheck();
+  WireSubDupeWindow();
   WireDupeRecheck();
   WireViewMessages();
   frameView_->SetShutDown([this] { ShutDown(); });
@@ -424,10 +432,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kSpeedToggle) keyer_->OnCwSpeedToggle();
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
+    else if (command == kCmdShowSubDupe) windows_->OnShowSubDupe();
     else if (wsjtx_->OnCommand(command)) {
     } else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command) ||
-               hamlog_->OnCommand(command)) {
+               hamlog_->OnCommand(command) || ctyDatCommands_->OnCommand(command)) {
     } else if (!partialCommands_->OnCommand(command) && !logio_->OnCommand(command) &&
              !printCommands_->OnCommand(command))
       other_->OnCommand(command);
@@ -608,7 +617,10 @@ void QuelbrixProgram::WirePartialCheck() {
     s.currentMode = view_->State().mode;
     return s;
   });
-  partial_ = std::make_unique<PartialCheck>(partialWindow_, dialog_, partialMergeDialog_, *partialSettings_, box_);
+  partialWindow_ = std::make_unique<PartialWindowState>([this] { windows_->Open(ChildWindowId::kPart); },
+                                                        [this] { return partial_->List().size(); });
+  partialMergeDialog_ = std::make_unique<QtPartialMergeDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
+  partial_ = std::make_unique<PartialCheck>(*partialWindow_, dialog_, *partialMergeDialog_, *partialSettings_, box_);
   dupe_.AttachPartial(partial_.get());
   contest_.SetPartialFill([this] { return &partial_->List().entries(); },
                           [this](BandCode band) { return dupe_.NormalizeContextFor(band); });
@@ -626,6 +638,92 @@ void QuelbrixProgram::WirePartialCheck() {
   links.warningBeep = [] { QApplication::beep(); };
   links.programFolder = folder_;
   partialCommands_ = std::make_unique<PartialCheckCommands>(*partial_, std::move(links));
+  WirePartialWindow();
+  ctyDatDialog_ = std::make_unique<QtCtyDatChoiceDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
+  CtyDatCommandLinks cty;
+  cty.inPartialCheck = [this](std::string_view call) {
+    const PartialEntries& list = partial_->List().entries();
+    int index = 0;
+    return FindCallInSortedList(call, list, static_cast<int>(list.size()) - 1, index) == 1;
+  };
+  cty.focusCallBox = [this] { view_->FocusCallBox(); };
+  ctyDatCommands_ = std::make_unique<CtyDatCommands>(ini_, dialog_, box_, *ctyDatDialog_, std::move(cty));
+}
+
+void QuelbrixProgram::WirePartialWindow() {
+  childFactory_->SetCreator(ChildWindowId::kPart, [this](const ChildWindowRequest&) -> QWidget* {
+    PartialWindowLinks l;
+    l.ini = &ini_;
+    l.windows = windows_.get();
+    l.closed = [this] { partial_->OnWindowClosed(); };
+    l.checkCall = [this] { queue_.Post(PostedMessage{kEntryViewWindow, WM_CHECK_CALL, 0, 0, {}}); };
+    l.refocus = [this] {
+      frame_->activateWindow();
+      view_->RefocusCurrentBox();
+    };
+    l.fontScale = [this] { return view_->DisplayScaleY(); };
+    l.popup.viewCommand = [this](int command) { partialCommands_->OnCommand(command); };
+    l.popup.state = [this] {
+      PartialMenuState s;
+      s.filterMode = partial_->FilterMode();
+      s.qsoOnly = settings_.entry.currentData.PCKQSOonly == 1;
+      s.dispSimilar = settings_.entry.partial.DispSimilar == 1;
+      s.dispSimilarQso = settings_.entry.partial.DispSimilarQSO == 1;
+      return s;
+    };
+    const auto setter = [this](int& value, const char* section, const char* key) {
+      return [this, &value, section, key](bool on) {
+        value = on ? 1 : 0;
+        WriteIntSetting(ini_, section, key, value);
+      };
+    };
+    l.popup.setQsoOnly = setter(settings_.entry.currentData.PCKQSOonly, "CurrentData", "PCKQSOonly");
+    l.popup.setDispSimilar = setter(settings_.entry.partial.DispSimilar, "Partial", "DispSimilar");
+    l.popup.setDispSimilarQso = setter(settings_.entry.partial.DispSimilarQSO, "Partial", "DispSimilarQSO");
+    l.popup.search = [this] { dupe_.StartPartialSearch(CutCp932(view_->BoxText(kCtlCallBox), kPartialCallMax)); };
+    return new CDlgPart(*partialWindow_, std::move(l));
+  });
+}
+
+void QuelbrixProgram::WireSubDupeWindow() {
+  subDupe_ = std::make_unique<SubDupeWindowRef>();
+  view_->SetSubDupeWindow(subDupe_.get());
+  childFactory_->SetCreator(ChildWindowId::kSubDupe, [this](const ChildWindowRequest& request) -> QWidget* {
+    SubDupeWindowLinks l;
+    l.ini = &ini_;
+    l.ref = subDupe_.get();
+    l.windows = windows_.get();
+    l.check.findWorkedBefore = [this](const std::string& call, BandCode band,
+                                      ModeCode mode) -> std::optional<std::string> {
+      const DupeLookup q{call, band, view_->State().dupeMode, mode, view_->State().contest, {}, clock_.NowUtc()};
+      if (const std::optional<QsoPos> found = dupe_.FindQso(q)) return dupe_.FormatWorkedBefore(*found);
+      return std::nullopt;
+    };
+    l.check.jMode = [this] { return view_->State().jMode == 1; };
+    l.check.beepMode = [this] { return view_->Settings().beepMode == 1; };
+    l.check.beep = [] { QApplication::beep(); };
+    l.focusEntryCall = [this] {
+      frame_->activateWindow();
+      view_->FocusCallBox();
+    };
+    l.copyToEntryCall = [this](const std::string& call) { view_->SetBoxText(kCtlCallBox, call); };
+    l.pickBand = [this](int band) -> std::optional<int> {
+      const int picked = PickerBandOfResult(pickers_->RunBandPicker(band));
+      return picked < 0 ? std::nullopt : std::optional<int>(picked);
+    };
+    l.pickMode = [this](int mode) -> std::optional<int> {
+      const int picked = PickerModeOfResult(pickers_->RunModePicker(mode));
+      return picked < 0 ? std::nullopt : std::optional<int>(picked);
+    };
+    l.bandText = [this](BandCode band) { return std::string(BandText(band, view_->Settings().band18MHz == 1)); };
+    l.cycleRig = [this] { viewRig_->CycleActiveRig(); };
+    l.rigOn = [this] { return settings_.station.rigctl.ONOFF == 1; };
+    l.dupeColour = [this] { return settings_.colours.mainColor.Dupe; };
+    l.screenScale = [this] { return view_->DisplayScaleY(); };
+    auto* window = new CDlgSubDupe(std::move(l), request.band, request.mode);
+    subDupe_->Attach(window);
+    return window;
+  });
 }
 
 void QuelbrixProgram::WireDupeRecheck() {

@@ -16,6 +16,8 @@
 #include "dupe/EntityLookup.h"
 #include "logio/HamlogCommands.h"
 #include "logio/HamlogWorker.h"
+#include "dupe/CtyDatCommands.h"
+#include "dupe/PartialWindowModel.h"
 #include "logio/LogIO.h"
 #include "logio/ui/DlgHamlogBackup.h"
 #include "platform/ProcessRunner.h"
@@ -75,6 +77,7 @@ class QtQsoEditDialog;
 class QtOfflineEntryDialog;
 class QtCommonDialogs;
 class QtChildWindowFactory;
+class SubDupeWindowRef;
 class QtContestDialogs;
 class RigControl;
 class RigLink;
@@ -121,6 +124,7 @@ class QuelbrixProgram {
   EntryFrameView& FrameView() { return *frameView_; }
   LogDupeCheck& Dupe() { return dupe_; }
   SentNumberContestService& Contest() { return contest_; }
+  SubDupeWindowRef& SubDupe() { return *subDupe_; }
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
@@ -163,6 +167,8 @@ class QuelbrixProgram {
   void WireWsjtxInput();
   void WirePrinting();
   void WirePartialCheck();
+  void WirePartialWindow();
+  void WireSubDupeWindow();
   void WireDupeRecheck();
   void WireViewMessages();
   // WM_LOAD_USER_CONTEST: with wParam 1 the chosen user-defined contest is loaded.
@@ -221,10 +227,14 @@ class QuelbrixProgram {
   std::unique_ptr<IPrintChoosers> printChoosers_;
   std::unique_ptr<Printing> printing_;
   std::unique_ptr<QtPrintCommands> printCommands_;
-  // The partial check; its window and its options dialog are stand-ins so far.
+  // The partial check with its window and its merge options dialog.
   std::unique_ptr<IniPartialCheckSettings> partialSettings_;
-  NoPartialWindow partialWindow_;
-  DefaultPartialMergeDialog partialMergeDialog_;
+  std::unique_ptr<PartialWindowState> partialWindow_;
+  // The view's reference to the sub-band dupe window.
+  std::unique_ptr<SubDupeWindowRef> subDupe_;
+  std::unique_ptr<IPartialMergeDialog> partialMergeDialog_;
+  std::unique_ptr<ICtyDatChoiceDialog> ctyDatDialog_;
+  std::unique_ptr<CtyDatCommands> ctyDatCommands_;
   std::unique_ptr<PartialCheck> partial_;
   std::unique_ptr<PartialCheckCommands> partialCommands_;
   std::unique_ptr<DupeRecheckCommands> dupeCommands_;

@@ -2,6 +2,8 @@
 // file through the menu command, the file then being the database.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -43,6 +45,10 @@ TEST_F(ProgramPartialCheck, TheLogMergedIntoANewFileBecomesTheDatabase) {
   dialog.Answer(file);
   QAction* command = program->Frame().Action(partial_cmd::kAddLogToFile);
   ASSERT_NE(command, nullptr);
+  // The options dialog is confirmed as it opens.
+  QTimer::singleShot(0, [] {
+    if (auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget())) options->accept();
+  });
   command->trigger();
 
   const std::optional<std::string> written = ReadWholeFile(file);
@@ -70,6 +76,20 @@ TEST_F(ProgramPartialCheck, AClosedWindowLoadsNothingAtStartUp) {
   StartProgram();
   EXPECT_EQ(program->Partial().List().size(), 0u);
   EXPECT_EQ(program->Partial().WindowOpenFlag(), 0);
+}
+
+TEST_F(ProgramPartialCheck, CancelInTheOptionsDialogWritesNothing) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nMulti=0\r\nMode=0\r\nFrequency=2\r\n");
+  StartProgram();
+  LogQso("JA1ABC", "13M");
+  const std::string file = folder.File("merged.pck");
+  dialog.Answer(file);
+  QTimer::singleShot(0, [] {
+    if (auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget())) options->reject();
+  });
+  program->Frame().Action(partial_cmd::kAddLogToFile)->trigger();
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(program->Partial().List().size(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// The partial-check window and the sub-band dupe window in the whole program: opened from the
+// settings at start-up, filled while the operator types without taking the keyboard, a row
+// click checking that call, closed and staying closed; the sub-dupe window checking on its own
+// band and mode and handing a call to the entry form.
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "dupe/ui/DlgPart.h"
+#include "dupe/ui/DlgSubDupe.h"
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "support/TestKeys.h"
+#include "view/ui/EntryForm.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+
+namespace qbx {
+namespace {
+
+using namespace test_keys;
+
+constexpr char kMasterScp[] = "/usr/share/hamradio-files/MASTER.SCP";
+
+template <class W>
+W* FindWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* found = dynamic_cast<W*>(w); found && found->isVisible()) return found;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Calls(const QTreeWidget* list) {
+  std::vector<std::string> calls;
+  for (int i = 0; i < list->topLevelItemCount(); ++i) calls.push_back(list->topLevelItem(i)->text(1).toStdString());
+  return calls;
+}
+
+// A click on a row as the list reports it.
+void Click(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  ASSERT_NE(item, nullptr);
+  emit list->itemClicked(item, 1);
+  QApplication::processEvents();
+}
+
+class ProgramPartialWindow : public ProgramFixture {
+ protected:
+  QString BoxText(int ctl) { return static_cast<QLineEdit*>(program->Form().Control(ctl))->text(); }
+  void ClearCall() {
+    for (int i = 0; i < 8; ++i) Key(Qt::Key_Backspace);
+  }
+};
+
+TEST_F(ProgramPartialWindow, OpensAtStartUpFillsWhileTypingAndStaysClosedOnceClosed) {
+  const std::optional<std::string> master = ReadWholeFile(kMasterScp);
+  if (!master) GTEST_SKIP() << "no MASTER.SCP";
+  ASSERT_TRUE(WriteFileAtomic(folder.File("MASTER.SCP"), *master));
+  WriteSettings("[Window]\r\npart=1\r\n[Partial]\r\nFilename=MASTER.SCP\r\n");
+  StartProgram();
+  CDlgPart* window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->windowTitle().startsWith(QString::fromUtf8("85,458局 ")));
+  EXPECT_TRUE(window->windowTitle().endsWith(QString::fromStdString(folder.File("MASTER.SCP"))));
+  QTreeWidget* list = window->List();
+  EXPECT_EQ(list->headerItem()->text(5), "Date Time");
+  EXPECT_EQ(list->header()->sectionSize(1), 90);
+  QWidget* call = program->Form().Control(kCtlCallBox);
+  ASSERT_EQ(QApplication::focusWidget(), call);
+
+  Type("JA1ABD");
+  EXPECT_EQ(QApplication::focusWidget(), call);  // the window never takes the keyboard
+  const std::vector<std::string> similar = Calls(list);
+  for (const char* c : {"JA1AB", "JA1ABV", "JA1ASD", "JA1AUD"}) {
+    const auto it = std::find(similar.begin(), similar.end(), c);
+    ASSERT_NE(it, similar.end()) << c;
+    const int row = static_cast<int>(it - similar.begin());
+    EXPECT_EQ(window->RowColour(row).text, 0xFA0000u) << c;
+  }
+
+  ClearCall();
+  Type("K6TU");
+  const std::vector<std::string> rows = Calls(list);
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
+            (std::vector<std::string>{"IK6TUO", "K6TU", "K6TUJ", "K6TUO"}));
+
+  Click(list, 2);
+  EXPECT_EQ(BoxText(kCtlCallBox), "K6TUJ");
+  EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), "OK! No QSO before.");
+  EXPECT_NE(QApplication::focusWidget(), list);
+
+  // Enter and Escape on the list leave the window open.
+  for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+  }
+
+  window->close();
+  QApplication::processEvents();
+  EXPECT_EQ(program->Partial().IsPartialWindowOpen(), 0);
+  EXPECT_EQ(program->Partial().WindowOpenFlag(), 0);
+  EXPECT_EQ(ini->GetInt("PColumn", "Call", 0), 90);
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
+  EXPECT_EQ(ini->GetInt("Window", "part", -1), 0);
+  StartProgram();
+  EXPECT_EQ(FindWindow<CDlgPart>(), nullptr);
+}
+
+TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWindowsKeepTheWidths) {
+  ASSERT_TRUE(WriteFileAtomic(folder.File("club.pck"), "JA1ABC 13\r\nJA2XYZ\r\nK1A 05\r\n"));
+  WriteSettings("[Window]\r\npart=1\r\n[Partial]\r\nFilename=club.pck\r\nHeadder=1\r\n[PColumn]\r\nCall=120\r\n");
+  StartProgram();
+  CDlgPart* window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->windowTitle().startsWith(QString::fromUtf8("3局 ")));
+  window->resize(40, 100);
+  QApplication::processEvents();
+  window->close();
+  QApplication::processEvents();
+  EXPECT_EQ(ini->GetInt("PColumn", "Call", 0), 120);
+  Type("JA1");
+  EXPECT_EQ(FindWindow<CDlgPart>(), nullptr);
+
+  program->Frame().Action(32833)->trigger();
+  QApplication::processEvents();
+  window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(dialog.requests.empty());
+  EXPECT_EQ(program->Partial().WindowOpenFlag(), 1);
+  EXPECT_EQ(window->List()->topLevelItemCount(), 1);
+
+  // The header toggle of the popup.
+  window->RunPopupCommand(33389);
+  EXPECT_FALSE(window->HeaderShown());
+  EXPECT_TRUE(window->List()->isHeaderHidden());
+  EXPECT_EQ(ini->GetInt("Partial", "Headder", -1), 0);
+}
+
+TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
+  // 14 MHz is band code 4; CW mode 0, SSB 2.
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nMulti=0\r\nMode=0\r\nFrequency=4\r\nDupeMode=1\r\n[Window]\r\nSubDupe=1\r\n");
+  StartProgram();
+  LogQso("JA1ABC", "13M");
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->windowTitle(), "Sub Dupe Check");
+  QWidget* call = program->Form().Control(kCtlCallBox);
+  EXPECT_EQ(QApplication::focusWidget(), call);
+  EXPECT_TRUE(sub->RtsBox()->text().isEmpty());
+
+  sub->NotifyBandModeChange(0xFFFF, 2);
+  EXPECT_EQ(sub->Check().Band(), 4);
+  EXPECT_EQ(sub->ModeBox()->text(), "SSB");
+  sub->CallBox()->setFocus();
+  sub->activateWindow();
+  QApplication::processEvents();
+  sub->CallBox()->setText("JA1ABC");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QApplication::sendEvent(sub->CallBox(), &enter);
+  EXPECT_EQ(sub->ResultBox()->text(), "OK! No QSO before.");
+
+  sub->NotifyBandModeChange(0xFFFF, 0);
+  QApplication::sendEvent(sub->CallBox(), &enter);
+  EXPECT_TRUE(sub->Check().ResultFlag());
+  EXPECT_TRUE(sub->ResultBox()->text().contains("JA1ABC"));
+  EXPECT_EQ(sub->CallBox()->text(), "");
+  EXPECT_NE(sub->ResultBackground(), kSystemButtonFaceColour);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(sub->CallBox(), &esc);
+  EXPECT_EQ(sub->ResultBox()->text(), "");
+  EXPECT_EQ(sub->ResultBackground(), kSystemButtonFaceColour);
+
+  // Alt+Enter in the window: a dupe copies nothing, a new call goes to the entry form.
+  QKeyEvent altEnter(QEvent::KeyPress, Qt::Key_Return, Qt::AltModifier, "\r");
+  sub->CallBox()->setText("JA1ABC");
+  QApplication::sendEvent(sub->CallBox(), &altEnter);
+  QApplication::processEvents();
+  EXPECT_EQ(BoxText(kCtlCallBox), "");
+  sub->CallBox()->setText("JA2XYZ");
+  QApplication::sendEvent(sub->CallBox(), &altEnter);
+  QApplication::processEvents();
+  EXPECT_EQ(BoxText(kCtlCallBox), "JA2XYZ");
+  EXPECT_EQ(sub->ResultBox()->text(), "OK! No QSO before.");
+
+  // Alt+Enter in the entry form checks the entry call in the window; a dupe empties the form.
+  ClearCall();
+  program->Form().Control(kCtlCallBox)->setFocus();
+  Type("JA1ABC");
+  Key(Qt::Key_Return, Qt::AltModifier, "\r");
+  EXPECT_TRUE(sub->Check().ResultFlag());
+  EXPECT_EQ(BoxText(kCtlCallBox), "");
+}
+
+}  // namespace
+}  // namespace qbx
