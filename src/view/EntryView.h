@@ -34,6 +34,7 @@ class IQsoEditDialog;
 struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
+class WinKeyerLink;
 
 // The entry form's current state.
 struct EntryState {
@@ -342,6 +343,12 @@ class CEntryView : public IQsoListMenuTarget {
   // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
   // switches goes out when it has ended).
   void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
+  // The WinKeyer link the PTT key drives (null: none).
+  void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
+  // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
+  void RunWinKeyerButtonAction(int action);
+  // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
+  void OnWinKeyerBreakIn();
   // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
   void SetCqRepeatState(CqRepeatState* cq);
   const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
@@ -444,6 +451,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::unique_ptr<RunSequence> run_;
   int startSerialTx2_ = -1;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
+  WinKeyerLink* winKeyer_ = nullptr;
 };
 
 }  // namespace qbx
