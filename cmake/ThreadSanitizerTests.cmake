@@ -1,5 +1,5 @@
 # The tests of the program's reader threads, built alone with ThreadSanitizer (own build
-# folder, -DQBX_TSAN=ON): the platform layer, the rig protocol code and the tests that run
+# folder, -DQBX_TSAN=ON): the platform layer, the rig protocol code, the WinKeyer link and the tests that run
 # real reader threads against fake devices. Not a second build of the whole program; later
 # reader-thread tests add their files to the lists below.
 find_package(GTest REQUIRED)
@@ -13,9 +13,10 @@ set(_src ${CMAKE_CURRENT_SOURCE_DIR}/src)
 set(_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 file(GLOB _platform CONFIGURE_DEPENDS ${_src}/platform/*.cpp)
 file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
-# The Hamlog worker frame (and the progress-window holder it drives).
+# The Hamlog worker frame (and the progress-window holder it drives) and the WinKeyer link.
 set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/view/ProgressWindow.cpp)
-add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog})
+set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp)
+add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog} ${_winkeyer})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
 target_compile_definitions(qbx_thread_code PUBLIC QBX_RES_DIR="${QBX_RES_DIR}")
 target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
@@ -24,7 +25,9 @@ add_executable(test_threads_tsan
   ${_tests}/platform/SerialPortTest.cpp
   ${_tests}/rig/RigLinkTest.cpp
   ${_tests}/logio/HamlogWorkerTest.cpp
-  ${_tests}/fakes/FakeRadio.cpp)
+  ${_tests}/fakes/FakeRadio.cpp
+  ${_tests}/keying/WinKeyerLinkTest.cpp
+  ${_tests}/fakes/FakeWinKeyer.cpp)
 target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)
 enable_testing()

@@ -94,9 +94,17 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
     messageOpen_ = true;
     if (set_.cwPort == kCwPortWinKeyer) {
       s_.path.WinKeyerClearBuffer();
-      s_.path.WinKeyerSendText(text_, firstElementFlag == 1 ? set_.firstExt : 0);
+      const WinKeyerTextSpeeds speeds{dotMs_, baseDotMs_, toggleState_ == 1 ? baseDotMs_ : slowDotMs_, set_.speedChange};
+      s_.path.WinKeyerSendMessage(text_, firstElementFlag == 1 ? set_.firstExt : 0, speeds);
       text_.clear();
-      MessageEnded();
+      // The message ends when the WinKeyer reports idle (a later message's start or a stop
+      // ends it first).
+      const std::uint64_t chain = chain_;
+      const bool told = s_.path.WinKeyerWhenIdle([this, chain] {
+        std::lock_guard<std::mutex> g(lock_);
+        if (chain == chain_) MessageEnded();
+      });
+      if (!told) MessageEnded();
       sendStartComplete_ = true;
       return;
     }
@@ -258,6 +266,15 @@ void CwKeyer::OnCwSlower() {
   {
     std::lock_guard<std::mutex> guard(lock_);
     ApplyBaseDot(SlowerDot(baseDotMs_, set_.pwmStep));
+  }
+  PropagateSpeed();
+}
+
+void CwKeyer::ApplyKnobDot(int baseDotMs) {
+  if (baseDotMs <= 0) return;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    ApplyBaseDot(baseDotMs);
   }
   PropagateSpeed();
 }

@@ -124,6 +124,9 @@ class CwKeyer : public NullKeyer {
   void OnCwFaster() override;
   void OnCwSlower() override;
   void OnCwSpeedToggle() override;
+  // The WinKeyer's speed knob set the base element time S (ms): the slow and fast times
+  // follow, D is S or the slow time as the toggle stands, and the speed goes out again.
+  void ApplyKnobDot(int baseDotMs);
   void KeyerPttOn() override;
   void StartPttTail() override;
   void ReleaseKeyerPtt() override;

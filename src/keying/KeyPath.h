@@ -4,7 +4,10 @@
 // Paths come with their own ports and devices; NullKeyPath keys nothing.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "keying/WinKeyerProtocol.h"
 
 namespace qbx {
 
@@ -25,6 +28,17 @@ class IKeyPath {
   virtual void WinKeyerClearBuffer() {}
   virtual void WinKeyerSendText(const std::string& text, int firstExtensionMs) { (void)text; (void)firstExtensionMs; }
   virtual void WinKeyerKeyDown() {}
+  // WinKeyer: the text with the keyer's speeds at the message start (for its speed marks).
+  virtual void WinKeyerSendMessage(const std::string& text, int firstExtensionMs, const WinKeyerTextSpeeds& speeds) {
+    (void)speeds;
+    WinKeyerSendText(text, firstExtensionMs);
+  }
+  // WinKeyer: runs `idle` on the GUI thread once the keyer has sent everything (never from
+  // within this call); false when the path cannot tell, and the message counts as ended.
+  virtual bool WinKeyerWhenIdle(std::function<void()> idle) {
+    (void)idle;
+    return false;
+  }
 };
 
 class NullKeyPath : public IKeyPath {

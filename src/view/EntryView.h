@@ -39,6 +39,7 @@ struct OfflineInputFields;
 struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
+class WinKeyerLink;
 
 // The entry form's current state.
 struct EntryState {
@@ -383,6 +384,12 @@ class CEntryView : public IQsoListMenuTarget {
   void NotifyBandModeChange(int band, int mode) {
     if (subDupe_) subDupe_->NotifyBandModeChange(band, mode);
   }
+  // The WinKeyer link the PTT key drives (null: none).
+  void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
+  // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
+  void RunWinKeyerButtonAction(int action);
+  // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
+  void OnWinKeyerBreakIn();
   // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
   void SetCqRepeatState(CqRepeatState* cq);
   const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
@@ -492,6 +499,7 @@ class CEntryView : public IQsoListMenuTarget {
   int startSerialTx2_ = -1;
   ISubDupeWindow* subDupe_ = nullptr;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
+  WinKeyerLink* winKeyer_ = nullptr;
 };
 
 }  // namespace qbx

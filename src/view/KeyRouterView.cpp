@@ -2,6 +2,7 @@
 // router command carried out by the view's operation or the component that owns it.
 // Commands of components that the view does not reach yet do nothing.
 #include "keying/MessageKeyTable.h"
+#include "keying/WinKeyerLink.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
@@ -31,6 +32,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.cqRepeatOn = cqRepeat_->on;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
+  k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;
   int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
   for (std::size_t i = 0; i < 4; ++i) {
     if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
@@ -163,6 +165,15 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);
           break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
+        case A::SetWinKeyerPttCtl:
+          if (v.winKeyer_) v.winKeyer_->SetPttCtl(c.arg);
+          break;
+        case A::WinKeyerSetPinConfig:
+          if (v.winKeyer_) v.winKeyer_->WinKeyerSetPinConfig();
+          break;
+        case A::WinKeyerSetPtt:
+          if (v.winKeyer_) v.winKeyer_->WinKeyerSetPtt(c.arg);
+          break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
         case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;

@@ -15,6 +15,8 @@ class IDigital {
   virtual void ClearRttyCallBoxes() = 0;
   // " <speed>bps " when the RTTY speed is not the standard one, else "".
   virtual std::string RttySpeedRemark() = 0;
+  // The RTTY window runs on the MMVARI engine (the WinKeyer's pushbuttons are then ignored).
+  virtual bool MmvariInUse() const { return false; }
   // 1 while the RTTY window is in use.
   virtual int RttyWindowInUse() = 0;
   virtual void SetSequenceState(int state) = 0;

@@ -67,6 +67,9 @@
 #include "view/ui/DlgRemSet.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "contest/UserContestLoad.h"
+#include "keying/WinKeyerConfig.h"
+#include "keying/WinKeyerKeyPath.h"
+#include "keying/WinKeyerLink.h"
 
 namespace qbx {
 
@@ -149,6 +152,30 @@ class ProgramLinks : public IViewStartupLinks {
     if (reopenMultiWindows_) reopenMultiWindows_();
   }
   void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
+  // The WinKeyer link, and what gives it the settings as the view has read them.
+  void SetWinKeyer(WinKeyerLink* link, std::function<void()> takeSettings) {
+    winKeyer_ = link;
+    takeWinKeyerSettings_ = std::move(takeSettings);
+  }
+  bool OpenWinKeyerPort(const std::string& port) override {
+    if (!winKeyer_) return false;
+    takeWinKeyerSettings_();
+    return winKeyer_->OpenWinKeyerPort(port);
+  }
+  void OpenWinKeyer() override {
+    if (winKeyer_) winKeyer_->OpenWinKeyer();
+  }
+  void WinKeyerApplySettings() override {
+    if (!winKeyer_) return;
+    takeWinKeyerSettings_();
+    winKeyer_->WinKeyerApplySettings();
+  }
+  void ResetWinKeyerLink() override {
+    if (winKeyer_) winKeyer_->ResetWinKeyerLink();
+  }
+  void CloseWinKeyer() override {
+    if (winKeyer_) winKeyer_->CloseWinKeyer();
+  }
 
  private:
   std::string folder_;
@@ -166,6 +193,22 @@ class ProgramLinks : public IViewStartupLinks {
   KcjConvTable* kcj_ = nullptr;
   GridLocatorStore* grid_ = nullptr;
   std::function<void()> reopenMultiWindows_;
+  WinKeyerLink* winKeyer_ = nullptr;
+  std::function<void()> takeWinKeyerSettings_;
+};
+
+// What the WinKeyer's received bytes set off: the view's pushbutton actions and break-in,
+// the keyer's speed from the knob. The CW monitor is not built yet: the echo shows nowhere.
+class ProgramWinKeyerEvents : public IWinKeyerEvents {
+ public:
+  ProgramWinKeyerEvents(CEntryView& view, CwKeyer& keyer) : view_(view), keyer_(keyer) {}
+  void OnWinKeyerBreakIn() override { view_.OnWinKeyerBreakIn(); }
+  void OnWinKeyerButton(int action) override { view_.RunWinKeyerButtonAction(action); }
+  void OnWinKeyerKnob(int baseDotMs) override { keyer_.ApplyKnobDot(baseDotMs); }
+
+ private:
+  CEntryView& view_;
+  CwKeyer& keyer_;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -239,18 +282,24 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigTimers_ = std::make_unique<QtTimerService>();
   rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, queue_, *rigTimers_, box);
   station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
+    if (winKeyer_) winKeyer_->WinKeyerSelectOutput();  // the WinKeyer keys the new rig
     if (frame_) frame_->OnUpdateFrameTitle();
   });
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
 
+  winKeyerTimers_ = std::make_unique<QtTimerService>();
+  winKeyer_ = std::make_unique<WinKeyerLink>(*ports_, queue_, *winKeyerTimers_, box);
+  winKeyer_->SetActiveRigSource([this] { return activeRig_.Get(); });
+  winKeyer_->SetDotSource([this] { return keyer_ ? keyer_->DotMs() : 50; });
+  winKeyerPath_ = std::make_unique<WinKeyerKeyPath>(*winKeyer_);
   IOneShotTimers* keyerTimers = place.keyerTimers;
   if (!keyerTimers) {
     ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
     keyerTimers = ownKeyerTimers_.get();
   }
   keyer_ = std::make_unique<CwKeyer>(
-      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : noKeyPath_},
+      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : *winKeyerPath_},
       CwKeyerSettingsFrom(settings_.station));
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
@@ -343,6 +392,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetKcjTable(kcj_.get());
     own->SetGridStore(gridStore_.get());
     own->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
+    own->SetWinKeyer(winKeyer_.get(), [this] { winKeyer_->SetSettings(WinKeyerSettingsFrom(settings_.station)); });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -451,6 +501,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   keyer_->SetView(keyerView_.get());
+  winKeyerEvents_ = std::make_unique<ProgramWinKeyerEvents>(*view_, *keyer_);
+  winKeyer_->SetEvents(winKeyerEvents_.get());
+  view_->SetWinKeyerLink(winKeyer_.get());
   view_->SetTimerService(&timers_);
   view_->SetCqRepeatState(&timerState_.cqRepeat);
   viewTimers_->StartViewTimers();
@@ -472,6 +525,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   view_->SetMessageQueue(nullptr);
   progress_.Close();
   keyer_->SetView(nullptr);
+  winKeyer_->SetEvents(nullptr);
+  view_->SetWinKeyerLink(nullptr);
   view_->SetTimerService(nullptr);
   view_->SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
   viewRig_->Bind(nullptr, nullptr);

@@ -81,6 +81,9 @@ class SubDupeWindowRef;
 class QtContestDialogs;
 class RigControl;
 class RigLink;
+class WinKeyerLink;
+class WinKeyerKeyPath;
+class IWinKeyerEvents;
 class RigModelTable;
 class StationRigSelect;
 class QtProgramLauncher;
@@ -95,7 +98,8 @@ struct ProgramPlace {
   // The serial ports (rig control, keying, accessories); null: the termios ports named by
   // [SerialPorts] (tests hand in a fake).
   ISerialPortFactory* ports = nullptr;
-  // The CW keying path and the keyer's one-shot timers; null: none yet (nothing keyed) and
+  // The CW keying path and the keyer's one-shot timers; null: the WinKeyer's path (it keys
+  // only while a WinKeyer is open) and
   // the real-time timers (tests hand in a recorder and a virtual clock).
   IKeyPath* keyPath = nullptr;
   IOneShotTimers* keyerTimers = nullptr;
@@ -128,6 +132,7 @@ class QuelbrixProgram {
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
+  WinKeyerLink& WinKeyer() { return *winKeyer_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramMultiWindows& MultiWindows() { return *multiWindows_; }
   const ViewSettings& Settings() const { return settings_; }
@@ -254,6 +259,12 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringComponent> scoring_;
   // The multiplier windows (before the view, which reaches them).
   std::unique_ptr<ProgramMultiWindows> multiWindows_;
+  // The WinKeyer link and its key path, on timers of its own (before the keyer, which keys
+  // through it).
+  std::unique_ptr<QtTimerService> winKeyerTimers_;
+  std::unique_ptr<WinKeyerLink> winKeyer_;
+  std::unique_ptr<WinKeyerKeyPath> winKeyerPath_;
+  std::unique_ptr<IWinKeyerEvents> winKeyerEvents_;
   // The keyer (before the view, which sends with it).
   std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
   NullKeyPath noKeyPath_;

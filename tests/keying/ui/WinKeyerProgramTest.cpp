@@ -1,0 +1,77 @@
+// The whole program (offscreen) with the CW keying path on a simulated WinKeyer behind a
+// pseudo-terminal: the start-up opens and configures it, F5 hands it the CQ message, the
+// menu's quit closes it with the host close.
+#include <QAction>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "fakes/FakeWinKeyer.h"
+#include "keying/WinKeyerLink.h"
+#include "support/TestKeys.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+
+namespace qbx {
+namespace {
+
+using namespace test_keys;
+
+std::string H(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s.push_back(static_cast<char>(b));
+  return s;
+}
+
+bool PumpUntil(const std::function<bool()>& done, int seconds = 15) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+class WinKeyerProgram : public ProgramFixture {};
+
+TEST_F(WinKeyerProgram, StartupConfiguresF5SendsTheCqTextAndQuitClosesTheKeyer) {
+  test::FakeWinKeyer keyer;
+  ASSERT_TRUE(keyer.ok());
+  WriteSettings("[CW]\r\nCW_PORT=3\r\nCOM=4\r\n[SerialPorts]\r\nCOM4=" + keyer.DevicePath() + "\r\n");
+  StartProgram();
+  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }));
+  const std::string apply = H({0x04, 0x05, 0x14});
+  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(apply) != std::string::npos; }));
+  EXPECT_TRUE(box.shown().empty());
+  // No rig control: no rig 1 or 2 is active, so Key2 by WINKEY_OUT_NORIG 1.
+  EXPECT_EQ(keyer.CommandBytes(),
+            H({0x00, 0x04, 0x55, 0x00, 0x02, 0x00, 0x0B, 0x05, 0x0C, 0x30, 0xFF, 0x0E, 0x44, 0x09, 0x0B, 0x10, 0x05,
+               0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x0B, 0x04, 0x05, 0x14}));
+
+  keyer.ClearReceived();
+  Key(Qt::Key_F5);
+  ASSERT_TRUE(keyer.WaitFor(H({0x1C, 0x18})));
+  const std::string sent = keyer.CommandBytes();
+  ASSERT_EQ(sent.rfind(H({0x0A, 0x10, 0x05}) + "CQ ", 0), 0u) << sent;
+  const std::size_t end = sent.find(H({0x1C, 0x18}));
+  const std::string text = sent.substr(3, end - 3);
+  for (char c : text) EXPECT_FALSE(c >= 'a' && c <= 'z') << text;
+  // The keyer is asked whether it is still sending.
+  EXPECT_TRUE(keyer.WaitFor(H({0x15})));
+
+  keyer.ClearReceived();
+  for (QAction* a : program->Frame().findChildren<QAction*>()) {
+    if (a->text() == QString::fromUtf8("アプリケーションの終了(&X)")) {
+      a->trigger();
+      break;
+    }
+  }
+  EXPECT_TRUE(keyer.WaitFor(H({0x00, 0x03})));
+  EXPECT_FALSE(program->WinKeyer().IsOpen());
+}
+
+}  // namespace
+}  // namespace qbx
