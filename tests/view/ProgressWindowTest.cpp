@@ -78,7 +78,8 @@ TEST(CommonDialogTextsTest, YesTextAndFolderPrompts) {
   EXPECT_EQ(YesNoReturnedText(tail), std::string(254, 'a'));
   EXPECT_EQ(YesNoReturnedText("abc"), "abc");
   EXPECT_EQ(Cp932ToUtf8(BrowseForFolderPrompt(1)), "その他の国内コンテスト(ユーザ定義)のフォルダを選択してください");
-  for (int kind : {0, 2, -1})
+  EXPECT_EQ(Cp932ToUtf8(BrowseForFolderPrompt(kBrowseHamlogFolder)), "HAMLOGのﾌｫﾙﾀﾞを選択してください");
+  for (int kind : {0, -1, 3})
     EXPECT_EQ(Cp932ToUtf8(BrowseForFolderPrompt(kind)), "フォルダを選択してください(Backupというフォルダーを自動作成します)");
 }
 

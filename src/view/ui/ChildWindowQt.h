@@ -37,7 +37,7 @@ class ReportingChildWindow : public QWidget, public IReportingChildWindow {
 };
 
 // A window of a subsystem that has none of its own yet.
-class ChildPlaceholderWindow : public QWidget, public IReportingChildWindow {
+class ChildPlaceholderWindow : public ReportingChildWindow {
  public:
   ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request);
   ~ChildPlaceholderWindow() override;
