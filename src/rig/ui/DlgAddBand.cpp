@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
@@ -64,22 +66,12 @@ CDlgAddBand::CDlgAddBand(const std::vector<std::string>& bandNames, const std::v
   }
   antennas_[0]->setChecked(true);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("c1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel->setObjectName(QStringLiteral("c2"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(rigBox);
   layout->addWidget(antBox);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 }
 
 int CDlgAddBand::BandIndex() const { return band_->currentIndex(); }

@@ -1,6 +1,7 @@
 #include "rig/ui/DlgBandSelDisp.h"
 
 #include <QButtonGroup>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -54,21 +56,11 @@ CDlgBandSelDisp::CDlgBandSelDisp(IniStore& ini, int layoutMode, int ratio, QWidg
   connect(font, &QPushButton::clicked, this, &CDlgBandSelDisp::OnChangeFont);
   ratioRow->addStretch();
   ratioRow->addWidget(font);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("c1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel->setObjectName(QStringLiteral("c2"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(ratioRow);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 }
 
 int CDlgBandSelDisp::LayoutMode() const {
