@@ -520,7 +520,10 @@ void CwKeyer::EndCwSendLocked() {
   current_ = 0;
   state_ = 0;
   CwKeyUp();
-  if (set_.cwPort == kCwPortWinKeyer) s_.path.WinKeyerClearBuffer();
+  if (set_.cwPort == kCwPortWinKeyer) {
+    s_.path.WinKeyerClearBuffer();
+    s_.path.WinKeyerSelectOutput();  // the key output follows the active rig again
+  }
   MessageEnded();
 }
 

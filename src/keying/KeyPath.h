@@ -26,6 +26,8 @@ class IKeyPath {
   // WinKeyer: empty its buffer; send a text (first-element extension in ms, 0 none); key
   // down for tuning.
   virtual void WinKeyerClearBuffer() {}
+  // WinKeyer: its key output set for the active rig again (after sending stopped).
+  virtual void WinKeyerSelectOutput() {}
   virtual void WinKeyerSendText(const std::string& text, int firstExtensionMs) { (void)text; (void)firstExtensionMs; }
   virtual void WinKeyerKeyDown() {}
   // WinKeyer: the text with the keyer's speeds at the message start (for its speed marks).

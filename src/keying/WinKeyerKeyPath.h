@@ -17,6 +17,7 @@ class WinKeyerKeyPath : public IKeyPath {
     if (wpm > 0) link_.WinKeyerSetSpeed(1200 / wpm);  // 1200 / (1200 / wpm) is wpm again
   }
   void WinKeyerClearBuffer() override { link_.ClearBuffer(); }
+  void WinKeyerSelectOutput() override { link_.WinKeyerSelectOutput(); }
   void WinKeyerSendText(const std::string& text, int firstExtensionMs) override {
     link_.SendMessage(text, firstExtensionMs, WinKeyerTextSpeeds{});
   }

@@ -20,6 +20,7 @@ class RecordingKeyPath : public IKeyPath {
   void BeginMessage() override { calls.push_back("BeginMessage"); }
   void SetSpeed(int wpm) override { speeds.push_back(wpm); }
   void WinKeyerClearBuffer() override { calls.push_back("WinKeyerClearBuffer"); }
+  void WinKeyerSelectOutput() override { calls.push_back("WinKeyerSelectOutput"); }
   void WinKeyerSendText(const std::string& text, int ext) override {
     calls.push_back("WinKeyerSendText(" + text + "," + std::to_string(ext) + ")");
   }

@@ -376,6 +376,16 @@ TEST(KeyerWinKeyer, TheTextIsHandedOverWithTheExtensionAndTheKeyerIsFreeAtOnce) 
   EXPECT_EQ(rig.timers.Armed(), 0u);
 }
 
+TEST(KeyerWinKeyer, StoppingClearsTheBufferAndSelectsTheActiveRigsOutput) {
+  CwKeyerSettings s = PlainKeyerSettings();
+  s.cwPort = kCwPortWinKeyer;
+  KeyerRig rig(s);
+  rig.keyer->StartCwSend("CQ", 1);
+  rig.path.calls.clear();
+  rig.keyer->EndCwSend();
+  EXPECT_EQ(rig.path.calls, (std::vector<std::string>{"WinKeyerClearBuffer", "WinKeyerSelectOutput"}));
+}
+
 TEST(KeyerFailure, ATimerThatCannotBeArmedEndsTheMessageAndSaysSo) {
   KeyerRig rig;
   rig.timers.FailArming(true);
