@@ -27,6 +27,20 @@ bool WritesReach(Harness& h, std::size_t n) {
   return h.PumpUntil([&] { return Harness::Writes(h.com3).size() >= n; });
 }
 
+// Runs the queue and the clock until the port has seen n writes; the clock then is when the
+// last of them was made (checked after the queue and after each tick, before the clock moves).
+bool ClockWhenWritten(Harness& h, std::size_t n, std::int64_t& at) {
+  for (int i = 0; i < 8000; ++i) {
+    h.queue.Pump();
+    if (Harness::Writes(h.com3).size() >= n) break;
+    h.timers.Advance(1);
+    if (Harness::Writes(h.com3).size() >= n) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  at = h.clock.NowMs();
+  return Harness::Writes(h.com3).size() >= n;
+}
+
 // Lets the port's writer and the queue catch up without moving the clock.
 void Settle(Harness& h) {
   for (int i = 0; i < 50; ++i) {
@@ -78,12 +92,12 @@ TEST(RigComponentPresets, K3FrequencyFirstAndNoAntenna) {
   h.view.band = kBand14;
   bool done = false;
   h.rig->GoToPresetFrequency([&] { done = true; });
-  ASSERT_TRUE(h.RunUntil([&] { return Harness::Writes(h.com3).size() >= 2; }));
+  std::int64_t frequencyAt = 0, modeAt = 0;
+  ASSERT_TRUE(ClockWhenWritten(h, 2, frequencyAt));
   EXPECT_EQ(Harness::Writes(h.com3), (std::vector<std::string>{"FR;", "FA00014010000;"}));
-  const auto sentAt = h.clock.NowMs();
-  ASSERT_TRUE(h.RunUntil([&] { return Harness::Writes(h.com3).size() >= 3; }));
+  ASSERT_TRUE(ClockWhenWritten(h, 3, modeAt));
   EXPECT_EQ(Harness::Writes(h.com3)[2], "MD3;");
-  EXPECT_GE(h.clock.NowMs() - sentAt, 700);
+  EXPECT_GE(modeAt - frequencyAt, 700);
   ASSERT_TRUE(h.Finish(done));
   for (const std::string& w : Harness::Writes(h.com3)) EXPECT_EQ(w.find("AN"), std::string::npos) << w;
 }
