@@ -10,9 +10,15 @@
 namespace qbx {
 
 bool HamlogCommands::OnCommand(int command) {
-  if (command != kHamlogBackupCommand) return false;
-  OnHamlogBackup();
-  return true;
+  switch (command) {
+    case kHamlogBackupCommand: OnHamlogBackup(); return true;
+    case kHamlogCsvExportCommand: OnHamlogCsvExport(); return true;
+    case kHamlogK3Command: OnExportHamlogK3(); return true;
+    case kHamlogTxtCommand: OnExportHamlogTxt(); return true;
+    case kLogcswMenuCommand: OnExportLogcswMenu(); return true;
+    case kLogcswCommand: OnExportLogcsw(); return true;
+    default: return false;
+  }
 }
 
 void HamlogCommands::OnHamlogBackup() {

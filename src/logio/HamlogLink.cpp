@@ -31,6 +31,11 @@ std::string HamlogToolExitMessage(int exitCode) {
 }
 
 int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath) {
+  return RunHamlogTool(context, databasePath, outputPath, HamlogToolRun{});
+}
+
+int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath,
+                  const HamlogToolRun& run) {
   IHamlogToolHost& host = *context.host;
   host.ShowProgressWindow();
   if (!FindFileNoCase(context.programFolder, kHamlogLibraryFile) &&
@@ -40,19 +45,22 @@ int RunHamlogTool(const HamlogToolContext& context, const std::string& databaseP
     return 0;
   }
   if (databasePath.empty() || !FileExists(databasePath) || IsDirectory(databasePath)) {
-    host.ShowMessage(J("Hamlogのhdbデータが見つかりません。\r\n「設定」ボタンを\r\n押してファイルを指定してください"));
+    host.ShowMessage(!run.missingDatabase.empty()
+                         ? run.missingDatabase
+                         : J("Hamlogのhdbデータが見つかりません。\r\n「設定」ボタンを\r\n押してファイルを指定してください"));
     return 0;
   }
   ProcessRequest request;
   request.program = JoinPath(context.toolFolder, kHamlogToolFile);
-  request.arguments = {databasePath, outputPath, "1"};
+  request.arguments = {databasePath, outputPath};
+  if (run.everyRecord) request.arguments.push_back("1");
   // korvemat loads the library copy of the program folder by its plain name.
   std::string searchPath = context.programFolder;
   if (const char* inherited = std::getenv("LD_LIBRARY_PATH"); inherited != nullptr && *inherited != '\0') {
     searchPath += ":" + std::string(inherited);
   }
   request.environment = {"LD_LIBRARY_PATH=" + searchPath};
-  host.SetProgressCaption(J("HAMLOGからデータを抽出中"));
+  host.SetProgressCaption(!run.caption.empty() ? run.caption : J("HAMLOGからデータを抽出中"));
   const ProcessOutcome outcome = context.runner->Run(request);
   if (!outcome.started) {
     host.ShowMessage(J("korvemat.exeの起動に失敗しました"));

@@ -37,10 +37,19 @@ struct HamlogToolContext {
 // copy is replaced). 1 when copied, else 0; reports nothing.
 int FindHamlogDll(const std::string& programFolder, const std::string& databasePath);
 
+// How one run of korvemat differs by command. Texts are CP932; empty: the default.
+struct HamlogToolRun {
+  bool everyRecord = true;      // the flag 1: records without any data are written too
+  std::string caption;          // the progress caption while korvemat runs
+  std::string missingDatabase;  // the message of a missing database
+};
+
 // Dumps the database (UTF-8 path) into outputPath with korvemat, every record written. 1 when
 // korvemat ended with exit code 1; else 0 after a message. A library found and copied on the
 // way is used at once.
 int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath);
+int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath,
+                  const HamlogToolRun& run);
 
 // The message of a korvemat exit code other than 1.
 std::string HamlogToolExitMessage(int exitCode);

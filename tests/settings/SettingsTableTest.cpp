@@ -67,6 +67,7 @@ const std::set<std::string> kOwnDefaults = {
     "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
     "hamlog/dataimporthdb",    // hamlog/hamlog.hdb in the user's home folder
     "hamlog/folder",           // hamlog in the user's home folder
+    "fpath/hamloghdb",         // the Hamlog folder: where the database is looked for first
     "qsowincolor/dialog",      // the system window colour
     "rttycolor/char",          // the system window-text colour
     "partcolor/charoband",     // the system window-text colour
@@ -114,6 +115,9 @@ TEST(SettingsTable, OwnDefaults) {
   ASSERT_NE(hamlogFolder, nullptr);
   EXPECT_EQ(hdb->TextDefault(), hamlogFolder->TextDefault() + "/hamlog.hdb");
   EXPECT_TRUE(hamlogFolder->TextDefault().ends_with("/hamlog"));
+  const SettingDef* hdbFolder = FindSetting("Fpath", "HamlogHDB");
+  ASSERT_NE(hdbFolder, nullptr);
+  EXPECT_EQ(hdbFolder->TextDefault(), hamlogFolder->TextDefault());
   const SettingDef* dialog = FindSetting("QSOWinColor", "Dialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(static_cast<ColorRef>(dialog->intDefault), kSystemWindowColour);

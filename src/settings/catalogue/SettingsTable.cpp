@@ -1125,6 +1125,33 @@ void AddDupeWindowSettings(Builder& b) {
   b.Text("partoutcty", "", nullptr).Max(259);
 }
 
+// The Hamlog-family exports: the output dialog, the past-data rules, the QSL replacement
+// characters and the folders of the four writers.
+void AddHamlogExportSettings(Builder& b) {
+  b.Section("Hamlog");
+  for (const auto& [key, def] :
+       {std::pair{"TimeSel", 0}, {"extCSV", 1}, {"outorder", 0}, {"delRST", 0}, {"DXcode", 1}, {"DXQTH", 1},
+        {"DataImport", 0}, {"HamlogPriority", 0}, {"RemIn", 1}, {"QSL_JN_Change", 0}, {"DIGI_SPEED", 1},
+        {"NoQSL_N", 1}, {"QSL_J_ifREM", 1}, {"NoQTCpnly", 1}, {"Add599NoRST", 0}, {"CnamePercent", 0},
+        {"CnameRem1", 0}, {"ChkBox1", 0}, {"ChkBox2", 0}, {"ChkBoxCQ", 0}, {"FindNoQSLstation", 0},
+        {"QSL_sel", 0}, {"DataImportFmode", 0}, {"DataImportqthjudge", 0}, {"DataImportNoMove", 1},
+        {"DataImportNoGL", 0}, {"QSL_Nset", 0}, {"QSL_mobileJset", 1}, {"QSL_Jset", 1}})
+    b.Int(key, def, nullptr);
+  for (const char* key : {"QSL_NoReceive0", "QSL_NoReceive1", "QSL_NoReceive2"}) b.Text(key, "", nullptr).Max(1);
+  b.Int("QSL_N_Exclude", 0, nullptr);
+  for (const char* key : {"QSL_N_ExcludeChar0", "QSL_N_ExcludeChar1", "QSL_N_ExcludeChar2", "QSL_N_ExcludeChar3",
+                          "QSL_N_ExcludeChar4", "QSL_N_ExcludeChar5"})
+    b.Text(key, "", nullptr).Max(1);
+  b.Int("DataImportNtoJ", 0, nullptr);
+  b.Text("QSL_N_char", "N", nullptr).Max(15);
+  b.Text("QSL_NDX_char", "N", nullptr).Max(15);
+  b.Text("QSL_JJA_char", "J", nullptr).Max(15);
+  b.Text("QSL_JDX_char", "J", nullptr).Max(15);
+  b.Section("Fpath");
+  for (const char* key : {"HamLogV5", "K3", "HamLogTxt", "LOGCSW"}) b.Text(key, "", nullptr).Max(259);
+  b.Text("HamlogHDB", "", nullptr).DefaultFn(HamlogFolderDefault).Max(259);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1147,6 +1174,7 @@ std::vector<SettingDef> BuildTable() {
   AddOfflineEntrySettings(b);
   AddUserFileSettings(b);
   AddDupeWindowSettings(b);
+  AddHamlogExportSettings(b);
   return rows;
 }
 
