@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "logio/HamlogBackup.h"
+#include "logio/HamlogCommands.h"
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
@@ -142,6 +143,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
   AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
   AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
+  AddMenuCommand(output, kHamlogCsvExportCommand, U("HAMLOG CSVﾌｧｲﾙ出力(V5)"));
   output->addSeparator();
   AddMenuCommand(output, logio_cmd::kImportTxtLog, U("TXT形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportCabrillo, U("Cabrilloファイを開く"));
@@ -156,6 +158,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
   QMenu* otherOutput = output->addMenu(U("その他ファイル出力"));
   AddMenuCommand(otherOutput, 33502, U("cty.dat→DXCC.md変換 (開発用)"));
+  QMenu* oldHamlog = otherOutput->addMenu(U("HAMLOG 旧バージョン用"));
+  AddMenuCommand(oldHamlog, kHamlogK3Command, U("HAMLOG K3ﾌｧｲﾙ出力(V4以前)"));
+  AddMenuCommand(oldHamlog, kHamlogTxtCommand, U("HAMLOG TXTﾌｧｲﾙ出力(V4以前)"));
+  AddMenuCommand(otherOutput, kLogcswMenuCommand, U("LOGCSWファイル出力"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));

@@ -1,5 +1,6 @@
 #include "view/ui/ProgramWiring.h"
 
+#include "contest/ui/DlgSelCname.h"
 #include "logio/LogCabrilloScoring.h"
 #include "logio/ui/AdifDialogs.h"
 #include "logio/ui/AdifImportDialog.h"
@@ -807,6 +808,32 @@ void QuelbrixProgram::WireDupeRecheck() {
   hamlog_ = std::make_unique<HamlogCommands>(
       HamlogCommandsContext{ini_, box_, clock_, folder_, ExecutableFolder(), hamlogRunner_, *hamlogFrame_});
   hamlog_->SetBackupDialog(hamlogBackupDialog_.get());
+  // The Hamlog-family exports: the output dialog and what they read of the program.
+  HamlogDialogServices hamlogServices;
+  hamlogServices.ini = &ini_;
+  hamlogServices.box = &box_;
+  hamlogServices.files = &dialog_;
+  hamlogServices.programFolder = folder_;
+  hamlogServices.contest = [this] { return view_->State().contest; };
+  hamlogServices.chooseName = [this](const std::vector<std::string>& names) {
+    const std::optional<int> chosen = CDlgSelCname::Choose(names, form_);
+    return chosen ? *chosen : -1;
+  };
+  hamlogOutputDialog_ = std::make_unique<QtHamlogOutputDialog>(std::move(hamlogServices), form_);
+  HamlogExportLinks exports;
+  exports.files = &dialog_;
+  exports.entities = entities_.get();
+  exports.dialog = hamlogOutputDialog_.get();
+  exports.beep = [] { QApplication::beep(); };
+  exports.log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  exports.logPath = logio_->Env().logPath;
+  exports.contest = [this] { return view_->State().contest; };
+  exports.show18 = [this] { return view_->Settings().band18MHz == 1; };
+  exports.selectedRows = [this] { return form_->SelectedQsoNumbers(); };
+  exports.openInViewer = logio_->Env().openInViewer;
+  exports.writer = logio_->Env().writer;
+  exports.gate = &logio_->Gate();
+  hamlog_->SetExportLinks(std::move(exports));
 }
 
 void QuelbrixProgram::WireViewMessages() {

@@ -19,6 +19,7 @@
 #include "dupe/CtyDatCommands.h"
 #include "dupe/PartialWindowModel.h"
 #include "logio/LogIO.h"
+#include "logio/ui/DlgHamlog.h"
 #include "logio/ui/DlgHamlogBackup.h"
 #include "platform/ProcessRunner.h"
 #include "view/ui/CommonDialogsQt.h"
@@ -251,6 +252,7 @@ class QuelbrixProgram {
   // The folder picker and the other common dialogs (made with the entry form).
   std::unique_ptr<QtCommonDialogs> commonDialogs_;
   std::unique_ptr<QtHamlogBackupDialog> hamlogBackupDialog_;
+  std::unique_ptr<QtHamlogOutputDialog> hamlogOutputDialog_;
   std::unique_ptr<HamlogCommands> hamlog_;
   // The entity lookup over the country file (one for the whole program) and the scoring rules.
   std::unique_ptr<EntityLookup> entities_;
