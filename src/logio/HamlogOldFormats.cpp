@@ -213,7 +213,7 @@ std::string LogcswLine(const HamlogOldFormatOptions& o, const CQsoData& q) {
   Quoted(r, freq);
   Quoted(r, v.forceMode ? v.forcedMode : std::string(q.GetModeText()));
   Quoted(r, "");
-  const bool utc = v.timeSel == 1;
+  const bool utc = v.timeSel != 0;  // the time radio: JST or UTC
   const TimeFields t = utc ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);

@@ -74,14 +74,31 @@ void DoubleQuotes(std::string& text) {
   text = std::move(out);
 }
 
+void HamlogPastIndex::Link(std::unordered_map<std::string, Chain>& chains, std::vector<std::uint32_t>& next,
+                           std::string key, std::uint32_t n) {
+  next.push_back(kEnd);
+  const auto [it, added] = chains.try_emplace(std::move(key), Chain{n, n});
+  if (!added) {
+    next[it->second.last] = n;
+    it->second.last = n;
+  }
+}
+
 HamlogPastIndex HamlogPastIndex::FromDump(std::string_view dump) {
   HamlogPastIndex index;
+  std::size_t lines = 0;
+  for (char c : dump) lines += c == '\n' ? 1 : 0;
+  index.records_.reserve(lines + 1);
+  index.nextHome_.reserve(lines + 1);
+  index.nextKey_.reserve(lines + 1);
+  index.byHome_.reserve(lines + 1);
+  index.byKey_.reserve(lines + 1);
   std::size_t at = 0;
-  std::string call;
+  std::string line, call;
   while (at < dump.size()) {
     std::size_t end = dump.find('\n', at);
     if (end == std::string_view::npos) end = dump.size();
-    std::string line(dump.substr(at, end - at));
+    line.assign(dump.substr(at, end - at));
     at = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() >= kHamlogLineBuffer - 1) line.resize(kHamlogLineBuffer - 2);
@@ -90,13 +107,13 @@ HamlogPastIndex HamlogPastIndex::FromDump(std::string_view dump) {
     call = CutQrpSuffix(call);
     if (call.empty()) continue;  // the count line
     HamlogPastRecord r;
-    r.call = call;
     ParseHamlogCsvLine(line, r.name, r.code, r.qth, r.gridLocator, r.frequency, r.mode, r.qsl);
     r.modeCode = HamlogRecordMode(r.mode);
     r.band = HamlogRecordBand(r.frequency);
     const auto n = static_cast<std::uint32_t>(index.records_.size());
-    index.byHome_[HamlogHomeCall(r.call)].push_back(n);
-    index.byKey_[GetBaseCall(r.call)].push_back(n);
+    Link(index.byHome_, index.nextHome_, HamlogHomeCall(call), n);
+    Link(index.byKey_, index.nextKey_, GetBaseCall(call), n);
+    r.call = std::move(call);
     index.records_.push_back(std::move(r));
   }
   return index;
@@ -122,7 +139,7 @@ HamlogPastData HamlogPastIndex::LookupHamlogPastData(std::string_view qsoCall, i
   const auto it = byHome_.find(HamlogHomeCall(call));
   if (it == byHome_.end()) return d;
   const bool callHasSlash = call.find('/') != std::string::npos;
-  for (const std::uint32_t n : it->second) {
+  for (std::uint32_t n = it->second.first; n != kEnd; n = nextHome_[n]) {
     const HamlogPastRecord& r = records_[n];
     if (r.call == call) {
       FillIfEmpty(d.name, r.name);
@@ -157,7 +174,7 @@ HamlogPastQsl HamlogPastIndex::LookupHamlogPastQsl(std::string_view qsoCall, Mod
   HamlogPastQsl q;
   const auto it = byKey_.find(GetBaseCall(CutQrpSuffix(qsoCall)));
   if (it == byKey_.end()) return q;
-  for (const std::uint32_t n : it->second) {
+  for (std::uint32_t n = it->second.first; n != kEnd; n = nextKey_[n]) {
     const HamlogPastRecord& r = records_[n];
     if (q.found == 0) q.latest = r.qsl.substr(0, 3);
     q.found = 1;

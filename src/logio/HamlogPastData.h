@@ -73,9 +73,19 @@ class HamlogPastIndex {
                                     const HamlogDataImportSettings& rules) const;
 
  private:
+  // The records of one call form a chain in dump order: the first and last record of the
+  // chain per call, and for each record the next one of its chain.
+  struct Chain {
+    std::uint32_t first = 0, last = 0;
+  };
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFF;
+  static void Link(std::unordered_map<std::string, Chain>& chains, std::vector<std::uint32_t>& next,
+                   std::string key, std::uint32_t n);
+
   std::vector<HamlogPastRecord> records_;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> byHome_;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> byKey_;
+  std::unordered_map<std::string, Chain> byHome_;
+  std::unordered_map<std::string, Chain> byKey_;
+  std::vector<std::uint32_t> nextHome_, nextKey_;
 };
 
 // Stop rule of the data look-up after a record.
