@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "fakes/ScriptedFileDialog.h"
 #include "korvemat/HamlogFixture.h"
 #include "logio/ui/DlgHamlog.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/TempFolder.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -180,6 +182,44 @@ TEST(DlgHamlog, QslCharactersStayOpenOnBadValues) {
   dialog.OnOk();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Values().jDx, "X");
+}
+
+TEST(DlgHamlog, DataImportSettingsEnablesAndDatabaseButton) {
+  TempFolder folder;
+  IniStore ini(folder.File("quelbrix.ini"));
+  ScriptedFileDialog files;
+  HamlogDialogServices services;
+  services.ini = &ini;
+  services.files = &files;
+  HamlogDataImportSettings s;
+  s.qslNset = 1;
+  CDlgHamlogDataImportSet notRefer(s, 0, services, nullptr);
+  for (const char* id : {"1969", "1478", "1479", "1188", "1189", "1190", "926", "1567", "1572"})
+    EXPECT_FALSE(notRefer.findChild<QWidget*>(id)->isEnabled()) << id;
+  CDlgHamlogDataImportSet refer(s, 2, services, nullptr);
+  for (const char* id : {"1969", "1478", "1479", "1188", "1189", "1190", "926", "1567"})
+    EXPECT_TRUE(refer.findChild<QWidget*>(id)->isEnabled()) << id;
+  EXPECT_FALSE(refer.findChild<QWidget*>("1572")->isEnabled());  // until 1190 is checked
+  refer.findChild<QCheckBox*>("1190")->setChecked(true);
+  EXPECT_TRUE(refer.findChild<QWidget*>("1572")->isEnabled());
+  refer.findChild<QRadioButton*>("1479")->setChecked(true);  // the latest QSL column
+  EXPECT_FALSE(refer.findChild<QWidget*>("1189")->isEnabled());
+  EXPECT_FALSE(refer.findChild<QWidget*>("1572")->isEnabled());
+  EXPECT_TRUE(refer.findChild<QWidget*>("926")->isEnabled());
+  refer.findChild<QRadioButton*>("1221")->setChecked(true);
+  refer.findChild<QLineEdit*>("1573")->setText("XY");
+  HamlogDataImportSettings after = refer.Values();
+  EXPECT_EQ(after.qslNset, 2);
+  EXPECT_EQ(after.fmode, 2);
+  EXPECT_EQ(after.qslNExclude, 1);
+  EXPECT_EQ(after.excludeChars[1], "X");
+  // The database: stored at once with its folder.
+  files.Answer(folder.File("hl/hamlog.hdb"));
+  refer.OnChooseDatabase();
+  EXPECT_EQ(files.requests[0].title, J("Hamlogのhdbファイルを指定してください"));
+  EXPECT_EQ(ini.GetString("Hamlog", "DataImportHDB", ""), folder.File("hl/hamlog.hdb"));
+  EXPECT_EQ(ini.GetString("Fpath", "HamlogHDB", ""), folder.File("hl/"));
+  EXPECT_EQ(refer.Values().database, folder.File("hl/hamlog.hdb"));
 }
 
 TEST(DlgHamlog, ContestNameIsAppendedToTheChosenBox) {
