@@ -1,6 +1,7 @@
 #include "logio/LogSheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -58,12 +59,6 @@ std::string BandStem(BandCode band) {
   return text;
 }
 
-std::string ModeOf(const CQsoData& q, const LogSheetOptions& o) {
-  std::string mode = o.forceMode == 1 ? o.modeText : std::string(ModeText(q.GetMode()));
-  if (mode == "D-STAR") mode = "DV";
-  return mode;
-}
-
 bool Contains(const char* text, const char* part) { return std::strstr(text, part) != nullptr; }
 
 // "   0" / "   1" for a QSO whose remarks hold a transmitter marker, else "".
@@ -90,28 +85,121 @@ std::int64_t PointsOf(int contest, bool allBand, const CQsoData& q, ILogSheetSco
   return p.points;
 }
 
+// Field writers: "%-*s", "%*s", "%02d" and "%lld" without a format string.
+void Left(std::string& s, std::string_view t, std::size_t width) {
+  s.append(t);
+  if (t.size() < width) s.append(width - t.size(), ' ');
+}
+void Right(std::string& s, std::string_view t, std::size_t width) {
+  if (t.size() < width) s.append(width - t.size(), ' ');
+  s.append(t);
+}
+void TwoDigits(std::string& s, int v) {
+  if (v < 0 || v > 99) {
+    s += std::to_string(v);
+    return;
+  }
+  s += static_cast<char>('0' + v / 10);
+  s += static_cast<char>('0' + v % 10);
+}
+std::string_view Number(char (&buf)[24], std::int64_t v) {
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+  return {buf, static_cast<std::size_t>(r.ptr - buf)};
+}
+
+// The local or UTC fields of QSO times; the zone's offset is looked up once per 15 minutes of
+// UTC (zone offsets and their changes fall on quarter hours).
+class TimeOfQso {
+ public:
+  explicit TimeOfQso(bool utc) : utc_(utc) {}
+  TimeFields operator()(std::int64_t t) {
+    if (utc_) return UtcFields(t);
+    const std::int64_t block = t >= 0 ? t / 900 : (t - 899) / 900;
+    if (!valid_ || block != block_) {
+      const TimeFields local = LocalFields(t);
+      offset_ = UtcFieldsToInstant(local) - t;
+      block_ = block;
+      valid_ = true;
+      return local;
+    }
+    return UtcFields(t + offset_);
+  }
+
+ private:
+  bool utc_;
+  bool valid_ = false;
+  std::int64_t block_ = 0;
+  std::int64_t offset_ = 0;
+};
+
+// One line: the fields are put whole; in a buffered line a field that would make it reach
+// 256 bytes is dropped.
+class SheetLine {
+ public:
+  void Start(bool capped) {
+    text.clear();
+    capped_ = capped;
+  }
+  void Put(std::string_view field) {
+    if (capped_ && text.size() + field.size() > kBufferedLineMax) return;
+    text.append(field);
+  }
+  std::string text;
+  std::string field;  // scratch of the field being built
+
+ private:
+  bool capped_ = false;
+};
+
 // One pass over the log.
 class SheetPass {
  public:
   SheetPass(const QsoList& log, int contest, const LogSheetOptions& o, ILogSheetScoring& scoring, PrintJobState* job,
             std::string& out)
       : log_(log), contest_(contest), o_(o), scoring_(scoring), job_(job), out_(out),
-        jarl_(o.format != 0), noReport_(IsNoReportContest(contest) == 1), lengths_(GetMaxFieldLengths(log)) {}
+        jarl_(o.format != 0), noReport_(IsNoReportContest(contest) == 1), lengths_(GetMaxFieldLengths(log)),
+        time_(o.utc == 1) {
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      std::string stem = BandStem(b);
+      jarlBand_[b] = b == kBand10G ? "10.1" : stem;
+      zlogMhz_[b] = stem + (b >= kBand10G ? "000" : "");
+    }
+  }
 
   void PerBandWalk();
   void AllBandWalk();
 
  private:
-  void PerBandLine(const CQsoData& q, std::size_t position, int line, LogSheetLineBuffer* buffer, MultiplierRun& run,
-                   int type);
+  void PerBandLine(const CQsoData& q, MultiplierRun& run, int type);
   void AllBandLine(const CQsoData& q, MultiplierRun& run, int type);
-  std::string NumberField(const std::string& number) const {
-    std::string field = Fmt("%-7s ", number.empty() && o_.noNumberDash == 1 ? " -" : number.c_str());
-    PadAgainst(field, lengths_.sent);
-    return field;
-  }
   // Fields 1-9 of the JARL form (SWL in the band walk only).
-  void JarlFront(const CQsoData& q, bool swl, const std::function<void(const std::string&)>& put) const;
+  void JarlFront(const CQsoData& q, bool swl);
+  // Fields 1-5 of the zLog-style form (the exchanges as given).
+  void ZlogFront(const CQsoData& q, std::string_view sent, std::string_view rcvd, bool rcvdBlankCounts);
+  void NumberField(std::string_view number) {
+    std::string& f = line_.field;
+    f.clear();
+    Left(f, number.empty() && o_.noNumberDash == 1 ? std::string_view(" -") : number, 7);
+    f += ' ';
+    PadAgainst(f, lengths_.sent);
+    line_.Put(f);
+  }
+  void PutField(std::string_view text, std::size_t width, bool left, const char* before = "", const char* after = "") {
+    std::string& f = line_.field;
+    f.assign(before);
+    if (left) Left(f, text, width);
+    else Right(f, text, width);
+    f += after;
+    line_.Put(f);
+  }
+  std::string_view ModeName(const CQsoData& q) const {
+    std::string_view mode = o_.forceMode == 1 ? std::string_view(o_.modeText) : std::string_view(ModeText(q.GetMode()));
+    return mode == "D-STAR" ? std::string_view("DV") : mode;
+  }
+  std::int64_t Score(const CQsoData& q, bool allBand, bool zero, std::string& ruleText) {
+    std::int64_t points = PointsOf(contest_, allBand, q, scoring_, ruleText);
+    return zero ? 0 : points;
+  }
 
   const QsoList& log_;
   int contest_;
@@ -122,117 +210,155 @@ class SheetPass {
   bool jarl_;
   bool noReport_;
   LogSheetFieldLengths lengths_;
+  TimeOfQso time_;
+  SheetLine line_;
+  std::string jarlBand_[kBandCount];
+  std::string zlogMhz_[kBandCount];
 };
 
-void SheetPass::JarlFront(const CQsoData& q, bool swl, const std::function<void(const std::string&)>& put) const {
-  const TimeFields t = o_.utc == 1 ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
+void SheetPass::JarlFront(const CQsoData& q, bool swl) {
+  const TimeFields t = time_(q.GetTime());
   const BandCode band = q.GetBand();
-  put(Fmt("%4d-%02d-%02d ", t.year, t.month, t.day));
-  put(Fmt("%02d:%02d ", t.hour, t.minute));
-  put(Fmt("%4s", band == kBand10G ? "10.1" : BandStem(band).c_str()));
-  put(Fmt("%s ", band == kBand136K ? "k" : band >= kBand10G && band <= kBand248G ? "G" : " "));
-  put(Fmt("%-5s ", ModeOf(q, o_).c_str()));
-  put(Fmt("%-13s ", q.GetCall()));
-  const ExchangeParts sent = SplitExchange(q.GetSent(), q.GetMode(), noReport_);
+  char buf[24];
+  std::string& f = line_.field;
+  f.clear();
+  Right(f, Number(buf, t.year), 4);
+  f += '-';
+  TwoDigits(f, t.month);
+  f += '-';
+  TwoDigits(f, t.day);
+  f += ' ';
+  line_.Put(f);
+  f.clear();
+  TwoDigits(f, t.hour);
+  f += ':';
+  TwoDigits(f, t.minute);
+  f += ' ';
+  line_.Put(f);
+  PutField(band < kBandCount ? std::string_view(jarlBand_[band]) : std::string_view(BandText(band, false)), 4, false);
+  line_.Put(band == kBand136K ? "k " : band >= kBand10G && band <= kBand248G ? "G " : "  ");
+  PutField(ModeName(q), 5, true, "", " ");
+  PutField(q.GetCall(), 13, true, "", " ");
   if (swl) {
-    put(Fmt("%-11s ", q.GetSent()));
+    PutField(q.GetSent(), 11, true, "", " ");
   } else {
-    if (!noReport_) put(Fmt("%-3s ", sent.report.c_str()));
-    put(NumberField(sent.number));
+    const ExchangeParts sent = SplitExchange(q.GetSent(), q.GetMode(), noReport_);
+    if (!noReport_) PutField(sent.report, 3, true, "", " ");
+    NumberField(sent.number);
   }
   const ExchangeParts rcvd = SplitExchange(q.GetRcvd(), q.GetMode(), noReport_);
-  if (!noReport_) put(Fmt("%-3s ", rcvd.report.c_str()));
-  put(NumberField(rcvd.number));
+  if (!noReport_) PutField(rcvd.report, 3, true, "", " ");
+  NumberField(rcvd.number);
 }
 
-void SheetPass::PerBandLine(const CQsoData& q, std::size_t position, int line, LogSheetLineBuffer* buffer,
-                            MultiplierRun& run, int type) {
-  const bool direct = buffer == nullptr;
-  const auto put = [&](const std::string& text) { AppendLogSheetText(line, text, buffer, direct, &out_); };
-  if (buffer) {
-    buffer->Line(line).clear();
-    buffer->SetLineOf(position, line);
-  }
+void SheetPass::ZlogFront(const CQsoData& q, std::string_view sent, std::string_view rcvd, bool rcvdBlankCounts) {
+  const TimeFields t = time_(q.GetTime());
+  char buf[24];
+  std::string& f = line_.field;
+  f.assign(" ");
+  Right(f, Number(buf, t.month), 2);
+  f += "  ";
+  Right(f, Number(buf, t.day), 2);
+  f += ' ';
+  line_.Put(f);
+  f.clear();
+  TwoDigits(f, t.hour);
+  TwoDigits(f, t.minute);
+  f += ' ';
+  line_.Put(f);
+  f.clear();
+  Left(f, q.GetCall(), 11);
+  PadAgainst(f, lengths_.call);
+  line_.Put(f);
+  f.clear();
+  Left(f, sent, 12);
+  PadAgainst(f, lengths_.sent);
+  line_.Put(f);
+  f.assign(" ");
+  Left(f, rcvd, 12);
+  PadAgainst(f, lengths_.rcvd, rcvdBlankCounts ? 0 : 1);
+  line_.Put(f);
+}
+
+void SheetPass::PerBandLine(const CQsoData& q, MultiplierRun& run, int type) {
   int result = 1, status = 1, extra = 0;
   const bool zero = IsZeroPoint(q, scoring_);
   if (!zero) result = scoring_.GetQsoMultiplierColumns(q, type, run, status, extra);
   std::string ruleText;
-  std::int64_t points = PointsOf(contest_, false, q, scoring_, ruleText);
-  if (zero) points = 0;
+  const std::int64_t points = Score(q, false, zero, ruleText);
   const std::string multi = FormatMultiplierColumn(contest_, result, status, run, ruleText, extra, o_.format);
+  char buf[24];
 
   if (jarl_) {
-    JarlFront(q, o_.swl == 1, put);
-    put(multi);
-    if (contest_ != 115) put(Fmt(" %lld", static_cast<long long>(points)));
+    JarlFront(q, o_.swl == 1);
+    line_.Put(multi);
+    if (contest_ != 115) PutField(Number(buf, points), 0, false, " ");
   } else {
-    const TimeFields t = o_.utc == 1 ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
     const BandCode band = q.GetBand();
-    put(Fmt(" %2d  %2d ", t.month, t.day));
-    put(Fmt("%02d%02d ", t.hour, t.minute));
-    std::string call = Fmt("%-11s", q.GetCall());
-    PadAgainst(call, lengths_.call);
-    put(call);
     const auto zlogExchange = [&](const char* logged) {
       std::string text = logged;
       if (contest_ == 111 && text.size() >= 2 && text[text.size() - 2] == '/') text.erase(text.size() - 2, 1);
       if (contest_ == 100) text = SplitExchange(logged, q.GetMode(), noReport_).number;
       return text;
     };
-    std::string sent = Fmt("%-12s", zlogExchange(q.GetSent()).c_str());
-    PadAgainst(sent, lengths_.sent);
-    put(sent);
-    std::string rcvd = Fmt(" %-12s", zlogExchange(q.GetRcvd()).c_str());
-    PadAgainst(rcvd, lengths_.rcvd);
-    put(rcvd);
-    if (contest_ != 115) put(multi);
-    if (band == kBand136K) {
-      put(" 0.136 ");
-    } else {
-      const std::string mhz = BandStem(band) + (band >= kBand10G ? "000" : "");
-      put(Fmt(band < kBand135G ? "%6s" : " %6s", mhz.c_str()));
-    }
-    put(Fmt(band < kBand135G ? " %4s" : "%4s", ModeOf(q, o_).c_str()));
-    if (contest_ != 115) put(Fmt(" %lld", static_cast<long long>(points)));
+    if (contest_ == 111 || contest_ == 100) ZlogFront(q, zlogExchange(q.GetSent()), zlogExchange(q.GetRcvd()), true);
+    else ZlogFront(q, q.GetSent(), q.GetRcvd(), true);
+    if (contest_ != 115) line_.Put(multi);
+    if (band == kBand136K) line_.Put(" 0.136 ");
+    else PutField(band < kBandCount ? std::string_view(zlogMhz_[band]) : std::string_view("?"), 6, false,
+                  band < kBand135G ? "" : " ");
+    PutField(ModeName(q), 4, false, band < kBand135G ? " " : "");
+    if (contest_ != 115) PutField(Number(buf, points), 0, false, " ");
   }
   const std::string tx = TxColumn(q);
-  put(tx);
+  line_.Put(tx);
   bool opWritten = false;
   if (o_.op == 1 && q.GetOperator()[0] != '\0') {
-    if (tx.empty()) put("    ");
-    put(Fmt("  %s", q.GetOperator()));
+    if (tx.empty()) line_.Put("    ");
+    PutField(q.GetOperator(), 0, true, "  ");
     opWritten = true;
   }
   if (o_.remarks == 1 && q.GetRemarks()[0] != '\0') {
-    if (tx.empty() && !opWritten) put("    ");
-    put(Fmt("  %s", q.GetRemarks()));
+    if (tx.empty() && !opWritten) line_.Put("    ");
+    PutField(q.GetRemarks(), 0, true, "  ");
   }
-  put("\n");
+  line_.Put("\n");
 }
 
 void SheetPass::PerBandWalk() {
+  const bool buffered = o_.bandOrder != 1;
+  // Log order: each QSO's line kept in the buffer under its log position, written in that
+  // order at the end.
   std::unique_ptr<LogSheetLineBuffer> buffer;
-  if (o_.bandOrder != 1) buffer = std::make_unique<LogSheetLineBuffer>(log_.size());
+  if (buffered) buffer = std::make_unique<LogSheetLineBuffer>(log_.size());
   int nextLine = 0;
+  // The QSOs of each band in log order, with their log positions (one walk of the log).
+  std::vector<std::vector<std::pair<std::size_t, const CQsoData*>>> byBand(kBandCount);
+  std::size_t position = 0;
+  for (const CQsoData& q : log_) {
+    if (q.GetBand() < kBandCount) byBand[q.GetBand()].emplace_back(position, &q);
+    ++position;
+  }
   MultiplierRun run;
   for (BandCode band = 0; band < kBandCount; ++band) {
-    std::int64_t count = 0;
-    for (const CQsoData& q : log_) count += q.GetBand() == band ? 1 : 0;
+    const auto& qsos = byBand[band];
     const int type = scoring_.SelectMultiplierType(band);
     if (job_) {
       job_->sheetBand = band;
-      job_->sheetQsoCount = count;
+      job_->sheetQsoCount = static_cast<std::int64_t>(qsos.size());
       job_->cwPoints = scoring_.PointValue(band, false);
       job_->phonePoints = scoring_.PointValue(band, true);
     }
     run.Clear();
-    if (count == 0) continue;
-    std::size_t i = 0;
-    for (const CQsoData& q : log_) {
-      const std::size_t position = i++;
-      if (q.GetBand() != band) continue;
-      PerBandLine(q, position, nextLine, buffer.get(), run, type);
-      if (buffer) ++nextLine;
+    for (const auto& [at, q] : qsos) {
+      line_.Start(buffered);
+      PerBandLine(*q, run, type);
+      if (buffer) {
+        buffer->SetLineOf(at, nextLine);
+        buffer->Line(nextLine++).swap(line_.text);
+      } else {
+        out_ += line_.text;
+      }
     }
   }
   if (buffer) buffer->AppendInLogOrder(out_);
@@ -243,53 +369,49 @@ void SheetPass::AllBandLine(const CQsoData& q, MultiplierRun& run, int type) {
   const bool zero = IsZeroPoint(q, scoring_);
   if (!zero) result = scoring_.GetQsoMultiplierColumns(q, type, run, status, extra);
   std::string ruleText;
-  std::int64_t points = PointsOf(contest_, true, q, scoring_, ruleText);
-  if (zero) points = 0;
+  const std::int64_t points = Score(q, true, zero, ruleText);
   const std::string& p = run.first.Last();
   const std::string& s = run.second.Last();
   std::string multi;
-  if (result == 0 && status == 1) multi = Fmt(jarl_ ? "%-7s" : "%7s", p.c_str());
-  else if (result == 0 && status == 0) multi = Fmt(jarl_ ? "%-3s,%-3s" : "%3s,%3s", s.c_str(), p.c_str());
-  else if (result == 1 && status == 0) multi = Fmt(jarl_ ? "%-7s" : "%7s", s.c_str());
-  else multi = jarl_ ? "-      " : "       ";
-
-  const auto put = [&](const std::string& text) { out_ += text; };
-  if (jarl_) {
-    JarlFront(q, false, put);
-    put(multi);
-    put(Fmt(" %lld", static_cast<long long>(points)));
+  if (result == 0 && status == 1) {
+    if (jarl_) Left(multi, p, 7);
+    else Right(multi, p, 7);
+  } else if (result == 0 && status == 0) {
+    if (jarl_) { Left(multi, s, 3); multi += ','; Left(multi, p, 3); }
+    else { Right(multi, s, 3); multi += ','; Right(multi, p, 3); }
+  } else if (result == 1 && status == 0) {
+    if (jarl_) Left(multi, s, 7);
+    else Right(multi, s, 7);
   } else {
-    const TimeFields t = o_.utc == 1 ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
-    const BandCode band = q.GetBand();
-    put(Fmt(" %2d  %2d ", t.month, t.day));
-    put(Fmt("%02d%02d ", t.hour, t.minute));
-    std::string call = Fmt("%-11s", q.GetCall());
-    PadAgainst(call, lengths_.call);
-    put(call);
-    std::string sent = Fmt("%-12s", q.GetSent());
-    PadAgainst(sent, lengths_.sent);
-    put(sent);
-    std::string rcvd = Fmt(" %-12s", q.GetRcvd());
-    PadAgainst(rcvd, lengths_.rcvd, 1);
-    put(rcvd);
-    put(multi);
-    if (band == kBand136K) {
-      put(" 0.136");
-    } else {
-      const std::string mhz = BandStem(band) + (band >= kBand10G ? "000" : "");
-      put(Fmt(band < kBand135G ? "%-6s" : " %-6s", mhz.c_str()));
-    }
-    put(Fmt(band < kBand135G ? " %-4s" : "%-4s", ModeOf(q, o_).c_str()));
-    put(Fmt(" %lld", static_cast<long long>(points)));
+    multi = jarl_ ? "-      " : "       ";
   }
-  if (o_.remarks == 1 && q.GetRemarks()[0] != '\0') put(Fmt("   %s", q.GetRemarks()));
-  put("\n");
+  char buf[24];
+  if (jarl_) {
+    JarlFront(q, false);
+    line_.Put(multi);
+    PutField(Number(buf, points), 0, false, " ");
+  } else {
+    const BandCode band = q.GetBand();
+    ZlogFront(q, q.GetSent(), q.GetRcvd(), false);
+    line_.Put(multi);
+    if (band == kBand136K) line_.Put(" 0.136");
+    else PutField(band < kBandCount ? std::string_view(zlogMhz_[band]) : std::string_view("?"), 6, true,
+                  band < kBand135G ? "" : " ");
+    PutField(ModeName(q), 4, true, band < kBand135G ? " " : "");
+    PutField(Number(buf, points), 0, false, " ");
+  }
+  if (o_.remarks == 1 && q.GetRemarks()[0] != '\0') PutField(q.GetRemarks(), 0, true, "   ");
+  line_.Put("\n");
 }
 
 void SheetPass::AllBandWalk() {
   MultiplierRun run;
   const int type = scoring_.SelectMultiplierType(job_ ? job_->sheetBand : BandCode{0});
-  for (const CQsoData& q : log_) AllBandLine(q, run, type);
+  for (const CQsoData& q : log_) {
+    line_.Start(false);
+    AllBandLine(q, run, type);
+    out_ += line_.text;
+  }
 }
 
 }  // namespace
@@ -328,39 +450,46 @@ std::string FormatMultiplierColumn(int contest, int result, int status, const Mu
   const bool wide = contest == 232 || contest == 243;
   const bool zoneRules = contest == 96 || contest == 123;
   std::string text;
+  // "%<a>s<gap>%<b>s" of two texts, right-aligned in their widths.
+  const auto two = [&text](const std::string& a, std::size_t wa, const char* gap, const std::string& b, std::size_t wb) {
+    Right(text, a, wa);
+    text += gap;
+    Right(text, b, wb);
+  };
   if (contest == 115) {
     // No multipliers: an empty column (blank in the JARL form, absent in the zLog-style form).
   } else if (result == 0 && status == 0) {
     switch (contest) {
-      case 21: text = Fmt("%4s%3s", p.c_str(), s.c_str()); break;
-      case 28: case 29: case 80: text = Fmt("%3s %3s", p.c_str(), s.c_str()); break;
-      case 42: text = Fmt("%4s%3s", p.c_str(), e.c_str()); break;
-      case 51: case 52: case 139: case 159: text = Fmt("%2s%5s", s.c_str(), p.c_str()); break;
+      case 21: two(p, 4, "", s, 3); break;
+      case 28: case 29: case 80: two(p, 3, " ", s, 3); break;
+      case 42: two(p, 4, "", e, 3); break;
+      case 51: case 52: case 139: case 159: two(s, 2, "", p, 5); break;
       case 96: case 123:
-        text = extraCount == 2 ? Fmt("%7s", Fmt("%s %s %s", s.c_str(), p2.c_str(), p.c_str()).c_str())
-                               : Fmt("%3s %4s", s.c_str(), p.c_str());
+        if (extraCount == 2) Right(text, s + " " + p2 + " " + p, 7);
+        else two(s, 3, " ", p, 4);
         break;
-      case 201: text = Fmt("%3s %s", p.c_str(), s.c_str()); break;
-      case 232: case 243: text = Fmt("%4s %3s", p.c_str(), s.c_str()); break;
-      default: text = Fmt("%3s %4s", s.c_str(), p.c_str()); break;
+      case 201: two(p, 3, " ", s, 0); break;
+      case 232: case 243: two(p, 4, " ", s, 3); break;
+      default: two(s, 3, " ", p, 4); break;
     }
   } else if (result == 0 && status == 1) {
-    if (contest == 21 || contest == 42) text = Fmt("%4s   ", p.c_str());
-    else if (contest == 28 || contest == 29) text = Fmt("%3s    ", p.c_str());
-    else if (zoneRules && extraCount == 2) text = Fmt("%7s", Fmt("%s %s", p2.c_str(), p.c_str()).c_str());
-    else if (wide) text = Fmt("%4s    ", p.c_str());
-    else text = Fmt("%7s", p.c_str());
+    if (contest == 21 || contest == 42) two(p, 4, "   ", std::string(), 0);
+    else if (contest == 28 || contest == 29) two(p, 3, "    ", std::string(), 0);
+    else if (zoneRules && extraCount == 2) Right(text, p2 + " " + p, 7);
+    else if (wide) two(p, 4, "    ", std::string(), 0);
+    else Right(text, p, 7);
   } else if (result == 1 && status == 0) {
-    if (contest == 42) text = Fmt("    %3s", e.c_str());
-    else if (zoneRules) text = Fmt(" %-6s", s.c_str());
-    else if (wide) text = Fmt("     %3s", e.c_str());
-    else text = Fmt("%7s", s.c_str());
+    if (contest == 42) two(std::string(), 0, "    ", e, 3);
+    else if (zoneRules) { text = " "; Left(text, s, 6); }
+    else if (wide) two(std::string(), 0, "     ", e, 3);
+    else Right(text, s, 7);
   } else {
     text = jarl ? "-" : "       ";
   }
   if (!jarl) return text;
   const std::size_t first = text.find_first_not_of(' ');
-  text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (first == std::string::npos) text.clear();
+  else text = text.substr(first, text.find_last_not_of(' ') - first + 1);
   const std::size_t width = wide ? 8 : 7;
   if (text.size() < width) text.append(width - text.size(), ' ');
   return text;
