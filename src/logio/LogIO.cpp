@@ -48,7 +48,7 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
     case logio_cmd::kAdifExport: WriteAdif(); return true;
     case logio_cmd::kImportAdif: ImportAdif(); return true;
-    default: return false;
+    default: return elog_ && OnJarlELogCommand(command, *elog_);
   }
 }
 
@@ -80,6 +80,12 @@ void LogIO::SetCabrilloLinks(CabrilloCommandEnv env) {
   env.files = env_;
   env.myLocationIsJapan = [this, contest = env.contest] { return CheckMyLocationIsJapan(contest ? contest() : 0); };
   cabrillo_ = std::move(env);
+}
+
+void LogIO::SetELogLinks(ELogCommandEnv env) {
+  env.files = env_;
+  env.myLocationIsJapan = [this, contest = env.contest] { return CheckMyLocationIsJapan(contest ? contest() : 0); };
+  elog_ = std::move(env);
 }
 
 int LogIO::CheckMyLocationIsJapan(int contest) {

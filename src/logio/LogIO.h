@@ -11,6 +11,7 @@
 #include "logio/AdifExport.h"
 #include "logio/AdifImport.h"
 #include "logio/CabrilloCommand.h"
+#include "logio/ELogWriter.h"
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
 #include "logio/LogIOCommands.h"
@@ -81,6 +82,9 @@ class LogIO : public ILogIO {
   // The view, scoring and dialog the Cabrillo command works with; its file frame and the
   // overseas check are the component's own.
   void SetCabrilloLinks(CabrilloCommandEnv env);
+  // The scoring, dialog and view links of the JARL electronic log; its file frame and the
+  // overseas check are the component's own.
+  void SetELogLinks(ELogCommandEnv env);
   // 0 when the own location is set abroad for a contest that asks; asked once a run (the
   // electronic log and printing share it).
   int CheckMyLocationIsJapan(int contest);
@@ -95,6 +99,7 @@ class LogIO : public ILogIO {
   FileCommandEnv env_;
   JapanLocationCheck japanCheck_;
   std::optional<CabrilloCommandEnv> cabrillo_;
+  std::optional<ELogCommandEnv> elog_;
   TextLogLinks text_;
   MergeLinks merge_;
   IAdifDialog* adifDialog_ = nullptr;

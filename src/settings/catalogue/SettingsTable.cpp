@@ -1152,6 +1152,37 @@ void AddHamlogExportSettings(Builder& b) {
   b.Text("HamlogHDB", "", nullptr).DefaultFn(HamlogFolderDefault).Max(259);
 }
 
+// The summary-sheet header of the JARL electronic log ([ELogJARL] beside the oath above, the
+// contest name under [SummaryJARL]) and the folder of the electronic log and its field file.
+void AddELogSettings(Builder& b) {
+  b.Section("SummaryJARL");
+  b.Text("CName1", "全市全郡コンテスト", nullptr);
+  b.Section("ELogJARL");
+  b.Text("CatName", "電信部門シングルオペ50MHzバンド・M", nullptr);
+  b.Text("CatCode", "C50M", nullptr);
+  b.Text("CatCall", "JA1???", nullptr);
+  b.Text("OPCall", "", nullptr);
+  b.Text("Adr", "東京都千代田区1-1", nullptr);
+  b.Text("Tel", "123-456-789", nullptr);
+  b.Text("Name", "山田太郎", nullptr);
+  b.Text("Email", "someone@example.com", nullptr);
+  b.Text("License", "第１級アマチュア無線技士", nullptr);
+  b.Text("Pow", "200", nullptr);
+  b.Text("PowType", "定格出力", nullptr);
+  b.Text("Place", "東京都千代田区", nullptr);
+  b.Text("PS", "発動発電機", nullptr);
+  b.Text("Rig", "100W", nullptr);
+  b.Text("MultiOp", "", nullptr);
+  b.Text("ClubReg", "", nullptr);
+  b.Text("ClubName", "", nullptr);
+  b.Text("Date", "", nullptr);  // written only: the dialog opens on today's date
+  b.Text("Sign", "山田太郎", nullptr);
+  b.Text("LicenseDate", "", nullptr);
+  b.Text("Age", "", nullptr);
+  b.Section("Fpath");
+  b.Text("JARLELog", "", nullptr);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1175,6 +1206,7 @@ std::vector<SettingDef> BuildTable() {
   AddUserFileSettings(b);
   AddDupeWindowSettings(b);
   AddHamlogExportSettings(b);
+  AddELogSettings(b);
   return rows;
 }
 

@@ -17,6 +17,7 @@
 
 #include "logio/HamlogBackup.h"
 #include "logio/HamlogCommands.h"
+#include "logio/ELogWriter.h"
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
@@ -130,6 +131,10 @@ void CMainFrame::BuildMenus() {
   QMenu* cabrillo = output->addMenu(U("Cabrilloファイル出力"));
   AddMenuCommand(cabrillo, logio_cmd::kCabrilloV2, U("Cabrilloﾌｧｲﾙ出力 (V2.0)"));
   AddMenuCommand(cabrillo, logio_cmd::kCabrilloV3, U("Cabrilloﾌｧｲﾙ出力 (V3.0)"));
+  QMenu* jarlELog = output->addMenu(U("JARL電子ﾛｸﾞｼｰﾄ出力"));
+  AddMenuCommand(jarlELog, elog_cmd::kR10, U("JARL推奨旧フォーマット(R1.0)"));
+  AddMenuCommand(jarlELog, elog_cmd::kR20, U("JARL推奨旧フォーマット(R2.0)"));
+  AddMenuCommand(jarlELog, elog_cmd::kR21, U("JARL推奨新フォーマット(R2.1)"));
   QMenu* logText = output->addMenu(U("ログテキスト出力"));
   AddMenuCommand(logText, logio_cmd::kLogTextWithRemarks, U("備考付"));
   AddMenuCommand(logText, logio_cmd::kLogTextPlain, U("備考なし"));
@@ -162,6 +167,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(oldHamlog, kHamlogK3Command, U("HAMLOG K3ﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(oldHamlog, kHamlogTxtCommand, U("HAMLOG TXTﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(otherOutput, kLogcswMenuCommand, U("LOGCSWファイル出力"));
+  AddMenuCommand(otherOutput, elog_cmd::kOldFormat, U("旧フォーマット(zLog)"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));
   QAction* contest = settings->addAction(U("コンテスト選択(&C)..."));

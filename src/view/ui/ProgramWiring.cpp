@@ -29,6 +29,11 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ContestSelectFlow.h"
 #include "contest/ContestSetupTable.h"
+#include "contest/OfficialContestName.h"
+#include "contest/ui/DlgSelCname.h"
+#include "logio/LogSheetScoring.h"
+#include "logio/ui/DlgELogJARL.h"
+#include "scoring/RecountAllBands.h"
 #include "contest/ui/QtContestDialogs.h"
 #include "dupe/DxccMdFile.h"
 #include "platform/Cp932.h"
@@ -578,6 +583,7 @@ void QuelbrixProgram::WireLogExports() {
     return static_cast<ModeCode>(picked);
   };
   logio_->SetCabrilloLinks(std::move(cabrillo));
+  WireJarlELog();
   // The TXT log's dialogs, the imports' bad-line box and the grid-locator store's lookup.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
@@ -590,6 +596,43 @@ void QuelbrixProgram::WireLogExports() {
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(box_, form_);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
   logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
+}
+
+void QuelbrixProgram::WireJarlELog() {
+  logSheetScoring_ = std::make_unique<LogSheetScoring>(*scoring_);
+  ELogDialogLinks links;
+  links.ini = &ini_;
+  links.box = &box_;
+  links.files = logio_->Env();
+  links.officialNames = [this] {
+    std::vector<std::string> names;
+    LookupOfficialContestName(folder_, view_->State().contest, ini_, names);
+    return names;
+  };
+  links.chooseName = [this](const std::vector<std::string>& names) {
+    return CDlgSelCname::Choose(names, static_cast<QWidget*>(frame_.get()));
+  };
+  links.redrawScore = [this] { multiWindows_->RefreshAllWindows(); };
+  elogDialog_ = std::make_unique<QtELogDialog>(std::move(links), form_);
+  ELogCommandEnv elog;
+  elog.totals = cabrilloScoring_.get();
+  elog.sheet = logSheetScoring_.get();
+  elog.dialog = elogDialog_.get();
+  elog.log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  elog.contest = [this] { return view_->State().contest; };
+  elog.recountAllBands = [this](BandCounts& counts) {
+    RecountAllBands(*scoring_, *multiWindows_, doc_.GetQsoList(), view_->State().contest, counts);
+    const BandCode band = view_->State().band;
+    scoring_->RecalcBandPoints(band);
+    multiWindows_->MultiCaptionDispatch(band);
+    multiWindows_->RefreshAllWindows();
+  };
+  elog.afterSheetWalk = [this] { scoring_->RestoreCurrentBandAfterWalk(); };
+  elog.now = [this] { return clock_.NowUtc(); };
+  elog.oathText = &settings_.entry.eLogJarl.Oath;
+  elog.noNumberDash = &elogNoNumberDash_;
+  elog.job = &printing_->Job();
+  logio_->SetELogLinks(std::move(elog));
 }
 
 void QuelbrixProgram::WireWsjtxInput() {

@@ -170,6 +170,7 @@ class QuelbrixProgram {
   // dialog and message box).
   PresetDialogServices PresetServices();
   void WireLogExports();
+  void WireJarlELog();
   void WireWsjtxInput();
   void WirePrinting();
   void WirePartialCheck();
@@ -216,6 +217,11 @@ class QuelbrixProgram {
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
   std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  // The JARL electronic log: the log sheet's scoring, the summary-sheet dialog and the view's
+  // NoNumberDash flag.
+  std::unique_ptr<ILogSheetScoring> logSheetScoring_;
+  std::unique_ptr<IELogDialog> elogDialog_;
+  int elogNoNumberDash_ = 0;
   std::unique_ptr<ITextLogDialogs> textLogDialogs_;
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   std::unique_ptr<IAdifDialog> adifDialog_;
