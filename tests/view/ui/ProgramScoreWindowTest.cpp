@@ -311,7 +311,7 @@ TEST_F(ProgramScoreWindow, TheCaptionYearIsThatOfTheLogsFirstQso) {
 }
 
 TEST_F(ProgramScoreWindow, TheOutputLimitWarningIsCopiedAndTheContinentNoteIsNot) {
-  WriteSettings("[CurrentData]\r\nMulti=89\r\nTargetPoint=10\r\n[FreqModeLim]\r\nFT8=0\r\n");
+  WriteSettings("[CurrentData]\r\nMulti=89\r\nTargetPoint=10\r\n[FreqModeLim]\r\nSAVE=1\r\nFT8=0\r\n");
   StartProgram();
   Command(32818);
   ASSERT_NE(Window(), nullptr);
