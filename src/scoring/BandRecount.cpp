@@ -309,6 +309,8 @@ void ScoringComponent::TallyArrl10m(const RegistrationRow& row, const Resolved& 
                                     ModeCode entryMode) {
   const Arrl10mSide side = Arrl10mSideOf(entryMode);
   if (side == Arrl10mSide::kNone) return;  // no side of its own: nothing changes
+  // The contest is worked on 28 MHz alone: a recount of another band leaves its totals.
+  if (band != kBand28) return;
   std::int64_t& points = (side == Arrl10mSide::kCw ? totals_.pointsOther : totals_.pointsPhone)[band];
   (side == Arrl10mSide::kCw ? totals_.multiTotalCw : totals_.multiTotalPhone) = 0;
   const int contest = row.contests.front();

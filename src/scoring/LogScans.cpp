@@ -32,8 +32,9 @@ void Cut(std::string& text, ExchangeCut cut) {
 }  // namespace
 
 void MarkBandsWorkedForExchange(const QsoList& log, int contest, const std::string& exchange, ModeCode mode,
-                                ExchangeWorkedBands& out) {
+                                ExchangeWorkedBands& out, std::string* compared) {
   out.fill(0);
+  if (compared) compared->clear();
   const ExchangeCut cut = CutOf(contest);
   if (cut == ExchangeCut::kNone) return;
   std::string x = exchange;
@@ -42,6 +43,7 @@ void MarkBandsWorkedForExchange(const QsoList& log, int contest, const std::stri
   std::string y;  // one buffer for the whole walk
   for (const CQsoData& q : log) {
     if (q.GetDupeFlag() != 0 || q.GetBand() >= kBandCount) continue;
+    if (compared) *compared = x;
     y.assign(q.GetRcvd());
     StripReportFromExchange(y, q.GetMode());
     Cut(y, cut);

@@ -21,9 +21,10 @@ using ExchangeWorkedBands = std::array<int, kBandCount>;
 // Clears `out`, then marks the band of every unmarked QSO whose received exchange, without its
 // report, matches `exchange` (as entered, report included) by the contest's comparison: the
 // leading digits (prefecture and city contests) or the first two characters (25, 57, 221).
-// Other contests mark nothing.
+// Other contests mark nothing. `compared`, when given, gets the text compared (the window's
+// heading): empty for the other contests and when the log holds no unmarked QSO.
 void MarkBandsWorkedForExchange(const QsoList& log, int contest, const std::string& exchange, ModeCode mode,
-                                ExchangeWorkedBands& out);
+                                ExchangeWorkedBands& out, std::string* compared = nullptr);
 
 // The continents worked by the unmarked QSOs that count for output (`excluded` answers 1 for a
 // mode and band switched off). Maritime-mobile calls have none; Antarctica counts as South

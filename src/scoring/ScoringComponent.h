@@ -62,7 +62,14 @@ class ScoringComponent : public IScoring {
   int ExchangeWorkedBand(BandCode band) const override {
     return band < kBandCount ? exchangeWorkedBands_[band] : 0;
   }
-  void ClearExchangeWorkedBands() { exchangeWorkedBands_.fill(0); }
+  // The exchange the last marking compared (the other-band window's heading, CP932).
+  const std::string& ExchangeWorkedText() const { return exchangeWorkedText_; }
+  void ClearExchangeWorkedBands() {
+    exchangeWorkedBands_.fill(0);
+    exchangeWorkedText_.clear();
+  }
+  // The target score of the score window ([CurrentData] TargetPoint as last read or set).
+  void SetTargetPoint(std::int64_t target) { targetPoint_ = target; }
   // The continents the log has worked: their words ("AS NA EU ") into text, their count back.
   int CountWorkedContinents(std::string& text) override;
   // ---- multiplier texts of logged QSOs and the new-multiplier lists (MultiplierLists.cpp) ----
@@ -170,6 +177,7 @@ class ScoringComponent : public IScoring {
   WaeMultiplierFn waeMultiplier_;
   WorkedMultis worked_;
   ExchangeWorkedBands exchangeWorkedBands_{};
+  std::string exchangeWorkedText_;
   MultiNameTable names_;
   std::map<std::string, Registrar, std::less<>> registrars_;
   std::map<std::string, Evaluator, std::less<>> namedEvaluators_;

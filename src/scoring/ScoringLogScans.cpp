@@ -7,10 +7,10 @@ namespace qbx {
 void ScoringComponent::MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) {
   const QsoList* log = host_.LoggedQsos();
   if (log == nullptr) {
-    exchangeWorkedBands_.fill(0);
+    ClearExchangeWorkedBands();
     return;
   }
-  qbx::MarkBandsWorkedForExchange(*log, host_.ContestNumber(), rcvd, mode, exchangeWorkedBands_);
+  qbx::MarkBandsWorkedForExchange(*log, host_.ContestNumber(), rcvd, mode, exchangeWorkedBands_, &exchangeWorkedText_);
 }
 
 int ScoringComponent::CountWorkedContinents(std::string& text) {

@@ -10,7 +10,7 @@ using Id = ChildWindowId;
 // Prefixes of the windows whose own subsystem names none are chosen here after their key.
 constexpr ChildWindowSlot kSlots[] = {
     // id                    key                   prefix              n  num0   default rect           resz  rig    empty  flag   reset
-    {Id::kPointDisp,         "pointdisp",          "point",            1, false, {0, 0, 128, 108},      true, false, false, true,  33061},
+    {Id::kPointDisp,         "pointdisp",          "point",            1, false, {0, 0, 128, 108},      true, false, true,  true,  33061},
     {Id::kGraph,             "graph",              "graph",            1, false, {0, 0, 300, 200},      true, false, false, true,  33065},
     {Id::kMulti,             "multi",              "multi",            1, false, {0, 0, 300, 400},      true, false, false, true,  0},
     {Id::kPart,              "part",               "part",             1, false, {8, 44, 125, 331},     true, false, false, true,  33062},
@@ -28,7 +28,7 @@ constexpr ChildWindowSlot kSlots[] = {
     {Id::kAnalysisMulti,     "AnalysysMulti",      "AnalysysMulti",    1, false, {0, 0, 900, 190},      true, false, false, true,  33090},
     {Id::kAnalysisGetMulti,  "AnalysysGetMulti",   "AnalysysGetMulti", 1, false, {0, 0, 900, 190},      true, false, false, true,  33093},
     {Id::kSubDupe,           "SubDupe",            "subdupe",          1, false, {0, 0, 248, 135},      true, false, false, true,  33159},
-    {Id::kQsy,               "qsydisp",            "qsy",              1, false, {0, 0, 128, 256},      true, false, false, true,  33156},
+    {Id::kQsy,               "qsydisp",            "qsy",              1, false, {0, 0, 128, 256},      true, false, true,  true,  33156},
     {Id::kBandMap,           "bandmapdisp",        "bandmap",         16, false, {0, 0, 128, 384},      true, false, false, true,  33158},
     {Id::kSo2r,              "SO2R",               "so2r",             1, false, {0, 0, 395, 263},      true, false, false, true,  33305},
     {Id::kCwMon,             "CWmon",              "cwmon",            1, false, {0, 0, 500, 80},       true, false, false, true,  33315},

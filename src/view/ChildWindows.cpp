@@ -145,7 +145,7 @@ void ChildWindows::ReopenWindows(bool ethernetUp, int fkeyEditMode) {
       if ((needsEthernet && !ethernetUp) || (needsRig && !rigOn)) continue;
       if (id == ChildWindowId::kFkey)
         OpenFkey(fkeyEditMode == 1 ? 1 : 0);
-      else
+      else if (!host_.OpenThroughView(id, n))
         Open(id, n);
     }
     if (id == ChildWindowId::kEndTimer && rigOn) Open(ChildWindowId::kFreqList);
@@ -182,7 +182,7 @@ bool ChildWindows::ResetPosition(int command) {
     WriteChildWindowRect(ini_, ChildWindowPrefix(*slot, n), slot->defaultRect, slot->resizable);
     if (slot->id == ChildWindowId::kFkey)
       OpenFkey(1);  // the bar comes back in edit mode
-    else
+    else if (!host_.OpenThroughView(slot->id, n))
       Open(slot->id, n);
   }
   return true;

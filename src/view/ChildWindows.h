@@ -68,6 +68,13 @@ class IChildWindowHost {
   virtual void SetupOtherBandMultiWindow() = 0;
   // The automatic call take-over of the band maps is switched on (the view's flag).
   virtual void SetAutoCallOn() = 0;
+  // A window whose opening at start and after a position reset runs through the view (the
+  // score window recounts the log first): true when the view opened it.
+  virtual bool OpenThroughView(ChildWindowId id, int number) {
+    (void)id;
+    (void)number;
+    return false;
+  }
 };
 
 // The stored rectangle of window prefix: <prefix>left/top/right/bottom in [Settings], each

@@ -215,6 +215,10 @@ class CEntryView : public IQsoListMenuTarget {
   // (EntryViewMultiCheck.cpp).
   void OnMultiCheck();
   void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+  // The official contest name chosen for the score window's caption and copy (CP932); empty
+  // until one is chosen, emptied by the selection of another contest.
+  const std::string& OfficialContestName() const { return officialContestName_; }
+  void SetOfficialContestName(std::string name) { officialContestName_ = std::move(name); }
 
   // ---- the partial-check window's selection ----
   // The arrow keys: move the selection (Down in an empty Call box with recall 1 recalls the
@@ -297,7 +301,8 @@ class CEntryView : public IQsoListMenuTarget {
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }
   // The operations below belong to components that are not part of the view yet: nothing.
-  void OnOtherBandMultiCheck() override {}
+  // Command 33141: the selected QSO's exchange marked on the other-band window's bands.
+  void OnOtherBandMultiCheck() override;
   void OnSpotSelectedQso() override {}
   void PlayQsoRecording() override {}
   void StopQsoPlayback() override {}
@@ -484,6 +489,7 @@ class CEntryView : public IQsoListMenuTarget {
   IOfflineEntryDialog* offlineDialog_ = nullptr;
   ICommonDialogs* commonDialogs_ = nullptr;
   std::string programFolder_;
+  std::string officialContestName_;
   LogChangeGate logGate_;
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};

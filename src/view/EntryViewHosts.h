@@ -136,14 +136,25 @@ class EntryChildWindowHost : public IChildWindowHost {
   BandCode CurrentBand() const override;
   ModeCode CurrentMode() const override;
   void FocusCallBox() override;
-  // The frequency list, the other-band multiplier window and auto-call are not built yet.
+  // The frequency list and auto-call are not built yet.
   void RebuildFreqList() override {}
-  void SetupOtherBandMultiWindow() override {}
+  void SetupOtherBandMultiWindow() override {
+    if (setupOtherBand_) setupOtherBand_();
+  }
   void SetAutoCallOn() override {}
+  bool OpenThroughView(ChildWindowId id, int number) override {
+    return openThroughView_ && openThroughView_(id, number);
+  }
+  // The other-band window's band list, and the openers that run through the view (the score
+  // window's recount).
+  void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
+  void SetOpenThroughView(std::function<bool(ChildWindowId, int)> f) { openThroughView_ = std::move(f); }
 
  private:
   CEntryView& view_;
   std::function<bool()> rigControlOn_;
+  std::function<void()> setupOtherBand_;
+  std::function<bool(ChildWindowId, int)> openThroughView_;
 };
 
 }  // namespace qbx

@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 #include "scoring/JccGridFile.h"
 #include "view/EntryView.h"
+#include "view/LogEdit.h"
+#include "view/services/ILogDocument.h"
 
 namespace qbx {
 
@@ -16,7 +18,10 @@ void CEntryView::OnMultiCheck() {
   const std::string rcvd = Rcvd();
   const std::string sent = Sent();
   // 3.
-  if (s_.multi->IsOtherBandWindowOpen()) s_.scoring->MarkBandsWorkedForExchange(rcvd, state_.mode);
+  if (s_.multi->IsOtherBandWindowOpen()) {
+    s_.scoring->MarkBandsWorkedForExchange(rcvd, state_.mode);
+    s_.multi->RefreshAllWindows();
+  }
   // 4.
   const ExchangeCheck chk =
       s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, s_.clock->NowUtc());
@@ -38,6 +43,16 @@ void CEntryView::OnMultiCheck() {
   if (!grid) return;
   int bearing = 0, distance = 0;
   if (s_.station->GridBearingDistance(*grid, bearing, distance)) s_.station->SendRotatorBearing(bearing, distance);
+}
+
+void CEntryView::OnOtherBandMultiCheck() {
+  // The first selected row's number names the QSO; no row or no such QSO: nothing.
+  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
+  if (!pos) return;
+  const std::string rcvd = CutCp932((*pos)->GetRcvd(), 30);
+  if (!s_.multi->IsOtherBandWindowOpen()) return;
+  s_.scoring->MarkBandsWorkedForExchange(rcvd, (*pos)->GetMode());
+  s_.multi->RefreshAllWindows();
 }
 
 }  // namespace qbx

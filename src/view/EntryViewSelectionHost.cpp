@@ -48,6 +48,10 @@ void EntryViewSelectionHost::RunPendingRecounts() {
     reopenPending_ = false;
     if (reopenMultiWindows_) reopenMultiWindows_();
   }
+  if (setupOtherBandPending_) {
+    setupOtherBandPending_ = false;
+    if (setupOtherBand_) setupOtherBand_();
+  }
 }
 
 void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
@@ -71,6 +75,7 @@ ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings&
   s.sentBox = view.BoxText(kCtlSentBox);
   s.receivedBox = view.BoxText(kCtlNumberBox);
   s.userContestPath = cd.MultiUSERTEST;
+  s.officialName = view.OfficialContestName();
   return s;
 }
 
@@ -98,6 +103,8 @@ void ApplyContestStateToView(const ContestSetupState& s, CEntryView& view, ViewS
   cd.DupeUTC = s.dupeUtc;
   cd.QRZQBXWW = s.zoneMode;
   cd.MultiUSERTEST = s.userContestPath;
+  // The selection clears the chosen name when it changes the contest.
+  view.SetOfficialContestName(s.officialName);
 }
 
 void EntryContestButton::OnContestButton() {

@@ -55,7 +55,9 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void ReopenMultiWindows() override { reopenPending_ = true; }
   // Who reopens the multiplier windows; unset: nobody.
   void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
-  void SetupOtherBandMultiWindow() override {}
+  // The other-band window's band list, after the view has taken the chosen contest.
+  void SetupOtherBandMultiWindow() override { setupOtherBandPending_ = true; }
+  void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
   void RefreshAllWindows() override;
   void RedrawScoreAndGraphWindows() override {}
   int LoadContestBandPlan() override { return 0; }
@@ -72,8 +74,10 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   std::function<int()> loadCwMessages_;
   std::vector<std::pair<BandCode, ModeCode>> pendingRecounts_;
   std::function<void()> reopenMultiWindows_;
+  std::function<void()> setupOtherBand_;
   bool reopenPending_ = false;
   bool rebuildPending_ = false;
+  bool setupOtherBandPending_ = false;
 };
 
 // The working state of the view and the settings as the selection starts from.

@@ -72,6 +72,7 @@ const std::set<std::string> kOwnDefaults = {
     "rttycolor/char",          // the system window-text colour
     "partcolor/charoband",     // the system window-text colour
     "textcolor/multinor",      // the system window-text colour
+    "textcolor/pointnor",      // the system window-text colour
 };
 
 TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {

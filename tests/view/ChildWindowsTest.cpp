@@ -184,3 +184,42 @@ TEST(ChildWindowSlotsTable, KeysPrefixesAndResetCommandsAreUnique) {
 
 }  // namespace
 }  // namespace qbx::test
+
+namespace qbx::test {
+namespace {
+
+// The score window's opening at start and after its reset goes through the view (which
+// recounts first and then opens the slot itself); the other windows open directly.
+TEST(ChildWindowsThroughView, StartAndResetOfTheScoreWindowRunThroughTheView) {
+  TempFolder folder;
+  IniStore ini(JoinPath(folder.path(), "quelbrix.ini"));
+  FakeChildWindowFactory factory;
+  FakeChildWindowHost host;
+  ChildWindows windows(ini, factory, host);
+  host.throughView = {ChildWindowId::kPointDisp};
+  ini.WriteInt("Window", "pointdisp", 1);
+  ini.WriteInt("Window", "SubDupe", 1);
+  windows.ReopenWindows(false, 0);
+  EXPECT_EQ(host.openedThroughView, std::vector<ChildWindowId>{ChildWindowId::kPointDisp});
+  EXPECT_EQ(factory.Created(ChildWindowId::kPointDisp), 0);
+  EXPECT_EQ(factory.Created(ChildWindowId::kSubDupe), 1);
+
+  // The view opens the slot; the reset destroys it, writes the default place and asks again.
+  windows.Open(ChildWindowId::kPointDisp);
+  ini.WriteInt("Settings", "pointright", 400);
+  ASSERT_TRUE(windows.ResetPosition(33061));
+  EXPECT_EQ(host.openedThroughView.size(), 2u);
+  EXPECT_EQ(ini.GetInt("Settings", "pointright", 0), 128);
+  EXPECT_TRUE(factory.made.back().destroyed);
+
+  // A score window the operator closed is gone from its slot: the reset does nothing.
+  windows.Open(ChildWindowId::kPointDisp);
+  windows.OnChildWindowClosed(ChildWindowId::kPointDisp);
+  windows.OnChildWindowDestroyed(ChildWindowId::kPointDisp, 0, WinRect{1, 2, 300, 200}, false);
+  EXPECT_FALSE(windows.HasWindow(ChildWindowId::kPointDisp));
+  windows.ResetPosition(33061);
+  EXPECT_EQ(host.openedThroughView.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qbx::test

@@ -3,6 +3,8 @@
 // child windows.
 #pragma once
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -145,6 +147,14 @@ class FakeChildWindowHost : public IChildWindowHost {
   void RebuildFreqList() override { ++freqListFills; }
   void SetupOtherBandMultiWindow() override { ++otherBandSetups; }
   void SetAutoCallOn() override { ++autoCall; }
+  // Slots whose opening at start and after a reset the view takes over; what it was asked.
+  std::vector<ChildWindowId> throughView;
+  std::vector<ChildWindowId> openedThroughView;
+  bool OpenThroughView(ChildWindowId id, int) override {
+    if (std::find(throughView.begin(), throughView.end(), id) == throughView.end()) return false;
+    openedThroughView.push_back(id);
+    return true;
+  }
 };
 
 // One process of the program: settings, log, backups, list, windows and the view's parts.

@@ -147,6 +147,8 @@ std::string MultiCaptionDispatch(CaptionState& s, BandCode band) {
     case R::kO: {
       caption = Cleared(f.nameWorked.data(), 130) + n;
       // CW counts on the CW side, SSB, FM and AM on the phone side; other modes on neither.
+      // Only 28 MHz counts: the caption of another band stores nothing.
+      if (band != kBand28) break;
       if (s.mode == kModeCW) s.totals.multiTotalCw = caption;
       else if (s.mode == kModeSSB || s.mode == kModeFM || s.mode == kModeAM) s.totals.multiTotalPhone = caption;
       break;

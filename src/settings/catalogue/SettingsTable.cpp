@@ -1084,6 +1084,15 @@ void AddUserFileSettings(Builder& b) {
   b.Text("UserFile", "", nullptr);
 }
 
+// Keys the score window reads when it is made (its colours) and the target score it shows.
+void AddScoreWindowSettings(Builder& b) {
+  b.Section("TextColor");
+  b.Colour("PointNor", kSystemWindowTextColour, nullptr);
+  b.Colour("PointPoint", MakeColorRef(0, 0, 255), nullptr);
+  b.Section("CurrentData");
+  b.Int("TargetPoint", 0, nullptr);
+}
+
 // Keys of the partial-check window and the sub-band dupe window, read and written by the
 // windows themselves.
 void AddDupeWindowSettings(Builder& b) {
@@ -1207,6 +1216,7 @@ std::vector<SettingDef> BuildTable() {
   AddDupeWindowSettings(b);
   AddHamlogExportSettings(b);
   AddELogSettings(b);
+  AddScoreWindowSettings(b);
   return rows;
 }
 

@@ -184,6 +184,7 @@ void CMainFrame::BuildMenus() {
   }
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
+  AddMenuCommand(settings, 32820, U("点数セット"));
 
   // F4 is the CQ button (command 347) and Ctrl+F4 CQ repeat (command 32935): keys of the
   // window with no menu item.
@@ -198,9 +199,14 @@ void CMainFrame::BuildMenus() {
   QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
+  AddMenuCommand(windows, 32818, U("点数表示"));
+  AddMenuCommand(windows, 33137, U("他バンド取得マルチ表示"));
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
   AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
+  QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
+  AddMenuCommand(resetPlace, 33061, U("点数"));
+  AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
   QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));

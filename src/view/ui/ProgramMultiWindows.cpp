@@ -9,6 +9,7 @@
 #include "scoring/ScoringComponent.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "view/EntryView.h"
+#include "view/ui/ProgramScoreWindows.h"
 
 namespace qbx {
 
@@ -48,6 +49,15 @@ void ProgramMultiWindows::MultiCaptionDispatch(BandCode band) {
   if (scoring_ && view_) view_->ShowMultiCaption(scoring_->MultiCaptionDispatch(band));
 }
 
+void ProgramMultiWindows::RefreshAllWindows() {
+  slots_.RefreshAllWindows();
+  if (score_) score_->RefreshWindows();
+}
+
+void ProgramMultiWindows::OnViewPoints(bool onlyIfOpen) {
+  if (score_) score_->OnViewPoints(onlyIfOpen);
+}
+
 void ProgramMultiWindows::OnShowMultiWindow() {
   if (windows_) windows_->Open(ChildWindowId::kMulti);
   else ShowMultiWindows();
@@ -73,9 +83,10 @@ void ProgramMultiWindows::ShowMultiWindows() {
 }
 
 void ProgramMultiWindows::ReopenMultiWindows() {
-  if (windows_ && windows_->HasWindow(ChildWindowId::kPointDisp)) {
+  // The score window through the points box: the Call box, then the recount and the window.
+  if (score_ && score_->PointWindowExists()) {
     if (view_) view_->FocusCallBox();
-    windows_->Open(ChildWindowId::kPointDisp);
+    score_->OnViewPoints(false);
   }
   if (DestroyMultiWindows(slots_)) OnMultiBoxFocus();
   if (!windows_) return;

@@ -20,6 +20,7 @@ namespace qbx {
 
 class CEntryView;
 class ScoringComponent;
+class ProgramScoreWindows;
 
 class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
  public:
@@ -30,6 +31,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void Bind(CEntryView* view, ScoringComponent* scoring, ChildWindows* windows);
   // The prefecture chooser (tests script it); null: the dialog.
   void SetChooser(std::function<int(int&)> chooser) { openers_->SetChooser(std::move(chooser)); }
+  // The score and other-band windows (set once they exist).
+  void SetScoreWindows(ProgramScoreWindows* score) { score_ = score; }
   // The user-contest file of contests 14 and 16 (CP932).
   void SetUserContestPath(std::function<std::string()> path) { userContestPath_ = std::move(path); }
 
@@ -63,8 +66,9 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   // ---- IMultiWindows ----
   // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
   void MultiCaptionDispatch(BandCode band) override;
-  void RefreshAllWindows() override { slots_.RefreshAllWindows(); }
-  void OnViewPoints(bool) override {}
+  void RefreshAllWindows() override;
+  // The score window recounted and made anew (ProgramScoreWindows).
+  void OnViewPoints(bool onlyIfOpen) override;
   // The other-band window's slot (OtherBandWindowShown).
   int IsOtherBandWindowOpen() override { return windows_ && windows_->IsOpen(ChildWindowId::kQsy) ? 1 : 0; }
   void ShowExchangeInJccWindow(const std::string& rcvd) override;
@@ -90,6 +94,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   CEntryView* view_ = nullptr;
   ScoringComponent* scoring_ = nullptr;
   ChildWindows* windows_ = nullptr;
+  ProgramScoreWindows* score_ = nullptr;
   std::function<std::string()> userContestPath_;
 };
 

@@ -48,6 +48,7 @@
 #include "platform/ui/QtProgramLauncher.h"
 #include "view/ui/ProgramOtherCommands.h"
 #include "view/ui/ProgramMultiWindows.h"
+#include "view/ui/ProgramScoreWindows.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewSelectionHost.h"
 #include "view/OpenInViewer.h"
@@ -83,6 +84,12 @@ namespace {
 
 // "サブデュプ": the sub-band dupe window, through its child-window slot.
 constexpr int kCmdShowSubDupe = 33124;
+// ｳｨﾝﾄﾞｳ: 点数表示, 他バンド取得マルチ表示; 設定: 点数セット; 元の位置(左上)へ戻す: 点数, 他バンド取得マルチ.
+constexpr int kCmdViewPoints = 32818;
+constexpr int kCmdShowOtherBandMulti = 33137;
+constexpr int kCmdSetPoints = 32820;
+constexpr int kCmdResetPointWindow = 33061;
+constexpr int kCmdResetOtherBandWindow = 33156;
 
 ViewSettings LoadedSettings(const IniStore& ini) {
   ViewSettings v = DefaultViewSettings();
@@ -158,6 +165,10 @@ class ProgramLinks : public IViewStartupLinks {
     if (reopenMultiWindows_) reopenMultiWindows_();
   }
   void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
+  void SetupOtherBandMultiWindow() override {
+    if (setupOtherBand_) setupOtherBand_();
+  }
+  void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
   // The WinKeyer link, and what gives it the settings as the view has read them.
   void SetWinKeyer(WinKeyerLink* link, std::function<void()> takeSettings) {
     winKeyer_ = link;
@@ -199,6 +210,7 @@ class ProgramLinks : public IViewStartupLinks {
   KcjConvTable* kcj_ = nullptr;
   GridLocatorStore* grid_ = nullptr;
   std::function<void()> reopenMultiWindows_;
+  std::function<void()> setupOtherBand_;
   WinKeyerLink* winKeyer_ = nullptr;
   std::function<void()> takeWinKeyerSettings_;
 };
@@ -383,6 +395,17 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   multiWindows_->Bind(view_.get(), scoring_.get(), windows_.get());
   multiWindows_->SetUserContestPath([this] { return settings_.entry.currentData.MultiUSERTEST; });
   childFactory_->SetWindows(windows_.get());
+  scoreWindows_ = std::make_unique<ProgramScoreWindows>(ini, box, clock, folder_, settings_);
+  scoreWindows_->Bind(view_.get(), scoring_.get(), windows_.get(), multiWindows_.get(), *childFactory_,
+                      [this] { return static_cast<QWidget*>(frame_.get()); });
+  multiWindows_->SetScoreWindows(scoreWindows_.get());
+  childHost_->SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
+  // The score window opens at start and after its position reset through the recount.
+  childHost_->SetOpenThroughView([this](ChildWindowId id, int) {
+    if (id != ChildWindowId::kPointDisp) return false;
+    scoreWindows_->OnViewPoints(false);
+    return true;
+  });
 
   if (place.links) {
     links_ = place.links;
@@ -398,6 +421,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetKcjTable(kcj_.get());
     own->SetGridStore(gridStore_.get());
     own->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
+    own->SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
     own->SetWinKeyer(winKeyer_.get(), [this] { winKeyer_->SetSettings(WinKeyerSettingsFrom(settings_.station)); });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
@@ -489,6 +513,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == frame_cmd::kShowMultiWindow) multiWindows_->OnShowMultiWindow();
     else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
     else if (command == kCmdShowSubDupe) windows_->OnShowSubDupe();
+    else if (command == kCmdViewPoints) scoreWindows_->OnViewPoints(false);
+    else if (command == kCmdSetPoints) scoreWindows_->OnSetPoints();
+    else if (command == kCmdShowOtherBandMulti) windows_->OnShowOtherBandMulti();
+    else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow) windows_->ResetPosition(command);
     else if (wsjtx_->OnCommand(command)) {
     } else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command) ||
@@ -919,6 +947,7 @@ void QuelbrixProgram::WireContestSelection() {
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*view_, &contest_, scoring_.get());
   selectionHost_->SetCwMessageFileLoader([this] { return LoadCwMessageFile(); });
   selectionHost_->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
+  selectionHost_->SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       ini_, box_, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = dialog_.Ask(UserContestFileRequest());

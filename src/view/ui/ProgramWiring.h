@@ -66,6 +66,7 @@ namespace qbx {
 
 class ProgramOtherCommands;
 class ProgramMultiWindows;
+class ProgramScoreWindows;
 class QtPrintCommands;
 
 class CEntryForm;
@@ -136,6 +137,7 @@ class QuelbrixProgram {
   WinKeyerLink& WinKeyer() { return *winKeyer_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramMultiWindows& MultiWindows() { return *multiWindows_; }
+  ProgramScoreWindows& ScoreWindows() { return *scoreWindows_; }
   const ViewSettings& Settings() const { return settings_; }
   IMessageQueue& Queue() { return queue_; }
   ITimerService& Timers() { return timers_; }
@@ -284,6 +286,8 @@ class QuelbrixProgram {
   std::unique_ptr<IAltCqRigs> altCqRigs_;
   std::unique_ptr<AltCqSwitch> altCq_;
   std::unique_ptr<EntryFrameView> frameView_;
+  // The score and other-band windows.
+  std::unique_ptr<ProgramScoreWindows> scoreWindows_;
   // Child windows.
   std::unique_ptr<EntryChildWindowHost> childHost_;
   std::unique_ptr<QtChildWindowFactory> childFactory_;
