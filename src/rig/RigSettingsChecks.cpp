@@ -92,6 +92,8 @@ std::vector<std::string> CheckIcomCommandList(int rig, int key, std::string_view
   return messages;
 }
 
+bool KillProcessByName(std::string_view) { return false; }
+
 std::string VoiceRowLabel(int key) {
   if (key >= 5 && key <= 12) return "F" + std::to_string(key);
   static constexpr int kCtrlKeys[6] = {6, 7, 8, 10, 11, 12};

@@ -42,6 +42,10 @@ std::vector<std::string> CheckIcomCommandList(int rig, int key, std::string_view
 // Dialog 374: one message per ICOM voice text of a rig that is not one hexadecimal word, in
 // the order F5-F12, Ctrl+F6, Ctrl+F7, Ctrl+F8, Ctrl+F10, Ctrl+F11, Ctrl+F12 (keys F05-F18).
 std::vector<std::string> CheckIcomVoiceTexts(int rig, const std::array<std::string, 14>& texts);
+// Ends every running process of that executable name; true when one was ended. No OmniRig
+// program runs on this platform and the program ends no process by name: always false.
+bool KillProcessByName(std::string_view name);
+
 // The row label of voice key F05-F18 ("F5" ... "F12", "Ctrl+F6" ... "Ctrl+F12").
 std::string VoiceRowLabel(int key);
 

@@ -596,9 +596,16 @@ void CDlgRigSet::OnOmniStart() {
 }
 
 void CDlgRigSet::OnOmniStop() {
-  // No OmniRig program runs on this platform, so there is none to end by force: stopping
-  // ends the link.
-  if (s_.omni && s_.omni->Connected()) s_.omni->DisconnectOmniRigEvents();
+  if (!s_.omni) return;
+  if (s_.omni->Connected()) {
+    s_.omni->DisconnectOmniRigEvents();
+    // A server still running after the link ended is ended by force.
+    if (KillProcessByName("OmniRig.exe") && s_.box) {
+      s_.box->Show(J("OmniRigを正常終了させることができなかったので強制終了させました"), "Quelbrix", MB_OK);
+    }
+    return;
+  }
+  if (KillProcessByName("OmniRig.exe") && s_.box) s_.box->Show(J("OmniRigを強制終了させました"), "Quelbrix", MB_OK);
 }
 
 void CDlgRigSet::OnOmniSettings() {

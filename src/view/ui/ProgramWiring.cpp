@@ -43,6 +43,7 @@
 #include "rig/ui/DlgOmniRigCWset.h"
 #include "rig/ui/DlgRigBandSel.h"
 #include "rig/ui/DlgRigCommand.h"
+#include "rig/ui/DlgRigDigiModeSet.h"
 #include "rig/ui/DlgRigSet.h"
 #include "rig/ui/DlgRigSmallDialogs.h"
 #include "rig/ui/DlgRigStepSet.h"
@@ -547,6 +548,9 @@ void QuelbrixProgram::OnRigSettings() {
     RunRigKeyerDialog(ini_, rigctl.ICOMkeyerSpeedmin, rigctl.ICOMkeyerSpeedmax, parent);
   };
   s.subDialogs[1912] = [this](QWidget* parent) { RunRigVoiceDialog(ini_, box_, parent); };
+  s.subDialogs[1786] = [this, &rigctl](QWidget* parent) {
+    if (RunRigDigiModeDialog(ini_, rigctl, parent)) rigReplies_->ConfigureFrom(ini_);
+  };
   s.subDialogs[1914] = [this](QWidget* parent) {
     RigCommandDialogServices c;
     c.ini = &ini_;

@@ -14,6 +14,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "rig/ui/DlgRigCommand.h"
+#include "rig/ui/DlgRigDigiModeSet.h"
 #include "rig/ui/DlgRigSet.h"
 #include "rig/ui/DlgRigSmallDialogs.h"
 #include "rig/ui/DlgRigVoiceSet.h"
@@ -186,6 +187,17 @@ TEST(DlgRigVoiceSet, OkChecksIcomTextsButNotEscAndLongTextsAreCut) {
   v.texts[1][0] = std::string(300, 'A');
   StoreRigVoiceValues(f.ini, v);
   EXPECT_EQ(f.ini.GetString("RIGCTL", "RigVoiceF05Rig2", "").size(), 255u);
+}
+
+TEST(DlgRigDigiModeSet, ShowsTheStoredModesAndStoresTypedTextsCut) {
+  DialogFixture f("");
+  CDlgRigDigiModeSet d(ViewDigiModeTexts(f.view.station.rigctl));
+  EXPECT_EQ(d.Combo(0)->currentText(), "PSK");
+  EXPECT_EQ(d.Combo(7)->currentText(), "FT8");
+  d.Combo(7)->setEditText("ABCDEFGHIJKLMNOPQRST");
+  StoreDigiModeTexts(f.ini, f.view.station.rigctl, d.Texts());
+  EXPECT_EQ(f.view.station.rigctl.YmodeUSBD1, "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(f.ini.GetString("RIGCTL", "YmodeUSBD1", ""), "ABCDEFGHIJKLMNO");
 }
 
 TEST(DlgRigRITclearSet, BadTextsKeepTheDialogOpen) {

@@ -95,6 +95,7 @@ TEST_F(ProgramRigCommands, CtrlTOntoAnOmniRigRig) {
   EXPECT_TRUE(PumpUntil([&] { return program->Frame().windowTitle().contains("OmniRig1(IC-7610)"); }))
       << program->Frame().windowTitle().toStdString();
   EXPECT_TRUE(box.shown().empty());
+  StopProgram();  // before the server goes
 }
 
 TEST_F(ProgramRigCommands, WithoutOmniRigTheStartSaysSoOnceAndCtrlTStaysQuiet) {
