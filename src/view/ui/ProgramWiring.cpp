@@ -605,6 +605,11 @@ void QuelbrixProgram::OnRigSettings() {
     a.readRig = [this] { viewRig_->ReadRigFrequency(nullptr); };
     ApplyRigSettings(old, dialog.Result(), a);
     rigReplies_->ConfigureFrom(ini_);
+    if (rigctl.ONOFF == 1) {
+      // The rig-select output and the headphone lines start from the active rig.
+      station_->UpdateRigSelectOutput();
+      station_->UpdateHeadphoneLines();
+    }
     view_->State().rigControl = rigctl.ONOFF;
     view_->Settings().rigControl = rigctl.ONOFF;
     frame_->OnUpdateFrameTitle();
