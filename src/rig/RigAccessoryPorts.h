@@ -16,6 +16,9 @@ class IRigAccessoryPorts {
   virtual void ShareRigOutPort(ISerialPort* rigPort) = 0;
   // Opens [HEADPHONE] COM (an old one closed first); false when it cannot be opened.
   virtual bool OpenHeadphonePort() = 0;
+  // Closes a RIGOUT port of its own, and the headphone port (applying the rig settings).
+  virtual void CloseRigOutPort() {}
+  virtual void CloseHeadphonePort() {}
 };
 
 // Until the accessories are built: nothing opens.

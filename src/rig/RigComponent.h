@@ -18,6 +18,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "rig/RigLink.h"
+#include "rig/OmniRigLink.h"
 #include "rig/RigModeCommands.h"
 #include "rig/RigReplyParsers.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -83,9 +84,17 @@ class IRigViewHost {
   virtual bool StopYaesuPolling() { return false; }
   // Sets the flag again and restarts timer 7 at [RIGCTL] YaesuTime × 100 ms.
   virtual void RestartYaesuPolling() {}
+  // ---- OmniRig ----
+  // The main window's title is built anew (it shows the active rig's caption).
+  virtual void UpdateMainFrameTitle() {}
+  // The automatic rig selection for an event of OmniRig rig 1 or 2.
+  virtual void AutoSelectRigFromOmniRig(int omniRig) {}
+  // The other windows are told a band (0xFFFF none), a mode (0xFFFF none), a frequency (MHz,
+  // -1 none) and a rig (-1 none) of a rig that is not the active one.
+  virtual void NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) {}
 };
 
-class RigComponent : public IRigControl {
+class RigComponent : public IRigControl, public IOmniRigEvents {
  public:
   // settings: the program's loaded settings ([RIGCTL], [MYLOC] CALL, [CurrentData]
   // InputDataNoBandMap), read when used.
@@ -197,6 +206,21 @@ class RigComponent : public IRigControl {
   void SelectBandButton(int mode, int band, std::function<void()> done = nullptr);
   // The rig type OmniRig reports for its rig 1 or 2 (empty while not connected).
   void SetOmniRigTypeSource(std::function<std::string(int omniRig)> source) { omniRigType_ = std::move(source); }
+  // The OmniRig link (none: rigs 3 and 4 and the OmniRig models stay silent); its events
+  // come here and its rig types name the captions.
+  void SetOmniRig(OmniRigLink* omni);
+  OmniRigLink* OmniRig() const { return omni_; }
+  // The rig-control start-up: the remembered rig types are forgotten and, when a rig uses
+  // OmniRig (rig 1 or 2 an OmniRig model, TX3enable or TX4enable 1), the link connects.
+  void StartOmniRig();
+  // True when rig 1 or 2 is an OmniRig model or rig 3 or 4 is switched on.
+  bool UsesOmniRig() const;
+  // ---- IOmniRigEvents ----
+  void OnOmniRigRigTypeChange(int omniRig) override;
+  void OnOmniRigParamsChange(int omniRig, std::uint32_t params) override;
+  // The mode of the OmniRig rig that serves rig 1-4, into ModeText; applied when that rig is
+  // the active one.
+  void ReadOmniRigMode(int rig);
   bool ReadBusy() const { return readBusy_; }
   const std::string& ManualFreqText() const { return manualFreqText_; }
 
@@ -234,6 +258,15 @@ class RigComponent : public IRigControl {
   void AddReadRig(int attempt, const std::string& name, int flag, const std::string& text);
   void AddAfterRead(const std::string& name, int flag, const std::string& text);
   bool VirtualRig(int chk, int band);
+  void WriteSmallCommand(int port, const RigModel& model, const RigBytes& bytes);
+  // OmniRig rig (1 or 2) of rig 1 or 2's model when it is an OmniRig model, else 0.
+  int OmniRigOfModel(int rig) const;
+  // The program rig OmniRig rig n is applied to when it is the active rig (0 when it is not).
+  int MatchedActiveRig(int omniRig) const;
+  // The program rig that stands for OmniRig rig n among those it serves (-1 none).
+  int ServedRig(int omniRig) const;
+  // The OmniRig steps of a read of rig 1-4 (nothing while not connected).
+  void ReadOmniRig(int rig, bool otherRig);
 
   RigLink& link_;
   const ActiveRig& activeRig_;
@@ -255,6 +288,7 @@ class RigComponent : public IRigControl {
   const IniStore* ini_ = nullptr;
   std::function<int()> elementMs_;
   std::function<std::string(int)> omniRigType_;
+  OmniRigLink* omni_ = nullptr;
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -39,8 +39,22 @@ void RigComponent::SetRigPtt(int on, unsigned parameter) {
   const int active = activeRig_.Get();
   if (const RigModel* m = OwnPortModel(active)) {
     const RigBytes bytes = RigPttCommand(*m, on == 1, parameter, link_.IcomAddress(active, true));
-    if (!bytes.empty()) link_.Write(active, bytes);
+    if (!bytes.empty()) WriteSmallCommand(active, *m, bytes);
   }
+  const int omniRig = (active == 1 || active == 2) ? OmniRigOfModel(active) : (active == 3 || active == 4) ? active - 2 : 0;
+  if (omniRig != 0 && omni_ != nullptr) omni_->SetTx(omniRig, on == 1);
+}
+
+// The family-6 PTT, VFO and RIT-clear commands leave the reader as it is; every other command
+// follows the whole writer order.
+void RigComponent::WriteSmallCommand(int port, const RigModel& m, const RigBytes& bytes) {
+  RigRequest r;
+  r.bytes = bytes;
+  if (m.family == RigFamily::kYaesuBinaryOld) {
+    r.setsExpectedReply = true;
+    r.keepsReader = true;
+  }
+  link_.Write(port, r);
 }
 
 void RigComponent::SetRigVfo(int vfo, std::function<void()> done) {
@@ -55,7 +69,7 @@ void RigComponent::SetRigVfo(int vfo, std::function<void()> done) {
       freqList_.SetVfoRowFrequency(0);
       freqList_.SetVfoRowMode(-1);
       const RigBytes bytes = RigVfoCommand(*m, vfo, link_.IcomAddress(port, own));
-      if (!bytes.empty()) link_.Write(port, bytes);
+      if (!bytes.empty()) WriteSmallCommand(port, *m, bytes);
       if (!bytes.empty() && RigVfoSwapRereads(*m)) {
         s.push_back([this](Next next) { RereadFt817Frequency(next); });
       }
@@ -76,8 +90,12 @@ void RigComponent::ClearRigRit() {
       const std::string text =
           ini_ ? ReadTextSetting(*ini_, "RIGCTL", "RITclearICOMRig" + std::to_string(active)) : std::string();
       const RigBytes bytes = RigRitClearCommand(*m, link_.IcomAddress(active, true), text);
-      if (!bytes.empty()) link_.Write(active, bytes);
+      if (!bytes.empty()) WriteSmallCommand(active, *m, bytes);
     }
+    // OmniRig: the model's rig, or rig 3 / 4 whether switched on or not.
+    const int omniRig =
+        (active == 1 || active == 2) ? OmniRigOfModel(active) : (active == 3 || active == 4) ? active - 2 : 0;
+    if (omniRig != 0 && omni_ != nullptr) omni_->ClearRit(omniRig);
   }
   if (host_) host_->FocusCallBox();
 }

@@ -24,6 +24,14 @@ void RigComponent::SetRigMode(ModeCode mode, BandCode band) {
       if (!bytes.empty()) link_.Write(port, bytes);
     }
   }
+  // The OmniRig rig of an OmniRig model, or rig 3 / 4 when switched on.
+  int omniRig = 0;
+  if (active == 1 || active == 2) omniRig = OmniRigOfModel(active);
+  if (active == 3 && Rig().TX3enable == 1) omniRig = 1;
+  if (active == 4 && Rig().TX4enable == 1) omniRig = 2;
+  if (omniRig != 0 && omni_ != nullptr) {
+    omni_->SetMode(omniRig, ModeToOmniRigMode(code, band, omniRig, omni_->CwSides()));
+  }
   if (host_) host_->FocusCallBox();
 }
 

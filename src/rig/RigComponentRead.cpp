@@ -164,6 +164,8 @@ void RigComponent::ReadRig(int rig, bool useRow, std::function<void()> done) {
   // the VFO row has sent nothing to wait for.
   if (sends) steps.push_back(Pause(Rig().ReadWait));
   steps.push_back(Later([this, rig, useRow] { return ModePhaseOf(rig, useRow); }));
+  // A rig served by OmniRig is read from the server.
+  steps.push_back(Do([this, rig, useRow] { ReadOmniRig(rig, !useRow); }));
   Run(std::move(steps), [this, done] {
     readBusy_ = false;
     if (done) done();

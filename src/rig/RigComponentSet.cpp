@@ -65,6 +65,18 @@ void RigComponent::SetRigFrequency(double mhz, std::function<void()> done) {
       }
       if (port != 0) s = FrequencyCommandSteps(*m, mhz - offset, port, own);
     }
+    // An OmniRig model is set through the server whatever its port.
+    if (const int omniRig = OmniRigOfModel(active)) {
+      const double f = mhz - offset;
+      s.push_back(Do([this, omniRig, f] {
+        if (omni_) omni_->SetFrequency(omniRig, f);
+      }));
+    }
+  } else if (active == 3 || active == 4) {
+    // Rigs 3 and 4 are OmniRig's rigs 1 and 2, without a transverter offset.
+    s.push_back(Do([this, active, mhz] {
+      if (omni_) omni_->SetFrequency(active - 2, mhz);
+    }));
   }
   s.push_back(Do([this] {
     if (host_) host_->FocusCallBox();

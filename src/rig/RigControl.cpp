@@ -19,6 +19,7 @@ void RigControl::StartRigControl() {
   }
   const RigLinkSettings settings = ReadRigLinkSettings(ini_);
   link_.Start(settings);
+  if (omniRigStart_) omniRigStart_();
   if (settings.onOff == 1) OpenAccessoryPorts(settings);
 }
 

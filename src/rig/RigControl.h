@@ -6,6 +6,8 @@
 // set to 0.
 #pragma once
 
+#include <functional>
+
 #include "platform/IniStore.h"
 #include "rig/RigAccessoryPorts.h"
 #include "rig/RigLink.h"
@@ -25,6 +27,8 @@ class RigControl {
   // Once: a later start-up (new or loaded log) keeps the links as they are.
   void StartRigControl();
   void CloseRigPorts();
+  // What runs once the rig ports are open (the OmniRig link's start).
+  void SetOmniRigStart(std::function<void()> start) { omniRigStart_ = std::move(start); }
   // Timers 13 and 14 (a rig's CTS rose): the rig's reports are switched on again.
   void RestartRig1Transceive() { link_.RestartTransceive(1); }
   void RestartRig2Transceive() { link_.RestartTransceive(2); }
@@ -38,6 +42,7 @@ class RigControl {
   NullRigAccessoryPorts nullAccessories_;
   IRigAccessoryPorts& accessories_;
   bool started_ = false;
+  std::function<void()> omniRigStart_;
 
   void OpenAccessoryPorts(const RigLinkSettings& settings);
 };

@@ -22,7 +22,7 @@ bool IsSerialFamily(RigFamily f) {
 class PortCommandLink : public IRigCommandLink {
  public:
   PortCommandLink(ISerialPort& port, RigReader* reader) : port_(port), reader_(reader) {}
-  void ResetHandedOverReader() override {}  // published with the write, below
+  void ResetHandedOverReader() override { reset_ = true; }  // published with the write, below
   void ClearPortErrors() override { port_.ClearErrors(); }
   void SetExpectedReply(int length, int kind) override {
     setExpected_ = true;
@@ -31,7 +31,7 @@ class PortCommandLink : public IRigCommandLink {
   }
   bool Write(std::span<const std::uint8_t> bytes) override {
     // The reset and the expected reply reach the reader before any byte of the answer can.
-    if (reader_) reader_->AnnounceWrite(setExpected_, length_, kind_);
+    if (reader_) reader_->AnnounceWrite(setExpected_, length_, kind_, reset_);
     return port_.Write(bytes);
   }
   void ClearReplyFlags() override {}
@@ -39,6 +39,7 @@ class PortCommandLink : public IRigCommandLink {
  private:
   ISerialPort& port_;
   RigReader* reader_;
+  bool reset_ = false;
   bool setExpected_ = false;
   int length_ = 0;
   int kind_ = 0;
@@ -182,6 +183,43 @@ void RigLink::Close() {
   for (RigSlot& slot : rigs_) EndWaits(slot, RigWaitEnd::kClosed);
   for (const auto& [id, fn] : pauses_) timers_.KillTimer(id);
   pauses_.clear();
+}
+
+void RigLink::SetSettings(const RigLinkSettings& settings) {
+  settings_ = settings;
+  if (!running_ && settings.onOff == 1) {
+    running_ = true;
+    ++session_;
+  }
+}
+
+void RigLink::CloseRig(int rig) {
+  if (rig != 1 && rig != 2) return;
+  RigSlot& slot = Slot(rig);
+  if (slot.reader) slot.reader->Stop();
+  if (slot.port) {
+    slot.port->ClearErrors();
+    slot.port->Purge();
+  }
+  slot.reader.reset();
+  slot.port.reset();
+  slot.model = nullptr;
+  slot.com = 0;
+  slot.sharesRig1 = false;
+  slot.frameFlag = slot.idleFlag = false;
+  EndWaits(slot, RigWaitEnd::kClosed);
+}
+
+bool RigLink::ReopenRig(int rig) {
+  if (rig != 1 && rig != 2) return false;
+  CloseRig(rig);
+  RigSlot& slot = Slot(rig);
+  const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
+  slot.model = r.model > 0 ? models_.Model(r.model) : nullptr;
+  slot.com = r.com;
+  if (slot.model == nullptr || r.com <= 0) return true;
+  if (rig == 2 && r.com == settings_.rigs[0].com) return false;
+  return OpenRig(rig);
 }
 
 void RigLink::RestartTransceive(int rig) {

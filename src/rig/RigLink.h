@@ -75,6 +75,18 @@ class RigLink {
   // Resets the rig's reader and sends its start-up command again (the port stays open).
   void RestartTransceive(int rig);
 
+  // ---- applying the rig settings while the link runs ----
+  // The settings in force from now on; open ports stay as they are.
+  void SetSettings(const RigLinkSettings& settings);
+  const RigLinkSettings& Settings() const { return settings_; }
+  // Stops rig n's reader (waiting for it) and closes its port; nothing is sent.
+  void CloseRig(int rig);
+  // Opens rig n as the settings in force say (a rig 2 on rig 1's number is not opened);
+  // false when the port does not open. No message is shown.
+  bool ReopenRig(int rig);
+  // "リグ n COM%d port open error" (with the CW note when the CW port has that number).
+  void ShowOpenError(int rig);
+
   bool Running() const { return running_; }
   // The rig has a port (its own, or rig 1's for a rig 2 on the same COM number).
   bool IsOpen(int rig) const;
@@ -119,7 +131,6 @@ class RigLink {
   const RigSlot& Slot(int rig) const { return rigs_[rig == 2 ? 1 : 0]; }
 
   bool OpenRig(int rig);
-  void ShowOpenError(int rig);
   void OnMessage(const PostedMessage& msg);
   void EndWaits(RigSlot& slot, RigWaitEnd why);
   void OnTimer(int id);

@@ -6,6 +6,7 @@
 namespace qbx {
 namespace {
 constexpr std::uint64_t kExpectSet = 1ull << 56;
+constexpr std::uint64_t kKeepReader = 1ull << 57;
 }
 
 RigReader::RigReader(ISerialPort& port, RigFamily family, IMessageQueue& queue, int portRig, int session)
@@ -27,9 +28,10 @@ void RigReader::Stop() {
   thread_.join();
 }
 
-std::uint32_t RigReader::AnnounceWrite(bool setExpected, int expectedLength, int requestKind) {
+std::uint32_t RigReader::AnnounceWrite(bool setExpected, int expectedLength, int requestKind, bool resetReader) {
   ++writes_;
   std::uint64_t word = writes_;
+  if (!resetReader) word |= kKeepReader;
   if (setExpected) {
     const std::uint64_t length = static_cast<std::uint64_t>(expectedLength < 0 ? 0 : expectedLength) & 0xFFFF;
     word |= (length << 32) | (static_cast<std::uint64_t>(requestKind & 0xFF) << 48) | kExpectSet;
@@ -42,7 +44,7 @@ void RigReader::RequestRestart() { restart_.store(true, std::memory_order_releas
 
 void RigReader::ApplyRequest(std::uint64_t word) {
   seenWrites_ = static_cast<std::uint32_t>(word & 0xFFFFFFFFu);
-  assembler_->ResetIfHandedOver();
+  if ((word & kKeepReader) == 0) assembler_->ResetIfHandedOver();
   if ((word & kExpectSet) != 0 && (family_ == RigFamily::kYaesuBinary || family_ == RigFamily::kYaesuBinaryOld)) {
     auto* binary = static_cast<YaesuBinaryFrameAssembler*>(assembler_.get());
     binary->SetExpectedReply(static_cast<int>((word >> 32) & 0xFFFF), static_cast<int>((word >> 48) & 0xFF));

@@ -37,8 +37,9 @@ class RigReader {
   bool Running() const { return thread_.joinable(); }
 
   // The writers' side (GUI thread), published before the bytes are written: reset a frame
-  // that was handed over, and (Yaesu binary) the reply now expected. Returns the write count.
-  std::uint32_t AnnounceWrite(bool setExpected, int expectedLength, int requestKind);
+  // that was handed over (unless resetReader is false), and (Yaesu binary) the reply now
+  // expected. Returns the write count.
+  std::uint32_t AnnounceWrite(bool setExpected, int expectedLength, int requestKind, bool resetReader = true);
   // A restart: back to hunting whatever the state, nothing expected.
   void RequestRestart();
   std::uint32_t Writes() const { return writes_; }

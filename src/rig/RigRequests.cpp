@@ -110,7 +110,7 @@ RigBytes ShutdownCommand(const RigModel& model) {
 }
 
 bool WriteRigCommand(IRigCommandLink& link, const RigRequest& request) {
-  link.ResetHandedOverReader();
+  if (!request.keepsReader) link.ResetHandedOverReader();
   link.ClearPortErrors();
   if (request.setsExpectedReply) link.SetExpectedReply(request.expectedLength, request.requestKind);
   const bool ok = link.Write(request.bytes);

@@ -17,6 +17,7 @@ struct RigRequest {
   bool setsExpectedReply = false;  // family 5 and 6 writers always set it (0 = drop replies)
   int expectedLength = 0;
   int requestKind = 0;             // family 6: 1 status request
+  bool keepsReader = false;        // family 6's PTT, VFO and RIT clear: the reader is not reset
 };
 
 // CI-V (rig address from GetIcomAddress).

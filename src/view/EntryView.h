@@ -141,6 +141,8 @@ class CEntryView : public IQsoListMenuTarget {
   // The program's active rig (0 none, 1-4).
   int ActiveRigNumber() const { return s_.activeRig->Get(); }
   std::string RigCaption(int rig) const { return s_.rig->GetRigCaption(rig); }
+  // The radio's own keyer follows the program's CW speed.
+  void SetRigKeyerSpeed() { s_.rig->SetRigKeyerSpeed(); }
   const std::string& BoxText(int ctl) const;
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }

@@ -104,6 +104,7 @@ void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
 void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
 CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
 void EntryKeyerView::OnCwMessageEnded() { view_.OnKeyerIdle(); }
+void EntryKeyerView::SetRigKeyerSpeed(int) { view_.SetRigKeyerSpeed(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }

@@ -121,6 +121,8 @@ class EntryKeyerView : public IKeyerView {
   void ShowCwSpeed() override;
   CwMacroView MacroView() override;
   void OnCwMessageEnded() override;
+  // Every speed change of the keyer reaches the radio's keyer.
+  void SetRigKeyerSpeed(int) override;
 
  private:
   CEntryView& view_;

@@ -139,19 +139,15 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SendCw8: v.SendMessageKey(MessageKey::kCw8); break;
         case A::OnCwSpeedToggle:
           v.s_.keyer->OnCwSpeedToggle();
-          v.s_.rig->SetRigKeyerSpeed();
           break;
         case A::OnCwFaster:
           v.s_.keyer->OnCwFaster();
-          v.s_.rig->SetRigKeyerSpeed();
           break;
         case A::OnCwSlower:
           v.s_.keyer->OnCwSlower();
-          v.s_.rig->SetRigKeyerSpeed();
           break;
         case A::SetCwSpeed:
           v.s_.keyer->SetCwSpeed(c.arg);
-          v.s_.rig->SetRigKeyerSpeed();
           break;
         case A::KeyerPttOn: v.s_.keyer->KeyerPttOn(); break;
         case A::SetViewTimer:

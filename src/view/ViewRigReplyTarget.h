@@ -80,8 +80,10 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   }
   void EndCqRepeat() override { view_.StopCqRepeat(); }
   void StartRigVoiceCq() override;
-  // The headphone lines are not part of the program yet.
-  void SwitchHeadphoneForTx(int) override {}
+  void SwitchHeadphoneForTx(int on) override {
+    if (station_) station_->SwitchHeadphoneForTx(on);
+  }
+  void UpdateMainFrameTitle() override { view_.UpdateMainFrameTitle(); }
   // Ctrl+T ending run mode: what Ctrl+R refreshes of the view (the RTTY window and the SO2R
   // console are not part of the program yet).
   void EndRunMode() override {

@@ -39,6 +39,9 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::PollTenTecRigs: v.s_.rig->PollTenTecRigs(); break;
         case A::PollKenwoodRigs: v.s_.rig->PollKenwoodRigs(); break;
         case A::TelnetRigStep: v.OnTelnetRigStep(); break;
+        case A::SwitchHeadphoneForTx:
+          if (v.s_.station) v.s_.station->SwitchHeadphoneForTx(c.arg);
+          break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -86,4 +86,14 @@ WinRect KeepWindowOnScreen(const WinRect& window, const WinRect& taskbar, int sc
                  static_cast<int>(y + newH)};
 }
 
+WinRect ClampWindowToScreen(const WinRect& window, const WinRect& workArea, int screenWidth, int screenHeight) {
+  if (window.right <= 0) return window;
+  WinRect r = window;
+  if (r.left < workArea.left) r.left = workArea.left;
+  if (r.top < workArea.top) r.top = workArea.top;
+  if (r.right > screenWidth) r.right = screenWidth;
+  if (r.bottom > screenHeight) r.bottom = screenHeight;
+  return r;
+}
+
 }  // namespace qbx

@@ -32,4 +32,10 @@ WinRect SaneWindowRect(const WinRect& stored, int minWidth, int minHeight);
 WinRect KeepWindowOnScreen(const WinRect& window, const WinRect& taskbar, int screenWidth,
                            int screenHeight);
 
+// The rig settings dialog's placement: its left and top edges no further left or up than the
+// work area's, its right and bottom edges no further than the virtual screen's width and
+// height (the rectangle may shrink). A window whose right edge is at 0 or further left is left
+// alone.
+WinRect ClampWindowToScreen(const WinRect& window, const WinRect& workArea, int screenWidth, int screenHeight);
+
 }  // namespace qbx

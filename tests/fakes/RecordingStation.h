@@ -30,9 +30,11 @@ class RecordingStation : public IStation {
   // The rig the outputs were set for, call by call.
   void UpdateRigSelectOutput() override { rigSelectOutputs.push_back(activeRig_ ? activeRig_->Get() : -1); }
   void UpdateHeadphoneLines() override { headphoneLines.push_back(activeRig_ ? activeRig_->Get() : -1); }
+  void SwitchHeadphoneForTx(int on) override { headphoneTx.push_back(on); }
 
   std::vector<int> rigSelectOutputs;
   std::vector<int> headphoneLines;
+  std::vector<int> headphoneTx;  // SwitchHeadphoneForTx's argument, call by call
   std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
   std::vector<int> selected;    // 0 for SelectNoRig
   int listedBearings = 0;       // ShowListedCallBearing calls

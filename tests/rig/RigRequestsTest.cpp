@@ -106,6 +106,17 @@ TEST(RigRequests, WritersResetClearWriteThenClearTheFlags) {
   EXPECT_EQ(link.steps, (std::vector<std::string>{"reset", "clear errors", "expect 5/0",
                                                   std::string("write \0\0\0\0\x03", 11), "clear flags"}));
 
+  // The old Yaesu family's PTT, VFO and RIT-clear commands drop the answer but leave the
+  // reader as it is.
+  link.steps.clear();
+  RigRequest ptt;
+  ptt.bytes = {0, 0, 0, 1, 0x0F};
+  ptt.setsExpectedReply = true;
+  ptt.keepsReader = true;
+  WriteRigCommand(link, ptt);
+  EXPECT_EQ(link.steps, (std::vector<std::string>{"clear errors", "expect 0/0",
+                                                  std::string("write \0\0\0\x01\x0F", 11), "clear flags"}));
+
   // A failed write is reported, and the flags are still cleared so the wait ends on idle.
   link.steps.clear();
   link.writeOk = false;

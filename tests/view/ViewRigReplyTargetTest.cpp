@@ -147,6 +147,28 @@ TEST_F(ViewRigReplyTest, RigVoiceCqArmsTheHeadphoneTimerAndTheRepeatAfterTheCq) 
   EXPECT_EQ(timers.NextDue(), again + (50 + 30) * 100);
 }
 
+// The headphones go to transmit with the voice CQ and back when timer 36 runs out.
+class ViewRigHeadphoneTest : public ViewRigReplyTest {
+ protected:
+  void SetUp() override {
+    recStation = std::make_unique<test::RecordingStation>(&rig);
+    station = recStation.get();
+    ViewRigReplyTest::SetUp();
+  }
+  std::unique_ptr<test::RecordingStation> recStation;
+};
+
+TEST_F(ViewRigHeadphoneTest, VoiceCqSwitchesTheHeadphonesAndTimer36SwitchesThemBack) {
+  ViewSettings settings = DefaultViewSettings();
+  settings.entry.currentData.CQVOICETIME = 20;
+  target->SetQsyServices(recStation.get(), nullptr, &settings);
+  target->StartRigVoiceCq();
+  EXPECT_EQ(recStation->headphoneTx, (std::vector<int>{1}));
+  timers.Advance(2000);
+  EXPECT_EQ(recStation->headphoneTx, (std::vector<int>{1, 0}));
+  EXPECT_FALSE(timers.IsRunning(kTimerHeadphone));
+}
+
 TEST_F(ViewRigReplyTest, PresetOutputsFollowTheAssignedRigAndYaesuPollPauses) {
   struct Keyer : NullKeyer {
     void WinKeyerSelectOutput() override { outputs.push_back(rig->Get()); }

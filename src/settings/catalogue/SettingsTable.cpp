@@ -1199,6 +1199,33 @@ void AddELogSettings(Builder& b) {
 #undef QBX_T
 #undef QBX_C
 
+// Keys of the rig settings dialog that rig control reads itself: the rigs' ports and
+// transverters, the switches of the CAT link and the accessory ports.
+void AddRigSettingsDialogSettings(Builder& b) {
+  for (const char* section : {"RIG1", "RIG2"}) {
+    b.Section(section);
+    b.Int("TX", 0, nullptr);
+    b.Int("COM", 0, nullptr);
+    b.Int("Baud", 1, nullptr);
+    b.Text("TRV", "0", nullptr).Max(31);
+    b.Int("TRVBAND", -1, nullptr).Range(-1, 22);
+    b.Int("TRVON", 0, nullptr);
+  }
+  b.Section("RIGCTL");
+  b.Int("FreqSame", 100, nullptr).Range(0, 5000);
+  b.Int("FlowControl", 0, nullptr);
+  b.Int("IgnoreVFOB_Kenwood", 0, nullptr);
+  b.Int("ICOMAdrRig1", 106, nullptr).Range(0, 255);
+  b.Int("ICOMAdrRig2", 106, nullptr).Range(0, 255);
+  b.Int("Freadwait", 1, nullptr);
+  b.Int("FreadwaitTime", 100, nullptr);
+  b.Section("RIGOUT");
+  b.Int("COM", 0, nullptr);
+  b.Section("HEADPHONE");
+  b.Int("COM", 0, nullptr);
+  b.Int("LOGIC_REV", 0, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1217,6 +1244,7 @@ std::vector<SettingDef> BuildTable() {
   AddHamlogExportSettings(b);
   AddELogSettings(b);
   AddScoreWindowSettings(b);
+  AddRigSettingsDialogSettings(b);
   return rows;
 }
 

@@ -29,6 +29,9 @@ class IStation {
   // The rig-select output and the headphone lines follow the active rig as it stands.
   virtual void UpdateRigSelectOutput() {}
   virtual void UpdateHeadphoneLines() {}
+  // The headphone lines for a transmission (1) or back to receive (0), by the SO2R mode and
+  // the active rig; nothing without a headphone port.
+  virtual void SwitchHeadphoneForTx(int on) { (void)on; }
   // The bearing (degrees) and distance (km) of a grid square from the own position; false
   // when the grid is refused (the refusal is reported here). Nothing until the station's
   // location and rotator link are built.

@@ -174,6 +174,7 @@ void CMainFrame::BuildMenus() {
   contest->setData(frame_cmd::kContestButton);
   actions_[frame_cmd::kContestButton] = contest;
   connect(contest, &QAction::triggered, this, [this] { view_.OnCommand(frame_cmd::kContestButton); });
+  AddMenuCommand(settings, 32973, U("リグコントロール設定"));
   for (auto [command, text, keys] : {std::tuple{frame_cmd::kModeSelect, "ﾓｰﾄﾞ\tCtrl+M", "Ctrl+M"},
                                      std::tuple{frame_cmd::kBandSelect, "周波数\tCtrl+F", "Ctrl+F"}}) {
     QAction* action = settings->addAction(U(text));

@@ -1,5 +1,7 @@
 #include "view/ui/ProgramWiring.h"
 
+#include <algorithm>
+
 #include "contest/ui/DlgSelCname.h"
 #include "logio/LogCabrilloScoring.h"
 #include "logio/ui/AdifDialogs.h"
@@ -43,7 +45,15 @@
 #include "rig/RigControl.h"
 #include "rig/RigKeys.h"
 #include "rig/RigLink.h"
+#include "rig/RigSettingsApply.h"
+#include "rig/ui/DlgOmniRigCWset.h"
 #include "rig/ui/DlgRigBandSel.h"
+#include "rig/ui/DlgRigCommand.h"
+#include "rig/ui/DlgRigDigiModeSet.h"
+#include "rig/ui/DlgRigSet.h"
+#include "rig/ui/DlgRigSmallDialogs.h"
+#include "rig/ui/DlgRigStepSet.h"
+#include "rig/ui/DlgRigVoiceSet.h"
 #include "station/StationRigSelect.h"
 #include "platform/ui/QtProgramLauncher.h"
 #include "view/ui/ProgramOtherCommands.h"
@@ -135,6 +145,9 @@ class ProgramLinks : public IViewStartupLinks {
   void StartRigControl() override {
     rig_.StartRigControl();
     rigReads_.SetRigKeyerSpeed();  // the radio's keyer starts at the program's speed
+  }
+  void DisconnectOmniRigEvents() override {
+    if (OmniRigLink* omni = rigReads_.OmniRig()) omni->DisconnectOmniRigEvents();
   }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
   void ReadRigFrequency() override { rigReads_.ReadRigFrequency(nullptr); }
@@ -305,6 +318,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   });
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
+  omniRig_ = std::make_unique<OmniRigLink>(place.omniRig ? *place.omniRig : noOmniRig_, queue_, box);
+  viewRig_->SetOmniRig(omniRig_.get());
+  // The OmniRig link connects right after the rig ports open, before the accessory ports.
+  rigControl_->SetOmniRigStart([this] { viewRig_->StartOmniRig(); });
 
   winKeyerTimers_ = std::make_unique<QtTimerService>();
   winKeyer_ = std::make_unique<WinKeyerLink>(*ports_, queue_, *winKeyerTimers_, box);
@@ -502,6 +519,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   frameView_->SetCwMessageFileLoader([this] { LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) {
     if (command == frame_cmd::kContestButton) OnContestButton();
+    else if (command == kCmdRigSettings) OnRigSettings();
     else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
     else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
     else if (command == kCmdEditOneQso) view_->OnEditOneQso();
@@ -541,6 +559,96 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetTimerService(&timers_);
   view_->SetCqRepeatState(&timerState_.cqRepeat);
   viewTimers_->StartViewTimers();
+}
+
+void QuelbrixProgram::OnRigSettings() {
+  StationSettings::RigCtl& rigctl = settings_.station.rigctl;
+  const RigSettings old = LoadRigSettings(ini_, settings_);
+  rigctl.ReadWait = old.readWait;  // the stored value as the dialog reads it, even if cancelled
+  QWidget* owner = frame_.get();
+  RigSetDialogServices s;
+  s.ini = &ini_;
+  s.view = &settings_;
+  s.models = rigModels_.get();
+  s.ports = EnumComPorts(*ports_);
+  s.box = &box_;
+  s.omni = omniRig_.get();
+  s.askIcomAddress = [](std::string& text, QWidget* parent) { return RunIcomAddressDialog(text, parent); };
+  s.pickBand = [this](int band, QWidget*) { return PickerBandOfResult(pickers_->RunBandPicker(band)); };
+  s.subDialogs[943] = [this](QWidget* parent) {
+    if (RunPresetDialog(PresetServices(), parent)) windows_->OnShowRigBandSelect();
+  };
+  s.subDialogs[1809] = [this, &rigctl](QWidget* parent) {
+    RunRigKeyerDialog(ini_, rigctl.ICOMkeyerSpeedmin, rigctl.ICOMkeyerSpeedmax, parent);
+  };
+  s.subDialogs[1912] = [this](QWidget* parent) { RunRigVoiceDialog(ini_, box_, parent); };
+  s.subDialogs[1786] = [this, &rigctl](QWidget* parent) {
+    if (RunRigDigiModeDialog(ini_, rigctl, parent)) rigReplies_->ConfigureFrom(ini_);
+  };
+  s.subDialogs[1914] = [this](QWidget* parent) {
+    RigCommandDialogServices c;
+    c.ini = &ini_;
+    c.box = &box_;
+    c.rig = viewRig_.get();
+    c.activeRig = [this] { return activeRig_.Get(); };
+    c.rigControlOn = [this] { return settings_.station.rigctl.ONOFF == 1; };
+    RunRigCommandDialog(c, parent);
+  };
+  s.subDialogs[1964] = [this](QWidget* parent) { RunRitClearDialog(ini_, box_, parent); };
+  s.subDialogs[1966] = [this, &rigctl](QWidget* parent) {
+    if (!RunOmniRigCwDialog(*omniRig_, ini_, parent)) return;
+    rigctl.RIG_OMNI_CW_RIG_USB_RIG1 = omniRig_->CwSides().cwUpperRig1;
+    rigctl.RIG_OMNI_CW_RIG_USB_RIG2 = omniRig_->CwSides().cwUpperRig2;
+  };
+  s.subDialogs[1185] = [this](QWidget* parent) {
+    static const char* kGroups[8] = {"CW", "RTTY", "SSB", "FM", "AM", "PSK", "SSTV", "ATV"};
+    static const char* kOffered[8] = {"0.5", "0.5", "1.0", "10", "3.0", "0.2", "1.0", "100"};
+    RigStepTexts texts;
+    for (int i = 0; i < 8; ++i) {
+      const std::string key = std::string(kGroups[i]) + "_step";
+      texts[i] = CutCp932(ini_.HasKey("RIGCTL", key) ? ini_.GetString("RIGCTL", key, "") : kOffered[i], 15);
+    }
+    if (!RunDlgRigStepSet(texts, parent)) return;
+    for (int i = 0; i < 8; ++i) WriteTextSetting(ini_, "RIGCTL", std::string(kGroups[i]) + "_step", CutCp932(texts[i], 15));
+  };
+  CDlgRigSet dialog(old, s, owner);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) {
+    RigSettingsApplyServices a{ini_, settings_, *rigLink_, *rigModels_, box_};
+    a.omni = omniRig_.get();
+    a.resetPollTimers = [this, &rigctl] {
+      const struct { int on, tenths, id; int* flag; } table[] = {
+          {rigctl.YaesuGet, rigctl.YaesuTime, kTimerPollYaesu, &timerState_.pollYaesu},
+          {rigctl.IcomGet, rigctl.IcomTime, kTimerPollIcom, &timerState_.pollIcom},
+          {rigctl.TentecGet, rigctl.TentecTime, kTimerPollTenTec, &timerState_.pollTenTec},
+          {rigctl.KenwoodGet, rigctl.KenwoodTime, kTimerPollKenwood, &timerState_.pollKenwood},
+      };
+      for (const auto& row : table) {
+        *row.flag = row.on == 1 ? 1 : 0;
+        if (row.on == 1) {
+          timers_.SetTimer(row.id, row.tenths * 100);
+        } else {
+          timers_.KillTimer(row.id);
+        }
+      }
+    };
+    a.startListTimers = [this] {
+      timers_.SetTimer(kTimerFreqListExpire, 110000);
+      timers_.SetTimer(kTimerFreqListAge, 59000);
+    };
+    a.readRig = [this] { viewRig_->ReadRigFrequency(nullptr); };
+    ApplyRigSettings(old, dialog.Result(), a);
+    rigReplies_->ConfigureFrom(ini_);
+    if (rigctl.ONOFF == 1) {
+      // The rig-select output and the headphone lines start from the active rig.
+      station_->UpdateRigSelectOutput();
+      station_->UpdateHeadphoneLines();
+    }
+    view_->State().rigControl = rigctl.ONOFF;
+    view_->Settings().rigControl = rigctl.ONOFF;
+    frame_->OnUpdateFrameTitle();
+  }
+  view_->FocusCallBox();
 }
 
 PresetDialogServices QuelbrixProgram::PresetServices() {

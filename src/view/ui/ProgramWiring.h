@@ -42,6 +42,7 @@
 #include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
 #include "dupe/KcjConvTable.h"
+#include "rig/OmniRigLink.h"
 #include "rig/ui/DlgFset.h"
 #include "view/ChildWindows.h"
 #include "view/EntryView.h"
@@ -105,6 +106,8 @@ struct ProgramPlace {
   // the real-time timers (tests hand in a recorder and a virtual clock).
   IKeyPath* keyPath = nullptr;
   IOneShotTimers* keyerTimers = nullptr;
+  // The OmniRig server; null: none is available on this platform (connecting fails).
+  IOmniRigServer* omniRig = nullptr;
 };
 
 class QuelbrixProgram {
@@ -158,6 +161,8 @@ class QuelbrixProgram {
   void OnInitialUpdate();
   // The contest button (control 556) and its menu command.
   void OnContestButton();
+  // 設定 / リグコントロール設定: the rig settings dialog and, on OK, the settings applied.
+  void OnRigSettings();
   // The current contest's CW message file into the keyer; the contest, or -1.
   int LoadCwMessageFile();
   GridLocatorStore& GridLocators() { return *gridStore_; }
@@ -215,6 +220,8 @@ class QuelbrixProgram {
   std::unique_ptr<StationRigSelect> station_;
   std::unique_ptr<RigControl> rigControl_;
   std::unique_ptr<RigComponent> viewRig_;
+  UnavailableOmniRigServer noOmniRig_;
+  std::unique_ptr<OmniRigLink> omniRig_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
