@@ -62,12 +62,10 @@ void SerialKeyPath::CloseCwPort(int rig) {
   if (rig >= 1 && rig <= 4) open_[static_cast<std::size_t>(rig - 1)].reset();
 }
 
-void SerialKeyPath::ReleaseLines(int rig) {
+void SerialKeyPath::ReleaseLine(int rig, bool keyLine) {
   std::lock_guard<std::mutex> g(lock_);
   if (rig < 1 || rig > 4) return;
-  ISerialPort* port = open_[static_cast<std::size_t>(rig - 1)].get();
-  Line(port, true, false);
-  Line(port, false, false);
+  Line(open_[static_cast<std::size_t>(rig - 1)].get(), keyLine, false);
 }
 
 bool SerialKeyPath::IsOpen(int rig) const {

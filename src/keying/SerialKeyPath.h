@@ -59,8 +59,8 @@ class SerialKeyPath : public IKeyPath {
   // Both lines of the chosen port idle.
   void SerialKeyUp() { Key(false); }
   void SerialPttOff() { Ptt(false); }
-  // Key up and PTT off on rig n's own port (after it opened).
-  void ReleaseLines(int rig);
+  // Key up (keyLine) or PTT off on rig n's own port (after it opened).
+  void ReleaseLine(int rig, bool keyLine);
 
   // The active rig changed: rig 1's port sets its break for rig 2, clears it for rig 1,
   // with no rig follows `nonTxRig1` ([RIGOUT] NONTXRIG1); rigs 3 and 4 leave it.

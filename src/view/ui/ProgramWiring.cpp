@@ -200,10 +200,10 @@ class ProgramLinks : public IViewStartupLinks {
     if (serial_) serial_->CloseCwPort(rig);
   }
   void SerialKeyUp(int rig) override {
-    if (serial_) serial_->ReleaseLines(rig);
+    if (serial_) serial_->ReleaseLine(rig, true);
   }
   void SerialPttOff(int rig) override {
-    if (serial_) serial_->ReleaseLines(rig);
+    if (serial_) serial_->ReleaseLine(rig, false);
   }
   void StartPaddlePolling(int rig) override {
     (void)rig;

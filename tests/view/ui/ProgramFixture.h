@@ -29,7 +29,7 @@ class ProgramFixture : public ::testing::Test {
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, nullptr, keyPath, keyerTimers}, *ini, box, dialog, clock);
+        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers}, *ini, box, dialog, clock);
     program->Show();
     QApplication::processEvents();
   }
@@ -49,6 +49,8 @@ class ProgramFixture : public ::testing::Test {
   // The keying path and the keyer's timers the program is started with (null: its own).
   IKeyPath* keyPath = nullptr;
   IOneShotTimers* keyerTimers = nullptr;
+  // The serial ports the program is started with (null: its own).
+  ISerialPortFactory* ports = nullptr;
 };
 
 }  // namespace qbx
