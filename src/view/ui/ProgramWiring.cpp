@@ -347,7 +347,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, queue_, *rigTimers_, box);
   station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
     if (winKeyer_) winKeyer_->WinKeyerSelectOutput();  // the WinKeyer keys the new rig
+    // Rig 1's serial CW port marks rig 2 by its break.
+    if (serialPath_ && settings_.station.cw.CW_PORT == kCwPortSerial)
+      serialPath_->SetRig2SelectBreakLine(settings_.station.rigout.NONTXRIG1);
     if (frame_) frame_->OnUpdateFrameTitle();
+  });
+  // Sending on per-rig serial CW ports stops for a rig switch.
+  station_->SetBeforeSelect([this](int) {
+    if (view_) view_->StopCwOnRigSwitch();
   });
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
