@@ -180,6 +180,42 @@ void CwKeyer::EndCwSend() {
   EndCwSendLocked();
 }
 
+void CwKeyer::PaddleStop() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (ChainBusy()) {
+    NewChain();
+    EndCwSendLocked();
+  } else if (keyDown_) {
+    CwKeyUp();
+  }
+}
+
+void CwKeyer::PaddleKeyDown() {
+  std::lock_guard<std::mutex> guard(lock_);
+  CwKeyDown();
+}
+
+void CwKeyer::PaddleKeyUp() {
+  std::lock_guard<std::mutex> guard(lock_);
+  CwKeyUp();
+}
+
+bool CwKeyer::PaddleTailRunning() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return armedId_ != 0 && !ChainBusy() && tailCount_ > 0;
+}
+
+void CwKeyer::PaddleLetterEnd() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (set_.pttCtl != 1) {
+    NewChain();
+    EndCwSendLocked();
+    return;
+  }
+  tailCount_ = kTailTicks;
+  if (armedId_ == 0) Arm(cw_timer::kPttTail, set_.pttDelay);
+}
+
 void CwKeyer::OnAbortSending() {
   {
     std::lock_guard<std::mutex> guard(lock_);

@@ -24,6 +24,7 @@
 
 #include "keying/CwKeyerSettings.h"
 #include "keying/KeyPath.h"
+#include "keying/SerialPaddle.h"
 #include "platform/OneShotTimers.h"
 #include "platform/WindowServices.h"
 #include "view/services/NullServices.h"
@@ -90,7 +91,7 @@ struct CwKeyerSnapshot {
   int tailCount = 0;
 };
 
-class CwKeyer : public NullKeyer {
+class CwKeyer : public NullKeyer, public IPaddleKeyer {
  public:
   CwKeyer(CwKeyerServices services, const CwKeyerSettings& settings);
   ~CwKeyer() override;
@@ -139,6 +140,15 @@ class CwKeyer : public NullKeyer {
 
   // Empties the text, keys up (and empties a WinKeyer's buffer).
   void EndCwSend();
+
+  // The serial paddle's elements (timer thread): the keyer's stop leaves a running PTT tail.
+  void PaddleStop() override;
+  void PaddleKeyDown() override;
+  void PaddleKeyUp() override;
+  void PaddlePttOn() override { KeyerPttOn(); }
+  bool PaddleTailRunning() const override;
+  void PaddleLetterEnd() override;
+  int PaddleDotMs() const override { return DotMs(); }
   CwKeyerSnapshot Snapshot() const;
 
   // The countdowns and the worked-before flag of the message macros.

@@ -1,9 +1,22 @@
 #include "keying/SerialKeyPath.h"
 
 #include "platform/SerialPort.h"
+#include "settings/catalogue/ViewSettings.h"
 #include "station/ActiveRig.h"
 
 namespace qbx {
+
+SerialKeySettings SerialKeySettingsFrom(const StationSettings& station) {
+  const StationSettings::Cw& cw = station.cw;
+  SerialKeySettings s;
+  s.polarity = cw.Polarity;
+  s.dtr = cw.DTR;
+  s.serialTx2 = cw.SerialTX2;
+  s.pttPhoneOnly = cw.SerialPTTPhoneOnly;
+  s.serialTxDRig = 0;
+  s.com = {cw.COM, cw.COMTX2, cw.COMTX3, cw.COMTX4};
+  return s;
+}
 
 SerialKeyPath::SerialKeyPath(ISerialPortFactory& ports, const ActiveRig& active, SerialKeySettings settings,
                              std::function<bool()> rigOn, std::function<bool()> phoneMode)
@@ -23,6 +36,7 @@ std::string SerialKeyPath::PortName(int rig) const {
 bool SerialKeyPath::OpenCwPort(int rig) {
   if (rig < 1 || rig > 4) return false;
   const std::size_t i = static_cast<std::size_t>(rig - 1);
+  std::lock_guard<std::mutex> g(lock_);
   open_[i].reset();
   if (set_.com[i] <= 0) return false;
   std::unique_ptr<ISerialPort> port = ports_.Open(PortName(rig));
@@ -44,10 +58,18 @@ bool SerialKeyPath::OpenCwPort(int rig) {
 }
 
 void SerialKeyPath::CloseCwPort(int rig) {
+  std::lock_guard<std::mutex> g(lock_);
   if (rig >= 1 && rig <= 4) open_[static_cast<std::size_t>(rig - 1)].reset();
 }
 
+void SerialKeyPath::ReleaseLine(int rig, bool keyLine) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (rig < 1 || rig > 4) return;
+  Line(open_[static_cast<std::size_t>(rig - 1)].get(), keyLine, false);
+}
+
 bool SerialKeyPath::IsOpen(int rig) const {
+  std::lock_guard<std::mutex> g(lock_);
   return rig >= 1 && rig <= 4 && open_[static_cast<std::size_t>(rig - 1)] != nullptr;
 }
 
@@ -69,14 +91,25 @@ void SerialKeyPath::Line(ISerialPort* port, bool keyLine, bool active) {
   if (!ok) usable_ = false;
 }
 
-void SerialKeyPath::Key(bool down) { Line(Chosen(), true, down); }
+void SerialKeyPath::Key(bool down) {
+  std::lock_guard<std::mutex> g(lock_);
+  Line(Chosen(), true, down);
+}
 
 void SerialKeyPath::Ptt(bool on) {
+  std::lock_guard<std::mutex> g(lock_);
   if (on && set_.pttPhoneOnly == 1 && !(phoneMode_ && phoneMode_())) return;
   Line(Chosen(), false, on);
 }
 
+bool SerialKeyPath::ReadPaddle(bool& cts, bool& dsr) {
+  std::lock_guard<std::mutex> g(lock_);
+  if (!open_[0]) return false;
+  return open_[0]->GetCts(cts) && open_[0]->GetDsr(dsr);
+}
+
 void SerialKeyPath::SetRig2SelectBreakLine(int nonTxRig1) {
+  std::lock_guard<std::mutex> g(lock_);
   if (set_.serialTxDRig != 1 || !(rigOn_ && rigOn_()) || !open_[0]) return;
   switch (active_.Get()) {
     case 1: open_[0]->SetBreak(false); break;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@ namespace qbx {
 class ActiveRig;
 class ISerialPort;
 class ISerialPortFactory;
+struct StationSettings;
 
 struct SerialKeySettings {
   int polarity = 1;           // [CW] Polarity
@@ -29,6 +32,10 @@ struct SerialKeySettings {
   int serialTxDRig = 0;       // [CW] SerialTxDRig
   std::array<int, 4> com{};   // [CW] COM, COMTX2, COMTX3, COMTX4 (0: none)
 };
+
+// SerialKeyer and SerialTxDRig start at 0 whatever the settings file says: they take its
+// values when the CW settings are confirmed.
+SerialKeySettings SerialKeySettingsFrom(const StationSettings& station);
 
 class SerialKeyPath : public IKeyPath {
  public:
@@ -52,16 +59,29 @@ class SerialKeyPath : public IKeyPath {
   // Both lines of the chosen port idle.
   void SerialKeyUp() { Key(false); }
   void SerialPttOff() { Ptt(false); }
+  // Key up (keyLine) or PTT off on rig n's own port (after it opened).
+  void ReleaseLine(int rig, bool keyLine);
 
   // The active rig changed: rig 1's port sets its break for rig 2, clears it for rig 1,
   // with no rig follows `nonTxRig1` ([RIGOUT] NONTXRIG1); rigs 3 and 4 leave it.
   void SetRig2SelectBreakLine(int nonTxRig1);
 
+  // The paddle's contacts on rig 1's port: CTS the dot, DSR the dash. False when the port is
+  // not open or its status cannot be read.
+  bool ReadPaddle(bool& cts, bool& dsr);
+
+  // New settings (the CW settings dialog); open ports stay open.
+  void SetSettings(const SerialKeySettings& settings) {
+    std::lock_guard<std::mutex> g(lock_);
+    set_ = settings;
+  }
+  const SerialKeySettings& Settings() const { return set_; }
+
   // False once a port refused a line change.
   bool Usable() const { return usable_; }
 
  private:
-  ISerialPort* Chosen() const;
+  ISerialPort* Chosen() const;  // with lock_ held
   void Line(ISerialPort* port, bool keyLine, bool active);
 
   ISerialPortFactory& ports_;
@@ -69,8 +89,10 @@ class SerialKeyPath : public IKeyPath {
   SerialKeySettings set_;
   std::function<bool()> rigOn_;
   std::function<bool()> phoneMode_;
+  // The ports are keyed from the keyer's timer thread and opened on the GUI thread.
+  mutable std::mutex lock_;
   std::array<std::unique_ptr<ISerialPort>, 4> open_;
-  bool usable_ = true;
+  std::atomic<bool> usable_{true};
 };
 
 }  // namespace qbx

@@ -28,13 +28,18 @@ class StationRigSelect : public IStation {
   void SelectRig4() override { Select(4); }
   void SelectNoRig() override { Select(0); }
 
+  // Runs before every selection (sending on per-rig CW ports stops for the switch).
+  void SetBeforeSelect(std::function<void(int rig)> before) { before_ = std::move(before); }
+
  private:
   void Select(int rig) {
+    if (before_) before_(rig);
     activeRig_.Set(rig);
     if (refreshTitle_) refreshTitle_();
   }
   ActiveRig& activeRig_;
   std::function<void()> refreshTitle_;
+  std::function<void(int)> before_;
 };
 
 }  // namespace qbx

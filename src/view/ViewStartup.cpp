@@ -229,6 +229,7 @@ void ViewStartup::OpenSerialKeyingPorts() {
       const std::string name = ComName(ports[i]);
       if (name == "COM0" || name == "COM-1") continue;
       if (c_.links.OpenCwPort(i + 2, name)) opened(i + 2);
+      else Warn("Serial CW Rig" + std::to_string(i + 2) + "送信用" + name + " Port が開けません");
     }
   }
   const std::string main = ComName(cw.COM);
@@ -238,6 +239,7 @@ void ViewStartup::OpenSerialKeyingPorts() {
     return;
   }
   if (c_.links.OpenCwPort(1, main)) opened(1);
+  else Warn("Serial CW送信用" + main + " Port が開けません");
 }
 
 void ViewStartup::OpenUsbKeyer() {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/SerialPort.h"
 
 namespace qbx::test {
@@ -26,9 +27,13 @@ class FakeSerialPort : public ISerialPort {
     bool cts = false, dsr = false;
     // A write equal to a request puts its reply into the input (a radio that answers).
     std::map<std::string, std::string> replies;
+    // With a clock, each line's time in ms (the line log of keying tests).
+    const IClock* clock = nullptr;
+    std::vector<std::int64_t> times;
     void Note(std::string line) {
       std::lock_guard<std::mutex> g(lock);
       lines.push_back(std::move(line));
+      times.push_back(clock ? clock->NowMs() : 0);
     }
   };
   explicit FakeSerialPort(std::shared_ptr<Shared> shared) : s_(std::move(shared)) {}

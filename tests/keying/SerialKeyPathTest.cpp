@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/FakeRadio.h"
 #include "fakes/FakeSerialPort.h"
+#include "platform/SerialPort.h"
 #include "station/ActiveRig.h"
 
 namespace qbx {
@@ -143,6 +145,35 @@ TEST(SerialKeyPath, PortsThatDoNotOpenOrRefuseTheirLines) {
   path.CloseCwPort(1);
   EXPECT_FALSE(path.IsOpen(1));
   EXPECT_EQ(r.com3->lines.back(), "close");
+}
+
+// A pseudo-terminal has no modem lines: the termios port refuses them, the path says it is
+// unusable, and keying, PTT and the paddle go on doing nothing.
+TEST(SerialKeyPath, ThePortOfAPseudoTerminalMakesThePathUnusable) {
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  struct PtyFactory : ISerialPortFactory {
+    std::string device;
+    std::unique_ptr<ISerialPort> Open(const std::string& name) override {
+      return name == "COM3" ? OpenTermiosPort(device) : nullptr;
+    }
+    std::vector<std::string> ListSerialPortNames() override { return {"COM3"}; }
+  } ports;
+  ports.device = radio.DevicePath();
+  ActiveRig active;
+  SerialKeySettings set;
+  set.com = {3, 0, 0, 0};
+  SerialKeyPath path(ports, active, set, [] { return false; }, [] { return false; });
+  ASSERT_TRUE(path.OpenCwPort(1));
+  EXPECT_FALSE(path.Usable());
+  path.Ptt(true);
+  path.Key(true);
+  path.Key(false);
+  path.Ptt(false);
+  bool cts = false, dsr = false;
+  EXPECT_FALSE(path.ReadPaddle(cts, dsr));
+  path.CloseCwPort(1);
+  EXPECT_FALSE(path.IsOpen(1));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "keying/ui/DlgSetCwTx.h"
 
+#include "keying/CwKeyer.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -57,6 +59,13 @@ void CDlgSetCWTX::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape: event->accept(); return;
     default: QDialog::keyPressEvent(event);
   }
+}
+
+bool RunCwAbbreviationDialog(QWidget* parent, IniStore& ini, IMessageBox& box, CwKeyer& keyer) {
+  CDlgSetCWTX dialog(ini, box, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  keyer.SetCwAbbreviations(dialog.Stored());
+  return true;
 }
 
 }  // namespace qbx

@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace qbx {
 
+class CwKeyer;
 class IMessageBox;
 class IniStore;
 
@@ -42,5 +43,9 @@ class CDlgSetCWTX : public QDialog {
   std::array<QLineEdit*, kCwAbbreviationCount> texts_{};
   CwAbbreviationTable stored_;
 };
+
+// Opens the dialog modally (from the CW settings dialog); after OK the keyer sends the new
+// abbreviations at once. True when OK closed it.
+bool RunCwAbbreviationDialog(QWidget* parent, IniStore& ini, IMessageBox& box, CwKeyer& keyer);
 
 }  // namespace qbx

@@ -87,6 +87,10 @@
 #include "keying/WinKeyerConfig.h"
 #include "keying/WinKeyerKeyPath.h"
 #include "keying/WinKeyerLink.h"
+#include "keying/KeyPathSwitch.h"
+#include "keying/SerialKeyPath.h"
+#include "keying/SerialPaddle.h"
+#include "keying/Usbif4cw.h"
 
 namespace qbx {
 
@@ -206,6 +210,61 @@ class ProgramLinks : public IViewStartupLinks {
   void CloseWinKeyer() override {
     if (winKeyer_) winKeyer_->CloseWinKeyer();
   }
+  // The serial keying lines, the paddle and the USB keying interface, with what gives them
+  // the settings as the view has read them, and the keyer's element time.
+  void SetKeyingPorts(SerialKeyPath* serial, SerialPaddle* paddle, Usbif4cwLink* usb,
+                      std::function<void()> takeSettings, std::function<int()> dotMs) {
+    serial_ = serial;
+    paddle_ = paddle;
+    usb_ = usb;
+    takeKeyingSettings_ = std::move(takeSettings);
+    dotMs_ = std::move(dotMs);
+  }
+  bool OpenCwPort(int rig, const std::string& port) override {
+    (void)port;  // the settings name the same port
+    if (!serial_) return false;
+    takeKeyingSettings_();
+    return serial_->OpenCwPort(rig);
+  }
+  void CloseCwPort(int rig) override {
+    if (serial_) serial_->CloseCwPort(rig);
+  }
+  void SerialKeyUp(int rig) override {
+    if (serial_) serial_->ReleaseLine(rig, true);
+  }
+  void SerialPttOff(int rig) override {
+    if (serial_) serial_->ReleaseLine(rig, false);
+  }
+  void StartPaddlePolling(int rig) override {
+    (void)rig;
+    if (paddle_) paddle_->StartPaddlePolling();
+  }
+  int Usbif4cwOpen(int device) override {
+    if (!usb_) return -1;
+    takeKeyingSettings_();
+    return usb_->Usbif4cwOpen(device);
+  }
+  void Usbif4cwClose() override {
+    if (usb_) usb_->Usbif4cwClose();
+  }
+  void Usbif4cwReleaseOutputs() override {
+    if (usb_) usb_->Usbif4cwReleaseOutputs();
+  }
+  void Usbif4cwSetSpeed() override {
+    if (usb_) usb_->Usbif4cwSetSpeed(dotMs_());
+  }
+  void Usbif4cwSetPttTimes() override {
+    if (usb_) usb_->Usbif4cwSetPttTimes();
+  }
+  void Usbif4cwGetVersion() override {
+    if (usb_) usb_->Usbif4cwGetVersion();
+  }
+  void Usbif4cwSetCallbackWindow() override {
+    if (usb_) usb_->Usbif4cwSetCallbackWindow();
+  }
+  void Usbif4cwSetPaddle(int reverse) override {
+    if (usb_) usb_->Usbif4cwSetPaddle(reverse);
+  }
 
  private:
   std::string folder_;
@@ -226,6 +285,11 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> setupOtherBand_;
   WinKeyerLink* winKeyer_ = nullptr;
   std::function<void()> takeWinKeyerSettings_;
+  SerialKeyPath* serial_ = nullptr;
+  SerialPaddle* paddle_ = nullptr;
+  Usbif4cwLink* usb_ = nullptr;
+  std::function<void()> takeKeyingSettings_;
+  std::function<int()> dotMs_;
 };
 
 // What the WinKeyer's received bytes set off: the view's pushbutton actions and break-in,
@@ -314,7 +378,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, queue_, *rigTimers_, box);
   station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
     if (winKeyer_) winKeyer_->WinKeyerSelectOutput();  // the WinKeyer keys the new rig
+    // Rig 1's serial CW port marks rig 2 by its break.
+    if (serialPath_ && settings_.station.cw.CW_PORT == kCwPortSerial)
+      serialPath_->SetRig2SelectBreakLine(settings_.station.rigout.NONTXRIG1);
     if (frame_) frame_->OnUpdateFrameTitle();
+  });
+  // Sending on per-rig serial CW ports stops for a rig switch.
+  station_->SetBeforeSelect([this](int) {
+    if (view_) view_->StopCwOnRigSwitch();
   });
   rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
@@ -333,8 +404,23 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
     keyerTimers = ownKeyerTimers_.get();
   }
+  serialPath_ = std::make_unique<SerialKeyPath>(
+      *ports_, activeRig_, SerialKeySettingsFrom(settings_.station),
+      [this] { return view_ && view_->State().rigControl == 1; },
+      [this] { return view_ && IsPhoneMode(view_->State().mode); });
+  IUsbif4cwLibrary* usbLibrary = place.usbLibrary;
+  if (!usbLibrary) {
+    ownUsbLibrary_ = std::make_unique<UnavailableUsbif4cw>();
+    usbLibrary = ownUsbLibrary_.get();
+  }
+  usbLink_ = std::make_unique<Usbif4cwLink>(*usbLibrary);
+  usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
+  usbLink_->SetRigSource([this] { return activeRig_.Get(); }, [this] { return view_ && view_->State().rigControl == 1; });
+  usbPath_ = std::make_unique<UsbKeyPath>(*usbLink_);
+  keyPathSwitch_ = std::make_unique<KeyPathSwitch>([this] { return settings_.station.cw.CW_PORT; }, *serialPath_,
+                                                   *usbPath_, *winKeyerPath_);
   keyer_ = std::make_unique<CwKeyer>(
-      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : *winKeyerPath_},
+      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : *keyPathSwitch_},
       CwKeyerSettingsFrom(settings_.station));
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
@@ -377,6 +463,17 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                  }});
   scoringHost_->BindLog(&documentLog_, &dupe_);
   keyerView_ = std::make_unique<EntryKeyerView>(*view_);
+  paddle_ = std::make_unique<SerialPaddle>(*keyerTimers, queue_, *keyer_, [this](bool& cts, bool& dsr) {
+    return serialPath_->ReadPaddle(cts, dsr);
+  });
+  paddle_->SetSettings(PaddleSettings{settings_.station.cw.SerialKeyer == 1 && settings_.station.cw.CW_PORT == 1,
+                                      settings_.station.cw.Pitch, settings_.station.cw.TXDELAY,
+                                      settings_.station.cw.PTTCtl});
+  // A touch stops CQ repeat like a WinKeyer's break-in; the CW monitor takes the letters once
+  // it is there.
+  paddle_->SetGuiTargets([this] { view_->OnWinKeyerBreakIn(); }, {},
+                         [this] { box_.Show(J("ﾀｲﾏｰが使えません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION); });
+  usbLink_->SetCallbackTarget(&queue_, [this] { return keyer_->IsSending() != 0; }, [this] { view_->OnAbortSending(); });
   altCqTimers_ = std::make_unique<QtTimerService>();
   altCqRigs_ = std::make_unique<RigControlAltCqRigs>(
       *viewRig_, activeRig_, freqList_, [this] { return view_->State().rigControl == 1; },
@@ -440,6 +537,16 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetMultiWindowReopener([this] { multiWindows_->ReopenMultiWindows(); });
     own->SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
     own->SetWinKeyer(winKeyer_.get(), [this] { winKeyer_->SetSettings(WinKeyerSettingsFrom(settings_.station)); });
+    own->SetKeyingPorts(
+        serialPath_.get(), paddle_.get(), usbLink_.get(),
+        [this] {
+          // SerialTxDRig keeps the value the CW settings gave it.
+          SerialKeySettings serial = SerialKeySettingsFrom(settings_.station);
+          serial.serialTxDRig = serialPath_->Settings().serialTxDRig;
+          serialPath_->SetSettings(serial);
+          usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
+        },
+        [this] { return keyer_->DotMs(); });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }

@@ -86,6 +86,12 @@ class RigControl;
 class RigLink;
 class WinKeyerLink;
 class WinKeyerKeyPath;
+class SerialKeyPath;
+class SerialPaddle;
+class IUsbif4cwLibrary;
+class Usbif4cwLink;
+class UsbKeyPath;
+class KeyPathSwitch;
 class IWinKeyerEvents;
 class RigModelTable;
 class StationRigSelect;
@@ -108,6 +114,8 @@ struct ProgramPlace {
   IOneShotTimers* keyerTimers = nullptr;
   // The OmniRig server; null: none is available on this platform (connecting fails).
   IOmniRigServer* omniRig = nullptr;
+  // The USB keying interface's library; null: none on this system (it never opens).
+  IUsbif4cwLibrary* usbLibrary = nullptr;
 };
 
 class QuelbrixProgram {
@@ -138,6 +146,9 @@ class QuelbrixProgram {
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
   WinKeyerLink& WinKeyer() { return *winKeyer_; }
+  SerialKeyPath& SerialKeying() { return *serialPath_; }
+  SerialPaddle& Paddle() { return *paddle_; }
+  Usbif4cwLink& UsbKeyer() { return *usbLink_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramMultiWindows& MultiWindows() { return *multiWindows_; }
   ProgramScoreWindows& ScoreWindows() { return *scoreWindows_; }
@@ -282,12 +293,21 @@ class QuelbrixProgram {
   std::unique_ptr<WinKeyerLink> winKeyer_;
   std::unique_ptr<WinKeyerKeyPath> winKeyerPath_;
   std::unique_ptr<IWinKeyerEvents> winKeyerEvents_;
+  // The serial keying lines and the USB keying interface; the keyer keys the path that
+  // [CW] CW_PORT names through the switch (all before the keyer).
+  std::unique_ptr<SerialKeyPath> serialPath_;
+  std::unique_ptr<IUsbif4cwLibrary> ownUsbLibrary_;
+  std::unique_ptr<Usbif4cwLink> usbLink_;
+  std::unique_ptr<UsbKeyPath> usbPath_;
+  std::unique_ptr<KeyPathSwitch> keyPathSwitch_;
   // The keyer (before the view, which sends with it).
   std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
   NullKeyPath noKeyPath_;
   std::unique_ptr<CwKeyer> keyer_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryKeyerView> keyerView_;
+  // The paddle on rig 1's serial CW port, on the keyer's timers (gone before the keyer).
+  std::unique_ptr<SerialPaddle> paddle_;
   // Alternate CQ's rig switch, on timers of its own (after the view, whose CQ it defers).
   std::unique_ptr<QtTimerService> altCqTimers_;
   std::unique_ptr<IAltCqRigs> altCqRigs_;

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QApplication>
 
+#include <QTimer>
+
+#include "keying/KeyerRig.h"
 #include "keying/ui/DlgSetCwTx.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -62,6 +65,23 @@ TEST_F(DlgSetCwTxTest, EnterAndEscDoNotCloseIt) {
   }
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), 0);
+}
+
+TEST_F(DlgSetCwTxTest, OpenedAndConfirmedTheKeyerTakesTheNewAbbreviations) {
+  ini.WriteInt("CWTX", "ENABLE", 1);
+  KeyerRig rig;
+  int index = -1;
+  QTimer::singleShot(0, [] {
+    auto* dlg = qobject_cast<CDlgSetCWTX*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    dlg->KeyBox(3)->setText("ZZ");
+    dlg->accept();
+  });
+  EXPECT_TRUE(RunCwAbbreviationDialog(nullptr, ini, box, *rig.keyer));
+  EXPECT_EQ(ini.GetString("CWTX", "ABTXT3", ""), "ZZ");
+  EXPECT_EQ(rig.keyer->CwAbbreviations().keys[2], "ZZ");
+  ASSERT_NE(rig.keyer->FindCwAbbreviation("ZZ", index), 0);
+  EXPECT_EQ(index, 2);
 }
 
 }  // namespace

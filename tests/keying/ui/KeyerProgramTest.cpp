@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fakes/RecordingKeyPath.h"
+#include "keying/KeyTraceDecode.h"
 #include "keying/CwMacros.h"
 #include "keying/CwMessageTable.h"
 #include "platform/Files.h"
@@ -139,41 +140,6 @@ TEST_F(KeyerProgram, TheContestsMessageFileIsLoadedAtStartAndAfterAnOpenedLogAnd
   const std::optional<std::string> saved = ReadWholeFile(folder.File("cwmsg/Cwmsg000.cw"));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->substr(0, 8), "TT\r\nL2\r\n");
-}
-
-// Reads a key trace back as text: a key-down longer than two dots is a dash; a gap of two
-// dots or more ends the letter, of six or more is a word space. The dot is the shortest gap.
-std::string DecodeKeyTrace(const std::string& trace) {
-  std::vector<std::pair<int, int>> downs;  // key-down and key-up times
-  std::istringstream in(trace);
-  std::string event;
-  while (in >> event) {
-    if (event[0] != 'K') continue;
-    const int t = std::stoi(event.substr(2));
-    if (event[1] == '+') downs.push_back({t, t});
-    else if (!downs.empty()) downs.back().second = t;
-  }
-  int dot = 1 << 30;
-  for (std::size_t n = 1; n < downs.size(); ++n) dot = std::min(dot, downs[n].first - downs[n - 1].second);
-  auto letterOf = [](const std::string& elements) {
-    for (unsigned char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789?/")) {
-      std::string code(MorseElementTable::Lookup(c));
-      code.pop_back();  // the letter space
-      if (code == elements) return std::string(1, static_cast<char>(c));
-    }
-    return std::string("#");
-  };
-  std::string text, letter;
-  for (std::size_t n = 0; n < downs.size(); ++n) {
-    letter += downs[n].second - downs[n].first > 2 * dot ? '3' : '1';
-    const int gap = n + 1 < downs.size() ? downs[n + 1].first - downs[n].second : 1 << 30;
-    if (gap >= 2 * dot) {
-      text += letterOf(letter);
-      letter.clear();
-      if (gap >= 6 * dot && n + 1 < downs.size()) text += ' ';
-    }
-  }
-  return text;
 }
 
 TEST_F(KeyerProgram, F6KeysTheExpansionOfTheUrMessageForTheCallInTheCallBox) {

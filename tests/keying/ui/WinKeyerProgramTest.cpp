@@ -73,5 +73,25 @@ TEST_F(WinKeyerProgram, StartupConfiguresF5SendsTheCqTextAndQuitClosesTheKeyer) 
   EXPECT_FALSE(program->WinKeyer().IsOpen());
 }
 
+// The PTT hot key (Ctrl+X with [CW] PTT_Key_CtrlX 0) through the view: PTT on takes the
+// keyer's PTT control away first, PTT off gives it back. No rig is active: the output is
+// Key2 (WINKEY_OUT_NORIG 1).
+TEST_F(WinKeyerProgram, ThePttKeyTurnsTheWinKeyersPttOnAndOff) {
+  test::FakeWinKeyer keyer;
+  ASSERT_TRUE(keyer.ok());
+  WriteSettings("[CW]\r\nCW_PORT=3\r\nCOM=4\r\n[SerialPorts]\r\nCOM4=" + keyer.DevicePath() + "\r\n");
+  StartProgram();
+  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }));
+  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(H({0x04, 0x05, 0x14})) != std::string::npos; }));
+  keyer.ClearReceived();
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_TRUE(keyer.WaitFor(H({0x18, 0x01})));
+  EXPECT_EQ(program->WinKeyer().PttCtl(), 0);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ASSERT_TRUE(keyer.WaitFor(H({0x09, 0x0B})));
+  EXPECT_EQ(keyer.CommandBytes(), H({0x09, 0x0A, 0x18, 0x01, 0x18, 0x00, 0x09, 0x0B}));
+  EXPECT_EQ(program->WinKeyer().PttCtl(), 1);
+}
+
 }  // namespace
 }  // namespace qbx

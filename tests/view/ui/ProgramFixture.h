@@ -29,7 +29,7 @@ class ProgramFixture : public ::testing::Test {
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, nullptr, keyPath, keyerTimers, omniRig}, *ini, box, dialog,
+        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig}, *ini, box, dialog,
         clock);
     program->Show();
     QApplication::processEvents();
@@ -52,6 +52,8 @@ class ProgramFixture : public ::testing::Test {
   IOneShotTimers* keyerTimers = nullptr;
   // The OmniRig server the program is started with (null: none available).
   IOmniRigServer* omniRig = nullptr;
+  // The serial ports the program is started with (null: its own).
+  ISerialPortFactory* ports = nullptr;
 };
 
 }  // namespace qbx
