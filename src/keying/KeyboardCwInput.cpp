@@ -19,6 +19,7 @@ void KeyboardCwInput::Append(char c) {
 
 void KeyboardCwInput::TypeChar(unsigned char c) {
   if (c < 0x20 || c > 0x7E) return;
+  if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');  // the box is upper case
   if (collecting_) {
     prosign_ += static_cast<char>(c);
     if (prosign_.size() < 2) return;

@@ -24,7 +24,7 @@ class KeyboardCwInput {
   void SetLineMode(bool on) { lineMode_ = on; }
   bool LineMode() const { return lineMode_; }
 
-  // A typed character 0x20-0x7E (others are ignored).
+  // A typed character 0x20-0x7E (others are ignored; letters count as upper case).
   void TypeChar(unsigned char c);
   void Backspace();
   void Enter();

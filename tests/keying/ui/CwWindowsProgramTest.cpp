@@ -88,6 +88,7 @@ TEST_F(CwWindowsProgram, ALineTypedIntoTheWindowIsKeyedAndShownInTheMonitor) {
   EXPECT_EQ(window->TextBox()->toPlainText(), "TEST");
   Run(1000);
   EXPECT_EQ(path.Trace(), "");
+  path.Start();
   TypeInto(window->TextBox(), Qt::Key_Return, "\r");
   Run(10000);
   // Dot 60, dash 3 × 60 + 3 = 183, element gap 60, letter gap 180, tail 200.

@@ -63,11 +63,13 @@ TEST(DlgFkey, TheCellsStandInThreeGroupsOfFour) {
   TempFolder folder;
   IniStore ini(folder.File("q.ini"));
   CDlgFkey bar(nullptr, FkeyRequest(1), ini, 1.0);
+  bar.show();
   bar.resize(500, 140);
-  // Gap 25, cell width 39; cell i starts at (i / 4) × 12 + i × 475 / 12.
+  QApplication::processEvents();
+  // Gap 25, cell width 39; cell i starts at (i / 4) × 25 / 2 + i × 475 / 12.
   EXPECT_EQ(bar.KeyName(0)->geometry(), QRect(0, 0, 39, 35));
-  EXPECT_EQ(bar.KeyName(4)->geometry().left(), 12 + 4 * 475 / 12);
-  EXPECT_EQ(bar.KeyName(11)->geometry().left(), 24 + 11 * 475 / 12);
+  EXPECT_EQ(bar.KeyName(4)->geometry().left(), 25 / 2 + 4 * 475 / 12);
+  EXPECT_EQ(bar.KeyName(11)->geometry().left(), 2 * 25 / 2 + 11 * 475 / 12);
   EXPECT_EQ(bar.PlainLabel(0)->geometry().top(), 35);
   EXPECT_EQ(bar.Others()->geometry(), QRect(0, 105, 500 - 83, 35));
 }
