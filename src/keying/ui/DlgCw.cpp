@@ -222,7 +222,8 @@ CDlgCw::CDlgCw(const CwDialogServices& services, const ViewSettings& settings, c
     com_->addItem(QString("COM%1").arg(s_.comPorts[i]));
     if (s_.comPorts[i] == cw.COM) current = static_cast<int>(i) + 1;
   }
-  com_->setCurrentIndex(current);
+  // A stored port the system does not list is not selected, and OK keeps it.
+  com_->setCurrentIndex(cw.COM != 0 && current == 0 ? -1 : current);
   controls_[333] = com_;
   auto* serialSet = new QPushButton("SerialSet");
   auto* winKeyerSet = new QPushButton("WinKeyerSet");
@@ -317,7 +318,7 @@ void CDlgCw::TakeControls() {
   cw.SpeedChange = ratio_->value();
   cw.Pitch = pitch_->value();
   const int k = com_->currentIndex();
-  if (k == 0) cw.COM = 0;
+  if (k == 0) cw.COM = 0;  // "None"; no selection keeps the stored port
   else if (k > 0 && static_cast<std::size_t>(k) <= s_.comPorts.size()) cw.COM = s_.comPorts[static_cast<std::size_t>(k - 1)];
 }
 

@@ -72,6 +72,8 @@
 #include "keying/ui/DlgCwMon.h"
 #include "keying/ui/DlgFkey.h"
 #include "keying/ui/DlgCw.h"
+#include "keying/ui/DlgSetCwTx.h"
+#include "keying/ui/DlgWinkeySet.h"
 #include "keying/CwSettingsEdit.h"
 #include "contest/OfficialContestName.h"
 #include "platform/ui/QtAudioOutput.h"
@@ -620,6 +622,40 @@ void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
   s.warn = [this](const std::string& text) { box_.Show(J(text), kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
   s.serialSet = cwSerialSet_;
   s.usbSet = cwUsbSet_;
+  s.winKeyerSet = [](QWidget* parent, ViewSettings& v) {
+    StationSettings::Cw& cw = v.station.cw;
+    WinkeySetValues w;
+    w.out = cw.WINKEY_OUT;
+    w.outNoRig = cw.WINKEY_OUT_NORIG;
+    w.buttons = {cw.WINKEY_BTN0, cw.WINKEY_BTN1, cw.WINKEY_BTN2, cw.WINKEY_BTN3};
+    w.monFreq = cw.WINKEY_MONFREQ;
+    w.wk1Pin5 = cw.WINKEY_WK1_PIN5;
+    w.speedChange = cw.WINKEY_SPDCHG;
+    w.speedH = cw.WINKEY_SPEEDH;
+    w.speedL = cw.WINKEY_SPEEDL;
+    CDlgWinkeySet dialog(w, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const WinkeySetValues& n = dialog.Values();
+    cw.WINKEY_OUT = n.out;
+    cw.WINKEY_OUT_NORIG = n.outNoRig;
+    cw.WINKEY_BTN0 = n.buttons[0];
+    cw.WINKEY_BTN1 = n.buttons[1];
+    cw.WINKEY_BTN2 = n.buttons[2];
+    cw.WINKEY_BTN3 = n.buttons[3];
+    cw.WINKEY_MONFREQ = n.monFreq;
+    cw.WINKEY_WK1_PIN5 = n.wk1Pin5;
+    cw.WINKEY_SPDCHG = n.speedChange;
+    cw.WINKEY_SPEEDH = n.speedH;
+    cw.WINKEY_SPEEDL = n.speedL;
+    return true;
+  };
+  // The abbreviations are written by their own dialog and taken by the keyer at once.
+  s.abbreviationSet = [this](QWidget* parent, ViewSettings&) {
+    CDlgSetCWTX dialog(ini_, box_, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    keyer_->SetCwAbbreviations(dialog.Stored());
+    return true;
+  };
   CwDialogExtras extras;
   extras.cwBtnWidth = ReadIntSetting(ini_, "CW", "CW_BTN_WIDTH");
   CDlgCw dialog(s, settings_, extras, frame_.get());

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -173,6 +174,72 @@ TEST_F(CwWindowsProgram, OkStoresTheDialogsValuesAndTheKeyerTakesThem) {
   EXPECT_EQ(program->Keyer().BaseDotMs(), 40);
   EXPECT_EQ(program->Keyer().Snapshot().fastDotMs, 20);
   EXPECT_EQ(program->Keyer().Snapshot().slowDotMs, 80);
+}
+
+// Ports as the start-up opens them: every serial port is there and opens; the WinKeyer opens.
+class PortLinks : public IViewStartupLinks {
+ public:
+  bool IsComPortPresent(const std::string&) override { return true; }
+  bool OpenCwPort(int rig, const std::string& port) override {
+    notes.push_back("OpenCwPort " + std::to_string(rig) + " " + port);
+    return true;
+  }
+  void CloseCwPort(int rig) override { notes.push_back("CloseCwPort " + std::to_string(rig)); }
+  bool OpenWinKeyerPort(const std::string& port) override {
+    notes.push_back("OpenWinKeyerPort " + port);
+    return false;
+  }
+  bool OpenCountryFile() override { return true; }
+  std::string Calls() const {
+    std::string out;
+    for (const std::string& n : notes) out += n + "; ";
+    return out;
+  }
+  std::vector<std::string> notes;
+};
+
+TEST_F(CwWindowsProgram, OkReopensOnlyTheKeyingPortsThatChanged) {
+  WriteSettings("[CW]\r\nCW_PORT=1\r\nCOM=3\r\nTXDELAY=0\r\n[SerialPorts]\r\nCOM3=/dev/null\r\nCOM4=/dev/null\r\n");
+  PortLinks links;
+  StartProgram({}, &links);
+  EXPECT_EQ(links.Calls(), "OpenCwPort 1 COM3; ");
+  struct Step {
+    const char* name;
+    std::function<void(CDlgCw&)> change;
+    const char* calls;
+  } steps[] = {
+      {"nothing changed", [](CDlgCw&) {}, ""},
+      {"another serial port",
+       [](CDlgCw& d) {
+         auto* list = static_cast<QComboBox*>(d.Control(333));
+         EXPECT_EQ(list->currentText(), "COM3");
+         EXPECT_EQ(list->count(), 3);
+         list->setCurrentIndex(list->findText("COM4"));
+       },
+       "CloseCwPort 1; OpenCwPort 1 COM4; "},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    links.notes.clear();
+    program->OnCwSettings([&](CDlgCw& dialog) {
+      step.change(dialog);
+      dialog.accept();
+      return true;
+    });
+    EXPECT_EQ(links.Calls(), step.calls);
+  }
+  // Serial to WinKeyer: the serial port closes, the WinKeyer's opens with the start-up's message.
+  links.notes.clear();
+  box.Clear();
+  program->OnCwSettings([](CDlgCw& dialog) {
+    static_cast<QRadioButton*>(dialog.Control(744))->click();
+    dialog.accept();
+    return true;
+  });
+  EXPECT_EQ(links.Calls(), "CloseCwPort 1; OpenWinKeyerPort COM4; ");
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("Winkey CW送信用COM4 Portが開けません"));
+  StopProgram();
 }
 
 }  // namespace
