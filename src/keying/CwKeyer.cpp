@@ -73,6 +73,7 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
     macros.eText = set_.messages.texts[kCwSlotDe];
   }
   const CwExpansion expansion = ExpandCwMacros(text, macroView, macros, macroState_);
+  if (view_ && expansion.text.size() > 1) view_->MarkCwMonitorMessage("*");
   {
     std::lock_guard<std::mutex> guard(lock_);
     sendStartComplete_ = false;
@@ -216,6 +217,34 @@ void CwKeyer::PaddleLetterEnd() {
   if (armedId_ == 0) Arm(cw_timer::kPttTail, set_.pttDelay);
 }
 
+void CwKeyer::ApplySettings(const CwKeyerSettings& n) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    set_.cwPort = n.cwPort;
+    set_.speedChange = n.speedChange;
+    set_.pitch = n.pitch;
+    set_.spc = n.spc;
+    set_.firstExt = n.firstExt;
+    set_.txDelay = n.txDelay;
+    set_.pttDelay = n.pttDelay;
+    set_.pttCtl = n.pttCtl;
+    set_.beep = n.beep;
+    set_.usbifPttRig2 = n.usbifPttRig2;
+    set_.pwmStep = n.pwmStep;
+    set_.winkeySpdchg = n.winkeySpdchg;
+    set_.winkeySpeedH = n.winkeySpeedH;
+    set_.winkeySpeedL = n.winkeySpeedL;
+    set_.amdKey = n.amdKey;
+    const std::string da = set_.macros.daText, db = set_.macros.dbText, e = set_.macros.eText;
+    set_.macros = n.macros;
+    set_.macros.daText = da;
+    set_.macros.dbText = db;
+    set_.macros.eText = e;
+    ApplyBaseDot(n.speed);
+  }
+  PropagateSpeed();
+}
+
 void CwKeyer::OnAbortSending() {
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -346,6 +375,7 @@ void CwKeyer::NewChain() {
   if (armedId_ != 0) s_.timers.Cancel(armedId_);
   armedId_ = 0;
   ++chain_;
+  kbBusy_ = false;  // a keyboard element whose timer was cancelled
 }
 
 bool CwKeyer::Arm(int code, int delayMs) {
@@ -411,6 +441,25 @@ void CwKeyer::OnTimer(std::uint64_t chain, int code) {
       if (set_.cwPort == kCwPortWinKeyer) s_.path.WinKeyerKeyDown();
       else CwKeyDown();
       break;
+    case cw_timer::kKeyboardElement:
+      CwKeyUp();
+      Arm(cw_timer::kKeyboardGap, dotMs_);
+      break;
+    case cw_timer::kKeyboardGap:
+      kbBusy_ = false;
+      if (kbRunning_ && kbRead_ != kbWrite_ && !ChainBusy()) {
+        KickKeyboardRing();
+      } else {
+        if (set_.pttCtl == 1) {
+          tailCount_ = kTailTicks;
+          Arm(cw_timer::kPttTail, set_.pttDelay);
+        } else {
+          EndCwSendLocked();
+        }
+        s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_KEYBOARD_IDLE, 0, 0, {}});
+      }
+      break;
+    case cw_timer::kKeyboardLead: RunKeyboardElement(); break;
     default: break;
   }
 }
@@ -428,6 +477,7 @@ void CwKeyer::LoadNextCwElement() {
     } else {
       // The call checkpoint is sent as a letter space.
       pending_ = std::string(MorseElementTable::Lookup(c));
+      s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_MONITOR_CHAR, c, 0, {}});
     }
     text_.erase(0, 1);
   }
@@ -487,6 +537,7 @@ void CwKeyer::RunNextCwElement(int extensionMs) {
       if (set_.pttCtl == 1) Arm(cw_timer::kPttTail, set_.pttDelay);
       else EndCwSendLocked();
       MessageEnded();
+      KickKeyboardRing();  // what was typed meanwhile goes out now
       break;
     case 0:
     case '0':
@@ -569,6 +620,127 @@ void CwKeyer::MessageEnded() {
   s_.queue.Post(PostedMessage{kKeyerWindow, WM_CW_MESSAGE_ENDED, 0, 0, {}});
 }
 
+// ---------------- the keyboard window's ring ----------------
+
+void CwKeyer::StartKeyboardCw() {
+  std::lock_guard<std::mutex> guard(lock_);
+  kbRead_ = 0;
+  kbWrite_ = 0;
+  kbRunning_ = true;
+}
+
+void CwKeyer::StopKeyboardCw() {
+  std::lock_guard<std::mutex> guard(lock_);
+  kbRunning_ = false;
+}
+
+void CwKeyer::QueueKeyboardCwChar(unsigned char c) {
+  if (c < 0x20 || c > 0x7E) return;
+  const unsigned char upper = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+  if (set_.cwPort == kCwPortWinKeyer) {
+    s_.path.WinKeyerSendText(std::string(1, static_cast<char>(upper)), 0);
+    return;
+  }
+  std::lock_guard<std::mutex> guard(lock_);
+  if (QueueKeyboardCodes(std::string(MorseElementTable::Lookup(upper)))) KickKeyboardRing();
+}
+
+void CwKeyer::QueueKeyboardCwProsign(unsigned char c1, unsigned char c2) {
+  if (c1 < 0x20 || c1 > 0x7E || c2 < 0x20 || c2 > 0x7E) return;
+  auto upper = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
+  if (set_.cwPort == kCwPortWinKeyer) {
+    // The WinKeyer's merge command joins the two letters.
+    s_.path.WinKeyerSendText(std::string("$j") + static_cast<char>(upper(c1)) + static_cast<char>(upper(c2)), 0);
+    return;
+  }
+  std::string first(MorseElementTable::Lookup(upper(c1)));
+  if (!first.empty() && first.back() == cw_element::kLetterSpace) first.pop_back();
+  std::lock_guard<std::mutex> guard(lock_);
+  if (QueueKeyboardCodes(first + std::string(MorseElementTable::Lookup(upper(c2))))) KickKeyboardRing();
+}
+
+// A character's codes go in whole or not at all: a full ring never overwrites codes that are
+// still to be keyed.
+bool CwKeyer::QueueKeyboardCodes(const std::string& codes) {
+  const int used = (kbWrite_ - kbRead_ + kKeyboardRingSize) % kKeyboardRingSize;
+  if (used + static_cast<int>(codes.size()) >= kKeyboardRingSize) return false;
+  for (char code : codes) {
+    kbRing_[static_cast<std::size_t>(kbWrite_)] = code;
+    kbWrite_ = (kbWrite_ + 1) % kKeyboardRingSize;
+  }
+  return true;
+}
+
+std::string CwKeyer::KeyboardRing() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  std::string out;
+  for (int i = kbRead_; i != kbWrite_; i = (i + 1) % kKeyboardRingSize) out += kbRing_[static_cast<std::size_t>(i)];
+  return out;
+}
+
+// The next element of the ring, unless one is on its way or a message is being keyed.
+void CwKeyer::KickKeyboardRing() {
+  if (!kbRunning_ || kbBusy_ || kbRead_ == kbWrite_ || ChainBusy()) return;
+  kbBusy_ = true;
+  // The PTT lead runs before an element whenever PTT has dropped since the last one.
+  if (set_.txDelay > 0 && set_.pttCtl == 1 && !pttLine_) {
+    KeyerPttOnLocked();
+    Arm(cw_timer::kKeyboardLead, set_.txDelay * 10);
+    return;
+  }
+  RunKeyboardElement();
+}
+
+void CwKeyer::RunKeyboardElement() {
+  if (kbRead_ == kbWrite_) {  // emptied while the lead ran
+    kbBusy_ = false;
+    return;
+  }
+  const char code = kbRing_[static_cast<std::size_t>(kbRead_)];
+  kbRead_ = (kbRead_ + 1) % kKeyboardRingSize;
+  const int d = dotMs_;
+  switch (code) {
+    case cw_element::kDot:
+      if (Arm(cw_timer::kKeyboardElement, d)) CwKeyDown();
+      break;
+    case cw_element::kDash:
+      if (Arm(cw_timer::kKeyboardElement, 3 * d + d * set_.pitch / 100)) CwKeyDown();
+      break;
+    case cw_element::kLetterSpace: Arm(cw_timer::kKeyboardElement, 2 * d); break;
+    default:
+      kbBusy_ = false;
+      EndCwSendLocked();
+      break;
+  }
+}
+
+void CwKeyer::StopKeyboardSending() {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    kbRead_ = kbWrite_;
+  }
+  whenIdlePending_ = false;
+  EndCwSend();
+  StartPttTail();
+}
+
+bool CwKeyer::IdleLocked() const { return !ChainBusy() && sendStartComplete_ && !kbBusy_; }
+
+int CwKeyer::IsKeyerReady() const {
+  if (set_.cwPort == kCwPortWinKeyer) return 1;
+  std::lock_guard<std::mutex> guard(lock_);
+  return IdleLocked() ? 1 : 0;
+}
+
+void CwKeyer::SendCwWhenIdle(const std::string& text) {
+  if (IsKeyerReady() == 1) {
+    StartCwSend(text, 0);
+    return;
+  }
+  whenIdle_ = text;
+  whenIdlePending_ = true;
+}
+
 // ---------------- notices on the GUI thread ----------------
 
 void CwKeyer::OnNotice(const PostedMessage& msg) {
@@ -577,7 +749,16 @@ void CwKeyer::OnNotice(const PostedMessage& msg) {
       s_.box.Show(J("ﾀｲﾏｰが使えません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
       break;
     case WM_CW_MESSAGE_ENDED:
-      if (view_) view_->OnCwMessageEnded();
+    case WM_CW_KEYBOARD_IDLE:
+      if (msg.message == WM_CW_MESSAGE_ENDED && view_) view_->OnCwMessageEnded();
+      if (whenIdlePending_ && IsKeyerReady() == 1) {
+        whenIdlePending_ = false;
+        const std::string line = std::move(whenIdle_);
+        StartCwSend(line, 0);
+      }
+      break;
+    case WM_CW_MONITOR_CHAR:
+      if (view_) view_->AppendCwMonitorChar(static_cast<char>(msg.wParam));
       break;
     case WM_CW_PTT_RELEASED:
       if (view_) view_->OnPttReleased();

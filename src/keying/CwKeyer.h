@@ -46,6 +46,9 @@ class IKeyerView {
   virtual void OnPttReleased() {}
   // The boxes and state the message macros read, when a message starts.
   virtual CwMacroView MacroView() { return {}; }
+  // The CW monitor: a message starts ("*"), a character is keyed.
+  virtual void MarkCwMonitorMessage(const std::string& text) { (void)text; }
+  virtual void AppendCwMonitorChar(char c) { (void)c; }
 };
 
 // The window id and messages of the keyer's notices on the message queue.
@@ -53,6 +56,8 @@ inline constexpr int kKeyerWindow = 0x4B59;
 inline constexpr unsigned WM_CW_MESSAGE_ENDED = WM_USER + 60;
 inline constexpr unsigned WM_CW_PTT_RELEASED = WM_USER + 61;
 inline constexpr unsigned WM_CW_TIMER_FAILED = WM_USER + 62;
+inline constexpr unsigned WM_CW_MONITOR_CHAR = WM_USER + 63;
+inline constexpr unsigned WM_CW_KEYBOARD_IDLE = WM_USER + 64;
 
 // Codes of the keyer's one-shot timers.
 namespace cw_timer {
@@ -61,6 +66,9 @@ inline constexpr int kDashOrSpace = 3;
 inline constexpr int kPttTail = 4;
 inline constexpr int kPttLead = 5;
 inline constexpr int kTuneLead = 6;
+inline constexpr int kKeyboardElement = 32;
+inline constexpr int kKeyboardGap = 33;
+inline constexpr int kKeyboardLead = 34;
 }  // namespace cw_timer
 
 // View timers the keyer uses.
@@ -75,6 +83,9 @@ struct CwKeyerServices {
   IKeyPath& path;
   ISideTone* sideTone = nullptr;
 };
+
+// The keyboard window's ring of element codes ('1' dot, '3' dash, '4' letter end).
+inline constexpr int kKeyboardRingSize = 512;
 
 // The keyer's state as the GUI reads it.
 struct CwKeyerSnapshot {
@@ -149,6 +160,28 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   bool PaddleTailRunning() const override;
   void PaddleLetterEnd() override;
   int PaddleDotMs() const override { return DotMs(); }
+  // The CW settings dialog's OK: the path, timing and macro options (not the messages and
+  // abbreviations, which keep their own tables); the base dot is the new speed.
+  void ApplySettings(const CwKeyerSettings& settings);
+
+  // The keyboard window (GUI thread). Start empties the ring and lets the chain key it;
+  // Stop lets it rest (what is queued stays). A typed character (0x20-0x7E, lower case as
+  // upper case) and a prosign of two characters go into the ring as element codes and are
+  // keyed at the keyer's speed on the keyer's own timers, between messages. On the WinKeyer
+  // path the device times the code: the character is handed over at once.
+  void StartKeyboardCw();
+  void StopKeyboardCw();
+  void QueueKeyboardCwChar(unsigned char c);
+  void QueueKeyboardCwProsign(unsigned char c1, unsigned char c2);
+  // The window's stop: keying ends, the ring is emptied and the PTT tail runs.
+  void StopKeyboardSending();
+  // The codes not yet keyed.
+  std::string KeyboardRing() const;
+  // 1 when a line may be sent now (the software keyer is idle, or the WinKeyer keeps it).
+  int IsKeyerReady() const;
+  // Sends the text (no first-element extension) once the keyer is idle: at once when it is,
+  // else on the keyer's notice that its message ended.
+  void SendCwWhenIdle(const std::string& text);
   CwKeyerSnapshot Snapshot() const;
 
   // The countdowns and the worked-before flag of the message macros.
@@ -180,6 +213,10 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   void ApplyBaseDot(int baseDotMs);
   void MessageEnded();
   bool ChainBusy() const;
+  bool QueueKeyboardCodes(const std::string& codes);
+  void KickKeyboardRing();
+  void RunKeyboardElement();
+  bool IdleLocked() const;
   bool KeysLines() const;
   bool PathPtt() const;
 
@@ -215,6 +252,14 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   std::string callAtSend_;    // the call the message's $c or $f sent
   CwMacroState macroState_;   // GUI thread only
   int loadedCwMessageContest_ = -1;
+  // The keyboard ring: the GUI thread writes, the chain reads.
+  std::string kbRing_ = std::string(kKeyboardRingSize, '\0');
+  int kbWrite_ = 0;
+  int kbRead_ = 0;
+  bool kbRunning_ = false;
+  bool kbBusy_ = false;  // an element and its gap are on their way
+  std::string whenIdle_;  // a line waiting for the keyer to become idle (GUI thread)
+  bool whenIdlePending_ = false;
 };
 
 }  // namespace qbx

@@ -393,6 +393,13 @@ class CEntryView : public IQsoListMenuTarget {
   }
   // The WinKeyer link the PTT key drives (null: none).
   void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
+  // The keyboard CW window as Ctrl+K sees it: whether it exists and is visible, the focus to
+  // its text box, its destruction and its opening.
+  struct CwKeyWindowLinks {
+    std::function<bool()> exists, visible;
+    std::function<void()> focusText, destroy, open;
+  };
+  void SetCwKeyWindowLinks(CwKeyWindowLinks links) { cwKeyWindow_ = std::move(links); }
   // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
   void RunWinKeyerButtonAction(int action);
   // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
@@ -508,6 +515,7 @@ class CEntryView : public IQsoListMenuTarget {
   ISubDupeWindow* subDupe_ = nullptr;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
   WinKeyerLink* winKeyer_ = nullptr;
+  CwKeyWindowLinks cwKeyWindow_;
 };
 
 }  // namespace qbx

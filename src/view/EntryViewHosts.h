@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
 #include "view/ChildWindows.h"
@@ -123,9 +124,18 @@ class EntryKeyerView : public IKeyerView {
   void OnCwMessageEnded() override;
   // Every speed change of the keyer reaches the radio's keyer.
   void SetRigKeyerSpeed(int) override;
+  // The CW monitor the keyer's text goes to (null: none).
+  void SetCwMonitor(CwMonitorLine* monitor) { monitor_ = monitor; }
+  void MarkCwMonitorMessage(const std::string& text) override {
+    if (monitor_) monitor_->MarkCwMonitorMessage(text);
+  }
+  void AppendCwMonitorChar(char c) override {
+    if (monitor_) monitor_->AppendCwMonitorChar(c);
+  }
 
  private:
   CEntryView& view_;
+  CwMonitorLine* monitor_ = nullptr;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.

@@ -38,6 +38,8 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
     if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
   }
   k.subDupeExists = subDupe_ != nullptr && subDupe_->Exists();
+  k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
+  k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -183,6 +185,15 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::OnRemarkMobile: v.OnRemarkButton(3); break;
         case A::OnRemarkCallQuery: v.OnRemarkButton(4); break;
         case A::OnRemarkMultiQuery: v.OnRemarkButton(5); break;
+        case A::FocusCwKeyWindowText:
+          if (v.cwKeyWindow_.focusText) v.cwKeyWindow_.focusText();
+          break;
+        case A::DestroyCwKeyWindow:
+          if (v.cwKeyWindow_.destroy) v.cwKeyWindow_.destroy();
+          break;
+        case A::OnKeyboardCwWindow:
+          if (v.cwKeyWindow_.open) v.cwKeyWindow_.open();
+          break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -83,6 +83,11 @@ class ViewStartup {
   // CEntryView::OnInitialUpdate. A call while the previous run's log is being loaded (the
   // document reports the new log) is left out: the reload runs the update itself.
   void OnInitialUpdate();
+  // Closes whatever keying port is open and opens the path [CW] CW_PORT names, with the
+  // start-up's messages; the CW settings dialog's OK runs it when the path or a port changed.
+  void OpenKeyingPorts();
+  // Which keying ports are open now.
+  const ViewStartupState& State() const { return c_.state; }
 
  private:
   bool FirstRun() const { return c_.state.InitialUpdatePending == 1; }
@@ -90,7 +95,6 @@ class ViewStartup {
   void ReadEntrySettings();
   void StartRigPollingTimers();
   void ApplyWsjtxLink();
-  void OpenKeyingPorts();
   void OpenSerialKeyingPorts();
   void OpenUsbKeyer();
   void OpenWinKeyer();

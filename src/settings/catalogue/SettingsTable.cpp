@@ -1192,6 +1192,38 @@ void AddELogSettings(Builder& b) {
   b.Text("JARLELog", "", nullptr);
 }
 
+// The keyboard CW window, the CW monitor and the function-key bar.
+void AddCwWindowSettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("cwkeyEnter", 0, nullptr);
+  b.Int("CWmonwsizex", 500, nullptr);
+  b.Int("CWmonwsizey", 80, nullptr);
+  b.Section("Font");
+  b.Text("FontCWmon", "Century", nullptr).Max(30);
+  b.Int("ItalicCWmon", 0, nullptr);
+  b.Int("WeightCWmon", 400, nullptr);
+  b.Text("FontFkey", "ＭＳ Ｐゴシック", nullptr).Max(30);
+  b.Int("SizeFkey", 11, nullptr);
+  b.Int("ItalicFkey", 0, nullptr);
+  b.Int("WeightFkey", 400, nullptr);
+  b.Section("TextColor");
+  b.Colour("Fkey1", MakeColorRef(10, 10, 200), nullptr);
+  b.Colour("Fkey2", MakeColorRef(10, 200, 10), nullptr);
+  b.Section("CW");
+  b.Int("CW_BTN_WIDTH", 30, nullptr).Range(15, 60);
+  b.Int("VSCROLL_OFF", 0, nullptr).Range(0, 599);
+  b.Section("FKEY");
+  static const char* const kPlain[12] = {"記録", "録音", "消去", "CQボタン", "CQ", "UR", "DE", "B4", "NR?", "TU", "MSG1", "MSG2"};
+  static const char* const kPlainKeys[12] = {"NOR1", "NOR2", "NOR3", "NOR4", "NOR5", "NOR6",
+                                             "NOR7", "NOR8", "NOR9", "NOR10", "NOR11", "NOR12"};
+  for (int i = 0; i < 12; ++i) b.Text(kPlainKeys[i], kPlain[i], nullptr).Max(63);
+  for (const auto& [key, def] : {std::pair{"CTR2", "再生"}, {"CTR4", "CQ連続"}, {"CTR5", "CQ連続"}, {"CTR6", ""},
+                                 {"CTR7", ""}, {"CTR8", ""}, {"CTR9", "リグ設定"}, {"CTR10", ""}, {"CTR11", "MSG3"},
+                                 {"CTR12", "MSG4"}})
+    b.Text(key, def, nullptr).Max(63);
+  b.Text("OTHERS", "Ctrl+C：CW設定、Ctrl+D：速遅切替、Ctrl+H：速く、Ctrl+Y：遅く", nullptr).Max(63);
+}
+
 #undef INT
 #undef TEXT
 #undef COLOUR
@@ -1245,6 +1277,7 @@ std::vector<SettingDef> BuildTable() {
   AddELogSettings(b);
   AddScoreWindowSettings(b);
   AddRigSettingsDialogSettings(b);
+  AddCwWindowSettings(b);
   return rows;
 }
 

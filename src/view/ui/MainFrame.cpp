@@ -186,6 +186,12 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
+  AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
+  AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
+  AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
+  QMenu* fkey = settings->addMenu(U("Fキー表示"));
+  AddMenuCommand(fkey, 33031, U("編集モード"));
+  AddMenuCommand(fkey, 33028, U("表示モード"));
 
   // F4 is the CQ button (command 347) and Ctrl+F4 CQ repeat (command 32935): keys of the
   // window with no menu item.

@@ -85,6 +85,16 @@
 #include "view/ui/SentNumbersCommand.h"
 #include "contest/UserContestLoad.h"
 #include "keying/WinKeyerConfig.h"
+#include "keying/ui/DlgCwKey.h"
+#include "keying/ui/DlgCwMon.h"
+#include "keying/ui/DlgFkey.h"
+#include "keying/ui/DlgCw.h"
+#include "keying/ui/CwPortDialogs.h"
+#include "keying/ui/DlgSetCwTx.h"
+#include "keying/ui/DlgWinkeySet.h"
+#include "keying/CwSettingsEdit.h"
+#include "contest/OfficialContestName.h"
+#include "platform/ui/QtAudioOutput.h"
 #include "keying/WinKeyerKeyPath.h"
 #include "keying/WinKeyerLink.h"
 #include "keying/KeyPathSwitch.h"
@@ -104,6 +114,12 @@ constexpr int kCmdShowOtherBandMulti = 33137;
 constexpr int kCmdSetPoints = 32820;
 constexpr int kCmdResetPointWindow = 33061;
 constexpr int kCmdResetOtherBandWindow = 33156;
+// The CW windows of the settings menu and the function-key bar's two modes.
+constexpr int kCmdKeyboardCw = 32846;
+constexpr int kCmdCwSettings = 32783;
+constexpr int kCmdShowCwMonitor = 33312;
+constexpr int kCmdShowFkeyDisplay = 33028;
+constexpr int kCmdShowFkeyEdit = 33031;
 
 ViewSettings LoadedSettings(const IniStore& ini) {
   ViewSettings v = DefaultViewSettings();
@@ -207,6 +223,14 @@ class ProgramLinks : public IViewStartupLinks {
   void ResetWinKeyerLink() override {
     if (winKeyer_) winKeyer_->ResetWinKeyerLink();
   }
+  // The side tone from the program folder's CW_TONE.WAV.
+  void SetSideTone(CwSideTone* tone) { sideTone_ = tone; }
+  void InitCwToneMonitor() override {
+    if (sideTone_) sideTone_->InitCwToneMonitor(folder_);
+  }
+  void ReleaseCwTone() override {
+    if (sideTone_) sideTone_->ReleaseCwToneMonitor();
+  }
   void CloseWinKeyer() override {
     if (winKeyer_) winKeyer_->CloseWinKeyer();
   }
@@ -290,13 +314,16 @@ class ProgramLinks : public IViewStartupLinks {
   Usbif4cwLink* usb_ = nullptr;
   std::function<void()> takeKeyingSettings_;
   std::function<int()> dotMs_;
+  CwSideTone* sideTone_ = nullptr;
 };
 
 // What the WinKeyer's received bytes set off: the view's pushbutton actions and break-in,
-// the keyer's speed from the knob. The CW monitor is not built yet: the echo shows nowhere.
+// the keyer's speed from the knob, the echo of what it sent to the CW monitor.
 class ProgramWinKeyerEvents : public IWinKeyerEvents {
  public:
-  ProgramWinKeyerEvents(CEntryView& view, CwKeyer& keyer) : view_(view), keyer_(keyer) {}
+  ProgramWinKeyerEvents(CEntryView& view, CwKeyer& keyer, CwMonitorLine& monitor)
+      : view_(view), keyer_(keyer), monitor_(monitor) {}
+  void OnWinKeyerEcho(char c) override { monitor_.AppendCwMonitorChar(c); }
   void OnWinKeyerBreakIn() override { view_.OnWinKeyerBreakIn(); }
   void OnWinKeyerButton(int action) override { view_.RunWinKeyerButtonAction(action); }
   void OnWinKeyerKnob(int baseDotMs) override { keyer_.ApplyKnobDot(baseDotMs); }
@@ -304,6 +331,7 @@ class ProgramWinKeyerEvents : public IWinKeyerEvents {
  private:
   CEntryView& view_;
   CwKeyer& keyer_;
+  CwMonitorLine& monitor_;
 };
 
 EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
@@ -419,9 +447,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   usbPath_ = std::make_unique<UsbKeyPath>(*usbLink_);
   keyPathSwitch_ = std::make_unique<KeyPathSwitch>([this] { return settings_.station.cw.CW_PORT; }, *serialPath_,
                                                    *usbPath_, *winKeyerPath_);
-  keyer_ = std::make_unique<CwKeyer>(
-      CwKeyerServices{*keyerTimers, timers_, queue_, box, place.keyPath ? *place.keyPath : *keyPathSwitch_},
-      CwKeyerSettingsFrom(settings_.station));
+  IAudioOutput* audio = place.audio;
+  if (!audio) {
+    ownAudio_ = std::make_unique<QtAudioOutput>();
+    audio = ownAudio_.get();
+  }
+  sideTone_ = std::make_unique<CwSideTone>(*audio, box);
+  keyer_ = std::make_unique<CwKeyer>(CwKeyerServices{*keyerTimers, timers_, queue_, box,
+                                                     place.keyPath ? *place.keyPath : *keyPathSwitch_, sideTone_.get()},
+                                     CwKeyerSettingsFrom(settings_.station));
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &documentLog_;
@@ -547,6 +581,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
           usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
         },
         [this] { return keyer_->DotMs(); });
+    own->SetSideTone(sideTone_.get());
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -601,6 +636,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     s.show18 = view_->Settings().band18MHz == 1;
     return new CDlgRigBandSel(windows_.get(), request, s);
   });
+  WireCwWindows();
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
@@ -642,6 +678,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdSetPoints) scoreWindows_->OnSetPoints();
     else if (command == kCmdShowOtherBandMulti) windows_->OnShowOtherBandMulti();
     else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow) windows_->ResetPosition(command);
+    else if (command == kCmdKeyboardCw) windows_->OnKeyboardCwWindow();
+    else if (command == kCmdCwSettings) OnCwSettings();
+    else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
+    else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
+    else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
     else if (wsjtx_->OnCommand(command)) {
     } else if (view_->OnSendingCommand(command)) {
     } else if (dupeCommands_->OnCommand(command) || gridCommands_->OnCommand(command) ||
@@ -660,7 +701,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view_->SetInitialUpdate([this] { OnInitialUpdate(); });
   view_->SetFrameTitleRefresh([this] { frame_->OnUpdateFrameTitle(); });
   keyer_->SetView(keyerView_.get());
-  winKeyerEvents_ = std::make_unique<ProgramWinKeyerEvents>(*view_, *keyer_);
+  winKeyerEvents_ = std::make_unique<ProgramWinKeyerEvents>(*view_, *keyer_, cwMonitor_);
   winKeyer_->SetEvents(winKeyerEvents_.get());
   view_->SetWinKeyerLink(winKeyer_.get());
   view_->SetTimerService(&timers_);
@@ -756,6 +797,199 @@ void QuelbrixProgram::OnRigSettings() {
     frame_->OnUpdateFrameTitle();
   }
   view_->FocusCallBox();
+}
+
+// The keyboard CW window and the CW monitor: their windows, the monitor's line fed by the
+// keyer and the WinKeyer's echo, and Ctrl+K's view of the keyboard window.
+void QuelbrixProgram::WireCwWindows() {
+  keyerView_->SetCwMonitor(&cwMonitor_);
+  cwMonitor_.SetWinKeyerPath([this] { return settings_.station.cw.CW_PORT == kCwPortWinKeyer; });
+  childFactory_->SetCreator(ChildWindowId::kCwKey, [this](const ChildWindowRequest& request) -> QWidget* {
+    CwKeyWindowServices s;
+    s.keyer = keyer_.get();
+    s.ini = &ini_;
+    s.backToForm = [this] {
+      frame_->activateWindow();
+      if (view_->State().currentBox == kBoxNumber) view_->FocusNumberBox();
+      else view_->FocusCallBox();
+    };
+    s.cycleRig = [this] {
+      if (settings_.station.rigctl.ONOFF == 1) viewRig_->CycleActiveRig();
+    };
+    s.repaintToolBar = [this] { frame_->OnUpdateFrameTitle(); };
+    auto* window = new CDlgCwKey(windows_.get(), request, s);
+    cwKeyWindow_ = window;
+    return window;
+  });
+  childFactory_->SetCreator(ChildWindowId::kCwMon, [this](const ChildWindowRequest& request) -> QWidget* {
+    const ColorRef back = settings_.colours.qsoWinColor.System == 1 ? settings_.colours.SystemWindow
+                                                                    : settings_.colours.qsoWinColor.Dialog;
+    auto* window = new CDlgCwMon(windows_.get(), request, cwMonitor_, ini_, back);
+    cwMonWindow_ = window;
+    return window;
+  });
+  childFactory_->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
+    return new CDlgFkey(windows_.get(), request, ini_, view_->DisplayScaleY());
+  });
+  CEntryView::CwKeyWindowLinks links;
+  links.exists = [this] { return !cwKeyWindow_.isNull(); };
+  links.visible = [this] { return cwKeyWindow_ && cwKeyWindow_->isVisible(); };
+  links.focusText = [this] {
+    if (auto* w = dynamic_cast<CDlgCwKey*>(cwKeyWindow_.data())) w->FocusText();
+  };
+  links.destroy = [] {};  // opening again replaces the window
+  links.open = [this] { windows_->OnKeyboardCwWindow(); };
+  view_->SetCwKeyWindowLinks(std::move(links));
+
+  // The keying ports' own dialogs behind the CW settings dialog's buttons: the serial lines
+  // and the USB interface, both stored with the CW settings on OK.
+  SetCwSubDialogs(
+      [this](QWidget* parent, ViewSettings& v) {
+        StationSettings::Cw& cw = v.station.cw;
+        CwSerialValues values;
+        values.polarity = cw.Polarity;
+        values.dtr = cw.DTR;
+        values.serialTx2 = cw.SerialTX2;
+        values.comTx = {cw.COMTX2, cw.COMTX3, cw.COMTX4};
+        values.serialTxDRig = cw.SerialTxDRig;
+        values.serialKeyer = cw.SerialKeyer;
+        values.pttPhoneOnly = cw.SerialPTTPhoneOnly;
+        if (!RunCwSerialDialog(parent, values, EnumComPorts(*ports_))) return false;
+        cw.Polarity = values.polarity;
+        cw.DTR = values.dtr;
+        cw.SerialTX2 = values.serialTx2;
+        cw.COMTX2 = values.comTx[0];
+        cw.COMTX3 = values.comTx[1];
+        cw.COMTX4 = values.comTx[2];
+        cw.SerialTxDRig = values.serialTxDRig;
+        cw.SerialKeyer = values.serialKeyer;
+        cw.SerialPTTPhoneOnly = values.pttPhoneOnly;
+        return true;
+      },
+      [this](QWidget* parent, ViewSettings& v) {
+        StationSettings::Cw& cw = v.station.cw;
+        Usbif4cwDialogValues values;
+        values.status = Usbif4cwStatusText(usbLink_->RomVersion(), usbLink_->Handle());
+        values.amdKey = cw.AMD_KEY;
+        values.callback = cw.USBIF_CALLBACK;
+        values.gen3Audio = cw.USBIF_GEN3AUDIO;
+        values.padRev = cw.USBIF_PADREV;
+        values.pttRig2 = cw.USBIF_PTTRIG2;
+        if (!RunUsbif4cwDialog(parent, values)) return false;
+        cw.AMD_KEY = values.amdKey;
+        cw.USBIF_CALLBACK = values.callback;
+        cw.USBIF_GEN3AUDIO = values.gen3Audio;
+        cw.USBIF_PADREV = values.padRev;
+        cw.USBIF_PTTRIG2 = values.pttRig2;
+        return true;
+      });
+}
+
+void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
+  const ViewSettings before = settings_;
+  CwDialogServices s;
+  std::vector<std::string> names;
+  if (settings_.station.cw.CWMSGCONTEST == 1 && keyer_->LoadedCwMessageContest() > 0)
+    LookupOfficialContestName(folder_, view_->State().contest, ini_, names);
+  s.title = CwSettingsTitle(settings_.station.cw.CWMSGCONTEST, keyer_->LoadedCwMessageContest(), names);
+  s.comPorts = EnumComPorts(*ports_);
+  s.pttKeyOwners = {ReadIntSetting(ini_, "CurrentData", "TabCanMode"), ReadIntSetting(ini_, "RIGOUT", "RTSKEY"),
+                    ReadIntSetting(ini_, "CurrentData", "TabUndoMode"), ReadIntSetting(ini_, "BandMap", "CopyCallKey"),
+                    ReadIntSetting(ini_, "RTTY", "XferRun")};
+  s.sMode = ReadIntSetting(ini_, "CurrentData", "SMode");
+  s.cqPauseTenths = ReadIntSetting(ini_, "CurrentData", "CQREPEAT10");
+  s.cqRepeatN = ReadIntSetting(ini_, "CurrentData", "CQREPEATN");
+  s.cwMode = view_->State().mode == kModeCW;
+  s.setBaseDot = [this](int dot) { keyer_->ApplyKnobDot(dot); };
+  s.test = [this](int dot, int pitch, int firstExt) {
+    CwKeyerSettings k = CwKeyerSettingsFrom(settings_.station);
+    k.speed = dot;
+    k.pitch = pitch;
+    k.firstExt = firstExt;
+    keyer_->ApplySettings(k);
+    if (view_->State().mode == kModeCW) keyer_->StartCwSend("VVV TEST", 1);
+  };
+  s.tuneOn = [this](int seconds) { keyer_->StartTune(seconds); };
+  s.tuneOff = [this] { keyer_->OnAbortSending(); };
+  s.setCqPause = [this](int tenths) { timerState_.cqRepeat.pause = tenths; };
+  s.warn = [this](const std::string& text) { box_.Show(J(text), kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
+  s.serialSet = cwSerialSet_;
+  s.usbSet = cwUsbSet_;
+  s.winKeyerSet = [](QWidget* parent, ViewSettings& v) {
+    StationSettings::Cw& cw = v.station.cw;
+    WinkeySetValues w;
+    w.out = cw.WINKEY_OUT;
+    w.outNoRig = cw.WINKEY_OUT_NORIG;
+    w.buttons = {cw.WINKEY_BTN0, cw.WINKEY_BTN1, cw.WINKEY_BTN2, cw.WINKEY_BTN3};
+    w.monFreq = cw.WINKEY_MONFREQ;
+    w.wk1Pin5 = cw.WINKEY_WK1_PIN5;
+    w.speedChange = cw.WINKEY_SPDCHG;
+    w.speedH = cw.WINKEY_SPEEDH;
+    w.speedL = cw.WINKEY_SPEEDL;
+    CDlgWinkeySet dialog(w, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const WinkeySetValues& n = dialog.Values();
+    cw.WINKEY_OUT = n.out;
+    cw.WINKEY_OUT_NORIG = n.outNoRig;
+    cw.WINKEY_BTN0 = n.buttons[0];
+    cw.WINKEY_BTN1 = n.buttons[1];
+    cw.WINKEY_BTN2 = n.buttons[2];
+    cw.WINKEY_BTN3 = n.buttons[3];
+    cw.WINKEY_MONFREQ = n.monFreq;
+    cw.WINKEY_WK1_PIN5 = n.wk1Pin5;
+    cw.WINKEY_SPDCHG = n.speedChange;
+    cw.WINKEY_SPEEDH = n.speedH;
+    cw.WINKEY_SPEEDL = n.speedL;
+    return true;
+  };
+  // The abbreviations are written by their own dialog and taken by the keyer at once.
+  s.abbreviationSet = [this](QWidget* parent, ViewSettings&) {
+    CDlgSetCWTX dialog(ini_, box_, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    keyer_->SetCwAbbreviations(dialog.Stored());
+    return true;
+  };
+  CwDialogExtras extras;
+  extras.cwBtnWidth = ReadIntSetting(ini_, "CW", "CW_BTN_WIDTH");
+  CDlgCw dialog(s, settings_, extras, frame_.get());
+  const bool ok = run ? run(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!ok) return;
+
+  // The pause and count are stored as the dialog's OK took them.
+  WriteIntSetting(ini_, "CurrentData", "CQREPEAT10", dialog.CqPauseTenths());
+  WriteIntSetting(ini_, "CurrentData", "CQREPEATN", dialog.CqRepeatN());
+  settings_.entry.currentData.CQREPEAT10 = dialog.CqPauseTenths();
+  settings_.entry.currentData.CQREPEATN = dialog.CqRepeatN();
+  timerState_.cqRepeat.pause = dialog.CqPauseTenths();
+  if (StoreCwSettings(ini_, settings_, dialog.Edited(), extras, dialog.Extras()))
+    box_.Show(J("ボタン幅が変更されました。設定値を有効にするためにはQUELBRIXを再起動してください"), kAppCaption,
+              MB_OK | MB_ICONEXCLAMATION);
+  keyer_->ApplySettings(CwKeyerSettingsFrom(settings_.station));
+
+  // The keying ports: closed and opened again only when the path or a port changed.
+  const ViewStartupState& open = startup_->State();
+  auto state = [&](const StationSettings::Cw& cw) {
+    KeyingPortsState k;
+    k.path = cw.CW_PORT;
+    k.com = cw.COM;
+    k.serialTx2 = cw.SerialTX2;
+    k.comTx = {cw.COMTX2, cw.COMTX3, cw.COMTX4};
+    k.open = open.cwPortOpen;
+    k.winKeyerOpen = winKeyer_->IsOpen();
+    k.usbOpen = open.usbKeyerOpen;
+    return k;
+  };
+  if (!KeyingPortsUnchanged(state(before.station.cw), state(settings_.station.cw))) startup_->OpenKeyingPorts();
+
+  // The side tone follows DirectX.
+  if (before.station.cw.DirectX == 0 && settings_.station.cw.DirectX == 1) sideTone_->InitCwToneMonitor(folder_);
+  if (before.station.cw.DirectX == 1 && settings_.station.cw.DirectX == 0) sideTone_->ReleaseCwToneMonitor();
+  if (before.station.cw.USBIF_CALLBACK != settings_.station.cw.USBIF_CALLBACK)
+    box_.Show(J("USBIF4CWのパドル操作に関する設定が変更されました。\r\n設定を有効にするためには、QUELBRIXの再起動が必要です。"),
+              kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  if (settings_.station.cw.CWMSGCONTEST == 1) keyer_->SaveCwMessageFile(folder_, view_->State().contest, ini_);
+  frame_->OnUpdateFrameTitle();
+  view_->ShowCwSpeed();
 }
 
 PresetDialogServices QuelbrixProgram::PresetServices() {

@@ -5,6 +5,8 @@
 // QuelbrixProgram on a folder of their own.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +29,9 @@
 #include "print/Printing.h"
 #include "keying/AltCqSwitch.h"
 #include "keying/CwKeyer.h"
+#include "keying/CwMonitorLine.h"
+#include "keying/CwSideTone.h"
+#include "platform/AudioOutput.h"
 #include "keying/KeyPath.h"
 #include "platform/OneShotTimers.h"
 #include "platform/Clock.h"
@@ -64,6 +69,8 @@
 #include "view/services/SentNumberContestService.h"
 
 namespace qbx {
+
+class CDlgCw;
 
 class ProgramOtherCommands;
 class ProgramMultiWindows;
@@ -116,6 +123,8 @@ struct ProgramPlace {
   IOmniRigServer* omniRig = nullptr;
   // The USB keying interface's library; null: none on this system (it never opens).
   IUsbif4cwLibrary* usbLibrary = nullptr;
+  // The side tone's sound output; null: the Qt Multimedia output.
+  IAudioOutput* audio = nullptr;
 };
 
 class QuelbrixProgram {
@@ -145,6 +154,10 @@ class QuelbrixProgram {
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
+  CwMonitorLine& CwMonitor() { return cwMonitor_; }
+  // The keyboard CW window and the CW monitor while they exist (else null).
+  QWidget* CwKeyWindow() const { return cwKeyWindow_.data(); }
+  QWidget* CwMonitorWindow() const { return cwMonWindow_.data(); }
   WinKeyerLink& WinKeyer() { return *winKeyer_; }
   SerialKeyPath& SerialKeying() { return *serialPath_; }
   SerialPaddle& Paddle() { return *paddle_; }
@@ -192,6 +205,22 @@ class QuelbrixProgram {
   void WireWsjtxInput();
   void WirePrinting();
   void WirePartialCheck();
+  void WireCwWindows();
+ public:
+  // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog; OK stores the settings, hands them to the keyer and
+  // reopens the keying ports when the path or a port changed. The dialog is run by `run`
+  // (tests answer it); null runs it modally.
+  using CwDialogRunner = std::function<bool(CDlgCw&)>;
+  void OnCwSettings(const CwDialogRunner& run = {});
+  // The sub-dialog buttons of the CW settings dialog that other windows provide (serial lines,
+  // USB interface): each edits the settings in place and answers true on OK.
+  void SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&)> serialSet,
+                       std::function<bool(QWidget*, ViewSettings&)> usbSet) {
+    cwSerialSet_ = std::move(serialSet);
+    cwUsbSet_ = std::move(usbSet);
+  }
+
+ private:
   void WirePartialWindow();
   void WireSubDupeWindow();
   void WireDupeRecheck();
@@ -303,6 +332,13 @@ class QuelbrixProgram {
   // The keyer (before the view, which sends with it).
   std::unique_ptr<RealTimeOneShotTimers> ownKeyerTimers_;
   NullKeyPath noKeyPath_;
+  // The side tone and the CW monitor's line (before the keyer, which sounds and shows them).
+  std::unique_ptr<IAudioOutput> ownAudio_;
+  std::unique_ptr<CwSideTone> sideTone_;
+  CwMonitorLine cwMonitor_;
+  QPointer<QWidget> cwKeyWindow_;
+  std::function<bool(QWidget*, ViewSettings&)> cwSerialSet_, cwUsbSet_;
+  QPointer<QWidget> cwMonWindow_;
   std::unique_ptr<CwKeyer> keyer_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryKeyerView> keyerView_;

@@ -11,6 +11,7 @@
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/AudioOutput.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
@@ -24,13 +25,21 @@ class ProgramFixture : public ::testing::Test {
   void WriteSettings(const std::string& settings) {
     ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"), settings));
     ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
+    // The side tone the program folder ships with (a few samples are enough).
+    ASSERT_TRUE(WriteFileAtomic(folder.File("CW_TONE.WAV"), SideToneWave()));
+  }
+  static std::string SideToneWave() {
+    const std::string fmt("fmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x08\0", 24);
+    const std::string data("data\x04\0\0\0\x80\xA0\x80\x60", 12);
+    const std::string body = "WAVE" + fmt + data;
+    return "RIFF" + std::string(1, static_cast<char>(body.size())) + std::string(3, '\0') + body;
   }
   // Starts the program on the settings file as it is on disk.
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig}, *ini, box, dialog,
-        clock);
+        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio}, *ini,
+        box, dialog, clock);
     program->Show();
     QApplication::processEvents();
   }
@@ -54,6 +63,9 @@ class ProgramFixture : public ::testing::Test {
   IOmniRigServer* omniRig = nullptr;
   // The serial ports the program is started with (null: its own).
   ISerialPortFactory* ports = nullptr;
+  // The side tone's output: none unless a test records it.
+  NullAudioOutput noAudio;
+  IAudioOutput* audio = &noAudio;
 };
 
 }  // namespace qbx

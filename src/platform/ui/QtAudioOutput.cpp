@@ -1,0 +1,105 @@
+#include "platform/ui/QtAudioOutput.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <algorithm>
+#include <cstring>
+
+namespace qbx {
+
+LoopedSampleSource::LoopedSampleSource(std::vector<std::uint8_t> samples, std::uint8_t silence)
+    : samples_(std::move(samples)), silence_(silence) {}
+
+void LoopedSampleSource::Play(bool loop) {
+  std::lock_guard<std::mutex> guard(lock_);
+  playing_ = true;
+  loop_ = loop;
+}
+
+void LoopedSampleSource::Stop() {
+  std::lock_guard<std::mutex> guard(lock_);
+  playing_ = false;
+}
+
+void LoopedSampleSource::Rewind() {
+  std::lock_guard<std::mutex> guard(lock_);
+  pos_ = 0;
+}
+
+qint64 LoopedSampleSource::readData(char* data, qint64 maxSize) {
+  std::lock_guard<std::mutex> guard(lock_);
+  qint64 done = 0;
+  while (done < maxSize) {
+    if (!playing_ || samples_.empty()) {
+      std::memset(data + done, silence_, static_cast<std::size_t>(maxSize - done));
+      return maxSize;
+    }
+    if (pos_ >= samples_.size()) {
+      if (!loop_) {
+        playing_ = false;
+        continue;
+      }
+      pos_ = 0;
+    }
+    const std::size_t n = std::min(samples_.size() - pos_, static_cast<std::size_t>(maxSize - done));
+    std::memcpy(data + done, samples_.data() + pos_, n);
+    pos_ += n;
+    done += static_cast<qint64>(n);
+  }
+  return done;
+}
+
+QtAudioOutput::QtAudioOutput() = default;
+
+QtAudioOutput::~QtAudioOutput() { Release(); }
+
+bool QtAudioOutput::Load(const AudioFormat& format, std::vector<std::uint8_t> samples) {
+  Release();
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return false;
+  QAudioFormat f;
+  f.setSampleRate(format.sampleRate);
+  f.setChannelCount(format.channels);
+  f.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+  if (!device.isFormatSupported(f)) return false;
+  auto source = std::make_unique<LoopedSampleSource>(std::move(samples), format.bitsPerSample == 8 ? 0x80 : 0x00);
+  source->open(QIODevice::ReadOnly);
+  auto sink = std::make_unique<QAudioSink>(device, f);
+  sink->start(source.get());
+  std::lock_guard<std::mutex> guard(lock_);
+  source_ = std::move(source);
+  sink_ = std::move(sink);
+  return true;
+}
+
+void QtAudioOutput::Play(bool loop) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (source_) source_->Play(loop);
+}
+
+void QtAudioOutput::Stop() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (source_) source_->Stop();
+}
+
+void QtAudioOutput::Rewind() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (source_) source_->Rewind();
+}
+
+void QtAudioOutput::Release() {
+  std::unique_ptr<QAudioSink> sink;
+  std::unique_ptr<LoopedSampleSource> source;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    sink = std::move(sink_);
+    source = std::move(source_);
+  }
+  if (sink) sink->stop();
+  sink.reset();
+  source.reset();
+}
+
+}  // namespace qbx
