@@ -854,7 +854,9 @@ void QuelbrixProgram::WireCwWindows() {
         values.serialTxDRig = cw.SerialTxDRig;
         values.serialKeyer = cw.SerialKeyer;
         values.pttPhoneOnly = cw.SerialPTTPhoneOnly;
-        if (!RunCwSerialDialog(parent, values, EnumComPorts(*ports_))) return false;
+        std::vector<std::string> names;
+        for (int n : EnumComPorts(*ports_)) names.push_back("COM" + std::to_string(n));
+        if (!RunCwSerialDialog(parent, values, names)) return false;
         cw.Polarity = values.polarity;
         cw.DTR = values.dtr;
         cw.SerialTX2 = values.serialTx2;
