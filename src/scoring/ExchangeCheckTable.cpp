@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "scoring/DistrictTableChecks.h"
 #include "scoring/DomesticChecks.h"
 #include "scoring/DomesticEntityChecks.h"
 #include "scoring/DomesticKeyChecks.h"
@@ -131,6 +132,21 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiBirthday", &CheckMultiBirthday},
     {"CheckMultiMiyazaki", &CheckMultiMiyazaki},
     {"CheckMultiUec", &CheckMultiUec},
+    {"CheckMultiAllAsian", &CheckMultiAllAsian},
+    {"CheckMultiArrl10m", &CheckMultiArrl10m},
+    {"CheckMultiArrlRttyRoundup", &CheckMultiArrlRttyRoundup},
+    {"CheckMultiWaeDx", &CheckMultiWaeDx},
+    {"CheckMultiUkDxRtty", &CheckMultiUkDxRtty},
+    {"CheckMultiSpDxRtty", &CheckMultiSpDxRtty},
+    {"CheckMultiWaeRtty", &CheckMultiWaeRtty},
+    {"CheckMultiRussianDigital", &CheckMultiRussianDigital},
+    {"CheckMultiPolskaPsk", &CheckMultiPolskaPsk},
+    {"CheckMultiCqmm", &CheckMultiCqmm},
+    {"CheckMultiBataviaFt8", &CheckMultiBataviaFt8},
+    {"CheckMultiOpenUkraineRtty", &CheckMultiOpenUkraineRtty},
+    {"CheckMultiYbdxpiFt8", &CheckMultiYbdxpiFt8},
+    {"CheckMultiEuDx", &CheckMultiEuDx},
+    {"CheckMultiScryRtty", &CheckMultiScryRtty},
 };
 
 struct NamedRow {
