@@ -147,6 +147,21 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiYbdxpiFt8", &CheckMultiYbdxpiFt8},
     {"CheckMultiEuDx", &CheckMultiEuDx},
     {"CheckMultiScryRtty", &CheckMultiScryRtty},
+    {"CheckMultiJidxOverseas", &CheckMultiJidxOverseas},
+    {"CheckMultiTriathlon", &CheckMultiTriathlon},
+    {"CheckMultiDlDxRtty", &CheckMultiDlDxRtty},
+    {"CheckMultiWwPmc", &CheckMultiWwPmc},
+    {"CheckMultiDmcRtty", &CheckMultiDmcRtty},
+    {"CheckMultiDigiFest", &CheckMultiDigiFest},
+    {"CheckMultiHawaiiQsoParty", &CheckMultiHawaiiQsoParty},
+    {"CheckMultiRsgbDx", &CheckMultiRsgbDx},
+    {"CheckMultiWwDigi", &CheckMultiWwDigi},
+    {"CheckMultiArrl160", &CheckMultiArrl160},
+    {"CheckMultiCroatianDx", &CheckMultiCroatianDx},
+    {"CheckMultiUrcDxRtty", &CheckMultiUrcDxRtty},
+    {"CheckMultiFtChallenge", &CheckMultiFtChallenge},
+    {"CheckMultiBcQsoParty", &CheckMultiBcQsoParty},
+    {"CheckMultiFt4Ft8Dx", &CheckMultiFt4Ft8Dx},
 };
 
 struct NamedRow {

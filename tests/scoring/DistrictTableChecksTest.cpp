@@ -1,66 +1,11 @@
 // The checks on entry of the international contests with districts, state tables, UK areas,
-// two keys with combined texts and the WAE keys, on the table entity lookup of the DX rules.
-#include <gtest/gtest.h>
-
-#include "DxRuleFixture.h"
-#include "contest/StateTables.h"
-#include "platform/Cp932.h"
-#include "scoring/ScoringComponent.h"
+// two keys with combined texts and the WAE keys.
+#include "DxCheckFixture.h"
 
 namespace qbx {
 namespace {
 
-struct Case {
-  int contest;
-  const char* call;
-  const char* rcvd;
-  const char* sent;
-  ModeCode mode;
-  int result;
-  const char* text;  // UTF-8; "old": the box untouched
-  int count;         // the band's multiplier count after (it starts at 5)
-  int beeps = -1;    // -1: not checked
-  int error = -1;    // the error flag after; -1: not checked
-};
-
-class DistrictTableChecksTest : public ::testing::Test {
- protected:
-  DistrictTableChecksTest() {
-    host.table.Add("KH6", "KH6", 3, "OC", "31", "61").Add("SP", "SP", 3, "EU", "15", "28");
-    host.table.Add("ZL", "ZL", 3, "OC", "32", "60");
-  }
-
-  void Run(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-      scoring.ClearBandScores();
-      scoring.Totals().multiCount[kBand14] = 5;
-      host.contestNo = c.contest;
-      host.mode = c.mode;
-      host.multiStatus = "old";
-      host.multiError = 7;
-      host.beeps = 0;
-      const int r = scoring.CheckExchangeDispatch(kBand14, c.mode, c.call, c.rcvd, c.sent, 0).result;
-      const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
-      EXPECT_EQ(r, c.result) << where;
-      EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
-      EXPECT_EQ(scoring.Totals().multiCount[kBand14], c.count) << where;
-      if (c.beeps >= 0) {
-        EXPECT_EQ(host.beeps, c.beeps) << where;
-      }
-      if (c.error >= 0) {
-        EXPECT_EQ(host.multiError, c.error) << where;
-      }
-      if (r == 0 && std::string(c.text) != "old") {
-        EXPECT_EQ(host.multiError, 0) << where;
-      }
-    }
-  }
-  void Worked(const char* key) { scoring.Worked().list.AddWorkedMulti(key); }
-  void ShowWorked() { host.settings.currentData.DispNoNewMulti = 1; }
-
-  DxScoringHost host;
-  ScoringComponent scoring{host, host.ini};
-};
+using DistrictTableChecksTest = DxCheckTest;
 
 TEST_F(DistrictTableChecksTest, AllAsianAnnouncesEntitiesAndAsksForTheAge) {
   Run({
