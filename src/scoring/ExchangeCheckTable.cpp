@@ -14,6 +14,7 @@
 #include "scoring/InternationalKeyChecks.h"
 #include "scoring/InternationalRuleChecks.h"
 #include "scoring/JaNumberChecks.h"
+#include "scoring/OtherInternationalChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
 
@@ -162,6 +163,21 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiFtChallenge", &CheckMultiFtChallenge},
     {"CheckMultiBcQsoParty", &CheckMultiBcQsoParty},
     {"CheckMultiFt4Ft8Dx", &CheckMultiFt4Ft8Dx},
+    {"CheckMultiSeanet", &CheckMultiSeanet},
+    {"CheckMultiRac", &CheckMultiRac},
+    {"CheckMultiHungarianDx", &CheckMultiHungarianDx},
+    {"CheckMultiRef", &CheckMultiRef},
+    {"CheckMultiPortugalDay", &CheckMultiPortugalDay},
+    {"CheckMultiWag", &CheckMultiWag},
+    {"CheckMultiYuDxOld", &CheckMultiYuDxOld},
+    {"CheckMultiUkrainianDx", &CheckMultiUkrainianDx},
+    {"CheckMultiHolyland", &CheckMultiHolyland},
+    {"CheckMultiUbaDx", &CheckMultiUbaDx},
+    {"CheckMultiBartg", &CheckMultiBartg},
+    {"CheckMultiTaraGridDip", &CheckMultiTaraGridDip},
+    {"CheckMultiJarlWwRtty", &CheckMultiJarlWwRtty},
+    {"CheckMultiAustralianShires", &CheckMultiAustralianShires},
+    {"CheckMultiUndx", &CheckMultiUndx},
 };
 
 struct NamedRow {

@@ -1,6 +1,7 @@
 #include "scoring/ScoringComponent.h"
 
 #include "scoring/ExchangeCheckDispatch.h"
+#include "scoring/OtherInternationalChecks.h"
 
 #include "contest/ContestSetup.h"
 #include "contest/ContestSetupTable.h"
@@ -132,6 +133,16 @@ ExchangeCheck ScoringComponent::CheckExchangeDispatch(BandCode band, ModeCode mo
                                                       std::int64_t time) {
   CheckContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
   return DispatchExchangeCheck(ctx, band, mode, call, rcvd, sent, time);
+}
+
+int ScoringComponent::CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) {
+  CheckContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
+  CheckInput in;
+  in.contest = host_.ContestNumber();
+  in.band = band;
+  in.mode = mode;
+  in.rcvd = rcvd;
+  return qbx::CheckMultiAustralianShires(ctx, in);
 }
 
 }  // namespace qbx
