@@ -2,6 +2,7 @@
 
 #include "scoring/ExchangeCheckDispatch.h"
 #include "scoring/OtherInternationalChecks.h"
+#include "scoring/SponsorRules.h"
 
 #include "contest/ContestSetup.h"
 #include "contest/ContestSetupTable.h"
@@ -88,6 +89,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   ScoreResult result;
   if (IsExcludedByFreqModeLimit(mode, band) == 1) return result;
   if (!ContestUsesBand(host_.ContestNumber(), band)) return result;  // a band the contest does not use
+  if (!SponsorRulesLetCount(host_, host_.ContestNumber(), call, rcvd, mode)) return result;  // a busted call, a DX station in ARRL DX
   const bool phone = IsPhoneMode(mode);
   std::int64_t& total = (phone ? totals_.pointsPhone : totals_.pointsOther)[band];
   const int value = (phone ? totals_.pointValues.phone : totals_.pointValues.other)[band];

@@ -154,8 +154,8 @@ TEST_F(DxEntityChecksTest, StatesAndProvincesOfTheFixedTables) {
   scoring.Worked().flags.nameWorked[4] = 0;
   EXPECT_EQ(Check(9, "W1AW", "599NH"), 1);
   scoring.Worked().flags.nameWorked[62] = 0;
-  EXPECT_EQ(Check(9, "W1AW", "599QU"), 1);
-  EXPECT_EQ(Check(9, "W1AW", "599QC"), 1);
+  EXPECT_EQ(Check(9, "VE2ABC", "599QU"), 1);
+  EXPECT_EQ(Check(9, "VE2ABC", "599QC"), 1);
   scoring.Worked().flags.nameWorked[4] = 1;
   // With StateProvince.md the full name is shown.
   host.WriteList("StateProvince.md", "NH New Hampshire\r\n");

@@ -545,9 +545,13 @@ bool CityOldRule(int contest) {
   }
 }
 
-// The city numbers (and the number contests' fall-back).
+// The city numbers (and the number contests' fall-back): only a number the contest's list
+// holds (any number while the list is missing); -1 for one it does not.
 int RegisterMultiCityNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  Insert(ctx, in, CityNumberKey(ctx, in, CityOldRule(in.contestNo)));
+  const std::string key = CityNumberKey(ctx, in, CityOldRule(in.contestNo));
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  if (IsListedCityNumber(sc, in.contestNo, key) == 0) return -1;
+  Insert(ctx, in, key);
   return 0;
 }
 
