@@ -9,11 +9,13 @@
 #include "scoring/DomesticKeyChecks.h"
 #include "scoring/DomesticListChecks.h"
 #include "scoring/DomesticRegionChecks.h"
+#include "scoring/EntityListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/InternationalKeyChecks.h"
 #include "scoring/InternationalRuleChecks.h"
 #include "scoring/JaNumberChecks.h"
+#include "scoring/NationalTwoKeyChecks.h"
 #include "scoring/OtherInternationalChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
@@ -39,7 +41,7 @@ struct BuiltCheck {
   ExchangeCheckFn fn;
 };
 
-// The checks built so far.
+// The checks by name.
 constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiPrefectureNumber", &PrefectureNumber},
     {"CheckMultiCityNumber", &CityNumber},
@@ -178,6 +180,37 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiJarlWwRtty", &CheckMultiJarlWwRtty},
     {"CheckMultiAustralianShires", &CheckMultiAustralianShires},
     {"CheckMultiUndx", &CheckMultiUndx},
+    {"CheckMultiSpDx", &CheckMultiSpDx},
+    {"CheckMultiHelvetiaOld", &CheckMultiHelvetiaOld},
+    {"CheckMultiVenezuela", &CheckMultiVenezuela},
+    {"CheckMultiKingOfSpainOld", &CheckMultiKingOfSpainOld},
+    {"CheckMultiAriDx", &CheckMultiAriDx},
+    {"CheckMultiYoDx", &CheckMultiYoDx},
+    {"CheckMultiScandinavian", &CheckMultiScandinavian},
+    {"CheckMultiToecGrid", &CheckMultiToecGrid},
+    {"CheckMultiRsgb2128", &CheckMultiRsgb2128},
+    {"CheckMultiOkOmOld", &CheckMultiOkOmOld},
+    {"CheckMultiLzDx", &CheckMultiLzDx},
+    {"CheckMultiCroatianCw", &CheckMultiCroatianCw},
+    {"CheckMultiDutchPacc", &CheckMultiDutchPacc},
+    {"CheckMultiAnatolianRtty", &CheckMultiAnatolianRtty},
+    {"CheckMultiDxColombia", &CheckMultiDxColombia},
+    {"CheckMultiOkDxRtty", &CheckMultiOkDxRtty},
+    {"CheckMultiSartg", &CheckMultiSartg},
+    {"CheckMultiIaruHf", &CheckMultiIaruHf},
+    {"CheckMultiEaRtty", &CheckMultiEaRtty},
+    {"CheckMultiMexicoRtty", &CheckMultiMexicoRtty},
+    {"CheckMultiKingOfSpain", &CheckMultiKingOfSpain},
+    {"CheckMultiWapc", &CheckMultiWapc},
+    {"CheckMultiOkOmDx", &CheckMultiOkOmDx},
+    {"CheckMultiEpcUkraine", &CheckMultiEpcUkraine},
+    {"CheckMultiRussianPsk", &CheckMultiRussianPsk},
+    {"CheckMultiUkrainianDxDigi", &CheckMultiUkrainianDxDigi},
+    {"CheckMultiEuropeanPsk", &CheckMultiEuropeanPsk},
+    {"CheckMultiUkEiDx", &CheckMultiUkEiDx},
+    {"CheckMultiUbaPsk63", &CheckMultiUbaPsk63},
+    {"CheckMultiYuDxHf", &CheckMultiYuDxHf},
+    {"CheckMultiHelvetia", &CheckMultiHelvetia},
 };
 
 struct NamedRow {
