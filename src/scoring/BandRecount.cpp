@@ -7,6 +7,7 @@
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
+#include "scoring/SponsorRules.h"
 #include "dupe/EntityCallMatch.h"
 #include "scoring/ScoringComponent.h"
 
@@ -41,11 +42,20 @@ Arrl10mSide Arrl10mSideOf(ModeCode mode) {
   return Arrl10mSide::kNone;
 }
 
-// The prefecture-number rows scored by the band's value: a number the list does not hold
-// (the registrar refuses it) is no multiplier and earns no points either.
+// The prefecture-number rows scored by the band's value and every city-number row: a number
+// the list does not hold (the registrar refuses it) is no multiplier and earns no points either.
 bool UnlistedNumberScoresNothing(const RegistrationRow& row) {
-  return row.rule == RegistrationRule::kUsual && row.points == PointsFrom::kBandValue && row.steps.size() == 1 &&
-         std::string_view(row.steps[0].name) == "RegisterMultiJaNumber";
+  if (row.steps.empty()) return false;
+  bool city = false;
+  for (const RuleCall& step : row.steps) {
+    const std::string_view name(step.name);
+    if (name == "RegisterMultiCityNumber") {
+      city = true;
+    } else if (name != "RegisterMultiJaNumber") {
+      return false;
+    }
+  }
+  return city || row.points == PointsFrom::kBandValue;
 }
 
 }  // namespace
@@ -275,7 +285,8 @@ std::int64_t ScoringComponent::PointsOf(const RegistrationRow& row, const Resolv
 
 bool ScoringComponent::Counted(const CQsoData& q, int contest) const {
   return q.GetDupeFlag() == 0 && IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 0 &&
-         ContestUsesBand(contest, q.GetBand());
+         ContestUsesBand(contest, q.GetBand()) &&
+         SponsorRulesLetCount(host_, contest, q.GetCall(), q.GetRcvd(), q.GetMode());
 }
 
 void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
@@ -408,7 +419,8 @@ void ScoringComponent::RegisterQsoMulti(ModeCode mode, BandCode band, const std:
                                         const std::string& sent, std::int64_t time) {
   const int contest = host_.ContestNumber();
   const RegistrationRow* row = FindRegistrationRow(contest);
-  if (IsExcludedByFreqModeLimit(mode, band) == 0 && ContestUsesBand(contest, band) && row) {
+  if (IsExcludedByFreqModeLimit(mode, band) == 0 && ContestUsesBand(contest, band) && row &&
+      SponsorRulesLetCount(host_, contest, call, rcvd, mode)) {
     MultiListFiles::Operation once(lists_);
     if (row->rule == RegistrationRule::kBandTally) {
       Tally(*row, contest, band, host_.CurrentMode());  // the band recounted, its keys kept

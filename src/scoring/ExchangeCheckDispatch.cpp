@@ -1,5 +1,6 @@
 #include "scoring/ExchangeCheckDispatch.h"
 
+#include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/JaClubCall.h"
 #include "contest/TextChecks.h"
@@ -8,7 +9,9 @@
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/JaNumberChecks.h"
+#include "scoring/DxExchangeText.h"
 #include "scoring/ScoringHost.h"
+#include "scoring/SponsorRules.h"
 
 namespace qbx {
 namespace {
@@ -29,6 +32,27 @@ int CheckInPrefecture(CheckContext& ctx, const CheckInput& in, const char* prefi
 }
 
 bool IsHighBand(BandCode band, BandCode from) { return band >= from && band <= 21; }
+
+// A QSO the sponsor would not count is refused before the contest's own check, so that it is
+// logged with the zero-point mark: a band the contest does not use, a busted call in an entity
+// contest, a station other than W/VE with its own state or province on ARRL DX's DX side.
+// 1 when refused (the status box says why), else 0.
+int RefuseUncountedQso(CheckContext& ctx, const CheckInput& in) {
+  if (!ContestUsesBand(in.contest, in.band)) {
+    ReportCheckFault(ctx, J("ﾏﾙﾁ") + StrippedExchange(in.rcvd, in.mode) + J("が見つかりません"));
+    return 1;
+  }
+  if (IsBustedCall(ctx.host.Entities(), in.contest, in.call)) {
+    ReportCheckFault(ctx, std::string(in.call) + J(" の DXCC country は不明です"));
+    return 1;
+  }
+  if (in.contest == 9 && IsArrlDxDxSide(ctx.host.MyLocation()) && !in.call.empty() &&
+      !ArrlDxStationCounts(ctx.host.Entities(), in.call, in.rcvd, in.mode)) {
+    ReportCheckFault(ctx, "Error! Can't find multi " + ExchangeAfterReport(in.rcvd, in.mode));
+    return 1;
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -52,6 +76,10 @@ ExchangeCheck DispatchExchangeCheck(CheckContext& ctx, BandCode band, ModeCode m
     ctx.host.SetMultiStatus("", 0);
     ctx.host.SetBearing(-1);
     out.result = 1;
+    return out;
+  }
+  if (const int refused = RefuseUncountedQso(ctx, in); refused != 0) {
+    out.result = -1;
     return out;
   }
   switch (contest) {

@@ -3,16 +3,20 @@
 #include <array>
 #include <cstddef>
 
+#include "scoring/DistrictTableChecks.h"
 #include "scoring/DomesticChecks.h"
 #include "scoring/DomesticEntityChecks.h"
 #include "scoring/DomesticKeyChecks.h"
 #include "scoring/DomesticListChecks.h"
 #include "scoring/DomesticRegionChecks.h"
+#include "scoring/EntityListChecks.h"
 #include "scoring/EntityZoneChecks.h"
 #include "scoring/FieldDayChecks.h"
 #include "scoring/InternationalKeyChecks.h"
 #include "scoring/InternationalRuleChecks.h"
 #include "scoring/JaNumberChecks.h"
+#include "scoring/NationalTwoKeyChecks.h"
+#include "scoring/OtherInternationalChecks.h"
 #include "scoring/PrefixChecks.h"
 #include "scoring/StateChecks.h"
 
@@ -37,7 +41,7 @@ struct BuiltCheck {
   ExchangeCheckFn fn;
 };
 
-// The checks built so far.
+// The checks by name.
 constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiPrefectureNumber", &PrefectureNumber},
     {"CheckMultiCityNumber", &CityNumber},
@@ -131,6 +135,82 @@ constexpr BuiltCheck kBuilt[] = {
     {"CheckMultiBirthday", &CheckMultiBirthday},
     {"CheckMultiMiyazaki", &CheckMultiMiyazaki},
     {"CheckMultiUec", &CheckMultiUec},
+    {"CheckMultiAllAsian", &CheckMultiAllAsian},
+    {"CheckMultiArrl10m", &CheckMultiArrl10m},
+    {"CheckMultiArrlRttyRoundup", &CheckMultiArrlRttyRoundup},
+    {"CheckMultiWaeDx", &CheckMultiWaeDx},
+    {"CheckMultiUkDxRtty", &CheckMultiUkDxRtty},
+    {"CheckMultiSpDxRtty", &CheckMultiSpDxRtty},
+    {"CheckMultiWaeRtty", &CheckMultiWaeRtty},
+    {"CheckMultiRussianDigital", &CheckMultiRussianDigital},
+    {"CheckMultiPolskaPsk", &CheckMultiPolskaPsk},
+    {"CheckMultiCqmm", &CheckMultiCqmm},
+    {"CheckMultiBataviaFt8", &CheckMultiBataviaFt8},
+    {"CheckMultiOpenUkraineRtty", &CheckMultiOpenUkraineRtty},
+    {"CheckMultiYbdxpiFt8", &CheckMultiYbdxpiFt8},
+    {"CheckMultiEuDx", &CheckMultiEuDx},
+    {"CheckMultiScryRtty", &CheckMultiScryRtty},
+    {"CheckMultiJidxOverseas", &CheckMultiJidxOverseas},
+    {"CheckMultiTriathlon", &CheckMultiTriathlon},
+    {"CheckMultiDlDxRtty", &CheckMultiDlDxRtty},
+    {"CheckMultiWwPmc", &CheckMultiWwPmc},
+    {"CheckMultiDmcRtty", &CheckMultiDmcRtty},
+    {"CheckMultiDigiFest", &CheckMultiDigiFest},
+    {"CheckMultiHawaiiQsoParty", &CheckMultiHawaiiQsoParty},
+    {"CheckMultiRsgbDx", &CheckMultiRsgbDx},
+    {"CheckMultiWwDigi", &CheckMultiWwDigi},
+    {"CheckMultiArrl160", &CheckMultiArrl160},
+    {"CheckMultiCroatianDx", &CheckMultiCroatianDx},
+    {"CheckMultiUrcDxRtty", &CheckMultiUrcDxRtty},
+    {"CheckMultiFtChallenge", &CheckMultiFtChallenge},
+    {"CheckMultiBcQsoParty", &CheckMultiBcQsoParty},
+    {"CheckMultiFt4Ft8Dx", &CheckMultiFt4Ft8Dx},
+    {"CheckMultiSeanet", &CheckMultiSeanet},
+    {"CheckMultiRac", &CheckMultiRac},
+    {"CheckMultiHungarianDx", &CheckMultiHungarianDx},
+    {"CheckMultiRef", &CheckMultiRef},
+    {"CheckMultiPortugalDay", &CheckMultiPortugalDay},
+    {"CheckMultiWag", &CheckMultiWag},
+    {"CheckMultiYuDxOld", &CheckMultiYuDxOld},
+    {"CheckMultiUkrainianDx", &CheckMultiUkrainianDx},
+    {"CheckMultiHolyland", &CheckMultiHolyland},
+    {"CheckMultiUbaDx", &CheckMultiUbaDx},
+    {"CheckMultiBartg", &CheckMultiBartg},
+    {"CheckMultiTaraGridDip", &CheckMultiTaraGridDip},
+    {"CheckMultiJarlWwRtty", &CheckMultiJarlWwRtty},
+    {"CheckMultiAustralianShires", &CheckMultiAustralianShires},
+    {"CheckMultiUndx", &CheckMultiUndx},
+    {"CheckMultiSpDx", &CheckMultiSpDx},
+    {"CheckMultiHelvetiaOld", &CheckMultiHelvetiaOld},
+    {"CheckMultiVenezuela", &CheckMultiVenezuela},
+    {"CheckMultiKingOfSpainOld", &CheckMultiKingOfSpainOld},
+    {"CheckMultiAriDx", &CheckMultiAriDx},
+    {"CheckMultiYoDx", &CheckMultiYoDx},
+    {"CheckMultiScandinavian", &CheckMultiScandinavian},
+    {"CheckMultiToecGrid", &CheckMultiToecGrid},
+    {"CheckMultiRsgb2128", &CheckMultiRsgb2128},
+    {"CheckMultiOkOmOld", &CheckMultiOkOmOld},
+    {"CheckMultiLzDx", &CheckMultiLzDx},
+    {"CheckMultiCroatianCw", &CheckMultiCroatianCw},
+    {"CheckMultiDutchPacc", &CheckMultiDutchPacc},
+    {"CheckMultiAnatolianRtty", &CheckMultiAnatolianRtty},
+    {"CheckMultiDxColombia", &CheckMultiDxColombia},
+    {"CheckMultiOkDxRtty", &CheckMultiOkDxRtty},
+    {"CheckMultiSartg", &CheckMultiSartg},
+    {"CheckMultiIaruHf", &CheckMultiIaruHf},
+    {"CheckMultiEaRtty", &CheckMultiEaRtty},
+    {"CheckMultiMexicoRtty", &CheckMultiMexicoRtty},
+    {"CheckMultiKingOfSpain", &CheckMultiKingOfSpain},
+    {"CheckMultiWapc", &CheckMultiWapc},
+    {"CheckMultiOkOmDx", &CheckMultiOkOmDx},
+    {"CheckMultiEpcUkraine", &CheckMultiEpcUkraine},
+    {"CheckMultiRussianPsk", &CheckMultiRussianPsk},
+    {"CheckMultiUkrainianDxDigi", &CheckMultiUkrainianDxDigi},
+    {"CheckMultiEuropeanPsk", &CheckMultiEuropeanPsk},
+    {"CheckMultiUkEiDx", &CheckMultiUkEiDx},
+    {"CheckMultiUbaPsk63", &CheckMultiUbaPsk63},
+    {"CheckMultiYuDxHf", &CheckMultiYuDxHf},
+    {"CheckMultiHelvetia", &CheckMultiHelvetia},
 };
 
 struct NamedRow {

@@ -20,4 +20,21 @@ int CheckMultiEpcWw(CheckContext& ctx, const CheckInput& in);        // 180
 int CheckMultiDrcg(CheckContext& ctx, const CheckInput& in);         // 158, 170
 int CheckMultiVoltaRtty(CheckContext& ctx, const CheckInput& in);    // 168
 
+// Keys from a list, a grid field or the call, by the rule's second text or its main text.
+int CheckMultiJidxOverseas(CheckContext& ctx, const CheckInput& in);  // 142
+int CheckMultiTriathlon(CheckContext& ctx, const CheckInput& in);     // 151
+int CheckMultiDlDxRtty(CheckContext& ctx, const CheckInput& in);      // 160
+int CheckMultiWwPmc(CheckContext& ctx, const CheckInput& in);         // 163
+int CheckMultiDmcRtty(CheckContext& ctx, const CheckInput& in);       // 175
+int CheckMultiDigiFest(CheckContext& ctx, const CheckInput& in);      // 187
+int CheckMultiHawaiiQsoParty(CheckContext& ctx, const CheckInput& in);  // 188
+int CheckMultiRsgbDx(CheckContext& ctx, const CheckInput& in);        // 196
+int CheckMultiWwDigi(CheckContext& ctx, const CheckInput& in);        // 212
+int CheckMultiArrl160(CheckContext& ctx, const CheckInput& in);       // 213
+int CheckMultiCroatianDx(CheckContext& ctx, const CheckInput& in);    // 234
+int CheckMultiUrcDxRtty(CheckContext& ctx, const CheckInput& in);     // 236
+int CheckMultiFtChallenge(CheckContext& ctx, const CheckInput& in);   // 242
+int CheckMultiBcQsoParty(CheckContext& ctx, const CheckInput& in);    // 244
+int CheckMultiFt4Ft8Dx(CheckContext& ctx, const CheckInput& in);      // 251
+
 }  // namespace qbx

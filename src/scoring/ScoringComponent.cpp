@@ -1,6 +1,8 @@
 #include "scoring/ScoringComponent.h"
 
 #include "scoring/ExchangeCheckDispatch.h"
+#include "scoring/OtherInternationalChecks.h"
+#include "scoring/SponsorRules.h"
 
 #include "contest/ContestSetup.h"
 #include "contest/ContestSetupTable.h"
@@ -87,6 +89,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   ScoreResult result;
   if (IsExcludedByFreqModeLimit(mode, band) == 1) return result;
   if (!ContestUsesBand(host_.ContestNumber(), band)) return result;  // a band the contest does not use
+  if (!SponsorRulesLetCount(host_, host_.ContestNumber(), call, rcvd, mode)) return result;  // a busted call, a DX station in ARRL DX
   const bool phone = IsPhoneMode(mode);
   std::int64_t& total = (phone ? totals_.pointsPhone : totals_.pointsOther)[band];
   const int value = (phone ? totals_.pointValues.phone : totals_.pointValues.other)[band];
@@ -132,6 +135,16 @@ ExchangeCheck ScoringComponent::CheckExchangeDispatch(BandCode band, ModeCode mo
                                                       std::int64_t time) {
   CheckContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
   return DispatchExchangeCheck(ctx, band, mode, call, rcvd, sent, time);
+}
+
+int ScoringComponent::CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) {
+  CheckContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
+  CheckInput in;
+  in.contest = host_.ContestNumber();
+  in.band = band;
+  in.mode = mode;
+  in.rcvd = rcvd;
+  return qbx::CheckMultiAustralianShires(ctx, in);
 }
 
 }  // namespace qbx

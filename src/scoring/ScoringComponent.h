@@ -90,7 +90,8 @@ class ScoringComponent : public IScoring {
   int CurrentMultiplierType() const { return currentMultiplierType_; }
   BandCode MultiplierTypeBand() const { return multiplierTypeBand_; }
   const BandMultiLists& NewMultiLists() const { return bandMultis_; }
-  int CheckMultiAustralianShires(ModeCode, const std::string&, BandCode) override { return 0; }
+  // Contest 118's dupe question: 1 when the shire of the exchange is worked on the band.
+  int CheckMultiAustralianShires(ModeCode mode, const std::string& rcvd, BandCode band) override;
 
   // The same recount for a contest and an entry mode given by the caller (contest selection
   // recounts for the contest just chosen, before the view takes it).

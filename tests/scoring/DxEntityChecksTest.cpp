@@ -56,20 +56,34 @@ TEST_F(DxEntityChecksTest, TheEntityStepAnnouncesANewEntityAndNeverRefuses) {
 }
 
 TEST_F(DxEntityChecksTest, TheEntityStepPassesOverTheDistrictEntitiesOfItsContest) {
+  // The entity step alone (the contests' own checks follow it in the dispatcher).
+  auto step = [&](int contest, const char* call, const char* rcvd, ModeCode mode = kModeCW) {
+    host.contestNo = contest;
+    host.mode = mode;
+    host.multiStatus = "old";
+    CheckContext ctx{host, scoring.Lists(), scoring.Totals(), scoring.Worked()};
+    CheckInput in;
+    in.contest = contest;
+    in.band = kBand14;
+    in.mode = mode;
+    in.call = call;
+    in.rcvd = rcvd;
+    return CheckMultiDxccEntity(ctx, in);
+  };
   // ARRL 10 m counts new entities on its CW or phone counter, never the band's.
-  EXPECT_EQ(Check(18, "DL1ABC", "599R1"), 1);
+  EXPECT_EQ(step(18, "DL1ABC", "599R1"), 0);
   EXPECT_EQ(Status(), J("NEW ﾏﾙﾁDL です"));
   EXPECT_EQ(scoring.Totals().multiTotalCw, 1);
-  Check(18, "DL1ABC", "59R1", kModeSSB);
+  step(18, "DL1ABC", "59R1", kModeSSB);
   EXPECT_EQ(scoring.Totals().multiTotalPhone, 1);
-  Check(18, "DL1ABC", "599R1", kModeRTTY);
+  step(18, "DL1ABC", "599R1", kModeRTTY);
   EXPECT_EQ(scoring.Totals().multiTotalCw + scoring.Totals().multiTotalPhone, 2);
   EXPECT_EQ(Count(), 0);
 
   struct Case { int contest; const char* call; };
   for (const Case& c : {Case{18, "W1AW"}, Case{18, "VE3ABC"}, Case{18, "KL7ABC"}, Case{18, "KH6ABC"},
                         Case{18, "XE1ABC"}, Case{133, "W1AW"}, Case{133, "VE3ABC"}}) {
-    Check(c.contest, c.call, "599 CT");
+    step(c.contest, c.call, "599 CT");
     EXPECT_EQ(Status(), "old") << c.contest << " " << c.call;
   }
   // The NA QSO Party announces the North American entities other than W, VE, KL and KH6.
@@ -140,8 +154,8 @@ TEST_F(DxEntityChecksTest, StatesAndProvincesOfTheFixedTables) {
   scoring.Worked().flags.nameWorked[4] = 0;
   EXPECT_EQ(Check(9, "W1AW", "599NH"), 1);
   scoring.Worked().flags.nameWorked[62] = 0;
-  EXPECT_EQ(Check(9, "W1AW", "599QU"), 1);
-  EXPECT_EQ(Check(9, "W1AW", "599QC"), 1);
+  EXPECT_EQ(Check(9, "VE2ABC", "599QU"), 1);
+  EXPECT_EQ(Check(9, "VE2ABC", "599QC"), 1);
   scoring.Worked().flags.nameWorked[4] = 1;
   // With StateProvince.md the full name is shown.
   host.WriteList("StateProvince.md", "NH New Hampshire\r\n");

@@ -223,6 +223,8 @@ TEST_F(ExchangeCheckTest, EveryContestNumberHasOneRow) {
     }
     EXPECT_EQ(std::string(row.name).rfind("CheckMulti", 0), 0u) << c;
     EXPECT_EQ(row.fn, FindBuiltExchangeCheck(row.name)) << c;
+    // No stand-in is left: every contest reaches a check of its own.
+    EXPECT_NE(row.fn, nullptr) << c << " " << row.name;
   }
   struct Named { int contest; const char* name; };
   for (const Named& n : {Named{6, "CheckMultiAllJa8"}, Named{231, "CheckMultiAllJa8"}, Named{211, "CheckMultiKanham"},

@@ -114,6 +114,10 @@ TEST_F(FixedSetRegistrarsTest, Contest12FallsBackToTheCityNumberSilently) {
   EXPECT_EQ(host.multiStatus, "");
   EXPECT_EQ(scoring.Worked().list.Count(), 1);
   EXPECT_EQ(scoring.Worked().list.Key(0), "1001");
+  Register(12, "JA1ABC", "5991301");
+  EXPECT_EQ(host.multiStatus, "");
+  EXPECT_EQ(scoring.Worked().list.Count(), 2);
+  // Neither a prefecture nor a number a city list can hold: nothing, silently.
   Register(12, "JA1ABC", "59999");
   EXPECT_EQ(host.multiStatus, "");
   EXPECT_EQ(scoring.Worked().list.Count(), 2);

@@ -237,13 +237,17 @@ TEST_F(ListRegistrarsTest, FieldDayCityNeedsAPortableStationWithinTheHours) {
 
 TEST_F(ListRegistrarsTest, OldExchangeLogsLoseTheirLastThreeCharacters) {
   Contest(4);
-  Log({"JA1ABC", "5991001ABC", kModeCW, kBand7, Local(1997, 8, 1, 10)});
-  // CutAfterLeadingDigits keeps "5991001"; the report goes, then the old tail.
-  EXPECT_EQ(Keys(), Strings{"1"});
+  Log({"JA1ABC", "5991001001ABC", kModeCW, kBand7, Local(1997, 8, 1, 10)});
+  // CutAfterLeadingDigits keeps "5991001001"; the report goes, then the old tail.
+  EXPECT_EQ(Keys(), Strings{"1001"});
   scoring.ResetWorkedMultis();
   host.log.front().SetTime(Local(1998, 1, 1, 10));
   scoring.RegisterQsoMulti(kModeCW, kBand7, "5991001", "JA1ABC", "", 0);
   EXPECT_EQ(Keys(), Strings{"1001"});
+  scoring.ResetWorkedMultis();
+  // A number no city list can hold (no prefecture 00) is no multiplier.
+  scoring.RegisterQsoMulti(kModeCW, kBand7, "5990012", "JA1ABC", "", 0);
+  EXPECT_TRUE(Keys().empty());
 }
 
 TEST_F(ListRegistrarsTest, DayCountersCountDistinctDatesWithoutTheYear) {

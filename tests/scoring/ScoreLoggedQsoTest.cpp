@@ -21,6 +21,8 @@ class ScoreLoggedQsoTest : public ::testing::Test {
 
 TEST_F(ScoreLoggedQsoTest, WithoutARuleAQsoEarnsTheBandsValueOfItsModeClass) {
   host.LoadSettingsText("[PointPhone]\r\n14MHz=3\r\n[PointCW]\r\n14MHz=5\r\n");
+  // A W station's side of ARRL DX (the DX side counts W/VE stations alone).
+  host.settings.myLoc.ENTITY = "K";
   scoring.LoadPointSettings();
   struct Case { int contest; ModeCode mode; std::int64_t phone, other; };
   // 9 takes the default; 0-2 have no row; 13's rule is taken away (as a rule not built);

@@ -586,6 +586,19 @@ void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std:
   if (Lookup(ctx, file, key, name) != 1) name.clear();
 }
 
+int IsListedCityNumber(ScoringContext& ctx, int contest, std::string_view code) {
+  if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return 0;
+  const int area = (code[0] - '0') * 10 + (code[1] - '0');
+  if (area < 1 || area > 47) return 0;  // no list holds a number outside the 47 prefectures
+  const std::string file =
+      contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
+  const ListRule& rule = RuleOf(file);
+  std::string key(code);
+  std::string name;
+  int points = 0;
+  return ctx.lists.LookupMultiList(file, rule.how, key, name, points, MissingListReport::Silent());
+}
+
 void GetPrefectureName(ScoringContext& ctx, int number, std::string& name) {
   name = ctx.lists.Kept("pref.md", RuleOf("pref.md").onMissing).Word(ctx.lists, number);
 }

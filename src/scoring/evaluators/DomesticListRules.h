@@ -111,6 +111,10 @@ void LookupTokyoName(ScoringContext& ctx, std::string_view code, std::string& na
 // The city list of the code's prefecture (its first two digits, "NNjccg.md"; 59 with 44:
 // oita.md). A code that does not begin with two digits names no list and has no name.
 void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std::string& name);
+// Whether the contest's city list (<NN>jccg.md, oita.md for Oita in contest 59) holds the
+// number: 1 listed, 0 not listed (also a number outside prefectures 01-47), -1 the list is
+// missing (said by the check on entry, silent here).
+int IsListedCityNumber(ScoringContext& ctx, int contest, std::string_view code);
 // Word n of pref.md (kept for the run; n below 0 or of 63 or more: word 0).
 void GetPrefectureName(ScoringContext& ctx, int number, std::string& name);
 // 23, 136: the number before a final "ME" (else "MEJ") as two digits; else empty.

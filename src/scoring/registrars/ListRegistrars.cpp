@@ -244,14 +244,17 @@ int RegisterMultiCqWw(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& p
   return out.result;
 }
 
-// 66 and 144: the main text; the second text in 144 only.
+// 66 and 144: the entity or the Portuguese district; in 144 also the entity of a Portuguese
+// station (the keys the check on entry looks for, never the district's name).
 int RegisterMultiPortugalDay(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points) {
-  EvaluatorOutput out;
-  RunEvaluator(ctx, in, "ScoreQsoPortugalDay", out);
-  points = out.points;
-  Insert(ctx, in, out.mainText);
-  if (in.contestNo == 144) Insert(ctx, in, out.secondText);
-  return out.result;
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  std::string exchange = in.rcvd;
+  StripReportFromExchange(exchange, in.mode);
+  const PortugalDayScore s = ScorePortugalDayQso(sc, exchange, in.call, in.contestNo);
+  points = s.points;
+  Insert(ctx, in, s.key);
+  if (in.contestNo == 144) Insert(ctx, in, s.secondKey);
+  return 1;
 }
 
 // 75: the rule is handed band 6 whatever the QSO's band.
@@ -542,9 +545,13 @@ bool CityOldRule(int contest) {
   }
 }
 
-// The city numbers (and the number contests' fall-back).
+// The city numbers (and the number contests' fall-back): only a number the contest's list
+// holds (any number while the list is missing); -1 for one it does not.
 int RegisterMultiCityNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  Insert(ctx, in, CityNumberKey(ctx, in, CityOldRule(in.contestNo)));
+  const std::string key = CityNumberKey(ctx, in, CityOldRule(in.contestNo));
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  if (IsListedCityNumber(sc, in.contestNo, key) == 0) return -1;
+  Insert(ctx, in, key);
   return 0;
 }
 
