@@ -459,7 +459,8 @@ const std::vector<const CQsoData*>* ScoringComponent::BandQsos(const QsoList* lo
   return &index.qsos[band];
 }
 
-void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& afterBand) {
+void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                                       const std::function<void(BandCode)>& afterBand) {
   // Each band's recount visits only that band's QSOs, so the log is sorted by band once
   // instead of walked 23 times. The QSOs are neither added nor removed meanwhile.
   BandIndex& index = bandIndex_;
@@ -475,8 +476,9 @@ void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& afte
   } deactivate{index};
   index.active = true;
   for (BandCode b = 0; b < kBandCount; ++b) {
+    if (beforeBand) beforeBand(b);
     RecalcBandPoints(b);
-    afterBand(b);
+    if (afterBand) afterBand(b);
   }
 }
 

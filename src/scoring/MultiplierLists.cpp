@@ -52,8 +52,8 @@ int ScoringComponent::SelectMultiplierType(BandCode band) {
 MultiplierTexts ScoringComponent::LookUpTexts(const CQsoData& qso, int type, int contest) {
   scratchTotals_ = totals_;
   RegistrarContext ctx{host_, lists_, scratchTotals_, scratchWorked_, twice_, &names_};
-  std::vector<std::string> swallowed;
-  ctx.lookupKeys = &swallowed;  // nothing registered, nothing reported
+  scratchKeys_.clear();
+  ctx.lookupKeys = &scratchKeys_;  // nothing registered, nothing reported
   MultiListFiles::Operation once(lists_);
   return ExtractMultiplierTexts(ctx, qso, type, contest);
 }

@@ -59,7 +59,8 @@ class ScoringComponent : public IScoring {
   // its phone and non-phone points (the running contest, the view's entry mode).
   void RecalcBandPoints(BandCode band) override;
   // The same for every band, the log sorted by band once for the run.
-  void RecalcEveryBand(const std::function<void(BandCode)>& afterBand) override;
+  void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                       const std::function<void(BandCode)>& afterBand) override;
   // The bands on which the exchange being entered was already logged (ExchangeWorkedBands,
   // read by the other-band window).
   void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) override;
@@ -207,6 +208,7 @@ class ScoringComponent : public IScoring {
   BandCode multiplierTypeBand_ = 0;
   WorkedMultis scratchWorked_;
   BandScoreTotals scratchTotals_;
+  std::vector<std::string> scratchKeys_;  // the keys a look-up would have registered
 };
 
 }  // namespace qbx

@@ -103,7 +103,7 @@ TEST(RecountEveryBand, EqualsEachBandsOwnRecountForEveryContest) {
         byBand.RecalcBandPoints(b);
         expected.push_back(StateAfter(byBand, b));
       }
-      together.RecalcEveryBand([&](BandCode b) { got.push_back(StateAfter(together, b)); });
+      together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
       ASSERT_EQ(got.size(), expected.size()) << contest;
       for (std::size_t b = 0; b < expected.size(); ++b) {
         EXPECT_EQ(got[b].pointsOther, expected[b].pointsOther) << "contest " << contest << " band " << b;
@@ -129,7 +129,7 @@ TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
   host.log = MixedLog();
   host.settings.freqModeLim.Switch.fill(1);
   ScoringComponent scoring(host, host.ini);
-  scoring.RecalcEveryBand([](BandCode) {});
+  scoring.RecalcEveryBand({}, {});
   scoring.RecalcBandPoints(kBand14);
   const BandState before = StateAfter(scoring, kBand14);
   CQsoData q;

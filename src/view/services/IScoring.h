@@ -62,12 +62,15 @@ class IScoring {
     (void)entryMode;
     RecalcBandPoints(band);
   }
-  // Bands 0-22 recounted in turn as RecalcBandPoints does, afterBand(b) called after band b's
-  // recount (its captions). A component may sort the log by band once for the whole run.
-  virtual void RecalcEveryBand(const std::function<void(BandCode)>& afterBand) {
+  // Bands 0-22 recounted in turn as RecalcBandPoints does, beforeBand(b) called before band
+  // b's recount and afterBand(b) after it (its captions); either may be empty. A component
+  // may sort the log by band once for the whole run.
+  virtual void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                               const std::function<void(BandCode)>& afterBand) {
     for (BandCode b = 0; b < kBandCount; ++b) {
+      if (beforeBand) beforeBand(b);
       RecalcBandPoints(b);
-      afterBand(b);
+      if (afterBand) afterBand(b);
     }
   }
   virtual void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) = 0;
