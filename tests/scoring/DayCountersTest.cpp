@@ -42,8 +42,8 @@ TEST(DayCounters, SkippingRunsOfOneDateLeavesTheKeysOfEveryQso) {
     std::int64_t t = 1710039600 - 40 * 86400;  // 2024-01-30
     QsoList log;
     for (int i = 0; i < 4000; ++i) {
-      t += std::uniform_int_distribution<int>(0, 3) == 0 ? std::uniform_int_distribution<int>(-7200, 3 * 3600)(rng)
-                                                         : std::uniform_int_distribution<int>(0, 600)(rng);
+      const bool jump = std::uniform_int_distribution<int>(0, 3)(rng) == 0;
+      t += jump ? std::uniform_int_distribution<int>(-7200, 3 * 3600)(rng) : std::uniform_int_distribution<int>(0, 600)(rng);
       CQsoData q;
       q.SetTime(t + (i % 500 == 0 ? 200 * 86400 : 0));
       log.push_back(q);

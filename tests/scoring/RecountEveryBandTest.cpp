@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The shipped list files, copied once for all hosts.
-const std::string& ListFolder() {
+const std::string& ShippedListsFolder() {
   static TempFolder folder;
   static const bool copied = [] {
     for (const auto& entry : fs::directory_iterator(QBX_RES_DIR))
@@ -36,7 +36,7 @@ const std::string& ListFolder() {
 class LogHost : public FakeScoringHost {
  public:
   QsoList* LogRecords() override { return &log; }
-  std::string ListFolder() const override { return qbx::ListFolder(); }
+  std::string ListFolder() const override { return ShippedListsFolder(); }
   IEntityLookup& Entities() override { return table; }
   QsoList log;
   TableEntityLookup table = TableEntityLookup::Standard();
@@ -133,7 +133,7 @@ TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
   scoring.RecalcBandPoints(kBand14);
   const BandState before = StateAfter(scoring, kBand14);
   CQsoData q;
-  q.SetCall("ZS6ABC");
+  q.SetCall("HL1ABC");
   q.SetRcvd("59938");
   q.SetBand(kBand14);
   q.SetMode(kModeCW);
