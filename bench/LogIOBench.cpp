@@ -3,10 +3,14 @@
 #include <string>
 
 #include "fakes/FakeCabrilloScoring.h"
+#include "logio/CabrilloCommand.h"
 #include "logio/CabrilloWriter.h"
+#include "logio/LogCabrilloScoring.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ExportText.h"
 #include "platform/Files.h"
+#include "scoring/FakeScoringHost.h"
+#include "scoring/ScoringComponent.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -98,6 +102,35 @@ void BM_CabrilloWithQtcLines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CabrilloText(o, 141, log, qtc, scoring));
 }
 BENCHMARK(BM_CabrilloWithQtcLines)->Unit(benchmark::kMillisecond);
+
+class CabrilloLogHost : public FakeScoringHost {
+ public:
+  QsoList* LogRecords() override { return &log; }
+  QsoList log;
+};
+
+// The command's recount of every band (contest 0, the scoring component itself) and then the
+// body of the same 100,000-QSO log.
+void BM_CabrilloWithRecount(benchmark::State& state) {
+  CabrilloLogHost host;
+  host.contestNo = 0;
+  host.log = CabrilloLog();
+  ScoringComponent component(host, host.ini);
+  LogCabrilloScoring scoring([&host]() -> const QsoList& { return host.log; }, &component);
+  CabrilloCommandEnv env;
+  env.scoring = &scoring;
+  env.band = [&host] { return host.band; };
+  env.mode = [&host] { return host.mode; };
+  env.setBand = [&host](BandCode b) { host.band = b; };
+  env.setMode = [&host](ModeCode m) { host.mode = m; };
+  CabrilloOptions o;
+  o.callsign = "QQ1QQQ";
+  for (auto _ : state) {
+    CabrilloRecount(env, 0);
+    benchmark::DoNotOptimize(CabrilloText(o, 0, host.log, {}, scoring));
+  }
+}
+BENCHMARK(BM_CabrilloWithRecount)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qbx

@@ -85,6 +85,19 @@ void BM_RecountAllBands100k(benchmark::State& state) {
 }
 BENCHMARK(BM_RecountAllBands100k)->Arg(7)->Arg(6)->Unit(benchmark::kMillisecond);
 
+// The baseline: each band recounted on its own, every recount reading the whole log.
+void BM_RecountAllBands100kBandByBand(benchmark::State& state) {
+  Bench b(static_cast<int>(state.range(0)));
+  CaptionWindows windows(b.scoring);
+  for (auto _ : state)
+    for (qbx::BandCode band = 0; band < qbx::kBandCount; ++band) {
+      b.scoring.RecalcBandPoints(band);
+      windows.MultiCaptionDispatch(band);
+    }
+  benchmark::DoNotOptimize(b.scoring.Totals().pointsOther[0]);
+}
+BENCHMARK(BM_RecountAllBands100kBandByBand)->Arg(7)->Arg(6)->Unit(benchmark::kMillisecond);
+
 void BM_ScoreSheetWithLogCounts100k(benchmark::State& state) {
   Bench b(static_cast<int>(state.range(0)));
   qbx::FakeContestTools tools;

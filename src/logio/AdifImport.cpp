@@ -43,7 +43,7 @@ std::string Upper(std::string text) {
 }
 
 // Stores a field by its name; the RST swap exchanges the sent and received sides.
-void Store(Collected& c, const std::string& name, const std::string& value, int swap) {
+void Store(Collected& c, std::string_view name, std::string_view value, int swap) {
   std::string& rstSent = swap ? c.rstRcvd : c.rstSent;
   std::string& rstRcvd = swap ? c.rstSent : c.rstRcvd;
   std::string& numRcvd = swap ? c.numSent : c.numRcvd;
@@ -59,8 +59,8 @@ void Store(Collected& c, const std::string& name, const std::string& value, int 
   else if (name == "RST_RCVD") rstRcvd = Cut(value, 30);
   else if (name == "SRX") numRcvd = Cut(value, 30);
   else if (name == "STX") numSent = Cut(value, 30);
-  else if (name == "SRX_STRING") numRcvd = Cut(numRcvd + value, 30);
-  else if (name == "STX_STRING") numSent = Cut(numSent + value, 30);
+  else if (name == "SRX_STRING") numRcvd = Cut(numRcvd + std::string(value), 30);
+  else if (name == "STX_STRING") numSent = Cut(numSent + std::string(value), 30);
   else if (name == "APP_N1MM_EXCHANGE1") c.n1mmExchange = Cut(value, 30);
   else if (name == "APP_N1MM_MISCTEXT") c.n1mmMisc = Cut(value, 30);
   else if (name == "COMMENT") c.comment = Cut(value, 50);
@@ -130,10 +130,12 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   stop = false;
   Collected c;
   std::size_t pos = 0;
+  std::string_view asWritten;
+  std::string_view value;
   std::string name;
-  std::string value;
   bool ended = false;
-  while (NextAdifField(recordText, pos, name, value) == 1) {
+  while (NextAdifFieldView(recordText, pos, asWritten, value) == 1) {
+    UpperAdifName(asWritten, name);
     if (name == "EOH") return 0;
     if (name == "EOR") {
       ended = true;
@@ -222,12 +224,18 @@ std::vector<std::string_view> AdifRecordTexts(std::string_view bytes) {
   std::vector<std::string_view> texts;
   std::size_t start = 0;
   std::size_t pos = 0;
-  std::string name;
-  std::string value;
-  while (NextAdifField(bytes, pos, name, value) == 1) {
-    if (name == "EOH") {
+  std::string_view name;
+  std::string_view value;
+  const auto is = [&name](const char* tag) {  // tag in upper case, name in either
+    if (name.size() != 3) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+      if ((name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]) != tag[i]) return false;
+    return true;
+  };
+  while (NextAdifFieldView(bytes, pos, name, value) == 1) {
+    if (is("EOH")) {
       start = pos;
-    } else if (name == "EOR") {
+    } else if (is("EOR")) {
       std::size_t from = start;
       while (from < pos && (bytes[from] == '\r' || bytes[from] == '\n' || bytes[from] == ' ')) ++from;
       texts.push_back(bytes.substr(from, pos - from));

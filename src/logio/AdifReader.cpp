@@ -1,21 +1,10 @@
 #include "logio/AdifReader.h"
 
-#include <cctype>
-
 namespace qbx {
 
-namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
-
-int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, std::string& value) {
-  name.clear();
-  value.clear();
+int NextAdifFieldView(std::string_view text, std::size_t& pos, std::string_view& name, std::string_view& value) {
+  name = {};
+  value = {};
   for (;;) {
     const std::size_t open = text.find('<', pos);
     if (open == std::string_view::npos) {
@@ -32,7 +21,7 @@ int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, st
       pos = i;
       continue;
     }
-    name = Upper(std::string(text.substr(open + 1, i - open - 1)));
+    name = text.substr(open + 1, i - open - 1);
     if (text[i] == '>') {
       pos = i + 1;
       return 1;
@@ -47,18 +36,39 @@ int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, st
       ++i;
     }
     if (i >= text.size()) {
+      name = {};
       pos = text.size();
       return 0;
     }
     ++i;
     if (length > text.size() - i) {
+      name = {};
       pos = text.size();
       return 0;
     }
-    value.assign(text.substr(i, length));
+    value = text.substr(i, length);
     pos = i + length;
     return 1;
   }
+}
+
+void UpperAdifName(std::string_view name, std::string& out) {
+  out.assign(name);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, std::string& value) {
+  std::string_view n, v;
+  const int found = NextAdifFieldView(text, pos, n, v);
+  if (found != 1) {
+    name.clear();
+    value.clear();
+    return found;
+  }
+  UpperAdifName(n, name);
+  value.assign(v);
+  return 1;
 }
 
 int HasAdifRecordEnd(std::string_view text) {

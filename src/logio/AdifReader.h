@@ -22,6 +22,13 @@ using AdifRecordFields = std::vector<AdifField>;
 // a value is cut short by the end of the text).
 int NextAdifField(std::string_view text, std::size_t& pos, std::string& name, std::string& value);
 
+// The same step without copies: the name as written (not upper-cased) and the value as
+// views into the text.
+int NextAdifFieldView(std::string_view text, std::size_t& pos, std::string_view& name, std::string_view& value);
+
+// The name upper-cased (ASCII letters only) into `out`.
+void UpperAdifName(std::string_view name, std::string& out);
+
 // 1 when the text holds "<eoh>" or "<eor>" (either case), else 0.
 int HasAdifRecordEnd(std::string_view text);
 

@@ -225,19 +225,19 @@ class CabrilloOptionsStep : public IExportOptions {
   CabrilloDialogState& state_;
 };
 
-// Every band recounted with its caption; contest 18 also each of the modes 0-4 on 28 MHz;
-// the entry form's band and mode as they were.
-void Recount(CabrilloCommandEnv& env, int contest) {
+}  // namespace
+
+void CabrilloRecount(CabrilloCommandEnv& env, int contest) {
   const BandCode band = env.band();
   const ModeCode mode = env.mode();
   auto both = [&env](BandCode b) {
     env.scoring->RecalcBandPoints(b);
     if (env.multiCaption) env.multiCaption(b);
   };
-  for (int b = 0; b < kBandCount; ++b) {
-    env.setBand(static_cast<BandCode>(b));
-    both(static_cast<BandCode>(b));
-  }
+  env.scoring->RecalcEveryBand([&env](BandCode b) { env.setBand(b); },
+                               [&env](BandCode b) {
+                                 if (env.multiCaption) env.multiCaption(b);
+                               });
   if (contest == 18) {
     env.setBand(kBand28);
     for (int m = 0; m <= 4; ++m) {
@@ -250,8 +250,6 @@ void Recount(CabrilloCommandEnv& env, int contest) {
   both(band);
   if (env.refreshAll) env.refreshAll();
 }
-
-}  // namespace
 
 FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
   IniStore& ini = *env.files.ini;
@@ -266,7 +264,7 @@ FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
                           "「日本に設定」ボタンを押してください。"),
                         kAppCaption, MB_OK | MB_ICONEXCLAMATION);
   }
-  Recount(env, contest);
+  CabrilloRecount(env, contest);
   const QsoList& log = env.log();
   CabrilloPresetInput in;
   in.version = version;

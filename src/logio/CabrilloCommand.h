@@ -81,6 +81,10 @@ struct CabrilloCommandEnv {
   std::function<std::vector<CabrilloQtcLine>(const std::string& ownCall)> qtcLines;
 };
 
+// Every band recounted with its caption; contest 18 also each of the modes 0-4 on 28 MHz;
+// the entry form's band and mode as they were.
+void CabrilloRecount(CabrilloCommandEnv& env, int contest);
+
 // version: 2 or 3.
 FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env);
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/BandCode.h"
@@ -24,6 +25,16 @@ class ICabrilloScoring {
   virtual ~ICabrilloScoring() = default;
   // Recounts one band's totals (the entry form's band is set to it meanwhile by the caller).
   virtual void RecalcBandPoints(BandCode band) = 0;
+  // Bands 0-22 recounted in turn as RecalcBandPoints does, beforeBand(b) called before band
+  // b's recount and afterBand(b) after it. The scoring component sorts the log by band once.
+  virtual void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                               const std::function<void(BandCode)>& afterBand) {
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      if (beforeBand) beforeBand(b);
+      RecalcBandPoints(b);
+      if (afterBand) afterBand(b);
+    }
+  }
   virtual CabrilloBandTotal BandTotal(BandCode band) = 0;
   // Contest 18: the multiplier counts of the CW class and of the other modes.
   virtual std::int64_t Contest18CwMultipliers() = 0;

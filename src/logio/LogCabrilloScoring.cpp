@@ -18,6 +18,15 @@ void LogCabrilloScoring::RecalcBandPoints(BandCode band) {
   scoring_->MultiCaptionDispatch(band);  // the band's multiplier counts
 }
 
+void LogCabrilloScoring::RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                                         const std::function<void(BandCode)>& afterBand) {
+  if (!scoring_) return ICabrilloScoring::RecalcEveryBand(beforeBand, afterBand);
+  scoring_->RecalcEveryBand(beforeBand, [&](BandCode band) {
+    scoring_->MultiCaptionDispatch(band);  // the band's multiplier counts
+    if (afterBand) afterBand(band);
+  });
+}
+
 std::int64_t LogCabrilloScoring::CountOperatingDays() {
   return scoring_ ? qbx::CountOperatingDays(log_(), scoring_->Worked().list) : 0;
 }

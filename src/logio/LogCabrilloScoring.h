@@ -23,6 +23,8 @@ class LogCabrilloScoring : public ICabrilloScoring {
       : log_(std::move(log)), scoring_(scoring) {}
 
   void RecalcBandPoints(BandCode band) override;
+  void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                       const std::function<void(BandCode)>& afterBand) override;
   CabrilloBandTotal BandTotal(BandCode band) override;
   std::int64_t Contest18CwMultipliers() override;
   std::int64_t Contest18OtherMultipliers() override;

@@ -9,6 +9,7 @@
 #include "contest/TextChecks.h"
 #include "scoring/SponsorRules.h"
 #include "dupe/EntityCallMatch.h"
+#include "scoring/LogByBand.h"
 #include "scoring/ScoringComponent.h"
 
 namespace qbx {
@@ -289,6 +290,15 @@ bool ScoringComponent::Counted(const CQsoData& q, int contest) const {
          SponsorRulesLetCount(host_, contest, q.GetCall(), q.GetRcvd(), q.GetMode());
 }
 
+ScoringComponent::CountedTable ScoringComponent::CountedModesBands(int contest) const {
+  CountedTable table{};
+  for (BandCode band = 0; band < kBandCount; ++band) {
+    if (!ContestUsesBand(contest, band)) continue;
+    for (ModeCode mode = 0; mode < kModeCount; ++mode) table[mode][band] = IsExcludedByFreqModeLimit(mode, band) == 0;
+  }
+  return table;
+}
+
 void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
   if (row.after == AfterStep::kNone) return;
   const char* name = row.after == AfterStep::kCountOperatingDays ? "CountOperatingDays" : "CountOperatingDaysUtc";
@@ -306,8 +316,9 @@ void ScoringComponent::MarkWelcomeQsos(int contest) {
   QsoList* log = host_.LogRecords();
   if (!log) return;
   int marked = 0;
+  const CountedTable counted = CountedModesBands(contest);
   for (CQsoData& q : *log) {
-    if (!Counted(q, contest)) continue;
+    if (!Counted(q, counted)) continue;
     if (IsWelcomeW(q.GetSent()) && IsWelcomeW(q.GetRcvd())) {
       q.SetDupeFlag(1);
       ++marked;
@@ -326,11 +337,13 @@ void ScoringComponent::TallyArrl10m(const RegistrationRow& row, const Resolved& 
   (side == Arrl10mSide::kCw ? totals_.multiTotalCw : totals_.multiTotalPhone) = 0;
   const int contest = row.contests.front();
   QsoList* log = host_.LogRecords();
+  const CountedTable counted = CountedModesBands(contest);
+  const std::vector<const CQsoData*>* bandQsos = BandQsos(log, band);
   for (int pass = 0; pass < 2; ++pass) {
     points = 0;
     if (!log) continue;
-    for (const CQsoData& rec : *log) {
-      if (rec.GetBand() != band || !Counted(rec, contest) || Arrl10mSideOf(rec.GetMode()) != side) continue;
+    auto visit = [&](const CQsoData& rec) {
+      if (rec.GetBand() != band || !Counted(rec, counted) || Arrl10mSideOf(rec.GetMode()) != side) return;
       const QsoView q = QsoView::Of(rec);
       std::int64_t scratch = 0;
       if (pass == 0) {
@@ -340,6 +353,11 @@ void ScoringComponent::TallyArrl10m(const RegistrationRow& row, const Resolved& 
           CallRegistrar(r.secondPass[i], row.secondPass[i], q, contest, scratch);
       }
       points += BandValue(q.mode, band);
+    };
+    if (bandQsos) {
+      VisitInOrder(*bandQsos, visit);
+    } else {
+      for (const CQsoData& rec : *log) visit(rec);
     }
   }
 }
@@ -364,14 +382,21 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
   fieldDay.fdayFixError = cd.FdayFixError != 0;
 
   const int passes = row.tally == TallyKind::kTwoPasses ? 2 : 1;
+  // Only the all-log tallies look at the QSOs of other bands.
+  const bool wholeLog = row.tally == TallyKind::kAllLog || row.tally == TallyKind::kAllBandCounted ||
+                        row.tally == TallyKind::kCallAsKey;
+  const CountedTable countedTable = CountedModesBands(contest);
+  const std::vector<const CQsoData*>* bandQsos = wholeLog ? nullptr : BandQsos(log, band);
   bool anyCounted = false;
   for (int pass = 0; pass < passes; ++pass) {
     totals_.pointsOther[band] = 0;
     totals_.pointsPhone[band] = 0;
     if (!log) break;
-    for (const CQsoData& rec : *log) {
+    auto visit = [&](const CQsoData& rec) {
+      if (!wholeLog && rec.GetBand() != band) return;
+      const bool counted = Counted(rec, countedTable);
+      if (!wholeLog && !counted) return;
       const QsoView q = QsoView::Of(rec);
-      const bool counted = Counted(rec, contest);
       std::int64_t registrarPoints = 0;
       switch (row.tally) {
         case TallyKind::kAllLog:
@@ -386,10 +411,10 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
         default:
           break;
       }
-      if (!counted || q.band != band) continue;
+      if (!counted || q.band != band) return;
       if (row.tally == TallyKind::kFieldDay &&
           (CheckFieldDayPortable(q.call, fieldDay) == -1 || IsFieldDayTimeValid(q.time, contest, cd.FdayMorning != 0) == -1))
-        continue;
+        return;
       anyCounted = true;
       if (row.tally == TallyKind::kTwoPasses) {
         const std::vector<Registrar>& fns = pass == 0 ? r.steps : r.secondPass;
@@ -402,10 +427,15 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
       } else if (row.tally == TallyKind::kUsual || row.tally == TallyKind::kFieldDay) {
         int result = 0;
         registrarPoints = RegisterOne(row, r, q, contest, false, &result);
-        if (result == -1 && UnlistedNumberScoresNothing(row)) continue;
+        if (result == -1 && UnlistedNumberScoresNothing(row)) return;
       }
       std::int64_t points = PointsOf(row, r, q, contest, registrarPoints);
       (IsPhoneMode(q.mode) ? totals_.pointsPhone : totals_.pointsOther)[band] += points;
+    };
+    if (bandQsos) {
+      VisitInOrder(*bandQsos, visit);
+    } else {
+      for (const CQsoData& rec : *log) visit(rec);
     }
   }
   // The key-less counts follow the band's counted QSOs, as logging leaves them.
@@ -435,6 +465,35 @@ void ScoringComponent::RegisterQsoMulti(ModeCode mode, BandCode band, const std:
 
 void ScoringComponent::RecalcBandPoints(BandCode band) {
   RecalcBandPointsFor(band, host_.ContestNumber(), host_.CurrentMode());
+}
+
+const std::vector<const CQsoData*>* ScoringComponent::BandQsos(const QsoList* log, BandCode band) const {
+  const BandIndex& index = bandIndex_;
+  if (!index.active || !log || index.log != log || index.size != log->size() || band >= kBandCount) return nullptr;
+  return &index.qsos[band];
+}
+
+void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                                       const std::function<void(BandCode)>& afterBand) {
+  // Each band's recount visits only that band's QSOs, so the log is sorted by band once
+  // instead of walked 23 times. The QSOs are neither added nor removed meanwhile.
+  BandIndex& index = bandIndex_;
+  const QsoList* log = host_.LogRecords();
+  index.log = log;
+  index.size = log ? log->size() : 0;
+  if (log) SortLogByBand(*log, index.qsos);
+  else
+    for (auto& qsos : index.qsos) qsos.clear();
+  struct Deactivate {
+    BandIndex& index;
+    ~Deactivate() { index.active = false; }
+  } deactivate{index};
+  index.active = true;
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    if (beforeBand) beforeBand(b);
+    RecalcBandPoints(b);
+    if (afterBand) afterBand(b);
+  }
 }
 
 void ScoringComponent::RecalcBandPointsFor(BandCode band, int contest, ModeCode entryMode) {

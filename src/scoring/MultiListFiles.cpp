@@ -86,16 +86,25 @@ std::vector<ListTriple> ParseEntries(std::string_view text, ListForm form) {
 
 const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fileName, ListForm form,
                                                              const MissingListReport& onMissing) {
+  if (lastList_ && operationDepth_ > 0 && lastList_->checkedEpoch == epoch_ && form == lastForm_ &&
+      fileName == lastName_)
+    return lastList_;
   const auto cacheKey = std::make_pair(LowerFileName(fileName), form);
   auto it = cache_.find(cacheKey);
-  if (it != cache_.end() && operationDepth_ > 0 && it->second.checkedEpoch == epoch_) return &it->second;
+  auto remember = [&](ParsedList* list) {
+    lastName_.assign(fileName);
+    lastForm_ = form;
+    lastList_ = list;
+    return list;
+  };
+  if (it != cache_.end() && operationDepth_ > 0 && it->second.checkedEpoch == epoch_) return remember(&it->second);
 
   if (it != cache_.end() && it->second.trusted) {
     // The file where it was found last time, unchanged: no search of the folder.
     const std::optional<FileIdentity> same = FileIdentityOf(it->second.path);
     if (same && *same == it->second.identity) {
       it->second.checkedEpoch = epoch_;
-      return &it->second;
+      return remember(&it->second);
     }
   }
   const std::string path = ListPath(fileName);
@@ -103,7 +112,10 @@ const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fi
   const std::int64_t readAt = NowNs();
   const std::optional<std::string> text = identity ? ReadWholeFile(path) : std::nullopt;
   if (!text) {
-    if (it != cache_.end()) cache_.erase(it);
+    if (it != cache_.end()) {
+      if (lastList_ == &it->second) lastList_ = nullptr;
+      cache_.erase(it);
+    }
     ReportMissingList(host_, onMissing, path);
     return nullptr;
   }
@@ -122,7 +134,7 @@ const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fi
   }
   ParsedList& stored = cache_[cacheKey];
   stored = std::move(list);
-  return &stored;
+  return remember(&stored);
 }
 
 const std::vector<ListTriple>* MultiListFiles::UserPointsEntriesAt(const std::string& path,
@@ -160,7 +172,7 @@ const std::vector<ListTriple>* MultiListFiles::UserPointsEntriesAt(const std::st
 std::size_t MultiListFiles::FindEntry(const ParsedList& list, ListMatch match, std::string_view key) {
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   if (match == ListMatch::Exact) {
-    auto it = list.firstByCode.find(std::string(key));
+    auto it = list.firstByCode.find(key);
     return it == list.firstByCode.end() ? kNone : it->second;
   }
   if (match == ListMatch::PrefixPattern || key.empty() || HasMultiWildcard(key) ||
@@ -171,7 +183,7 @@ std::size_t MultiListFiles::FindEntry(const ParsedList& list, ListMatch match, s
   }
   // A key without wildcards equals a code without them, or matches a wildcard code: the
   // earliest of the two in file order wins.
-  auto exact = list.firstByCode.find(std::string(key));
+  auto exact = list.firstByCode.find(key);
   const std::size_t exactAt = exact == list.firstByCode.end() ? kNone : exact->second;
   // The wildcard codes that can match: those with the key's first byte, and those beginning
   // with a wildcard; walked together in file order.

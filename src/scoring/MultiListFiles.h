@@ -125,7 +125,11 @@ class MultiListFiles {
     bool trusted = false;         // the file was older than its reading by a safe margin
     std::uint64_t checkedEpoch = 0;
     std::vector<ListTriple> entries;
-    std::unordered_map<std::string, std::size_t> firstByCode;
+    struct CodeHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, CodeHash, std::equal_to<>> firstByCode;
     // Entries whose code holds a wildcard, in file order: by the code's first byte, and those
     // that begin with '?' or '*' (they may match any key).
     std::array<std::vector<std::size_t>, 256> wildcardByFirst;
@@ -153,6 +157,10 @@ class MultiListFiles {
   RttyPointTable drcg_;
   RttyPointTable volta_;
   std::map<std::pair<std::string, ListForm>, ParsedList> cache_;  // by lower-case name and form
+  // The list the last lookup found, by the name as asked (a recount asks for one list per QSO).
+  std::string lastName_;
+  ListForm lastForm_{};
+  ParsedList* lastList_ = nullptr;
   std::uint64_t epoch_ = 0;
   int operationDepth_ = 0;
   std::map<std::string, std::shared_ptr<KeptListFile>> kept_;  // by lower-case name

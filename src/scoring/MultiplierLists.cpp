@@ -5,6 +5,7 @@
 #include <array>
 
 #include "contest/ContestCatalogue.h"
+#include "scoring/LogByBand.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiplierTexts.h"
 #include "scoring/MultiplierTypeTable.h"
@@ -51,8 +52,8 @@ int ScoringComponent::SelectMultiplierType(BandCode band) {
 MultiplierTexts ScoringComponent::LookUpTexts(const CQsoData& qso, int type, int contest) {
   scratchTotals_ = totals_;
   RegistrarContext ctx{host_, lists_, scratchTotals_, scratchWorked_, twice_, &names_};
-  std::vector<std::string> swallowed;
-  ctx.lookupKeys = &swallowed;  // nothing registered, nothing reported
+  scratchKeys_.clear();
+  ctx.lookupKeys = &scratchKeys_;  // nothing registered, nothing reported
   MultiListFiles::Operation once(lists_);
   return ExtractMultiplierTexts(ctx, qso, type, contest);
 }
@@ -199,21 +200,20 @@ void ScoringComponent::RebuildMultiplierLists() {
       for (const CQsoData& q : *log)
         if (counted(q)) take(q, BandMultiLists::kAllBands, false);
     } else {
+      // One walk sorts the log by band; each band then reads its own QSOs in log order.
+      SortLogByBand(*log, rebuildBands_);
       for (int b = 0; b < kBandCount; ++b) {
         const BandCode band = static_cast<BandCode>(b);
         SelectMultiplierType(band);
         run.Clear();
-        bool any = false;
-        for (const CQsoData& q : *log)
-          if (q.GetBand() == band) {
-            any = true;
-            break;
-          }
-        if (!any) continue;
+        const std::vector<const CQsoData*>& qsos = rebuildBands_[static_cast<std::size_t>(b)];
+        if (qsos.empty()) continue;
         bandMultis_.Start(b);
-        for (const CQsoData& q : *log)
-          if (q.GetBand() == band && counted(q)) take(q, b, true);
+        VisitInOrder(qsos, [&](const CQsoData& q) {
+          if (counted(q)) take(q, b, true);
+        });
       }
+      for (auto& qsos : rebuildBands_) qsos.clear();
     }
   }
   const BandCode current = host_.CurrentBand();

@@ -7,10 +7,7 @@ namespace qbx {
 
 void RecountAllBands(IScoring& scoring, IMultiWindows& windows, const QsoList& log, int contest,
                      BandCounts& counts) {
-  for (BandCode b = 0; b < kBandCount; ++b) {
-    scoring.RecalcBandPoints(b);
-    windows.MultiCaptionDispatch(b);
-  }
+  scoring.RecalcEveryBand({}, [&windows](BandCode b) { windows.MultiCaptionDispatch(b); });
   BandCounts all{};
   BandCounts withoutMark{};
   CountQsosPerBand(log, contest, all, withoutMark);

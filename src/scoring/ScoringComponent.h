@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scoring/BandMultiLists.h"
 #include "scoring/BandScoreTotals.h"
+#include "scoring/LogByBand.h"
 #include "scoring/LogScans.h"
 #include "scoring/MultiplierRun.h"
 #include "scoring/MultiListFiles.h"
@@ -56,6 +58,9 @@ class ScoringComponent : public IScoring {
   // Empties the worked state and rebuilds the band from the whole log: its multipliers and
   // its phone and non-phone points (the running contest, the view's entry mode).
   void RecalcBandPoints(BandCode band) override;
+  // The same for every band, the log sorted by band once for the run.
+  void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                       const std::function<void(BandCode)>& afterBand) override;
   // The bands on which the exchange being entered was already logged (ExchangeWorkedBands,
   // read by the other-band window).
   void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) override;
@@ -166,7 +171,29 @@ class ScoringComponent : public IScoring {
   void MarkWelcomeQsos(int contest);
   void RunDayCounter(const RegistrationRow& row);
   bool Counted(const CQsoData& q, int contest) const;
+  // Whether a QSO of each mode and band counts in the contest (frequency/mode limit and the
+  // contest's bands), worked out once for a walk over the log.
+  using CountedTable = std::array<std::array<bool, kBandCount>, kModeCount>;
+  CountedTable CountedModesBands(int contest) const;
+  static bool Counted(const CQsoData& q, const CountedTable& table) {
+    const ModeCode mode = q.GetMode();
+    const BandCode band = q.GetBand();
+    return q.GetDupeFlag() == 0 && mode < kModeCount && band < kBandCount && table[mode][band];
+  }
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
+  // While RecalcEveryBand runs: the QSOs of each band in log order (the vectors keep their
+  // room from one run to the next).
+  struct BandIndex {
+    bool active = false;
+    const QsoList* log = nullptr;
+    std::size_t size = 0;
+    QsosByBand qsos;
+  };
+  // The QSOs of a band in log order while RecalcEveryBand runs (nullptr otherwise, or when the
+  // log is not the one sorted).
+  const std::vector<const CQsoData*>* BandQsos(const QsoList* log, BandCode band) const;
+  BandIndex bandIndex_;
+  QsosByBand rebuildBands_;  // the rebuild's log by band (kept for its room)
 
   IScoringHost& host_;
   IniStore& ini_;
@@ -190,6 +217,7 @@ class ScoringComponent : public IScoring {
   BandCode multiplierTypeBand_ = 0;
   WorkedMultis scratchWorked_;
   BandScoreTotals scratchTotals_;
+  std::vector<std::string> scratchKeys_;  // the keys a look-up would have registered
 };
 
 }  // namespace qbx

@@ -39,7 +39,10 @@ int WorkedMultiList::Bisect(int& index, std::string_view key, Compare compare) c
   }
   for (;;) {
     const int mid = lo + (hi - lo) / 2;
-    const int r = compare(key, Key(mid));
+    // The whole entry: the bytes after a stored key are all NUL, so the compares read the
+    // same key as Key(mid) gives without measuring it first.
+    const Entry& e = entries_[static_cast<std::size_t>(mid)];
+    const int r = compare(key, std::string_view(e.data(), kEntrySize));
     if (r == 0) {
       index = mid;
       return -1;
@@ -80,7 +83,7 @@ void WorkedMultiList::AddWorkedMulti(std::string_view key) {
   key = StoredForm(key);
   if (key.empty() || key[0] == '*' || HasMultiWildcard(key)) return;
   int index = 0;
-  if (FindWorkedMulti(index, key) == -1) return;
+  if (Bisect(index, key, CompareMultiKey) == -1) return;
   if (count_ >= kCapacity) return;
   MakeRoomInWorkedMultiList(index);
   Entry& e = entries_[static_cast<std::size_t>(index)];

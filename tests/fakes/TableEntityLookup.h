@@ -64,8 +64,10 @@ class TableEntityLookup : public IEntityLookup {
     const bool maritime = call.size() > 3 && call.ends_with("/MM");
     const std::string_view body = maritime ? call.substr(0, call.size() - 3) : call;
     const Row* best = nullptr;
-    for (const Row& r : rows_)
+    for (const Row& r : rows_) {
+      if (!r.callPrefix.empty() && (body.empty() || body[0] != r.callPrefix[0])) continue;
       if (body.starts_with(r.callPrefix) && (!best || r.callPrefix.size() > best->callPrefix.size())) best = &r;
+    }
     if (maritime) {
       out.entityClass = 3;
       if (best) out.continent = best->info.continent;

@@ -157,7 +157,7 @@ int RegisterOutputs(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& poi
   std::string exchangeAfter;
   {
     // The masking rules change the exchange in place: run them on a copy kept here.
-    EvaluatorFn fn = FindBuiltEvaluator(evaluator);
+    EvaluatorFn fn = BuiltEvaluatorOf(evaluator);
     if (!fn) return 0;
     if (keys == Keys::kExchangeAfter) {
       EvaluatorInput e;

@@ -1,5 +1,8 @@
 #include "scoring/registrars/RegistrarSupport.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "scoring/ScoreDispatchTable.h"
@@ -10,12 +13,42 @@ namespace qbx::reg {
 
 namespace {
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The rules and their first scoring rows by name, remembered per thread: a recount asks for
+// the same few names once per QSO.
+struct RuleNames {
+  std::string lastName;  // the name asked last and its rule
+  EvaluatorFn lastRule = nullptr;
+  std::unordered_map<std::string, EvaluatorFn, NameHash, std::equal_to<>> rules;
+  std::unordered_map<std::string, const ScoreDispatchRow*, NameHash, std::equal_to<>> rows;
+};
+
+RuleNames& Names() {
+  thread_local RuleNames names;
+  return names;
+}
+
+const ScoreDispatchRow* FirstRowOfRule(std::string_view name) {
+  auto& rows = Names().rows;
+  if (auto it = rows.find(name); it != rows.end()) return it->second;
+  const ScoreDispatchRow* found = nullptr;
+  for (const ScoreDispatchRow& r : ScoreDispatchRows())
+    if (r.evaluator && name == r.evaluator) {
+      found = &r;
+      break;
+    }
+  rows.emplace(std::string(name), found);
+  return found;
+}
+
 const ScoreDispatchRow* RowOfRule(int contest, std::string_view name) {
   const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
   if (row && row->evaluator && name == row->evaluator) return row;
-  for (const ScoreDispatchRow& r : ScoreDispatchRows())
-    if (r.evaluator && name == r.evaluator) return &r;
-  return nullptr;
+  return FirstRowOfRule(name);
 }
 
 const QsoList* TheLog(IScoringHost& host) {
@@ -25,9 +58,24 @@ const QsoList* TheLog(IScoringHost& host) {
 
 }  // namespace
 
+EvaluatorFn BuiltEvaluatorOf(std::string_view name) {
+  RuleNames& names = Names();
+  if (!names.lastName.empty() && name == names.lastName) return names.lastRule;
+  EvaluatorFn fn = nullptr;
+  if (auto it = names.rules.find(name); it != names.rules.end()) {
+    fn = it->second;
+  } else {
+    fn = FindBuiltEvaluator(name);
+    names.rules.emplace(std::string(name), fn);
+  }
+  names.lastName.assign(name);
+  names.lastRule = fn;
+  return fn;
+}
+
 bool RunEvaluator(RegistrarContext& ctx, const RegistrarInput& in, std::string_view name, EvaluatorOutput& out,
                   int band) {
-  const EvaluatorFn fn = FindBuiltEvaluator(name);
+  const EvaluatorFn fn = BuiltEvaluatorOf(name);
   if (!fn) return false;
   const ScoreDispatchRow* row = RowOfRule(in.contestNo, name);
   EvaluatorInput e;

@@ -12,6 +12,9 @@
 
 namespace qbx::reg {
 
+// The built rule of that name (nullptr when none), looked up once per name and thread.
+EvaluatorFn BuiltEvaluatorOf(std::string_view name);
+
 // Runs the named rule on the registrar's QSO: the exchanges prepared as the contest's scoring
 // row prepares them for that rule (a copy without its report where no row names it). false
 // when the rule is not built (out stays empty). band >= 0 replaces the QSO's band.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/BandCode.h"
@@ -60,6 +61,17 @@ class IScoring {
     (void)contest;
     (void)entryMode;
     RecalcBandPoints(band);
+  }
+  // Bands 0-22 recounted in turn as RecalcBandPoints does, beforeBand(b) called before band
+  // b's recount and afterBand(b) after it (its captions); either may be empty. A component
+  // may sort the log by band once for the whole run.
+  virtual void RecalcEveryBand(const std::function<void(BandCode)>& beforeBand,
+                               const std::function<void(BandCode)>& afterBand) {
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      if (beforeBand) beforeBand(b);
+      RecalcBandPoints(b);
+      if (afterBand) afterBand(b);
+    }
   }
   virtual void MarkBandsWorkedForExchange(const std::string& rcvd, ModeCode mode) = 0;
   // What the last MarkBandsWorkedForExchange found: 1 when the exchange was logged on the band.

@@ -1,0 +1,155 @@
+// The recount of every band in one run (the log sorted by band once) leaves after each band
+// exactly what that band's own recount leaves: points, multiplier counts, worked keys and the
+// caption, for every contest of the registration table, on a log over many bands and modes
+// with the shipped list files in place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakeScoringHost.h"
+#include "fakes/TableEntityLookup.h"
+#include "scoring/RegistrationTable.h"
+#include "scoring/ScoringComponent.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped list files, copied once for all hosts.
+const std::string& ShippedListsFolder() {
+  static TempFolder folder;
+  static const bool copied = [] {
+    for (const auto& entry : fs::directory_iterator(QBX_RES_DIR))
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), fs::path(folder.path()) / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    return true;
+  }();
+  (void)copied;
+  return folder.path();
+}
+
+class LogHost : public FakeScoringHost {
+ public:
+  QsoList* LogRecords() override { return &log; }
+  std::string ListFolder() const override { return ShippedListsFolder(); }
+  IEntityLookup& Entities() override { return table; }
+  QsoList log;
+  TableEntityLookup table = TableEntityLookup::Standard();
+};
+
+// A log touching most bands and modes, with Japanese and overseas stations, several exchange
+// forms, repeated keys, dupes and zero-point marks.
+QsoList MixedLog() {
+  const char* const calls[] = {"JA1ABC", "JR2XYZ", "JA1ABC/3", "K1ABC", "DL1ABC", "VK2AA",
+                               "W1AW",   "JH8AAA", "UA9ABC",   "G4ABC", "JA0ZZZ", "7K1XYZ"};
+  const char* const rcvds[] = {"59910M", "599100", "5991001", "59925", "599CA", "599001",
+                               "PM95",   "59914",  "5912H",   "599",   "59911P", "599 0010"};
+  const ModeCode modes[] = {kModeCW, kModeSSB, kModeFM, kModeRTTY, kModeFT8, kModeAM};
+  QsoList log;
+  for (int i = 0; i < 240; ++i) {
+    CQsoData q;
+    q.SetCall(calls[(i * 7) % 12]);
+    q.SetRcvd(rcvds[(i * 5) % 12]);
+    q.SetSent(i % 3 == 0 ? "59910M" : "599100");
+    q.SetBand(static_cast<BandCode>((i * 3) % kBandCount));
+    q.SetMode(modes[(i / 2) % 6]);
+    q.SetTime(1710039600 + static_cast<std::int64_t>(i) * 4000);
+    q.SetDupeFlag(i % 17 == 0 ? 1 : (i % 23 == 0 ? 2 : 0));
+    log.push_back(q);
+  }
+  return log;
+}
+
+struct BandState {
+  std::int64_t pointsOther = 0;
+  std::int64_t pointsPhone = 0;
+  std::int64_t multi = 0;
+  std::int64_t multi2 = 0;
+  std::vector<std::string> keys;
+  std::string caption;
+  bool operator==(const BandState&) const = default;
+};
+
+BandState StateAfter(ScoringComponent& scoring, BandCode band) {
+  BandState s;
+  s.caption = scoring.MultiCaptionDispatch(band);
+  s.pointsOther = scoring.Totals().pointsOther[band];
+  s.pointsPhone = scoring.Totals().pointsPhone[band];
+  s.multi = scoring.Totals().multiCount[band];
+  s.multi2 = scoring.Totals().multiCount2[band];
+  const WorkedMultiList& list = scoring.Worked().list;
+  for (int i = 0; i < list.Count(); ++i) s.keys.emplace_back(list.Key(i));
+  return s;
+}
+
+TEST(RecountEveryBand, EqualsEachBandsOwnRecountForEveryContest) {
+  const QsoList log = MixedLog();
+  for (const RegistrationRow& row : RegistrationRows()) {
+    for (int contest : row.contests) {
+      LogHost one, all;
+      for (LogHost* h : {&one, &all}) {
+        h->contestNo = contest;
+        h->log = log;
+        h->settings.freqModeLim.Switch.fill(1);
+      }
+      ScoringComponent byBand(one, one.ini), together(all, all.ini);
+      std::vector<BandState> expected, got;
+      for (BandCode b = 0; b < kBandCount; ++b) {
+        byBand.RecalcBandPoints(b);
+        expected.push_back(StateAfter(byBand, b));
+      }
+      together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+      ASSERT_EQ(got.size(), expected.size()) << contest;
+      for (std::size_t b = 0; b < expected.size(); ++b) {
+        EXPECT_EQ(got[b].pointsOther, expected[b].pointsOther) << "contest " << contest << " band " << b;
+        EXPECT_EQ(got[b].pointsPhone, expected[b].pointsPhone) << "contest " << contest << " band " << b;
+        EXPECT_EQ(got[b].multi, expected[b].multi) << "contest " << contest << " band " << b;
+        EXPECT_EQ(got[b].multi2, expected[b].multi2) << "contest " << contest << " band " << b;
+        EXPECT_EQ(got[b].keys, expected[b].keys) << "contest " << contest << " band " << b;
+        EXPECT_EQ(got[b].caption, expected[b].caption) << "contest " << contest << " band " << b;
+      }
+      // The dupe marks the welcome rule sets are the same too.
+      auto a = one.log.begin();
+      for (auto it = all.log.begin(); it != all.log.end(); ++it, ++a)
+        EXPECT_EQ(it->GetDupeFlag(), a->GetDupeFlag()) << contest;
+    }
+  }
+}
+
+// A recount of one band after the run walks the whole log again (the sorted copy is gone),
+// so a QSO added meanwhile counts.
+TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
+  LogHost host;
+  host.contestNo = 7;
+  host.log = MixedLog();
+  host.settings.freqModeLim.Switch.fill(1);
+  ScoringComponent scoring(host, host.ini);
+  scoring.RecalcEveryBand({}, {});
+  scoring.RecalcBandPoints(kBand14);
+  const BandState before = StateAfter(scoring, kBand14);
+  CQsoData q;
+  q.SetCall("HL1ABC");
+  q.SetRcvd("59938");
+  q.SetBand(kBand14);
+  q.SetMode(kModeCW);
+  host.log.push_back(q);
+  scoring.RecalcBandPoints(kBand14);
+  const BandState after = StateAfter(scoring, kBand14);
+  EXPECT_NE(after.keys, before.keys);
+
+  LogHost fresh;
+  fresh.contestNo = 7;
+  fresh.log = host.log;
+  fresh.settings.freqModeLim.Switch.fill(1);
+  ScoringComponent alone(fresh, fresh.ini);
+  alone.RecalcBandPoints(kBand14);
+  EXPECT_EQ(StateAfter(alone, kBand14), after);
+}
+
+}  // namespace
+}  // namespace qbx
