@@ -294,8 +294,11 @@ ScoringComponent::CountedTable ScoringComponent::CountedModesBands(int contest) 
   CountedTable table{};
   for (BandCode band = 0; band < kBandCount; ++band) {
     if (!ContestUsesBand(contest, band)) continue;
-    for (ModeCode mode = 0; mode < kModeCount; ++mode) table[mode][band] = IsExcludedByFreqModeLimit(mode, band) == 0;
+    for (ModeCode mode = 0; mode < kModeCount; ++mode)
+      table.modesBands[mode][band] = IsExcludedByFreqModeLimit(mode, band) == 0;
   }
+  table.contest = contest;
+  table.sponsorRules = IsEntityContest(contest) || (contest == 9 && IsArrlDxDxSide(host_.MyLocation()));
   return table;
 }
 

@@ -23,6 +23,7 @@
 #include "scoring/Registrar.h"
 #include "scoring/RegistrationTable.h"
 #include "scoring/ScoringHost.h"
+#include "scoring/SponsorRules.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "view/services/IScoring.h"
 
@@ -172,13 +173,19 @@ class ScoringComponent : public IScoring {
   void RunDayCounter(const RegistrationRow& row);
   bool Counted(const CQsoData& q, int contest) const;
   // Whether a QSO of each mode and band counts in the contest (frequency/mode limit and the
-  // contest's bands), worked out once for a walk over the log.
-  using CountedTable = std::array<std::array<bool, kBandCount>, kModeCount>;
+  // contest's bands), worked out once for a walk over the log, and whether the sponsor's
+  // station rules (busted calls, ARRL DX from outside W/VE) must be asked per QSO.
+  struct CountedTable {
+    std::array<std::array<bool, kBandCount>, kModeCount> modesBands{};
+    int contest = 0;
+    bool sponsorRules = false;
+  };
   CountedTable CountedModesBands(int contest) const;
-  static bool Counted(const CQsoData& q, const CountedTable& table) {
+  bool Counted(const CQsoData& q, const CountedTable& table) const {
     const ModeCode mode = q.GetMode();
     const BandCode band = q.GetBand();
-    return q.GetDupeFlag() == 0 && mode < kModeCount && band < kBandCount && table[mode][band];
+    if (q.GetDupeFlag() != 0 || mode >= kModeCount || band >= kBandCount || !table.modesBands[mode][band]) return false;
+    return !table.sponsorRules || SponsorRulesLetCount(host_, table.contest, q.GetCall(), q.GetRcvd(), mode);
   }
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
   // While RecalcEveryBand runs: the QSOs of each band in log order (the vectors keep their

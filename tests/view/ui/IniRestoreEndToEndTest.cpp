@@ -89,7 +89,7 @@ TEST_F(IniRestoreEndToEnd, MenuItemsOfAChosenSettingsFileAreDisabled) {
   ASSERT_TRUE(CopyFileTo(folder.File("quelbrix.ini"), folder.File("contest.ini"), false));
   ini = std::make_unique<IniStore>(folder.File("contest.ini"));
   program = std::make_unique<QuelbrixProgram>(
-      ProgramPlace{folder.path(), {}, nullptr, nullptr, nullptr, nullptr, audio}, *ini, box, dialog, clock);
+      ProgramPlace{folder.path(), {}, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, audio}, *ini, box, dialog, clock);
   EXPECT_FALSE(program->FrameView().IsCommandEnabled(ini_cmd::kRestore));
   EXPECT_FALSE(program->FrameView().IsCommandEnabled(ini_cmd::kBackupStamped));
   EXPECT_TRUE(program->FrameView().IsCommandEnabled(ini_cmd::kSaveFromLogName));
