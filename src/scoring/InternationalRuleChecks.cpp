@@ -1,6 +1,7 @@
 #include "scoring/InternationalRuleChecks.h"
 
 #include <string>
+#include <utility>
 
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -18,27 +19,10 @@
 namespace qbx {
 namespace {
 
-EvaluatorOutput RunRule(CheckContext& ctx, const CheckInput& in, EvaluatorFn rule, std::string rcvd,
-                        std::string sent) {
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
-  EvaluatorInput ein;
-  ein.call = in.call;
-  ein.mode = in.mode;
-  ein.band = in.band;
-  ein.rcvd = std::move(rcvd);
-  ein.sent = std::move(sent);
-  ein.rawRcvd = in.rcvd;
-  ein.rawSent = in.sent;
-  ein.contestNo = in.contest;
-  EvaluatorOutput out;
-  rule(sc, ein, out);
-  return out;
-}
-
 // Both exchanges as typed go to the distance rule; its second text is the key (a blank), so a
 // single multiplier per band stands for "a distance was worked".
 int GridDistancePattern(CheckContext& ctx, const CheckInput& in, EvaluatorFn rule) {
-  const EvaluatorOutput out = RunRule(ctx, in, rule, std::string(in.rcvd), std::string(in.sent));
+  const EvaluatorOutput out = RunRuleWith(ctx, in, rule, std::string(in.rcvd), std::string(in.sent));
   if (IsKeyWorked(ctx, out.secondText)) {
     ShowWorkedMulti(ctx, out.secondText);
     return 1;
@@ -58,7 +42,7 @@ int GridDistancePattern(CheckContext& ctx, const CheckInput& in, EvaluatorFn rul
 
 // A key taken from the call alone: an empty key names the call in the refusal.
 int CallKeyPattern(CheckContext& ctx, const CheckInput& in, EvaluatorFn rule, const KeyPatternOptions& o = {}) {
-  const EvaluatorOutput out = RunRule(ctx, in, rule, {}, {});
+  const EvaluatorOutput out = RunRuleWith(ctx, in, rule, {}, {});
   return ApplyKeyPattern(ctx, in.band, out.mainText, in.call, o);
 }
 
@@ -75,7 +59,7 @@ int CheckMultiArrlDigital(CheckContext& ctx, const CheckInput& in) {
 }
 
 int CheckMultiCqm(CheckContext& ctx, const CheckInput& in) {
-  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoCqm, {}, {});
+  const EvaluatorOutput out = RunRuleWith(ctx, in, &ScoreQsoCqm, {}, {});
   // A maritime mobile station scores without a region: accepted, nothing shown or counted.
   if (out.mainText.empty() && dx::IsMaritimeMobile(in.call)) return 0;
   return ApplyKeyPattern(ctx, in.band, out.mainText, in.call);
@@ -95,7 +79,7 @@ int CheckMultiRsgbFt4(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiEpcWw(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoEpcWw, stripped, {});
+  const EvaluatorOutput out = RunRuleWith(ctx, in, &ScoreQsoEpcWw, stripped, {});
   if (out.mainText.empty() && dx::IsMaritimeMobile(in.call)) {
     AnnounceNewMulti(ctx, in.band, "");
     return 0;
@@ -105,12 +89,12 @@ int CheckMultiEpcWw(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiDrcg(CheckContext& ctx, const CheckInput& in) {
   // An empty key is refused with its own (empty) text, as the rule gives it.
-  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoDrcg, std::string(in.rcvd), {});
+  const EvaluatorOutput out = RunRuleWith(ctx, in, &ScoreQsoDrcg, std::string(in.rcvd), {});
   return ApplyKeyPattern(ctx, in.band, out.mainText, out.mainText);
 }
 
 int CheckMultiVoltaRtty(CheckContext& ctx, const CheckInput& in) {
-  const EvaluatorOutput out = RunRule(ctx, in, &ScoreQsoVoltaRtty, std::string(in.rcvd), {});
+  const EvaluatorOutput out = RunRuleWith(ctx, in, &ScoreQsoVoltaRtty, std::string(in.rcvd), {});
   return ApplyKeyPattern(ctx, in.band, out.mainText, in.call);
 }
 
