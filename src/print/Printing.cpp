@@ -1,5 +1,7 @@
 #include "print/Printing.h"
 
+#include <cstdlib>
+
 #include "contest/ContestCatalogue.h"
 #include "contest/OfficialContestName.h"
 #include "platform/Cp932.h"
@@ -17,13 +19,14 @@ Printing::Printing(PrintingContext context) : c_(std::move(context)) {
 }
 
 std::string Printing::ComposedHeader() {
+  composedContestName_.clear();
   std::string header = ReadTextSetting(c_.ini, "PrintJARL", "Footer");
   if (!header.empty()) return header;
   const int contest = c_.contest();
   std::vector<std::string> names;
   std::string name;
   if (LookupOfficialContestName(c_.programFolder, contest, c_.ini, names) == 1 && !names.empty()) name = names[0];
-  else name = GetCurrentContestName(contest, c_.ini);
+  else name = composedContestName_ = GetCurrentContestName(contest, c_.ini);
   return name + " " + GetFirstQsoYear(c_.log(), c_.clock);
 }
 
@@ -85,13 +88,23 @@ bool Printing::OnPreparePrinting(PrintInfo& info) {
       job_.utc = values_.utc;
       pageCount_ = ListPageCount(count);
       break;
-    case kPrSelLogSheet:
-      // The log sheet's dialog and pages come with its own renderer; the choice is kept.
-      job_.scoreOnLastPage = values_.scoreOnLastPage;
-      WriteIntSetting(c_.ini, "PrintJARL", "form", values_.paper);
-      WriteIntSetting(c_.ini, "PrintJARL", "timeright", values_.timeRight);
-      job_.timeRight = values_.timeRight;
-      return false;
+    case kPrSelLogSheet: {
+      if (!c_.jarlDialogs) {
+        // Without the log sheet's dialog the choice is kept and nothing is printed.
+        job_.scoreOnLastPage = values_.scoreOnLastPage;
+        WriteIntSetting(c_.ini, "PrintJARL", "form", values_.paper);
+        WriteIntSetting(c_.ini, "PrintJARL", "timeright", values_.timeRight);
+        job_.timeRight = values_.timeRight;
+        return false;
+      }
+      const int pages = PrepareJarlSheet(
+          JarlSheetPreparation{c_.ini, c_.box, c_.clock, *c_.jarlDialogs,
+                               c_.sheetScoring ? c_.sheetScoring() : nullptr, log, contest, composedContestName_},
+          values_, job_, view_);
+      if (pages < 0) return false;
+      pageCount_ = pages;
+      break;
+    }
     default:
       // The summary sheet comes with its own form and renderer.
       return false;
@@ -119,7 +132,43 @@ void Printing::OnBeginPrinting(const PrintCanvas& canvas) {
   ApplyPrintUnits(job_, ReadPrintScale(c_.ini), canvas.DpiX(), canvas.DpiY());
   formFont_ = ReadPrintFont(c_.ini, false, job_.pointUnit);
   dataFont_ = ReadPrintFont(c_.ini, true, job_.pointUnit);
-  rows_ = PrintListOrder(c_.log(), view_.printKind);
+  if (view_.printKind == kPrintJarlLogSheet) {
+    rows_.clear();
+    ILogSheetScoring* scoring = c_.sheetScoring ? c_.sheetScoring() : nullptr;
+    jarlRun_ = scoring ? BuildJarlSheetRun(c_.log(), c_.contest(), job_, view_.allBandLogSheet, *scoring)
+                       : JarlSheetRun{};
+  } else {
+    jarlRun_ = JarlSheetRun{};
+    rows_ = PrintListOrder(c_.log(), view_.printKind);
+  }
+}
+
+void Printing::PrintJarlSheetPage(PrintCanvas& canvas, int page, ColorRef formColour, ColorRef dataColour) {
+  JarlSheetPageInput in;
+  in.job = &job_;
+  in.contest = c_.contest();
+  in.allBandLogSheet = view_.allBandLogSheet;
+  in.show18 = c_.show18 && c_.show18();
+  in.dataFont = dataFont_;
+  in.formFont = formFont_;
+  in.formColour = formColour;
+  in.dataColour = dataColour;
+  const auto scale = [this](const char* key) {
+    const int value = std::atoi(ReadTextSetting(c_.ini, "Print", key).c_str());
+    return value > 0 && value <= 200 ? value : 100;
+  };
+  in.multiScale = scale("MultiScale");
+  in.modeScale = scale("ModeScale");
+  in.exchgScale = scale("ExchgScale");
+  in.remScale = scale("RemScale");
+  in.alias = ReadJarlModeAlias(c_.ini, view_.modeRenaming);
+  in.page = page;
+  in.pageCount = pageCount_ < 1 ? 1 : pageCount_;
+  PrintJarlSheetLines(canvas, in, jarlRun_);
+  if (!IsJarlScorePage(in)) {
+    PrintJarlSheetHeadings(canvas, in);
+    DrawJarlSheetGrid(canvas, in);
+  }
 }
 
 void Printing::OnPrint(PrintCanvas& canvas, int page) {
@@ -138,6 +187,8 @@ void Printing::OnPrint(PrintCanvas& canvas, int page) {
     in.rows = rows_;
     in.show18 = c_.show18 && c_.show18();
     PrintListPage(canvas, in);
+  } else if (view_.printKind == kPrintJarlLogSheet) {
+    PrintJarlSheetPage(canvas, page, in.formColour, in.dataColour);
   }
   canvas.SetTransparentBackground(false);
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/QsoList.h"
+#include "print/JarlSheetLines.h"
+#include "print/JarlSheetPrepare.h"
 #include "print/PrintCanvas.h"
 #include "print/PrintJob.h"
 #include "print/PrintSelection.h"
@@ -56,6 +58,10 @@ struct PrintingContext {
   std::function<int(int contest)> myLocationIsJapan;
   std::string programFolder;
   std::function<void()> outputLimit;  // the log-output limit dialog by mode and band
+  // The log sheet's header dialog and band picker (null: the log sheet is not offered) and
+  // the scoring the sheet's lines ask (null: none).
+  IJarlSheetDialogs* jarlDialogs = nullptr;
+  std::function<ILogSheetScoring*()> sheetScoring;
 };
 
 class Printing : public IPrinting {
@@ -85,6 +91,7 @@ class Printing : public IPrinting {
   ColorRef OnColourButton(int button, PrSelControls& controls);
   void OnPrintFont(bool data);
   std::string ComposedHeader();
+  void PrintJarlSheetPage(PrintCanvas& canvas, int page, ColorRef formColour, ColorRef dataColour);
 
   PrintingContext c_;
   PrintJobState job_;
@@ -94,6 +101,8 @@ class Printing : public IPrinting {
   PrSelValues values_;
   int pageCount_ = 1;
   std::vector<const CQsoData*> rows_;
+  std::string composedContestName_;  // the contest's own name when the header was composed from it
+  JarlSheetRun jarlRun_;             // the log sheet's lines and counters, once per job
 };
 
 }  // namespace qbx

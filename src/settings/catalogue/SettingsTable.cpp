@@ -1193,6 +1193,14 @@ void AddELogSettings(Builder& b) {
 }
 
 // The keyboard CW window, the CW monitor and the function-key bar.
+// The JARL log sheet's header dialog: the colon in times and the four mode renaming slots.
+void AddJarlSheetSettings(Builder& b) {
+  b.Section("PrintJARL");
+  b.Int("Colon", 0, nullptr);
+  for (int i = 0; i < 4; ++i) b.Int("ModeAssignMode" + std::to_string(i), 0, nullptr);
+  for (int i = 0; i < 4; ++i) b.Text("ModeAssignName" + std::to_string(i), "", nullptr).Max(32);
+}
+
 void AddCwWindowSettings(Builder& b) {
   b.Section("Settings");
   b.Int("cwkeyEnter", 0, nullptr);
@@ -1278,6 +1286,7 @@ std::vector<SettingDef> BuildTable() {
   AddScoreWindowSettings(b);
   AddRigSettingsDialogSettings(b);
   AddCwWindowSettings(b);
+  AddJarlSheetSettings(b);
   return rows;
 }
 

@@ -10,6 +10,7 @@
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
 #include "logio/ui/WsjtxLogDialog.h"
+#include "print/ui/DlgJarl.h"
 #include "print/ui/DlgPrSel.h"
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
@@ -1163,11 +1164,31 @@ void QuelbrixProgram::WirePrinting() {
   const auto parent = [this] { return static_cast<QWidget*>(frame_.get()); };
   printSelection_ = std::make_unique<QtPrintSelection>(parent);
   printChoosers_ = std::make_unique<QtPrintChoosers>(parent);
+  DlgJarlLinks jarlLinks;
+  jarlLinks.officialNames = [this] {
+    std::vector<std::string> names;
+    LookupOfficialContestName(folder_, view_->State().contest, ini_, names);
+    return names;
+  };
+  jarlLinks.chooseName = [this](const std::vector<std::string>& names) {
+    return CDlgSelCname::Choose(names, static_cast<QWidget*>(frame_.get()));
+  };
+  jarlLinks.redrawScore = [this] { multiWindows_->RefreshAllWindows(); };
+  jarlDialogs_ = std::make_unique<QtJarlSheetDialogs>(
+      std::move(jarlLinks),
+      [this](const QsoList& log) {
+        int band = -1;
+        return pickers_ ? pickers_->RunBandPicker(band, &log) : 2;
+      },
+      parent);
   // The output limit's dialog is not built yet: its button does nothing.
-  printing_ = std::make_unique<Printing>(PrintingContext{
+  PrintingContext context{
       ini_, box_, clock_, *printSelection_, *printChoosers_, [this]() -> const QsoList& { return doc_.GetQsoList(); },
       [this] { return view_->State().contest; }, [this] { return view_ && view_->Settings().band18MHz == 1; },
-      [this](int contest) { return logio_->CheckMyLocationIsJapan(contest); }, folder_, nullptr});
+      [this](int contest) { return logio_->CheckMyLocationIsJapan(contest); }, folder_, nullptr};
+  context.jarlDialogs = jarlDialogs_.get();
+  context.sheetScoring = [this]() -> ILogSheetScoring* { return logSheetScoring_.get(); };
+  printing_ = std::make_unique<Printing>(std::move(context));
   printCommands_ = std::make_unique<QtPrintCommands>(
       *printing_, dialog_, box_, [] { QApplication::beep(); }, [this] { return doc_.GetPathName(); }, parent);
 }

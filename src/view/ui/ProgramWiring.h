@@ -286,6 +286,7 @@ class QuelbrixProgram {
   // Printing: the print path, its dialogs and the print loop.
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;
+  std::unique_ptr<IJarlSheetDialogs> jarlDialogs_;
   std::unique_ptr<Printing> printing_;
   std::unique_ptr<QtPrintCommands> printCommands_;
   // The partial check with its window and its merge options dialog.

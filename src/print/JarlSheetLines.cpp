@@ -1,0 +1,394 @@
+#include "print/JarlSheetLines.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "contest/ExchangeText.h"
+#include "logio/ExportHelpers.h"
+#include "platform/Clock.h"
+
+namespace qbx {
+
+namespace {
+
+std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Fmt(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
+  va_end(args);
+  return out;
+}
+
+bool IsSecondMultiContest(int contest) {
+  return contest == 21 || contest == 24 || contest == 42 || contest == 232 || contest == 243 || contest == 249;
+}
+
+bool HasNoPointsColumn(int contest) { return contest == 0 || contest == 46 || contest == 115 || contest == 250; }
+
+LogSheetPointsRow OitaOldRow() {
+  LogSheetPointsRow row = FindLogSheetPointsRow(59, false);
+  row.contests = {138};
+  return row;
+}
+
+LogSheetPointsRow TriathlonRow() {
+  LogSheetPointsRow row = FindLogSheetPointsRow(151, false);
+  row.strip = LogSheetStrip::kReceived;
+  return row;
+}
+
+struct Layout {
+  bool newA4;
+  double date, time, call, sent, rcvd, multi, points, remarks, modeV, marker;
+  double totalQsos, totalPoints, totalY;
+  double firstLine, pitch;
+};
+
+Layout LayoutOf(const JarlSheetPageInput& in) {
+  const PrintJobState& job = *in.job;
+  Layout l{};
+  l.newA4 = job.paperType == kJarlPaperNewA4;
+  if (l.newA4) {
+    const bool right = job.timeRight == 1;
+    l.date = right ? 16 : 14;
+    l.time = right ? 40 : 27;  // with the time-right flag a fifth of a unit further right
+    l.call = 78, l.sent = 110, l.rcvd = 137;
+    l.multi = in.contest == 28 ? 159 : 160;
+    l.points = 173, l.remarks = 181, l.modeV = 0, l.marker = 6;
+    l.totalQsos = 54, l.totalPoints = l.points - 1, l.totalY = 267.5;
+    l.firstLine = 39, l.pitch = 4.5;
+  } else if (job.paperType == kJarlPaperOldA4) {
+    l.date = 10, l.time = 23, l.call = 45, l.sent = 77, l.rcvd = 113;
+    l.multi = in.contest == 28 ? 140 : 143;
+    l.points = 161, l.remarks = 169, l.modeV = 186, l.marker = 4;
+    l.totalQsos = 58, l.totalPoints = l.points, l.totalY = 284;
+    l.firstLine = 33, l.pitch = 5;
+  } else {
+    l.date = 10, l.time = 23, l.call = 45, l.sent = 77, l.rcvd = 113;
+    l.multi = 147, l.points = 166, l.remarks = 174, l.modeV = 176, l.marker = 4;
+    l.totalQsos = 58, l.totalPoints = l.points, l.totalY = 244;
+    l.firstLine = 43, l.pitch = 5;
+  }
+  return l;
+}
+
+// Top of line k of a page in pixels.
+int LineTop(const PrintJobState& job, const Layout& l, int k) {
+  const int first = job.yOffset + static_cast<int>(l.firstLine) * job.unitY;
+  if (l.newA4) return first + static_cast<int>(4.5 * k * job.unitY);
+  return first + 5 * k * job.unitY;
+}
+
+// The downward shift of a column in a font reduced to scale percent.
+int ScaleShift(const PrintJobState& job, const Layout& l, int scale) {
+  const double pitch = l.pitch * job.unitY;
+  return static_cast<int>((100 - scale) * pitch / 100 * 0.5);
+}
+
+PrintFont Scaled(const PrintFont& font, int scale) {
+  PrintFont f = font;
+  f.height = font.height * scale / 100;
+  return f;
+}
+
+// "%-13s" of an exchange, with contest 111's slash before the last character taken out and
+// contest 100's report cut off.
+std::string ExchangeText(int contest, std::string text, ModeCode mode) {
+  if (contest == 111 && text.size() >= 2 && text[text.size() - 2] == '/') text.erase(text.size() - 2, 1);
+  std::string out = Fmt("%-13s", text.c_str());
+  if (contest == 100) out.erase(0, std::min<std::size_t>(out.size(), IsPhoneMode(mode) ? 2 : 3));
+  return out;
+}
+
+}  // namespace
+
+const LogSheetPointsRow& FindJarlSheetPointsRow(int contest) {
+  static const LogSheetPointsRow oitaOld = OitaOldRow();
+  static const LogSheetPointsRow triathlon = TriathlonRow();
+  if (contest == 138) return oitaOld;
+  if (contest == 151) return triathlon;
+  for (const LogSheetPointsRow& row : LogSheetAllBandRows())
+    for (int c : row.contests)
+      if (c == contest) return row;
+  return FindLogSheetPointsRow(contest, false);
+}
+
+std::string FormatJarlSheetMultiplier(int contest, int result, int status, const MultiplierRun& run,
+                                      const std::string& e, int extraCount) {
+  const char* p = run.first.Last().c_str();
+  const char* p2 = run.first.Last(1).c_str();
+  const char* s = run.second.Last().c_str();
+  const bool zoneRules = contest == 96 || contest == 123;
+  if (result == 0 && status == 0) {
+    switch (contest) {
+      case 21: return Fmt("%-4s,%s", p, s);
+      case 28: case 29: return Fmt("%-3s,%s", p, s);
+      case 42: return Fmt("%-3s %s", p, e.c_str());
+      case 80: return Fmt("%-2s,%s", p, s);
+      case 232: case 243: return Fmt("%-4s %s", p, e.c_str());
+      case 249: return Fmt("%-7s", e.c_str());
+      default:
+        if (zoneRules && extraCount == 2) return Fmt("%s,%s,%-7s", s, p2, p);
+        return Fmt("%s,%-7s", s, p);
+    }
+  }
+  if (result == 0 && status == 1) {
+    if (zoneRules && extraCount == 2) return Fmt("%s,%-7s", p2, p);
+    return Fmt("%-7s", p);
+  }
+  if (result == 1 && status == 0) {
+    if (contest == 42) return Fmt("    %s", e.c_str());
+    return s;
+  }
+  return {};
+}
+
+int JarlSheetCount(std::int64_t count, int linesPerPage) {
+  if (count <= 0 || linesPerPage <= 0) return 0;
+  return static_cast<int>((count - 1) / linesPerPage + 1);
+}
+
+int JarlSheetLinesOf(int sheet, std::int64_t count, int linesPerPage) {
+  const int sheets = JarlSheetCount(count, linesPerPage);
+  if (sheet < 1 || sheet > sheets) return 0;
+  if (sheet < sheets) return linesPerPage;
+  const int rest = static_cast<int>(count % linesPerPage);
+  return rest == 0 ? linesPerPage : rest;
+}
+
+JarlSheetLine ScoreJarlSheetQso(const CQsoData& q, int contest, const PrintJobState& job, int type,
+                                MultiplierRun& run, ILogSheetScoring& scoring, JarlSheetTotals& sheet,
+                                JarlSheetTotals& total) {
+  JarlSheetLine line;
+  line.qso = &q;
+  if (!(contest == 250 && q.GetDupeFlag() != 0)) ++sheet.qsos;
+  const bool zero = q.GetDupeFlag() != 0 || scoring.IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 1;
+  int result = 1, status = 1, extra = 0;
+  if (!zero) result = scoring.GetQsoMultiplierColumns(q, type, run, status, extra);
+  if (result == 0) {
+    sheet.multi += extra;
+    total.multi += extra;
+  }
+  if (status == 0) {
+    if (IsSecondMultiContest(contest)) {
+      ++sheet.multi2;
+      ++total.multi2;
+    } else {
+      ++sheet.multi;
+      ++total.multi;
+    }
+  }
+  std::string ruleText;
+  std::int64_t points = 0;
+  if (!zero) {
+    const LogSheetPointsRow& row = FindJarlSheetPointsRow(contest);
+    if (row.kind == LogSheetPointsKind::kBandValue) {
+      points = IsPhoneMode(q.GetMode()) ? job.phonePoints : job.cwPoints;
+    } else {
+      std::string rcvd = q.GetRcvd();
+      std::string sent = q.GetSent();
+      if (row.strip != LogSheetStrip::kAsLogged) StripReportFromExchange(rcvd, q.GetMode());
+      if (row.strip == LogSheetStrip::kBoth) StripReportFromExchange(sent, q.GetMode());
+      ILogSheetScoring::Points p = scoring.ScoreQso(contest, row, q, rcvd, sent);
+      points = p.points;
+      ruleText = std::move(p.text);
+    }
+  }
+  sheet.points += points;
+  total.points += points;
+  line.points = points;
+  line.multi = FormatJarlSheetMultiplier(contest, result, status, run, ruleText, extra);
+  line.bothNew = result == 0 && status == 0;
+  return line;
+}
+
+JarlSheetRun BuildJarlSheetRun(const QsoList& log, int contest, const PrintJobState& job, int allBandLogSheet,
+                               ILogSheetScoring& scoring) {
+  JarlSheetRun out;
+  out.linesPerPage = job.linesPerPage > 0 ? job.linesPerPage : 50;
+  const int sheets = JarlSheetCount(job.sheetQsoCount, out.linesPerPage);
+  if (sheets == 0) return out;
+  const int type = scoring.SelectMultiplierType(job.sheetBand);
+  MultiplierRun lists;
+  auto it = log.begin();
+  const auto next = [&]() -> const CQsoData* {
+    while (it != log.end()) {
+      const CQsoData& q = *it;
+      ++it;
+      if (allBandLogSheet == 1 || q.GetBand() == job.sheetBand) return &q;
+    }
+    return nullptr;
+  };
+  out.lines.reserve(static_cast<std::size_t>(job.sheetQsoCount < 1000000 ? job.sheetQsoCount : 1000000));
+  for (int s = 1; s <= sheets; ++s) {
+    JarlSheetTotals sheet;
+    const int n = JarlSheetLinesOf(s, job.sheetQsoCount, out.linesPerPage);
+    for (int k = 0; k < n; ++k) {
+      const CQsoData* q = next();
+      if (!q) break;  // the log holds fewer QSOs than the job counted
+      out.lines.push_back(ScoreJarlSheetQso(*q, contest, job, type, lists, scoring, sheet, out.total));
+    }
+    out.sheets.push_back(sheet);
+  }
+  return out;
+}
+
+void DrawJarlSheetLine(PrintCanvas& canvas, const JarlSheetPageInput& in, int k, const JarlSheetLine& line) {
+  const PrintJobState& job = *in.job;
+  const Layout l = LayoutOf(in);
+  const CQsoData& q = *line.qso;
+  const int y = LineTop(job, l, k);
+  const auto x = [&job](double units) { return JarlX(job, units); };
+
+  const TimeFields t = job.utc == 1 ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
+  if (l.newA4 && job.timeRight == 1) canvas.Text(x(l.date), y, Fmt("%4d-%2d-%d", t.year, t.month, t.day));
+  else canvas.Text(x(l.date), y, Fmt("%2d/%d", t.month, t.day));
+  const int timeX = l.newA4 && job.timeRight == 1 ? x(l.time) + job.unitX / 5 : x(l.time);
+  canvas.Text(timeX, y, job.colon == 1 ? Fmt("%02d:%02d", t.hour, t.minute) : Fmt("%02d%02d", t.hour, t.minute));
+  canvas.Text(x(l.call), y, Fmt("%-13s", q.GetCall()));
+
+  const int exchgShift = ScaleShift(job, l, in.exchgScale);
+  canvas.SelectFont(Scaled(in.dataFont, in.exchgScale));
+  canvas.Text(x(l.sent), y + exchgShift, ExchangeText(in.contest, q.GetSent(), q.GetMode()));
+  canvas.Text(x(l.rcvd), y + exchgShift, ExchangeText(in.contest, q.GetRcvd(), q.GetMode()));
+
+  if (!line.multi.empty()) {
+    canvas.SelectFont(Scaled(in.dataFont, in.multiScale));
+    const double multiX = l.newA4 && line.bothNew ? l.multi - 1 : l.multi;
+    canvas.Text(x(multiX), y + ScaleShift(job, l, in.multiScale), line.multi);
+  }
+  canvas.SelectFont(in.dataFont);
+  canvas.Text(x(l.points), y, HasNoPointsColumn(in.contest) ? std::string("  ")
+                                                             : Fmt("%2lld", static_cast<long long>(line.points)));
+
+  const int remShift = ScaleShift(job, l, in.remScale);
+  if (job.operatorInRemarks == 1) {
+    canvas.SelectFont(Scaled(in.dataFont, in.remScale));
+    canvas.Text(x(l.remarks), y + remShift, q.GetOperator());
+    canvas.SelectFont(in.dataFont);
+  }
+  if (in.contest == 250 && q.GetDupeFlag() == 1) canvas.Text(x(l.remarks), y + remShift, "dupe");
+
+  if (l.newA4) {
+    std::string mode;
+    if (GetPrintModeAlias(in.alias, q.GetMode(), mode) != 1)
+      mode = ModeTextWithRate(q.GetMode(), SpeedFromRemark(q.GetRemarks()), false);
+    canvas.SelectFont(Scaled(in.dataFont, in.modeScale));
+    canvas.Text(x(65), y + ScaleShift(job, l, in.modeScale), mode);
+    canvas.SelectFont(in.dataFont);
+    std::string band = q.GetBandText(in.show18);
+    band = band.size() > 3 ? band.substr(0, band.size() - 3) : std::string();
+    canvas.Text(x(54), y, band);
+  } else if (in.contest == 50 || in.contest == 60 || in.contest == 173) {
+    canvas.Text(x(l.modeV), y, ModeText(q.GetMode()));
+  }
+}
+
+void DrawJarlSheetMarker(PrintCanvas& canvas, const JarlSheetPageInput& in, int k) {
+  const PrintJobState& job = *in.job;
+  const Layout l = LayoutOf(in);
+  const int first = LineTop(job, l, 0);
+  const int y = l.newA4 ? first + static_cast<int>((4.5 * k + 3) * job.unitY) : first + (5 * k + 3) * job.unitY;
+  canvas.SetTextColour(in.formColour);
+  PrintFont small = in.dataFont;
+  small.height = in.dataFont.height * 7 / 10;
+  canvas.SelectFont(small);
+  canvas.Text(JarlX(job, l.marker), y, Fmt("%2d", k + 1));
+  canvas.SetTextColour(in.dataColour);
+  canvas.SelectFont(in.dataFont);
+}
+
+void DrawJarlSheetTotals(PrintCanvas& canvas, const JarlSheetPageInput& in, const JarlSheetTotals& sheet) {
+  const PrintJobState& job = *in.job;
+  const Layout l = LayoutOf(in);
+  const int y = JarlY(job, l.totalY);
+  const auto n = [](std::int64_t v) { return static_cast<long long>(v); };
+  canvas.SelectFont(in.formFont);
+  canvas.SetTextColour(in.dataColour);
+  canvas.Text(JarlX(job, l.totalQsos), y, Fmt("%2lld", n(sheet.qsos)));
+  std::string multi;
+  switch (in.contest) {
+    case 0: case 115: case 119: case 250: break;
+    case 21: case 42: case 232: case 243: multi = Fmt("%2lld,%2lld", n(sheet.multi), n(sheet.multi2)); break;
+    case 24: multi = Fmt("%2lld,%2lld", n(sheet.multi2), n(sheet.multi)); break;
+    case 249: multi = Fmt("%2lld", n(sheet.multi2)); break;
+    default: multi = Fmt("%2lld", n(sheet.multi)); break;
+  }
+  if (!multi.empty()) canvas.Text(JarlX(job, l.multi), y, multi);
+  canvas.Text(JarlX(job, l.totalPoints), y,
+              HasNoPointsColumn(in.contest) ? std::string("  ") : Fmt("%2lld", n(sheet.points)));
+  canvas.SelectFont(in.dataFont);
+}
+
+void DrawJarlSheetScore(PrintCanvas& canvas, const JarlSheetPageInput& in, const JarlSheetTotals& total) {
+  const PrintJobState& job = *in.job;
+  const auto n = [](std::int64_t v) { return static_cast<long long>(v); };
+  canvas.SelectFont(in.dataFont);
+  canvas.SetTextColour(in.dataColour);
+  canvas.SetTransparentBackground(false);
+  const int x = JarlX(job, 50);
+  const auto line = [&](int units, const std::string& text) { canvas.Text(x, JarlY(job, units), text); };
+  line(50, Fmt("total worked station is %4lld", n(job.sheetQsoCount)));
+  if (in.contest != 0) {
+    const std::int64_t p = total.points, m = total.multi, m2 = total.multi2;
+    line(55, Fmt("total point is %4lld", n(p)));
+    line(60, Fmt("total multi is %4lld", n(m)));
+    switch (in.contest) {
+      case 15: line(65, Fmt("totalpoints= point + multi*10 = %lld", n(p + 10 * m))); break;
+      case 21: case 24:
+        line(65, Fmt("total 2nd multi is %4lld", n(m2)));
+        line(70, Fmt("point * multi1 * multi2 = %lld", n(m2 * m * p)));
+        break;
+      case 42:
+        line(65, Fmt("total 2nd multi is %4lld", n(m2)));
+        line(70, Fmt("point * (multi1 + multi2) = %lld", n((m2 + m) * p)));
+        break;
+      case 184: case 199: line(65, Fmt("point = %lld", n(p))); break;
+      case 193:
+        line(65, m == 0 ? Fmt("point  = %lld", n(p)) : Fmt("point * multi = %lld", n(m * p)));
+        break;
+      case 232: case 243:
+        line(65, Fmt("total prefix multi is %4lld", n(m2)));
+        line(70, Fmt("point * multiGL * multiprefix = %lld", n(m2 * m * p)));
+        break;
+      case 249: line(65, Fmt("point * multi = %lld", n(m2 * p))); break;
+      default: line(65, Fmt("point * multi = %lld", n(m * p))); break;  // contest 99 as the summary sheet counts it
+    }
+  }
+  canvas.SetTransparentBackground(true);
+}
+
+void PrintJarlSheetLines(PrintCanvas& canvas, const JarlSheetPageInput& in, const JarlSheetRun& run) {
+  canvas.SetTextColour(in.dataColour);
+  const PrintFont previous = canvas.SelectFont(in.dataFont);
+  const int sheets = run.Sheets();
+  if (sheets == 0) {
+    canvas.SelectFont(previous);
+    return;
+  }
+  const bool scorePage = IsJarlScorePage(in);
+  if (in.page >= 1 && in.page <= sheets) {
+    const int perPage = run.linesPerPage;
+    const std::size_t first = static_cast<std::size_t>(in.page - 1) * static_cast<std::size_t>(perPage);
+    for (int k = 0; k < perPage; ++k) {
+      const std::size_t at = first + static_cast<std::size_t>(k);
+      if (at < run.lines.size() && k < JarlSheetLinesOf(in.page, in.job->sheetQsoCount, perPage))
+        DrawJarlSheetLine(canvas, in, k, run.lines[at]);
+      if ((k + 1) % 10 == 0 && !scorePage) DrawJarlSheetMarker(canvas, in, k);
+    }
+    DrawJarlSheetTotals(canvas, in, run.sheets[static_cast<std::size_t>(in.page - 1)]);
+  }
+  if (scorePage) DrawJarlSheetScore(canvas, in, run.total);
+  canvas.SelectFont(previous);
+}
+
+}  // namespace qbx
