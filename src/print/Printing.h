@@ -23,6 +23,7 @@ namespace qbx {
 class IClock;
 class IMessageBox;
 class IniStore;
+class SummarySheet;
 
 // The system's choosers the print path asks, behind an interface so that tests script them.
 class IPrintChoosers {
@@ -74,6 +75,9 @@ class Printing : public IPrinting {
   void OnPrintFontData() { OnPrintFont(true); }
   void OnPrintFontForm() { OnPrintFont(false); }
 
+  // The summary sheet's form and passes (print kind 3); without it that kind is abandoned.
+  void SetSummarySheet(SummarySheet* sheet) { summary_ = sheet; }
+
   int PageCount() const { return pageCount_; }
   PrintJobState& Job() { return job_; }
   PrintViewState& View() { return view_; }
@@ -94,6 +98,7 @@ class Printing : public IPrinting {
   PrSelValues values_;
   int pageCount_ = 1;
   std::vector<const CQsoData*> rows_;
+  SummarySheet* summary_ = nullptr;
 };
 
 }  // namespace qbx
