@@ -9,6 +9,7 @@
 #include "platform/WindowServices.h"
 #include "print/PrintLayout.h"
 #include "print/PrintList.h"
+#include "print/SummarySheet.h"
 #include "scoring/LogCounters.h"
 #include "settings/catalogue/SettingsLoad.h"
 
@@ -106,8 +107,12 @@ bool Printing::OnPreparePrinting(PrintInfo& info) {
       break;
     }
     default:
-      // The summary sheet comes with its own form and renderer.
-      return false;
+      // The summary sheet: one page; its form ending without OK abandons the job.
+      if (summary_ == nullptr) return false;
+      pageCount_ = 1;
+      view_.printKind = kPrintSummarySheet;
+      if (summary_->PrepareSummarySheet() == 2) return false;
+      break;
   }
 
   // Common end.
@@ -189,6 +194,8 @@ void Printing::OnPrint(PrintCanvas& canvas, int page) {
     PrintListPage(canvas, in);
   } else if (view_.printKind == kPrintJarlLogSheet) {
     PrintJarlSheetPage(canvas, page, in.formColour, in.dataColour);
+  } else if (view_.printKind == kPrintSummarySheet && summary_ != nullptr) {
+    summary_->PrintPage(canvas, job_, dataFont_, formFont_, c_.show18 && c_.show18());
   }
   canvas.SetTransparentBackground(false);
 }

@@ -25,6 +25,7 @@ namespace qbx {
 class IClock;
 class IMessageBox;
 class IniStore;
+class SummarySheet;
 
 // The system's choosers the print path asks, behind an interface so that tests script them.
 class IPrintChoosers {
@@ -80,6 +81,9 @@ class Printing : public IPrinting {
   void OnPrintFontData() { OnPrintFont(true); }
   void OnPrintFontForm() { OnPrintFont(false); }
 
+  // The summary sheet's form and passes (print kind 3); without it that kind is abandoned.
+  void SetSummarySheet(SummarySheet* sheet) { summary_ = sheet; }
+
   int PageCount() const { return pageCount_; }
   PrintJobState& Job() { return job_; }
   PrintViewState& View() { return view_; }
@@ -103,6 +107,7 @@ class Printing : public IPrinting {
   std::vector<const CQsoData*> rows_;
   std::string composedContestName_;  // the contest's own name when the header was composed from it
   JarlSheetRun jarlRun_;             // the log sheet's lines and counters, once per job
+  SummarySheet* summary_ = nullptr;
 };
 
 }  // namespace qbx

@@ -1266,6 +1266,30 @@ void AddRigSettingsDialogSettings(Builder& b) {
   b.Int("LOGIC_REV", 0, nullptr);
 }
 
+// The summary sheet's own keys: the second lines and fallbacks of the form, the power-type
+// choice, the comments, and the figures of the last form as the print passes read them.
+void AddSummarySheetSettings(Builder& b) {
+  b.Section("SummaryJARL");
+  for (const char* key : {"CName2", "CatName1", "CatName2", "Adr1", "Adr2"}) b.Text(key, "", nullptr);
+  b.Int("PowTypeNum", 1, nullptr);
+  for (const char* key : {"Rig1", "Rig2", "Comment1", "Comment2", "Comment3"}) b.Text(key, "", nullptr);
+  b.Section("ELogJARL");
+  b.Text("ClubName1", "", nullptr);
+  for (const char* band : {"1R9", "3R5", "7", "10", "14", "18", "21", "24", "28", "50", "144", "430", "1200", "2400",
+                           "5600", "10G", "24G", "47G", "75G", "77G", "135G", "248G", "136K"}) {
+    const std::string k = band;
+    b.Int(k + "_QSO", 0, nullptr);
+    b.Int(k + "_PTS", 0, nullptr);
+    b.Text(k + "_MUL", "", nullptr);
+  }
+  b.Int("ALL_QSO", 0, nullptr);
+  b.Int("ALL_PTS", 0, nullptr);
+  b.Text("ALL_MUL", "", nullptr);
+  b.Int("FDCOE", 0, nullptr);
+  b.Int("FDCOEPR", 0, nullptr);
+  b.Int("TSCORE", 0, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1287,6 +1311,7 @@ std::vector<SettingDef> BuildTable() {
   AddRigSettingsDialogSettings(b);
   AddCwWindowSettings(b);
   AddJarlSheetSettings(b);
+  AddSummarySheetSettings(b);
   return rows;
 }
 

@@ -11,7 +11,9 @@
 #include "logio/ui/TextLogDialogs.h"
 #include "logio/ui/WsjtxLogDialog.h"
 #include "print/ui/DlgJarl.h"
+#include "print/SummarySheet.h"
 #include "print/ui/DlgPrSel.h"
+#include "print/ui/DlgSummary.h"
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
 
@@ -1064,6 +1066,7 @@ void QuelbrixProgram::WireLogExports() {
   };
   logio_->SetCabrilloLinks(std::move(cabrillo));
   WireJarlELog();
+  WireSummarySheet();
   // The TXT log's dialogs, the imports' bad-line box and the grid-locator store's lookup.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return static_cast<QWidget*>(frame_.get()); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form_);
@@ -1100,19 +1103,56 @@ void QuelbrixProgram::WireJarlELog() {
   elog.dialog = elogDialog_.get();
   elog.log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
   elog.contest = [this] { return view_->State().contest; };
-  elog.recountAllBands = [this](BandCounts& counts) {
-    RecountAllBands(*scoring_, *multiWindows_, doc_.GetQsoList(), view_->State().contest, counts);
-    const BandCode band = view_->State().band;
-    scoring_->RecalcBandPoints(band);
-    multiWindows_->MultiCaptionDispatch(band);
-    multiWindows_->RefreshAllWindows();
-  };
+  elog.recountAllBands = [this](BandCounts& counts) { RecountEveryBandForSheets(counts); };
   elog.afterSheetWalk = [this] { scoring_->RestoreCurrentBandAfterWalk(); };
   elog.now = [this] { return clock_.NowUtc(); };
   elog.oathText = &settings_.entry.eLogJarl.Oath;
   elog.noNumberDash = &elogNoNumberDash_;
   elog.job = &printing_->Job();
   logio_->SetELogLinks(std::move(elog));
+}
+
+void QuelbrixProgram::RecountEveryBandForSheets(BandCounts& counts) {
+  RecountAllBands(*scoring_, *multiWindows_, doc_.GetQsoList(), view_->State().contest, counts);
+  const BandCode band = view_->State().band;
+  scoring_->RecalcBandPoints(band);
+  multiWindows_->MultiCaptionDispatch(band);
+  multiWindows_->RefreshAllWindows();
+}
+
+void QuelbrixProgram::WireSummarySheet() {
+  SummaryDialogLinks dialog;
+  dialog.officialNames = [this] {
+    std::vector<std::string> names;
+    LookupOfficialContestName(folder_, view_->State().contest, ini_, names);
+    return names;
+  };
+  dialog.chooseName = [this](const std::vector<std::string>& names) {
+    return CDlgSelCname::Choose(names, static_cast<QWidget*>(frame_.get()));
+  };
+  dialog.setOfficialName = [this](const std::string& name) { view_->SetOfficialContestName(name); };
+  dialog.redrawScore = [this] { multiWindows_->RefreshAllWindows(); };
+  dialog.windowAutoFit = [this] { return ReadIntSetting(ini_, "Settings", "WindowAutoFit"); };
+  summaryDialog_ = std::make_unique<QtSummaryDialog>(std::move(dialog),
+                                                     [this] { return static_cast<QWidget*>(frame_.get()); });
+  SummarySheetLinks links;
+  links.ini = &ini_;
+  links.clock = &clock_;
+  links.scoring = cabrilloScoring_.get();
+  links.dialog = summaryDialog_.get();
+  links.contest = [this] { return view_->State().contest; };
+  links.log = [this]() -> const QsoList& { return doc_.GetQsoList(); };
+  links.recountAllBands = [this] {
+    BandCounts counts{};
+    RecountEveryBandForSheets(counts);
+  };
+  // The oath texts the start-up loaded; the form changes the program's copy only.
+  links.startupOath = [this] {
+    const auto& s = settings_.entry.summaryJarl;
+    return SummaryOathTexts{s.Sponser, s.Oath1, s.Oath2, ""};
+  };
+  summarySheet_ = std::make_unique<SummarySheet>(std::move(links));
+  printing_->SetSummarySheet(summarySheet_.get());
 }
 
 void QuelbrixProgram::WireWsjtxInput() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "scoring/LogCounters.h"
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
@@ -76,6 +77,8 @@ class ProgramOtherCommands;
 class ProgramMultiWindows;
 class ProgramScoreWindows;
 class QtPrintCommands;
+class ISummaryDialog;
+class SummarySheet;
 
 class CEntryForm;
 class CMainFrame;
@@ -202,6 +205,9 @@ class QuelbrixProgram {
   PresetDialogServices PresetServices();
   void WireLogExports();
   void WireJarlELog();
+  void WireSummarySheet();
+  // Every band recounted for a sheet (QSOs per band into counts), then the current band again.
+  void RecountEveryBandForSheets(BandCounts& counts);
   void WireWsjtxInput();
   void WirePrinting();
   void WirePartialCheck();
@@ -289,6 +295,8 @@ class QuelbrixProgram {
   std::unique_ptr<IJarlSheetDialogs> jarlDialogs_;
   std::unique_ptr<Printing> printing_;
   std::unique_ptr<QtPrintCommands> printCommands_;
+  std::unique_ptr<ISummaryDialog> summaryDialog_;
+  std::unique_ptr<SummarySheet> summarySheet_;
   // The partial check with its window and its merge options dialog.
   std::unique_ptr<IniPartialCheckSettings> partialSettings_;
   std::unique_ptr<PartialWindowState> partialWindow_;
