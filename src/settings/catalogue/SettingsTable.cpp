@@ -1258,6 +1258,23 @@ void AddRigSettingsDialogSettings(Builder& b) {
   b.Int("LOGIC_REV", 0, nullptr);
 }
 
+// The Hamlog CSV import (the frequency-remark check, the folder of the last file read) and
+// the Access CSV file (rig, antenna and power of each band under its display text, band 0
+// also as "1.8MHz"; the folder of the last file written).
+void AddHamlogImportSettings(Builder& b) {
+  b.Section("Hamlog");
+  b.Int("DataImportFreq", 1, nullptr);
+  b.Section("Fpath");
+  b.Text("InHamlog", "", nullptr).Max(259);
+  for (const auto& [section, def] : {std::pair{"AccessRig", 3}, {"AccessAnt", 7}, {"AccessPow", 150}}) {
+    b.Section(section);
+    for (BandCode band = 0; band < kBandCount; ++band) b.Int(BandText(band, false), def, nullptr);
+    b.Int("1.8MHz", def, nullptr);
+  }
+  b.Section("Fpath");
+  b.Text("Access", "", nullptr).Max(259);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1278,6 +1295,7 @@ std::vector<SettingDef> BuildTable() {
   AddScoreWindowSettings(b);
   AddRigSettingsDialogSettings(b);
   AddCwWindowSettings(b);
+  AddHamlogImportSettings(b);
   return rows;
 }
 

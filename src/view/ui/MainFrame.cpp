@@ -156,6 +156,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, logio_cmd::kImportJarlOrZlog, U("JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportAdif, U("adifファイルを開く"));
+  AddMenuCommand(output, logio_cmd::kImportHamlogCsv, U("HAMLOG CSVファイルを開く"));
   AddMenuCommand(output, 33352, U("WSJT-Xのログを取り込む"));
   AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
@@ -167,6 +168,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(oldHamlog, kHamlogK3Command, U("HAMLOG K3ﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(oldHamlog, kHamlogTxtCommand, U("HAMLOG TXTﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(otherOutput, kLogcswMenuCommand, U("LOGCSWファイル出力"));
+  AddMenuCommand(otherOutput, logio_cmd::kExportAccess, U("AccessLogFile出力"));
   AddMenuCommand(otherOutput, elog_cmd::kOldFormat, U("旧フォーマット(zLog)"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));

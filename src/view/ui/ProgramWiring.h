@@ -201,6 +201,7 @@ class QuelbrixProgram {
   // dialog and message box).
   PresetDialogServices PresetServices();
   void WireLogExports();
+  void WireAccessExport();
   void WireJarlELog();
   void WireWsjtxInput();
   void WirePrinting();
@@ -275,6 +276,8 @@ class QuelbrixProgram {
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   std::unique_ptr<IAdifDialog> adifDialog_;
   std::unique_ptr<IAdifImportDialog> adifImportDialog_;
+  std::unique_ptr<IHamlogTxtOpenDialog> hamlogTxtOpenDialog_;
+  std::unique_ptr<IAccessDialog> accessDialog_;
   // The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
   // order behind the view's log-change gate and then the file commands' gate.
   std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
