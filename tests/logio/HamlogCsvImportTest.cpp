@@ -4,6 +4,7 @@
 // frequency check).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "logio/HamlogCsvImport.h"
+#include "logio/HamlogV5.h"
 #include "logio/LogIO.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
@@ -222,7 +224,7 @@ TEST(HamlogCsvImport, BadLinesAskAndAreKept) {
 TEST(HamlogCsvImport, DupeAndMultiplierMarks) {
   FakeScoring scoring;
   Parsed p;
-  Parse(std::string(kLine) + kLine + LineWith(13, "BAD1") + LineWith(7, "SSB"), {}, p, &scoring);
+  Parse(std::string(kLine) + kLine + LineWith(13, "BAD1") + LineWith(6, "14.020"), {}, p, &scoring);
   ASSERT_EQ(p.qsos.size(), 4u);
   auto it = p.qsos.begin();
   EXPECT_EQ(it->GetDupeFlag(), 0);
@@ -232,7 +234,7 @@ TEST(HamlogCsvImport, DupeAndMultiplierMarks) {
   ++it;
   EXPECT_EQ(it->GetDupeFlag(), 1);  // same call, band and mode again
   ++it;
-  EXPECT_EQ(it->GetDupeFlag(), 0);  // SSB is another QSO
+  EXPECT_EQ(it->GetDupeFlag(), 0);  // another band
   EXPECT_EQ(scoring.asked, 2) << "dupes are not checked for a multiplier";
 
   Parsed bad;
@@ -304,6 +306,56 @@ TEST(HamlogCsvImport, Helpers) {
   EXPECT_EQ(HamlogCsvImportedLogPath("/a/b.c/log.csv"), "/a/b.c/log.LG8");
   EXPECT_EQ(HamlogCsvImportedLogPath("/a/b.c/log"), "/a/b.c/log.LG8");
   EXPECT_EQ(HamlogCsvImportedLogPath("/a/log.txt"), "/a/log.LG8");
+}
+
+// A log written as Hamlog CSV (V5) with the exchanges in Remarks 1 and no reports there comes
+// back with every call, time, band, mode and exchange.
+TEST(HamlogCsvImport, RoundTripThroughTheV5Writer) {
+  const BandCode bands[] = {kBand1R9, kBand3R5, kBand7, kBand10, kBand14, kBand18, kBand21,
+                            kBand24,  kBand28,  kBand50, kBand144, kBand430};
+  const ModeCode modes[] = {0, 2, 3, 1};  // CW, SSB, FM, RTTY
+  QsoList log;
+  for (int i = 0; i < 50; ++i) {
+    CQsoData q;
+    q.SetCall("JA" + std::to_string(i + 1) + "ABC");
+    q.SetBand(bands[i % 12]);
+    const ModeCode mode = modes[i % 4];
+    q.SetMode(mode);
+    const bool phone = mode == 2 || mode == 3;
+    char sent[16], rcvd[16];
+    std::snprintf(sent, sizeof sent, "%s%03d", phone ? "59" : "599", i + 1);
+    std::snprintf(rcvd, sizeof rcvd, "%s%03d", phone ? "59" : "599", i + 101);
+    q.SetSent(sent);
+    q.SetRcvd(rcvd);
+    if (mode == 1) q.SetRemarks("50bps");
+    q.SetTime(test::LocalAt(2024, 5, 3, i % 24, (i * 7) % 60));
+    log.push_back(q);
+  }
+  HamlogV5Options o;
+  o.dialog.rem1Sent = true;
+  o.dialog.rem1Rcvd = true;
+  o.dialog.delRst = 1;
+  std::string file;
+  for (const CQsoData& q : log) file += HamlogV5Record(o, q, {}, nullptr);
+
+  HamlogCsvImportOptions in;
+  in.sentSource = 1;
+  in.rcvdSource = 2;
+  Parsed p;
+  Parse(file, in, p);
+  ASSERT_EQ(p.qsos.size(), log.size()) << file;
+  auto back = p.qsos.begin();
+  for (const CQsoData& q : log) {
+    SCOPED_TRACE(q.GetCall());
+    EXPECT_STREQ(back->GetCall(), q.GetCall());
+    EXPECT_EQ(back->GetTime(), q.GetTime());
+    EXPECT_EQ(back->GetBand(), q.GetBand());
+    EXPECT_EQ(back->GetMode(), q.GetMode());
+    EXPECT_STREQ(back->GetSent(), q.GetSent());
+    EXPECT_STREQ(back->GetRcvd(), q.GetRcvd());
+    ++back;
+  }
+  EXPECT_TRUE(p.box.asked.empty());
 }
 
 class ScriptedTxtOpen : public IHamlogTxtOpenDialog {

@@ -1273,6 +1273,10 @@ void AddHamlogImportSettings(Builder& b) {
   }
   b.Section("Fpath");
   b.Text("Access", "", nullptr).Max(259);
+  // The partial-check file from Hamlog data.
+  b.Section("HamlogPck");
+  for (const auto& [key, def] : {std::pair{"JA", 0}, {"FixLatest", 0}, {"MobLatest", 1}, {"Name", 1}, {"GL", 1}})
+    b.Int(key, def, nullptr);
 }
 
 std::vector<SettingDef> BuildTable() {

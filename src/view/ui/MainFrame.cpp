@@ -147,6 +147,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(gridFile, 33396, U("QUELBRIX付属のGLデータを追加"));
   AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
   AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
+  AddMenuCommand(gridFile, kHamlogGlExtractCommand, U("HAMLOGからGLを抽出して追加"));
   AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
   AddMenuCommand(output, kHamlogCsvExportCommand, U("HAMLOG CSVﾌｧｲﾙ出力(V5)"));
   output->addSeparator();
@@ -162,6 +163,7 @@ void CMainFrame::BuildMenus() {
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
+  AddMenuCommand(output, kHamlogPartialCheckCommand, U("HAMLOGデータからパーシャルチェック作成"));
   QMenu* otherOutput = output->addMenu(U("その他ファイル出力"));
   AddMenuCommand(otherOutput, 33502, U("cty.dat→DXCC.md変換 (開発用)"));
   QMenu* oldHamlog = otherOutput->addMenu(U("HAMLOG 旧バージョン用"));

@@ -9,6 +9,8 @@
 #include "logio/ui/DlgGabrillo.h"
 #include "logio/ui/DlgHamlogTXTOpen.h"
 #include "logio/ui/DlgAccess.h"
+#include "logio/ui/HamlogReferenceDialogs.h"
+#include "dupe/EntityCallMatch.h"
 #include "logio/HamlogDxCode.h"
 #include "logio/HamlogV5.h"
 #include "scoring/LogCounters.h"
@@ -1375,6 +1377,35 @@ void QuelbrixProgram::WireDupeRecheck() {
   exports.gate = &logio_->Gate();
   hamlog_->SetExportLinks(std::move(exports));
   WireAccessExport();
+  WireHamlogReferenceData();
+}
+
+void QuelbrixProgram::WireHamlogReferenceData() {
+  hamlogGlDialog_ = std::make_unique<QtHamlogGlDialog>(ini_, dialog_, form_);
+  hamlogPckDialog_ = std::make_unique<QtHamlogPckDialog>(ini_, dialog_, form_);
+  HamlogReferenceLinks links;
+  links.glDialog = hamlogGlDialog_.get();
+  links.pckDialog = hamlogPckDialog_.get();
+  links.locatorCount = [this] { return gridStore_->Count(); };
+  links.mergeLocators = [this](const GridLocatorRows& rows) { return gridStore_->MergeGridLocators(rows); };
+  links.isJapanese = [this](std::string_view call) {
+    if (IsJaCall(call, 1) == 1) return true;
+    EntityInfo info;
+    entities_->LookupEntity(call, 0, info);
+    return info.prefix == "JA" || info.prefix == "JD/o" || info.prefix == "JD/m";
+  };
+  links.loadPartialList = [this](const std::string& path) {
+    const std::optional<std::string> contents = ReadWholeFile(path);
+    if (!contents) return false;
+    PartialCheckList& list = partial_->List();
+    list.fileName = path;
+    list.Load(PartialFileKindOf(path), *contents, true, partialSettings_->PckSameDatDel() == 1);
+    partialSettings_->SetRememberedFile(path);
+    partialWindow_->SetFileName(path);
+    return true;
+  };
+  links.focusCallBox = [this] { view_->FocusCallBox(); };
+  hamlog_->SetReferenceLinks(std::move(links));
 }
 
 void QuelbrixProgram::WireAccessExport() {

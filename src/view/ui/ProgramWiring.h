@@ -202,6 +202,7 @@ class QuelbrixProgram {
   PresetDialogServices PresetServices();
   void WireLogExports();
   void WireAccessExport();
+  void WireHamlogReferenceData();
   void WireJarlELog();
   void WireWsjtxInput();
   void WirePrinting();
@@ -278,6 +279,8 @@ class QuelbrixProgram {
   std::unique_ptr<IAdifImportDialog> adifImportDialog_;
   std::unique_ptr<IHamlogTxtOpenDialog> hamlogTxtOpenDialog_;
   std::unique_ptr<IAccessDialog> accessDialog_;
+  std::unique_ptr<IHamlogGlDialog> hamlogGlDialog_;
+  std::unique_ptr<IHamlogPckDialog> hamlogPckDialog_;
   // The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
   // order behind the view's log-change gate and then the file commands' gate.
   std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
