@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/AppStartup.h"
+#include "app/FileDialog.h"
+#include "logio/HamlogCsv.h"
 #include "logio/HamlogCommands.h"
 #include "logio/HamlogWorker.h"
 #include "platform/Cp932.h"
@@ -62,7 +64,7 @@ bool HamlogCommands::OnHamlogGlExtract() {
   // The dialog may have changed the database.
   const std::string database = ReadPathSetting(c_.ini, "Hamlog", "DataImportHDB");
   const std::string dumpPath = DumpPath();
-  const HamlogToolContext tool{c_.programFolder, c_.toolFolder, &c_.runner, nullptr};
+  HamlogToolContext tool{c_.programFolder, c_.toolFolder, &c_.runner, nullptr};
   struct Result {
     bool read = false;
     GridLocatorRows rows;
@@ -126,7 +128,7 @@ bool HamlogCommands::OnHamlogPartialCheck() {
 
   const std::string database = ReadPathSetting(c_.ini, "Hamlog", "DataImportHDB");
   const std::string dumpPath = DumpPath();
-  const HamlogToolContext tool{c_.programFolder, c_.toolFolder, &c_.runner, nullptr};
+  HamlogToolContext tool{c_.programFolder, c_.toolFolder, &c_.runner, nullptr};
   auto records = std::make_shared<std::vector<HamlogPckRecord>>();
   c_.frame.SetFinished([this, records, rules, path] {
     const std::string text = BuildHamlogPckText(*records, rules, reference_.isJapanese);

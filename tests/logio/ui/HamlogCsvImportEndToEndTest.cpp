@@ -109,7 +109,7 @@ TEST_F(HamlogCsvImportEndToEnd, ImportSaveAndCancel) {
   ASSERT_EQ(parsed.qsos.size(), 3u);
   EXPECT_STREQ(parsed.qsos.front().GetRcvd(), "599100");
   EXPECT_STREQ(parsed.qsos.front().GetSent(), "59925M");
-  EXPECT_STREQ(parsed.qsos[1].GetRcvd(), "5913M");
+  EXPECT_STREQ(std::next(parsed.qsos.begin())->GetRcvd(), "5913M");
   EXPECT_EQ(parsed.qsos.back().GetTime(), test::UtcAt(2024, 5, 3, 3, 40));
   EXPECT_EQ(ReadWholeFile(log).value_or(""), oldBytes) << "the old log is not touched";
 
