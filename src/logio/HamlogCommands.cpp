@@ -17,6 +17,8 @@ bool HamlogCommands::OnCommand(int command) {
     case kHamlogTxtCommand: OnExportHamlogTxt(); return true;
     case kLogcswMenuCommand: OnExportLogcswMenu(); return true;
     case kLogcswCommand: OnExportLogcsw(); return true;
+    case kHamlogGlExtractCommand: OnHamlogGlExtract(); return true;
+    case kHamlogPartialCheckCommand: OnHamlogPartialCheck(); return true;
     default: return false;
   }
 }

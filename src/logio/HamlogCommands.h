@@ -12,6 +12,7 @@
 #include "logio/HamlogBackup.h"
 #include "logio/HamlogExportOptions.h"
 #include "logio/HamlogLink.h"
+#include "logio/HamlogReferenceData.h"
 
 namespace qbx {
 
@@ -30,6 +31,38 @@ inline constexpr int kHamlogK3Command = 32817;         // "HAMLOG K3ﾌｧｲﾙ
 inline constexpr int kHamlogTxtCommand = 32823;        // "HAMLOG TXTﾌｧｲﾙ出力(V4以前)"
 inline constexpr int kLogcswMenuCommand = 33345;       // "LOGCSWファイル出力"
 inline constexpr int kLogcswCommand = 33012;           // the same, without a menu item
+inline constexpr int kHamlogGlExtractCommand = 33332;  // "HAMLOGからGLを抽出して追加"
+inline constexpr int kHamlogPartialCheckCommand = 33122;  // "HAMLOGデータからパーシャルチェック作成"
+
+// The options dialogs of the two reference-data commands (CDlgHamlogGL, CDlgHamlogPckSet):
+// both show and change [Hamlog] DataImportHDB themselves; true on OK.
+class IHamlogGlDialog {
+ public:
+  virtual ~IHamlogGlDialog() = default;
+  virtual bool Run() = 0;
+};
+class IHamlogPckDialog {
+ public:
+  virtual ~IHamlogPckDialog() = default;
+  // Shows the rules; on OK they hold the dialog's.
+  virtual bool Run(HamlogPckRules& rules) = 0;
+};
+
+// What the locator extraction and the partial-check file change in the program; all run on
+// the GUI thread once the worker has read the dump.
+struct HamlogReferenceLinks {
+  IHamlogGlDialog* glDialog = nullptr;
+  IHamlogPckDialog* pckDialog = nullptr;
+  // The grid-locator store: its number of entries, and the merge (the number replaced).
+  std::function<std::size_t()> locatorCount;
+  std::function<int(const GridLocatorRows&)> mergeLocators;
+  // A Japanese station (own-country call or an entity JA, JD/o, JD/m).
+  std::function<bool(std::string_view call)> isJapanese;
+  // Loads the file as the new partial-check list, remembers it under [Partial] Filename and
+  // shows its name; false when it can't be read.
+  std::function<bool(const std::string& path)> loadPartialList;
+  std::function<void()> focusCallBox;
+};
 
 // The Hamlog output dialog (dialog 134), reached through this interface so that the exports
 // run without windows in tests.
@@ -95,10 +128,18 @@ class HamlogCommands {
   void OnExportLogcsw();
   void OnExportLogcswMenu() { OnExportLogcsw(); }
 
+  // The two reference-data commands: the dialog (and the file choice) here, korvemat and the
+  // dump read on the worker, the store merged or the list written and loaded here afterwards.
+  // False when nothing was started.
+  void SetReferenceLinks(HamlogReferenceLinks links) { reference_ = std::move(links); }
+  bool OnHamlogGlExtract();
+  bool OnHamlogPartialCheck();
+
  private:
   HamlogCommandsContext c_;
   HamlogExportLinks links_;
   IHamlogBackupDialog* backupDialog_ = nullptr;
+  HamlogReferenceLinks reference_;
 };
 
 }  // namespace qbx

@@ -48,6 +48,8 @@ bool LogIO::OnCommand(int command) {
     case logio_cmd::kImportZlogAll: ImportZlogAll(); return true;
     case logio_cmd::kAdifExport: WriteAdif(); return true;
     case logio_cmd::kImportAdif: ImportAdif(); return true;
+    case logio_cmd::kImportHamlogCsv: ImportHamlogCsv(); return true;
+    case logio_cmd::kExportAccess: WriteAccessCsv(); return true;
     default: return elog_ && OnJarlELogCommand(command, *elog_);
   }
 }

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "logio/AccessCsv.h"
 #include "logio/AdifExport.h"
 #include "logio/AdifImport.h"
 #include "logio/CabrilloCommand.h"
 #include "logio/ELogWriter.h"
 #include "logio/FileCommand.h"
 #include "logio/FileCommandGate.h"
+#include "logio/HamlogCsvImport.h"
 #include "logio/LogIOCommands.h"
 #include "logio/LogMerge.h"
 #include "logio/TextLogCommands.h"
@@ -69,6 +71,25 @@ class LogIO : public ILogIO {
   // is touched, so Cancel leaves it as it was; nothing until the dialog is linked.
   void ImportAdif();
   void SetAdifImportDialog(IAdifImportDialog* dialog) { adifImportDialog_ = dialog; }
+  // The Hamlog CSV file as the log ("fileが開けません33"): the options dialog comes before the
+  // log is touched, so Cancel leaves the log and its name as they were; nothing until the
+  // dialog is linked. checks: the contest, dupe settings and scoring each line is checked under.
+  void ImportHamlogCsv();
+  struct HamlogCsvImportLinks {
+    IHamlogTxtOpenDialog* dialog = nullptr;
+    std::function<HamlogCsvChecks()> checks;
+  };
+  void SetHamlogCsvImportLinks(HamlogCsvImportLinks links) { hamlogCsv_ = std::move(links); }
+  // The Access CSV file ("fileが開けません20"): the settings dialog, then the file; nothing
+  // until the dialog is linked. entities: made once per export (its tables read then), the
+  // own country or the Hamlog code of a call's entity.
+  void WriteAccessCsv();
+  using AccessEntityLookup = std::function<AccessEntity(std::string_view call)>;
+  struct AccessLinks {
+    IAccessDialog* dialog = nullptr;
+    std::function<AccessEntityLookup()> entities;
+  };
+  void SetAccessLinks(AccessLinks links) { access_ = std::move(links); }
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).
@@ -104,6 +125,8 @@ class LogIO : public ILogIO {
   MergeLinks merge_;
   IAdifDialog* adifDialog_ = nullptr;
   IAdifImportDialog* adifImportDialog_ = nullptr;
+  HamlogCsvImportLinks hamlogCsv_;
+  AccessLinks access_;
 };
 
 }  // namespace qbx

@@ -20,4 +20,6 @@ inline constexpr int kImportJarlOrZlog = 32947;    // "JARL電子ﾛｸﾞ/zLog 
 inline constexpr int kImportZlogAll = 33008;       // "zLog all形式ﾛｸﾞﾌｧｲﾙを開く"
 inline constexpr int kAdifExport = 32826;          // the ADIF file
 inline constexpr int kImportAdif = 33119;          // "adifファイルを開く"
+inline constexpr int kImportHamlogCsv = 33002;     // "HAMLOG CSVファイルを開く"
+inline constexpr int kExportAccess = 32821;        // "AccessLogFile出力"
 }  // namespace qbx::logio_cmd

@@ -111,3 +111,15 @@ HamlogPckOptions CDlgHamlogPckSet::Options() const {
 }
 
 }  // namespace qbx
+
+namespace qbx {
+
+void CDlgHamlogPckSet::SetOptions(const HamlogPckOptions& o) {
+  radios_[0][o.stations == 1 ? 1 : 0]->setChecked(true);
+  radios_[1][o.fixed == 1 ? 1 : 0]->setChecked(true);
+  radios_[2][o.portable == 1 ? 1 : 0]->setChecked(true);
+  name_->setChecked(o.nameInRemark);
+  grid_->setChecked(o.gridInRemark);
+}
+
+}  // namespace qbx

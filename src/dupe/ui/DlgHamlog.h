@@ -55,6 +55,8 @@ class CDlgHamlogPckSet : public HamlogPathDialog {
  public:
   CDlgHamlogPckSet(IniStore& ini, IFileDialog& files, QWidget* parent = nullptr);
   HamlogPckOptions Options() const;
+  // Shows stored options (the presets otherwise).
+  void SetOptions(const HamlogPckOptions& o);
   QRadioButton* Radio(int group, int i) const { return radios_[group][i]; }
   QCheckBox* NameBox() const { return name_; }
   QCheckBox* GridBox() const { return grid_; }

@@ -1288,6 +1288,25 @@ void AddSummarySheetSettings(Builder& b) {
   b.Int("FDCOE", 0, nullptr);
   b.Int("FDCOEPR", 0, nullptr);
   b.Int("TSCORE", 0, nullptr);
+// The Hamlog CSV import (the frequency-remark check, the folder of the last file read) and
+// the Access CSV file (rig, antenna and power of each band under its display text, band 0
+// also as "1.8MHz"; the folder of the last file written).
+void AddHamlogImportSettings(Builder& b) {
+  b.Section("Hamlog");
+  b.Int("DataImportFreq", 1, nullptr);
+  b.Section("Fpath");
+  b.Text("InHamlog", "", nullptr).Max(259);
+  for (const auto& [section, def] : {std::pair{"AccessRig", 3}, {"AccessAnt", 7}, {"AccessPow", 150}}) {
+    b.Section(section);
+    for (BandCode band = 0; band < kBandCount; ++band) b.Int(BandText(band, false), def, nullptr);
+    b.Int("1.8MHz", def, nullptr);
+  }
+  b.Section("Fpath");
+  b.Text("Access", "", nullptr).Max(259);
+  // The partial-check file from Hamlog data.
+  b.Section("HamlogPck");
+  for (const auto& [key, def] : {std::pair{"JA", 0}, {"FixLatest", 0}, {"MobLatest", 1}, {"Name", 1}, {"GL", 1}})
+    b.Int(key, def, nullptr);
 }
 
 std::vector<SettingDef> BuildTable() {
@@ -1312,6 +1331,7 @@ std::vector<SettingDef> BuildTable() {
   AddCwWindowSettings(b);
   AddJarlSheetSettings(b);
   AddSummarySheetSettings(b);
+  AddHamlogImportSettings(b);
   return rows;
 }
 

@@ -147,6 +147,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(gridFile, 33396, U("QUELBRIX付属のGLデータを追加"));
   AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
   AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
+  AddMenuCommand(gridFile, kHamlogGlExtractCommand, U("HAMLOGからGLを抽出して追加"));
   AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
   AddMenuCommand(output, kHamlogCsvExportCommand, U("HAMLOG CSVﾌｧｲﾙ出力(V5)"));
   output->addSeparator();
@@ -156,17 +157,20 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, logio_cmd::kImportJarlOrZlog, U("JARL電子ﾛｸﾞ/zLog TXT形式ﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportAdif, U("adifファイルを開く"));
+  AddMenuCommand(output, logio_cmd::kImportHamlogCsv, U("HAMLOG CSVファイルを開く"));
   AddMenuCommand(output, 33352, U("WSJT-Xのログを取り込む"));
   AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
+  AddMenuCommand(output, kHamlogPartialCheckCommand, U("HAMLOGデータからパーシャルチェック作成"));
   QMenu* otherOutput = output->addMenu(U("その他ファイル出力"));
   AddMenuCommand(otherOutput, 33502, U("cty.dat→DXCC.md変換 (開発用)"));
   QMenu* oldHamlog = otherOutput->addMenu(U("HAMLOG 旧バージョン用"));
   AddMenuCommand(oldHamlog, kHamlogK3Command, U("HAMLOG K3ﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(oldHamlog, kHamlogTxtCommand, U("HAMLOG TXTﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(otherOutput, kLogcswMenuCommand, U("LOGCSWファイル出力"));
+  AddMenuCommand(otherOutput, logio_cmd::kExportAccess, U("AccessLogFile出力"));
   AddMenuCommand(otherOutput, elog_cmd::kOldFormat, U("旧フォーマット(zLog)"));
 
   QMenu* settings = menuBar()->addMenu(U("設定(&S)"));

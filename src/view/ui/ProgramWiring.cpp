@@ -7,6 +7,13 @@
 #include "logio/ui/AdifDialogs.h"
 #include "logio/ui/AdifImportDialog.h"
 #include "logio/ui/DlgGabrillo.h"
+#include "logio/ui/DlgHamlogTXTOpen.h"
+#include "logio/ui/DlgAccess.h"
+#include "logio/ui/HamlogReferenceDialogs.h"
+#include "dupe/EntityCallMatch.h"
+#include "logio/HamlogDxCode.h"
+#include "logio/HamlogV5.h"
+#include "scoring/LogCounters.h"
 #include "logio/ui/DlgTxtFileError.h"
 #include "logio/ui/TextLogDialogs.h"
 #include "logio/ui/WsjtxLogDialog.h"
@@ -1079,6 +1086,19 @@ void QuelbrixProgram::WireLogExports() {
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(box_, form_);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
   logio_->SetMergeLinks({[this] { OnInitialUpdate(); }, [this] { view_->OnSortLogByTime(); }});
+  // The Hamlog CSV import: its options dialog and the rules each line is checked under.
+  hamlogTxtOpenDialog_ = std::make_unique<QtHamlogTxtOpenDialog>(form_);
+  LogIO::HamlogCsvImportLinks hamlogCsv;
+  hamlogCsv.dialog = hamlogTxtOpenDialog_.get();
+  hamlogCsv.checks = [this] {
+    HamlogCsvChecks checks;
+    checks.contest = view_->State().contest;
+    checks.dupeMode = view_->State().dupeMode;
+    checks.settings = CurrentDupeSettings();
+    checks.scoring = scoring_.get();
+    return checks;
+  };
+  logio_->SetHamlogCsvImportLinks(std::move(hamlogCsv));
 }
 
 void QuelbrixProgram::WireJarlELog() {
@@ -1417,6 +1437,65 @@ void QuelbrixProgram::WireDupeRecheck() {
   exports.writer = logio_->Env().writer;
   exports.gate = &logio_->Gate();
   hamlog_->SetExportLinks(std::move(exports));
+  WireAccessExport();
+  WireHamlogReferenceData();
+}
+
+void QuelbrixProgram::WireHamlogReferenceData() {
+  hamlogGlDialog_ = std::make_unique<QtHamlogGlDialog>(ini_, dialog_, form_);
+  hamlogPckDialog_ = std::make_unique<QtHamlogPckDialog>(ini_, dialog_, form_);
+  HamlogReferenceLinks links;
+  links.glDialog = hamlogGlDialog_.get();
+  links.pckDialog = hamlogPckDialog_.get();
+  links.locatorCount = [this] { return gridStore_->Count(); };
+  links.mergeLocators = [this](const GridLocatorRows& rows) { return gridStore_->MergeGridLocators(rows); };
+  links.isJapanese = [this](std::string_view call) {
+    if (IsJaCall(call, 1) == 1) return true;
+    EntityInfo info;
+    entities_->LookupEntity(call, 0, info);
+    return info.prefix == "JA" || info.prefix == "JD/o" || info.prefix == "JD/m";
+  };
+  links.loadPartialList = [this](const std::string& path) {
+    const std::optional<std::string> contents = ReadWholeFile(path);
+    if (!contents) return false;
+    PartialCheckList& list = partial_->List();
+    list.fileName = path;
+    list.Load(PartialFileKindOf(path), *contents, true, partialSettings_->PckSameDatDel() == 1);
+    partialSettings_->SetRememberedFile(path);
+    partialWindow_->SetFileName(path);
+    return true;
+  };
+  links.focusCallBox = [this] { view_->FocusCallBox(); };
+  hamlog_->SetReferenceLinks(std::move(links));
+}
+
+void QuelbrixProgram::WireAccessExport() {
+  AccessDialogServices services;
+  services.bandsInLog = [this] {
+    std::array<bool, kBandCount> in{};
+    for (const CQsoData& q : doc_.GetQsoList())
+      if (q.GetBand() < kBandCount) in[q.GetBand()] = true;
+    return in;
+  };
+  services.findPartialColour = settings_.colours.mainColor.FindPartial;
+  services.contestNameAndYear = [this]() -> std::optional<std::string> {
+    const std::string name = scoreWindows_->ChooseOfficialContestName();
+    if (name.empty()) return std::nullopt;
+    const std::string year = GetFirstQsoYear(doc_.GetQsoList(), clock_);
+    scoreWindows_->RefreshWindows();
+    return name + " " + year;
+  };
+  accessDialog_ = std::make_unique<QtAccessDialog>(std::move(services), form_);
+  LogIO::AccessLinks access;
+  access.dialog = accessDialog_.get();
+  access.entities = [this]() -> LogIO::AccessEntityLookup {
+    auto dx = std::make_shared<HamlogDxCodeTable>(HamlogDxCodeTable::Load(folder_));
+    return [this, dx](std::string_view call) {
+      const HamlogEntityFacts facts = HamlogEntityFactsOf(*entities_, *dx, call);
+      return AccessEntity{facts.foreign, facts.dxCode};
+    };
+  };
+  logio_->SetAccessLinks(std::move(access));
 }
 
 void QuelbrixProgram::WireViewMessages() {

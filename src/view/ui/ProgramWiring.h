@@ -204,6 +204,8 @@ class QuelbrixProgram {
   // dialog and message box).
   PresetDialogServices PresetServices();
   void WireLogExports();
+  void WireAccessExport();
+  void WireHamlogReferenceData();
   void WireJarlELog();
   void WireSummarySheet();
   // Every band recounted for a sheet (QSOs per band into counts), then the current band again.
@@ -281,6 +283,10 @@ class QuelbrixProgram {
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;
   std::unique_ptr<IAdifDialog> adifDialog_;
   std::unique_ptr<IAdifImportDialog> adifImportDialog_;
+  std::unique_ptr<IHamlogTxtOpenDialog> hamlogTxtOpenDialog_;
+  std::unique_ptr<IAccessDialog> accessDialog_;
+  std::unique_ptr<IHamlogGlDialog> hamlogGlDialog_;
+  std::unique_ptr<IHamlogPckDialog> hamlogPckDialog_;
   // The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
   // order behind the view's log-change gate and then the file commands' gate.
   std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;

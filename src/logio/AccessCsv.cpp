@@ -1,0 +1,230 @@
+#include "logio/AccessCsv.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ModeCode.h"
+#include "contest/ContestCatalogue.h"
+#include "contest/ExchangeText.h"
+#include "contest/TextChecks.h"
+#include "logio/ExportHelpers.h"
+#include "logio/HamlogPastData.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "settings/catalogue/SettingsLoad.h"
+
+namespace qbx {
+
+namespace {
+
+std::vector<std::string> NumberedList(const char* prompt, const char* stem, int count) {
+  std::vector<std::string> list{J(prompt)};
+  for (int i = 1; i <= count; ++i) list.push_back(std::to_string(i) + ": " + stem + " " + std::to_string(i));
+  return list;
+}
+
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Word i (from 0) of the text: runs of characters other than white space.
+std::string WordOf(std::string_view text, int word) {
+  std::size_t i = 0;
+  std::string_view found;
+  for (int w = 0; w <= word; ++w) {
+    while (i < text.size() && IsWhite(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !IsWhite(text[i])) ++i;
+    found = text.substr(start, i - start);
+  }
+  return std::string(found);
+}
+
+// A text between double quotes: a quote inside is doubled so the column stays whole.
+std::string Quoted(std::string_view text) {
+  std::string t(text);
+  DoubleQuotes(t);
+  return "\"" + t + "\"";
+}
+
+std::string Report(std::string_view exchange, ModeCode mode, bool noReport) {
+  const bool phone = IsPhoneMode(mode);
+  if (noReport) return phone ? "59" : "599";
+  return std::string(exchange.substr(0, std::min<std::size_t>(exchange.size(), phone ? 2 : 3)));
+}
+
+std::string WithoutReport(std::string_view rcvd, ModeCode mode) {
+  std::string t(rcvd);
+  StripReportFromExchange(t, mode);
+  return t;
+}
+
+std::string FrequencyText(const CQsoData& q, bool show18) {
+  std::string out;
+  if (FreqFromRemark(out, q.GetRemarks()) > 0) return out;
+  const BandCode band = q.GetBand();
+  if (band == kBand136K) return "0.136";
+  std::string text = BandText(band, show18);
+  text.resize(text.size() >= 3 ? text.size() - 3 : 0);
+  if (band >= kBand10G && band <= kBand248G) text += "000";
+  return text;
+}
+
+bool In(int contest, std::initializer_list<int> list) {
+  for (int c : list)
+    if (c == contest) return true;
+  return false;
+}
+
+std::string ContestWord(std::string_view rcvd, ModeCode mode, int contest) {
+  if (contest == 93) return WordOf(rcvd, 0);
+  if (contest == 78 || contest == 185) return WordOf(WithoutReport(rcvd, mode), 0);
+  if (contest == 162) return WordOf(rcvd, 1);
+  return {};
+}
+
+std::string GridColumn(const CQsoData& q, int contest) {
+  const std::string rcvd = q.GetRcvd();
+  std::string candidate;
+  if (In(contest, {20, 63, 187})) {
+    candidate = WithoutReport(rcvd, q.GetMode());
+  } else if (In(contest, {165, 184, 194, 212, 219, 225, 227, 232, 242, 243, 245, 247, 249, 251, 252})) {
+    candidate = rcvd;
+  } else if (contest == 93) {
+    candidate = WordOf(rcvd, 1);
+  } else {
+    std::string out;
+    GridFromRemark(q, out);
+    return out;
+  }
+  return TakeGridSquare(candidate);
+}
+
+}  // namespace
+
+const std::vector<std::string>& AccessRigList() {
+  static const std::vector<std::string> list = NumberedList("RIGを選択してください", "Rig", 17);
+  return list;
+}
+
+const std::vector<std::string>& AccessAntennaList() {
+  static const std::vector<std::string> list = NumberedList("ANTを選択してください", "Antenna", 25);
+  return list;
+}
+
+const std::vector<std::string>& AccessQthList() {
+  static const std::vector<std::string> list = NumberedList("QTHを選択してください", "QTH", 16);
+  return list;
+}
+
+AccessStationData LoadAccessStationData(IniStore& ini, bool show18) {
+  AccessStationData d;
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    const std::string key = BandText(b, show18);
+    d.rig[b] = ReadIntSetting(ini, "AccessRig", key);
+    d.antenna[b] = ReadIntSetting(ini, "AccessAnt", key);
+    d.power[b] = ReadIntSetting(ini, "AccessPow", key);
+  }
+  return d;
+}
+
+void SaveAccessStationData(IniStore& ini, const AccessStationData& d, bool show18) {
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    const std::string key = BandText(b, show18);
+    WriteIntSetting(ini, "AccessRig", key, d.rig[b]);
+    WriteIntSetting(ini, "AccessAnt", key, d.antenna[b]);
+    WriteIntSetting(ini, "AccessPow", key, d.power[b]);
+  }
+}
+
+int GridFromRemark(const CQsoData& qso, std::string& out) {
+  out.clear();
+  const std::string_view remarks = qso.GetRemarks();
+  if (remarks.size() < 4) return 0;
+  for (int w = 0; w < 6; ++w) {
+    const std::string word = WordOf(remarks, w);
+    if (IsGridLocator4(word) == 1 || IsGridLocator6(word) == 1) {
+      out = word;
+      return 1;
+    }
+  }
+  return 0;
+}
+
+std::string AccessJccCode(std::string_view rcvd, ModeCode mode, BandCode band, int contest, int jccRule) {
+  if (In(contest, {4, 5, 35, 50, 220}) || (In(contest, {2, 64}) && band >= 13 && band <= 21) ||
+      (contest == 11 && band >= 12 && band <= 21)) {
+    std::string t(rcvd);
+    CutAfterLeadingDigits(t);
+    StripReportFromExchange(t, mode);
+    return t;
+  }
+  const std::string bare = WithoutReport(rcvd, mode);
+  if (contest == 20) return IsAllDigits(bare) == 1 && bare.size() >= 4 ? bare : std::string();
+  if (contest == 140 || contest == 218) {
+    if (bare.size() <= 2 || bare.ends_with("KJ")) return {};
+    std::string t = bare;
+    CutAfterLeadingDigits(t);
+    return t.size() < 4 ? std::string() : t;
+  }
+  if (contest == 13 || contest == 120) {
+    if (bare.size() != 3 || IsAllDigits(bare) != 1) return {};
+    switch (bare[0]) {
+      case '0': return "1" + bare;
+      case '1': return "100" + bare;
+      case '2': return "10002";
+      case '4':
+        switch (bare[1]) {
+          case '0': return "10004";
+          case '1': return "10005";
+          case '2': return "10006";
+          case '3': return "10007";
+          default: return {};
+        }
+      default: return {};
+    }
+  }
+  std::string t = bare;
+  switch (jccRule) {
+    case 1: break;
+    case 2: if (!t.empty()) t.pop_back(); break;
+    case 3: if (t.size() > 1) t.resize(t.size() - 2); break;
+    case 4: if (t.size() > 2) t.resize(t.size() - 3); break;
+    case 5: {
+      if (bare.size() < 4) return {};
+      std::string digits;
+      for (char c : bare)
+        if (c >= '0' && c <= '9') digits += c;
+      return digits;
+    }
+    default: return {};
+  }
+  return t.size() >= 4 ? t : std::string();
+}
+
+std::string AccessLineOf(const CQsoData& q, const AccessOptions& o, const AccessEntity& entity) {
+  const TimeFields f = LocalFields(q.GetTime());
+  const BandCode band = q.GetBand() < kBandCount ? q.GetBand() : 0;
+  const ModeCode mode = q.GetMode();
+  const std::string rcvd = q.GetRcvd();
+  const bool noReport = IsNoReportContest(o.contest) != 0;
+  char text[96];
+  std::snprintf(text, sizeof text, "\"%4d/%2d/%2d\",\"%02d:%02d\",\"\",", f.year, f.month, f.day, f.hour, f.minute);
+  std::string line = text;
+  line += Quoted(q.GetCall()) + ",";
+  line += Quoted(FrequencyText(q, o.show18)) + ",";
+  line += Quoted(ModeTextWithRate(mode, SpeedFromRemark(q.GetRemarks()), false)) + ",";
+  line += Quoted(Report(q.GetSent(), mode, noReport)) + ",";
+  line += Quoted(Report(rcvd, mode, noReport)) + ",";
+  line += Quoted(AccessJccCode(rcvd, mode, band, o.contest, o.jccRule)) + ",";
+  int dx = 1;
+  if (entity.foreign) dx = std::atoi(entity.hamlogDxCode.substr(0, 3).c_str());
+  line += Quoted(std::to_string(dx)) + ",";
+  line += Quoted(ContestWord(rcvd, mode, o.contest)) + ",";
+  line += "\"\",\"\",\"\",";
+  for (int value : {o.station.power[band], o.qth, o.station.rig[band], o.station.antenna[band]})
+    line += Quoted(std::to_string(value)) + ",";
+  line += Quoted(CutCp932(o.remarks, 32));
+  if (o.gridLocator) line += "," + Quoted(GridColumn(q, o.contest));
+  return line + "\n";
+}
+
+}  // namespace qbx
