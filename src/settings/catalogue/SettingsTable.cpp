@@ -7,6 +7,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
 
@@ -1193,6 +1194,21 @@ void AddELogSettings(Builder& b) {
 }
 
 // The keyboard CW window, the CW monitor and the function-key bar.
+std::string RecordingFolderDefault() { return Utf8ToCp932(JoinPath(ProgramFolder(), "WaveFile")); }
+
+// The QSO recorder, the voice memo and the voice keyer's files.
+void AddVoiceAndRecordingSettings(Builder& b) {
+  b.Section("SOUND");
+  b.Int("RecOnOff", 0, nullptr);
+  b.Int("RecTime", 20, nullptr).Range(1, 120);
+  b.Int("SamplingFreq", 3, nullptr);
+  b.Text("RecPath", "", nullptr).DefaultFn(RecordingFolderDefault).Max(259);
+  b.Int("ErrorStation", 300, nullptr).Range(0, 2000);
+  b.Int("CtrlF2_Time", 2, nullptr);
+  b.Section("WAV");
+  for (const char* key : {"F0", "F6", "F7", "F8", "F9", "F10", "F11", "F12"}) b.Text(key, "", nullptr).Max(1024);
+}
+
 void AddCwWindowSettings(Builder& b) {
   b.Section("Settings");
   b.Int("cwkeyEnter", 0, nullptr);
@@ -1278,6 +1294,7 @@ std::vector<SettingDef> BuildTable() {
   AddScoreWindowSettings(b);
   AddRigSettingsDialogSettings(b);
   AddCwWindowSettings(b);
+  AddVoiceAndRecordingSettings(b);
   return rows;
 }
 
