@@ -306,8 +306,9 @@ class CEntryView : public IQsoListMenuTarget {
   // Command 33141: the selected QSO's exchange marked on the other-band window's bands.
   void OnOtherBandMultiCheck() override;
   void OnSpotSelectedQso() override {}
-  void PlayQsoRecording() override {}
-  void StopQsoPlayback() override {}
+  // Commands 33026 and 33027: the selected QSO's recording played; the playback stopped.
+  void PlayQsoRecording() override;
+  void StopQsoPlayback() override;
   void OnQsoListFont() override {}
   void OnSubOpMemo() override {}
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).

@@ -5,6 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "view/EntryView.h"
+#include "view/LogEdit.h"
+#include "view/services/ILogDocument.h"
 
 namespace qbx {
 
@@ -54,6 +56,11 @@ struct CEntryView::RunView : IRunSequenceView {
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }
   void PlayVoiceCq() override { v.s_.keyer->PlayVoiceMessage(0); }
+  // Esc and F3 end the voice message and every playback of memos and recordings.
+  void StopVoice() override {
+    v.s_.keyer->StopVoiceMessage();
+    v.s_.keyer->StopRecordingPlayback();
+  }
 };
 
 RunSequence& CEntryView::Run() {
@@ -128,6 +135,15 @@ bool CEntryView::OnSendingCommand(int command) {
   else return false;
   return true;
 }
+
+void CEntryView::PlayQsoRecording() {
+  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
+  if (pos) s_.keyer->PlayQsoRecording(true, (*pos)->GetCall(), (*pos)->GetTime());
+  else s_.keyer->PlayQsoRecording(false, "", 0);
+  FocusCallBox();
+}
+
+void CEntryView::StopQsoPlayback() { s_.keyer->StopQsoPlayback(); }
 
 void CEntryView::OnKeyerIdle() {
   if (run_) run_->OnKeyerIdle();

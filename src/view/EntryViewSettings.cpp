@@ -75,7 +75,7 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.remSet = v.cluster.telnetSetting.REMSET;
   s.cwWpmSet = v.cluster.telnetSetting.CW_WPMSET;
   s.remBps = st.rtty.Rembps;
-  s.recOnOff = ini.GetInt("SOUND", "RecOnOff", s.recOnOff);
+  s.recOnOff = ReadIntSetting(ini, "SOUND", "RecOnOff");
   const RemarkTexts rem = ReadRemarkTexts(ini);
   s.kyoseiCtrl = rem.kyoseiCtrl;
   s.kyoseiShift = rem.kyoseiShift;

@@ -97,9 +97,9 @@ struct EntryViewSettings {
   std::string kyoseiShift = J("Shift強制");     // KYOSEI_SHIFT (CP932)
 };
 
-// The values above taken from the loaded catalogue. The keys the catalogue does not hold
-// ([SOUND] RecOnOff of the recorder, the [REM] KYOSEI_* texts of the remark settings) are read
-// from the settings file.
+// The values above taken from the loaded catalogue. [SOUND] RecOnOff (a catalogue row that
+// the loaded settings do not carry) and the [REM] KYOSEI_* texts of the remark settings are
+// read from the settings file.
 EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& ini);
 
 // Loads the catalogue from the settings file and takes the values from it.

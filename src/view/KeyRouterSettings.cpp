@@ -1,4 +1,5 @@
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/KeyRouter.h"
 
 namespace qbx {
@@ -20,7 +21,9 @@ void ReadKeyPressSettings(const IniStore& ini, KeySettings& s) {
   s.icomGet = ini.GetInt("RIGCTL", "IcomGet", 0);
   s.tentecGet = ini.GetInt("RIGCTL", "TentecGet", 0);
   s.kenwoodGet = ini.GetInt("RIGCTL", "KenwoodGet", 0);
-  s.ctrlF2Time = ini.GetInt("SOUND", "CtrlF2_Time", 2);
+  s.ctrlF2Time = ReadIntSetting(ini, "SOUND", "CtrlF2_Time");
+  // The recording switch changes in the recording settings while the program runs.
+  s.recOnOff = ReadIntSetting(ini, "SOUND", "RecOnOff");
 }
 
 KeySettings ReadKeySettings(const IniStore& ini) {
@@ -52,7 +55,6 @@ KeySettings ReadKeySettings(const IniStore& ini) {
   s.tentecTime = ini.GetInt("RIGCTL", "TentecTime", 5);
   s.kenwoodTime = ini.GetInt("RIGCTL", "KenwoodTime", 15);
   s.xferRun = ini.GetInt("RTTY", "XferRun", 0);
-  s.recOnOff = ini.GetInt("SOUND", "RecOnOff", 0);
   s.tooltipMain = ini.GetInt("Settings", "Tooltipmain", 1);
   ReadKeyPressSettings(ini, s);
   return s;

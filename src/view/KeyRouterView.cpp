@@ -32,6 +32,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.cqRepeatOn = cqRepeat_->on;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
+  k.memoPlaying = s_.keyer->IsSoundMemoPlaying();
   k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;
   int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -105,6 +106,9 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
+        case A::StopVoiceMessage: v.s_.keyer->StopVoiceMessage(); break;
+        case A::TakeSoundMemo: return {v.s_.keyer->TakeSoundMemo(), {}};
+        case A::PlaySoundMemo: v.s_.keyer->PlaySoundMemo(c.arg); break;
         case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
         case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;
         case A::QsyRig: v.s_.rig->QsyRig(c.text, c.text2, 1); break;

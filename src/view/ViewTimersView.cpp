@@ -42,6 +42,8 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::SwitchHeadphoneForTx:
           if (v.s_.station) v.s_.station->SwitchHeadphoneForTx(c.arg);
           break;
+        case A::IsSoundMemoPlayerOpen: return {v.s_.keyer->IsSoundMemoPlayerOpen(), 0, 0, {}};
+        case A::UpdateSoundMemoPosition: v.s_.keyer->UpdateSoundMemoPosition(); break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -65,6 +65,7 @@ std::string Flags(const SettingDef& d) {
 const std::set<std::string> kOwnDefaults = {
     "currentdata/backuppath",  // the program folder
     "currentdata/wsjtxpath",   // WSJT-X's log under the user's data folder
+    "sound/recpath",           // WaveFile in the program folder
     "hamlog/dataimporthdb",    // hamlog/hamlog.hdb in the user's home folder
     "hamlog/folder",           // hamlog in the user's home folder
     "fpath/hamloghdb",         // the Hamlog folder: where the database is looked for first

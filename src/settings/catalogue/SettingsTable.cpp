@@ -7,6 +7,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
 
@@ -1199,6 +1200,19 @@ void AddJarlSheetSettings(Builder& b) {
   b.Int("Colon", 0, nullptr);
   for (int i = 0; i < 4; ++i) b.Int("ModeAssignMode" + std::to_string(i), 0, nullptr);
   for (int i = 0; i < 4; ++i) b.Text("ModeAssignName" + std::to_string(i), "", nullptr).Max(32);
+std::string RecordingFolderDefault() { return Utf8ToCp932(JoinPath(ProgramFolder(), "WaveFile")); }
+
+// The QSO recorder, the voice memo and the voice keyer's files.
+void AddVoiceAndRecordingSettings(Builder& b) {
+  b.Section("SOUND");
+  b.Int("RecOnOff", 0, nullptr);
+  b.Int("RecTime", 20, nullptr).Range(1, 120);
+  b.Int("SamplingFreq", 3, nullptr);
+  b.Text("RecPath", "", nullptr).DefaultFn(RecordingFolderDefault).Max(259);
+  b.Int("ErrorStation", 300, nullptr).Range(0, 2000);
+  b.Int("CtrlF2_Time", 2, nullptr);
+  b.Section("WAV");
+  for (const char* key : {"F0", "F6", "F7", "F8", "F9", "F10", "F11", "F12"}) b.Text(key, "", nullptr).Max(1024);
 }
 
 void AddCwWindowSettings(Builder& b) {
@@ -1332,6 +1346,7 @@ std::vector<SettingDef> BuildTable() {
   AddJarlSheetSettings(b);
   AddSummarySheetSettings(b);
   AddHamlogImportSettings(b);
+  AddVoiceAndRecordingSettings(b);
   return rows;
 }
 

@@ -57,6 +57,28 @@ class IKeyer {
   virtual int IsSending() const = 0;
   // The WinKeyer's output follows the active rig as it stands.
   virtual void WinKeyerSelectOutput() {}
+
+  // ---- voice messages, the voice memo and the recordings ----
+  // Esc, F3 and the other stop actions: the voice message ends, PTT released.
+  virtual void StopVoiceMessage() {}
+  // F2: a memo of the last seconds heard; its length in seconds, -1 when recording is off.
+  virtual int TakeSoundMemo() { return -1; }
+  // Ctrl+F2: the memo played from a start value (30 − seconds before its end).
+  virtual void PlaySoundMemo(int startValue) { (void)startValue; }
+  // 1 while a memo plays.
+  virtual int IsSoundMemoPlaying() const { return 0; }
+  // Every playback of memos and recordings stops.
+  virtual void StopRecordingPlayback() {}
+  // The memo window (timer 11 shows the playback position in it).
+  virtual int IsSoundMemoPlayerOpen() const { return 0; }
+  virtual void UpdateSoundMemoPosition() {}
+  // The recording of a QSO chosen in the QSO list (its call and time); hasQso false: none.
+  virtual void PlayQsoRecording(bool hasQso, const std::string& call, std::int64_t time) {
+    (void)hasQso;
+    (void)call;
+    (void)time;
+  }
+  virtual void StopQsoPlayback() {}
 };
 
 }  // namespace qbx

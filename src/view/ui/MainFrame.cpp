@@ -193,6 +193,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
   AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
+  AddMenuCommand(settings, 33109, U("ボイスメモリ WAV/MP3/WMA再生ファイル設定"));
+  AddMenuCommand(settings, 33025, U("録音の設定"));
+  AddMenuCommand(settings, 33205, U("サウンド入力設定"));
+  AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));
@@ -214,10 +218,12 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 33137, U("他バンド取得マルチ表示"));
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
   AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
+  AddMenuCommand(windows, 33045, U("音声メモ表示"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
   AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
+  AddMenuCommand(resetPlace, 33070, U("音声メモ"));
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
   QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));

@@ -105,6 +105,10 @@
 #include "keying/CwSettingsEdit.h"
 #include "contest/OfficialContestName.h"
 #include "platform/ui/QtAudioOutput.h"
+#include "keying/QsoRecorderSettings.h"
+#include "keying/ui/DlgRecordingSet.h"
+#include "keying/ui/DlgSoundPlay.h"
+#include "keying/ui/DlgWavFileSel.h"
 #include "keying/WinKeyerKeyPath.h"
 #include "keying/WinKeyerLink.h"
 #include "keying/KeyPathSwitch.h"
@@ -325,6 +329,68 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> takeKeyingSettings_;
   std::function<int()> dotMs_;
   CwSideTone* sideTone_ = nullptr;
+
+ public:
+  // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing
+  // on this platform.
+  void SetVoice(VoiceComponents* voice, std::function<void(bool)> memoWindow) {
+    voice_ = voice;
+    memoWindow_ = std::move(memoWindow);
+  }
+  bool StartQsoRecording() override {
+    if (!voice_) return false;
+    const bool on = voice_->Recorder().StartQsoRecording();
+    if (!on && memoWindow_) memoWindow_(false);
+    return on;
+  }
+  void SelectMicRecording(bool) override {}
+  void SelectLineInRecording(bool) override {}
+  void MuteLineIn(bool) override {}
+  void MuteMicrophone(bool) override {}
+  void ReadMixerMuteStates() override {}
+  void CloseMixer() override {}
+  void CloseRecordingDevice() override {
+    if (voice_) voice_->CloseRecordingDevice();
+  }
+  void CloseVoicePlayback() override {
+    if (voice_) voice_->CloseVoicePlayback();
+  }
+
+ private:
+  VoiceComponents* voice_ = nullptr;
+  std::function<void(bool)> memoWindow_;
+};
+
+// What the voice keyer asks of the entry view. The run sequence re-arms CQ repeat and moves
+// the focus after a CQ when the keyer tells it has gone idle, so those two are left to it.
+class ProgramVoiceView : public IVoiceKeyerView {
+ public:
+  void Bind(CEntryView* view, IStation* station) {
+    view_ = view;
+    station_ = station;
+  }
+  bool IsPhoneMode() const override { return view_ && qbx::IsPhoneMode(view_->State().mode); }
+  std::string CurrentOperator() const override { return view_ ? view_->OperatorText() : J("個人局"); }
+  bool CqRepeatOn() const override { return view_ && view_->CqRepeat().on != 0; }
+  void StopCqRepeat() override {
+    if (view_) view_->StopCqRepeat();
+  }
+  void RearmCqRepeat() override {}
+  void SwitchHeadphoneForTx(int on) override {
+    if (station_) station_->SwitchHeadphoneForTx(on);
+  }
+  void RefocusCurrentBox() override {
+    if (!view_) return;
+    if (view_->State().currentBox == kBoxCall) view_->FocusCallBox();
+    else if (view_->State().currentBox == kBoxNumber) view_->FocusNumberBox();
+  }
+  void OnVoiceEnded() override {
+    if (view_) view_->OnKeyerIdle();
+  }
+
+ private:
+  CEntryView* view_ = nullptr;
+  IStation* station_ = nullptr;
 };
 
 // What the WinKeyer's received bytes set off: the view's pushbutton actions and break-in,
@@ -493,8 +559,14 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.scoring = scoring_.get();
   multiWindows_ = std::make_unique<ProgramMultiWindows>(ini, box, folder_);
   services.multi = multiWindows_.get();
-  services.keyer = keyer_.get();
+  voiceView_ = std::make_unique<ProgramVoiceView>();
+  voice_ = std::make_unique<VoiceComponents>(
+      place.voice, ini, box, folder_, *keyer_, *voiceView_,
+      MakeVoicePttPaths([this] { return settings_.station.cw.CW_PORT; }, *serialPath_, *usbLink_, *winKeyer_,
+                        [this] { return ReadIntSetting(ini_, "CW", "PTTCtl"); }));
+  services.keyer = &voice_->Keyer();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
+  static_cast<ProgramVoiceView*>(voiceView_.get())->Bind(view_.get(), station_.get());
   scoringHost_->Bind(view_.get());
   scoringHost_->SetRecountLinks({[](bool on) {
                                    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -592,6 +664,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         },
         [this] { return keyer_->DotMs(); });
     own->SetSideTone(sideTone_.get());
+    own->SetVoice(voice_.get(), [this](bool show) {
+      if (show) windows_->Open(ChildWindowId::kSoundPlay);
+      else if (soundPlayWindow_) soundPlayWindow_->close();
+    });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
@@ -647,6 +723,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     return new CDlgRigBandSel(windows_.get(), request, s);
   });
   WireCwWindows();
+  WireVoiceWindows();
   view_->SetRigPollFlags(&timerState_.pollYaesu, &timerState_.pollIcom, &timerState_.pollTenTec,
                          &timerState_.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
@@ -691,6 +768,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdKeyboardCw) windows_->OnKeyboardCwWindow();
     else if (command == kCmdCwSettings) OnCwSettings();
     else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
+    else if (OnVoiceCommand(command)) {
+    }
     else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
     else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
     else if (wsjtx_->OnCommand(command)) {
@@ -811,6 +890,61 @@ void QuelbrixProgram::OnRigSettings() {
 
 // The keyboard CW window and the CW monitor: their windows, the monitor's line fed by the
 // keyer and the WinKeyer's echo, and Ctrl+K's view of the keyboard window.
+// The memo window (its F2 and Ctrl+F2 go through the entry form's keys) and the settings
+// commands of the voice keyer and the recorder.
+void QuelbrixProgram::WireVoiceWindows() {
+  childFactory_->SetCreator(ChildWindowId::kSoundPlay, [this](const ChildWindowRequest& request) -> QWidget* {
+    SoundPlayServices s;
+    s.memo = &voice_->Memo();
+    s.ini = &ini_;
+    s.recordingOn = [this] { return voice_->Recorder().On(); };
+    s.takeMemoKey = [this] { view_->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, 0, 0, 0}, KeyFocus::Other); };
+    s.playMemoKey = [this] {
+      view_->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, kModCtrl, 0, 0}, KeyFocus::Other);
+    };
+    auto* window = new CDlgSoundPlay(windows_.get(), request, s);
+    soundPlayWindow_ = window;
+    view_->FocusCallBox();
+    return window;
+  });
+}
+
+bool QuelbrixProgram::OnVoiceCommand(int command) {
+  switch (command) {
+    case 33109: {  // ボイスメモリ WAV/MP3/WMA再生ファイル設定
+      WavFileSelEnv env;
+      env.ini = &ini_;
+      env.box = &box_;
+      env.programFolder = folder_;
+      env.outputDevices = voice_->OutputNames();
+      RunVoiceFileSettings(env, voice_->Voice(), frame_.get());
+      return true;
+    }
+    case 33025: OnRecordingSettings(); return true;
+    case 33045: windows_->Open(ChildWindowId::kSoundPlay); return true;  // 音声メモ表示
+    case 33070: windows_->ResetPosition(command); return true;
+    // サウンド入力設定, サウンド出力音量設定: this platform has no such panel to open.
+    case 33205:
+    case 33207: return true;
+    default: return false;
+  }
+}
+
+void QuelbrixProgram::OnRecordingSettings() {
+  RecordingSetEnv env;
+  env.inputDevices = voice_->InputNames();
+  env.outputDevices = voice_->OutputNames();
+  CDlgRecordingSet dialog(env, ReadRecordingSettings(ini_, voice_->Recorder()), frame_.get());
+  if (dialog.exec() != QDialog::Accepted) return;
+  ApplyRecordingSettings(dialog.Data(), ini_, voice_->Recorder(), [this](bool show) {
+    if (show) windows_->Open(ChildWindowId::kSoundPlay);
+    else if (soundPlayWindow_) soundPlayWindow_->close();
+  });
+  // The registration reads the switch the dialog wrote.
+  view_->Settings().recOnOff = voice_->Recorder().On() ? 1 : 0;
+  if (auto* w = dynamic_cast<CDlgSoundPlay*>(soundPlayWindow_.data())) w->EnableRecordButton(voice_->Recorder().On());
+}
+
 void QuelbrixProgram::WireCwWindows() {
   keyerView_->SetCwMonitor(&cwMonitor_);
   cwMonitor_.SetWinKeyerPath([this] { return settings_.station.cw.CW_PORT == kCwPortWinKeyer; });

@@ -68,6 +68,7 @@
 #include "dupe/GridLocatorStore.h"
 #include "view/services/LogDupeCheck.h"
 #include "view/services/SentNumberContestService.h"
+#include "keying/ui/VoiceComponents.h"
 
 namespace qbx {
 
@@ -128,6 +129,9 @@ struct ProgramPlace {
   IUsbif4cwLibrary* usbLibrary = nullptr;
   // The side tone's sound output; null: the Qt Multimedia output.
   IAudioOutput* audio = nullptr;
+  // The voice keyer's, the recorder's and the memo's sound devices and the free disk space;
+  // null members: Qt Multimedia's and the file system's.
+  VoiceDevices voice;
 };
 
 class QuelbrixProgram {
@@ -157,6 +161,7 @@ class QuelbrixProgram {
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
+  VoiceComponents& Voice() { return *voice_; }
   CwMonitorLine& CwMonitor() { return cwMonitor_; }
   // The keyboard CW window and the CW monitor while they exist (else null).
   QWidget* CwKeyWindow() const { return cwKeyWindow_.data(); }
@@ -214,6 +219,11 @@ class QuelbrixProgram {
   void WirePrinting();
   void WirePartialCheck();
   void WireCwWindows();
+  // The voice keyer, the QSO recorder and the voice memo: the memo window and the settings
+  // commands.
+  void WireVoiceWindows();
+  bool OnVoiceCommand(int command);
+  void OnRecordingSettings();
  public:
   // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog; OK stores the settings, hands them to the keyer and
   // reopens the keying ports when the path or a port changed. The dialog is run by `run`
@@ -354,7 +364,11 @@ class QuelbrixProgram {
   QPointer<QWidget> cwKeyWindow_;
   std::function<bool(QWidget*, ViewSettings&)> cwSerialSet_, cwUsbSet_;
   QPointer<QWidget> cwMonWindow_;
+  QPointer<QWidget> soundPlayWindow_;
   std::unique_ptr<CwKeyer> keyer_;
+  // The voice side of the keyer (before the view, which sends and records with it).
+  std::unique_ptr<IVoiceKeyerView> voiceView_;
+  std::unique_ptr<VoiceComponents> voice_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryKeyerView> keyerView_;
   // The paddle on rig 1's serial CW port, on the keyer's timers (gone before the keyer).
