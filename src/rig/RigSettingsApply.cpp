@@ -38,6 +38,7 @@ class Apply {
     } else {
       SwitchOff();
     }
+    Ending();
   }
 
  private:
@@ -100,6 +101,23 @@ class Apply {
       s_.accessories->CloseRigOutPort();
       s_.accessories->CloseHeadphonePort();
     }
+    if (IRigSettingsWindows* w = s_.windows) {
+      if (c_.SmeterV == 1) w->CloseVerticalSmeter();
+      if (c_.SmeterA == 1) w->CloseAnalogSmeter();
+    }
+  }
+
+  // After switching on or off: the title, the frequency list, the band maps, the
+  // alternate-CQ console and the antenna switches show the new state.
+  void Ending() {
+    IRigSettingsWindows* w = s_.windows;
+    if (w == nullptr) return;
+    w->UpdateFrameTitle();
+    w->RebuildFreqList();
+    if (!w->HasFreqListWindow()) w->OnShowFreqList();
+    w->RefreshBandMaps(-1);
+    w->RefreshAltCqWindow();
+    w->RefreshAntennaSwitchWindows();
   }
 
   void SwitchOn() {
@@ -121,6 +139,18 @@ class Apply {
                               {"RIG_RITclr", c_.RIG_RITclr}}) {
       Int("RIGCTL", key, value);
     }
+    if (IRigSettingsWindows* w = s_.windows) {
+      if (c_.SmeterV == 1) {
+        w->ShowSmeterV();
+      } else {
+        w->CloseVerticalSmeter();
+      }
+      if (c_.SmeterA == 1) {
+        w->ShowSmeterA();
+      } else {
+        w->CloseAnalogSmeter();
+      }
+    }
     StationSettings::RigOut& out = s_.view.station.rigout;
     out.RTS = now_.rigOutRts;
     out.HIGH = now_.rigOutHigh;
@@ -137,6 +167,7 @@ class Apply {
     c_.TX4enable = now_.tx4;
     s_.view.entry.currentData.QsoWindowMulFlag = now_.qsoWindowMulFlag;
     Int("RIGCTL", "AUTOCALL", c_.AUTOCALL);
+    if (c_.AUTOCALL == 1 && s_.windows != nullptr) s_.windows->OnShowBandmapCallCopy();
     Int("RIGCTL", "AUTOCALL_NOJA", c_.AUTOCALL_NOJA);
     Int("CurrentData", "QsoWindowMulFlag", now_.qsoWindowMulFlag);
     Int("RIGCTL", "AutoSort", c_.AutoSort);
@@ -162,6 +193,7 @@ class Apply {
     WriteTextSetting(s_.ini, "RIGCTL", "NameRig2", c_.NameRig2);
     Int("RIGCTL", "EnableCQfreq", c_.EnableCQfreq);
     if (s_.readRig) s_.readRig();
+    if (s_.initLines) s_.initLines();
   }
 
   void Ports() {

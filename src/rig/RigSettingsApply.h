@@ -1,7 +1,7 @@
 // The rig settings dialog's OK: the keys it stores, the view's loaded settings brought in line,
 // the poll and list timers reset, and the running rig control switched on or off, reopening
 // only the ports whose model, COM number or baud changed, with the accessory ports, the
-// OmniRig link and one read at the end.
+// OmniRig link and one read at the end; then the windows that show the rigs follow.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "rig/RigAccessoryPorts.h"
 #include "rig/RigLink.h"
 #include "rig/RigSettings.h"
+#include "rig/RigSettingsWindows.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -30,6 +31,11 @@ struct RigSettingsApplyServices {
   std::function<void()> startListTimers;
   // One read of the active rig (rig control on).
   std::function<void()> readRig;
+  // The rig-select output and the headphone lines set for the active rig (rig control on,
+  // after the read).
+  std::function<void()> initLines;
+  // The S-meter, frequency-list, band-map, alternate-CQ and antenna windows; none: no windows.
+  IRigSettingsWindows* windows = nullptr;
 };
 
 // old: the values before the dialog opened; now: what the dialog ended with.

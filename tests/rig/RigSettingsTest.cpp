@@ -91,15 +91,42 @@ TEST(RigSettingsLoad, OpenValues) {
   }
 }
 
+// The windows that follow the settings, by the names of their operations.
+struct RecordingWindows : IRigSettingsWindows {
+  std::vector<std::string> calls;
+  bool freqListWindow = false;
+  void ShowSmeterV() override { calls.push_back("ShowSmeterV"); }
+  void ShowSmeterA() override { calls.push_back("ShowSmeterA"); }
+  void CloseVerticalSmeter() override { calls.push_back("CloseVerticalSmeter"); }
+  void CloseAnalogSmeter() override { calls.push_back("CloseAnalogSmeter"); }
+  void OnShowBandmapCallCopy() override { calls.push_back("OnShowBandmapCallCopy"); }
+  void UpdateFrameTitle() override { calls.push_back("UpdateFrameTitle"); }
+  void RebuildFreqList() override { calls.push_back("RebuildFreqList"); }
+  bool HasFreqListWindow() const override { return freqListWindow; }
+  void OnShowFreqList() override { calls.push_back("OnShowFreqList"); }
+  void RefreshBandMaps(int n) override { calls.push_back("RefreshBandMaps " + std::to_string(n)); }
+  void RefreshAltCqWindow() override { calls.push_back("RefreshAltCqWindow"); }
+  void RefreshAntennaSwitchWindows() override { calls.push_back("RefreshAntennaSwitchWindows"); }
+};
+
 struct ApplyHarness : Harness {
   using Harness::Harness;
   int reads = 0;
   int pollResets = 0;
+  int listTimerStarts = 0;
+  std::vector<std::string> order;  // the read and the line setting among the window calls
+  RecordingWindows windows;
   RigSettings Old() { return LoadRigSettings(ini, settings); }
   void Apply(const RigSettings& old, const RigSettings& now) {
     RigSettingsApplyServices s{ini, settings, *link, models, box};
     s.resetPollTimers = [this] { ++pollResets; };
-    s.readRig = [this] { ++reads; };
+    s.startListTimers = [this] { ++listTimerStarts; };
+    s.readRig = [this] {
+      ++reads;
+      windows.calls.push_back("read");
+    };
+    s.initLines = [this] { windows.calls.push_back("lines"); };
+    s.windows = &windows;
     ApplyRigSettings(old, now, s);
   }
 };
@@ -116,6 +143,7 @@ TEST(RigSettingsApply, NothingChangedKeepsThePortsAndReadsOnce) {
   EXPECT_EQ(h.link->OpenPortCount(), 2);
   EXPECT_EQ(h.reads, 1);
   EXPECT_EQ(h.pollResets, 1);
+  EXPECT_EQ(h.listTimerStarts, 1);
 
   // Only rig 2's baud changes: only rig 2 is opened again.
   RigSettings now = old;
@@ -198,6 +226,46 @@ TEST(RigSettingsApply, DisplayNamesAreCutAndTransvertersStoredAsText) {
   const std::optional<std::string> file = ReadWholeFile(h.dir.File("q.ini"));
   ASSERT_TRUE(file.has_value());
   EXPECT_NE(file->find("TRV= 28.123"), std::string::npos);
+}
+
+// The S-meter windows follow SmeterV and SmeterA when rig control is on; switching off closes
+// the ones in use. Either way the title, the frequency list, the band maps, the alternate-CQ
+// console and the antenna switches are refreshed last, after the read and the lines.
+TEST(RigSettingsApply, WindowsFollowTheSettings) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int onOff;
+    bool freqListWindow;
+    std::vector<std::string> calls;
+  };
+  const std::vector<std::string> ending = {"UpdateFrameTitle", "RebuildFreqList", "RefreshBandMaps -1",
+                                           "RefreshAltCqWindow", "RefreshAntennaSwitchWindows"};
+  auto with = [&](std::vector<std::string> first, bool opensList) {
+    std::vector<std::string> all = std::move(first);
+    for (const std::string& e : ending) {
+      all.push_back(e);
+      if (opensList && e == "RebuildFreqList") all.push_back("OnShowFreqList");
+    }
+    return all;
+  };
+  const Case cases[] = {
+      {"on, vertical meter", "SmeterV=1\r\n", 1, true,
+       with({"ShowSmeterV", "CloseAnalogSmeter", "read", "lines"}, false)},
+      {"on, both meters, call copy, list never opened", "SmeterV=1\r\nSmeterA=1\r\nAUTOCALL=1\r\n", 1,
+       false, with({"ShowSmeterV", "ShowSmeterA", "OnShowBandmapCallCopy", "read", "lines"}, true)},
+      {"off, analog meter in use", "SmeterA=1\r\n", 0, true, with({"CloseAnalogSmeter"}, false)},
+      {"off, no meter", "", 0, true, with({}, false)},
+  };
+  for (const Case& c : cases) {
+    ApplyHarness h(c.lines + kTwoIcoms);
+    h.windows.freqListWindow = c.freqListWindow;
+    const RigSettings old = h.Old();
+    RigSettings now = old;
+    now.onOff = c.onOff;
+    h.Apply(old, now);
+    EXPECT_EQ(h.windows.calls, c.calls) << c.what;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,8 +12,8 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "contest/ui/OkCancelButtons.h"
 #include "platform/ui/QtConvert.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 
@@ -66,12 +65,11 @@ CDlgAddBand::CDlgAddBand(const std::vector<std::string>& bandNames, const std::v
   }
   antennas_[0]->setChecked(true);
 
-  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(rigBox);
   layout->addWidget(antBox);
-  layout->addWidget(buttons);
+  AddOkCancelRow(this, layout);
 }
 
 int CDlgAddBand::BandIndex() const { return band_->currentIndex(); }

@@ -1,7 +1,6 @@
 #include "rig/ui/DlgBandSelDisp.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,10 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "contest/ui/OkCancelButtons.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -56,11 +55,10 @@ CDlgBandSelDisp::CDlgBandSelDisp(IniStore& ini, int layoutMode, int ratio, QWidg
   connect(font, &QPushButton::clicked, this, &CDlgBandSelDisp::OnChangeFont);
   ratioRow->addStretch();
   ratioRow->addWidget(font);
-  QDialogButtonBox* buttons = MakeOkCancelButtons(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(ratioRow);
-  layout->addWidget(buttons);
+  AddOkCancelRow(this, layout);
 }
 
 int CDlgBandSelDisp::LayoutMode() const {

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ui/QtConvert.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 
@@ -62,23 +63,11 @@ CDlgFsetEach::CDlgFsetEach(const BandModePreset& preset, bool allowOmniRigs, QWi
     deleted_ = true;
     accept();
   });
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("c1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel->setObjectName(QStringLiteral("c2"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(delete_);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(freqRow);
   layout->addWidget(rigBox);
   layout->addWidget(antBox);
-  layout->addLayout(buttons);
+  AddOkCancelRow(this, layout).row->insertWidget(0, delete_);
 }
 
 BandModePreset CDlgFsetEach::Preset() const {

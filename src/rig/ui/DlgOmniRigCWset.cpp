@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -39,18 +40,9 @@ CDlgOmniRigCWset::CDlgOmniRigCWset(int choiceRig1, int choiceRig2, QWidget* pare
   }
   layout->addWidget(new QLabel(
       QString::fromUtf8("選択した側波帯がCWになり、\n非選択がCWRになります。\n(USB/LSBはリグにより異なります)"), this));
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("c1"));
-  ok_->setDefault(true);
-  cancel_ = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel_->setObjectName(QStringLiteral("c2"));
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
+  const OkCancelRow buttons = AddOkCancelRow(this, layout);
+  ok_ = buttons.ok;
+  cancel_ = buttons.cancel;
 }
 
 int CDlgOmniRigCWset::Choice(int omniRig) const {

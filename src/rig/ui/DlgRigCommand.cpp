@@ -15,6 +15,7 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -128,18 +129,9 @@ CDlgRigCommand::CDlgRigCommand(const RigCommandValues& values, const RigCommandD
                            "Shift+F9～F12キー押下で、リグに上欄設定コマンドを送ります"}) {
     layout->addWidget(new QLabel(U(hint), this));
   }
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setDefault(true);
-  reg(1, ok);
-  auto* cancel = new QPushButton(U("キャンセル"), this);
-  reg(2, cancel);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  const OkCancelRow buttons = AddOkCancelRow(this, layout);
+  reg(1, buttons.ok);
+  reg(2, buttons.cancel);
   EnableRig(1);
   EnableRig(2);
   UpdateWaitEnable();

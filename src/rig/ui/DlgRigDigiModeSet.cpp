@@ -13,6 +13,7 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -62,18 +63,7 @@ CDlgRigDigiModeSet::CDlgRigDigiModeSet(const RigDigiModeTexts& texts, QWidget* p
   }
   layout->addWidget(kenwood);
   layout->addWidget(yaesu);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("ctl1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel->setObjectName(QStringLiteral("ctl2"));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  AddOkCancelRow(this, layout);
 }
 
 RigDigiModeTexts CDlgRigDigiModeSet::Texts() const {

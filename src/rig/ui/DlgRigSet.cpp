@@ -22,6 +22,7 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -212,22 +213,11 @@ CDlgRigSet::CDlgRigSet(const RigSettings& values, const RigSetDialogServices& se
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(page);
   scroll->setWidgetResizable(true);
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("ctl1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(U("キャンセル"), this);
-  cancel->setObjectName(QStringLiteral("ctl2"));
-  controls_[1] = ok;
-  controls_[2] = cancel;
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* bottom = new QHBoxLayout;
-  bottom->addStretch();
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
-  layout->addLayout(bottom);
+  const OkCancelRow okCancel = AddOkCancelRow(this, layout);
+  controls_[1] = okCancel.ok;
+  controls_[2] = okCancel.cancel;
 
   // ---- filling ----
   if (s_.models) {
@@ -315,7 +305,7 @@ CDlgRigSet::CDlgRigSet(const RigSettings& values, const RigSetDialogServices& se
   connect(Button(1968), &QAbstractButton::clicked, this, [this] { OnOmniStart(); });
   connect(Button(1969), &QAbstractButton::clicked, this, [this] { OnOmniStop(); });
   connect(Button(1904), &QAbstractButton::clicked, this, [this] { OnOmniSettings(); });
-  for (int id : {943, 1185, 1786, 1809, 1912, 1914, 1964, 1966}) {
+  for (int id : {943, 1185, 1764, 1786, 1809, 1912, 1914, 1964, 1966}) {
     connect(Button(id), &QAbstractButton::clicked, this, [this, id] {
       auto it = s_.subDialogs.find(id);
       if (it != s_.subDialogs.end() && it->second) it->second(this);
@@ -329,6 +319,14 @@ CDlgRigSet::CDlgRigSet(const RigSettings& values, const RigSetDialogServices& se
   }
   SetEnabled(1809, s_.view != nullptr && s_.view->station.rigctl.KeyerSpeed == 1);
   initialising_ = false;
+}
+
+void CDlgRigSet::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (placed_) return;
+  placed_ = true;
+  const int autoFit = s_.view != nullptr ? s_.view->entry.settings.WindowAutoFit : 1;
+  if (autoFit == 1) ClampWindowToScreen(this);
 }
 
 void CDlgRigSet::Register(int id, QWidget* w) {

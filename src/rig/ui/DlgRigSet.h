@@ -36,9 +36,9 @@ struct RigSetDialogServices {
   std::vector<int> ports;  // the COM numbers the system lists, ascending
   IMessageBox* box = nullptr;
   OmniRigLink* omni = nullptr;
-  // The sub-dialogs the dialog opens by its buttons (by id: 943 presets, 1185 steps, 1786
-  // digital modes, 1809 keyer range, 1912 voice memories, 1914 user commands, 1964 RIT clear,
-  // 1966 OmniRig CW); a button without one does nothing.
+  // The sub-dialogs the dialog opens by its buttons (by id: 943 presets, 1185 steps, 1764
+  // S-meters, 1786 digital modes, 1809 keyer range, 1912 voice memories, 1914 user commands,
+  // 1964 RIT clear, 1966 OmniRig CW); a button without one does nothing.
   std::map<int, std::function<void(QWidget* parent)>> subDialogs;
   // The band picker of the virtual-frequency buttons: a band code, or -1 for no choice.
   std::function<int(int band, QWidget* parent)> pickBand;
@@ -66,6 +66,10 @@ class CDlgRigSet : public QDialog {
 
   void EnableRigControls();
   void DisableRigControls();
+
+ protected:
+  // The first showing keeps the dialog inside the screen when [Settings] WindowAutoFit is 1.
+  void showEvent(QShowEvent* event) override;
 
  private:
   QAbstractButton* AddCheck(int id, const char* label);
@@ -95,6 +99,7 @@ class CDlgRigSet : public QDialog {
   std::map<int, QWidget*> controls_;
   QGroupBox* group1630_ = nullptr;
   bool initialising_ = true;
+  bool placed_ = false;
 };
 
 }  // namespace qbx

@@ -12,26 +12,12 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-void AddOkCancel(QDialog* d, QVBoxLayout* layout) {
-  auto* ok = new QPushButton(QStringLiteral("OK"), d);
-  ok->setObjectName(QStringLiteral("ctl1"));
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(U("キャンセル"), d);
-  cancel->setObjectName(QStringLiteral("ctl2"));
-  QObject::connect(ok, &QPushButton::clicked, d, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  auto* row = new QHBoxLayout;
-  row->addStretch();
-  row->addWidget(ok);
-  row->addWidget(cancel);
-  layout->addLayout(row);
-}
 
 }  // namespace
 
@@ -47,7 +33,7 @@ CDlgICOMaddress::CDlgICOMaddress(const std::string& text, QWidget* parent) : QDi
   row->addWidget(edit_);
   row->addWidget(new QLabel(U("16進数"), this));
   layout->addLayout(row);
-  AddOkCancel(this, layout);
+  AddOkCancelRow(this, layout);
 }
 
 std::string CDlgICOMaddress::Text() const { return ToCp932(edit_->text().left(2)); }
@@ -70,7 +56,7 @@ CDlgRigRITclearSet::CDlgRigRITclearSet(const std::string& rig1, const std::strin
   grid->addWidget(rig2_, 1, 1);
   layout->addWidget(group);
   layout->addWidget(new QLabel(U("ICOMの取説を参照して16進数で記入してください。\n 旧リグ:1A0600\n 新リグ:2100000000"), this));
-  AddOkCancel(this, layout);
+  AddOkCancelRow(this, layout);
 }
 
 std::string CDlgRigRITclearSet::Text(int rig) const { return ToCp932(Edit(rig)->text()); }
@@ -104,7 +90,7 @@ CDlgRigKeyerSet::CDlgRigKeyerSet(int speedMin, int speedMax, QWidget* parent) : 
   grid->addWidget(max_, 1, 1);
   grid->addWidget(new QLabel(U("新リグ:48\n旧リグ:60"), group), 1, 2);
   layout->addWidget(group);
-  AddOkCancel(this, layout);
+  AddOkCancelRow(this, layout);
 }
 
 bool RunRitClearDialog(IniStore& ini, IMessageBox& box, QWidget* parent) {

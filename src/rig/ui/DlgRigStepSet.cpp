@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/QtConvert.h"
+#include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {
 namespace {
@@ -30,20 +31,11 @@ CDlgRigStepSet::CDlgRigStepSet(const RigStepTexts& texts, QWidget* parent) : QDi
     grid->addWidget(new QLabel(QString::fromUtf8(kGroupLabels[i]), this), row, 0);
     grid->addWidget(edit, row, 1);
   }
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("c1"));
-  ok_->setDefault(true);
-  cancel_ = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  cancel_->setObjectName(QStringLiteral("c2"));
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
+  const OkCancelRow buttons = AddOkCancelRow(this, layout);
+  ok_ = buttons.ok;
+  cancel_ = buttons.cancel;
 }
 
 RigStepTexts CDlgRigStepSet::Texts() const {

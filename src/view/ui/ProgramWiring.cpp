@@ -60,7 +60,9 @@
 #include "rig/ui/DlgRigBandSel.h"
 #include "rig/ui/DlgRigCommand.h"
 #include "rig/ui/DlgRigDigiModeSet.h"
+#include "rig/ui/ChildRigSettingsWindows.h"
 #include "rig/ui/DlgRigSet.h"
+#include "rig/ui/DlgSmeterSet.h"
 #include "rig/ui/DlgRigSmallDialogs.h"
 #include "rig/ui/DlgRigStepSet.h"
 #include "rig/ui/DlgRigVoiceSet.h"
@@ -803,6 +805,8 @@ void QuelbrixProgram::OnRigSettings() {
   const RigSettings old = LoadRigSettings(ini_, settings_);
   rigctl.ReadWait = old.readWait;  // the stored value as the dialog reads it, even if cancelled
   QWidget* owner = frame_.get();
+  // The S-meter, frequency-list and band-map windows the dialog and its OK reach.
+  ChildRigSettingsWindows rigWindows(*windows_, ini_, freqList_, [this] { frame_->OnUpdateFrameTitle(); });
   RigSetDialogServices s;
   s.ini = &ini_;
   s.view = &settings_;
@@ -848,6 +852,9 @@ void QuelbrixProgram::OnRigSettings() {
     if (!RunDlgRigStepSet(texts, parent)) return;
     for (int i = 0; i < 8; ++i) WriteTextSetting(ini_, "RIGCTL", std::string(kGroups[i]) + "_step", CutCp932(texts[i], 15));
   };
+  s.subDialogs[1764] = [this, &rigctl, &rigWindows](QWidget* parent) {
+    RunSmeterSetDialog(ini_, rigctl, &rigWindows, parent);
+  };
   CDlgRigSet dialog(old, s, owner);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   if (accepted) {
@@ -874,16 +881,17 @@ void QuelbrixProgram::OnRigSettings() {
       timers_.SetTimer(kTimerFreqListAge, 59000);
     };
     a.readRig = [this] { viewRig_->ReadRigFrequency(nullptr); };
-    ApplyRigSettings(old, dialog.Result(), a);
-    rigReplies_->ConfigureFrom(ini_);
-    if (rigctl.ONOFF == 1) {
-      // The rig-select output and the headphone lines start from the active rig.
+    // The rig-select output and the headphone lines start from the active rig.
+    a.initLines = [this] {
       station_->UpdateRigSelectOutput();
       station_->UpdateHeadphoneLines();
-    }
-    view_->State().rigControl = rigctl.ONOFF;
-    view_->Settings().rigControl = rigctl.ONOFF;
-    frame_->OnUpdateFrameTitle();
+    };
+    a.windows = &rigWindows;
+    // The view follows the switch before the windows that need rig control are opened.
+    view_->State().rigControl = dialog.Result().onOff;
+    view_->Settings().rigControl = dialog.Result().onOff;
+    ApplyRigSettings(old, dialog.Result(), a);
+    rigReplies_->ConfigureFrom(ini_);
   }
   view_->FocusCallBox();
 }

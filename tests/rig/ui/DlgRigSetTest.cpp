@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +21,9 @@
 #include "rig/ui/DlgRigSet.h"
 #include "rig/ui/DlgRigSmallDialogs.h"
 #include "rig/ui/DlgRigVoiceSet.h"
+#include "rig/ui/DlgRigStepSet.h"
+#include "rig/ui/DlgOmniRigCWset.h"
+#include "rig/ui/DlgSmeterSet.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "support/TempFolder.h"
 
@@ -207,6 +213,116 @@ TEST(DlgRigRITclearSet, BadTextsKeepTheDialogOpen) {
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, "Rig2" + J("の文字数が不正です"));
   EXPECT_EQ(d.result(), 0);
+}
+
+// The S-meter windows as the S-meter dialog opens and closes them.
+struct MeterWindows : IRigSettingsWindows {
+  std::vector<std::string> calls;
+  void ShowSmeterV() override { calls.push_back("ShowSmeterV"); }
+  void ShowSmeterA() override { calls.push_back("ShowSmeterA"); }
+  void CloseVerticalSmeter() override { calls.push_back("CloseVerticalSmeter"); }
+  void CloseAnalogSmeter() override { calls.push_back("CloseAnalogSmeter"); }
+  void OnShowBandmapCallCopy() override {}
+  void UpdateFrameTitle() override {}
+  void RebuildFreqList() override {}
+  bool HasFreqListWindow() const override { return true; }
+  void OnShowFreqList() override {}
+  void RefreshBandMaps(int) override {}
+  void RefreshAltCqWindow() override {}
+  void RefreshAntennaSwitchWindows() override {}
+};
+
+TEST(DlgSmeterSet, BoxesActAtOnceAndOkStoresTheThreeKeys) {
+  DialogFixture f("[RIGCTL]\r\nSmeterV=1\r\n");
+  StationSettings::RigCtl& rigctl = f.view.station.rigctl;
+  MeterWindows windows;
+  CDlgSmeterSet d(ViewSmeterSwitches(rigctl), &windows, &rigctl);
+  EXPECT_TRUE(d.Check(925)->isChecked());
+  EXPECT_FALSE(d.Check(926)->isChecked());
+  EXPECT_TRUE(d.Check(1188)->isChecked());  // SmeterFixV absent: 1
+  d.Check(926)->click();
+  d.Check(925)->click();
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"ShowSmeterA", "CloseVerticalSmeter"}));
+  EXPECT_FALSE(d.Check(1188)->isEnabled());  // the aspect belongs to the vertical meter
+  d.Check(925)->click();
+  d.Check(1188)->click();
+  EXPECT_EQ(rigctl.SmeterFixV, 0);               // at once
+  EXPECT_EQ(f.ini.GetInt("RIGCTL", "SmeterA", -1), -1);  // the keys wait for OK
+  StoreSmeterSwitches(f.ini, rigctl, d.Values());
+  EXPECT_EQ(rigctl.SmeterA, 1);
+  EXPECT_EQ(f.ini.GetInt("RIGCTL", "SmeterA", -1), 1);
+  EXPECT_EQ(f.ini.GetInt("RIGCTL", "SmeterV", -1), 1);
+  EXPECT_EQ(f.ini.GetInt("RIGCTL", "SmeterFixV", -1), 0);
+}
+
+TEST(DlgRigSet, SmeterButtonOpensItsSubDialogWithRigControlOn) {
+  DialogFixture f("[RIGCTL]\r\nONOFF=1\r\n");
+  RigSetDialogServices s = f.Services();
+  int opened = 0;
+  s.subDialogs[1764] = [&](QWidget*) { ++opened; };
+  CDlgRigSet d(LoadRigSettings(f.ini, f.view), s);
+  ASSERT_TRUE(d.Control(1764)->isEnabled());
+  d.Button(1764)->click();
+  EXPECT_EQ(opened, 1);
+}
+
+// With [Settings] WindowAutoFit 1 a dialog hanging over the screen's top-left corner is pulled
+// inside when it first shows; with 0 it stays where it was put.
+TEST(DlgRigSet, PlacedInsideTheScreenWhenAutoFitIsOn) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableVirtualGeometry();
+  for (int autoFit : {1, 0}) {
+    DialogFixture f("[RIGCTL]\r\nONOFF=1\r\n[Settings]\r\nWindowAutoFit=" + std::to_string(autoFit) + "\r\n");
+    CDlgRigSet d(LoadRigSettings(f.ini, f.view), f.Services());
+    d.resize(200, 150);
+    d.move(area.left() - 100, area.top() - 50);
+    d.show();
+    QApplication::processEvents();
+    const QRect frame = d.frameGeometry();
+    if (autoFit == 1) {
+      EXPECT_GE(frame.left(), area.left());
+      EXPECT_GE(frame.top(), area.top());
+    } else {
+      EXPECT_LT(frame.left(), area.left());
+    }
+    d.hide();
+  }
+}
+
+// Every rig dialog ends with the same row: "OK" (ctl1, the default) accepts, "キャンセル"
+// (ctl2) rejects.
+TEST(RigDialogs, OkAndCancelRow) {
+  DialogFixture f("");
+  ScriptedMessageBox box;
+  FakeRig rig;
+  const RigCommandDialogServices commands{&f.ini, &box, &rig, [] { return 1; }, [] { return true; }};
+  std::vector<std::function<std::unique_ptr<QDialog>()>> makers = {
+      [&] { return std::make_unique<CDlgRigCommand>(ReadRigCommandValues(f.ini), commands); },
+      [&] { return std::make_unique<CDlgRigSet>(LoadRigSettings(f.ini, f.view), f.Services()); },
+      [&] { return std::make_unique<CDlgRigVoiceSet>(ReadRigVoiceValues(f.ini), box); },
+      [&] { return std::make_unique<CDlgRigDigiModeSet>(ViewDigiModeTexts(f.view.station.rigctl)); },
+      [&] { return std::make_unique<CDlgRigRITclearSet>("", "", box); },
+      [&] { return std::make_unique<CDlgICOMaddress>("6A"); },
+      [&] { return std::make_unique<CDlgRigKeyerSet>(6, 48); },
+      [&] { return std::make_unique<CDlgRigStepSet>(RigStepTexts{}); },
+      [&] { return std::make_unique<CDlgOmniRigCWset>(1, 1); },
+      [&] { return std::make_unique<CDlgSmeterSet>(SmeterSwitches{}, nullptr, nullptr); },
+  };
+  for (auto& make : makers) {
+    for (const char* name : {"ctl1", "ctl2"}) {
+      std::unique_ptr<QDialog> d = make();
+      auto* ok = d->findChild<QPushButton*>("ctl1");
+      auto* cancel = d->findChild<QPushButton*>("ctl2");
+      ASSERT_NE(ok, nullptr) << d->objectName().toStdString();
+      ASSERT_NE(cancel, nullptr) << d->objectName().toStdString();
+      EXPECT_TRUE(ok->isDefault());
+      EXPECT_EQ(cancel->text(), QString::fromUtf8("キャンセル"));
+      d->findChild<QPushButton*>(name)->click();
+      EXPECT_EQ(d->result(), std::string(name) == "ctl1" ? QDialog::Accepted : QDialog::Rejected)
+          << d->objectName().toStdString() << " " << name;
+    }
+  }
 }
 
 }  // namespace
