@@ -47,6 +47,10 @@ void PartialCheck::ShowWindow(const std::string& callText, bool search) {
   if (search) StartPartialSearch(callText);
 }
 
+void PartialCheck::RecreateWindow(const std::string& callText) {
+  if (window_.Exists()) ShowWindow(callText, true);
+}
+
 void PartialCheck::OpenPartialCheckFile(int mode, const std::string& callText) {
   if (settings_.WindowPart() == 1 && windowOpenFlag_ == 0) {
     ReloadRememberedFile();
@@ -171,17 +175,25 @@ void PartialCheck::OnAddLogToPartialFile(const PartialMergeContext& contest, con
   LoadFile(*path, 1);
 }
 
-bool PartialCheck::StartPartialSearch(const std::string& text) {
-  exactFound_ = false;
+bool PartialCheck::StartPartialSearch(const std::string& text, int source) {
+  SetExactFound(false);
   if (!window_.Exists()) return false;
+  listSource_ = source;
   PartialSearchResult r = SearchPartial(text, list_.entries(), log_, settings_.SearchSettings());
-  exactFound_ = r.exactFound;
   window_.SetRows(std::move(r.rows));
+  SetExactFound(r.exactFound);
   return exactFound_;
+}
+
+void PartialCheck::SetExactFound(bool found) {
+  const bool changed = found != exactFound_;
+  exactFound_ = found;
+  if (changed && exactListener_) exactListener_(found);
 }
 
 void PartialCheck::FillPartialListByExchange(const std::string& text) {
   if (!window_.Exists()) return;
+  listSource_ = 0;
   window_.SetRows(ListPartialByExchange(text, log_, settings_.SearchSettings()));
 }
 

@@ -73,6 +73,8 @@ class PartialCheck {
   void OpenPartialCheckFile(int mode, const std::string& callText);
   void OnAddBuiltInPartialData(const std::string& programFolder, const std::string& callText);
   void OnSavePartialData();
+  // A window on screen is built anew (its font or colours changed) and searches callText.
+  void RecreateWindow(const std::string& callText);
   // At start-up: a window open at the last exit reopens with the remembered file.
   void ReopenAtStartup(const std::string& callText);
 
@@ -89,11 +91,17 @@ class PartialCheck {
                              const std::function<void()>& warningBeep);
 
   // The search for a typed call into the window (nothing when the window does not exist).
-  // Returns whether the typed call is an entry of the database.
-  bool StartPartialSearch(const std::string& text);
+  // Returns whether the typed call is an entry of the database. source names who filled the
+  // list: 0 the entry form's Call box, 1 the SO2R window, 2 the Sub OP client window, 3 the
+  // input dialog; only a list of the Call box's hands a clicked row to the entry form.
+  bool StartPartialSearch(const std::string& text, int source = 0);
   void FillPartialListByExchange(const std::string& text);
   int IsPartialWindowOpen() const { return window_.Exists() ? 1 : 0; }
+  int ListSource() const { return listSource_; }
   bool ExactFound() const { return exactFound_; }
+  // The typed call is (not) an entry of the database; the listener repaints the Call box.
+  void SetExactFound(bool found);
+  void SetExactFoundListener(std::function<void(bool)> listener) { exactListener_ = std::move(listener); }
 
   // The selection: the row after (before) the selected one, the first (last) when none is
   // selected or the last (first) one is. False when the window does not exist or is empty.
@@ -119,7 +127,9 @@ class PartialCheck {
   std::span<const CQsoData> log_;
   int windowOpenFlag_ = 0;
   int filterMode_ = 0;
+  int listSource_ = 0;
   bool exactFound_ = false;
+  std::function<void(bool)> exactListener_;
 };
 
 }  // namespace qbx

@@ -41,8 +41,9 @@ void SubDupeCheck::EditCall(const std::string& text) {
 }
 
 void SubDupeCheck::SetBandMode(int band, int mode) {
-  if (band != kSubDupeKeep) band_ = static_cast<BandCode>(band);
-  if (mode != kSubDupeKeep) mode_ = static_cast<ModeCode>(mode);
+  // kSubDupeKeep, and any value that names no band or mode (a rig's "none" of -1), leaves it.
+  if (band >= 0 && band < kBandCount) band_ = static_cast<BandCode>(band);
+  if (mode >= 0 && mode < kModeCount) mode_ = static_cast<ModeCode>(mode);
 }
 
 SubDupeRts SubDupeRts::Read(const IniStore& ini) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "station/ActiveRig.h"
+#include "station/RigOutKeyLine.h"
 #include "view/services/IStation.h"
 
 namespace qbx {
@@ -28,6 +29,11 @@ class StationRigSelect : public IStation {
   void SelectRig4() override { Select(4); }
   void SelectNoRig() override { Select(0); }
 
+  void ToggleRigOutRts() override {
+    if (keyLine_) keyLine_->ToggleRigOutRts();
+  }
+  void SetRigOutKeyLine(RigOutKeyLine* line) { keyLine_ = line; }
+
   // Runs before every selection (sending on per-rig CW ports stops for the switch).
   void SetBeforeSelect(std::function<void(int rig)> before) { before_ = std::move(before); }
 
@@ -40,6 +46,7 @@ class StationRigSelect : public IStation {
   ActiveRig& activeRig_;
   std::function<void()> refreshTitle_;
   std::function<void(int)> before_;
+  RigOutKeyLine* keyLine_ = nullptr;
 };
 
 }  // namespace qbx

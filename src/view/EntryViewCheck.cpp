@@ -140,7 +140,11 @@ bool CEntryView::OnSpaceKey() {
   return false;
 }
 
-void CEntryView::OnCheckCall() { CheckDupeAndShow(0, 0, 1, 0); }
+void CEntryView::OnCheckCall() {
+  // A list filled for another window's call (SO2R, Sub OP, input dialog) is that window's.
+  if (s_.dupe->PartialListSource() != 0) return;
+  CheckDupeAndShow(0, 0, 1, 0);
+}
 
 int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) {
   const bool phone = IsPhoneMode(state_.mode);

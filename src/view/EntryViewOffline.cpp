@@ -39,7 +39,7 @@ OfflineEntryContext CEntryView::OfflineContext() {
   c.jMode = state_.jMode;
   c.show18 = settings_.band18MHz == 1;
   c.partialRefill = [this](const std::string& call) {
-    if (s_.dupe->IsPartialWindowOpen()) s_.dupe->StartPartialSearch(call);
+    if (s_.dupe->IsPartialWindowOpen()) s_.dupe->FillPartialCheckList(call, 3);
   };
   c.selectedPartialCall = [this]() -> std::optional<std::string> {
     if (!s_.dupe->IsPartialWindowOpen()) return std::nullopt;

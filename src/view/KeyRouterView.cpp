@@ -116,6 +116,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SetRigVfo: v.s_.rig->SetRigVfo(c.arg); break;
         case A::SendUserRigCommand: v.s_.rig->SendUserRigCommand(c.arg); break;
         case A::CycleActiveRig: v.s_.rig->CycleActiveRig(); break;
+        case A::ToggleRigOutRts: v.s_.station->ToggleRigOutRts(); break;
         case A::GoToPresetFrequency: v.s_.rig->GoToPresetFrequency(); break;
         case A::AddRigFreqToFreqList: v.s_.rig->AddRigFreqToFreqList(c.text, c.arg, c.text2); break;
         case A::SetBand: {

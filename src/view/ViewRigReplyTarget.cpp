@@ -14,6 +14,19 @@ ViewRigReplyTarget::ViewRigReplyTarget(CEntryView& view, qbx::ActiveRig& activeR
     : view_(view), activeRig_(activeRig), timerState_(timerState), timers_(timers), box_(box),
       modeChange_(std::move(modeChange)), freqList_(freqList) {}
 
+void ViewRigReplyTarget::NotifyBandModeChange(const OtherRigChange& change) {
+  NotifyOtherRigBandMode(change.band, change.mode, change.mhz, change.rig);
+}
+
+void ViewRigReplyTarget::NotifyBandModeChange() {
+  view_.NotifyBandModeChange(view_.State().band, view_.State().mode);
+}
+
+void ViewRigReplyTarget::NotifyOtherRigBandMode(int band, int mode, double, int) {
+  // The band maps and antenna switches that also follow the other rig are not built yet.
+  view_.NotifyBandModeChange(band < 0 ? 0xFFFF : band, mode < 0 ? 0xFFFF : mode);
+}
+
 void ViewRigReplyTarget::AutoSelectRig(int rig) {
   if (activeRig_.Get() == rig) return;
   activeRig_.Set(rig);

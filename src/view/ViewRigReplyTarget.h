@@ -42,7 +42,9 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   }
   void SetCurrentBand(int band) override;
   void SetModeFromRig(int mode) override;
-  void NotifyBandModeChange(const OtherRigChange&) override {}
+  // A rig that is not the active one reported its band or mode: the second-radio windows
+  // (the sub-dupe window) take it; -1 leaves a value as it is.
+  void NotifyBandModeChange(const OtherRigChange& change) override;
   void SetTransverterOn(int, int) override {}
   void UpdateSmeterPower(int) override {}
   void UpdateSmeterLevel(int) override {}
@@ -56,6 +58,10 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void SetRemarksText(const std::string& text) override { view_.SetBoxText(kCtlRemarks, text); }
   void WarningBeep() override { view_.WarningBeep(); }
   void FocusCallBox() override { view_.FocusCallBox(); }
+  // The second-radio windows keep the entry form's band and mode (the rig being left), or take
+  // another rig's band and mode (0xFFFF or -1 for none).
+  void NotifyBandModeChange() override;
+  void NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) override;
   // A QSY: the spot rules' mode (the band plan while no cluster component gives one), the rig
   // selection through the station, the entry form's mode and band.
   std::string SpotModeText(double mhz) const override;

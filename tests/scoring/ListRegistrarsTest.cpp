@@ -193,6 +193,18 @@ TEST_F(ListRegistrarsTest, SecondKeyStandsOnItsOwn) {
   EXPECT_EQ(Keys(), (Strings{"YB ", "YB0", "YB1"}));
 }
 
+// Australian Shires: a listed shire counts once per mode group; one the list does not hold
+// (refused at entry, yet logged or imported) and one listed with '*' are no multiplier.
+TEST_F(ListRegistrarsTest, AustralianShiresRegisterOnlyListedShires) {
+  host.WriteList("VK_shire.md", "SYD Sydney City\r\nOLD *Old Shire\r\n");
+  Contest(118);
+  Log({"VK2ABC", "59SYD", kModeSSB});
+  Log({"VK2ABD", "599SYD", kModeCW});
+  Log({"VK2ABE", "599XYZ", kModeCW});
+  Log({"VK2ABF", "599OLD", kModeCW});
+  EXPECT_EQ(Keys(), (Strings{"SYDs", "SYDc"}));
+}
+
 TEST_F(ListRegistrarsTest, CallHeadReportsShortCallsAndKeepsTheErrorFlag) {
   Contest(34);
   for (int flag : {0, 1}) {

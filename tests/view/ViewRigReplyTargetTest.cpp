@@ -204,5 +204,27 @@ TEST_F(ViewRigReplyTest, PresetOutputsFollowTheAssignedRigAndYaesuPollPauses) {
   EXPECT_EQ(timers.NextDue(), start + 700);
 }
 
+// The second-radio windows follow the rig that is not the active one: a rig's "none" (-1 or
+// 0xFFFF) leaves that value, and the Ctrl+T step hands over the entry form's band and mode.
+TEST_F(ViewRigReplyTest, OtherRigBandAndModeReachTheSubDupeWindow) {
+  struct SubDupe : ISubDupeWindow {
+    bool Exists() const override { return true; }
+    void SetCall(const std::string&) override {}
+    int CheckDupe() override { return 1; }
+    void NotifyBandModeChange(int band, int mode) override { calls.push_back({band, mode}); }
+    std::vector<std::pair<int, int>> calls;
+  } sub;
+  view->SetSubDupeWindow(&sub);
+  view->State().band = kBand14;
+  view->State().mode = kModeSSB;
+  target->NotifyBandModeChange(OtherRigChange{kBand7, -1, 7.01, 2});
+  target->NotifyBandModeChange(OtherRigChange{-1, kModeCW, -1, 2});
+  target->NotifyOtherRigBandMode(0xFFFF, kModeRTTY, -1.0, -1);
+  static_cast<IRigViewHost&>(*target).NotifyBandModeChange();
+  EXPECT_EQ(sub.calls, (std::vector<std::pair<int, int>>{
+                           {kBand7, 0xFFFF}, {0xFFFF, kModeCW}, {0xFFFF, kModeRTTY}, {kBand14, kModeSSB}}));
+  view->SetSubDupeWindow(nullptr);
+}
+
 }  // namespace
 }  // namespace qbx

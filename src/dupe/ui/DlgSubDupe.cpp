@@ -147,6 +147,14 @@ void CDlgSubDupe::NotifyBandModeChange(int band, int mode) {
   ShowBandMode();
 }
 
+void CDlgSubDupe::RefreshRts() {
+  if (!links_.ini) return;
+  const std::string text = rtsState_.text;
+  rtsState_ = SubDupeRts::Read(*links_.ini);
+  rtsState_.text = text;  // the box keeps what the operator typed into it
+  SetBackground(rts_, RtsBackground());
+}
+
 void CDlgSubDupe::PickBand() {
   if (picking_ || !links_.pickBand) return;
   picking_ = true;
@@ -199,10 +207,7 @@ bool CDlgSubDupe::OnKey(QKeyEvent* e) {
   const int pressed = key == Qt::Key_Home ? 1 : key == Qt::Key_Backslash ? 2 : key == Qt::Key_Muhenkan ? 3 : 0;
   if (pressed != 0 && pressed == rtsKey) {
     if (links_.toggleRts) links_.toggleRts();
-    if (links_.ini) {
-      rtsState_ = SubDupeRts::Read(*links_.ini);
-      SetBackground(rts_, RtsBackground());
-    }
+    RefreshRts();
     return true;
   }
   return false;

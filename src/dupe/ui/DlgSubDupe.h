@@ -49,6 +49,8 @@ class CDlgSubDupe : public ReportingChildWindow {
   void SetCall(const std::string& call);
   void ShowBandMode();
   void NotifyBandModeChange(int band, int mode);
+  // The key line of the rig-select output changed: the RTS box redraws.
+  void RefreshRts();
 
   QLineEdit* CallBox() const { return call_; }
   QLineEdit* BandBox() const { return band_; }

@@ -710,7 +710,9 @@ int RegisterMultiCwChampionship(RegistrarContext& ctx, RegistrarInput& in, std::
 int RegisterMultiAustralianShires(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string name, key;
   LookupAustralianShire(ctx.lists, NoReport(in), name, key, in.mode);
-  if (!Begins(name, '*')) Insert(ctx, in, key);
+  // A shire VK_shire.md does not hold (no name) is refused at entry and is no multiplier;
+  // one listed with '*' does not count.
+  if (!name.empty() && !Begins(name, '*')) Insert(ctx, in, key);
   return 0;
 }
 

@@ -45,6 +45,14 @@ class IDupeCheck {
   virtual int IsPartialWindowOpen() = 0;
   virtual std::optional<PartialPick> SelectedPartialRow() = 0;
   virtual void StartPartialSearch(const std::string& call) = 0;
+  // The same search for another window's call text (1 the SO2R window, 2 the Sub OP client
+  // window, 3 the input dialog); a click in a list filled so checks nothing in the entry form.
+  virtual void FillPartialCheckList(const std::string& call, int source) {
+    (void)source;
+    StartPartialSearch(call);
+  }
+  // Who filled the list last (0 the entry form's Call box).
+  virtual int PartialListSource() { return 0; }
   virtual void ClearPartialHighlight() = 0;
   virtual void FillPartialListByExchange(const std::string& exchange) = 0;
   // Moves the selection to the next row (the first after the last or with none selected) or

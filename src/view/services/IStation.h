@@ -29,6 +29,9 @@ class IStation {
   // The rig-select output and the headphone lines follow the active rig as it stands.
   virtual void UpdateRigSelectOutput() {}
   virtual void UpdateHeadphoneLines() {}
+  // Flips the rig-select output's key line (the key of [RIGOUT] RTSKEY) and has the sub-dupe
+  // window show its new state.
+  virtual void ToggleRigOutRts() {}
   // The headphone lines for a transmission (1) or back to receive (0), by the SO2R mode and
   // the active rig; nothing without a headphone port.
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }

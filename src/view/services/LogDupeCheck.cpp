@@ -107,11 +107,23 @@ std::optional<PartialPick> LogDupeCheck::SelectedPartialRow() {
   return PartialPick{row->call, row->number};
 }
 
-void LogDupeCheck::StartPartialSearch(const std::string& call) {
+void LogDupeCheck::StartPartialSearch(const std::string& call) { FillPartialCheckList(call, 0); }
+
+void LogDupeCheck::FillPartialCheckList(const std::string& call, int source) {
   // Nothing is listed without the window: the log is copied only for a search that shows.
   if (partial_ == nullptr) return;
   if (partial_->IsPartialWindowOpen()) SyncPartialLog();
-  partial_->StartPartialSearch(call);
+  partial_->StartPartialSearch(call, source);
+}
+
+int LogDupeCheck::PartialListSource() { return partial_ ? partial_->ListSource() : 0; }
+
+void LogDupeCheck::ClearPartialHighlight() {
+  if (partial_) partial_->SetExactFound(false);
+}
+
+void LogDupeCheck::SetPartialExactMatch() {
+  if (partial_) partial_->SetExactFound(true);
 }
 
 void LogDupeCheck::FillPartialListByExchange(const std::string& exchange) {

@@ -67,6 +67,10 @@ class LogDupeCheck : public NullDupeCheck {
   int IsPartialWindowOpen() override;
   std::optional<PartialPick> SelectedPartialRow() override;
   void StartPartialSearch(const std::string& call) override;
+  void FillPartialCheckList(const std::string& call, int source) override;
+  int PartialListSource() override;
+  void ClearPartialHighlight() override;
+  void SetPartialExactMatch() override;
   void FillPartialListByExchange(const std::string& exchange) override;
   bool SelectNextPartialRow() override;
   bool SelectPrevPartialRow() override;

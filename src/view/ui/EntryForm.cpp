@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/Cp932.h"
@@ -249,6 +250,14 @@ QLabel* CEntryForm::ColourOverlay(QLineEdit* edit, bool create) {
   layout->setContentsMargins(4, 0, 4, 0);
   layout->addWidget(label);
   return label;
+}
+
+void CEntryForm::SetBoxBackground(int ctl, std::optional<std::uint32_t> colour) {
+  auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
+  if (edit == nullptr) return;
+  QPalette p = edit->palette();
+  p.setColor(QPalette::Base, colour ? QColorOfColorRef(*colour) : style()->standardPalette().color(QPalette::Base));
+  edit->setPalette(p);
 }
 
 void CEntryForm::SetControlTextColours(int ctl, const std::string& text, int firstChars, std::uint32_t firstColour,

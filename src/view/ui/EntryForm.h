@@ -3,6 +3,8 @@
 // names "ctl<id>" of their control ids.
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <vector>
 
@@ -47,6 +49,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SetRemarkButtonTooltips(const std::vector<std::string>& texts) override;
 
   QWidget* Control(int ctl) const;
+  // An edit box's background: a colour value (0x00BBGGRR), or none for the style's own.
+  void SetBoxBackground(int ctl, std::optional<std::uint32_t> colour);
   // Where the form posts the view's messages (mode-box click, the right clicks of 486 and
   // 316); null: the mode-box click goes to the view directly and the right clicks do nothing.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }

@@ -79,6 +79,7 @@
 #include "view/ViewStartupEntryForm.h"
 #include "view/ui/ChildWindowQt.h"
 #include "dupe/ui/DlgPart.h"
+#include "dupe/ui/PartialAppearance.h"
 #include "dupe/ui/DlgPartCtyDat.h"
 #include "dupe/ui/DlgPckRec.h"
 #include "dupe/ui/DlgSubDupe.h"
@@ -489,6 +490,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       serialPath_->SetRig2SelectBreakLine(settings_.station.rigout.NONTXRIG1);
     if (frame_) frame_->OnUpdateFrameTitle();
   });
+  // The key line of the rig-select output; its port is the accessories' (none open yet).
+  RigOutKeyLine::Links keyLine;
+  keyLine.port = [] { return static_cast<ISerialPort*>(nullptr); };
+  keyLine.rigControlOn = [this] { return settings_.station.rigctl.ONOFF == 1; };
+  keyLine.repaint = [this] {
+    if (subDupe_ && subDupe_->Window()) subDupe_->Window()->RefreshRts();
+  };
+  rigOutKeyLine_ = std::make_unique<RigOutKeyLine>(ini, settings_.station.rigout.RTSTOGGLE, std::move(keyLine));
+  station_->SetRigOutKeyLine(rigOutKeyLine_.get());
   // Sending on per-rig serial CW ports stops for a rig switch.
   station_->SetBeforeSelect([this](int) {
     if (view_) view_->StopCwOnRigSwitch();
@@ -1423,6 +1433,12 @@ void QuelbrixProgram::WirePartialCheck() {
   partialMergeDialog_ = std::make_unique<QtPartialMergeDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
   partial_ = std::make_unique<PartialCheck>(*partialWindow_, dialog_, *partialMergeDialog_, *partialSettings_, box_);
   dupe_.AttachPartial(partial_.get());
+  // A typed call that is an entry of the database shows on the FindPartial colour.
+  partial_->SetExactFoundListener([this](bool found) {
+    if (form_ == nullptr) return;
+    form_->SetBoxBackground(kCtlCallBox, found ? std::optional<std::uint32_t>(settings_.colours.mainColor.FindPartial)
+                                               : std::nullopt);
+  });
   contest_.SetPartialFill([this] { return &partial_->List().entries(); },
                           [this](BandCode band) { return dupe_.NormalizeContextFor(band); });
   PartialCommandLinks links;
@@ -1482,6 +1498,18 @@ void QuelbrixProgram::WirePartialWindow() {
     l.popup.setDispSimilar = setter(settings_.entry.partial.DispSimilar, "Partial", "DispSimilar");
     l.popup.setDispSimilarQso = setter(settings_.entry.partial.DispSimilarQSO, "Partial", "DispSimilarQSO");
     l.popup.search = [this] { dupe_.StartPartialSearch(CutCp932(view_->BoxText(kCtlCallBox), kPartialCallMax)); };
+    // The window is built anew once its popup has returned (the old one goes away then).
+    const auto rebuild = [this] {
+      QTimer::singleShot(0, frame_.get(), [this] {
+        partial_->RecreateWindow(CutCp932(view_->BoxText(kCtlCallBox), kPartialCallMax));
+      });
+    };
+    l.popup.font = [this, rebuild] {
+      if (OnFontPart(ini_, frame_.get(), partialFontChooser_)) rebuild();
+    };
+    l.popup.colours = [this, rebuild] {
+      if (OnPartialColours(ini_, frame_.get(), partialColourChooser_, partialColourRun_)) rebuild();
+    };
     return new CDlgPart(*partialWindow_, std::move(l));
   });
 }
@@ -1518,6 +1546,7 @@ void QuelbrixProgram::WireSubDupeWindow() {
     };
     l.bandText = [this](BandCode band) { return std::string(BandText(band, view_->Settings().band18MHz == 1)); };
     l.cycleRig = [this] { viewRig_->CycleActiveRig(); };
+    l.toggleRts = [this] { station_->ToggleRigOutRts(); };
     l.rigOn = [this] { return settings_.station.rigctl.ONOFF == 1; };
     l.dupeColour = [this] { return settings_.colours.mainColor.Dupe; };
     l.screenScale = [this] { return view_->DisplayScaleY(); };

@@ -21,6 +21,7 @@
 #include "logio/HamlogWorker.h"
 #include "dupe/CtyDatCommands.h"
 #include "dupe/PartialWindowModel.h"
+#include "dupe/ui/PartialAppearance.h"
 #include "logio/LogIO.h"
 #include "logio/ui/DlgHamlog.h"
 #include "logio/ui/DlgHamlogBackup.h"
@@ -106,6 +107,7 @@ class KeyPathSwitch;
 class IWinKeyerEvents;
 class RigModelTable;
 class StationRigSelect;
+class RigOutKeyLine;
 class QtProgramLauncher;
 struct ContestSetupEnv;
 
@@ -158,6 +160,12 @@ class QuelbrixProgram {
   LogDupeCheck& Dupe() { return dupe_; }
   SentNumberContestService& Contest() { return contest_; }
   SubDupeWindowRef& SubDupe() { return *subDupe_; }
+  // What the partial-check window's font and colour commands ask instead of their dialogs.
+  void SetPartialAppearanceChoosers(FontChooser font, ColourChooser colour, std::function<bool(QWidget*)> run) {
+    partialFontChooser_ = std::move(font);
+    partialColourChooser_ = std::move(colour);
+    partialColourRun_ = std::move(run);
+  }
   ScoringComponent& Scoring() { return *scoring_; }
   EntityLookup& Entities() { return *entities_; }
   CwKeyer& Keyer() { return *keyer_; }
@@ -407,6 +415,10 @@ class QuelbrixProgram {
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
+  std::unique_ptr<RigOutKeyLine> rigOutKeyLine_;
+  FontChooser partialFontChooser_;
+  ColourChooser partialColourChooser_;
+  std::function<bool(QWidget*)> partialColourRun_;
   // The other menus' commands, the desktop and the companion lookup program.
   QtDesktopOpener opener_;
   PosixProcessStarter starter_;

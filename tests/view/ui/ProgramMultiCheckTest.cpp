@@ -34,13 +34,14 @@ class ProgramMultiCheck : public ProgramFixture {
     RetypeReceived(rcvd);
   }
   // The received box's text replaced as the operator would: focus, clear, type.
-  void RetypeReceived(const QString& text) {
-    auto* rcvd = program->Form().findChild<QLineEdit*>("ctl108");
-    ASSERT_NE(rcvd, nullptr);
-    rcvd->setFocus();
+  void RetypeReceived(const QString& text) { Retype("ctl108", text); }
+  void Retype(const char* box, const QString& text) {
+    auto* edit = program->Form().findChild<QLineEdit*>(box);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
     QApplication::processEvents();
     Key(Qt::Key_End);
-    for (int i = 0; i < 30 && !rcvd->text().isEmpty(); ++i) Key(Qt::Key_Backspace);
+    for (int i = 0; i < 30 && !edit->text().isEmpty(); ++i) Key(Qt::Key_Backspace);
     Type(text);
   }
 };
@@ -110,6 +111,38 @@ TEST_F(ProgramMultiCheck, JidxZoneFromTheShippedCountryFile) {
   EXPECT_EQ(program->View().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);
+}
+
+// WAE: the sponsor wants the own serial number in the exchange; a sent box without one is
+// a fault shown with the new multiplier, and the QSO is logged only when the operator says so.
+TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
+  WriteSettings("[CurrentData]\r\nMulti=141\r\nSpaceKeyMode=1\r\nMode=0\r\nFrequency=4\r\n");
+  const std::optional<std::string> dxcc = ReadWholeFile(std::string(QBX_RES_DIR) + "/DXCC.md");
+  ASSERT_TRUE(dxcc.has_value());
+  ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), *dxcc));
+  StartProgram();
+  ASSERT_EQ(program->View().State().contest, 141);
+
+  Retype("ctl110", "599");
+  program->Form().Control(kCtlCallBox)->setFocus();
+  QApplication::processEvents();
+  box.Answer(IDNO);
+  Enter("DL1ABC", "599001");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL ですMyナンバーが無い");
+  EXPECT_NE(program->Form().findChild<QLineEdit*>("ctl298")->styleSheet().indexOf("#e00000"), -1);
+  EXPECT_EQ(program->View().MultiError(), 1);
+  EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
+  EXPECT_TRUE(program->Doc().GetQsoList().empty());
+
+  box.Clear();
+  Retype("ctl110", "599001");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL です");
+  EXPECT_EQ(program->View().MultiError(), 0);
+  EXPECT_TRUE(box.shown().empty());
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "DL1ABC");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -39,13 +41,22 @@ std::vector<std::string> Calls(const QTreeWidget* list) {
   return calls;
 }
 
-// A click on a row as the list reports it.
+// A left-button click of the mouse on a row's Call cell.
 void Click(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr);
-  emit list->itemClicked(item, 1);
+  list->scrollToItem(item);
+  QWidget* viewport = list->viewport();
+  const QPointF at = QRectF(list->visualItemRect(item)).center() + QPointF(list->header()->sectionPosition(1), 0);
+  const QPointF global = viewport->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
   QApplication::processEvents();
 }
+
+QColor Background(QWidget* box) { return box->palette().color(QPalette::Base); }
 
 class ProgramPartialWindow : public ProgramFixture {
  protected:
@@ -81,12 +92,30 @@ TEST_F(ProgramPartialWindow, OpensAtStartUpFillsWhileTypingAndStaysClosedOnceClo
     EXPECT_EQ(window->RowColour(row).text, 0xFA0000u) << c;
   }
 
+  const QColor plain = Background(call);
+  EXPECT_NE(plain, QColor(150, 255, 150));
+
   ClearCall();
   Type("K6TU");
   const std::vector<std::string> rows = Calls(list);
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 4),
             (std::vector<std::string>{"IK6TUO", "K6TU", "K6TUJ", "K6TUO"}));
+  // The typed call is an entry of the database: the Call box turns green, and back after.
+  EXPECT_EQ(Background(call), QColor(150, 255, 150));
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Background(call), plain);
+  Type("U");
+  EXPECT_EQ(Background(call), QColor(150, 255, 150));
+
+  // A list filled for another window's call: a click there checks nothing in the entry form.
+  program->Dupe().FillPartialCheckList("K6TU", 3);
+  const QString status = program->Form().Control(kCtlStatus)->property("text").toString();
+  ASSERT_NE(status, "OK! No QSO before.");
+  Click(list, 2);
+  EXPECT_EQ(BoxText(kCtlCallBox), "K6TU");
+  EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), status);
+  program->Dupe().StartPartialSearch("K6TU");
 
   Click(list, 2);
   EXPECT_EQ(BoxText(kCtlCallBox), "K6TUJ");
@@ -142,6 +171,50 @@ TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWin
   EXPECT_FALSE(window->HeaderShown());
   EXPECT_TRUE(window->List()->isHeaderHidden());
   EXPECT_EQ(ini->GetInt("Partial", "Headder", -1), 0);
+
+  // The font and colour commands write their keys and build the window anew with them.
+  program->SetPartialAppearanceChoosers(
+      [](const QFont& initial) {
+        QFont f = initial;
+        f.setPixelSize(21);
+        f.setItalic(true);
+        return std::optional<QFont>(f);
+      },
+      [](ColorRef, const char* key) {
+        return std::string(key) == "Char" ? std::optional<ColorRef>(MakeColorRef(1, 2, 3)) : std::nullopt;
+      },
+      [](QWidget* dialog) {
+        auto* button = dialog->findChild<QPushButton*>("Char");
+        if (button == nullptr) return false;
+        button->click();
+        return true;
+      });
+  window->RunPopupCommand(33113);
+  QApplication::processEvents();
+  EXPECT_EQ(ini->GetInt("Font", "SizePart", 0), 21);
+  EXPECT_EQ(ini->GetInt("Font", "ItalicPart", 0), 1);
+  window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->List()->font().italic());
+  EXPECT_EQ(window->List()->topLevelItemCount(), 1);  // searched again for "JA1"
+
+  window->RunPopupCommand(33117);
+  QApplication::processEvents();
+  EXPECT_EQ(static_cast<ColorRef>(ini->GetInt("PartColor", "Char", 0)), MakeColorRef(1, 2, 3));
+  EXPECT_EQ(static_cast<ColorRef>(ini->GetInt("PartColor", "Back", 0)), 0x00FFFFu);
+  window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Colours().chr, MakeColorRef(1, 2, 3));
+  EXPECT_EQ(program->Partial().WindowOpenFlag(), 1);
+
+  // Cancelled, nothing changes and the window stays.
+  program->SetPartialAppearanceChoosers([](const QFont&) { return std::optional<QFont>(); }, {},
+                                        [](QWidget*) { return false; });
+  window->RunPopupCommand(33113);
+  window->RunPopupCommand(33117);
+  QApplication::processEvents();
+  EXPECT_EQ(FindWindow<CDlgPart>(), window);
+  EXPECT_EQ(ini->GetInt("Font", "SizePart", 0), 21);
 }
 
 TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
@@ -198,6 +271,45 @@ TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
   Key(Qt::Key_Return, Qt::AltModifier, "\r");
   EXPECT_TRUE(sub->Check().ResultFlag());
   EXPECT_EQ(BoxText(kCtlCallBox), "");
+}
+
+TEST_F(ProgramPartialWindow, RtsKeyTogglesTheRigSelectKeyLineFromBothWindows) {
+  // Home is the toggle key; the rig-select output has a port number and rig control is on.
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RIGOUT]\r\nCOM=3\r\nRTSKEY=1\r\nRTSstatus=AMP\r\n[Window]\r\nSubDupe=1\r\n");
+  StartProgram();
+  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->RtsBox()->text(), "AMP");
+  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
+
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QApplication::sendEvent(sub->CallBox(), &home);
+  EXPECT_EQ(sub->RtsBackground(), MakeColorRef(0, 250, 0));
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 1);
+
+  // The entry form's Home flips it back, and the sub-dupe window shows it at once.
+  program->Frame().activateWindow();
+  program->Form().Control(kCtlCallBox)->setFocus();
+  Key(Qt::Key_Home);
+  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 0);
+  Key(Qt::Key_Home);
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  // The level is kept for the next start.
+  ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 1);
+}
+
+TEST_F(ProgramPartialWindow, RtsKeyDoesNothingWithoutARigSelectPort) {
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RIGOUT]\r\nRTSKEY=1\r\n[Window]\r\nSubDupe=1\r\n");
+  StartProgram();
+  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
+  ASSERT_NE(sub, nullptr);
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QApplication::sendEvent(sub->CallBox(), &home);
+  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 0);
 }
 
 }  // namespace
