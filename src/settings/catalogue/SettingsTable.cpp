@@ -1193,13 +1193,14 @@ void AddELogSettings(Builder& b) {
   b.Text("JARLELog", "", nullptr);
 }
 
-// The keyboard CW window, the CW monitor and the function-key bar.
 // The JARL log sheet's header dialog: the colon in times and the four mode renaming slots.
 void AddJarlSheetSettings(Builder& b) {
   b.Section("PrintJARL");
   b.Int("Colon", 0, nullptr);
   for (int i = 0; i < 4; ++i) b.Int("ModeAssignMode" + std::to_string(i), 0, nullptr);
   for (int i = 0; i < 4; ++i) b.Text("ModeAssignName" + std::to_string(i), "", nullptr).Max(32);
+}
+
 std::string RecordingFolderDefault() { return Utf8ToCp932(JoinPath(ProgramFolder(), "WaveFile")); }
 
 // The QSO recorder, the voice memo and the voice keyer's files.
@@ -1215,6 +1216,7 @@ void AddVoiceAndRecordingSettings(Builder& b) {
   for (const char* key : {"F0", "F6", "F7", "F8", "F9", "F10", "F11", "F12"}) b.Text(key, "", nullptr).Max(1024);
 }
 
+// The keyboard CW window, the CW monitor and the function-key bar.
 void AddCwWindowSettings(Builder& b) {
   b.Section("Settings");
   b.Int("cwkeyEnter", 0, nullptr);
@@ -1302,6 +1304,8 @@ void AddSummarySheetSettings(Builder& b) {
   b.Int("FDCOE", 0, nullptr);
   b.Int("FDCOEPR", 0, nullptr);
   b.Int("TSCORE", 0, nullptr);
+}
+
 // The Hamlog CSV import (the frequency-remark check, the folder of the last file read) and
 // the Access CSV file (rig, antenna and power of each band under its display text, band 0
 // also as "1.8MHz"; the folder of the last file written).
