@@ -132,6 +132,21 @@ bool RigLink::OpenRig(int rig) {
   return true;
 }
 
+void RigLink::SetRigControlLines(int rig) {
+  if (rig != 1 && rig != 2) return;
+  RigSlot& slot = Slot(rig);
+  if (!slot.port || slot.model == nullptr) return;
+  const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
+  const RigPortParameters p = RigPortParametersFor(*slot.model, r.baudIndex, r.port);
+  if (p.lines == RigControlLines::kRaise) {
+    slot.port->SetDtr(true);
+    slot.port->SetRts(true);
+  } else if (p.lines == RigControlLines::kLower) {
+    slot.port->SetDtr(false);
+    slot.port->SetRts(false);
+  }
+}
+
 void RigLink::ShowOpenError(int rig) {
   const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
   char text[64];

@@ -86,6 +86,9 @@ class RigLink {
   bool ReopenRig(int rig);
   // "リグ n COM%d port open error" (with the CW note when the CW port has that number).
   void ShowOpenError(int rig);
+  // DTR and RTS of rig n's open port set again as the settings in force say (a port whose
+  // lines belong to the RTS/CTS handshake is left alone).
+  void SetRigControlLines(int rig);
 
   bool Running() const { return running_; }
   // The rig has a port (its own, or rig 1's for a rig 2 on the same COM number).

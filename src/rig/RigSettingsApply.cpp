@@ -192,6 +192,9 @@ class Apply {
     WriteTextSetting(s_.ini, "RIGCTL", "NameRig1", c_.NameRig1);
     WriteTextSetting(s_.ini, "RIGCTL", "NameRig2", c_.NameRig2);
     Int("RIGCTL", "EnableCQfreq", c_.EnableCQfreq);
+    // A port left open takes the new DTR/RTS switch too.
+    s_.link.SetRigControlLines(1);
+    s_.link.SetRigControlLines(2);
     if (s_.readRig) s_.readRig();
     if (s_.initLines) s_.initLines();
   }

@@ -2,6 +2,8 @@
 // sub-dialogs, and OK applied to a running rig control on fake ports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,21 @@ TEST(RigSettingsApply, NothingChangedKeepsThePortsAndReadsOnce) {
   EXPECT_EQ(h.ports.opened, (std::vector<std::string>{"COM4"}));
   EXPECT_EQ(h.link->OpenPortCount(), 2);
   EXPECT_EQ(h.ini.GetInt("RIG2", "Baud", -1), 2);
+
+  // "DTR,RTSをON" of rig 1 reaches its open port without opening it again.
+  h.ports.opened.clear();
+  Harness::Clear(h.com3);
+  RigSettings dtr = now;
+  dtr.rigs[0].dtrOn = 1;
+  h.Apply(now, dtr);
+  EXPECT_TRUE(h.ports.opened.empty());
+  std::vector<std::string> lines;
+  {
+    std::lock_guard<std::mutex> g(h.com3->lock);
+    lines = h.com3->lines;
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "dtr 1"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "rts 1"), lines.end());
 }
 
 TEST(RigSettingsApply, Rig2OnRig1sPortIsRefused) {
