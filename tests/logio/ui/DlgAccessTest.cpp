@@ -36,6 +36,7 @@ TEST(DlgAccess, ButtonsColoursAndValues) {
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Access File 設定"));
   EXPECT_EQ(dialog.RigCombo(kBand7)->currentIndex(), 3);
   EXPECT_EQ(dialog.RigCombo(kBand14)->currentIndex(), -1);
+  EXPECT_EQ(dialog.Values().station.rig[kBand14], -1) << "an index outside the list is stored as -1";
   EXPECT_EQ(dialog.RigEdit(kBand47G)->text(), "2");
   EXPECT_EQ(dialog.RigCombo(kBand7)->count(), 18);
   EXPECT_EQ(dialog.BandLabel(kBand7)->palette().color(QPalette::Window), QColorOfColorRef(0x96FF96));
@@ -67,7 +68,7 @@ TEST(DlgAccess, ButtonsColoursAndValues) {
 
   const AccessOptions v = dialog.Values();
   EXPECT_EQ(v.station.power[kBand7], 100);
-  EXPECT_EQ(v.station.rig[kBand14], -1);
+  EXPECT_EQ(v.station.rig[kBand14], 5);
   EXPECT_EQ(v.station.rig[kBand47G], 2);
   EXPECT_EQ(v.qth, 5);
   EXPECT_TRUE(v.gridLocator);
