@@ -63,7 +63,9 @@ CDlgWavFileSel::CDlgWavFileSel(WavFileSelEnv env, VoiceFileSettingsData data, QW
   devices_ = new QComboBox(group);
   devices_->addItem("Default");
   for (const std::string& name : env_.outputDevices) devices_->addItem(FromCp932(name));
-  devices_->setCurrentIndex(std::clamp(data_.outputDevice + 1, 0, devices_->count() - 1));
+  // An index beyond the list stands for the default device.
+  const int selected = data_.outputDevice + 1;
+  devices_->setCurrentIndex(selected >= 0 && selected < devices_->count() ? selected : 0);
   groupLayout->addWidget(devices_);
   groupLayout->addWidget(
       new QLabel(U("wavファイルは、任意のサウンドデバイスを指定できます。\nmp3,wmaは、defaultデバイスのみで再生可能です。"), group));

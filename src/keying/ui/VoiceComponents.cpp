@@ -33,7 +33,7 @@ VoiceComponents::VoiceComponents(VoiceDevices d, IniStore& ini, IMessageBox& box
   // This platform has no mixer: muting the inputs in the speaker output does nothing.
   memo_ = std::make_unique<SoundMemo>(SoundMemoServices{*recorder_, *player_, recordingPlayer, box, ini, programFolder, {}});
   recorder_->SetLevelListener([this](int level) {
-    if (memo_->Window()) memo_->Window()->ShowLevel(level);
+    if (memo_ && memo_->Window()) memo_->Window()->ShowLevel(level);
   });
   voice_ = std::make_unique<VoiceKeyer>(VoiceKeyerServices{voicePlayer, *ptt_, box, ini, view, programFolder});
   voice_->ReadSettings();
@@ -45,6 +45,8 @@ VoiceComponents::VoiceComponents(VoiceDevices d, IniStore& ini, IMessageBox& box
 }
 
 VoiceComponents::~VoiceComponents() {
+  // The capture's last block comes in while everything is still there.
+  if (recorder_) recorder_->CloseRecordingDevice();
   front_.reset();
   voice_.reset();
   memo_.reset();

@@ -336,14 +336,17 @@ class ProgramLinks : public IViewStartupLinks {
  public:
   // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing
   // on this platform.
-  void SetVoice(VoiceComponents* voice, std::function<void(bool)> memoWindow) {
+  // memoWindow(false) closes the memo window; positionTimer arms view timer 11.
+  void SetVoice(VoiceComponents* voice, std::function<void(bool)> memoWindow, std::function<void()> positionTimer) {
     voice_ = voice;
     memoWindow_ = std::move(memoWindow);
+    positionTimer_ = std::move(positionTimer);
   }
   bool StartQsoRecording() override {
     if (!voice_) return false;
     const bool on = voice_->Recorder().StartQsoRecording();
     if (!on && memoWindow_) memoWindow_(false);
+    if (positionTimer_) positionTimer_();
     return on;
   }
   void SelectMicRecording(bool) override {}
@@ -362,6 +365,7 @@ class ProgramLinks : public IViewStartupLinks {
  private:
   VoiceComponents* voice_ = nullptr;
   std::function<void(bool)> memoWindow_;
+  std::function<void()> positionTimer_;
 };
 
 // What the voice keyer asks of the entry view. The run sequence re-arms CQ repeat and moves
@@ -572,10 +576,15 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   multiWindows_ = std::make_unique<ProgramMultiWindows>(ini, box, folder_);
   services.multi = multiWindows_.get();
   voiceView_ = std::make_unique<ProgramVoiceView>();
-  voice_ = std::make_unique<VoiceComponents>(
-      place.voice, ini, box, folder_, *keyer_, *voiceView_,
+  VoicePttPaths voicePtt =
       MakeVoicePttPaths([this] { return settings_.station.cw.CW_PORT; }, *serialPath_, *usbLink_, *winKeyer_,
-                        [this] { return ReadIntSetting(ini_, "CW", "PTTCtl"); }));
+                        [this] { return ReadIntSetting(ini_, "CW", "PTTCtl"); });
+  if (place.keyPath) {
+    // A key path handed in (tests) keys the voice messages' PTT as well.
+    IKeyPath* path = place.keyPath;
+    voicePtt.serial = voicePtt.usb = voicePtt.winKeyer = [path](bool on) { path->Ptt(on); };
+  }
+  voice_ = std::make_unique<VoiceComponents>(place.voice, ini, box, folder_, *keyer_, *voiceView_, std::move(voicePtt));
   services.keyer = &voice_->Keyer();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   static_cast<ProgramVoiceView*>(voiceView_.get())->Bind(view_.get(), station_.get());
@@ -676,10 +685,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
         },
         [this] { return keyer_->DotMs(); });
     own->SetSideTone(sideTone_.get());
-    own->SetVoice(voice_.get(), [this](bool show) {
-      if (show) windows_->Open(ChildWindowId::kSoundPlay);
-      else if (soundPlayWindow_) soundPlayWindow_->close();
-    });
+    own->SetVoice(
+        voice_.get(),
+        [this](bool show) {
+          if (show) windows_->Open(ChildWindowId::kSoundPlay);
+          else if (soundPlayWindow_) soundPlayWindow_->close();
+        },
+        [this] { timers_.SetTimer(kTimerSoundMemo, 501); });
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }

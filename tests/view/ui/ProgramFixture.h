@@ -38,7 +38,7 @@ class ProgramFixture : public ::testing::Test {
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio}, *ini,
+        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio, voice}, *ini,
         box, dialog, clock);
     program->Show();
     QApplication::processEvents();
@@ -66,6 +66,14 @@ class ProgramFixture : public ::testing::Test {
   // The side tone's output: none unless a test records it.
   NullAudioOutput noAudio;
   IAudioOutput* audio = &noAudio;
+  // The voice keyer's, the recorder's and the memo's sound devices: none unless a test
+  // hands in its own.
+  NullAudioInput noInput;
+  NullAudioStreamOutput noStream;
+  NullAudioFilePlayer noVoicePlayer, noRecordingPlayer;
+  NullAudioDevices noDevices;
+  VoiceDevices voice{&noInput, &noStream, &noVoicePlayer, &noRecordingPlayer, &noDevices,
+                     [](const std::string&) { return std::int64_t{1} << 40; }};
 };
 
 }  // namespace qbx
