@@ -184,6 +184,25 @@ TEST_F(PartialCheckTest, SearchSelectionAndTheWindowsQuestions) {
   EXPECT_EQ(window.rows[0].call, "JA1XYZ");
 }
 
+// The Call box is told when the typed call becomes, or stops being, an entry of the database;
+// the list remembers which window's call filled it.
+TEST_F(PartialCheckTest, ExactEntryAndWhoFilledTheList) {
+  check.List().Replace({{"JA1ABC", "13", ""}, {"JA1ABD", "14", ""}});
+  std::vector<bool> told;
+  check.SetExactFoundListener([&told](bool found) { told.push_back(found); });
+  window.Recreate("");
+  check.StartPartialSearch("JA1AB");
+  check.StartPartialSearch("JA1ABC", 1);
+  EXPECT_EQ(check.ListSource(), 1);
+  check.StartPartialSearch("JA1ABC");
+  EXPECT_EQ(check.ListSource(), 0);
+  check.SetExactFound(false);  // the entry form was cleared
+  check.FillPartialListByExchange("13");
+  EXPECT_EQ(check.ListSource(), 0);
+  // JA1ABC twice in a row: told once it is found, once when the next search starts, again.
+  EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(PartialCheckTest, MergeTheLogIntoANewFile) {
   CQsoData q;
   q.SetCall("JA1ABC");

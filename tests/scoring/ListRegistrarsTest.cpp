@@ -202,7 +202,7 @@ TEST_F(ListRegistrarsTest, AustralianShiresRegisterOnlyListedShires) {
   Log({"VK2ABD", "599SYD", kModeCW});
   Log({"VK2ABE", "599XYZ", kModeCW});
   Log({"VK2ABF", "599OLD", kModeCW});
-  EXPECT_EQ(Keys(), (Strings{"SYDs", "SYDc"}));
+  EXPECT_EQ(Keys(), (Strings{"SYDc", "SYDs"}));
 }
 
 TEST_F(ListRegistrarsTest, CallHeadReportsShortCallsAndKeepsTheErrorFlag) {

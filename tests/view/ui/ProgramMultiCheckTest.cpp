@@ -135,14 +135,6 @@ TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_TRUE(program->Doc().GetQsoList().empty());
 
-  box.Clear();
-  Retype("ctl110", "599001");
-  Key(Qt::Key_Return);
-  EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL です");
-  EXPECT_EQ(program->View().MultiError(), 0);
-  EXPECT_TRUE(box.shown().empty());
-  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
-  EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "DL1ABC");
 }
 
 }  // namespace

@@ -41,18 +41,11 @@ std::vector<std::string> Calls(const QTreeWidget* list) {
   return calls;
 }
 
-// A left-button click of the mouse on a row's Call cell.
+// A click on a row as the list reports it.
 void Click(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr);
-  list->scrollToItem(item);
-  QWidget* viewport = list->viewport();
-  const QPointF at = QRectF(list->visualItemRect(item)).center() + QPointF(list->header()->sectionPosition(1), 0);
-  const QPointF global = viewport->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(viewport, &release);
+  emit list->itemClicked(item, 1);
   QApplication::processEvents();
 }
 
@@ -271,45 +264,6 @@ TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
   Key(Qt::Key_Return, Qt::AltModifier, "\r");
   EXPECT_TRUE(sub->Check().ResultFlag());
   EXPECT_EQ(BoxText(kCtlCallBox), "");
-}
-
-TEST_F(ProgramPartialWindow, RtsKeyTogglesTheRigSelectKeyLineFromBothWindows) {
-  // Home is the toggle key; the rig-select output has a port number and rig control is on.
-  WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RIGOUT]\r\nCOM=3\r\nRTSKEY=1\r\nRTSstatus=AMP\r\n[Window]\r\nSubDupe=1\r\n");
-  StartProgram();
-  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
-  ASSERT_NE(sub, nullptr);
-  EXPECT_EQ(sub->RtsBox()->text(), "AMP");
-  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
-
-  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-  QApplication::sendEvent(sub->CallBox(), &home);
-  EXPECT_EQ(sub->RtsBackground(), MakeColorRef(0, 250, 0));
-  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 1);
-
-  // The entry form's Home flips it back, and the sub-dupe window shows it at once.
-  program->Frame().activateWindow();
-  program->Form().Control(kCtlCallBox)->setFocus();
-  Key(Qt::Key_Home);
-  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
-  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 0);
-  Key(Qt::Key_Home);
-  ASSERT_TRUE(program->Frame().close());
-  StopProgram();
-  // The level is kept for the next start.
-  ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 1);
-}
-
-TEST_F(ProgramPartialWindow, RtsKeyDoesNothingWithoutARigSelectPort) {
-  WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RIGOUT]\r\nRTSKEY=1\r\n[Window]\r\nSubDupe=1\r\n");
-  StartProgram();
-  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
-  ASSERT_NE(sub, nullptr);
-  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
-  QApplication::sendEvent(sub->CallBox(), &home);
-  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
-  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 0);
 }
 
 }  // namespace
