@@ -231,11 +231,11 @@ int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, c
   }
 
   q = CQsoData();
-  q.SetCall(c.call);
+  q.SetCall(c.call.data() ? c.call : std::string_view(""));  // an absent field is an empty text
   double rate = 0;
   q.SetMode(ParseModeText(c.submode.empty() ? c.mode : c.submode, &rate));
   if (op.take == 1) {
-    q.SetOperator(c.op);
+    q.SetOperator(c.op.data() ? c.op : std::string_view(""));
     if (op.addToClubList && !c.op.empty()) op.addToClubList(std::string(c.op));
   }
 
