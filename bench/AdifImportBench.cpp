@@ -59,6 +59,25 @@ void BM_AdifImportParse(benchmark::State& state) {
 }
 BENCHMARK(BM_AdifImportParse)->Unit(benchmark::kMillisecond);
 
+// The baseline: the file cut into record texts first, each record then parsed on its own.
+void BM_AdifImportRecordByRecord(benchmark::State& state) {
+  const std::string bytes = WsjtxLog();
+  GoOn box;
+  AdifImportOptions options;
+  for (auto _ : state) {
+    AdifOperatorChoice op;
+    op.asked = 1;
+    QsoList out;
+    for (std::string_view text : AdifRecordTexts(bytes)) {
+      CQsoData q;
+      bool stop = false;
+      if (ParseAdifRecord(text, q, options, op, box, stop) == 1) out.push_back(q);
+    }
+    benchmark::DoNotOptimize(out.size());
+  }
+}
+BENCHMARK(BM_AdifImportRecordByRecord)->Unit(benchmark::kMillisecond);
+
 class NullTarget : public IWsjtxLogTarget {
  public:
   QsoList log;

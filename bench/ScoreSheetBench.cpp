@@ -11,6 +11,7 @@
 
 #include "BenchCalls.h"
 #include "fakes/FakeContestTools.h"
+#include "fakes/TableEntityLookup.h"
 #include "scoring/FakeScoringHost.h"
 #include "scoring/RecountAllBands.h"
 #include "scoring/ScoringComponent.h"
@@ -19,11 +20,25 @@
 
 namespace {
 
+// The entity lookup of a small country table (the longest matching prefix, as the country
+// file is searched), so the entity contests register real entities.
 class LogHost : public qbx::FakeScoringHost {
  public:
   qbx::QsoList* LogRecords() override { return &log; }
+  qbx::IEntityLookup& Entities() override { return table; }
   qbx::QsoList log;
+  qbx::TableEntityLookup table = qbx::TableEntityLookup::Standard();
 };
+
+// Calls of the DX contests: a dozen countries, one in a hundred busted ("QX").
+std::string RandomDxCall(std::mt19937& rng) {
+  static const char* const prefixes[] = {"DL", "K", "G", "JA", "HL", "UA", "I", "EA", "OH", "SM", "PY", "VK"};
+  std::uniform_int_distribution<int> pick(0, 11), digit(0, 9), letter(0, 25), busted(0, 99);
+  std::string call = busted(rng) == 0 ? "QX" : prefixes[pick(rng)];
+  call += static_cast<char>('0' + digit(rng));
+  for (int k = 0; k < 3; ++k) call += static_cast<char>('A' + letter(rng));
+  return call;
+}
 
 class CaptionWindows : public qbx::IMultiWindows {
  public:
@@ -41,7 +56,7 @@ class CaptionWindows : public qbx::IMultiWindows {
 void FillLog(qbx::QsoList& log, int contest) {
   std::mt19937 rng(47);
   std::vector<std::string> calls;
-  for (int i = 0; i < 30000; ++i) calls.push_back(qbx::bench::RandomCall(rng, false));
+  for (int i = 0; i < 30000; ++i) calls.push_back(contest == 7 ? RandomDxCall(rng) : qbx::bench::RandomCall(rng, false));
   std::uniform_int_distribution<int> pickCall(0, 29999), band(0, 7), mode(0, 1), zone(1, 40), city(0, 2399);
   for (int i = 0; i < 100000; ++i) {
     qbx::CQsoData q;

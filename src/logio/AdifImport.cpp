@@ -17,12 +17,26 @@ namespace qbx {
 
 namespace {
 
+// The fields of one record: views into the file's bytes, already cut to the lengths the QSO
+// takes (never inside a double-byte character); the serial numbers are strings, as
+// SRX_STRING and STX_STRING are appended to them.
 struct Collected {
-  std::string call, date, time, mode, submode, band, freq;
-  std::string rstSent, rstRcvd, numSent, numRcvd;
-  std::string n1mmExchange, n1mmMisc, comment, grid, myGrid, state, qslmsg, op;
+  std::string_view call, date, time, mode, submode, band, freq;
+  std::string_view rstSent, rstRcvd;
+  std::string numSent, numRcvd;
+  std::string_view n1mmExchange, n1mmMisc, comment, grid, myGrid, state, qslmsg, op;
   bool hasDate = false;
   bool hasFreq = false;
+
+  void Clear() {
+    std::string sent = std::move(numSent);
+    std::string rcvd = std::move(numRcvd);
+    *this = Collected();
+    sent.clear();
+    rcvd.clear();
+    numSent = std::move(sent);  // the strings keep their room for the next record
+    numRcvd = std::move(rcvd);
+  }
 };
 
 int Digits(std::string_view text) {
@@ -36,39 +50,115 @@ int Digits(std::string_view text) {
 
 std::string Cut(std::string_view text, std::size_t bytes) { return CutCp932(text, bytes); }
 
+// The same cut as a view into the text.
+std::string_view CutView(std::string_view text, std::size_t bytes) {
+  return text.substr(0, SjisSafeCutLength(text, bytes));
+}
+
 std::string Upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
-// Stores a field by its name; the RST swap exchanges the sent and received sides.
-void Store(Collected& c, std::string_view name, std::string_view value, int swap) {
-  std::string& rstSent = swap ? c.rstRcvd : c.rstSent;
-  std::string& rstRcvd = swap ? c.rstSent : c.rstRcvd;
+// The fields the import reads, by their upper-case names.
+enum class Tag {
+  kOther, kEoh, kEor, kCall, kQsoDate, kTimeOn, kMode, kSubmode, kBand, kFreq, kRstSent, kRstRcvd, kSrx, kStx,
+  kSrxString, kStxString, kN1mmExchange, kN1mmMisc, kComment, kGrid, kMyGrid, kState, kQslmsg, kOperator,
+};
+
+// Whether a field name as written (either case) is the upper-case name.
+bool NameIs(std::string_view name, std::string_view upper) {
+  if (name.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+  }
+  return true;
+}
+
+// The tag of a field name as written (either case), without copying the name.
+Tag TagOf(std::string_view name) {
+  switch (name.size()) {
+    case 3:
+      if (NameIs(name, "EOR")) return Tag::kEor;
+      if (NameIs(name, "EOH")) return Tag::kEoh;
+      if (NameIs(name, "SRX")) return Tag::kSrx;
+      if (NameIs(name, "STX")) return Tag::kStx;
+      break;
+    case 4:
+      if (NameIs(name, "CALL")) return Tag::kCall;
+      if (NameIs(name, "MODE")) return Tag::kMode;
+      if (NameIs(name, "BAND")) return Tag::kBand;
+      if (NameIs(name, "FREQ")) return Tag::kFreq;
+      break;
+    case 5:
+      if (NameIs(name, "STATE")) return Tag::kState;
+      break;
+    case 6:
+      if (NameIs(name, "QSLMSG")) return Tag::kQslmsg;
+      break;
+    case 7:
+      if (NameIs(name, "TIME_ON")) return Tag::kTimeOn;
+      if (NameIs(name, "SUBMODE")) return Tag::kSubmode;
+      if (NameIs(name, "COMMENT")) return Tag::kComment;
+      break;
+    case 8:
+      if (NameIs(name, "QSO_DATE")) return Tag::kQsoDate;
+      if (NameIs(name, "RST_SENT")) return Tag::kRstSent;
+      if (NameIs(name, "RST_RCVD")) return Tag::kRstRcvd;
+      if (NameIs(name, "OPERATOR")) return Tag::kOperator;
+      break;
+    case 10:
+      if (NameIs(name, "SRX_STRING")) return Tag::kSrxString;
+      if (NameIs(name, "STX_STRING")) return Tag::kStxString;
+      if (NameIs(name, "GRIDSQUARE")) return Tag::kGrid;
+      break;
+    case 13:
+      if (NameIs(name, "MY_GRIDSQUARE")) return Tag::kMyGrid;
+      break;
+    case 17:
+      if (NameIs(name, "APP_N1MM_MISCTEXT")) return Tag::kN1mmMisc;
+      break;
+    case 18:
+      if (NameIs(name, "APP_N1MM_EXCHANGE1")) return Tag::kN1mmExchange;
+      break;
+    default:
+      break;
+  }
+  return Tag::kOther;
+}
+
+// Stores a field by its tag; the RST swap exchanges the sent and received sides.
+void Store(Collected& c, Tag tag, std::string_view value, int swap) {
+  std::string_view& rstSent = swap ? c.rstRcvd : c.rstSent;
+  std::string_view& rstRcvd = swap ? c.rstSent : c.rstRcvd;
   std::string& numRcvd = swap ? c.numSent : c.numRcvd;
   std::string& numSent = swap ? c.numRcvd : c.numSent;
-  if (name == "CALL") c.call = Cut(value, 20);
-  else if (name == "QSO_DATE") c.date = value, c.hasDate = true;
-  else if (name == "TIME_ON") c.time = value;
-  else if (name == "MODE") c.mode = value;
-  else if (name == "SUBMODE") c.submode = value;
-  else if (name == "BAND") c.band = value;
-  else if (name == "FREQ") c.freq = value, c.hasFreq = !value.empty();
-  else if (name == "RST_SENT") rstSent = Cut(value, 30);
-  else if (name == "RST_RCVD") rstRcvd = Cut(value, 30);
-  else if (name == "SRX") numRcvd = Cut(value, 30);
-  else if (name == "STX") numSent = Cut(value, 30);
-  else if (name == "SRX_STRING") numRcvd = Cut(numRcvd + std::string(value), 30);
-  else if (name == "STX_STRING") numSent = Cut(numSent + std::string(value), 30);
-  else if (name == "APP_N1MM_EXCHANGE1") c.n1mmExchange = Cut(value, 30);
-  else if (name == "APP_N1MM_MISCTEXT") c.n1mmMisc = Cut(value, 30);
-  else if (name == "COMMENT") c.comment = Cut(value, 50);
-  else if (name == "GRIDSQUARE") c.grid = Cut(value, 50);
-  else if (name == "MY_GRIDSQUARE") c.myGrid = Cut(value, 50);
-  else if (name == "STATE") c.state = Cut(value, 50);
-  else if (name == "QSLMSG") c.qslmsg = Cut(value, 50);
-  else if (name == "OPERATOR") c.op = Cut(value, 20);
+  switch (tag) {
+    case Tag::kCall: c.call = CutView(value, 20); break;
+    case Tag::kQsoDate: c.date = value, c.hasDate = true; break;
+    case Tag::kTimeOn: c.time = value; break;
+    case Tag::kMode: c.mode = value; break;
+    case Tag::kSubmode: c.submode = value; break;
+    case Tag::kBand: c.band = value; break;
+    case Tag::kFreq: c.freq = value, c.hasFreq = !value.empty(); break;
+    case Tag::kRstSent: rstSent = CutView(value, 30); break;
+    case Tag::kRstRcvd: rstRcvd = CutView(value, 30); break;
+    case Tag::kSrx: numRcvd.assign(CutView(value, 30)); break;
+    case Tag::kStx: numSent.assign(CutView(value, 30)); break;
+    case Tag::kSrxString: numRcvd = Cut(numRcvd + std::string(value), 30); break;
+    case Tag::kStxString: numSent = Cut(numSent + std::string(value), 30); break;
+    case Tag::kN1mmExchange: c.n1mmExchange = CutView(value, 30); break;
+    case Tag::kN1mmMisc: c.n1mmMisc = CutView(value, 30); break;
+    case Tag::kComment: c.comment = CutView(value, 50); break;
+    case Tag::kGrid: c.grid = CutView(value, 50); break;
+    case Tag::kMyGrid: c.myGrid = CutView(value, 50); break;
+    case Tag::kState: c.state = CutView(value, 50); break;
+    case Tag::kQslmsg: c.qslmsg = CutView(value, 50); break;
+    case Tag::kOperator: c.op = CutView(value, 20); break;
+    default: break;
+  }
 }
 
 // Date and time of the record; false for a missing or bad one (the fields are then
@@ -105,9 +195,8 @@ bool TimeOf(const Collected& c, TimeFields& f) {
   return ok;
 }
 
-std::string FrequencyText(const std::string& freq, int digits) {
+std::string FrequencyText(const std::string& freq, double mhz, int digits) {
   char text[96];
-  const double mhz = std::atof(freq.c_str());
   if (digits >= 1 && digits <= 6) {
     std::snprintf(text, sizeof text, " %.*fMHz ", 7 - digits, mhz);
   } else {
@@ -123,32 +212,18 @@ std::string WithoutLineEnds(std::string text) {
   return text;
 }
 
-}  // namespace
-
-int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOptions& o, AdifOperatorChoice& op,
-                    ITxtFileErrorBox& box, bool& stop) {
-  stop = false;
-  Collected c;
-  std::size_t pos = 0;
-  std::string_view asWritten;
-  std::string_view value;
-  std::string name;
-  bool ended = false;
-  while (NextAdifFieldView(recordText, pos, asWritten, value) == 1) {
-    UpperAdifName(asWritten, name);
-    if (name == "EOH") return 0;
-    if (name == "EOR") {
-      ended = true;
-      break;
-    }
-    Store(c, name, value, o.rstSwap);
-    if (name == "OPERATOR" && op.asked == 0) {
-      op.take = op.ask && op.ask() ? 1 : 0;
-      op.asked = 1;
-    }
+// A field of the record being read; the operator question is asked at its first OPERATOR.
+void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions& o, AdifOperatorChoice& op) {
+  Store(c, tag, value, o.rstSwap);
+  if (tag == Tag::kOperator && op.asked == 0) {
+    op.take = op.ask && op.ask() ? 1 : 0;
+    op.asked = 1;
   }
-  if (!ended) return 0;
+}
 
+// The QSO of a record whose fields were all taken (its EOR reached): 1 when it is taken.
+int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, const AdifImportOptions& o,
+                 AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop) {
   TimeFields f;
   if (!TimeOf(c, f)) {
     if (!box.AskContinue(Cut(recordText, 2000))) stop = true;
@@ -156,17 +231,17 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   }
 
   q = CQsoData();
-  q.SetCall(c.call);
+  q.SetCall(c.call.data() ? c.call : std::string_view(""));  // an absent field is an empty text
   double rate = 0;
   q.SetMode(ParseModeText(c.submode.empty() ? c.mode : c.submode, &rate));
   if (op.take == 1) {
-    q.SetOperator(c.op);
-    if (op.addToClubList && !c.op.empty()) op.addToClubList(c.op);
+    q.SetOperator(c.op.data() ? c.op : std::string_view(""));
+    if (op.addToClubList && !c.op.empty()) op.addToClubList(std::string(c.op));
   }
 
   const std::string myGrid4 = Cut(c.myGrid, 4);
   const std::string grid4 = Cut(c.grid, 4);
-  std::string sent = c.rstSent;
+  std::string sent(c.rstSent);
   switch (o.sentSource) {
     case 0: sent += Cut(c.numSent, 30); break;
     case 1: sent += Cut(c.comment, 30); break;
@@ -179,7 +254,7 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   if (o.contest == 243) sent = myGrid4;
   q.SetSent(sent);
 
-  std::string rcvd = c.rstRcvd;
+  std::string rcvd(c.rstRcvd);
   switch (o.rcvdSource) {
     case 0: rcvd += (o.contest == 133 && c.numRcvd.empty()) ? Cut(c.state, 30) : c.numRcvd; break;
     case 1: rcvd += c.n1mmExchange; break;
@@ -194,9 +269,11 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   if (o.contest == 243) rcvd = grid4;
   q.SetRcvd(rcvd);
 
-  std::string remarks = o.dropComment ? std::string() : c.comment;
+  std::string remarks = o.dropComment ? std::string() : std::string(c.comment);
   std::string found;
-  if (c.hasFreq && FreqFromRemark(found, remarks) == 0) remarks += FrequencyText(c.freq, o.freqDigits);
+  const std::string freq(c.freq);
+  const double mhz = std::atof(freq.c_str());
+  if (c.hasFreq && FreqFromRemark(found, remarks) == 0) remarks += FrequencyText(freq, mhz, o.freqDigits);
   if (rate > 1) {
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.0fbps", rate);
@@ -204,7 +281,7 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   }
   if (o.contest != 242 && o.contest != 243 && !c.grid.empty()) {
     if (!remarks.empty()) remarks += ' ';
-    remarks += Upper(c.grid);
+    remarks += Upper(std::string(c.grid));
   }
   if (!o.dropComment && !c.qslmsg.empty()) {
     if (!remarks.empty()) remarks += ' ';
@@ -212,12 +289,30 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   }
   q.SetRemarks(Cut(WithoutLineEnds(remarks), 49));
 
-  if (c.hasFreq) q.SetBand(FrequencyToBand(std::atof(c.freq.c_str())));
+  if (c.hasFreq) q.SetBand(FrequencyToBand(mhz));
   else if (!c.band.empty()) q.SetBand(AdifBandToCode(c.band));
   else q.SetBand(6);
 
   q.SetTime(UtcFieldsToInstant(f));
   return q.GetCall()[0] != '\0' ? 1 : 0;
+}
+
+}  // namespace
+
+int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOptions& o, AdifOperatorChoice& op,
+                    ITxtFileErrorBox& box, bool& stop) {
+  stop = false;
+  Collected c;
+  std::size_t pos = 0;
+  std::string_view asWritten;
+  std::string_view value;
+  while (NextAdifFieldView(recordText, pos, asWritten, value) == 1) {
+    const Tag tag = TagOf(asWritten);
+    if (tag == Tag::kEoh) return 0;
+    if (tag == Tag::kEor) return FinishRecord(c, recordText, q, o, op, box, stop);
+    Take(c, tag, value, o, op);
+  }
+  return 0;
 }
 
 std::vector<std::string_view> AdifRecordTexts(std::string_view bytes) {
@@ -247,11 +342,30 @@ std::vector<std::string_view> AdifRecordTexts(std::string_view bytes) {
 
 void ParseAdifFile(std::string_view bytes, const AdifImportOptions& options, AdifOperatorChoice& op,
                    ITxtFileErrorBox& box, QsoList& out) {
-  for (std::string_view text : AdifRecordTexts(bytes)) {
-    CQsoData q;
-    bool stop = false;
-    if (ParseAdifRecord(text, q, options, op, box, stop) == 1) out.push_back(q);
-    if (stop) return;
+  // One walk over the fields: each record's fields are taken as they come and the record is
+  // finished at its EOR, as ParseAdifRecord would finish the record's own text.
+  Collected c;
+  std::size_t start = 0;
+  std::size_t pos = 0;
+  std::string_view name;
+  std::string_view value;
+  while (NextAdifFieldView(bytes, pos, name, value) == 1) {
+    const Tag tag = TagOf(name);
+    if (tag == Tag::kEoh) {
+      start = pos;
+      c.Clear();
+    } else if (tag == Tag::kEor) {
+      std::size_t from = start;
+      while (from < pos && (bytes[from] == '\r' || bytes[from] == '\n' || bytes[from] == ' ')) ++from;
+      start = pos;
+      CQsoData& q = out.emplace_back();
+      bool stop = false;
+      if (FinishRecord(c, bytes.substr(from, pos - from), q, options, op, box, stop) != 1) out.pop_back();
+      if (stop) return;
+      c.Clear();
+    } else {
+      Take(c, tag, value, options, op);
+    }
   }
 }
 

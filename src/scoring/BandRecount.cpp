@@ -298,8 +298,27 @@ ScoringComponent::CountedTable ScoringComponent::CountedModesBands(int contest) 
       table.modesBands[mode][band] = IsExcludedByFreqModeLimit(mode, band) == 0;
   }
   table.contest = contest;
-  table.sponsorRules = IsEntityContest(contest) || (contest == 9 && IsArrlDxDxSide(host_.MyLocation()));
+  table.entityContest = IsEntityContest(contest);
+  table.arrlDxSide = contest == 9 && IsArrlDxDxSide(host_.MyLocation());
+  table.sponsorRules = table.entityContest || table.arrlDxSide;
   return table;
+}
+
+bool ScoringComponent::IsBustedCallInWalk(int contest, std::string_view call) const {
+  // Outside a run of all bands a call seldom comes twice: it is asked each time.
+  if (!bandIndex_.active) return IsBustedCall(host_.Entities(), contest, call);
+  if (call.empty()) return false;
+  if (auto it = bustedCalls_.find(call); it != bustedCalls_.end()) return it->second;
+  const bool busted = IsBustedCall(host_.Entities(), contest, call);
+  bustedCalls_.emplace(std::string(call), busted);
+  return busted;
+}
+
+bool ScoringComponent::SponsorRulesLetCountInWalk(const CountedTable& table, const CQsoData& q) const {
+  // As SponsorRulesLetCount: the busted call first, then the DX side of contest 9.
+  if (table.entityContest && IsBustedCallInWalk(table.contest, q.GetCall())) return false;
+  if (table.arrlDxSide && !ArrlDxStationCounts(host_.Entities(), q.GetCall(), q.GetRcvd(), q.GetMode())) return false;
+  return true;
 }
 
 void ScoringComponent::RunDayCounter(const RegistrationRow& row) {
@@ -484,13 +503,18 @@ void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& befo
   const QsoList* log = host_.LogRecords();
   index.log = log;
   index.size = log ? log->size() : 0;
+  bustedCalls_.clear();  // the run's answers start here and serve all its bands
   if (log) SortLogByBand(*log, index.qsos);
   else
     for (auto& qsos : index.qsos) qsos.clear();
   struct Deactivate {
     BandIndex& index;
-    ~Deactivate() { index.active = false; }
-  } deactivate{index};
+    ScoringComponent& scoring;
+    ~Deactivate() {
+      index.active = false;
+      scoring.bustedCalls_.clear();
+    }
+  } deactivate{index, *this};
   index.active = true;
   for (BandCode b = 0; b < kBandCount; ++b) {
     if (beforeBand) beforeBand(b);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "scoring/BandMultiLists.h"
@@ -179,14 +180,29 @@ class ScoringComponent : public IScoring {
     std::array<std::array<bool, kBandCount>, kModeCount> modesBands{};
     int contest = 0;
     bool sponsorRules = false;
+    bool entityContest = false;  // the busted-call rule applies
+    bool arrlDxSide = false;     // contest 9 worked from outside W/VE
   };
   CountedTable CountedModesBands(int contest) const;
   bool Counted(const CQsoData& q, const CountedTable& table) const {
     const ModeCode mode = q.GetMode();
     const BandCode band = q.GetBand();
     if (q.GetDupeFlag() != 0 || mode >= kModeCount || band >= kBandCount || !table.modesBands[mode][band]) return false;
-    return !table.sponsorRules || SponsorRulesLetCount(host_, table.contest, q.GetCall(), q.GetRcvd(), mode);
+    return !table.sponsorRules || SponsorRulesLetCountInWalk(table, q);
   }
+  // The sponsor's station rules of SponsorRulesLetCount for a QSO of a walk over the log; in a
+  // run of all bands the busted-call answer of a call is looked up once for the whole run
+  // and taken from bustedCalls_ after that.
+  bool SponsorRulesLetCountInWalk(const CountedTable& table, const CQsoData& q) const;
+  bool IsBustedCallInWalk(int contest, std::string_view call) const;
+  // The busted-call answers of the run of all bands under way, by call: the country file
+  // cannot change during the run, so a call's entity, and whether it is the catch-all, stays
+  // the same.
+  struct CallHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view call) const { return std::hash<std::string_view>{}(call); }
+  };
+  mutable std::unordered_map<std::string, bool, CallHash, std::equal_to<>> bustedCalls_;
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
   // While RecalcEveryBand runs: the QSOs of each band in log order (the vectors keep their
   // room from one run to the next).

@@ -169,6 +169,58 @@ TEST(AdifImport, FilesWhateverTheirLineLayout) {
   EXPECT_EQ(std::string(log.front().GetRemarks()), std::string(49, 'x'));
 }
 
+// The file is read in one walk over its fields; each record must come out as the record
+// parser gives it from the record's own text, under every source and rule option.
+TEST(AdifImport, FileWalkEqualsRecordByRecord) {
+  const std::string text =
+      "exported <PROGRAMID:3>XYZ<CALL:4>HEAD\r\n<eoh>\r\n" +
+      Rec("JA1A", "<mode:3>SSB<rst_sent:2>57<Rst_Rcvd:2>59<SRX:3>012<srx_string:1>M<STX:2>10<STX_STRING:1>H") + "\r\n" +
+      "<CALL:4>JA2B\r\n<QSO_DATE:8>20240229\r\n<TIME_ON:6>235960\r\n<FREQ:9>14.075500\r\n<GRIDSQUARE:6>pm95eq"
+      "<MY_GRIDSQUARE:4>QM05<STATE:2>CA<COMMENT:13>\x83\x65\x83\x58\x83\x67 remark<EOR>\r\n" +
+      Rec("JA3C", "<MODE:4>RTTY<SUBMODE:0><FREQ:6:N>14.085<COMMENT:14> 14.085MHz 50b<QSLMSG:7>TNX\r\n73 ") +
+      Rec("JA4D", "<APP_N1MM_EXCHANGE1:3>25M<APP_N1MM_MISCTEXT:2>AB<OPERATOR:4>TARO<BAND:2>6m") + "\n" +
+      "<CALL:4>JA5E<QSO_DATE:8>20241301<TIME_ON:4>0930<EOR>\n" +  // bad month: the box
+      "<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>\n" +              // no call: dropped quietly
+      "<CALL:4>JA6F<TIME_ON:4>0930<EOR>" + Rec("JA7G", "<SRX_STRING:3>ABC<X_UNKNOWN:3>???<SRX:2>55") +
+      "<CALL:4>JA8H<QSO_DATE:8>20240101<TIME_ON:4>09";  // cut short
+  struct Options {
+    const char* name;
+    std::function<void(AdifImportOptions&)> set;
+  } options[] = {
+      {"defaults", {}},
+      {"RST swap, letter dropped", [](AdifImportOptions& o) { o.rstSwap = 1; o.dropLetter = true; }},
+      {"comment sources, frequency digits", [](AdifImportOptions& o) { o.sentSource = 1; o.rcvdSource = 2; o.freqDigits = 3; }},
+      {"N1MM sources, comment dropped", [](AdifImportOptions& o) { o.sentSource = 2; o.fixedSent = "5NN"; o.rcvdSource = 1; o.dropComment = true; }},
+      {"grids", [](AdifImportOptions& o) { o.sentSource = 3; o.rcvdSource = 3; }},
+      {"contest 133", [](AdifImportOptions& o) { o.contest = 133; o.rcvdSource = 0; }},
+      {"contest 242", [](AdifImportOptions& o) { o.contest = 242; o.rcvdSource = 5; }},
+  };
+  for (const Options& c : options) {
+    SCOPED_TRACE(c.name);
+    AdifImportOptions o;
+    if (c.set) c.set(o);
+    ScriptedBox walkBox;
+    AdifOperatorChoice walkOp;
+    walkOp.ask = [] { return true; };
+    QsoList walk;
+    ParseAdifFile(text, o, walkOp, walkBox, walk);
+
+    ScriptedBox recordBox;
+    AdifOperatorChoice recordOp;
+    recordOp.ask = [] { return true; };
+    QsoList records;
+    for (std::string_view record : AdifRecordTexts(text)) {
+      CQsoData q;
+      bool stop = false;
+      if (ParseAdifRecord(record, q, o, recordOp, recordBox, stop) == 1) records.push_back(q);
+    }
+    EXPECT_EQ(Calls(walk), (std::vector<std::string>{"JA1A", "JA2B", "JA3C", "JA4D", "JA7G"}));
+    EXPECT_TRUE(walk == records);
+    EXPECT_EQ(walkBox.asked, recordBox.asked);
+    EXPECT_EQ(walkBox.asked.size(), 2u);
+  }
+}
+
 TEST(AdifImport, StopInTheBadRecordBoxKeepsWhatWasTaken) {
   const std::string text = Rec("JA1A") + "\n<CALL:4>JA2B<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA3C") + "\n" +
                            "<CALL:4>JA4D<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA5E");

@@ -151,5 +151,62 @@ TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
   EXPECT_EQ(StateAfter(alone, kBand14), after);
 }
 
+// Busted calls (the country table's catch-all) worked on many bands: the run answers each
+// call once for all its bands and still counts exactly as each band's own recount; a run
+// after the country table changed asks it again.
+TEST(RecountEveryBand, BustedCallsAcrossBandsAndATableChange) {
+  const char* const calls[] = {"QX1AA", "DL1ABC", "QX1AA", "K1ABC", "QX2BB", "DL1ABC", "UA9ABC", "QX2BB"};
+  QsoList log;
+  for (int i = 0; i < 64; ++i) {
+    CQsoData q;
+    q.SetCall(calls[i % 8]);
+    q.SetRcvd(i % 2 ? "59914" : "599CA");
+    q.SetSent("59925");
+    q.SetBand(static_cast<BandCode>((i / 3) % 8));
+    q.SetMode(i % 4 == 0 ? kModeSSB : kModeCW);
+    q.SetTime(1710039600 + static_cast<std::int64_t>(i) * 60);
+    log.push_back(q);
+  }
+  for (int contest : {7, 10, 9}) {
+    SCOPED_TRACE(contest);
+    LogHost one, all;
+    for (LogHost* h : {&one, &all}) {
+      h->contestNo = contest;
+      h->log = log;
+      h->settings.freqModeLim.Switch.fill(1);
+    }
+    ScoringComponent byBand(one, one.ini), together(all, all.ini);
+    std::vector<BandState> expected, got;
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      byBand.RecalcBandPoints(b);
+      expected.push_back(StateAfter(byBand, b));
+    }
+    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    EXPECT_EQ(got, expected);
+  }
+
+  LogHost host;
+  host.contestNo = 7;
+  host.log = log;
+  host.settings.freqModeLim.Switch.fill(1);
+  ScoringComponent scoring(host, host.ini);
+  std::int64_t before = 0;
+  scoring.RecalcEveryBand({}, [&](BandCode b) { before += scoring.Totals().pointsOther[b]; });
+  host.table = TableEntityLookup::Standard().Add("QX1", "OH0", 3, "EU", "15", "18").Add("QX2", "OJ0", 3, "EU", "15", "18");
+  std::int64_t after = 0;
+  std::vector<BandState> got, expected;
+  scoring.RecalcEveryBand({}, [&](BandCode b) {
+    after += scoring.Totals().pointsOther[b];
+    got.push_back(StateAfter(scoring, b));
+  });
+  EXPECT_GT(after, before);
+  ScoringComponent fresh(host, host.ini);
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    fresh.RecalcBandPoints(b);
+    expected.push_back(StateAfter(fresh, b));
+  }
+  EXPECT_EQ(got, expected);
+}
+
 }  // namespace
 }  // namespace qbx
