@@ -30,6 +30,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
   k.cqRepeatOn = cqRepeat_->on;
+  k.mmttyRunning = s_.digital->RttyWindowInUse() == 1 ? 1 : 0;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
   k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;
@@ -104,6 +105,9 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.RefocusCurrentBox();
           break;
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
+        case A::SendRttyNr: v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kNr)); break;
+        case A::RttyQsoSequence: v.s_.digital->RttyQsoSequence(); break;
+        case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
         case A::PlayRigVoiceMemory: v.s_.rig->PlayRigVoiceMemory(c.arg); break;
         case A::SetRigFrequencyText: v.s_.rig->SetRigFrequencyText(c.text); break;

@@ -1192,6 +1192,13 @@ void AddELogSettings(Builder& b) {
   b.Text("JARLELog", "", nullptr);
 }
 
+// The CW monitor's font size in points from its font command (0: the text follows the
+// height of the monitor's box).
+void AddCwMonitorFontSettings(Builder& b) {
+  b.Section("Font");
+  b.Int("SizeCWmon", 0, nullptr);
+}
+
 // The keyboard CW window, the CW monitor and the function-key bar.
 void AddCwWindowSettings(Builder& b) {
   b.Section("Settings");
@@ -1278,6 +1285,7 @@ std::vector<SettingDef> BuildTable() {
   AddScoreWindowSettings(b);
   AddRigSettingsDialogSettings(b);
   AddCwWindowSettings(b);
+  AddCwMonitorFontSettings(b);
   return rows;
 }
 

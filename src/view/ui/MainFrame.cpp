@@ -189,6 +189,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
   AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
+  AddMenuCommand(settings, 33314, U("CW送信文字モニタのフォント"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));
