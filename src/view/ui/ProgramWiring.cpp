@@ -443,11 +443,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
     keyerTimers = ownKeyerTimers_.get();
   }
-  // The paddle and rig 2's break mark as the settings file has them (the view's own load
-  // leaves both off until the CW settings are confirmed, which would leave a paddle dead after
-  // every start).
-  settings_.station.cw.SerialKeyer = ini.GetInt("CW", "SerialKeyer", 0) == 1 ? 1 : 0;
-  settings_.station.cw.SerialTxDRig = ini.GetInt("CW", "SerialTxDRig", 0) == 1 ? 1 : 0;
+  TakeSerialKeyingFlags();
   keyingGui_.Update(false, false, settings_.station.cw.CW_PORT);
   // The key path runs on the keyer's timer thread: it reads the GUI thread's copy.
   serialPath_ = std::make_unique<SerialKeyPath>(
@@ -602,6 +598,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetKeyingPorts(
         serialPath_.get(), paddle_.get(), usbLink_.get(),
         [this] {
+          TakeSerialKeyingFlags();
           serialPath_->SetSettings(SerialKeySettingsFrom(settings_.station));
           paddle_->SetSettings(PaddleSettingsOf(settings_.station.cw));
           usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
@@ -939,7 +936,16 @@ void QuelbrixProgram::RefreshKeyingGuiState() {
                     settings_.station.cw.CW_PORT);
 }
 
+// The paddle and rig 2's break mark as the settings file has them. The view's settings load
+// leaves both off at every load (they would wait for the CW settings' OK, leaving a paddle dead
+// after every start); the file holds what the CW settings stored last.
+void QuelbrixProgram::TakeSerialKeyingFlags() {
+  settings_.station.cw.SerialKeyer = ini_.GetInt("CW", "SerialKeyer", 0) == 1 ? 1 : 0;
+  settings_.station.cw.SerialTxDRig = ini_.GetInt("CW", "SerialTxDRig", 0) == 1 ? 1 : 0;
+}
+
 void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
+  TakeSerialKeyingFlags();
   const ViewSettings before = settings_;
   CwDialogServices s;
   std::vector<std::string> names;

@@ -211,6 +211,8 @@ class QuelbrixProgram {
   void WireCwWindows();
   // Copies rig control, the phone mode and the keying path into keyingGui_ (GUI thread).
   void RefreshKeyingGuiState();
+  // [CW] SerialKeyer and SerialTxDRig from the settings file into settings_.
+  void TakeSerialKeyingFlags();
  public:
   // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog; OK stores the settings, hands them to the keyer and
   // reopens the keying ports when the path or a port changed. The dialog is run by `run`
