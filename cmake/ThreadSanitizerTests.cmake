@@ -1,5 +1,5 @@
 # The tests of the program's reader threads, built alone with ThreadSanitizer (own build
-# folder, -DQBX_TSAN=ON): the platform layer, the rig protocol code, the WinKeyer link and the tests that run
+# folder, -DQBX_TSAN=ON): the platform layer, the rig protocol code, the WinKeyer link, the serial key path and the tests that run
 # real reader threads against fake devices. Not a second build of the whole program; later
 # reader-thread tests add their files to the lists below.
 find_package(GTest REQUIRED)
@@ -16,7 +16,9 @@ file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
 # The Hamlog worker frame (and the progress-window holder it drives) and the WinKeyer link.
 set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/view/ProgressWindow.cpp)
 set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp)
-add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog} ${_winkeyer})
+# The serial key path, keyed from the keyer's timer thread.
+set(_keypath ${_src}/keying/SerialKeyPath.cpp)
+add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
 target_compile_definitions(qbx_thread_code PUBLIC QBX_RES_DIR="${QBX_RES_DIR}")
 target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
@@ -27,7 +29,8 @@ add_executable(test_threads_tsan
   ${_tests}/logio/HamlogWorkerTest.cpp
   ${_tests}/fakes/FakeRadio.cpp
   ${_tests}/keying/WinKeyerLinkTest.cpp
-  ${_tests}/fakes/FakeWinKeyer.cpp)
+  ${_tests}/fakes/FakeWinKeyer.cpp
+  ${_tests}/keying/KeyingThreadsTest.cpp)
 target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)
 enable_testing()

@@ -20,8 +20,9 @@ class RigControlAltCqRigs : public IAltCqRigs {
                       std::function<std::string(int)> modelName, std::function<void()> refreshTitle);
 
   bool RigControlOn() const override { return rigOn_(); }
-  // No SO2R console is built into this program yet.
-  int So2rMode() const override { return -1; }
+  // The SO2R console's mode (-1: no console).
+  void SetSo2rModeSource(std::function<int()> mode) { so2rMode_ = std::move(mode); }
+  int So2rMode() const override { return so2rMode_ ? so2rMode_() : -1; }
   std::string RigModel(int rig) const override;
   void SetActiveRig(int rig) override;
   void SetRigFrequency(double mhz) override;
@@ -35,6 +36,7 @@ class RigControlAltCqRigs : public IAltCqRigs {
   std::function<bool()> rigOn_;
   std::function<std::string(int)> modelName_;
   std::function<void()> refreshTitle_;
+  std::function<int()> so2rMode_;
 };
 
 }  // namespace qbx

@@ -64,6 +64,7 @@ CwKeyerSnapshot CwKeyer::Snapshot() const {
 // ---------------- messages ----------------
 
 void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
+  if (beforeKeying_) beforeKeying_();
   // The macros read the view on the GUI thread, before the chain is touched.
   const CwMacroView macroView = view_ ? view_->MacroView() : CwMacroView{};
   CwMacroSettings macros = set_.macros;
@@ -161,6 +162,15 @@ void CwKeyer::SendCwWithCutZeros(const std::string& text) {
   if (view_ && view_->MacroView().mode != kModeCW) return;
   if (IsSending()) return;
   StartCwSend(CutZerosOfQtcLine(text, set_.macros.zeroCode), 1);
+}
+
+void CwKeyer::SetCwMessages(const CwMessageTable& table) {
+  set_.messages = table;
+  set_.cqMessage = table.texts[kCwSlotCq];
+  set_.macros.daNumMax = table.daNumMax;
+  set_.macros.dbNumMax = table.dbNumMax;
+  macroState_.daCountdown = table.daNumMax;
+  macroState_.dbCountdown = table.dbNumMax;
 }
 
 int CwKeyer::LoadCwMessageFile(const std::string& programFolder, int contest, IniStore& ini) {
@@ -283,10 +293,13 @@ void CwKeyer::ReleaseKeyerPtt() {
     if (keyDown_) CwKeyUp();
     ReleasePtt();
   }
+  // The USB interface's microphone switch goes back to the microphone.
+  if (set_.cwPort == kCwPortUsb) s_.path.ReleaseAudioSwitch();
   s_.viewTimers.KillTimer(kViewTimerPttGuard);
 }
 
 void CwKeyer::StartTune(int seconds) {
+  if (beforeKeying_) beforeKeying_();
   if (set_.cwPort == kCwPortNone) return;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -636,6 +649,7 @@ void CwKeyer::StopKeyboardCw() {
 
 void CwKeyer::QueueKeyboardCwChar(unsigned char c) {
   if (c < 0x20 || c > 0x7E) return;
+  if (beforeKeying_) beforeKeying_();
   const unsigned char upper = (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
   if (set_.cwPort == kCwPortWinKeyer) {
     s_.path.WinKeyerSendText(std::string(1, static_cast<char>(upper)), 0);
@@ -647,6 +661,7 @@ void CwKeyer::QueueKeyboardCwChar(unsigned char c) {
 
 void CwKeyer::QueueKeyboardCwProsign(unsigned char c1, unsigned char c2) {
   if (c1 < 0x20 || c1 > 0x7E || c2 < 0x20 || c2 > 0x7E) return;
+  if (beforeKeying_) beforeKeying_();
   auto upper = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; };
   if (set_.cwPort == kCwPortWinKeyer) {
     // The WinKeyer's merge command joins the two letters.

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -111,6 +112,9 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
 
   // The view the keyer tells of speed changes and notices (nullptr: none).
   void SetView(IKeyerView* view) { view_ = view; }
+  // Called on the GUI thread before the keyer starts keying from a GUI operation (a message,
+  // the keyboard window, tuning), so the key path's copy of the view's state is current.
+  void SetBeforeKeying(std::function<void()> refresh) { beforeKeying_ = std::move(refresh); }
 
   void StartCwSend(const std::string& text, int firstElementFlag) override;
   void OnSendCq() override;
@@ -189,6 +193,8 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
 
   // The operator's messages (GUI thread).
   const CwMessageTable& Messages() const { return set_.messages; }
+  // The CW settings' OK: the new texts and periods; the $a and $b countdowns start again.
+  void SetCwMessages(const CwMessageTable& table);
   // The current contest's message file of the program folder: loaded into the table, the
   // captions and the countdowns, or saved from them. The result (the contest, -1 when the
   // file could not be read or written) is LoadedCwMessageContest.
@@ -227,6 +233,7 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   CwKeyerServices s_;
   CwKeyerSettings set_;
   IKeyerView* view_ = nullptr;
+  std::function<void()> beforeKeying_;
 
   mutable std::mutex lock_;
   std::uint64_t chain_ = 0;

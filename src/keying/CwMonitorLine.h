@@ -18,8 +18,17 @@ class CwMonitorLine {
     std::function<int(const std::string&)> measure;
     std::function<void(const std::string&)> show;
   };
-  void Attach(Window window) { window_ = std::move(window); }
-  void Detach() { window_ = Window{}; line_.clear(); }
+  void Attach(Window window) {
+    window_ = std::move(window);
+    if (openChanged_) openChanged_(true);
+  }
+  void Detach() {
+    window_ = Window{};
+    line_.clear();
+    if (openChanged_) openChanged_(false);
+  }
+  // Told when the window comes and goes (the paddle decodes only while it is there).
+  void SetOpenChanged(std::function<void(bool)> changed) { openChanged_ = std::move(changed); }
   bool IsCwMonitorOpen() const { return static_cast<bool>(window_.show); }
   // The text box's width in pixels.
   void SetBoxWidth(int width) { boxWidth_ = width; }
@@ -38,6 +47,7 @@ class CwMonitorLine {
 
   Window window_;
   std::function<bool()> winKeyer_;
+  std::function<void(bool)> openChanged_;
   int boxWidth_ = 0;
   std::string line_;
 };

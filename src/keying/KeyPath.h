@@ -21,6 +21,8 @@ class IKeyPath {
   virtual void Ptt(bool on) = 0;
   // A message starts (the USB interface empties its buffer).
   virtual void BeginMessage() {}
+  // The sending was stopped by hand: the USB interface's microphone switch is released.
+  virtual void ReleaseAudioSwitch() {}
   // The keying speed changed (WinKeyer, USB interface), in WPM.
   virtual void SetSpeed(int wpm) { (void)wpm; }
   // WinKeyer: empty its buffer; send a text (first-element extension in ms, 0 none); key

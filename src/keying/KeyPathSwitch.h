@@ -18,6 +18,7 @@ class KeyPathSwitch : public IKeyPath {
   void Ptt(bool on) override { Path().Ptt(on); }
   void BeginMessage() override { Path().BeginMessage(); }
   void SetSpeed(int wpm) override { Path().SetSpeed(wpm); }
+  void ReleaseAudioSwitch() override { Path().ReleaseAudioSwitch(); }
   void WinKeyerClearBuffer() override { Path().WinKeyerClearBuffer(); }
   void WinKeyerSelectOutput() override { Path().WinKeyerSelectOutput(); }
   void WinKeyerSendText(const std::string& text, int ext) override { Path().WinKeyerSendText(text, ext); }

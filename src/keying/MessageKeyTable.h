@@ -26,6 +26,9 @@ struct MessageKeyRow {
   RttySender rtty;
 };
 
+// The modes the RTTY senders serve: RTTY, PSK, GMSK, MFSK, QPSK and FSK.
+inline bool IsRttyFamilyMode(int mode) { return mode == 1 || (mode >= 7 && mode <= 11); }
+
 const MessageKeyRow& MessageKeyRowOf(MessageKey key);
 // The key of a toolbar or menu command; nullopt for any other command.
 std::optional<MessageKey> MessageKeyOfCommand(int command);

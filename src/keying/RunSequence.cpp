@@ -44,7 +44,12 @@ bool RunSequence::NoCall(const std::string& call) const {
 }
 
 void RunSequence::OnCqButton() {
-  if (!view_.IsCw()) return;  // the digital one-key sequence belongs to the digital link
+  if (view_.IsDigital()) {
+    // The digital one-key sequence belongs to the digital link.
+    if (view_.RttyTransferRun()) view_.RttyQsoSequence();
+    return;
+  }
+  if (!view_.IsCw()) return;
   if (!view_.RunMode() && set_.cqIfNoCall == 1 && view_.RunButtonState() == kStateUr && NoCall(view_.CallBox()))
     view_.SetRunButtonState(kStateCq);
 
@@ -159,7 +164,31 @@ void RunSequence::OnSendCq() {
     view_.RefocusCurrentBox();
     // The pause runs from the end of the voice message when the voice keyer tells it.
     if (wait_ == Wait::None || wait_ == Wait::CqEnd) WaitOrGo(Wait::CqEnd);
+  } else if (view_.IsDigital()) {
+    // The focus stays where it is in the digital modes.
+    view_.SendRttyCq();
+    if (!cq_.on) return;
+    // CQ repeat: the pause runs from the end of the transmission.
+    const std::uint64_t wait = ++rttyWait_;
+    std::weak_ptr<int> alive = alive_;
+    const bool told = view_.WhenRttyTxIdle([this, wait, alive] {
+      if (alive.expired() || wait != rttyWait_) return;
+      AfterRttyCqSent();
+    });
+    if (!told) AfterRttyCqSent();
   }
+}
+
+void RunSequence::AfterRttyCqSent() {
+  if (cq_.on) ArmCqRepeat();
+}
+
+void RunSequence::ArmCqRepeat() {
+  // The pause runs from the end of this call to the start of the next.
+  const int pause = std::max(0, set_.cqRepeat10);
+  cq_.pause = pause;
+  timers_.SetTimer(kTimerCqRepeat, std::max(1, pause * 100));
+  cq_.armedAtMs = clock_.NowMs();
 }
 
 void RunSequence::AfterCqSent() {
@@ -168,13 +197,7 @@ void RunSequence::AfterCqSent() {
     view_.BringMainWindowToFront();
     view_.FocusCallBox();
   }
-  if (cq_.on) {
-    // The pause runs from the end of this call to the start of the next.
-    const int pause = std::max(0, set_.cqRepeat10);
-    cq_.pause = pause;
-    timers_.SetTimer(kTimerCqRepeat, std::max(1, pause * 100));
-    cq_.armedAtMs = clock_.NowMs();
-  }
+  if (cq_.on) ArmCqRepeat();
 }
 
 bool RunSequence::Busy() const {
@@ -221,8 +244,15 @@ void RunSequence::StopCqRepeat() {
 
 void RunSequence::OnAbortSending() {
   CqRepeatOff();
-  if (view_.IsCw()) keyer_.OnAbortSending();
-  else view_.StopVoice();
+  CancelRttyWait();
+  if (view_.IsCw()) {
+    keyer_.OnAbortSending();
+  } else if (view_.IsDigital()) {
+    view_.StopRttyTx();
+    view_.UpdateRttyCqButton();
+  } else {
+    view_.StopVoice();
+  }
 }
 
 void RunSequence::StopAllSending() {
@@ -231,6 +261,7 @@ void RunSequence::StopAllSending() {
   view_.ClearSentHighlight();
   timers_.KillTimer(kTimerCqRepeat);
   wait_ = Wait::None;  // Esc ends a waiting sequence
+  CancelRttyWait();
   if (set_.escCwStopMode == 0) {
     view_.OnCancelButton();
     return;
@@ -242,6 +273,8 @@ void RunSequence::StopAllSending() {
 
 void RunSequence::ClearAndStopSending() {
   CqRepeatOff();
+  CancelRttyWait();
+  view_.UpdateRttyCqButton();
   view_.ClearSentHighlight();
   view_.ClearWorkedBefore();
   if (set_.escCwStopMode == 1) {

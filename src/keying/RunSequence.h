@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "view/ViewTimers.h"
@@ -72,6 +74,18 @@ class IRunSequenceView {
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
   virtual void PlayVoiceCq() {}
   virtual void StopVoice() {}
+  // The digital link is active and the mode is of the RTTY family.
+  virtual bool IsDigital() const { return false; }
+  virtual void SendRttyCq() {}
+  virtual void StopRttyTx() {}
+  virtual void UpdateRttyCqButton() {}
+  virtual bool RttyTransferRun() const { return false; }
+  virtual void RttyQsoSequence() {}
+  // Runs `idle` once the digital transmission has ended; false when the link cannot tell.
+  virtual bool WhenRttyTxIdle(std::function<void()> idle) {
+    (void)idle;
+    return false;
+  }
 };
 
 class RunSequence {
@@ -115,6 +129,10 @@ class RunSequence {
   void UrStep();
   void AfterUrSent();
   void AfterCqSent();
+  // The RTTY CQ of CQ repeat has ended: timer 5 runs the pause.
+  void AfterRttyCqSent();
+  void ArmCqRepeat();
+  void CancelRttyWait() { ++rttyWait_; }
   void WaitOrGo(Wait w);
   void CqRepeatOff();
   bool NoCall(const std::string& call) const;
@@ -128,6 +146,10 @@ class RunSequence {
   Wait wait_ = Wait::None;
   std::string runningCall_;
   int callConfirmed_ = 1;
+  // The digital link's idle notice of an older wait (or after this sequence is gone) does
+  // nothing.
+  std::uint64_t rttyWait_ = 0;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace qbx

@@ -13,7 +13,7 @@ SerialKeySettings SerialKeySettingsFrom(const StationSettings& station) {
   s.dtr = cw.DTR;
   s.serialTx2 = cw.SerialTX2;
   s.pttPhoneOnly = cw.SerialPTTPhoneOnly;
-  s.serialTxDRig = 0;
+  s.serialTxDRig = cw.SerialTxDRig;
   s.com = {cw.COM, cw.COMTX2, cw.COMTX3, cw.COMTX4};
   return s;
 }

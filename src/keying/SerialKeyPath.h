@@ -33,8 +33,8 @@ struct SerialKeySettings {
   std::array<int, 4> com{};   // [CW] COM, COMTX2, COMTX3, COMTX4 (0: none)
 };
 
-// SerialKeyer and SerialTxDRig start at 0 whatever the settings file says: they take its
-// values when the CW settings are confirmed.
+// The settings as the view holds them (the program takes SerialTxDRig from the settings file
+// at start-up and from the CW settings dialog's OK).
 SerialKeySettings SerialKeySettingsFrom(const StationSettings& station);
 
 class SerialKeyPath : public IKeyPath {

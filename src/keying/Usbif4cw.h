@@ -151,6 +151,7 @@ class UsbKeyPath : public IKeyPath {
   void Ptt(bool on) override { on ? link_.PttOn() : link_.PttOff(); }
   void BeginMessage() override { link_.CancelInterfaceSending(); }
   void SetSpeed(int wpm) override { link_.Usbif4cwSetWpm(wpm); }
+  void ReleaseAudioSwitch() override { link_.Usbif4cwSetAudioSwitch(1); }
 
  private:
   Usbif4cwLink& link_;

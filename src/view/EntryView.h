@@ -368,6 +368,9 @@ class CEntryView : public IQsoListMenuTarget {
   // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
   // in CW its message, only while nothing is being sent; in phone its voice file.
   void SendMessageKey(MessageKey key);
+  // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
+  // RTTY senders.
+  bool DigitalLinkActive() const;
   // The toolbar's and menu's sending commands (the ten message buttons, the stop button,
   // the CQ button and CQ repeat); false for any other command.
   bool OnSendingCommand(int command);
@@ -386,6 +389,11 @@ class CEntryView : public IQsoListMenuTarget {
   // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
   // switches goes out when it has ended).
   void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
+  // The CQ marker of side 1 or 2 (the band map's "CQ2の周波数設定"): the side takes the rig's
+  // frequency, band, mode and the active rig; the side in use becomes 1, or 2 when side 2 is
+  // set. Deleting a marker forgets its side.
+  void SetCqMarker(int side);
+  void DeleteCqMarker(int side);
   // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
   void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.

@@ -1,6 +1,7 @@
 // The entry view as the message macros read it: the three boxes, the own call, the contest,
 // mode and serial-number mode, the local hour, the worked-before call and the exchange check.
 #include "keying/CwMacros.h"
+#include "keying/MessageKeyTable.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -29,7 +30,16 @@ CwMacroView CEntryView::MacroView() const {
 }
 
 void CEntryView::SendUr(int fromKey) {
-  if (state_.mode != kModeCW) return;  // phone and digital come with their components
+  if (DigitalLinkActive()) {
+    s_.digital->MarkRttyCallListCall(Call());
+    s_.digital->SendRttyMessage(static_cast<int>(RttySender::kUr));
+    return;
+  }
+  if (IsPhoneMode(state_.mode)) {
+    PlayVoiceMessage(MessageKeyRowOf(MessageKey::kUr).voiceFile);
+    return;
+  }
+  if (state_.mode != kModeCW) return;
   constexpr int kUrSlot = 1, kB4Slot = 3;
   if (s_.keyer->IsSending()) return;
   if (ReadIntSetting(*s_.ini, "CW", "URAuto") != 1) {

@@ -4,6 +4,7 @@
 #include "keying/MessageKeyTable.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
 #include "view/services/ILogDocument.h"
@@ -61,7 +62,18 @@ struct CEntryView::RunView : IRunSequenceView {
     v.s_.keyer->StopVoiceMessage();
     v.s_.keyer->StopRecordingPlayback();
   }
+  bool IsDigital() const override { return v.DigitalLinkActive(); }
+  void SendRttyCq() override { v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kCq)); }
+  void StopRttyTx() override { v.s_.digital->StopRttyTx(); }
+  void UpdateRttyCqButton() override { v.s_.digital->UpdateRttyCqButton(); }
+  bool RttyTransferRun() const override { return v.s_.digital->RttyTransferRun(); }
+  void RttyQsoSequence() override { v.s_.digital->RttyQsoSequence(); }
+  bool WhenRttyTxIdle(std::function<void()> idle) override { return v.s_.digital->WhenRttyTxIdle(std::move(idle)); }
 };
+
+bool CEntryView::DigitalLinkActive() const {
+  return IsRttyFamilyMode(state_.mode) && s_.digital->RttyWindowInUse() == 1;
+}
 
 RunSequence& CEntryView::Run() {
   if (!run_) {
@@ -82,6 +94,19 @@ RunSequence& CEntryView::Run() {
   set.rigOn = state_.rigControl;
   run_->SetSettings(set);
   return *run_;
+}
+
+void CEntryView::SetCqMarker(int side) {
+  if (!altCq_ || (side != 1 && side != 2)) return;
+  altCq_->ClearSide(side);
+  const double mhz = s_.rig->GetRigFrequencyMHz();
+  const int rig = s_.activeRig->Get();
+  if (mhz > 0 && rig > 0) altCq_->SetSide(side, AltCqSide{rig, mhz, state_.band, state_.mode});
+  cqRepeat_->currentSide = side == 2 && altCq_->FindCqMarker(2) == 1 ? 2 : 1;
+}
+
+void CEntryView::DeleteCqMarker(int side) {
+  if (altCq_ && (side == 1 || side == 2)) altCq_->ClearSide(side);
 }
 
 void CEntryView::SetCqRepeatState(CqRepeatState* cq) {
@@ -119,16 +144,22 @@ void CEntryView::SendMessageKey(MessageKey key) {
     }
   } else if (IsPhoneMode(state_.mode) && row.voiceFile >= 0) {
     PlayVoiceMessage(row.voiceFile);
+  } else if (DigitalLinkActive() && row.rtty != RttySender::kNone) {
+    s_.digital->SendRttyMessage(static_cast<int>(row.rtty));
   } else {
-    return;
+    return;  // CW5-CW8 in the digital modes, and any other mode
   }
   if (state_.currentBox == kBoxCall) FocusCallBox();
   else if (state_.currentBox == kBoxNumber) FocusNumberBox();
 }
 
 bool CEntryView::OnSendingCommand(int command) {
-  constexpr int kCqButton = 347, kCqRepeat = 32935, kAbort = 32789;
+  constexpr int kCqButton = 347, kCqRepeat = 32935, kAbort = 32789, kSetCq2Freq = 33496;
   if (command == kCqButton) OnCqButton();
+  else if (command == kSetCq2Freq) {
+    // Alternate CQ is on only with rig control.
+    if (state_.rigControl == 1 && ReadIntSetting(*s_.ini, "CurrentData", "CQ12enable") == 1) SetCqMarker(2);
+  }
   else if (command == kCqRepeat) OnCqRepeat();
   else if (command == kAbort) OnAbortSending();
   else if (const auto key = MessageKeyOfCommand(command)) SendMessageKey(*key);

@@ -30,6 +30,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
   k.cqRepeatOn = cqRepeat_->on;
+  k.mmttyRunning = s_.digital->RttyWindowInUse() == 1 ? 1 : 0;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
   k.memoPlaying = s_.keyer->IsSoundMemoPlaying();
@@ -105,6 +106,9 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.RefocusCurrentBox();
           break;
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
+        case A::SendRttyNr: v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kNr)); break;
+        case A::RttyQsoSequence: v.s_.digital->RttyQsoSequence(); break;
+        case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
         case A::StopVoiceMessage: v.s_.keyer->StopVoiceMessage(); break;
         case A::TakeSoundMemo: return {v.s_.keyer->TakeSoundMemo(), {}};

@@ -14,7 +14,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
       using A = TimerAction;
       switch (c.action) {
         case A::ReadSentBox: return {0, 0, 0, v.Sent()};
-        case A::GetSo2rMode: return {-1, 0, 0, {}};
+        case A::GetSo2rMode: return {v.s_.station ? v.s_.station->So2rMode() : -1, 0, 0, {}};
         case A::SetClockText: v.window_->SetControlText(kCtlEndTimerField, c.text); break;
         case A::WriteSentBoxNow: v.SetBoxText(kCtlSentBox, c.text); break;
         case A::SetCqButtonCaption:
@@ -32,6 +32,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           break;
         case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
+        case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;
         case A::PollYaesuRigs: v.s_.rig->PollYaesuRigs(); break;

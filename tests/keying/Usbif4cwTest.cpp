@@ -202,5 +202,35 @@ TEST(Usbif4cw, ThePaddleReportStopsTheMessageBeingSent) {
   }
 }
 
+// A stop by hand (Esc, F3) puts the microphone switch back: with USBIF_GEN3AUDIO the switch
+// bit is released after a voice message had set it; without it the byte is not touched.
+TEST(Usbif4cw, AStopByHandReleasesTheMicrophoneSwitch) {
+  for (int gen3 : {1, 0}) {
+    SCOPED_TRACE(gen3);
+    RecordingUsbif4cw lib;
+    Usbif4cwLink link(lib);
+    Usbif4cwSettings set;
+    set.gen3Audio = gen3;
+    link.SetSettings(set);
+    link.SetRigSource([] { return 1; }, [] { return true; });
+    ASSERT_EQ(link.Usbif4cwOpen(0), 1);
+    link.Usbif4cwReleaseOutputs();
+    link.Usbif4cwSetAudioSwitch(0);  // a voice message switched it
+    lib.Clear();
+    UsbKeyPath path(link);
+    CwKeyerSettings ks = PlainKeyerSettings();
+    ks.cwPort = kCwPortUsb;
+    ManualClock clock;
+    ManualTimerService viewTimers{clock};
+    ManualOneShotTimers timers{clock, &viewTimers};
+    TestMessageQueue queue;
+    ScriptedMessageBox box;
+    CwKeyer keyer(CwKeyerServices{timers, viewTimers, queue, box, path}, ks);
+    keyer.ReleaseKeyerPtt();
+    EXPECT_EQ(link.OutputByte() & 0x08u, 0x08u);
+    EXPECT_EQ(Writes(lib).empty(), gen3 == 0);
+  }
+}
+
 }  // namespace
 }  // namespace qbx

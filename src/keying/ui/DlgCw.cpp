@@ -58,6 +58,10 @@ CDlgCw::CDlgCw(const CwDialogServices& services, const ViewSettings& settings, c
   cqPause_ = s_.cqPauseTenths;
   cqRepeatN_ = s_.cqRepeatN;
 
+  messages_ = s_.messages;
+  spCall_ = cd.SendEnterSPCall;
+  spMyRst_ = cd.SendEnterSPMyRST;
+
   auto* content = new QWidget;
   auto* grid = new QGridLayout(content);
   int row = 0;
@@ -65,6 +69,7 @@ CDlgCw::CDlgCw(const CwDialogServices& services, const ViewSettings& settings, c
     grid->addWidget(new QLabel(U(label)), row, 0);
     grid->addWidget(w, row++, 1);
   };
+  grid->addWidget(BuildMessages(), row++, 0, 1, 2);
   auto line = [&](std::initializer_list<QWidget*> widgets) {
     auto* box = new QWidget;
     auto* h = new QHBoxLayout(box);
@@ -204,13 +209,33 @@ CDlgCw::CDlgCw(const CwDialogServices& services, const ViewSettings& settings, c
   QCheckBox* spEnter = Check(1913, "S&&P時Enterキー", cd.SendEnterSP);
   QCheckBox* spNr = Check(1175, "NR?", cd.SendEnterSPNR);
   QCheckBox* spDel = Check(1176, "Callコピー時にMyRSTを削除する", cd.SendEnterSPdelRST);
-  auto spRule = [spEnter, spNr, spDel] {
-    spNr->setEnabled(spEnter->isChecked());
-    spDel->setEnabled(spEnter->isChecked());
+  auto* spCallKey = new QPushButton;
+  auto* spMyRstKey = new QPushButton;
+  controls_[1914] = spCallKey;
+  controls_[1915] = spMyRstKey;
+  auto nameSpKeys = [this, spCallKey, spMyRstKey] {
+    spCallKey->setText(FromCp932(SendEnterKeyName(spCall_)));
+    spMyRstKey->setText(FromCp932(SendEnterKeyName(spMyRst_)));
+  };
+  nameSpKeys();
+  // Each choice is stored at once, and both buttons are named again.
+  auto chooseSpKey = [this, nameSpKeys](int& key) {
+    int choice = key;
+    if (!s_.chooseSpKey || !s_.chooseSpKey(this, choice)) return;
+    key = choice;
+    if (s_.storeSpKeys) s_.storeSpKeys(spCall_, spMyRst_);
+    nameSpKeys();
+  };
+  connect(spCallKey, &QPushButton::clicked, this, [this, chooseSpKey] { chooseSpKey(spCall_); });
+  connect(spMyRstKey, &QPushButton::clicked, this, [this, chooseSpKey] { chooseSpKey(spMyRst_); });
+  auto spRule = [spEnter, spNr, spDel, spCallKey, spMyRstKey] {
+    for (QWidget* w : {static_cast<QWidget*>(spNr), static_cast<QWidget*>(spDel), static_cast<QWidget*>(spCallKey),
+                       static_cast<QWidget*>(spMyRstKey)})
+      w->setEnabled(spEnter->isChecked());
   };
   spRule();
   connect(spEnter, &QCheckBox::toggled, this, spRule);
-  put("", line({spEnter, spNr, spDel}));
+  put("", line({spEnter, new QLabel(U("Call欄")), spCallKey, new QLabel(U("MyRST欄")), spMyRstKey, spNr, spDel}));
 
   // Keying path.
   auto* pathBox = new QWidget;
@@ -265,13 +290,19 @@ CDlgCw::CDlgCw(const CwDialogServices& services, const ViewSettings& settings, c
   controls_[964] = open;
   controls_[963] = save;
   connect(open, &QPushButton::clicked, this, [this] {
-    if (s_.openMessageFile) s_.openMessageFile(this);
+    CwFileLines lines;
+    if (!s_.readMessageFile || !s_.readMessageFile(lines)) return;
+    TakeMessageFields();
+    TakeCwFileLines(lines, messages_);
+    ShowMessageFields();
   });
   connect(save, &QPushButton::clicked, this, [this] {
-    if (s_.saveMessageFile) s_.saveMessageFile(this);
+    TakeMessageFields();
+    if (s_.writeMessageFile) s_.writeMessageFile(CwFileLinesOf(messages_));
   });
-  put("$a / $b", line({Spin(338, 1, 30, cw.DA_NUM_MAX), Spin(340, 1, 30, cw.DB_NUM_MAX),
-                       Check(1882, "contest連動", cw.CWMSGCONTEST), open, save}));
+  daPeriod_ = Spin(338, 1, 30, cw.DA_NUM_MAX);
+  dbPeriod_ = Spin(340, 1, 30, cw.DB_NUM_MAX);
+  put("$a / $b", line({daPeriod_, dbPeriod_, Check(1882, "contest連動", cw.CWMSGCONTEST), open, save}));
   put("ﾎﾞﾀﾝ幅", Spin(1675, 15, 60, extras_.cwBtnWidth));
   QCheckBox* cwtx = Check(1188, "CW略語", edited_.station.cwtx.ENABLE);
   auto* cwtxSet = new QPushButton(U("CW略語設定"));
@@ -324,8 +355,84 @@ void CDlgCw::TakeControls() {
 
 void CDlgCw::accept() {
   cqPause_ = CqPauseTenthsFromText(ToCp932(pause_->text()));
+  if (s_.storeCqRepeat) s_.storeCqRepeat(cqPause_, cqRepeatN_);
+  TakeMessageFields();
+  const std::string report = CheckAllMessageLines(CwCheckedTextsOf(messages_));
+  if (!report.empty()) {
+    if (s_.reportMessageFaults) s_.reportMessageFaults(report);
+    return;
+  }
   TakeControls();
   QDialog::accept();
+}
+
+std::string SendEnterKeyName(int key) {
+  static const char* const kNames[] = {"F5",   "F6",   "F7",   "F8",    "F9",    "F10",   "F11", "F12",
+                                       "C+F6", "C+F7", "C+F8", "C+F10", "C+F11", "C+F12", "無"};
+  if (key < 0 || key > 14) key = 14;
+  return ToCp932(QString::fromUtf8(kNames[key]));
+}
+
+// The message rows: label, text and (for the ten keys with a button) the button's caption;
+// then the call query and the texts of $a, $b and $e.
+QWidget* CDlgCw::BuildMessages() {
+  auto* box = new QGroupBox(U("メッセージ"));
+  auto* grid = new QGridLayout(box);
+  struct Row {
+    int slot;
+    const char* label;
+    const char* key;
+    int caption;  // -1 none
+    int captionId;
+  };
+  static const Row kRows[] = {
+      {kCwSlotCq, "CQ", "F5", 0, 1042},        {kCwSlotUr, "Call+UR", "F6", 1, 1043},
+      {kCwSlotMy, "My Call", "F7", 2, 1044},   {kCwSlotB4, "QSO B4", "F8", 3, 1045},
+      {kCwSlotNr, "NR?", "F9", 4, 1046},       {kCwSlotTu, "TU", "F10", 5, 1047},
+      {kCwSlotCw1, "F11", "", 6, 1040},        {kCwSlotCw2, "F12", "", 7, 1041},
+      {kCwSlotCw3, "F13", "Ctrl+F11", 8, 1048}, {kCwSlotCw4, "F14", "Ctrl+F12", 9, 1049},
+      {kCwSlotCw5, "F15", "Ctrl+F6", -1, 0},   {kCwSlotCw6, "F16", "Ctrl+F7", -1, 0},
+      {kCwSlotCw7, "F17", "Ctrl+F8", -1, 0},   {kCwSlotCw8, "F18", "Ctrl+F10", -1, 0},
+      {kCwSlotCallQuery, "CALL?", "", -1, 0},  {kCwSlotDa, "$a", "", -1, 0},
+      {kCwSlotDb, "$b", "", -1, 0},            {kCwSlotDe, "$e", "", -1, 0},
+  };
+  int r = 0;
+  for (const Row& row : kRows) {
+    grid->addWidget(new QLabel(U(row.label)), r, 0);
+    grid->addWidget(new QLabel(U(row.key)), r, 1);
+    auto* text = new QLineEdit;
+    const bool userMacro = row.slot == kCwSlotDa || row.slot == kCwSlotDb;
+    text->setMaxLength(userMacro ? 31 : 255);
+    texts_[static_cast<std::size_t>(row.slot)] = text;
+    grid->addWidget(text, r, 2);
+    if (row.caption >= 0) {
+      auto* caption = new QLineEdit;
+      caption->setMaxLength(128);
+      caption->setMaximumWidth(80);
+      captions_[static_cast<std::size_t>(row.caption)] = caption;
+      controls_[row.captionId] = caption;
+      grid->addWidget(caption, r, 3);
+    }
+    ++r;
+  }
+  ShowMessageFields();
+  return box;
+}
+
+void CDlgCw::ShowMessageFields() {
+  for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->setText(FromCp932(messages_.texts[i]));
+  for (std::size_t i = 0; i < captions_.size(); ++i) captions_[i]->setText(FromCp932(messages_.captions[i]));
+  // A period that is not a whole number 1-30 leaves its box as it was.
+  int period = 0;
+  if (daPeriod_ && ParseCwPeriod(messages_.daPeriod, period)) daPeriod_->setValue(period);
+  if (dbPeriod_ && ParseCwPeriod(messages_.dbPeriod, period)) dbPeriod_->setValue(period);
+}
+
+void CDlgCw::TakeMessageFields() {
+  for (std::size_t i = 0; i < texts_.size(); ++i) messages_.texts[i] = ToCp932(texts_[i]->text());
+  for (std::size_t i = 0; i < captions_.size(); ++i) messages_.captions[i] = ToCp932(captions_[i]->text());
+  if (daPeriod_) messages_.daPeriod = std::to_string(daPeriod_->value());
+  if (dbPeriod_) messages_.dbPeriod = std::to_string(dbPeriod_->value());
 }
 
 }  // namespace qbx

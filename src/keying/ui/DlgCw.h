@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "keying/CwSettingsEdit.h"
+#include "keying/CwSettingsMessages.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -44,8 +46,23 @@ struct CwDialogServices {
   // The sub-dialogs (each edits the settings in place; true on OK). Null: the button opens
   // nothing.
   std::function<bool(QWidget*, ViewSettings&)> serialSet, winKeyerSet, usbSet, abbreviationSet;
-  std::function<void(QWidget*)> openMessageFile, saveMessageFile;
+  // The messages shown (texts, captions, periods); "開く" reads an operator's file into the
+  // fields (false: cancelled or failed, the fields stay), "保存" writes the fields to one.
+  CwDialogMessages messages;
+  std::function<bool(CwFileLines&)> readMessageFile;
+  std::function<void(const CwFileLines&)> writeMessageFile;
+  // OK with faulty texts: the report (CP932) in one message box; the dialog stays open.
+  std::function<void(const std::string&)> reportMessageFaults;
+  // OK pressed: the CQ pause (tenths) and count are kept even when the dialog stays open.
+  std::function<void(int, int)> storeCqRepeat;
+  // The S&P Enter keys of the Call box (1914) and the number box (1915): the key chooser
+  // (dialog 375; false on cancel) and the store, both at once.
+  std::function<bool(QWidget*, int&)> chooseSpKey;
+  std::function<void(int, int)> storeSpKeys;
 };
+
+// The names of the S&P Enter keys on buttons 1914 and 1915 ("F5" .. "C+F12", "無").
+std::string SendEnterKeyName(int key);
 
 class CDlgCw : public QDialog {
  public:
@@ -57,6 +74,13 @@ class CDlgCw : public QDialog {
   const CwDialogExtras& Extras() const { return extras_; }
   int CqPauseTenths() const { return cqPause_; }
   int CqRepeatN() const { return cqRepeatN_; }
+  // After OK: the message fields as typed (their syntax checked).
+  const CwDialogMessages& Messages() const { return messages_; }
+  // The text field of a message slot, the caption field 0-9 (CQ .. CW4).
+  QLineEdit* MessageField(int slot) const { return texts_.at(static_cast<std::size_t>(slot)); }
+  QLineEdit* CaptionField(int index) const { return captions_.at(static_cast<std::size_t>(index)); }
+  int SpCallKey() const { return spCall_; }
+  int SpMyRstKey() const { return spMyRst_; }
 
   // Controls by their dialog numbers (344 the speed slider, 851 its WPM box, 889 "速", 888
   // "遅", 1877 the pause box, 1172 the "\" radio, 733/736/734/744 the path radios ...).
@@ -70,6 +94,9 @@ class CDlgCw : public QDialog {
   QButtonGroup* Radios(std::initializer_list<std::pair<int, const char*>> radios, int& value, QWidget* box);
   void PathChosen(int path);
   void TakeControls();
+  void TakeMessageFields();
+  void ShowMessageFields();
+  QWidget* BuildMessages();
 
   CwDialogServices s_;
   ViewSettings edited_;
@@ -90,6 +117,13 @@ class CDlgCw : public QDialog {
   QButtonGroup* zero001_ = nullptr;
   int cqPause_ = 50;
   int cqRepeatN_ = 10;
+  CwDialogMessages messages_;
+  std::array<QLineEdit*, kCwSlotCount> texts_{};
+  std::array<QLineEdit*, kCwCaptionCount> captions_{};
+  QSpinBox* daPeriod_ = nullptr;
+  QSpinBox* dbPeriod_ = nullptr;
+  int spCall_ = 6;
+  int spMyRst_ = 7;
 };
 
 }  // namespace qbx

@@ -52,7 +52,10 @@ void CDlgCwMon::Layout() {
   font.setFamily(FromCp932(ReadTextSetting(ini_, "Font", "FontCWmon")));
   font.setItalic(ReadIntSetting(ini_, "Font", "ItalicCWmon") != 0);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini_, "Font", "WeightCWmon"), 100, 900)));
-  font.setPixelSize(std::max(1, text_->height() * 19 / 20));
+  // A size chosen with the font command, else the text fills the box's height.
+  const int points = ReadIntSetting(ini_, "Font", "SizeCWmon");
+  if (points > 0) font.setPointSize(points);
+  else font.setPixelSize(std::max(1, text_->height() * 19 / 20));
   text_->setFont(font);
   line_.SetBoxWidth(text_->width());
   if (!isMinimized()) {

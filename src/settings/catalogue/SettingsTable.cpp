@@ -1216,6 +1216,13 @@ void AddVoiceAndRecordingSettings(Builder& b) {
   for (const char* key : {"F0", "F6", "F7", "F8", "F9", "F10", "F11", "F12"}) b.Text(key, "", nullptr).Max(1024);
 }
 
+// The CW monitor's font size in points from its font command (0: the text follows the
+// height of the monitor's box).
+void AddCwMonitorFontSettings(Builder& b) {
+  b.Section("Font");
+  b.Int("SizeCWmon", 0, nullptr);
+}
+
 // The keyboard CW window, the CW monitor and the function-key bar.
 void AddCwWindowSettings(Builder& b) {
   b.Section("Settings");
@@ -1351,6 +1358,7 @@ std::vector<SettingDef> BuildTable() {
   AddSummarySheetSettings(b);
   AddHamlogImportSettings(b);
   AddVoiceAndRecordingSettings(b);
+  AddCwMonitorFontSettings(b);
   return rows;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace qbx {
@@ -31,6 +32,24 @@ class IDigital {
   // WM_MMVARI_RXCHAR (sent): received text (wParam 0x8003, the text) or the transmit state
   // (0x8004, lParam).
   virtual void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string& text) {}
+
+  // ---- the message keys in the digital modes (while the RTTY window is in use) ----
+  // The RTTY senders: 1 CQ, 2 UR, 3 MY, 4 B4, 5 NR, 6 TU, 7-10 M1-M4.
+  virtual void SendRttyMessage(int sender) { (void)sender; }
+  // The Call box's call is marked in the RTTY call list (before the UR message).
+  virtual void MarkRttyCallListCall(const std::string& call) { (void)call; }
+  // The transmission stops; the RTTY CQ button shows the CQ-repeat state again.
+  virtual void StopRttyTx() {}
+  virtual void UpdateRttyCqButton() {}
+  // The one-key RTTY QSO sequence and its option ([RTTY] XferRun).
+  virtual bool RttyTransferRun() const { return false; }
+  virtual void RttyQsoSequence() {}
+  // Runs `idle` on the GUI thread once the transmission under way has ended (never from
+  // within this call); false when the link cannot tell.
+  virtual bool WhenRttyTxIdle(std::function<void()> idle) {
+    (void)idle;
+    return false;
+  }
 };
 
 }  // namespace qbx

@@ -35,6 +35,8 @@ class IStation {
   // The headphone lines for a transmission (1) or back to receive (0), by the SO2R mode and
   // the active rig; nothing without a headphone port.
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
+  // The SO2R console's mode; -1 while no console is open.
+  virtual int So2rMode() const { return -1; }
   // The bearing (degrees) and distance (km) of a grid square from the own position; false
   // when the grid is refused (the refusal is reported here). Nothing until the station's
   // location and rotator link are built.

@@ -193,6 +193,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
   AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
+  AddMenuCommand(settings, 33314, U("CW送信文字モニタのフォント"));
   AddMenuCommand(settings, 33109, U("ボイスメモリ WAV/MP3/WMA再生ファイル設定"));
   AddMenuCommand(settings, 33025, U("録音の設定"));
   AddMenuCommand(settings, 33205, U("サウンド入力設定"));

@@ -24,7 +24,9 @@
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -49,6 +51,7 @@
 #include "contest/ui/QtContestDialogs.h"
 #include "dupe/DxccMdFile.h"
 #include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ui/QtMessageBox.h"
@@ -106,6 +109,8 @@
 #include "keying/ui/DlgSetCwTx.h"
 #include "keying/ui/DlgWinkeySet.h"
 #include "keying/CwSettingsEdit.h"
+#include "keying/CwSettingsMessages.h"
+#include "keying/CwMessageFileCommands.h"
 #include "contest/OfficialContestName.h"
 #include "platform/ui/QtAudioOutput.h"
 #include "keying/QsoRecorderSettings.h"
@@ -123,6 +128,11 @@ namespace qbx {
 
 namespace {
 
+// The paddle reads rig 1's serial CW port when SerialKeyer is on and the path is serial.
+PaddleSettings PaddleSettingsOf(const StationSettings::Cw& cw) {
+  return PaddleSettings{cw.SerialKeyer == 1 && cw.CW_PORT == kCwPortSerial, cw.Pitch, cw.TXDELAY, cw.PTTCtl};
+}
+
 // "サブデュプ": the sub-band dupe window, through its child-window slot.
 constexpr int kCmdShowSubDupe = 33124;
 // ｳｨﾝﾄﾞｳ: 点数表示, 他バンド取得マルチ表示; 設定: 点数セット; 元の位置(左上)へ戻す: 点数, 他バンド取得マルチ.
@@ -135,6 +145,7 @@ constexpr int kCmdResetOtherBandWindow = 33156;
 constexpr int kCmdKeyboardCw = 32846;
 constexpr int kCmdCwSettings = 32783;
 constexpr int kCmdShowCwMonitor = 33312;
+constexpr int kCmdCwMonitorFont = 33314;
 constexpr int kCmdShowFkeyDisplay = 33028;
 constexpr int kCmdShowFkeyEdit = 33031;
 
@@ -524,10 +535,12 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     ownKeyerTimers_ = std::make_unique<RealTimeOneShotTimers>();
     keyerTimers = ownKeyerTimers_.get();
   }
+  TakeSerialKeyingFlags();
+  keyingGui_.Update(false, false, settings_.station.cw.CW_PORT);
+  // The key path runs on the keyer's timer thread: it reads the GUI thread's copy.
   serialPath_ = std::make_unique<SerialKeyPath>(
-      *ports_, activeRig_, SerialKeySettingsFrom(settings_.station),
-      [this] { return view_ && view_->State().rigControl == 1; },
-      [this] { return view_ && IsPhoneMode(view_->State().mode); });
+      *ports_, activeRig_, SerialKeySettingsFrom(settings_.station), [this] { return keyingGui_.RigOn(); },
+      [this] { return keyingGui_.PhoneMode(); });
   IUsbif4cwLibrary* usbLibrary = place.usbLibrary;
   if (!usbLibrary) {
     ownUsbLibrary_ = std::make_unique<UnavailableUsbif4cw>();
@@ -535,9 +548,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   }
   usbLink_ = std::make_unique<Usbif4cwLink>(*usbLibrary);
   usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
-  usbLink_->SetRigSource([this] { return activeRig_.Get(); }, [this] { return view_ && view_->State().rigControl == 1; });
+  usbLink_->SetRigSource([this] { return activeRig_.Get(); }, [this] { return keyingGui_.RigOn(); });
   usbPath_ = std::make_unique<UsbKeyPath>(*usbLink_);
-  keyPathSwitch_ = std::make_unique<KeyPathSwitch>([this] { return settings_.station.cw.CW_PORT; }, *serialPath_,
+  keyPathSwitch_ = std::make_unique<KeyPathSwitch>([this] { return keyingGui_.CwPort(); }, *serialPath_,
                                                    *usbPath_, *winKeyerPath_);
   IAudioOutput* audio = place.audio;
   if (!audio) {
@@ -588,6 +601,13 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   services.keyer = &voice_->Keyer();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(settings_, ini));
   static_cast<ProgramVoiceView*>(voiceView_.get())->Bind(view_.get(), station_.get());
+  RefreshKeyingGuiState();
+  // Every state change happens on the GUI thread: the copy is taken again whenever the GUI
+  // thread is about to wait for events, and before the keyer starts keying.
+  if (auto* dispatcher = QAbstractEventDispatcher::instance())
+    keyingGuiRefresh_ =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { RefreshKeyingGuiState(); });
+  keyer_->SetBeforeKeying([this] { RefreshKeyingGuiState(); });
   scoringHost_->Bind(view_.get());
   scoringHost_->SetRecountLinks({[](bool on) {
                                    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -603,22 +623,26 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers, queue_, *keyer_, [this](bool& cts, bool& dsr) {
     return serialPath_->ReadPaddle(cts, dsr);
   });
-  paddle_->SetSettings(PaddleSettings{settings_.station.cw.SerialKeyer == 1 && settings_.station.cw.CW_PORT == 1,
-                                      settings_.station.cw.Pitch, settings_.station.cw.TXDELAY,
-                                      settings_.station.cw.PTTCtl});
-  // A touch stops CQ repeat like a WinKeyer's break-in; the CW monitor takes the letters once
-  // it is there.
-  paddle_->SetGuiTargets([this] { view_->OnWinKeyerBreakIn(); }, {},
+  paddle_->SetSettings(PaddleSettingsOf(settings_.station.cw));
+  // A touch stops CQ repeat like a WinKeyer's break-in; the CW monitor shows the letters the
+  // paddle sends while it is open.
+  paddle_->SetGuiTargets([this] { view_->OnWinKeyerBreakIn(); },
+                         [this](const std::string& text) {
+                           for (char c : text) cwMonitor_.AppendCwMonitorChar(c);
+                         },
                          [this] { box_.Show(J("ﾀｲﾏｰが使えません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION); });
   usbLink_->SetCallbackTarget(&queue_, [this] { return keyer_->IsSending() != 0; }, [this] { view_->OnAbortSending(); });
   altCqTimers_ = std::make_unique<QtTimerService>();
-  altCqRigs_ = std::make_unique<RigControlAltCqRigs>(
+  auto altCqRigs = std::make_unique<RigControlAltCqRigs>(
       *viewRig_, activeRig_, freqList_, [this] { return view_->State().rigControl == 1; },
       [this](int rig) {
         const RigModel* m = rigLink_->Model(rig);
         return m ? m->name : std::string();
       },
       [this] { queue_.Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}}); });
+  // Alternate CQ stops while the SO2R console runs in an SO2R mode.
+  altCqRigs->SetSo2rModeSource([this] { return station_->So2rMode(); });
+  altCqRigs_ = std::move(altCqRigs);
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
   view_->SetAltCqSwitch(altCq_.get());
   contest_.AttachView(view_.get());
@@ -677,10 +701,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     own->SetKeyingPorts(
         serialPath_.get(), paddle_.get(), usbLink_.get(),
         [this] {
-          // SerialTxDRig keeps the value the CW settings gave it.
-          SerialKeySettings serial = SerialKeySettingsFrom(settings_.station);
-          serial.serialTxDRig = serialPath_->Settings().serialTxDRig;
-          serialPath_->SetSettings(serial);
+          TakeSerialKeyingFlags();
+          serialPath_->SetSettings(SerialKeySettingsFrom(settings_.station));
+          paddle_->SetSettings(PaddleSettingsOf(settings_.station.cw));
           usbLink_->SetSettings(Usbif4cwSettingsFrom(settings_.station));
         },
         [this] { return keyer_->DotMs(); });
@@ -794,6 +817,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
     else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
     else if (OnVoiceCommand(command)) {
     }
+    else if (command == kCmdCwMonitorFont) OnCwMonitorFont();
     else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
     else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
     else if (wsjtx_->OnCommand(command)) {
@@ -914,6 +938,7 @@ void QuelbrixProgram::OnRigSettings() {
     view_->Settings().rigControl = dialog.Result().onOff;
     ApplyRigSettings(old, dialog.Result(), a);
     rigReplies_->ConfigureFrom(ini_);
+    RefreshKeyingGuiState();
   }
   view_->FocusCallBox();
 }
@@ -978,6 +1003,8 @@ void QuelbrixProgram::OnRecordingSettings() {
 void QuelbrixProgram::WireCwWindows() {
   keyerView_->SetCwMonitor(&cwMonitor_);
   cwMonitor_.SetWinKeyerPath([this] { return settings_.station.cw.CW_PORT == kCwPortWinKeyer; });
+  // The paddle's letters go to the monitor while it is open.
+  cwMonitor_.SetOpenChanged([this](bool open) { paddle_->SetMonitorOpen(open); });
   childFactory_->SetCreator(ChildWindowId::kCwKey, [this](const ChildWindowRequest& request) -> QWidget* {
     CwKeyWindowServices s;
     s.keyer = keyer_.get();
@@ -1061,7 +1088,38 @@ void QuelbrixProgram::WireCwWindows() {
       });
 }
 
+void QuelbrixProgram::OnCwMonitorFont(const std::function<bool(QFont&)>& choose) {
+  QFont font(FromCp932(ReadTextSetting(ini_, "Font", "FontCWmon")));
+  const int points = ReadIntSetting(ini_, "Font", "SizeCWmon");
+  if (points > 0) font.setPointSize(points);
+  font.setItalic(ReadIntSetting(ini_, "Font", "ItalicCWmon") != 0);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini_, "Font", "WeightCWmon"), 100, 900)));
+  bool ok = false;
+  if (choose) ok = choose(font);
+  else font = QFontDialog::getFont(&ok, font, frame_.get());
+  if (!ok) return;
+  WriteTextSetting(ini_, "Font", "FontCWmon", CutCp932(ToCp932(font.family()), 30));
+  WriteIntSetting(ini_, "Font", "SizeCWmon", std::max(0, font.pointSize()));
+  WriteIntSetting(ini_, "Font", "ItalicCWmon", font.italic() ? 1 : 0);
+  WriteIntSetting(ini_, "Font", "WeightCWmon", static_cast<int>(font.weight()));
+  if (windows_->HasWindow(ChildWindowId::kCwMon)) windows_->Open(ChildWindowId::kCwMon);
+}
+
+void QuelbrixProgram::RefreshKeyingGuiState() {
+  keyingGui_.Update(view_ && view_->State().rigControl == 1, view_ && IsPhoneMode(view_->State().mode),
+                    settings_.station.cw.CW_PORT);
+}
+
+// The paddle and rig 2's break mark as the settings file has them. The view's settings load
+// leaves both off at every load (they would wait for the CW settings' OK, leaving a paddle dead
+// after every start); the file holds what the CW settings stored last.
+void QuelbrixProgram::TakeSerialKeyingFlags() {
+  settings_.station.cw.SerialKeyer = ini_.GetInt("CW", "SerialKeyer", 0) == 1 ? 1 : 0;
+  settings_.station.cw.SerialTxDRig = ini_.GetInt("CW", "SerialTxDRig", 0) == 1 ? 1 : 0;
+}
+
 void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
+  TakeSerialKeyingFlags();
   const ViewSettings before = settings_;
   CwDialogServices s;
   std::vector<std::string> names;
@@ -1125,6 +1183,30 @@ void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
     keyer_->SetCwAbbreviations(dialog.Stored());
     return true;
   };
+  // The messages, with the operator's own files and the check of OK.
+  s.messages = CwDialogMessages::From(keyer_->Messages(), ReadCwButtonCaptions(ini_));
+  s.readMessageFile = [this](CwFileLines& lines) { return ReadCwMessageFile(logio_->Env(), lines); };
+  s.writeMessageFile = [this](const CwFileLines& lines) { WriteCwMessageFile(logio_->Env(), lines); };
+  s.reportMessageFaults = [this](const std::string& report) {
+    box_.Show(report, kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  };
+  s.storeCqRepeat = [this](int pause, int count) {
+    WriteIntSetting(ini_, "CurrentData", "CQREPEAT10", pause);
+    WriteIntSetting(ini_, "CurrentData", "CQREPEATN", count);
+    settings_.entry.currentData.CQREPEAT10 = pause;
+    settings_.entry.currentData.CQREPEATN = count;
+    timerState_.cqRepeat.pause = pause;
+  };
+  // The S&P Enter keys are stored as soon as one is chosen.
+  s.chooseSpKey = [](QWidget* parent, int& key) { return RunCwSpEnterDialog(parent, key); };
+  s.storeSpKeys = [this](int call, int myRst) {
+    WriteIntSetting(ini_, "CurrentData", "SendEnterSPCall", call);
+    WriteIntSetting(ini_, "CurrentData", "SendEnterSPMyRST", myRst);
+    settings_.entry.currentData.SendEnterSPCall = call;
+    settings_.entry.currentData.SendEnterSPMyRST = myRst;
+    view_->Settings().sendEnterSpCall = call;
+    view_->Settings().sendEnterSpMyRst = myRst;
+  };
   CwDialogExtras extras;
   extras.cwBtnWidth = ReadIntSetting(ini_, "CW", "CW_BTN_WIDTH");
   CDlgCw dialog(s, settings_, extras, frame_.get());
@@ -1140,7 +1222,14 @@ void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) {
   if (StoreCwSettings(ini_, settings_, dialog.Edited(), extras, dialog.Extras()))
     box_.Show(J("ボタン幅が変更されました。設定値を有効にするためにはQUELBRIXを再起動してください"), kAppCaption,
               MB_OK | MB_ICONEXCLAMATION);
+  RefreshKeyingGuiState();
   keyer_->ApplySettings(CwKeyerSettingsFrom(settings_.station));
+  // The texts and captions (their syntax was checked by the dialog's OK).
+  const CwMessageTable messages =
+      CwMessageTableOf(dialog.Messages(), settings_.station.cw.DA_NUM_MAX, settings_.station.cw.DB_NUM_MAX);
+  messages.Store(ini_);
+  StoreCwButtonCaptions(ini_, dialog.Messages().captions);
+  keyer_->SetCwMessages(messages);
 
   // The keying ports: closed and opened again only when the path or a port changed.
   const ViewStartupState& open = startup_->State();
@@ -1180,6 +1269,9 @@ PresetDialogServices QuelbrixProgram::PresetServices() {
 }
 
 QuelbrixProgram::~QuelbrixProgram() {
+  QObject::disconnect(keyingGuiRefresh_);
+  cwMonitor_.SetOpenChanged(nullptr);
+  keyer_->SetBeforeKeying(nullptr);
   queue_.SetHandler(kEntryViewWindow, nullptr);
   view_->SetMessageQueue(nullptr);
   progress_.Close();

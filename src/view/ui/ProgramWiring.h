@@ -5,6 +5,8 @@
 // QuelbrixProgram on a folder of their own.
 #pragma once
 
+#include <QFont>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -35,6 +37,7 @@
 #include "keying/CwSideTone.h"
 #include "platform/AudioOutput.h"
 #include "keying/KeyPath.h"
+#include "keying/KeyingGuiState.h"
 #include "platform/OneShotTimers.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
@@ -232,12 +235,19 @@ class QuelbrixProgram {
   void WireVoiceWindows();
   bool OnVoiceCommand(int command);
   void OnRecordingSettings();
+  // Copies rig control, the phone mode and the keying path into keyingGui_ (GUI thread).
+  void RefreshKeyingGuiState();
+  // [CW] SerialKeyer and SerialTxDRig from the settings file into settings_.
+  void TakeSerialKeyingFlags();
  public:
   // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog; OK stores the settings, hands them to the keyer and
   // reopens the keying ports when the path or a port changed. The dialog is run by `run`
   // (tests answer it); null runs it modally.
   using CwDialogRunner = std::function<bool(CDlgCw&)>;
   void OnCwSettings(const CwDialogRunner& run = {});
+  // The CW monitor's font command: the font dialog (or `choose`, true on OK) on [Font]
+  // FontCWmon, SizeCWmon, ItalicCWmon and WeightCWmon; an open monitor is made again with it.
+  void OnCwMonitorFont(const std::function<bool(QFont&)>& choose = {});
   // The sub-dialog buttons of the CW settings dialog that other windows provide (serial lines,
   // USB interface): each edits the settings in place and answers true on OK.
   void SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&)> serialSet,
@@ -278,6 +288,9 @@ class QuelbrixProgram {
   std::unique_ptr<ISerialPortFactory> ownPorts_;
   ISerialPortFactory* ports_ = nullptr;
   ActiveRig activeRig_;
+  // The view's state as the keying paths read it from the keyer's timer thread.
+  KeyingGuiState keyingGui_;
+  QMetaObject::Connection keyingGuiRefresh_;
   std::unique_ptr<RigModelTable> rigModels_;
   // The frequency list's VFO row (the list itself is not built yet).
   VfoRowOnlyFreqList freqList_;

@@ -16,6 +16,8 @@
 #include "fakes/RecordingKeyPath.h"
 #include "keying/ui/DlgCw.h"
 #include "keying/ui/DlgCwKey.h"
+#include "keying/ui/DlgFkey.h"
+#include "view/ChildWindows.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -240,6 +242,75 @@ TEST_F(CwWindowsProgram, OkReopensOnlyTheKeyingPortsThatChanged) {
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, J("Winkey CW送信用COM4 Portが開けません"));
   StopProgram();
+}
+
+// A minimised function-key bar stores no rectangle when it goes; a shown one does.
+TEST_F(CwWindowsProgram, AMinimisedFunctionKeyBarStoresNoRectangle) {
+  Start("[CW]\r\nCW_PORT=1\r\n");
+  auto bar = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = dynamic_cast<CDlgFkey*>(w)) return b;
+    return static_cast<CDlgFkey*>(nullptr);
+  };
+  for (bool minimised : {true, false}) {
+    SCOPED_TRACE(minimised);
+    program->Windows().OnShowFkeyEdit();
+    QApplication::processEvents();
+    CDlgFkey* window = bar();
+    ASSERT_NE(window, nullptr);
+    if (minimised) window->showMinimized();
+    QApplication::processEvents();
+    ini->WriteInt("Settings", "Fkeyleft", -777);
+    program->Windows().DestroyAllWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(ini->GetInt("Settings", "Fkeyleft", 0) == -777, minimised);
+  }
+}
+
+// The monitor's font command writes the four keys and makes an open monitor again.
+TEST_F(CwWindowsProgram, TheMonitorFontCommandStoresTheFontAndRemakesTheMonitor) {
+  Start("[CW]\r\nCW_PORT=1\r\n");
+  program->Windows().Open(ChildWindowId::kCwMon);
+  QApplication::processEvents();
+  QWidget* before = program->CwMonitorWindow();
+  ASSERT_NE(before, nullptr);
+  EXPECT_NE(program->Frame().MenuAction(33314), nullptr);
+  program->OnCwMonitorFont([](QFont& f) {
+    EXPECT_EQ(f.family(), "Century");
+    f.setFamily("Courier");
+    f.setPointSize(14);
+    f.setItalic(true);
+    f.setWeight(QFont::Bold);
+    return true;
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(ini->GetString("Font", "FontCWmon", ""), "Courier");
+  EXPECT_EQ(ini->GetInt("Font", "SizeCWmon", 0), 14);
+  EXPECT_EQ(ini->GetInt("Font", "ItalicCWmon", 0), 1);
+  EXPECT_EQ(ini->GetInt("Font", "WeightCWmon", 0), 700);
+  ASSERT_NE(program->CwMonitorWindow(), nullptr);
+  EXPECT_NE(program->CwMonitorWindow(), before);
+  // Cancel changes nothing.
+  program->OnCwMonitorFont([](QFont& f) {
+    f.setFamily("Other");
+    return false;
+  });
+  EXPECT_EQ(ini->GetString("Font", "FontCWmon", ""), "Courier");
+}
+
+// OK takes the message texts and captions: the settings file, and the keyer at once.
+TEST_F(CwWindowsProgram, OkStoresTheMessagesAndTheKeyerSendsTheNewCq) {
+  Start("[CW]\r\nCW_PORT=1\r\nTXDELAY=0\r\n");
+  program->OnCwSettings([](CDlgCw& dialog) {
+    EXPECT_EQ(dialog.MessageField(kCwSlotCq)->text(), "CQ TEST DE QQ1QQQ TEST");
+    dialog.MessageField(kCwSlotCq)->setText("CQ JA");
+    dialog.CaptionField(4)->setText("NR");
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
+  });
+  EXPECT_EQ(ini->GetString("CW", "CQ", ""), "CQ JA");
+  EXPECT_EQ(ini->GetString("CW", "NR_BTN", ""), "NR");
+  EXPECT_EQ(program->Keyer().Messages().texts[kCwSlotCq], "CQ JA");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "keying/SerialPaddle.h"
 #include "platform/OneShotTimers.h"
 #include "support/TestKeys.h"
+#include "view/ChildWindows.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -119,6 +120,27 @@ TEST_F(SerialKeyingProgram, F5KeysTheCqMessageOnDtrInsidePttOnRts) {
   std::erase(expected, '`');
   std::erase(expected, '^');
   EXPECT_EQ(DecodeKeyTrace(trace), expected) << trace;
+}
+
+// [CW] SerialKeyer from the settings file: the paddle is read from the start, and its letters
+// reach the CW monitor while the monitor is open.
+TEST_F(SerialKeyingProgram, ThePaddleWorksFromTheStartAndItsLettersReachTheMonitor) {
+  WriteSettings("[CW]\r\nCW_PORT=1\r\nCOM=3\r\nSerialKeyer=1\r\nTXDELAY=0\r\nSpeed=50\r\n");
+  StartProgram();
+  program->Windows().Open(ChildWindowId::kCwMon);
+  QApplication::processEvents();
+  ASSERT_TRUE(program->CwMonitor().IsCwMonitorOpen());
+  const std::size_t from = com3->lines.size();
+  // A dot, then a dash: "A".
+  com3->cts = true;
+  Run(40);
+  com3->cts = false;
+  com3->dsr = true;
+  Run(140);
+  com3->dsr = false;
+  Run(2000);
+  EXPECT_NE(Trace(from).find("K+"), std::string::npos) << Trace(from);
+  EXPECT_NE(program->CwMonitor().Line().find('A'), std::string::npos) << program->CwMonitor().Line();
 }
 
 class RunSequenceProgram : public ProgramFixture {
