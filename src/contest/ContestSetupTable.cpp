@@ -16,7 +16,14 @@ BandCode BandRule::Apply(BandCode band) const {
 bool ContestUsesBand(int contest, BandCode band) {
   const bool warc = band == kBand10 || band == kBand18 || band == kBand24;
   const bool noWarc = contest == 1 || contest == 4 || contest == 7 || contest == 9 || contest == 10;
-  return !(warc && noWarc);
+  if (warc && noWarc) return false;
+  // The band rule moves the entry form onto the contest's bands; a band it would move away
+  // from (typed by hand or imported) is not one of them. 136 kHz lies outside every limited
+  // range: above an upper limit in band-code order, below a lower one in frequency order.
+  const BandRule& rule = ContestSetup(contest).band;
+  if (rule.Empty()) return true;
+  if (band == kBand136K) return false;
+  return rule.Apply(band) == band;
 }
 
 PointTables UniformPointTables(int value) {

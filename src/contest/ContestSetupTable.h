@@ -80,7 +80,9 @@ const ContestSetupRow& ContestSetup(int contest);
 std::span<const ContestSetupRow> ContestSetupTable();
 
 // Whether a QSO on the band can count in the contest: not on 10, 18 or 24 MHz in the
-// contests whose sponsors leave those bands out (ALL JA, 全市全郡, CQ WW, ARRL DX, CQ WPX).
+// contests whose sponsors leave those bands out (ALL JA, 全市全郡, CQ WW, ARRL DX, CQ WPX),
+// and never on a band the contest's band rule would move the entry form away from, nor on
+// 136 kHz in a contest whose band rule limits the bands.
 bool ContestUsesBand(int contest, BandCode band);
 // Numbers that more than one rule of one kind names (empty for sound rule lists).
 std::vector<std::string> ContestSetupConflicts();

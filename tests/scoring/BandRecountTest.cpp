@@ -178,13 +178,13 @@ TEST_F(BandRecountTest, WorkingCopiesKeepToTheirByteLimits) {
   host.contestNo = 24;  // RegisterMultiNaraVuhf (exchange, call, mode)
   Record("RegisterMultiNaraVuhf");
   const std::string longText(40, '7');
-  scoring.RegisterQsoMulti(kModeCW, kBand7, longText, std::string(25, 'A'), "", 0);
+  scoring.RegisterQsoMulti(kModeCW, kBand50, longText, std::string(25, 'A'), "", 0);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].rcvd.size(), 29u);
   EXPECT_EQ(calls[0].call.size(), 19u);
   // A double-byte character across the limit is left out whole.
   calls.clear();
-  scoring.RegisterQsoMulti(kModeCW, kBand7, std::string(28, '1') + "\x93\x8c", "JA1ABC", "", 0);
+  scoring.RegisterQsoMulti(kModeCW, kBand50, std::string(28, '1') + "\x93\x8c", "JA1ABC", "", 0);
   EXPECT_EQ(calls.at(0).rcvd, std::string(28, '1'));
 }
 
@@ -232,7 +232,7 @@ TEST_F(BandRecountTest, BandSplitsAreTheSameOnLoggingAndInTheTally) {
     const char* expected;
   };
   for (const Case& c : {Case{2, kBand1200, "RegisterMultiJaNumber"}, Case{2, kBand2400, "RegisterMultiCityNumber"},
-                        Case{2, kBand248G, "RegisterMultiCityNumber"}, Case{2, kBand136K, "RegisterMultiJaNumber"},
+                        Case{2, kBand248G, "RegisterMultiCityNumber"}, Case{11, kBand136K, "RegisterMultiJaNumber"},
                         Case{11, kBand1200, "RegisterMultiCityNumber"}, Case{11, kBand430, "RegisterMultiJaNumber"},
                         Case{64, kBand136K, "RegisterMultiFieldDayNumber"},
                         Case{64, kBand2400, "RegisterMultiFieldDayCity"}}) {
@@ -283,11 +283,12 @@ TEST_F(BandRecountTest, TallyShapes) {
   scoring.RegisterQsoMulti(kModeCW, kBand7, "5995", "K5ABC", "", 0);
   EXPECT_EQ(scoring.Worked().list.FindWorkedMulti(index, "K5ABC"), -1);
 
-  // One point per QSO, whatever the values.
+  // One point per QSO, whatever the values (on one of the contest's bands).
   host.contestNo = 15;
+  Add("K6ABC", kBand50, kModeCW, "5996");
   scoring.Totals().pointValues = UniformPointTables(5);
-  scoring.RecalcBandPoints(kBand7);
-  EXPECT_EQ(Other(kBand7), 1);
+  scoring.RecalcBandPoints(kBand50);
+  EXPECT_EQ(Other(kBand50), 1);
 }
 
 TEST_F(BandRecountTest, FixedPointRules) {
@@ -305,7 +306,7 @@ TEST_F(BandRecountTest, FixedPointRules) {
            {26, "QX1ZZ", kBand7, kModeCW, "599", 1},    {117, "JA1A", kBand7, kModeCW, "599S", 2},
            {117, "JA1A", kBand7, kModeCW, "599X", 1},   {117, "JA1A", kBand7, kModeCW, "599A", 0},
            {117, "JA1A", kBand7, kModeCW, "", 0},       {246, "JA1A", kBand2400, kModeCW, "5991301", 20},
-           {246, "JA1A", kBand50, kModeSSB, "591301", 1}, {246, "JA1A", kBand10G, kModeSSB, "591301", 15},
+           {246, "JA1A", kBand144, kModeSSB, "591301", 1}, {246, "JA1A", kBand10G, kModeSSB, "591301", 15},
            {3, "QX1ZZ", kBand7, kModeCW, "599", 5},     {3, "QX2ZZ", kBand7, kModeCW, "599", 1},
        }) {
     host.contestNo = c.contest;
@@ -493,7 +494,7 @@ TEST_F(BandRecountTest, FieldDaySkipsFixedStationsAndQsosOutsideTheMorning) {
 TEST_F(BandRecountTest, WelcomePartyMarksQsosBetweenTwoWStationsOnce) {
   host.contestNo = 250;
   Add("JA1AAA", kBand7, kModeCW, "12W", 0, "05W");
-  Add("JA1BBB", kBand14, kModeCW, "12W", 0, "W");
+  Add("JA1BBB", kBand7, kModeCW, "12W", 0, "W");
   Add("JA1CCC", kBand7, kModeCW, "12HW", 0, "05W");
   Add("JA1DDD", kBand7, kModeCW, "", 0, "05W");
   scoring.Totals().pointsOther[kBand7] = 8;
@@ -529,10 +530,32 @@ TEST_F(BandRecountTest, WpxPrefixesComeFromCountedQsosOnly) {
   }
 }
 
-// A QSO on a WARC band in the contests whose sponsors leave those bands out scores nothing
-// and registers nothing, on logging and in the tally (twice, the same); the same QSO on a
-// contest band, or in a contest that uses the WARC bands, scores by the rules.
-TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
+// The bands a contest uses: those its band rule leaves where they are (136 kHz only without
+// a rule), without the WARC bands in the contests whose sponsors leave them out.
+TEST(ContestBands, TheBandRulesRangeWithoutTheLeftOutWarcBands) {
+  struct Case {
+    int contest;
+    BandCode band;
+    bool counts;
+  };
+  const Case cases[] = {
+      {0, kBand136K, true},  {0, kBand10G, true},    {7, kBand28, true},     {7, kBand50, false},
+      {7, kBand136K, false}, {8, kBand1R9, true},    {1, kBand50, true},     {1, kBand144, false},
+      {2, kBand50, true},    {2, kBand28, false},    {2, kBand136K, false},  {2, kBand248G, true},
+      {18, kBand28, true},   {18, kBand14, false},   {42, kBand7, true},     {42, kBand430, true},
+      {42, kBand3R5, false}, {42, kBand1200, false}, {25, kBand1R9, true},   {25, kBand14, false},
+      {6, kBand1200, true},  {6, kBand2400, false},  {123, kBand1R9, true},  {123, kBand3R5, false},
+      {76, kBand21, true},   {76, kBand14, false},   {76, kBand2400, true},  {246, kBand136K, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ContestUsesBand(c.contest, c.band), c.counts) << c.contest << " band " << c.band;
+}
+
+// A QSO on a band the contest does not use (a WARC band its sponsor leaves out, or a band
+// outside its band rule) scores nothing and registers nothing, on logging and in the tally
+// (twice, the same); the same QSO on a contest band, or in a contest that uses the WARC
+// bands, scores by the rules.
+TEST_F(BandRecountTest, BandsTheContestDoesNotUseScoreNothing) {
   struct Case {
     int contest;
     BandCode band;
@@ -541,6 +564,7 @@ TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
   const Case cases[] = {
       {7, kBand18, false}, {7, kBand14, true}, {10, kBand10, false}, {9, kBand24, false},
       {1, kBand10, false}, {1, kBand7, true},  {4, kBand18, false},  {8, kBand18, true},
+      {7, kBand50, false}, {1, kBand144, false}, {18, kBand14, false}, {18, kBand28, true},
   };
   scoring.Totals().pointValues = UniformPointTables(2);
   for (const RegistrationRow& row : RegistrationRows()) {
@@ -554,6 +578,8 @@ TEST_F(BandRecountTest, WarcBandsTheContestDoesNotUseScoreNothing) {
     EXPECT_EQ(ContestUsesBand(c.contest, c.band), c.counts) << label;
     host.contestNo = c.contest;
     host.log.clear();
+    scoring.Totals().pointsOther.fill(0);  // a contest of one band leaves other bands' totals
+    scoring.Totals().pointsPhone.fill(0);
     Add("JA1ABC", c.band, kModeCW, "59910");
     for (int round = 0; round < 2; ++round) {
       calls.clear();

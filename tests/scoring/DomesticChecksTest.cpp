@@ -4,6 +4,7 @@
 // list fixtures of a few lines.
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DxRuleFixture.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -37,11 +38,11 @@ class DomesticChecksTest : public ::testing::Test {
       host.multiStatus = "old";
       host.multiError = 0;
       host.beeps = 0;
-      const int r = scoring.CheckExchangeDispatch(kBand7, mode, c.call, c.rcvd, c.sent, 0).result;
+      const int r = scoring.CheckExchangeDispatch(ContestBand(host.contestNo), mode, c.call, c.rcvd, c.sent, 0).result;
       const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
       EXPECT_EQ(r, c.result) << where;
       EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
-      EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[ContestBand(host.contestNo)], c.count) << where;
       if (r == -1 && host.box.shown().empty()) {
         EXPECT_EQ(host.multiError, 1) << where;
         EXPECT_EQ(host.beeps, 1) << where;
@@ -122,7 +123,7 @@ TEST_F(DomesticChecksTest, JlrsAndNewcomerClasses) {
   host.settings.currentData.ErrorMultiRecDlg = 0;
   host.contestNo = 250;
   host.multiStatus = "old";
-  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "59912W", "59905W", 0).result, -1);
+  EXPECT_EQ(scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeCW, "JA1ABC", "59912W", "59905W", 0).result, -1);
   ASSERT_EQ(host.box.shown().size(), 1u);
   EXPECT_EQ(host.box.shown()[0].text,
             J("W局同士のQSOは無効です\r\n登録する場合はShift+Enterを押してください\r\n"
@@ -162,7 +163,7 @@ TEST_F(DomesticChecksTest, KansaiLettersJagPrefixesAndGrids) {
   scoring.ClearBandScores();
   scoring.Worked().list.AddWorkedMulti("PM95");
   Run({{21, "JA3ABC", "599PM95QX", "599", 1, "NEW ﾏﾙﾁQ です", 0}});
-  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
+  EXPECT_EQ(scoring.Totals().multiCount2[ContestBand(host.contestNo)], 1);
   scoring.Worked().list.AddWorkedMulti("JA1");
   Run({{232, "JA1ABC", "PM95", "599", 1, "old", 0}});
 }
@@ -179,10 +180,10 @@ TEST_F(DomesticChecksTest, IwateSnowFestivalDaysAndTheBonusStation) {
     scoring.ClearBandScores();
     host.contestNo = 201;
     host.multiStatus = "old";
-    const int r = scoring.CheckExchangeDispatch(kBand7, kModeCW, c.call, c.rcvd, c.sent, t).result;
+    const int r = scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeCW, c.call, c.rcvd, c.sent, t).result;
     EXPECT_EQ(r, c.result) << c.rcvd << " " << c.sent;
     EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << c.rcvd;
-    EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << c.rcvd;
+    EXPECT_EQ(scoring.Totals().multiCount[ContestBand(host.contestNo)], c.count) << c.rcvd;
   };
   for (const IwateCase& c : {IwateCase{"JA7ABC", "599", "59920", -1, "受信ナンバーが異常です", 0},
                              IwateCase{"JA7ABC", "599AB", "59920", -1, "都府県支庁ナンバーに数字以外が含まれています", 0},
@@ -223,20 +224,20 @@ TEST_F(DomesticChecksTest, LettersPlainNumbersPrefixesAndTwoOutsideStations) {
   // 235 refuses two OM stations without the beep.
   host.beeps = 0;
   host.contestNo = 235;
-  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599", "599", 0).result, -1);
+  EXPECT_EQ(scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeCW, "JA1ABC", "599", "599", 0).result, -1);
   EXPECT_EQ(host.multiStatus, J("OM局同士のQSOは無効です"));
   EXPECT_EQ(host.beeps, 0);
   // Nara: the call's letter counts apart, then the number.
   scoring.ClearBandScores();
   host.contestNo = 24;
-  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeSSB, "QQ1ABC/3", "5913N", "59", 0).result, 0);
+  EXPECT_EQ(scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeSSB, "QQ1ABC/3", "5913N", "59", 0).result, 0);
   EXPECT_EQ(host.multiStatus, J("ﾏﾙﾁ13は NEW です"));
-  EXPECT_EQ(scoring.Totals().multiCount2[kBand7], 1);
-  EXPECT_EQ(scoring.Totals().multiCount[kBand7], 1);
+  EXPECT_EQ(scoring.Totals().multiCount2[ContestBand(host.contestNo)], 1);
+  EXPECT_EQ(scoring.Totals().multiCount[ContestBand(host.contestNo)], 1);
   // Without tokyo.md: its box, and the contest stays.
   host.Remove("tokyo.md");
   host.contestNo = 13;
-  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "599101", "599", 0).result, -1);
+  EXPECT_EQ(scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeCW, "JA1ABC", "599101", "599", 0).result, -1);
   ASSERT_FALSE(host.box.shown().empty());
   EXPECT_EQ(host.box.shown().back().text, J("File tokyo.mdが開けません"));
   EXPECT_EQ(host.contestNo, 13);
@@ -274,7 +275,7 @@ TEST_F(DomesticChecksTest, RegionalListsAndTheirOwnRules) {
   host.multiError = 1;
   host.beeps = 0;
   host.contestNo = 203;
-  EXPECT_EQ(scoring.CheckExchangeDispatch(kBand7, kModeCW, "JA1ABC", "5991200", "5993400", 0).result, 1);
+  EXPECT_EQ(scoring.CheckExchangeDispatch(ContestBand(host.contestNo), kModeCW, "JA1ABC", "5991200", "5993400", 0).result, 1);
   EXPECT_EQ(host.multiError, 1);
   EXPECT_EQ(host.beeps, 0);
   // Kyoto: a worked code still brings its suffix as a second multiplier.

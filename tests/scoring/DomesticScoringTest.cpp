@@ -3,6 +3,7 @@
 // out, the multiplier name ("*" or empty: no multiplier).
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DomesticListFixture.h"
 #include "scoring/ScoringComponent.h"
 
@@ -150,7 +151,7 @@ TEST_F(DomesticScoringTest, EveryRuleScoresItsRowsCases) {
       {246, CW, kBand2400, "599", "", "JA1ABC", 20, ""},
       {246, FM, kBand2400, "59", "", "JA1ABC", 10, ""},
       {246, SSB, kBand10G, "59", "", "JA1ABC", 15, ""},
-      {246, SSB, kBand50, "59", "", "JA1ABC", 1, ""},
+      {246, SSB, kBand144, "59", "", "JA1ABC", 1, ""},
       {246, CW, kBand1200, "599", "", "JA1ABC", 2, ""},
       // Habikino.
       {157, CW, B, "59925", "", "QQ3QQC/3", 30, ""},
@@ -265,9 +266,10 @@ TEST_F(DomesticScoringTest, EveryRuleScoresItsRowsCases) {
   for (const Case& c : cases) {
     scoring.ClearBandScores();
     host.contestNo = c.contest;
-    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, c.band, c.rcvd, c.call, c.sent);
+    const BandCode band = ContestBand(c.contest, c.band);  // a band the contest uses
+    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, band, c.rcvd, c.call, c.sent);
     const auto& totals = scoring.Totals();
-    EXPECT_EQ(totals.pointsPhone[c.band] + totals.pointsOther[c.band], c.points)
+    EXPECT_EQ(totals.pointsPhone[band] + totals.pointsOther[band], c.points)
         << c.contest << " " << c.rcvd << " " << c.sent << " " << c.call;
     EXPECT_EQ(r.text, J(c.text)) << c.contest << " " << c.rcvd << " " << c.sent << " " << c.call;
     EXPECT_EQ(host.contestNo, c.contest) << "no list went missing";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DxRuleFixture.h"
 #include "contest/StateTables.h"
 #include "platform/Cp932.h"
@@ -35,17 +36,17 @@ class DxCheckTest : public ::testing::Test {
   void Run(std::initializer_list<CheckCase> cases) {
     for (const CheckCase& c : cases) {
       scoring.ClearBandScores();
-      scoring.Totals().multiCount[band] = 5;
+      scoring.Totals().multiCount[ContestBand(c.contest, band)] = 5;
       host.contestNo = c.contest;
       host.mode = c.mode;
       host.multiStatus = "old";
       host.multiError = 7;
       host.beeps = 0;
-      const int r = scoring.CheckExchangeDispatch(band, c.mode, c.call, c.rcvd, c.sent, 0).result;
+      const int r = scoring.CheckExchangeDispatch(ContestBand(c.contest, band), c.mode, c.call, c.rcvd, c.sent, 0).result;
       const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
       EXPECT_EQ(r, c.result) << where;
       EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
-      EXPECT_EQ(scoring.Totals().multiCount[band], c.count) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[ContestBand(c.contest, band)], c.count) << where;
       if (c.beeps >= 0) {
         EXPECT_EQ(host.beeps, c.beeps) << where;
       }

@@ -3,6 +3,7 @@
 // entity lookup of the DX rules.
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DxRuleFixture.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringComponent.h"
@@ -25,9 +26,9 @@ class DxEntityChecksTest : public ::testing::Test {
     host.multiStatus = "old";
     host.multiError = 0;
     host.beeps = 0;
-    return scoring.CheckExchangeDispatch(kBand14, mode, call, rcvd, "599001", 0).result;
+    return scoring.CheckExchangeDispatch(ContestBand(contest, kBand14), mode, call, rcvd, "599001", 0).result;
   }
-  std::int64_t Count() const { return scoring.Totals().multiCount[kBand14]; }
+  std::int64_t Count() const { return scoring.Totals().multiCount[ContestBand(host.contestNo, kBand14)]; }
   std::string Status() const { return host.multiStatus; }
   void Worked(const char* key) { scoring.Worked().list.AddWorkedMulti(key); }
 

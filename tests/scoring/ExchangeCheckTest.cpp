@@ -192,7 +192,7 @@ TEST_F(ExchangeCheckTest, ALogBegunIn1997OrEarlierDropsTheOldExchangesLastThreeC
     q.SetTime(LocalFieldsToInstant(f));
     QsoList log{q};
     host.log = &log;
-    EXPECT_EQ(Check(35, "5991301001").result, c.result) << c.year;
+    EXPECT_EQ(Check(35, "5991301001", kBand2400).result, c.result) << c.year;
     EXPECT_EQ(host.multiStatus, J(c.text)) << c.year;
     host.log = nullptr;
   }

@@ -2,6 +2,7 @@
 // the exchange itself: what each accepts, the key it announces and the text of a refusal.
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DxRuleFixture.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringComponent.h"
@@ -28,11 +29,11 @@ class InternationalKeyChecksTest : public ::testing::Test {
       host.multiStatus = "old";
       host.multiError = 1;
       host.beeps = 0;
-      const int r = scoring.CheckExchangeDispatch(kBand7, c.mode, c.call, c.rcvd, "599", 0).result;
+      const int r = scoring.CheckExchangeDispatch(ContestBand(host.contestNo), c.mode, c.call, c.rcvd, "599", 0).result;
       const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd;
       EXPECT_EQ(r, c.result) << where;
       EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
-      EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[ContestBand(host.contestNo)], c.count) << where;
       if (r == -1) {
         EXPECT_EQ(host.beeps, 1) << where;
       }

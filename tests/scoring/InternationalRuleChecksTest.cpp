@@ -2,6 +2,7 @@
 // and the keys of the call's entity.
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "DxRuleFixture.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringComponent.h"
@@ -24,16 +25,16 @@ class InternationalRuleChecksTest : public ::testing::Test {
   void Run(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
       scoring.ClearBandScores();
-      scoring.Totals().multiCount[kBand7] = 5;
+      scoring.Totals().multiCount[ContestBand(c.contest)] = 5;
       host.contestNo = c.contest;
       host.multiStatus = "old";
       host.multiError = 1;
       host.beeps = 0;
-      const int r = scoring.CheckExchangeDispatch(kBand7, kModeCW, c.call, c.rcvd, c.sent, 0).result;
+      const int r = scoring.CheckExchangeDispatch(ContestBand(c.contest), kModeCW, c.call, c.rcvd, c.sent, 0).result;
       const std::string where = std::to_string(c.contest) + " " + c.call + " " + c.rcvd + " / " + c.sent;
       EXPECT_EQ(r, c.result) << where;
       EXPECT_EQ(host.multiStatus, std::string(c.text) == "old" ? "old" : J(c.text)) << where;
-      EXPECT_EQ(scoring.Totals().multiCount[kBand7], c.count) << where;
+      EXPECT_EQ(scoring.Totals().multiCount[ContestBand(c.contest)], c.count) << where;
       if (r == -1) {
         EXPECT_EQ(host.beeps, 1) << where;
         EXPECT_EQ(host.multiError, 1) << where;

@@ -147,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{174, "K1ABC", "599123", kModeCW, kBand14, {}},
         KeyCase{174, "K1ABC", "599123A", kModeCW, kBand14, {}},
         // a four-character grid square as typed
-        KeyCase{194, "JA1ABC", "PM95", kModeCW, kBand14, {"PM95"}},
-        KeyCase{194, "JA1ABC", "pm95", kModeCW, kBand14, {}},
-        KeyCase{194, "JA1ABC", "PM9", kModeCW, kBand14, {}},
-        KeyCase{194, "JA1ABC", "PS95", kModeCW, kBand14, {}},
+        KeyCase{194, "JA1ABC", "PM95", kModeCW, kBand50, {"PM95"}},
+        KeyCase{194, "JA1ABC", "pm95", kModeCW, kBand50, {}},
+        KeyCase{194, "JA1ABC", "PM9", kModeCW, kBand50, {}},
+        KeyCase{194, "JA1ABC", "PS95", kModeCW, kBand50, {}},
         // the second word after the report
         KeyCase{185, "JA1ABC", "599ABC", kModeCW, kBand14, {}},
         KeyCase{185, "JA1ABC", "599ABC DEF", kModeCW, kBand14, {"DEF"}},
         // the call's first three characters
         KeyCase{34, "JA1ABC", "599", kModeCW, kBand14, {"JA1"}},
         // the leading number, two characters at least
-        KeyCase{13, "JA1ABC", "59910012M", kModeCW, kBand14, {"10012"}},
-        KeyCase{13, "JA1ABC", "5991", kModeCW, kBand14, {}},
+        KeyCase{13, "JA1ABC", "59910012M", kModeCW, kBand430, {"10012"}},
+        KeyCase{13, "JA1ABC", "5991", kModeCW, kBand430, {}},
         // one to three digits
         KeyCase{223, "JA1ABC", "59912", kModeCW, kBand14, {"12"}},
         KeyCase{223, "JA1ABC", "5991234", kModeCW, kBand14, {}},
@@ -285,8 +285,8 @@ TEST_F(ListRegistrarsTest, DayCountersCountDistinctDatesWithoutTheYear) {
 
 TEST_F(ListRegistrarsTest, OperatingDaysAreTheMultipliersOfContest70) {
   Contest(70);
-  Log({"JA1ABC", "599", kModeCW, kBand7, Local(2026, 3, 1, 10)});
-  Log({"JA1ABD", "599", kModeCW, kBand14, Local(2026, 3, 2, 10)});
+  Log({"JA1ABC", "599", kModeCW, kBand28, Local(2026, 3, 1, 10)});
+  Log({"JA1ABD", "599", kModeCW, kBand50, Local(2026, 3, 2, 10)});
   EXPECT_EQ(Keys(), (Strings{"3/1", "3/2"}));
 }
 
@@ -349,7 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenLog{10, kBand14, {{"K1ABC", "599001"}, {"K1ABD", "599002"}, {"DL1ABC", "599003"}}, {"DL1", "K1"}},
         GoldenLog{4, kBand14, {{"JA1ABC", "5991001"}, {"JA1ABD", "5991001"}, {"JA2ABC", "5992001"}}, {"1001", "2001"}},
         GoldenLog{174, kBand14, {{"K1ABC", "5991234"}, {"K1ABD", "599123"}}, {"1234"}},
-        GoldenLog{194, kBand14, {{"JA1ABC", "PM95"}, {"JA1ABD", "QM06"}, {"JA1ABE", "pm95"}}, {"PM95", "QM06"}},
+        GoldenLog{194,
+                  kBand50,
+                  {{"JA1ABC", "PM95", kModeCW, kBand50},
+                   {"JA1ABD", "QM06", kModeCW, kBand50},
+                   {"JA1ABE", "pm95", kModeCW, kBand50}},
+                  {"PM95", "QM06"}},
         GoldenLog{149, kBand14, {{"K1ABC", "599"}, {"K1ABC", "599", kModeCW, kBand14, 0, "", true}}, {"K1ABC"}}));
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "ContestBand.h"
 #include "MultiplierTextFixture.h"
 #include "contest/StateTables.h"
 
@@ -128,6 +129,8 @@ TEST_P(TextsAreRegistrarKeys, ForEveryQsoOfTheLog) {
   for (const QsoSpec& s : g.qsos) {
     host.log.clear();
     host.log.push_back(MakeQso(s));
+    // On a band the contest uses: a single-band or VHF contest moves the form onto its band.
+    host.log.back().SetBand(ContestBand(g.contest, host.log.back().GetBand()));
     scoring.ResetWorkedMultis();
     const CQsoData& q = host.log.back();
     scoring.RegisterQsoMulti(q.GetMode(), q.GetBand(), q.GetRcvd(), q.GetCall(), q.GetSent(), q.GetTime());

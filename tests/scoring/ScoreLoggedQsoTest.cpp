@@ -3,6 +3,7 @@
 // point values of the settings file.
 #include <gtest/gtest.h>
 
+#include "ContestBand.h"
 #include "FakeScoringHost.h"
 #include "contest/ContestSetup.h"
 #include "scoring/ScoringComponent.h"
@@ -20,7 +21,10 @@ class ScoreLoggedQsoTest : public ::testing::Test {
 };
 
 TEST_F(ScoreLoggedQsoTest, WithoutARuleAQsoEarnsTheBandsValueOfItsModeClass) {
-  host.LoadSettingsText("[PointPhone]\r\n14MHz=3\r\n[PointCW]\r\n14MHz=5\r\n");
+  // The same values on the bands the entry form is on in the contests below (2: 50 MHz,
+  // 13: 430 MHz, the others 14 MHz).
+  host.LoadSettingsText(
+      "[PointPhone]\r\n14MHz=3\r\n50MHz=3\r\n430MHz=3\r\n[PointCW]\r\n14MHz=5\r\n50MHz=5\r\n430MHz=5\r\n");
   // A W station's side of ARRL DX (the DX side counts W/VE stations alone).
   host.settings.myLoc.ENTITY = "K";
   scoring.LoadPointSettings();
@@ -34,9 +38,10 @@ TEST_F(ScoreLoggedQsoTest, WithoutARuleAQsoEarnsTheBandsValueOfItsModeClass) {
                         Case{2, kModeCW, 0, 5}, Case{13, kModeSSB, 3, 0}, Case{300, kModeCW, 0, 5}}) {
     scoring.ClearBandScores();
     host.contestNo = c.contest;
-    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, kBand14, "59905", "K1ABC", "59925");
-    EXPECT_EQ(Phone(kBand14), c.phone) << c.contest << " " << c.mode;
-    EXPECT_EQ(Other(kBand14), c.other) << c.contest << " " << c.mode;
+    const BandCode band = ContestBand(c.contest, kBand14);
+    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, band, "59905", "K1ABC", "59925");
+    EXPECT_EQ(Phone(band), c.phone) << c.contest << " " << c.mode;
+    EXPECT_EQ(Other(band), c.other) << c.contest << " " << c.mode;
     EXPECT_EQ(r.text, "");
     EXPECT_EQ(r.entityFlag, 0);
   }
@@ -105,7 +110,8 @@ TEST_F(ScoreLoggedQsoTest, ARowHandsItsRuleCopiesPreparedAsTheRowSaysAndCreditsT
     scoring.ClearBandScores();
     host.contestNo = c.contest;
     const std::string rcvd = c.rcvd, sent = c.sent;
-    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, kBand21, rcvd, "JA1ABC", sent);
+    const BandCode band = ContestBand(c.contest, kBand21);
+    const ScoreResult r = scoring.ScoreLoggedQso(c.mode, band, rcvd, "JA1ABC", sent);
     SCOPED_TRACE(c.contest);
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.rcvd, c.seenRcvd);
@@ -118,8 +124,8 @@ TEST_F(ScoreLoggedQsoTest, ARowHandsItsRuleCopiesPreparedAsTheRowSaysAndCreditsT
     EXPECT_EQ(sent, c.sent);
     EXPECT_EQ(r.text, c.text);
     EXPECT_EQ(r.entityFlag, c.flag);
-    EXPECT_EQ(IsPhoneMode(c.mode) ? Phone(kBand21) : Other(kBand21), 7);
-    EXPECT_EQ(IsPhoneMode(c.mode) ? Other(kBand21) : Phone(kBand21), 0);
+    EXPECT_EQ(IsPhoneMode(c.mode) ? Phone(band) : Other(band), 7);
+    EXPECT_EQ(IsPhoneMode(c.mode) ? Other(band) : Phone(band), 0);
     scoring.SetEvaluator(c.contest, nullptr);
   }
 }

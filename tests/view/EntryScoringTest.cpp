@@ -1,6 +1,7 @@
 // The entry view with the real scoring component behind it: a registered QSO is scored with
 // the texts of the form's boxes, and the scoring rules reach the view through its host.
 #include "EntryViewFixture.h"
+#include "contest/ContestSetupTable.h"
 #include "scoring/ScoringComponent.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewScoringHost.h"
@@ -130,6 +131,7 @@ TEST_F(EntryMultiCheckTest, TheContestsCheckDecidesTheQuestionTheMarkAndTheRemar
   };
   for (const Case& c : cases) {
     SetContest(c.contest);
+    view->State().band = ContestSetup(c.contest).band.Apply(kBand14);  // onto the contest's bands
     box.Clear();
     box.Answer(c.answer);
     const std::size_t before = doc.Log().size();
