@@ -50,13 +50,14 @@ void Click(QTreeWidget* list, int row) {
   QApplication::processEvents();
 }
 
-// A click on a row with the mouse: press and release at the row's centre in the list's viewport.
+// A click on a row with the mouse: press and release in the list's viewport, at the centre of
+// the row's visible part (the row is as wide as all the columns, wider than a narrow window).
 void MouseClick(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr);
   QWidget* viewport = list->viewport();
-  const QRect rect = list->visualItemRect(item);
-  ASSERT_TRUE(rect.isValid());
+  const QRect rect = list->visualItemRect(item).intersected(viewport->rect());
+  ASSERT_FALSE(rect.isEmpty());
   const QPointF at(rect.center());
   const QPointF global(viewport->mapToGlobal(rect.center()));
   QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -127,7 +128,7 @@ TEST_F(ProgramPartialWindow, OpensAtStartUpFillsWhileTypingAndStaysClosedOnceClo
   EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), status);
   program->Dupe().StartPartialSearch("K6TU");
 
-  Click(list, 2);
+  MouseClick(list, 2);
   EXPECT_EQ(BoxText(kCtlCallBox), "K6TUJ");
   EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), "OK! No QSO before.");
   EXPECT_NE(QApplication::focusWidget(), list);
