@@ -4,6 +4,8 @@
 #include "platform/SerialPort.h"
 #include "settings/catalogue/SettingsLoad.h"
 
+#include <string>
+
 namespace qbx {
 
 RigOutKeyLine::RigOutKeyLine(IniStore& ini, int& level, Links links)
@@ -29,6 +31,27 @@ void RigOutKeyLine::ToggleRigOutRts() {
   level_ = on ? 1 : 0;
   WriteIntSetting(ini_, "RIGOUT", "RTSTOGGLE", level_);
   if (links_.repaint) links_.repaint();
+}
+
+bool RigOutPort::OpenRigOutPort() {
+  CloseRigOutPort();
+  const int com = ReadIntSetting(ini_, "RIGOUT", "COM");
+  if (com <= 0) return false;
+  own_ = ports_.Open("COM" + std::to_string(com));
+  if (own_ == nullptr) return false;
+  if (opened_) opened_();
+  return true;
+}
+
+void RigOutPort::ShareRigOutPort(ISerialPort* rigPort) {
+  CloseRigOutPort();
+  shared_ = rigPort;
+  if (shared_ != nullptr && opened_) opened_();
+}
+
+void RigOutPort::CloseRigOutPort() {
+  own_.reset();
+  shared_ = nullptr;
 }
 
 }  // namespace qbx

@@ -505,9 +505,12 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
       serialPath_->SetRig2SelectBreakLine(settings_.station.rigout.NONTXRIG1);
     if (frame_) frame_->OnUpdateFrameTitle();
   });
-  // The key line of the rig-select output; its port is the accessories' (none open yet).
+  // The key line of the rig-select output, on the RIGOUT port rig control opens.
   RigOutKeyLine::Links keyLine;
-  keyLine.port = [] { return static_cast<ISerialPort*>(nullptr); };
+  rigOutPort_ = std::make_unique<RigOutPort>(ini, *ports_, [this] {
+    if (rigOutKeyLine_) rigOutKeyLine_->Apply();
+  });
+  keyLine.port = [this] { return rigOutPort_->Port(); };
   keyLine.rigControlOn = [this] { return settings_.station.rigctl.ONOFF == 1; };
   keyLine.repaint = [this] {
     if (subDupe_ && subDupe_->Window()) subDupe_->Window()->RefreshRts();
@@ -518,7 +521,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   station_->SetBeforeSelect([this](int) {
     if (view_) view_->StopCwOnRigSwitch();
   });
-  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box);
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, ini, box, rigOutPort_.get());
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, settings_, freqList_, box);
   omniRig_ = std::make_unique<OmniRigLink>(place.omniRig ? *place.omniRig : noOmniRig_, queue_, box);
   viewRig_->SetOmniRig(omniRig_.get());
@@ -906,6 +909,7 @@ void QuelbrixProgram::OnRigSettings() {
   if (accepted) {
     RigSettingsApplyServices a{ini_, settings_, *rigLink_, *rigModels_, box_};
     a.omni = omniRig_.get();
+    a.accessories = rigOutPort_.get();
     a.resetPollTimers = [this, &rigctl] {
       const struct { int on, tenths, id; int* flag; } table[] = {
           {rigctl.YaesuGet, rigctl.YaesuTime, kTimerPollYaesu, &timerState_.pollYaesu},

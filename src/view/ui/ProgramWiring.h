@@ -111,6 +111,7 @@ class IWinKeyerEvents;
 class RigModelTable;
 class StationRigSelect;
 class RigOutKeyLine;
+class RigOutPort;
 class QtProgramLauncher;
 struct ContestSetupEnv;
 
@@ -428,6 +429,7 @@ class QuelbrixProgram {
   // Windows.
   std::unique_ptr<CMainFrame> frame_;
   CEntryForm* form_ = nullptr;  // owned by the frame
+  std::unique_ptr<RigOutPort> rigOutPort_;
   std::unique_ptr<RigOutKeyLine> rigOutKeyLine_;
   FontChooser partialFontChooser_;
   ColourChooser partialColourChooser_;

@@ -13,6 +13,7 @@
 
 #include "dupe/ui/DlgPart.h"
 #include "dupe/ui/DlgSubDupe.h"
+#include "fakes/FakeSerialPort.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "support/TestKeys.h"
@@ -46,6 +47,23 @@ void Click(QTreeWidget* list, int row) {
   QTreeWidgetItem* item = list->topLevelItem(row);
   ASSERT_NE(item, nullptr);
   emit list->itemClicked(item, 1);
+  QApplication::processEvents();
+}
+
+// A click on a row with the mouse: press and release in the list's viewport, at the centre of
+// the row's visible part (the row is as wide as all the columns, wider than a narrow window).
+void MouseClick(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  ASSERT_NE(item, nullptr);
+  QWidget* viewport = list->viewport();
+  const QRect rect = list->visualItemRect(item).intersected(viewport->rect());
+  ASSERT_FALSE(rect.isEmpty());
+  const QPointF at(rect.center());
+  const QPointF global(viewport->mapToGlobal(rect.center()));
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &release);
   QApplication::processEvents();
 }
 
@@ -110,7 +128,7 @@ TEST_F(ProgramPartialWindow, OpensAtStartUpFillsWhileTypingAndStaysClosedOnceClo
   EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), status);
   program->Dupe().StartPartialSearch("K6TU");
 
-  Click(list, 2);
+  MouseClick(list, 2);
   EXPECT_EQ(BoxText(kCtlCallBox), "K6TUJ");
   EXPECT_EQ(program->Form().Control(kCtlStatus)->property("text").toString(), "OK! No QSO before.");
   EXPECT_NE(QApplication::focusWidget(), list);
@@ -264,6 +282,48 @@ TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
   Key(Qt::Key_Return, Qt::AltModifier, "\r");
   EXPECT_TRUE(sub->Check().ResultFlag());
   EXPECT_EQ(BoxText(kCtlCallBox), "");
+}
+
+// The toggle key of the rig-select output's key line, pressed in the sub-dupe window, flips
+// the line and turns the window's RTS box green (and back).
+TEST_F(ProgramPartialWindow, HomeInTheSubDupeWindowTogglesTheRtsBox) {
+  WriteSettings("[CurrentData]\r\nMulti=0\r\n[Window]\r\nSubDupe=1\r\n[RIGCTL]\r\nONOFF=1\r\n"
+                "[RIGOUT]\r\nCOM=5\r\nRTS=1\r\nRTSKEY=1\r\nRTSTOGGLE=0\r\nRTSstatus=TX2\r\n");
+  test::FakePortFactory fakePorts;
+  const auto rigOut = fakePorts.Add("COM5");
+  ports = &fakePorts;
+  StartProgram();
+  EXPECT_EQ(ini->GetInt("RIGOUT", "COM", 0), 5);  // the port opened
+  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->RtsBox()->text(), "TX2");
+  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
+
+  sub->CallBox()->setFocus();
+  sub->activateWindow();
+  QApplication::processEvents();
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QApplication::sendEvent(sub->CallBox(), &home);
+  QApplication::processEvents();
+  EXPECT_EQ(sub->RtsBackground(), MakeColorRef(0, 250, 0));
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 1);
+  EXPECT_EQ(sub->RtsBox()->text(), "TX2");
+  {
+    std::lock_guard<std::mutex> g(rigOut->lock);
+    ASSERT_FALSE(rigOut->lines.empty());
+    EXPECT_EQ(rigOut->lines.back(), "rts 1");
+  }
+
+  QApplication::sendEvent(sub->CallBox(), &home);
+  QApplication::processEvents();
+  EXPECT_EQ(sub->RtsBackground(), kSystemButtonFaceColour);
+  EXPECT_EQ(ini->GetInt("RIGOUT", "RTSTOGGLE", -1), 0);
+  {
+    std::lock_guard<std::mutex> g(rigOut->lock);
+    EXPECT_EQ(rigOut->lines.back(), "rts 0");
+  }
+  StopProgram();
+  ports = nullptr;
 }
 
 }  // namespace
