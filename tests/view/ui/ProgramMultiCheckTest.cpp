@@ -135,6 +135,18 @@ TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_TRUE(program->Doc().GetQsoList().empty());
 
+  // The own number typed into the sent box; back in the received box, Enter registers.
+  box.Clear();
+  Retype("ctl110", "599001");
+  program->Form().findChild<QLineEdit*>("ctl108")->setFocus();
+  QApplication::processEvents();
+  Key(Qt::Key_Return);
+  EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL です");
+  EXPECT_EQ(program->View().MultiError(), 0);
+  EXPECT_FALSE(Asked("マルチが不正ですが記録しますか?"));
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "DL1ABC");
+  EXPECT_STREQ(program->Doc().GetQsoList().front().GetSent(), "599001");
 }
 
 }  // namespace
