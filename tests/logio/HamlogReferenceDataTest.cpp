@@ -137,7 +137,7 @@ TEST(HamlogPck, Lines) {
 
 TEST(HamlogPck, SlotsAreCutWithoutSplittingACharacter) {
   const std::string longName = std::string(62, 'a') + J("太");  // 64 bytes
-  const std::vector<HamlogPckRecord> r = ReadHamlogPckRecords(Dump({Rec(std::string(40, 'J'), "", longName)}));
+  const HamlogPckRecords r = ReadHamlogPckRecords(Dump({Rec(std::string(40, 'J'), "", longName)}));
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].call.size(), 31u);
   EXPECT_EQ(r[0].name, std::string(62, 'a'));
@@ -183,7 +183,7 @@ std::string MixedDump() {
 TEST(HamlogPck, MixedDumpGivesTheKnownFile) {
   std::string expected = ReadWholeFile(std::string(QBX_TEST_DATA_DIR) + "/logio/hamlog_pck_mixed.txt").value_or("");
   ASSERT_FALSE(expected.empty());
-  const std::vector<HamlogPckRecord> records = ReadHamlogPckRecords(MixedDump());
+  const HamlogPckRecords records = ReadHamlogPckRecords(MixedDump());
   std::string actual;
   for (int ja = 0; ja <= 1; ++ja)
     for (int fix = 0; fix <= 1; ++fix)
