@@ -65,7 +65,7 @@ void BM_HamlogPck(benchmark::State& state) {
   HamlogPckRules rules;
   rules.fixLatest = 1;
   for (auto _ : state) {
-    const std::vector<HamlogPckRecord> records = ReadHamlogPckRecords(dump);
+    const HamlogPckRecords records = ReadHamlogPckRecords(dump);
     benchmark::DoNotOptimize(BuildHamlogPckText(records, rules, [](std::string_view) { return true; }).size());
   }
 }

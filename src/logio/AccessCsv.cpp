@@ -39,10 +39,21 @@ std::string WordOf(std::string_view text, int word) {
 }
 
 // A text between double quotes: a quote inside is doubled so the column stays whole.
-std::string Quoted(std::string_view text) {
-  std::string t(text);
-  DoubleQuotes(t);
-  return "\"" + t + "\"";
+// Appends the text in double quotes, a double quote inside it doubled, then the separator (if any).
+void AppendQuoted(std::string& line, std::string_view text, const char* separator = ",") {
+  line += '"';
+  for (std::size_t at = 0;;) {
+    const std::size_t quote = text.find('"', at);
+    if (quote == std::string_view::npos) {
+      line.append(text.substr(at));
+      break;
+    }
+    line.append(text.substr(at, quote + 1 - at));
+    line += '"';
+    at = quote + 1;
+  }
+  line += '"';
+  line += separator;
 }
 
 std::string Report(std::string_view exchange, ModeCode mode, bool noReport) {
@@ -208,23 +219,26 @@ std::string AccessLineOf(const CQsoData& q, const AccessOptions& o, const Access
   const bool noReport = IsNoReportContest(o.contest) != 0;
   char text[96];
   std::snprintf(text, sizeof text, "\"%4d/%2d/%2d\",\"%02d:%02d\",\"\",", f.year, f.month, f.day, f.hour, f.minute);
-  std::string line = text;
-  line += Quoted(q.GetCall()) + ",";
-  line += Quoted(FrequencyText(q, o.show18)) + ",";
-  line += Quoted(ModeTextWithRate(mode, SpeedFromRemark(q.GetRemarks()), false)) + ",";
-  line += Quoted(Report(q.GetSent(), mode, noReport)) + ",";
-  line += Quoted(Report(rcvd, mode, noReport)) + ",";
-  line += Quoted(AccessJccCode(rcvd, mode, band, o.contest, o.jccRule)) + ",";
+  std::string line;
+  line.reserve(160);
+  line += text;
+  AppendQuoted(line, q.GetCall());
+  AppendQuoted(line, FrequencyText(q, o.show18));
+  AppendQuoted(line, ModeTextWithRate(mode, SpeedFromRemark(q.GetRemarks()), false));
+  AppendQuoted(line, Report(q.GetSent(), mode, noReport));
+  AppendQuoted(line, Report(rcvd, mode, noReport));
+  AppendQuoted(line, AccessJccCode(rcvd, mode, band, o.contest, o.jccRule));
   int dx = 1;
   if (entity.foreign) dx = std::atoi(entity.hamlogDxCode.substr(0, 3).c_str());
-  line += Quoted(std::to_string(dx)) + ",";
-  line += Quoted(ContestWord(rcvd, mode, o.contest)) + ",";
+  AppendQuoted(line, std::to_string(dx));
+  AppendQuoted(line, ContestWord(rcvd, mode, o.contest));
   line += "\"\",\"\",\"\",";
   for (int value : {o.station.power[band], o.qth, o.station.rig[band], o.station.antenna[band]})
-    line += Quoted(std::to_string(value)) + ",";
-  line += Quoted(CutCp932(o.remarks, 32));
-  if (o.gridLocator) line += "," + Quoted(GridColumn(q, o.contest));
-  return line + "\n";
+    AppendQuoted(line, std::to_string(value));
+  AppendQuoted(line, CutCp932(o.remarks, 32), o.gridLocator ? "," : "");
+  if (o.gridLocator) AppendQuoted(line, GridColumn(q, o.contest), "");
+  line += '\n';
+  return line;
 }
 
 }  // namespace qbx

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,28 +10,11 @@
 #include "contest/TextChecks.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 
 namespace qbx {
 
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char buffer[256];
-  va_list args;
-  va_start(args, format);
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, n);
-  // A long value widens the column: format again into a buffer that holds it.
-  std::string out(static_cast<std::size_t>(n) + 1, '\0');
-  va_start(args, format);
-  std::vsnprintf(out.data(), out.size(), format, args);
-  va_end(args);
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
 
 const char* TextAt(const std::vector<const char*>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index] : "";
@@ -133,9 +115,9 @@ long long KhzOf(std::string_view mhz) {
 std::string FrequencyColumn(const CabrilloOptions& o, const CQsoData& q) {
   if (o.realFrequency && q.GetBand() <= kBand28) {
     std::string mhz;
-    if (FreqFromRemark(mhz, q.GetRemarks()) > 0) return Format("%5lld", KhzOf(mhz));
+    if (FreqFromRemark(mhz, q.GetRemarks()) > 0) return FormatBytes("%5lld", KhzOf(mhz));
   }
-  return Format("%5s", CabrilloBandText(q.GetBand()));
+  return FormatBytes("%5s", CabrilloBandText(q.GetBand()));
 }
 
 std::string Named(const std::string& name) { return " " + name.substr(0, 16); }
@@ -183,7 +165,7 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       StripReportFromExchange(cut, mode);
       const std::string iota = ExtractIotaReference(x, 1);
       const std::string ref = iota.size() == 5 ? " " + iota.substr(0, 2) + "-" + iota.substr(2) : " ------";
-      return Format(" %-13s %-3s %.4d", call.c_str(), report.c_str(), NumberOf(cut)) + ref;
+      return FormatBytes(" %-13s %-3s %.4d", call.c_str(), report.c_str(), NumberOf(cut)) + ref;
     }
     case 67: {
       std::string cut = CutBeforeLetters(x);
@@ -192,111 +174,112 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       std::string d;
       if (received) d = district.size() == 2 ? " " + district : " --";
       else d = district.size() == 2 ? " " + district + "    " : " --    ";
-      return Format(" %-13s %-3s %4.3d", call.c_str(), report.c_str(), NumberOf(cut)) + d;
+      return FormatBytes(" %-13s %-3s %4.3d", call.c_str(), report.c_str(), NumberOf(cut)) + d;
     }
     case 78: {
-      if (!received) return Format(" %-15s %-10s DX ", call.c_str(), rest.c_str());
+      if (!received) return FormatBytes(" %-15s %-10s DX ", call.c_str(), rest.c_str());
       std::string first, second;
       SplitExchangeWords(x, first, second);
       StripReportFromExchange(first, mode);
-      return Format(" %-15s %-10s", call.c_str(), first.c_str()) +
-             (second.empty() ? std::string(" DX") : Format(" %-3s", second.c_str()));
+      return FormatBytes(" %-15s %-10s", call.c_str(), first.c_str()) +
+             (second.empty() ? std::string(" DX") : FormatBytes(" %-3s", second.c_str()));
     }
     case 80: {
-      const std::string head = Format(" %-13s %-3s", call.c_str(), report.c_str());
-      if (!received || IsAllDigits(rest) == 1) return head + Format(" %04d --    ", NumberOf(rest));
+      const std::string head = FormatBytes(" %-13s %-3s", call.c_str(), report.c_str());
+      if (!received || IsAllDigits(rest) == 1) return head + FormatBytes(" %04d --    ", NumberOf(rest));
       std::size_t digits = 0;
       while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
-      return head + Format(" %04d %s", NumberOf(rest.substr(0, digits)), rest.substr(digits).c_str());
+      return head + FormatBytes(" %04d %s", NumberOf(rest.substr(0, digits)), rest.substr(digits).c_str());
     }
     case 89: case 158: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
-      return contest == 89 ? Format(" %-10s %-3s %.4d %-4s", call.c_str(), report.c_str(), number, word.c_str())
-                           : Format(" %-12s %-3s %.2d %-4s", call.c_str(), report.c_str(), number, word.c_str());
+      return contest == 89 ? FormatBytes(" %-10s %-3s %.4d %-4s", call.c_str(), report.c_str(), number, word.c_str())
+                           : FormatBytes(" %-12s %-3s %.2d %-4s", call.c_str(), report.c_str(), number, word.c_str());
     }
     case 93:
-      if (x.size() < 4) return Format(" %-13s %-12s %-4s", call.c_str(), x.c_str(), "");
-      return Format(" %-13s %-12s %-4s", call.c_str(), x.substr(0, x.size() - 4).c_str(),
-                    x.substr(x.size() - 4).c_str());
+      if (x.size() < 4) return FormatBytes(" %-13s %-12s %-4s", call.c_str(), x.c_str(), "");
+      return FormatBytes(" %-13s %-12s %-4s", call.c_str(), x.substr(0, x.size() - 4).c_str(),
+                         x.substr(x.size() - 4).c_str());
     case 96: {
       std::string shown = rest;
       if (received) InsertBlankBeforeLetters(shown);
       else shown += " DX";
-      return Format(" %-13s %-3s %-6s", call.c_str(), report.c_str(), shown.c_str());
+      return FormatBytes(" %-13s %-3s %-6s", call.c_str(), report.c_str(), shown.c_str());
     }
     case 97:
-      return received ? Format("     %-12s   %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest))
-                      : Format(" %-12s %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest));
+      return received ? FormatBytes("     %-12s   %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest))
+                      : FormatBytes(" %-12s %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest));
     case 127: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
-      return Format(" %-13s %-3s    %.3d", call.c_str(), report.c_str(), number);
+      return FormatBytes(" %-13s %-3s    %.3d", call.c_str(), report.c_str(), number);
     }
     case 132: {
-      if (!received) return Format(" %-13s %-3s %-6s", call.c_str(), report.c_str(), rest.c_str());
+      if (!received) return FormatBytes(" %-13s %-3s %-6s", call.c_str(), report.c_str(), rest.c_str());
       std::size_t digits = 0;
       while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
-      std::string out = Format(" %-13s %-3s %.3d", call.c_str(), report.c_str(), NumberOf(rest.substr(0, digits)));
-      if (IsAllDigits(rest) != 1) out += Format(" %s", rest.substr(digits).c_str());
+      std::string out = FormatBytes(" %-13s %-3s %.3d", call.c_str(), report.c_str(), NumberOf(rest.substr(0, digits)));
+      if (IsAllDigits(rest) != 1) out += FormatBytes(" %s", rest.substr(digits).c_str());
       return out;
     }
-    case 141: case 164: return Format(" %-13s %-3s %6s", call.c_str(), report.c_str(), rest.c_str());
+    case 141: case 164: return FormatBytes(" %-13s %-3s %6s", call.c_str(), report.c_str(), rest.c_str());
     case 149: {
       std::string cut = CutBeforeLetters(x);
       const std::string name = x.substr(cut.size());
       StripReportFromExchange(cut, mode);
-      return Format(" %-13s %-3s %.4d %-10s", call.c_str(), report.c_str(), NumberOf(cut), name.c_str());
+      return FormatBytes(" %-13s %-3s %.4d %-10s", call.c_str(), report.c_str(), NumberOf(cut), name.c_str());
     }
     case 150:
-      return received ? Format("      %-10s     %4s", call.c_str(), x.c_str())
-                      : Format(" %-10s     %4s", call.c_str(), x.c_str());
+      return received ? FormatBytes("      %-10s     %4s", call.c_str(), x.c_str())
+                      : FormatBytes(" %-10s     %4s", call.c_str(), x.c_str());
     case 162: {
       const std::string cut = CutBeforeLetters(x);
-      return Format(" %-13s %.4d %-10s", call.c_str(), NumberOf(cut), x.substr(cut.size()).c_str());
+      return FormatBytes(" %-13s %.4d %-10s", call.c_str(), NumberOf(cut), x.substr(cut.size()).c_str());
     }
     case 165: case 184: case 194: case 219: case 225: case 227: case 232: case 243: case 245: case 247: case 249:
-      return Format(" %-13s %-3s %-6s", call.c_str(), "", x.c_str());
+      return FormatBytes(" %-13s %-3s %-6s", call.c_str(), "", x.c_str());
     case 168: {
       int serial = 0, zone = 0;
       TwoNumbers(rest, serial, zone);
       zone = std::abs(zone);
       if (zone < 1 || zone > 40) zone = 0;
-      std::string out = Format(" %-13s %-3s  %.4d %.2d", call.c_str(), report.c_str(), serial, zone);
-      if (received) out += Format("  %.3d", scoring.ScoreQsoVoltaRtty(q.GetCall(), q.GetBand(), q.GetRcvd()));
+      std::string out = FormatBytes(" %-13s %-3s  %.4d %.2d", call.c_str(), report.c_str(), serial, zone);
+      if (received) out += FormatBytes("  %.3d", scoring.ScoreQsoVoltaRtty(q.GetCall(), q.GetBand(), q.GetRcvd()));
       return out;
     }
     case 170: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
-      return Format(" %-13s %-3s %.2d", call.c_str(), report.c_str(), number);
+      return FormatBytes(" %-13s %-3s %.2d", call.c_str(), report.c_str(), number);
     }
     case 185: {
       std::string first, second;
       TwoWords(rest, first, second);
-      return Format(" %-13s %-3s %-10s %-7s", call.c_str(), report.c_str(), first.c_str(), second.c_str());
+      return FormatBytes(" %-13s %-3s %-10s %-7s", call.c_str(), report.c_str(), first.c_str(), second.c_str());
     }
     case 212: case 251: {
-      std::string out = Format(" %-13s %-8s", call.c_str(), x.size() < 4 ? "" : x.substr(0, 4).c_str());
-      if (received) out += Format("    %d", TxNumber(q.GetRemarks()));
+      std::string out = FormatBytes(" %-13s %-8s", call.c_str(), x.size() < 4 ? "" : x.substr(0, 4).c_str());
+      if (received) out += FormatBytes("    %d", TxNumber(q.GetRemarks()));
       return out;
     }
     case 222:
-      if (x.size() < 2) return Format(" %-13s       ", call.c_str());
-      return Format(" %-13s %c%c %.3d", call.c_str(), x[0], x[1], NumberOf(x.substr(2)));
+      if (x.size() < 2) return FormatBytes(" %-13s       ", call.c_str());
+      return FormatBytes(" %-13s %c%c %.3d", call.c_str(), x[0], x[1], NumberOf(x.substr(2)));
     case 242: {
       std::string signedReport, signedRest;
       SplitSignedReport(x, signedReport, signedRest);
-      std::string out = Format(" %-13s %-3s %-4s", call.c_str(), signedReport.c_str(), signedRest.c_str());
-      if (received) out += Format("    %d", TxNumber(q.GetRemarks()));
+      std::string out = FormatBytes(" %-13s %-3s %-4s", call.c_str(), signedReport.c_str(), signedRest.c_str());
+      if (received) out += FormatBytes("    %d", TxNumber(q.GetRemarks()));
       return out;
     }
     default: {
-      std::string out = Format(" %-13s %-3s %-6s", call.c_str(), contest == 100 ? "" : report.c_str(), rest.c_str());
-      if (received && IsOneOf(contest, {7, 9, 10, 58, 86, 91})) out += Format(" %d", TxNumber(q.GetRemarks()));
+      std::string out =
+          FormatBytes(" %-13s %-3s %-6s", call.c_str(), contest == 100 ? "" : report.c_str(), rest.c_str());
+      if (received && IsOneOf(contest, {7, 9, 10, 58, 86, 91})) out += FormatBytes(" %d", TxNumber(q.GetRemarks()));
       return out;
     }
   }
@@ -509,7 +492,7 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
 std::string CabrilloQsoLine(const CabrilloOptions& o, int contest, const CQsoData& q, ICabrilloScoring& scoring) {
   std::string line = "QSO: " + FrequencyColumn(o, q) + ModeColumn(o, contest, q);
   const TimeFields t = o.jst ? LocalFields(q.GetTime()) : UtcFields(q.GetTime());
-  line += Format(" %4d-%02d-%02d %02d%02d", t.year, t.month, t.day, t.hour, t.minute);
+  line += FormatBytes(" %4d-%02d-%02d %02d%02d", t.year, t.month, t.day, t.hour, t.minute);
   line += Side(contest, o.callsign, q.GetSent(), false, q, scoring);
   line += Side(contest, q.GetCall(), q.GetRcvd(), true, q, scoring);
   line += '\n';

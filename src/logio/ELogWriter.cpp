@@ -9,6 +9,7 @@
 #include "contest/ContestCatalogue.h"
 #include "logio/ExportText.h"
 #include "logio/FileCommandGate.h"
+#include "logio/StationFactor.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -79,13 +80,8 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
       sb += t.multi2;
     }
   }
-  std::int64_t& F = f.scoreFactor;
-  if (contest == 70) F = s.CountOperatingDays();
-  else if (contest == 122) F = s.CountOperatingDaysUtc();
-  else if (IsOneOf(contest, {89, 150, 156, 158, 175, 209})) F = s.CountWorkedContinents();
-  else if (contest == 159) F = s.CountBonusBands();
-  else if (contest == 168) F = s.CountValidQsos();
-  else F = static_cast<std::int64_t>(twice) + 1;
+  f.scoreFactor = StationFactor(contest, s, twice);
+  const std::int64_t F = f.scoreFactor;
 
   const std::int64_t P = f.totalPoints;
   const std::int64_t M = f.bandMultipliers;

@@ -1,6 +1,8 @@
 #include "logio/HamlogCsv.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/Cp932.h"
@@ -8,23 +10,27 @@
 namespace qbx {
 
 int ReadCsvField(std::string_view line, std::size_t& position, std::string& output) {
-  output.clear();
+  // The characters are looked at up to the end of the line or the 2,048-byte buffer.
+  const std::size_t limit = std::min(line.size(), kHamlogLineBuffer);
   std::size_t pos = position;
+  std::size_t first = pos;
+  std::size_t length = 0;
   if (pos < line.size() && line[pos] == '"') {
-    ++pos;
-    const std::size_t first = pos;
-    while (pos < line.size() && pos < kHamlogLineBuffer) {
+    first = ++pos;
+    while (pos < limit) {
       const char c = line[pos];
-      if ((c == ',' || c == '\r' || c == '\n') && pos > first && line[pos - 1] == '"') {
-        output.pop_back();  // the closing quote
-        break;
-      }
-      output += c;
+      if ((c == ',' || c == '\r' || c == '\n') && pos > first && line[pos - 1] == '"') break;
       ++pos;
     }
-  } else {
-    while (pos < line.size() && pos < kHamlogLineBuffer && line[pos] != ',') output += line[pos++];
+    // A field that ended at its closing quote loses that quote.
+    length = pos < limit ? pos - first - 1 : pos - first;
+  } else if (pos < limit) {
+    const void* comma = std::memchr(line.data() + pos, ',', limit - pos);
+    pos = comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - line.data()) : limit;
+    length = pos - first;
   }
+  if (length > 0) output.assign(line.data() + first, length);
+  else output.clear();
   if (pos < line.size()) ++pos;
   position = pos;
   return pos < kHamlogLineBuffer ? 1 : 0;
@@ -34,10 +40,9 @@ void ParseHamlogCsvLine(std::string_view line, std::string& name, std::string& c
                         std::string& gridLocator, std::string& frequency, std::string& mode,
                         std::string& qslMarks) {
   std::size_t at = 0;
-  std::string call;
-  ReadCsvField(line, at, call);
+  ReadCsvField(line, at, code);  // the call, read over
   ReadCsvField(line, at, code);
-  code = CutCp932(code, kHamlogCodeMax);
+  code.resize(SjisSafeCutLength(code, kHamlogCodeMax));
   ReadCsvField(line, at, name);
   ReadCsvField(line, at, qth);
   ReadCsvField(line, at, gridLocator);
@@ -48,11 +53,15 @@ void ParseHamlogCsvLine(std::string_view line, std::string& name, std::string& c
 
 std::size_t ReadFirstCsvField(std::string_view line, std::string& output) {
   constexpr std::size_t kCopyMax = 32;
-  output.clear();
+  if (line.empty()) {
+    output.clear();
+    return 0;
+  }
+  const std::size_t limit = std::min(line.size(), kCopyMax + 1);
   std::size_t at = 1;
-  while (at < line.size() && line[at] != '"' && at - 1 < kCopyMax) output += line[at++];
-  if (line.empty()) at = 0;
-  output.resize(SjisSafeCutLength(output, kCopyMax - 1));
+  while (at < limit && line[at] != '"') ++at;
+  const std::string_view copied = line.substr(1, at - 1);
+  output.assign(copied.data(), SjisSafeCutLength(copied, kCopyMax - 1));
   return at;
 }
 

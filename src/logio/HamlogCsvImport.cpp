@@ -93,6 +93,37 @@ bool DateTimeOf(std::string_view date, std::string_view time, TimeFields& f) {
   return ok;
 }
 
+// Local date and time to the instant LocalFieldsToInstant gives, asking the time zone once per
+// date rather than once per line (each ask may read the zone file again): a day whose first
+// and last second have the same offset from UTC keeps it all day; a day with a change of
+// offset, and fields out of their ranges, go to LocalFieldsToInstant line by line.
+class LocalDayConverter {
+ public:
+  std::int64_t Instant(const TimeFields& f) {
+    if (f.hour < 0 || f.hour > 23 || f.minute < 0 || f.minute > 59 || f.second < 0 || f.second > 59)
+      return LocalFieldsToInstant(f);
+    if (!known_ || f.year != year_ || f.month != month_ || f.day != day_) {
+      TimeFields first = f, last = f;
+      first.hour = first.minute = first.second = 0;
+      last.hour = 23;
+      last.minute = last.second = 59;
+      offset_ = UtcFieldsToInstant(first) - LocalFieldsToInstant(first);
+      steady_ = UtcFieldsToInstant(last) - LocalFieldsToInstant(last) == offset_;
+      known_ = true;
+      year_ = f.year;
+      month_ = f.month;
+      day_ = f.day;
+    }
+    return steady_ ? UtcFieldsToInstant(f) - offset_ : LocalFieldsToInstant(f);
+  }
+
+ private:
+  bool known_ = false;
+  bool steady_ = false;
+  int year_ = 0, month_ = 0, day_ = 0;
+  std::int64_t offset_ = 0;
+};
+
 bool OnlyLineEnd(std::string_view line) {
   for (char c : line)
     if (c != '\r' && c != '\n') return false;
@@ -164,6 +195,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
   const int sentSource = options.sentSource >= 0 && options.sentSource <= 4 ? options.sentSource : 0;
   const std::string fixedSent = CutCp932(options.fixedSent, 30);
   bool utc = false;
+  LocalDayConverter local;
   FileBytes file{bytes, 0};
   std::string line;
   std::string fields[kFieldCount];
@@ -215,7 +247,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
 
     TimeFields f;
     if (!DateTimeOf(fields[1], time, f)) bad = true;
-    q.SetTime(utc ? UtcFieldsToInstant(f) : LocalFieldsToInstant(f));
+    q.SetTime(utc ? UtcFieldsToInstant(f) : local.Instant(f));
     const bool goOn = !bad || box.AskContinue(line);
 
     // Dupe check over the lines imported so far, then the multiplier check.

@@ -91,7 +91,7 @@ bool HamlogCommands::OnHamlogGlExtract() {
     }
     result->rows = CollectHamlogLocators(*dump);
     result->read = true;
-    worker.SetPosition(HamlogDumpRecordLines(*dump).size());
+    worker.SetPosition(HamlogDumpRecordCount(*dump));
   });
 }
 
@@ -129,7 +129,7 @@ bool HamlogCommands::OnHamlogPartialCheck() {
   const std::string database = ReadPathSetting(c_.ini, "Hamlog", "DataImportHDB");
   const std::string dumpPath = DumpPath();
   HamlogToolContext tool{c_.programFolder, c_.toolFolder, &c_.runner, nullptr};
-  auto records = std::make_shared<std::vector<HamlogPckRecord>>();
+  auto records = std::make_shared<HamlogPckRecords>();
   c_.frame.SetFinished([this, records, rules, path] {
     const std::string text = BuildHamlogPckText(*records, rules, reference_.isJapanese);
     if (!WriteFileAtomic(path, WithCrLf(text))) {
@@ -159,7 +159,7 @@ bool HamlogCommands::OnHamlogPartialCheck() {
       return;
     }
     *records = ReadHamlogPckRecords(*dump);
-    worker.SetPosition(HamlogDumpRecordLines(*dump).size());
+    worker.SetPosition(HamlogDumpRecordCount(*dump));
     worker.HideProgressWindow();
   });
 }

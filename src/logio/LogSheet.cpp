@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -11,26 +10,13 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 
 namespace qbx {
 
 namespace {
 
 constexpr std::size_t kBufferedLineMax = 255;
-
-std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Fmt(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
-  va_end(args);
-  return out;
-}
 
 // Blanks after a field that is not longer than the longest value, until it is one longer.
 void PadAgainst(std::string& field, int longest, std::size_t ignoredLead = 0) {
@@ -502,8 +488,8 @@ std::string WriteLogSheet(const QsoList& log, int contest, const LogSheetOptions
     if (options.format != 0) {
       const bool txs = !log.empty() && (Contains(log.front().GetRemarks(), "TX:0") ||
                                         Contains(log.front().GetRemarks(), "TX:1"));
-      out += Fmt("DATE (%s) TIME   BAND MODE  CALLSIGN      SENTNo      RCVDNo      Mlt    Pts%s\n",
-                 options.utc == 1 ? "UTC" : "JST", txs ? " TXS" : "");
+      out += FormatBytes("DATE (%s) TIME   BAND MODE  CALLSIGN      SENTNo      RCVDNo      Mlt    Pts%s\n",
+                         options.utc == 1 ? "UTC" : "JST", txs ? " TXS" : "");
     } else if (contest == 115) {
       out += "mon day time  callsign  sent         rcvd           MHz mode\n";
     } else {

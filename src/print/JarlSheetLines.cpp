@@ -1,7 +1,6 @@
 #include "print/JarlSheetLines.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 
 #include "app/BandCode.h"
@@ -9,24 +8,11 @@
 #include "contest/ExchangeText.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"
+#include "platform/Format.h"
 
 namespace qbx {
 
 namespace {
-
-std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Fmt(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
-  va_end(args);
-  return out;
-}
 
 bool IsSecondMultiContest(int contest) {
   return contest == 21 || contest == 24 || contest == 42 || contest == 232 || contest == 243 || contest == 249;
@@ -104,7 +90,7 @@ PrintFont Scaled(const PrintFont& font, int scale) {
 // contest 100's report cut off.
 std::string ExchangeText(int contest, std::string text, ModeCode mode) {
   if (contest == 111 && text.size() >= 2 && text[text.size() - 2] == '/') text.erase(text.size() - 2, 1);
-  std::string out = Fmt("%-13s", text.c_str());
+  std::string out = FormatBytes("%-13s", text.c_str());
   if (contest == 100) out.erase(0, std::min<std::size_t>(out.size(), IsPhoneMode(mode) ? 2 : 3));
   return out;
 }
@@ -130,23 +116,23 @@ std::string FormatJarlSheetMultiplier(int contest, int result, int status, const
   const bool zoneRules = contest == 96 || contest == 123;
   if (result == 0 && status == 0) {
     switch (contest) {
-      case 21: return Fmt("%-4s,%s", p, s);
-      case 28: case 29: return Fmt("%-3s,%s", p, s);
-      case 42: return Fmt("%-3s %s", p, e.c_str());
-      case 80: return Fmt("%-2s,%s", p, s);
-      case 232: case 243: return Fmt("%-4s %s", p, e.c_str());
-      case 249: return Fmt("%-7s", e.c_str());
+      case 21: return FormatBytes("%-4s,%s", p, s);
+      case 28: case 29: return FormatBytes("%-3s,%s", p, s);
+      case 42: return FormatBytes("%-3s %s", p, e.c_str());
+      case 80: return FormatBytes("%-2s,%s", p, s);
+      case 232: case 243: return FormatBytes("%-4s %s", p, e.c_str());
+      case 249: return FormatBytes("%-7s", e.c_str());
       default:
-        if (zoneRules && extraCount == 2) return Fmt("%s,%s,%-7s", s, p2, p);
-        return Fmt("%s,%-7s", s, p);
+        if (zoneRules && extraCount == 2) return FormatBytes("%s,%s,%-7s", s, p2, p);
+        return FormatBytes("%s,%-7s", s, p);
     }
   }
   if (result == 0 && status == 1) {
-    if (zoneRules && extraCount == 2) return Fmt("%s,%-7s", p2, p);
-    return Fmt("%-7s", p);
+    if (zoneRules && extraCount == 2) return FormatBytes("%s,%-7s", p2, p);
+    return FormatBytes("%-7s", p);
   }
   if (result == 1 && status == 0) {
-    if (contest == 42) return Fmt("    %s", e.c_str());
+    if (contest == 42) return FormatBytes("    %s", e.c_str());
     return s;
   }
   return {};
@@ -250,11 +236,12 @@ void DrawJarlSheetLine(PrintCanvas& canvas, const JarlSheetPageInput& in, int k,
   const auto x = [&job](double units) { return JarlX(job, units); };
 
   const TimeFields t = job.utc == 1 ? UtcFields(q.GetTime()) : LocalFields(q.GetTime());
-  if (l.newA4 && job.timeRight == 1) canvas.Text(x(l.date), y, Fmt("%4d-%2d-%d", t.year, t.month, t.day));
-  else canvas.Text(x(l.date), y, Fmt("%2d/%d", t.month, t.day));
+  if (l.newA4 && job.timeRight == 1) canvas.Text(x(l.date), y, FormatBytes("%4d-%2d-%d", t.year, t.month, t.day));
+  else canvas.Text(x(l.date), y, FormatBytes("%2d/%d", t.month, t.day));
   const int timeX = l.newA4 && job.timeRight == 1 ? x(l.time) + job.unitX / 5 : x(l.time);
-  canvas.Text(timeX, y, job.colon == 1 ? Fmt("%02d:%02d", t.hour, t.minute) : Fmt("%02d%02d", t.hour, t.minute));
-  canvas.Text(x(l.call), y, Fmt("%-13s", q.GetCall()));
+  canvas.Text(timeX, y,
+              job.colon == 1 ? FormatBytes("%02d:%02d", t.hour, t.minute) : FormatBytes("%02d%02d", t.hour, t.minute));
+  canvas.Text(x(l.call), y, FormatBytes("%-13s", q.GetCall()));
 
   const int exchgShift = ScaleShift(job, l, in.exchgScale);
   canvas.SelectFont(Scaled(in.dataFont, in.exchgScale));
@@ -267,8 +254,9 @@ void DrawJarlSheetLine(PrintCanvas& canvas, const JarlSheetPageInput& in, int k,
     canvas.Text(x(multiX), y + ScaleShift(job, l, in.multiScale), line.multi);
   }
   canvas.SelectFont(in.dataFont);
-  canvas.Text(x(l.points), y, HasNoPointsColumn(in.contest) ? std::string("  ")
-                                                             : Fmt("%2lld", static_cast<long long>(line.points)));
+  canvas.Text(x(l.points), y,
+              HasNoPointsColumn(in.contest) ? std::string("  ")
+                                            : FormatBytes("%2lld", static_cast<long long>(line.points)));
 
   const int remShift = ScaleShift(job, l, in.remScale);
   if (job.operatorInRemarks == 1) {
@@ -302,7 +290,7 @@ void DrawJarlSheetMarker(PrintCanvas& canvas, const JarlSheetPageInput& in, int 
   PrintFont small = in.dataFont;
   small.height = in.dataFont.height * 7 / 10;
   canvas.SelectFont(small);
-  canvas.Text(JarlX(job, l.marker), y, Fmt("%2d", k + 1));
+  canvas.Text(JarlX(job, l.marker), y, FormatBytes("%2d", k + 1));
   canvas.SetTextColour(in.dataColour);
   canvas.SelectFont(in.dataFont);
 }
@@ -314,18 +302,18 @@ void DrawJarlSheetTotals(PrintCanvas& canvas, const JarlSheetPageInput& in, cons
   const auto n = [](std::int64_t v) { return static_cast<long long>(v); };
   canvas.SelectFont(in.formFont);
   canvas.SetTextColour(in.dataColour);
-  canvas.Text(JarlX(job, l.totalQsos), y, Fmt("%2lld", n(sheet.qsos)));
+  canvas.Text(JarlX(job, l.totalQsos), y, FormatBytes("%2lld", n(sheet.qsos)));
   std::string multi;
   switch (in.contest) {
     case 0: case 115: case 119: case 250: break;
-    case 21: case 42: case 232: case 243: multi = Fmt("%2lld,%2lld", n(sheet.multi), n(sheet.multi2)); break;
-    case 24: multi = Fmt("%2lld,%2lld", n(sheet.multi2), n(sheet.multi)); break;
-    case 249: multi = Fmt("%2lld", n(sheet.multi2)); break;
-    default: multi = Fmt("%2lld", n(sheet.multi)); break;
+    case 21: case 42: case 232: case 243: multi = FormatBytes("%2lld,%2lld", n(sheet.multi), n(sheet.multi2)); break;
+    case 24: multi = FormatBytes("%2lld,%2lld", n(sheet.multi2), n(sheet.multi)); break;
+    case 249: multi = FormatBytes("%2lld", n(sheet.multi2)); break;
+    default: multi = FormatBytes("%2lld", n(sheet.multi)); break;
   }
   if (!multi.empty()) canvas.Text(JarlX(job, l.multi), y, multi);
   canvas.Text(JarlX(job, l.totalPoints), y,
-              HasNoPointsColumn(in.contest) ? std::string("  ") : Fmt("%2lld", n(sheet.points)));
+              HasNoPointsColumn(in.contest) ? std::string("  ") : FormatBytes("%2lld", n(sheet.points)));
   canvas.SelectFont(in.dataFont);
 }
 
@@ -337,31 +325,33 @@ void DrawJarlSheetScore(PrintCanvas& canvas, const JarlSheetPageInput& in, const
   canvas.SetTransparentBackground(false);
   const int x = JarlX(job, 50);
   const auto line = [&](int units, const std::string& text) { canvas.Text(x, JarlY(job, units), text); };
-  line(50, Fmt("total worked station is %4lld", n(job.sheetQsoCount)));
+  line(50, FormatBytes("total worked station is %4lld", n(job.sheetQsoCount)));
   if (in.contest != 0) {
     const std::int64_t p = total.points, m = total.multi, m2 = total.multi2;
-    line(55, Fmt("total point is %4lld", n(p)));
-    line(60, Fmt("total multi is %4lld", n(m)));
+    line(55, FormatBytes("total point is %4lld", n(p)));
+    line(60, FormatBytes("total multi is %4lld", n(m)));
     switch (in.contest) {
-      case 15: line(65, Fmt("totalpoints= point + multi*10 = %lld", n(p + 10 * m))); break;
+      case 15: line(65, FormatBytes("totalpoints= point + multi*10 = %lld", n(p + 10 * m))); break;
       case 21: case 24:
-        line(65, Fmt("total 2nd multi is %4lld", n(m2)));
-        line(70, Fmt("point * multi1 * multi2 = %lld", n(m2 * m * p)));
+        line(65, FormatBytes("total 2nd multi is %4lld", n(m2)));
+        line(70, FormatBytes("point * multi1 * multi2 = %lld", n(m2 * m * p)));
         break;
       case 42:
-        line(65, Fmt("total 2nd multi is %4lld", n(m2)));
-        line(70, Fmt("point * (multi1 + multi2) = %lld", n((m2 + m) * p)));
+        line(65, FormatBytes("total 2nd multi is %4lld", n(m2)));
+        line(70, FormatBytes("point * (multi1 + multi2) = %lld", n((m2 + m) * p)));
         break;
-      case 184: case 199: line(65, Fmt("point = %lld", n(p))); break;
+      case 184: case 199: line(65, FormatBytes("point = %lld", n(p))); break;
       case 193:
-        line(65, m == 0 ? Fmt("point  = %lld", n(p)) : Fmt("point * multi = %lld", n(m * p)));
+        line(65, m == 0 ? FormatBytes("point  = %lld", n(p)) : FormatBytes("point * multi = %lld", n(m * p)));
         break;
       case 232: case 243:
-        line(65, Fmt("total prefix multi is %4lld", n(m2)));
-        line(70, Fmt("point * multiGL * multiprefix = %lld", n(m2 * m * p)));
+        line(65, FormatBytes("total prefix multi is %4lld", n(m2)));
+        line(70, FormatBytes("point * multiGL * multiprefix = %lld", n(m2 * m * p)));
         break;
-      case 249: line(65, Fmt("point * multi = %lld", n(m2 * p))); break;
-      default: line(65, Fmt("point * multi = %lld", n(m * p))); break;  // contest 99 as the summary sheet counts it
+      case 249: line(65, FormatBytes("point * multi = %lld", n(m2 * p))); break;
+      default:  // contest 99 as the summary sheet counts it
+        line(65, FormatBytes("point * multi = %lld", n(m * p)));
+        break;
     }
   }
   canvas.SetTransparentBackground(true);

@@ -6,6 +6,7 @@
 
 #include "logio/CabrilloScoring.h"
 #include "logio/ELogWriter.h"
+#include "logio/StationFactor.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -60,13 +61,8 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
   for (BandCode b = 0; b < kBandCount; ++b) t[b] = s.BandTotal(b);
 
   // Station factor.
-  std::int64_t& F = f.factor;
-  if (contest == 70) F = s.CountOperatingDays();
-  else if (contest == 122) F = s.CountOperatingDaysUtc();
-  else if (IsOneOf(contest, {89, 150, 156, 158, 175, 209})) F = s.CountWorkedContinents();
-  else if (contest == 159) F = s.CountBonusBands();
-  else if (contest == 168) F = s.CountValidQsos();
-  else F = static_cast<std::int64_t>(twice) + 1;
+  f.factor = StationFactor(contest, s, twice);
+  const std::int64_t F = f.factor;
 
   // QSOs and points per band.
   for (BandCode b = 0; b < kBandCount; ++b) {

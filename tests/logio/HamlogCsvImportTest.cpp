@@ -181,6 +181,52 @@ TEST(HamlogCsvImport, ZoneLetterHoldsForTheLinesAfterIt) {
                                               test::LocalAt(2024, 5, 3, 12, 0), test::LocalAt(2024, 5, 3, 13, 0)}));
 }
 
+// Local times on the days the clocks change (and the days around them) in a zone with summer
+// time: every line gets the instant the zone's rules give for its date and time.
+TEST(HamlogCsvImport, LocalTimesAcrossASummerTimeChange) {
+  struct Zone {
+    explicit Zone(const char* zone) {
+      const char* old = std::getenv("TZ");
+      had = old != nullptr;
+      if (had) before = old;
+      setenv("TZ", zone, 1);
+      tzset();
+    }
+    ~Zone() {
+      if (had) setenv("TZ", before.c_str(), 1);
+      else unsetenv("TZ");
+      tzset();
+    }
+    std::string before;
+    bool had = false;
+  } berlin("Europe/Berlin");
+  std::string text;
+  std::vector<TimeFields> expected;
+  for (const int month : {3, 10})
+    for (const int day : {30, 31, 26, 27, 1})
+      for (int hour = 0; hour < 24; ++hour)
+        for (const int minute : {0, 30, 59}) {
+          char line[96];
+          std::snprintf(line, sizeof line, "JA1ABC,24/%02d/%02d,%02d:%02dJ,599,599,7.012,CW,,,J,,,100,,0\r\n",
+                        month, day, hour, minute);
+          text += line;
+          TimeFields f;
+          f.year = 2024;
+          f.month = month;
+          f.day = day;
+          f.hour = hour;
+          f.minute = minute;
+          expected.push_back(f);
+        }
+  Parsed p;
+  Parse(text, {}, p);
+  ASSERT_EQ(p.qsos.size(), expected.size());
+  auto q = p.qsos.begin();
+  for (const TimeFields& f : expected) {
+    EXPECT_EQ((q++)->GetTime(), LocalFieldsToInstant(f)) << f.month << "/" << f.day << " " << f.hour << ":" << f.minute;
+  }
+}
+
 TEST(HamlogCsvImport, BadLinesAskAndAreKept) {
   const std::string bad = LineWith(2, "24/13/03");
   {

@@ -137,10 +137,64 @@ TEST(HamlogPck, Lines) {
 
 TEST(HamlogPck, SlotsAreCutWithoutSplittingACharacter) {
   const std::string longName = std::string(62, 'a') + J("太");  // 64 bytes
-  const std::vector<HamlogPckRecord> r = ReadHamlogPckRecords(Dump({Rec(std::string(40, 'J'), "", longName)}));
+  const HamlogPckRecords r = ReadHamlogPckRecords(Dump({Rec(std::string(40, 'J'), "", longName)}));
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].call.size(), 31u);
   EXPECT_EQ(r[0].name, std::string(62, 'a'));
+}
+
+// A mixed dump of a few thousand records (fixed, portable and /QRP stations, foreign
+// stations, calls with a dozen codes, missing fields, double-byte names) against the file
+// the partial check wrote for it before, under each combination of rules that changes the
+// list: nothing may move by a byte.
+std::string MixedDump() {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  const std::vector<std::string> names = {"", "Taro", "Jiro", J("太郎"), std::string(70, 'n')};
+  const std::vector<std::string> locators = {"", "PM95", "QM05", "pm95xx", "FN31"};
+  std::vector<std::string> records;
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint32_t kind = next(10);
+    std::string call;
+    std::string code = std::to_string(1001 + next(4));
+    if (kind < 5) {
+      call = "JA" + std::to_string(next(120));
+    } else if (kind == 5) {
+      call = "JA" + std::to_string(next(30)) + "/" + std::to_string(next(3));
+    } else if (kind == 6) {
+      call = "7K" + std::to_string(next(20)) + "/QRP";
+    } else if (kind == 7) {
+      call = "JA1BUSY";  // many codes: the window of ten from 200 entries on
+      code = std::to_string(1001 + next(25));
+    } else if (kind == 8) {
+      call = "W" + std::to_string(next(40));
+    } else {
+      call = "JA" + std::to_string(next(120));
+      code = next(2) == 0 ? "" : std::to_string(100000 + next(3));
+    }
+    records.push_back(Rec(call, code, names[next(names.size())], locators[next(locators.size())]));
+  }
+  return Dump(records);
+}
+
+TEST(HamlogPck, MixedDumpGivesTheKnownFile) {
+  std::string expected = ReadWholeFile(std::string(QBX_TEST_DATA_DIR) + "/logio/hamlog_pck_mixed.txt").value_or("");
+  ASSERT_FALSE(expected.empty());
+  const HamlogPckRecords records = ReadHamlogPckRecords(MixedDump());
+  std::string actual;
+  for (int ja = 0; ja <= 1; ++ja)
+    for (int fix = 0; fix <= 1; ++fix)
+      for (int mob = 0; mob <= 1; ++mob) {
+        HamlogPckRules rules{ja, fix, mob, (fix + mob) % 2, ja == 1 ? 1 - fix : 1};
+        actual += "# ja " + std::to_string(rules.ja) + " fix " + std::to_string(rules.fixLatest) + " mob " +
+                  std::to_string(rules.mobLatest) + " name " + std::to_string(rules.name) + " gl " +
+                  std::to_string(rules.gl) + "\n";
+        actual += BuildHamlogPckText(records, rules, JapaneseCall);
+      }
+  EXPECT_TRUE(actual == expected) << "the partial-check text differs from the known file";
 }
 
 // The commands on the worker frame.

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "platform/ui/QtConvert.h"
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 

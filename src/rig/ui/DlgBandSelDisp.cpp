@@ -15,7 +15,7 @@
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 namespace {

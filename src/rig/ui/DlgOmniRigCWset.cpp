@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "settings/catalogue/SettingsLoad.h"
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 namespace {

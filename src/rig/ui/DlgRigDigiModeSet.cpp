@@ -13,7 +13,7 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 namespace {

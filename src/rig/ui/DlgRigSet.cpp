@@ -22,6 +22,7 @@
 #include "platform/ui/QtConvert.h"
 #include "rig/RigSettingsChecks.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "contest/ui/OkCancelButtons.h"
 #include "rig/ui/RigDialogButtons.h"
 
 namespace qbx {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/QtConvert.h"
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
 namespace {

@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-#include "rig/ui/RigDialogButtons.h"
+#include "contest/ui/OkCancelButtons.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {

@@ -1,12 +1,12 @@
 #include "scoring/windows/ScoreSheet.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <optional>
 
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
+#include "platform/Format.h"
 #include "scoring/windows/ScoreSheetTables.h"
 
 namespace qbx {
@@ -16,25 +16,12 @@ namespace {
 constexpr BandCode k136kHz = 22;
 constexpr BandCode k28MHz = 8;
 
-[[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  std::string out(n > 0 ? static_cast<std::size_t>(n) : 0u, '\0');
-  if (n > 0) std::vsnprintf(out.data(), out.size() + 1, format, again);
-  va_end(again);
-  return out;
-}
-
 long long L(std::int64_t v) { return static_cast<long long>(v); }
 
 // The score with comma groups of three.
 std::string Grouped(std::int64_t score) {
   std::string out;
-  InsertThousandsSeparators(Format("%lld", L(score)), out);
+  InsertThousandsSeparators(FormatBytes("%lld", L(score)), out);
   return out;
 }
 
@@ -83,14 +70,14 @@ bool Shown(SheetLayout layout, const ScoreSheetInput& in, BandCode b) {
 void BuildByMode(const ScoreSheetInput& in, ScoreSheet& sheet) {
   const BandScoreTotals& t = in.totals;
   const BandCode b = k28MHz;
-  sheet.lines.push_back(Format(" CW      %4lld %5lld %4lld", L(in.cw[b]), L(t.pointsOther[b]), L(t.multiTotalCw)));
+  sheet.lines.push_back(FormatBytes(" CW      %4lld %5lld %4lld", L(in.cw[b]), L(t.pointsOther[b]), L(t.multiTotalCw)));
   sheet.lines.push_back(
-      Format(" Phone   %4lld %5lld %4lld", L(in.phone[b]), L(t.pointsPhone[b]), L(t.multiTotalPhone)));
+      FormatBytes(" Phone   %4lld %5lld %4lld", L(in.phone[b]), L(t.pointsPhone[b]), L(t.multiTotalPhone)));
   sheet.q = in.cw[b] + in.phone[b];
   sheet.p = t.pointsOther[b] + t.pointsPhone[b];
   sheet.m = t.multiTotalCw + t.multiTotalPhone;
   sheet.lines.push_back(std::string(26, '-'));
-  sheet.lines.push_back(Format(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m)));
+  sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m)));
   sheet.blankAfterTotal = false;
 }
 
@@ -114,48 +101,48 @@ void BuildTable(const ScoreSheetInput& in, int contest, SheetLayout layout, Cach
     sheet.q += q;
     sheet.p += p;
     switch (layout) {
-      case SheetLayout::kPlain: sheet.lines.push_back(Format(" %-7s %4lld", name, L(q))); break;
+      case SheetLayout::kPlain: sheet.lines.push_back(FormatBytes(" %-7s %4lld", name, L(q))); break;
       case SheetLayout::kCounted:
-        sheet.lines.push_back(Format(" %-7s %4lld %4lld", name, L(q), L(in.counted[b])));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %4lld", name, L(q), L(in.counted[b])));
         countedSum += in.counted[b];
         break;
       case SheetLayout::kAllBand:
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld", name, L(q), L(p)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld", name, L(q), L(p)));
         sheet.m = std::max(sheet.m, m);
         break;
       case SheetLayout::kSumOnly:
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld", name, L(q), L(p)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld", name, L(q), L(p)));
         sheet.m += m;
         break;
       case SheetLayout::kDistance:
-        sheet.lines.push_back(Format(" %-7s %4lld %7lld", name, L(q), L(p)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %7lld", name, L(q), L(p)));
         sheet.m += m;
         break;
       case SheetLayout::kHfOnly:
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld", name, L(q), L(p)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld", name, L(q), L(p)));
         sheet.m = 1;
         break;
       case SheetLayout::kTwoMulti:
       case SheetLayout::kGridPrefix:
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld %4lld %4lld", name, L(q), L(p), L(m), L(m2)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld %4lld %4lld", name, L(q), L(p), L(m), L(m2)));
         sheet.m += m;
         sheet.m2 += m2;
         break;
       case SheetLayout::kSecond:
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m2)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m2)));
         sheet.m2 += m2;
         break;
       case SheetLayout::kWeighted:
         if (b == k136kHz) {
-          sheet.lines.push_back(Format(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m)));
+          sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m)));
         } else {
           sheet.lines.push_back(
-              Format(" %-7s %4lld %5lld %4lld x %lld", name, L(q), L(p), L(m), L(Weight(b))));
+              FormatBytes(" %-7s %4lld %5lld %4lld x %lld", name, L(q), L(p), L(m), L(Weight(b))));
         }
         sheet.m += Weight(b) * m;
         break;
       default:  // per band
-        sheet.lines.push_back(Format(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m)));
+        sheet.lines.push_back(FormatBytes(" %-7s %4lld %5lld %4lld", name, L(q), L(p), L(m)));
         sheet.m += m;
         break;
     }
@@ -166,51 +153,51 @@ void BuildTable(const ScoreSheetInput& in, int contest, SheetLayout layout, Cach
     qtcs = counts.Qtcs();
     if (contest == 164) {
       const std::int64_t rx = counts.Counts().CountReceivedQtcLines();
-      sheet.lines.push_back(Format(" QTC          %5lld (RX:%lld TX:%lld)", L(qtcs), L(rx), L(qtcs - rx)));
+      sheet.lines.push_back(FormatBytes(" QTC          %5lld (RX:%lld TX:%lld)", L(qtcs), L(rx), L(qtcs - rx)));
     } else {
-      sheet.lines.push_back(Format(" QTC          %5lld", L(qtcs)));
+      sheet.lines.push_back(FormatBytes(" QTC          %5lld", L(qtcs)));
     }
   }
 
   switch (layout) {
     case SheetLayout::kPlain:
       sheet.lines.push_back(std::string(17, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld", L(sheet.q)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld", L(sheet.q)));
       break;
     case SheetLayout::kCounted:
       sheet.lines.push_back(std::string(19, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %4lld", L(sheet.q), L(countedSum)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %4lld", L(sheet.q), L(countedSum)));
       break;
     case SheetLayout::kAllBand:
     case SheetLayout::kHfOnly:
       sheet.lines.push_back(std::string(26, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %5lld", L(sheet.q), L(sheet.p)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld", L(sheet.q), L(sheet.p)));
       break;
     case SheetLayout::kSumOnly:
       sheet.lines.push_back(std::string(22, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %5lld", L(sheet.q), L(sheet.p)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld", L(sheet.q), L(sheet.p)));
       break;
     case SheetLayout::kDistance:
       sheet.lines.push_back(std::string(22, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %7lld", L(sheet.q), L(sheet.p)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %7lld", L(sheet.q), L(sheet.p)));
       break;
     case SheetLayout::kTwoMulti:
     case SheetLayout::kGridPrefix:
       sheet.lines.push_back(std::string(31, '-'));
       sheet.lines.push_back(
-          Format(" Total   %4lld %5lld %4lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m), L(sheet.m2)));
+          FormatBytes(" Total   %4lld %5lld %4lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m), L(sheet.m2)));
       break;
     case SheetLayout::kSecond:
       sheet.lines.push_back(std::string(31, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m2)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m2)));
       break;
     case SheetLayout::kWeighted:
       sheet.lines.push_back(std::string(28, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %5lld   %4lld", L(sheet.q), L(sheet.p + qtcs), L(sheet.m)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld   %4lld", L(sheet.q), L(sheet.p + qtcs), L(sheet.m)));
       break;
     default:
       sheet.lines.push_back(std::string(26, '-'));
-      sheet.lines.push_back(Format(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m)));
+      sheet.lines.push_back(FormatBytes(" Total   %4lld %5lld %4lld", L(sheet.q), L(sheet.p), L(sheet.m)));
       break;
   }
 }
@@ -225,42 +212,42 @@ void ApplyFormula(SheetFormula formula, std::int64_t c, CachedCounts& counts, Sc
   const auto days = [&](std::int64_t d) {
     if (c >= 2) {
       S = c * M * d * P;
-      line = Format("\r\nScore : %lldx%lldx%lldx%lld=%s", L(P), L(M), L(d), L(c), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lldx%lldx%lld=%s", L(P), L(M), L(d), L(c), Grouped(S).c_str());
     } else {
       S = P * M * d;
-      line = Format("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(d), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(d), Grouped(S).c_str());
     }
   };
   switch (formula) {
     case SheetFormula::kNone: return;
     case SheetFormula::kArrl10m:
       S = P * M;  // the layout's P is the 28-MHz points
-      line = Format("\r\nScore : %lldx%lld = %s", L(P), L(M), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lld = %s", L(P), L(M), Grouped(S).c_str());
       break;
     case SheetFormula::kPlusTen:
       S = P + 10 * M;
-      line = Format("\r\nScore : %lld+%lldx10=%s", L(P), L(M), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lld+%lldx10=%s", L(P), L(M), Grouped(S).c_str());
       break;
     case SheetFormula::kPlusTenSpaced:
       S = P + 10 * M;
-      line = Format("\r\nScore : %lld + %lld x 10 =%s", L(P), L(M), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lld + %lld x 10 =%s", L(P), L(M), Grouped(S).c_str());
       break;
     case SheetFormula::kTwoMultiProduct:
       if (c >= 2) {
         S = P * M * M2 * c;
-        line = Format("\r\nScore : %lldx%lldx%lldx%lld=%s", L(P), L(M), L(M2), L(c), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lldx%lldx%lld=%s", L(P), L(M), L(M2), L(c), Grouped(S).c_str());
       } else {
         S = P * M * M2;
-        line = Format("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(M2), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(M2), Grouped(S).c_str());
       }
       break;
     case SheetFormula::kTwoMultiSum:
       if (c >= 2) {
         S = (M + M2) * c * P;
-        line = Format("\r\nScore : %lldx(%lld+%lld)x%lld=%s", L(P), L(M), L(M2), L(c), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx(%lld+%lld)x%lld=%s", L(P), L(M), L(M2), L(c), Grouped(S).c_str());
       } else {
         S = (M + M2) * P;
-        line = Format("\r\nScore : %lldx(%lld+%lld)=%s", L(P), L(M), L(M2), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx(%lld+%lld)=%s", L(P), L(M), L(M2), Grouped(S).c_str());
       }
       break;
     case SheetFormula::kLocalDays: days(counts.Counts().CountOperatingDays()); break;
@@ -268,41 +255,41 @@ void ApplyFormula(SheetFormula formula, std::int64_t c, CachedCounts& counts, Sc
     case SheetFormula::kTimesOnePointTwo:
       if (c >= 2) {
         S = P * M * 6 / 5;
-        line = Format("\r\nScore : %lldx%lldx1.2=%s", L(P), L(M), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lldx1.2=%s", L(P), L(M), Grouped(S).c_str());
         value = static_cast<double>(P) * static_cast<double>(M) * 1.2;
       } else {
         S = P * M;
-        line = Format("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
       }
       break;
     case SheetFormula::kMultiOnly:
       S = M;
-      line = Format("\r\nScore :   %s", Grouped(S).c_str());
+      line = FormatBytes("\r\nScore :   %s", Grouped(S).c_str());
       break;
     case SheetFormula::kPointsPlusQtcs: {
       const std::int64_t qtcs = counts.Qtcs();
       S = (P + qtcs) * M;
-      line = Format("\r\nScore : (%lld+%lld)x%lld=%s", L(P), L(qtcs), L(M), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : (%lld+%lld)x%lld=%s", L(P), L(qtcs), L(M), Grouped(S).c_str());
       break;
     }
     case SheetFormula::kTenthDistance:
       if (c >= 2) {
         S = c * P * M / 10;
-        line = Format("\r\nScore : %lldx%1.1f=%s", L(P), static_cast<double>(c) / 10.0, Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%1.1f=%s", L(P), static_cast<double>(c) / 10.0, Grouped(S).c_str());
         value = static_cast<double>(P) * static_cast<double>(M) * static_cast<double>(c) / 10.0;
       } else {
         S = P * M;
-        line = Format("\r\nScore : %s", Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %s", Grouped(S).c_str());
       }
       break;
     case SheetFormula::kTenthRoundedUp: {
       const double f = c >= 2 ? static_cast<double>(c) / 10.0 : 1.0;
       if (c >= 2) {
         S = (c * P * M + 9) / 10;
-        line = Format("\r\nScore : %lldx%lldx%1.1f=%s", L(P), L(M), f, Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lldx%1.1f=%s", L(P), L(M), f, Grouped(S).c_str());
       } else {
         S = P * M;
-        line = Format("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
       }
       value = static_cast<double>(P) * static_cast<double>(M) * f + 0.9;
       break;
@@ -312,48 +299,48 @@ void ApplyFormula(SheetFormula formula, std::int64_t c, CachedCounts& counts, Sc
       sheet.setsTwice = true;
       sheet.twice = static_cast<int>(n - 1);
       S = n * P * M;
-      line = Format("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(n), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(n), Grouped(S).c_str());
       break;
     }
     case SheetFormula::kPointsWhenNoMulti:
       if (M == 0) {
         S = P;
-        line = Format("\r\nScore : %s", Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %s", Grouped(S).c_str());
       } else {
         S = P * M;
-        line = Format("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
       }
       break;
     case SheetFormula::kPointsOnly:
       S = P;
-      line = Format("\r\nScore : %s", Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %s", Grouped(S).c_str());
       break;
     case SheetFormula::kCoefficientOnly:
       if (c >= 2) {
         S = c * P;
-        line = Format("\r\nScore : %lldx%lld=%s", L(P), L(c), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(c), Grouped(S).c_str());
       } else {
         S = P;
-        line = Format("\r\nScore : %s", Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %s", Grouped(S).c_str());
       }
       break;
     case SheetFormula::kGridPrefix:
       S = P * M * M2;
-      line = Format("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(M2), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(M2), Grouped(S).c_str());
       break;
     case SheetFormula::kSecondOnly:
       S = P * M2;
-      line = Format("\r\nScore : %lldx%lld=%s", L(P), L(M2), Grouped(S).c_str());
+      line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(M2), Grouped(S).c_str());
       break;
     case SheetFormula::kContinents:
     case SheetFormula::kBonusBands:
     case SheetFormula::kUsual:
       if (c >= 2) {
         S = c * P * M;
-        line = Format("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(c), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lldx%lld=%s", L(P), L(M), L(c), Grouped(S).c_str());
       } else {
         S = P * M;
-        line = Format("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
+        line = FormatBytes("\r\nScore : %lldx%lld=%s", L(P), L(M), Grouped(S).c_str());
       }
       break;
   }
