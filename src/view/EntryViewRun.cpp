@@ -183,7 +183,11 @@ void CEntryView::SendMessageSlot(int slot) {
     if (slot >= 0 && slot <= 13) s_.rig->PlayRigVoiceMemory(slot == 0 ? 0 : slot + 5);
     return;
   }
-  s_.keyer->SendMessageSlot(slot);  // the keyer sends in CW only
+  if (state_.mode != kModeCW) return;
+  // CQ and UR go through their keys' operations (the CQ marker and repeat, the B4 choice).
+  if (slot == 0) return OnSendCq();
+  if (slot == 1) return SendUr(1);
+  s_.keyer->SendMessageSlot(slot);
 }
 
 void CEntryView::SendRttyCallQ() {

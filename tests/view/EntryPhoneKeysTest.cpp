@@ -103,6 +103,16 @@ TEST_F(EntryPhoneKeys, EnterSequenceSlotsPlayTheRigsMemories) {
   rec.calls.clear();
   view->SendMessageSlot(2);
   EXPECT_EQ(Sent(), "SendMessageSlot(2)");
+  // Slot 0 is the CQ key's operation, which also places the CQ marker in run mode.
+  ini.WriteInt("RIGCTL", "EnableCQfreq", 1);
+  view->State().rigControl = 1;
+  view->State().runMode = 1;
+  rec.calls.clear();
+  view->SendMessageSlot(0);
+  EXPECT_EQ(Sent(), "AddRigFreqToFreqList(CQ Freq,0,)");
+  EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqFreqEntry()", "RefreshBandMaps()"}));
+  view->State().rigControl = 0;
+  list.calls.clear();
 
   // The S&P Enter on a call in phone plays the call's slot ([CurrentData] SendEnterSPCall, 6).
   view->State().mode = kModeSSB;
