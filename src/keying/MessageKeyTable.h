@@ -13,8 +13,8 @@ enum class MessageKey : int {
   kCq, kUr, kMy, kB4, kNr, kTu, kCw1, kCw2, kCw3, kCw4, kCw5, kCw6, kCw7, kCw8,
 };
 
-// The RTTY senders of the digital link.
-enum class RttySender : int { kNone, kCq, kUr, kMy, kB4, kNr, kTu, kM1, kM2, kM3, kM4 };
+// The RTTY senders of the digital link; kCallQ sends [RTTY] CALLQ (the call query).
+enum class RttySender : int { kNone, kCq, kUr, kMy, kB4, kNr, kTu, kM1, kM2, kM3, kM4, kCallQ };
 
 struct MessageKeyRow {
   MessageKey key;

@@ -32,6 +32,8 @@ RunSequenceSettings RunSequenceSettings::Read(const IniStore& ini) {
   s.cwPort = ReadIntSetting(ini, "CW", "CW_PORT");
   s.serialTx2 = ReadIntSetting(ini, "CW", "SerialTX2");
   s.rigOn = ReadIntSetting(ini, "RIGCTL", "ONOFF");
+  s.enableCqFreq = ReadIntSetting(ini, "RIGCTL", "EnableCQfreq");
+  s.cq12Enable = ReadIntSetting(ini, "CurrentData", "CQ12enable");
   return s;
 }
 
@@ -152,19 +154,30 @@ void RunSequence::AfterUrSent() {
   }
 }
 
+bool RunSequence::MarksCqFrequency() const {
+  return set_.rigOn == 1 && view_.RunMode() && set_.enableCqFreq == 1 && set_.cq12Enable == 0;
+}
+
 void RunSequence::OnSendCq() {
   if (cq_.on && cq_.repeatsLeft < 0) return;  // a count that ran out sends no more
   if (view_.IsCw()) {
     view_.SwitchHeadphoneForTx(1);
     keyer_.OnSendCq();  // sends only while nothing else is being sent
+    if (MarksCqFrequency()) view_.SetCqFreqMarker();
     view_.RefocusCurrentBox();
     if (wait_ == Wait::None || wait_ == Wait::CqEnd) WaitOrGo(Wait::CqEnd);
   } else if (view_.IsPhone()) {
     view_.PlayVoiceCq();
+    if (MarksCqFrequency()) view_.SetCqFreqMarker();
     view_.RefocusCurrentBox();
     // The pause runs from the end of the voice message when the voice keyer tells it.
     if (wait_ == Wait::None || wait_ == Wait::CqEnd) WaitOrGo(Wait::CqEnd);
+    // The rig's voice memory goes last: the radio does not tell when it ends, so it arms the
+    // pause itself (the pause plus the CQ's length) and keeps the headphones on transmit for
+    // that long; a voice file that still plays arms the pause again when it ends.
+    view_.PlayRigVoiceMemory(0);
   } else if (view_.IsDigital()) {
+    if (MarksCqFrequency()) view_.SetCqFreqMarker();
     // The focus stays where it is in the digital modes.
     view_.SendRttyCq();
     if (!cq_.on) return;
@@ -268,6 +281,7 @@ void RunSequence::StopAllSending() {
   }
   OnAbortSending();
   view_.StopVoice();
+  view_.PlayRigVoiceMemory(-1);
   keyer_.ReleaseKeyerPtt();
 }
 
@@ -283,6 +297,7 @@ void RunSequence::ClearAndStopSending() {
   }
   OnAbortSending();
   view_.StopVoice();
+  view_.PlayRigVoiceMemory(-1);
   keyer_.ReleaseKeyerPtt();
 }
 

@@ -39,6 +39,8 @@ struct RunSequenceSettings {
   int cwPort = 0;         // [CW] CW_PORT
   int serialTx2 = 0;      // [CW] SerialTX2 (the start-up value: the caller keeps it)
   int rigOn = 0;          // rig control on
+  int enableCqFreq = 0;   // [RIGCTL] EnableCQfreq
+  int cq12Enable = 0;     // [CurrentData] CQ12enable
   static RunSequenceSettings Read(const IniStore& ini);
 };
 
@@ -74,6 +76,10 @@ class IRunSequenceView {
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
   virtual void PlayVoiceCq() {}
   virtual void StopVoice() {}
+  // The rig's own voice memory of a message slot (0 the CQ; -1 stops it).
+  virtual void PlayRigVoiceMemory(int slot) { (void)slot; }
+  // The "CQ Freq" marker at the rig's frequency; the view remembers it as the CQ frequency.
+  virtual void SetCqFreqMarker() {}
   // The digital link is active and the mode is of the RTTY family.
   virtual bool IsDigital() const { return false; }
   virtual void SendRttyCq() {}
@@ -136,6 +142,9 @@ class RunSequence {
   void WaitOrGo(Wait w);
   void CqRepeatOff();
   bool NoCall(const std::string& call) const;
+  // A CQ in run mode marks its frequency when the operator asked for it and alternate CQ,
+  // which has markers of its own, is off.
+  bool MarksCqFrequency() const;
 
   IRunSequenceView& view_;
   IKeyer& keyer_;

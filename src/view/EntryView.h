@@ -39,6 +39,7 @@ struct OfflineInputFields;
 struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
+class IFreqList;
 class WinKeyerLink;
 
 // The entry form's current state.
@@ -366,8 +367,20 @@ class CEntryView : public IQsoListMenuTarget {
   // Ctrl+F4, Ctrl+F5, command 32935.
   void OnCqRepeat();
   // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
-  // in CW its message, only while nothing is being sent; in phone its voice file.
+  // in CW its message, only while nothing is being sent; in phone its voice file and the
+  // rig's voice memory.
   void SendMessageKey(MessageKey key);
+  // Slots 0-13 of the S&P Enter sequence: in CW the slot's message; in phone the rig's voice
+  // memory of the slot (0 for slot 0, slot + 5 above); nothing in the other modes.
+  void SendMessageSlot(int slot);
+  // Alt+Muhenkan in the Call box: the RTTY call query, while the RTTY window is in use.
+  void SendRttyCallQ();
+  // The "CQ Freq" marker at the rig's frequency; its frequency becomes the CQ frequency that
+  // switches run mode on again when the rig returns there.
+  void SetCqFreqMarker();
+  double CqFrequency() const { return cqFrequency_; }
+  // The frequency list the CQ markers go into (null: none).
+  void SetFreqList(IFreqList* list) { freqList_ = list; }
   // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
   // RTTY senders.
   bool DigitalLinkActive() const;
@@ -523,6 +536,8 @@ class CEntryView : public IQsoListMenuTarget {
   int startSerialTx2_ = -1;
   ISubDupeWindow* subDupe_ = nullptr;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
+  IFreqList* freqList_ = nullptr;
+  double cqFrequency_ = 0;  // MHz; 0: none
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
 };

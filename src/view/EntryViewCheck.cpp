@@ -89,7 +89,7 @@ void CEntryView::OnEnterKey(KeyMods mods) {
     const std::int64_t now = s_.clock->NowUtc();
     const int result = CheckDupeAndShow(0, 0, 0, 0);
     if (box == kBoxCall) {
-      if (!(!callBefore.empty() && Call().empty())) s_.keyer->SendMessageSlot(settings_.sendEnterSpCall);
+      if (!(!callBefore.empty() && Call().empty())) SendMessageSlot(settings_.sendEnterSpCall);
     } else if (box == kBoxNumber) {
       const std::string callAfter = Call();
       bool good = true;
@@ -103,13 +103,13 @@ void CEntryView::OnEnterKey(KeyMods mods) {
       }
       if (!good) {
         if (!callAfter.empty()) s_.keyer->OnSendNr();
-        else s_.keyer->SendMessageSlot(settings_.sendEnterSpMyRst);
+        else SendMessageSlot(settings_.sendEnterSpMyRst);
       } else if (!callBefore.empty() && callAfter.empty()) {
         s_.contest->StepSentNumber(0);
-        s_.keyer->SendMessageSlot(settings_.sendEnterSpMyRst);
+        SendMessageSlot(settings_.sendEnterSpMyRst);
         s_.contest->StepSentNumber(1);
       } else {
-        s_.keyer->SendMessageSlot(settings_.sendEnterSpMyRst);
+        SendMessageSlot(settings_.sendEnterSpMyRst);
       }
     }
     return;

@@ -36,7 +36,9 @@ void CEntryView::SendUr(int fromKey) {
     return;
   }
   if (IsPhoneMode(state_.mode)) {
-    PlayVoiceMessage(MessageKeyRowOf(MessageKey::kUr).voiceFile);
+    const MessageKeyRow& row = MessageKeyRowOf(MessageKey::kUr);
+    PlayVoiceMessage(row.voiceFile);
+    s_.rig->PlayRigVoiceMemory(row.rigMemory);
     return;
   }
   if (state_.mode != kModeCW) return;

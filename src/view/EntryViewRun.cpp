@@ -7,6 +7,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
+#include "view/services/IFreqList.h"
 #include "view/services/ILogDocument.h"
 
 namespace qbx {
@@ -57,6 +58,8 @@ struct CEntryView::RunView : IRunSequenceView {
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }
   void PlayVoiceCq() override { v.s_.keyer->PlayVoiceMessage(0); }
+  void PlayRigVoiceMemory(int slot) override { v.s_.rig->PlayRigVoiceMemory(slot); }
+  void SetCqFreqMarker() override { v.SetCqFreqMarker(); }
   // Esc and F3 end the voice message and every playback of memos and recordings.
   void StopVoice() override {
     v.s_.keyer->StopVoiceMessage();
@@ -96,8 +99,26 @@ RunSequence& CEntryView::Run() {
   return *run_;
 }
 
+void CEntryView::SetCqFreqMarker() {
+  if (freqList_) freqList_->DeleteCqFreqEntry();
+  s_.rig->AddRigFreqToFreqList("CQ Freq", 0, "");
+  if (!freqList_) return;
+  // The CQ frequency is the rig's own row, when that row is the active rig's; rigs 3 and 4
+  // count only while they may transmit.
+  const VfoRow row = freqList_->GetVfoRow();
+  const int active = s_.activeRig->Get();
+  const bool txRig = active == 1 || active == 2 || (active == 3 && ReadIntSetting(*s_.ini, "RIGCTL", "TX3enable") == 1) ||
+                     (active == 4 && ReadIntSetting(*s_.ini, "RIGCTL", "TX4enable") == 1);
+  if (txRig && row.rig == active) cqFrequency_ = row.mhz;
+  freqList_->RefreshBandMaps();
+}
+
 void CEntryView::SetCqMarker(int side) {
-  if (!altCq_ || (side != 1 && side != 2)) return;
+  if (side != 1 && side != 2) return;
+  if (freqList_) freqList_->DeleteCqMarker(side);
+  s_.rig->AddRigFreqToFreqList(side == 1 ? "CQ1 Freq" : "CQ2 Freq", 0, "");
+  if (freqList_) freqList_->RefreshBandMaps();
+  if (!altCq_) return;
   altCq_->ClearSide(side);
   const double mhz = s_.rig->GetRigFrequencyMHz();
   const int rig = s_.activeRig->Get();
@@ -106,7 +127,9 @@ void CEntryView::SetCqMarker(int side) {
 }
 
 void CEntryView::DeleteCqMarker(int side) {
-  if (altCq_ && (side == 1 || side == 2)) altCq_->ClearSide(side);
+  if (side != 1 && side != 2) return;
+  if (freqList_) freqList_->DeleteCqMarker(side);
+  if (altCq_) altCq_->ClearSide(side);
 }
 
 void CEntryView::SetCqRepeatState(CqRepeatState* cq) {
@@ -142,8 +165,10 @@ void CEntryView::SendMessageKey(MessageKey key) {
     for (int slot = 0; slot < 14; ++slot) {
       if (MessageKeyOfSlot(slot) == key) s_.keyer->SendMessageSlot(slot);
     }
-  } else if (IsPhoneMode(state_.mode) && row.voiceFile >= 0) {
-    PlayVoiceMessage(row.voiceFile);
+  } else if (IsPhoneMode(state_.mode)) {
+    // CW3-CW8 have no voice file, only the rig's memory.
+    if (row.voiceFile >= 0) PlayVoiceMessage(row.voiceFile);
+    s_.rig->PlayRigVoiceMemory(row.rigMemory);
   } else if (DigitalLinkActive() && row.rtty != RttySender::kNone) {
     s_.digital->SendRttyMessage(static_cast<int>(row.rtty));
   } else {
@@ -151,6 +176,22 @@ void CEntryView::SendMessageKey(MessageKey key) {
   }
   if (state_.currentBox == kBoxCall) FocusCallBox();
   else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+}
+
+void CEntryView::SendMessageSlot(int slot) {
+  if (IsPhoneMode(state_.mode)) {
+    if (slot >= 0 && slot <= 13) s_.rig->PlayRigVoiceMemory(slot == 0 ? 0 : slot + 5);
+    return;
+  }
+  if (state_.mode != kModeCW) return;
+  // CQ and UR go through their keys' operations (the CQ marker and repeat, the B4 choice).
+  if (slot == 0) return OnSendCq();
+  if (slot == 1) return SendUr(1);
+  s_.keyer->SendMessageSlot(slot);
+}
+
+void CEntryView::SendRttyCallQ() {
+  if (DigitalLinkActive()) s_.digital->SendRttyMessage(static_cast<int>(RttySender::kCallQ));
 }
 
 bool CEntryView::OnSendingCommand(int command) {

@@ -107,6 +107,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
         case A::SendRttyNr: v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kNr)); break;
+        case A::SendRttyCallQ: v.SendRttyCallQ(); break;
+        case A::SetCqFreqMarker: v.SetCqFreqMarker(); break;
         case A::RttyQsoSequence: v.s_.digital->RttyQsoSequence(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;

@@ -30,6 +30,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::SwitchToAltCqRig:
           if (v.altCq_) v.altCq_->SwitchToAltCqRig(c.arg);
           break;
+        case A::GetCqFreq: return {0, v.cqFrequency_, 0, {}};
         case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;

@@ -107,6 +107,10 @@ class RecordingRigControl : public NullRigControl {
   void ReadRigFrequency() override { log_.push_back("ReadRigFrequency()"); }
   void RereadFt817Frequency() override { log_.push_back("RereadFt817Frequency()"); }
   void SelectJrcAntenna(int antenna) override { log_.push_back("SelectJrcAntenna(" + std::to_string(antenna) + ")"); }
+  void PlayRigVoiceMemory(int slot) override { log_.push_back("PlayRigVoiceMemory(" + std::to_string(slot) + ")"); }
+  void AddRigFreqToFreqList(const std::string& call, int flag, const std::string& rcvd) override {
+    log_.push_back("AddRigFreqToFreqList(" + call + "," + std::to_string(flag) + "," + rcvd + ")");
+  }
   std::string manual;
 
  private:

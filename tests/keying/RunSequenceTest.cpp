@@ -46,7 +46,17 @@ struct FakeView : IRunSequenceView {
   bool IsCw() const override { return cw; }
   bool IsPhone() const override { return phone; }
   void PlayVoiceCq() override {
+    events.push_back("voice 0");
     if (keyer) keyer->voice = true;
+  }
+  void PlayRigVoiceMemory(int slot) override { events.push_back("memory " + std::to_string(slot)); }
+  void SetCqFreqMarker() override { events.push_back("marker"); }
+  bool IsDigital() const override { return digital; }
+  void SendRttyCq() override { events.push_back("rtty cq"); }
+  std::string Events() const {
+    std::string s;
+    for (const auto& e : events) s += (s.empty() ? "" : ", ") + e;
+    return s;
   }
   bool RunMode() const override { return runMode; }
   std::string CallBox() const override { return call; }
@@ -76,7 +86,8 @@ struct FakeView : IRunSequenceView {
   }
   void BringMainWindowToFront() override { ++fronts; }
 
-  bool cw = true, phone = false, runMode = true, workedBefore = false, dupe = false;
+  bool cw = true, phone = false, digital = false, runMode = true, workedBefore = false, dupe = false;
+  std::vector<std::string> events;
   std::string call, rcvd, focus, remarks;
   int exchangeCheck = 0, state = 0, titles = 0, cancels = 0, fronts = 0;
   std::vector<std::string> logged;
@@ -460,6 +471,82 @@ TEST(StopKeys, EscAndF3ByEscCwStopMode) {
     EXPECT_TRUE(rig.keyer.busy);
     EXPECT_EQ(rig.view.cancels, 1);
     EXPECT_FALSE(rig.view.workedBefore);
+  }
+}
+
+// The CQ marks its frequency in run mode with rig control when EnableCQfreq is on and
+// alternate CQ is off: after the CQ in CW and phone, before it in the digital modes.
+TEST(RunSequence, CqMarksItsFrequencyInRunModeOnly) {
+  enum Mode { kCw, kPhone, kDigital };
+  const struct Case {
+    const char* name;
+    Mode mode;
+    int rigOn, runMode, enableCqFreq, cq12Enable;
+    const char* events;
+  } cases[] = {
+      {"Cw", kCw, 1, 1, 1, 0, "marker"},
+      {"CwNoRigControl", kCw, 0, 1, 1, 0, ""},
+      {"CwSearchAndPounce", kCw, 1, 0, 1, 0, ""},
+      {"CwMarkerOff", kCw, 1, 1, 0, 0, ""},
+      {"CwAlternateCq", kCw, 1, 1, 1, 1, ""},
+      {"Phone", kPhone, 1, 1, 1, 0, "voice 0, marker, memory 0"},
+      {"PhoneMarkerOff", kPhone, 1, 1, 0, 0, "voice 0, memory 0"},
+      {"Digital", kDigital, 1, 1, 1, 0, "marker, rtty cq"},
+      {"DigitalAlternateCq", kDigital, 1, 1, 1, 1, "rtty cq"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    RunSequenceSettings set;
+    set.rigOn = c.rigOn;
+    set.enableCqFreq = c.enableCqFreq;
+    set.cq12Enable = c.cq12Enable;
+    rig.seq.SetSettings(set);
+    rig.view.runMode = c.runMode != 0;
+    rig.view.cw = c.mode == kCw;
+    rig.view.phone = c.mode == kPhone;
+    rig.view.digital = c.mode == kDigital;
+    rig.seq.OnSendCq();
+    EXPECT_EQ(rig.view.Events(), c.events);
+    EXPECT_EQ(rig.Sent(), c.mode == kCw ? "CQ" : "");
+  }
+}
+
+// Phone: the rig's voice memory of the CQ goes with the voice file, also on each call of CQ
+// repeat; Esc and F3 stop it as they stop the voice message, unless they only cancel the entry.
+TEST(RunSequence, PhoneCqPlaysTheRigsMemoryAndTheStopKeysStopIt) {
+  {
+    RepeatRig rig(2, 10);
+    rig.view.cw = false;
+    rig.view.phone = true;
+    rig.seq.OnCqRepeat();
+    EXPECT_EQ(rig.view.Events(), "voice 0, memory 0");
+    rig.keyer.voice = false;
+    rig.seq.OnKeyerIdle();
+    rig.timers.Advance(1000);
+    EXPECT_EQ(rig.view.Events(), "voice 0, memory 0, voice 0, memory 0");
+  }
+  const struct Stop {
+    const char* name;
+    void (*act)(RunSequence&);
+    int escCwStopMode;
+    const char* events;
+  } stops[] = {
+      {"Esc", [](RunSequence& s) { s.StopAllSending(); }, 1, "memory -1"},
+      {"EscAsCancel", [](RunSequence& s) { s.StopAllSending(); }, 0, ""},
+      {"F3Stops", [](RunSequence& s) { s.ClearAndStopSending(); }, 0, "memory -1"},
+      {"F3AsCancel", [](RunSequence& s) { s.ClearAndStopSending(); }, 1, ""},
+  };
+  for (const Stop& st : stops) {
+    SCOPED_TRACE(st.name);
+    Rig rig;
+    rig.view.cw = false;
+    rig.view.phone = true;
+    RunSequenceSettings set;
+    set.escCwStopMode = st.escCwStopMode;
+    rig.seq.SetSettings(set);
+    st.act(rig.seq);
+    EXPECT_EQ(rig.view.Events(), st.events);
   }
 }
 

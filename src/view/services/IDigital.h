@@ -34,7 +34,8 @@ class IDigital {
   virtual void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string& text) {}
 
   // ---- the message keys in the digital modes (while the RTTY window is in use) ----
-  // The RTTY senders: 1 CQ, 2 UR, 3 MY, 4 B4, 5 NR, 6 TU, 7-10 M1-M4.
+  // The RTTY senders: 1 CQ, 2 UR, 3 MY, 4 B4, 5 NR, 6 TU, 7-10 M1-M4, 11 the call query
+  // ([RTTY] CALLQ, "CALL ? $$" by default).
   virtual void SendRttyMessage(int sender) { (void)sender; }
   // The Call box's call is marked in the RTTY call list (before the UR message).
   virtual void MarkRttyCallListCall(const std::string& call) { (void)call; }

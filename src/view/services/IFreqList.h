@@ -1,5 +1,6 @@
-// What rig control uses of the frequency list: row 0, the rig's own row ("******", the VFO
-// row), the entries it adds (CQ markers, named frequencies) and the list window's refill.
+// What rig control and the entry view use of the frequency list: row 0, the rig's own row
+// ("******", the VFO row), the entries rig control adds (CQ markers, named frequencies), the
+// removal of the CQ markers before a new one is placed, and the list window's refill.
 // Until the frequency list itself is built, VfoRowOnlyFreqList keeps row 0 and adds nothing.
 #pragma once
 
@@ -57,6 +58,14 @@ class IFreqList {
   virtual void RebuildFreqList(int scroll, int sort) = 0;
   // Removes every entry with an empty call (the listed presets among them).
   virtual void PurgeEmptyFreqListEntries() {}
+
+  // ---- the CQ markers: the entries "CQ Freq", "CQ1 Freq" and "CQ2 Freq" ----
+  // Removes the "CQ Freq" entry (before a new one is placed at the rig's frequency).
+  virtual void DeleteCqFreqEntry() {}
+  // Removes the "CQ1 Freq" (side 1) or "CQ2 Freq" (side 2) entry.
+  virtual void DeleteCqMarker(int side) { (void)side; }
+  // Every open band map repaints.
+  virtual void RefreshBandMaps() {}
 };
 
 class VfoRowOnlyFreqList : public IFreqList {

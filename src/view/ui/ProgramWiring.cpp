@@ -648,6 +648,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   altCqRigs_ = std::move(altCqRigs);
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
   view_->SetAltCqSwitch(altCq_.get());
+  view_->SetFreqList(&freqList_);
   contest_.AttachView(view_.get());
   contest_.SetFillLinks(folder_, entities_.get(), &dupe_.Cache());
   kcj_ = std::make_unique<KcjConvTable>(folder_, &box, [this] {
