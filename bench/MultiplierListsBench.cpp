@@ -77,6 +77,17 @@ void BM_Rebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_Rebuild)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The recount of the current band the rebuild ends with, alone: the rest of BM_Rebuild is the
+// walk that builds the lists.
+void BM_RebuildRecountPart(benchmark::State& state) {
+  ListHost host;
+  qbx::ScoringComponent scoring(host, host.ini);
+  host.contestNo = static_cast<int>(state.range(0));
+  FillLog(host.log, 100000);
+  for (auto _ : state) scoring.RecalcBandPoints(host.CurrentBand());
+}
+BENCHMARK(BM_RebuildRecountPart)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
+
 // The baseline: the same texts, with each run list scanned entry by entry.
 void BM_RebuildPlainWalk(benchmark::State& state) {
   ListHost host;
