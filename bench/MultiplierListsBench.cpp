@@ -1,7 +1,8 @@
 // The new-multiplier lists: CheckNewMultipliers of three texts against full 3,200-text lists
 // (target: above 5 million checks a second), and RebuildMultiplierLists of a 100,000-QSO log
-// in contests 7 (per band) and 10 (one list for all bands), target under 50 ms, beside a plain
-// walk that scans the run lists entry by entry as a baseline.
+// in contests 7 (per band) and 10 (one list for all bands), target under 50 ms, beside the
+// recount of the current band it ends with, measured alone, and a plain walk that scans the
+// run lists entry by entry as a baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
