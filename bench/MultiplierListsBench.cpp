@@ -1,7 +1,8 @@
 // The new-multiplier lists: CheckNewMultipliers of three texts against full 3,200-text lists
 // (target: above 5 million checks a second), and RebuildMultiplierLists of a 100,000-QSO log
-// in contests 7 (per band) and 10 (one list for all bands), target under 50 ms, beside a plain
-// walk that scans the run lists entry by entry as a baseline.
+// in contests 7 (per band) and 10 (one list for all bands), target under 50 ms, beside the
+// recount of the current band it ends with, measured alone, and a plain walk that scans the
+// run lists entry by entry as a baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,6 +77,17 @@ void BM_Rebuild(benchmark::State& state) {
   for (auto _ : state) scoring.RebuildMultiplierLists();
 }
 BENCHMARK(BM_Rebuild)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The recount of the current band the rebuild ends with, alone: the rest of BM_Rebuild is the
+// walk that builds the lists.
+void BM_RebuildRecountPart(benchmark::State& state) {
+  ListHost host;
+  qbx::ScoringComponent scoring(host, host.ini);
+  host.contestNo = static_cast<int>(state.range(0));
+  FillLog(host.log, 100000);
+  for (auto _ : state) scoring.RecalcBandPoints(host.CurrentBand());
+}
+BENCHMARK(BM_RebuildRecountPart)->Arg(7)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same texts, with each run list scanned entry by entry.
 void BM_RebuildPlainWalk(benchmark::State& state) {

@@ -14,13 +14,13 @@ void BandMultiLists::Start(int list) {
 }
 
 int BandMultiLists::Count(int list) const {
-  return Valid(list) ? static_cast<int>(lists_[static_cast<std::size_t>(list)].texts.size()) : 0;
+  return Valid(list) ? static_cast<int>(lists_[static_cast<std::size_t>(list)].texts.Size()) : 0;
 }
 
 bool BandMultiLists::Holds(int list, std::string_view text) const {
   if (!Valid(list)) return false;
   const List& l = lists_[static_cast<std::size_t>(list)];
-  return l.set.find(std::string(text)) != l.set.end();
+  return l.texts.Contains(text);
 }
 
 int BandMultiLists::IsNew(int list, std::string_view text) const {
@@ -33,15 +33,14 @@ bool BandMultiLists::Append(int list, std::string_view text) {
   if (!Valid(list)) return false;
   List& l = lists_[static_cast<std::size_t>(list)];
   l.started = true;
-  if (l.texts.size() >= static_cast<std::size_t>(kCapacity)) return false;
-  l.texts.emplace_back(text);
-  l.set.emplace(text);
+  if (l.texts.Size() >= static_cast<std::size_t>(kCapacity)) return false;
+  l.texts.Add(text);
   return true;
 }
 
 const std::vector<std::string>& BandMultiLists::Texts(int list) const {
   static const std::vector<std::string> none;
-  return Valid(list) ? lists_[static_cast<std::size_t>(list)].texts : none;
+  return Valid(list) ? lists_[static_cast<std::size_t>(list)].texts.Texts() : none;
 }
 
 }  // namespace qbx

@@ -1,14 +1,15 @@
 // The per-band lists of the multiplier texts the log has produced (index 0-22 the band, 23
 // every band together), asked whether a spotted or typed station would be a new multiplier.
-// Each list keeps its texts in the order stored, and a hash set beside them so a check does
+// Each list keeps its texts in the order stored, with an index beside them so a check does
 // not scan the list. GUI thread only.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
+
+#include "scoring/IndexedTexts.h"
 
 namespace qbx {
 
@@ -37,8 +38,7 @@ class BandMultiLists {
  private:
   struct List {
     bool started = false;
-    std::vector<std::string> texts;
-    std::unordered_set<std::string> set;
+    IndexedTexts texts;
   };
   static bool Valid(int list) { return list >= 0 && list < kListCount; }
   std::array<List, kListCount> lists_;

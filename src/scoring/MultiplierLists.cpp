@@ -1,11 +1,9 @@
 // The multiplier texts of logged QSOs and the per-band lists of new multipliers: the check a
 // spot or a typed station asks, the append after each QSO, the rebuild from the whole log and
 // the two steps of a walk over the log.
-#include <algorithm>
 #include <array>
 
 #include "contest/ContestCatalogue.h"
-#include "scoring/LogByBand.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiplierTexts.h"
 #include "scoring/MultiplierTypeTable.h"
@@ -15,22 +13,32 @@ namespace qbx {
 
 namespace {
 
+// A list of contest numbers as a table by number, asked once per QSO of a walk.
+constexpr int kContestRange = 256;
+using ContestSet = std::array<bool, kContestRange>;
+
 template <std::size_t N>
-bool In(const std::array<int, N>& contests, int contest) {
-  return std::find(contests.begin(), contests.end(), contest) != contests.end();
+constexpr ContestSet SetOf(const std::array<int, N>& contests) {
+  ContestSet set{};
+  for (int c : contests) set[static_cast<std::size_t>(c)] = true;
+  return set;
+}
+
+bool In(const ContestSet& set, int contest) {
+  return contest >= 0 && contest < kContestRange && set[static_cast<std::size_t>(contest)];
 }
 
 // The contests whose text 2 the rebuild's walk compares with the second-text run list.
-constexpr std::array<int, 63> kRunSecondText = {
+constexpr ContestSet kRunSecondText = SetOf(std::array<int, 63>{
     7,   17,  24,  28,  29,  43,  73,  79,  80,  84,  85,  87,  88,  89,  91,  92,  96,  97,  98,  100, 123,
     127, 129, 133, 144, 146, 147, 150, 154, 155, 156, 160, 161, 166, 169, 175, 176, 177, 178, 181, 183, 192,
-    196, 197, 200, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 236, 237, 238, 243, 249, 252, 253};
+    196, 197, 200, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 236, 237, 238, 243, 249, 252, 253});
 
 // The contests whose text 2 the writer's walk compares.
-constexpr std::array<int, 68> kColumnSecondText = {
+constexpr ContestSet kColumnSecondText = SetOf(std::array<int, 68>{
     7,   17,  21,  24,  28,  29,  42,  43,  51,  52,  73,  75,  80,  84,  85,  87,  88,  89,  91,  92,  96,  97,  98,
     100, 123, 127, 129, 133, 144, 146, 147, 150, 154, 155, 156, 160, 161, 166, 169, 175, 176, 177, 178, 181, 182,
-    183, 189, 192, 196, 197, 200, 201, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 237, 238, 243, 249, 253};
+    183, 189, 192, 196, 197, 200, 201, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 237, 238, 243, 249, 253});
 
 // The contests whose text 3 counts as a first text.
 bool ThirdIsFirst(int contest) { return contest == 96 || contest == 123 || contest == 133; }
@@ -50,7 +58,8 @@ int ScoringComponent::SelectMultiplierType(BandCode band) {
 }
 
 MultiplierTexts ScoringComponent::LookUpTexts(const CQsoData& qso, int type, int contest) {
-  scratchTotals_ = totals_;
+  if (!rebuildWalk_ || !scratchTotalsKept_) scratchTotals_ = totals_;
+  scratchTotalsKept_ = ExtractorLeavesTotals(type);
   RegistrarContext ctx{host_, lists_, scratchTotals_, scratchWorked_, twice_, &names_};
   scratchKeys_.clear();
   ctx.lookupKeys = &scratchKeys_;  // nothing registered, nothing reported
@@ -153,14 +162,17 @@ void ScoringComponent::RebuildMultiplierLists() {
   bandMultis_.FreeAll();
   const int contest = host_.ContestNumber();
   const QsoList* log = host_.LogRecords();
-  MultiplierRun run;
-  run.firstLimit = kRunFirstRoom;
+  // Each list has its own run lists: the walk reads the log once, in log order, and hands
+  // each QSO to the lists of its band (or to the list of every band).
+  std::array<MultiplierRun, BandMultiLists::kListCount> runs;
+  for (MultiplierRun& run : runs) run.firstLimit = kRunFirstRoom;
 
   // One counted QSO of the walk into list `list`: the stores in the walk's order, then every
   // text of the QSO the list does not hold yet, so that the list ends as logging QSO by QSO
   // leaves it (the walk alone misses the second texts of several contests, text 3 of 21 and
   // all but the last first text of a QSO).
   const auto take = [&](const CQsoData& q, int list, bool perBand) {
+    MultiplierRun& run = runs[static_cast<std::size_t>(list)];
     const RunStep s = FlagNewMultipliersInRun(q, run);
     const bool twoFirst = perBand && (contest == 96 || contest == 123) && s.newCount >= 2;
     if (s.anyNew && s.secondNew) {
@@ -194,26 +206,33 @@ void ScoringComponent::RebuildMultiplierLists() {
 
   if (log) {
     MultiListFiles::Operation once(lists_);
+    // The look-ups of the walk may share one scratch copy of the totals while their types
+    // leave it alone; the copy is taken again after any other type.
+    struct WalkScope {
+      ScoringComponent& self;
+      explicit WalkScope(ScoringComponent& s) : self(s) {
+        self.rebuildWalk_ = true;
+        self.scratchTotalsKept_ = false;
+      }
+      ~WalkScope() {
+        self.rebuildWalk_ = false;
+        self.scratchTotalsKept_ = false;
+      }
+    } walk(*this);
     if (IsAllBandMultiContest(contest) == 1) {
       bandMultis_.Start(BandMultiLists::kAllBands);
-      run.Clear();
       for (const CQsoData& q : *log)
         if (counted(q)) take(q, BandMultiLists::kAllBands, false);
     } else {
-      // One walk sorts the log by band; each band then reads its own QSOs in log order.
-      SortLogByBand(*log, rebuildBands_);
-      for (int b = 0; b < kBandCount; ++b) {
-        const BandCode band = static_cast<BandCode>(b);
-        SelectMultiplierType(band);
-        run.Clear();
-        const std::vector<const CQsoData*>& qsos = rebuildBands_[static_cast<std::size_t>(b)];
-        if (qsos.empty()) continue;
-        bandMultis_.Start(b);
-        VisitInOrder(qsos, [&](const CQsoData& q) {
-          if (counted(q)) take(q, b, true);
-        });
+      // A band's list is started by its first QSO, counted or not.
+      for (const CQsoData& q : *log) {
+        const BandCode band = q.GetBand();
+        if (band >= kBandCount) continue;
+        if (!bandMultis_.Started(band)) bandMultis_.Start(band);
+        if (counted(q)) take(q, band, true);
       }
-      for (auto& qsos : rebuildBands_) qsos.clear();
+      // The current choice ends where a walk band after band leaves it: on the last band.
+      for (int b = 0; b < kBandCount; ++b) SelectMultiplierType(static_cast<BandCode>(b));
     }
   }
   const BandCode current = host_.CurrentBand();

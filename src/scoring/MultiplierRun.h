@@ -1,42 +1,35 @@
 // The two run lists of a walk over the log in log order (the rebuild of the new-multiplier
 // lists, the log-sheet writer, printing): the first texts (text 1, and text 3 where counted
 // with it) and the second texts the walk has met. The caller owns them and clears them
-// before the walk. Each keeps a hash set beside its entries.
+// before the walk. Each keeps an index beside its entries.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
+#include "scoring/IndexedTexts.h"
 #include "view/services/IScoring.h"
 
 namespace qbx {
 
 class RunTextList {
  public:
-  void Clear() {
-    texts_.clear();
-    set_.clear();
-  }
-  int Count() const { return static_cast<int>(texts_.size()); }
-  bool Holds(std::string_view text) const { return set_.find(std::string(text)) != set_.end(); }
-  void Append(std::string_view text) {
-    texts_.emplace_back(text);
-    set_.emplace(text);
-  }
+  void Clear() { texts_.Clear(); }
+  int Count() const { return static_cast<int>(texts_.Size()); }
+  bool Holds(std::string_view text) const { return texts_.Contains(text); }
+  void Append(std::string_view text) { texts_.Add(text); }
   // The last entry, or the one n places before it; empty when there is none.
   const std::string& Last(int back = 0) const {
     static const std::string none;
     const int i = Count() - 1 - back;
-    return i >= 0 ? texts_[static_cast<std::size_t>(i)] : none;
+    return i >= 0 ? texts_.Texts()[static_cast<std::size_t>(i)] : none;
   }
-  const std::vector<std::string>& Texts() const { return texts_; }
+  const std::vector<std::string>& Texts() const { return texts_.Texts(); }
 
  private:
-  std::vector<std::string> texts_;
-  std::unordered_set<std::string> set_;
+  IndexedTexts texts_;
 };
 
 struct MultiplierRun {

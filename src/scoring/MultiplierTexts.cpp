@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
@@ -31,19 +32,18 @@ namespace {
 constexpr std::size_t kCallBytes = 19;
 constexpr std::size_t kExchangeBytes = 29;
 
-std::string Cut(std::string_view text, std::size_t limit) {
-  std::string copy(text);
-  TruncateSjis(copy, limit);
-  return copy;
+void CutInto(std::string& out, std::string_view text, std::size_t limit) {
+  out.assign(text);
+  if (out.size() > limit) TruncateSjis(out, limit);
 }
 
 // The QSO as a registrar is handed it, every field set.
 RegistrarInput InputOf(const CQsoData& q, int contest) {
   RegistrarInput in;
   in.fields = ~0u;
-  in.call = Cut(q.GetCall(), kCallBytes);
-  in.rcvd = Cut(q.GetRcvd(), kExchangeBytes);
-  in.sent = Cut(q.GetSent(), kExchangeBytes);
+  CutInto(in.call, q.GetCall(), kCallBytes);
+  CutInto(in.rcvd, q.GetRcvd(), kExchangeBytes);
+  CutInto(in.sent, q.GetSent(), kExchangeBytes);
   in.mode = q.GetMode();
   in.band = q.GetBand();
   in.time = q.GetTime();
@@ -218,8 +218,8 @@ bool KeptAtZeroPoints(int type) {
 
 // The entity of the call (WAE folding by fold), empty when there is none.
 std::string EntityOf(RegistrarContext& ctx, std::string_view call, int fold) {
-  const dx::Entity e = dx::Lookup(ctx.host.Entities(), call, fold);
-  return e.result < 0 ? std::string() : e.prefix();
+  dx::Entity e = dx::Lookup(ctx.host.Entities(), call, fold);
+  return e.result < 0 ? std::string() : std::move(e.info.prefix);
 }
 
 // The exchange after its report when it is not all digits (an oblast, not a serial).
@@ -267,6 +267,16 @@ void StateZoneTexts(RegistrarContext& ctx, const RegistrarInput& q, int type, Mu
 
 bool IsMultiplierPseudoCall(std::string_view call) {
   return call == "My" || call == "CQ" || call == "CQ1" || call == "CQ2";
+}
+
+bool ExtractorLeavesTotals(int type) {
+  switch (type) {
+    case 0: case 1: case 2: case 3: case 5: case 7: case 8: case 9: case 10: case 11: case 14: case 15: case 26:
+    case 30: case 31: case 42: case 44:
+      return true;
+    default:
+      return false;
+  }
 }
 
 MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qso, int type, int contest) {

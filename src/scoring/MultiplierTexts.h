@@ -17,6 +17,11 @@ bool IsMultiplierPseudoCall(std::string_view call);
 // The texts of one QSO in a contest by a multiplier type (0-52; others give none). ctx is a
 // look-up context: its worked state and totals are scratch copies the rules may change. The
 // pseudo-call test is the caller's (GetQsoMultiplierColumns runs without it).
+// True for the types whose extractors never reach the score totals of ctx (they read the QSO,
+// the entity lookup, the own station, the log's first date or the list files only): a walk may
+// then hand every QSO the same scratch copy of the totals instead of a fresh one.
+bool ExtractorLeavesTotals(int type);
+
 MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qso, int type, int contest);
 
 }  // namespace qbx

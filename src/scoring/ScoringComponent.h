@@ -216,7 +216,6 @@ class ScoringComponent : public IScoring {
   // log is not the one sorted).
   const std::vector<const CQsoData*>* BandQsos(const QsoList* log, BandCode band) const;
   BandIndex bandIndex_;
-  QsosByBand rebuildBands_;  // the rebuild's log by band (kept for its room)
 
   IScoringHost& host_;
   IniStore& ini_;
@@ -241,6 +240,10 @@ class ScoringComponent : public IScoring {
   WorkedMultis scratchWorked_;
   BandScoreTotals scratchTotals_;
   std::vector<std::string> scratchKeys_;  // the keys a look-up would have registered
+  // While the rebuild walks the log: the scratch totals still equal the totals (the last
+  // look-up's type never reaches them), so the next look-up need not copy them again.
+  bool rebuildWalk_ = false;
+  bool scratchTotalsKept_ = false;
 };
 
 }  // namespace qbx

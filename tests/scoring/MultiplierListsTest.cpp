@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
         RebuildCase{123, {{"K1ABC", "599MA"}, {"K1ABD", "599CT"}, {"DL1ABC", "599"}}},
         RebuildCase{201, {{"JA7ABC", "59903"}, {"JA7ABD", "59904"}}},
         RebuildCase{51, {{"JA3ABC", "5992501"}, {"JA3ABD", "5992502"}, {"JA1ABC", "59910"}}},
-        RebuildCase{17, {{"DL1ABC", "59914"}, {"TA1ABC", "59920"}, {"DL2ABC", "59920"}}}));
+        RebuildCase{17, {{"DL1ABC", "59914"}, {"TA1ABC", "59920"}, {"DL2ABC", "59920"}}},
+        // Bands taking turns: each band's list gets the texts again, whatever another band holds.
+        RebuildCase{7, {{"DL1ABC", "59914"}, {"DL2ABC", "59914", kModeCW, kBand21}, {"DL3ABC", "59915"},
+                        {"K1ABC", "59905", kModeCW, kBand21}, {"DL4ABC", "59915", kModeCW, kBand21}}},
+        RebuildCase{2, {{"JA1ABC", "59910H", kModeCW, kBand144}, {"JA1ABD", "59910H", kModeCW, kBand2400},
+                        {"JA1ABE", "5991001H", kModeCW, kBand144}, {"JA1ABF", "5991001H", kModeCW, kBand2400}}}));
 
 TEST_F(MultiplierListsTest, RunStepsOfTheRebuildAndTheWriter) {
   Contest(7);

@@ -9,6 +9,8 @@
 #include "ContestBand.h"
 #include "MultiplierTextFixture.h"
 #include "contest/StateTables.h"
+#include "scoring/MultiplierTexts.h"
+#include "scoring/MultiplierTypeTable.h"
 
 namespace qbx {
 namespace {
@@ -192,6 +194,61 @@ INSTANTIATE_TEST_SUITE_P(
         Golden{223, {{"JA1ABC", "59912"}}},
         Golden{228, {{"JA1ABC", "5991234"}}},
         Golden{241, {{"JA1ABC", "5995AB"}}}));
+
+// The rebuild's walk hands every QSO one scratch copy of the totals while the type's
+// extractor is one that never reaches them: each such type, in each of its contests, leaves
+// the totals as it found them.
+TEST_F(MultiplierTextTest, TypesThatShareTheWalksTotalsLeaveThemAlone) {
+  const std::vector<QsoSpec> qsos = {{"DL1ABC", "59914"},       {"JA1ABC", "5991001M"},  {"JA3ABC", "599PM74AB"},
+                                     {"K1ABC", "599MA", kModeSSB}, {"JA7ABC", "59903"}, {"TA1ABC", "599 20"}};
+  MultiListFiles lists(host);
+  WorkedMultis worked;
+  BandScoreTotals totals;
+  const auto fill = [](BandScoreTotals& t) {
+    for (std::size_t b = 0; b < kBandCount; ++b) {
+      const auto v = static_cast<std::int64_t>(b) + 3;
+      t.pointsOther[b] = v;
+      t.pointsPhone[b] = v * 2;
+      t.multiCount[b] = v * 3;
+      t.multiCount2[b] = v * 4;
+      t.pointValues.phone[b] = static_cast<int>(v * 5);
+      t.pointValues.other[b] = static_cast<int>(v * 6);
+    }
+    t.multiTotalCw = 7;
+    t.multiTotalPhone = 8;
+  };
+  BandScoreTotals expected;
+  fill(expected);
+  int checked = 0;
+  for (int contest = 0; contest <= 254; ++contest) {
+    Contest(contest);
+    for (const QsoSpec& s : qsos) {
+      CQsoData q = MakeQso(s);
+      q.SetBand(ContestBand(contest, q.GetBand()));
+      const int type = MultiplierTypeOf(contest, q.GetBand());
+      if (!ExtractorLeavesTotals(type)) continue;
+      host.log.clear();
+      host.log.push_back(q);
+      fill(totals);
+      worked.ResetWorkedMultis();
+      std::vector<std::string> keys;
+      RegistrarContext ctx{host, lists, totals, worked};
+      ctx.lookupKeys = &keys;
+      ExtractMultiplierTexts(ctx, q, type, contest);
+      ++checked;
+      const std::string where = "contest " + std::to_string(contest) + " type " + std::to_string(type) + " " + s.call;
+      EXPECT_EQ(totals.pointsOther, expected.pointsOther) << where;
+      EXPECT_EQ(totals.pointsPhone, expected.pointsPhone) << where;
+      EXPECT_EQ(totals.multiCount, expected.multiCount) << where;
+      EXPECT_EQ(totals.multiCount2, expected.multiCount2) << where;
+      EXPECT_EQ(totals.multiTotalCw, expected.multiTotalCw) << where;
+      EXPECT_EQ(totals.multiTotalPhone, expected.multiTotalPhone) << where;
+      EXPECT_EQ(totals.pointValues.phone, expected.pointValues.phone) << where;
+      EXPECT_EQ(totals.pointValues.other, expected.pointValues.other) << where;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
 
 // Where the table's text is not what the registrar stores, kept as the table says.
 TEST_F(MultiplierTextTest, KnownDifferencesFromTheRegistrars) {
