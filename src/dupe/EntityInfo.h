@@ -2,6 +2,7 @@
 // for it. Texts are CP932 bytes (in practice ASCII, as they come from DXCC.md).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ class IEntityLookup {
   virtual int LookupEntity(std::string_view call, int fold, EntityInfo& out) = 0;
   // The display form: LookupEntity with fold 0; always returns 1.
   virtual int LookupEntityInfo(std::string_view call, EntityInfo& out) = 0;
+  // Changes whenever the answers may change (a new country table, other lookup options).
+  // While it stays the same, the lookup answers a call and fold the same way from the call's
+  // second lookup on; the first may differ (a lookup with a cache of its own answers a
+  // repeat from there, with its own result code).
+  virtual std::uint64_t AnswerGeneration() const { return 0; }
 };
 
 }  // namespace qbx

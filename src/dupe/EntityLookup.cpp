@@ -35,6 +35,7 @@ void EntityLookup::SetTable(std::shared_ptr<const DxccMdTable> table) {
   std::lock_guard<std::mutex> guard(lock_);
   table_ = std::move(table);
   cache_.Clear();
+  ++generation_;
 }
 
 bool EntityLookup::IsOpen() const { return Table() != nullptr; }
@@ -42,6 +43,7 @@ bool EntityLookup::IsOpen() const { return Table() != nullptr; }
 void EntityLookup::SetOptions(const EntityLookupOptions& options) {
   std::lock_guard<std::mutex> guard(lock_);
   options_ = options;
+  ++generation_;
 }
 
 EntityLookupOptions EntityLookup::Options() const {

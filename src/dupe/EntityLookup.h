@@ -40,6 +40,8 @@ class EntityLookup : public IEntityLookup {
 
   int LookupEntity(std::string_view call, int fold, EntityInfo& out) override;
   int LookupEntityInfo(std::string_view call, EntityInfo& out) override;
+  // Moves on with every SetTable and SetOptions.
+  std::uint64_t AnswerGeneration() const override { return generation_.load(); }
 
   // Entry index, -1 (not cached) or -2 (Japanese call, take the Japan entry).
   long LookupEntityCache(std::string_view call, int fold);
@@ -66,6 +68,7 @@ class EntityLookup : public IEntityLookup {
   IMessageBox* messages_ = nullptr;
   bool fullWarned_ = false;
   std::atomic<std::uint64_t> tableSearches_{0};
+  std::atomic<std::uint64_t> generation_{0};
 };
 
 }  // namespace qbx

@@ -102,7 +102,7 @@ ScoringComponent::Registrar ScoringComponent::ResolveRegistrar(const char* name,
       e.contestNo = in.contestNo;
       e.registerOption = 1;
       EvaluatorOutput out;
-      ScoringContext ctx{host_, lists_, totals_, &worked_};
+      ScoringContext ctx{host_, lists_, totals_, &worked_, RunEntities()};
       evaluator(ctx, e, out);
       points = out.points;
       return out.result;
@@ -150,6 +150,7 @@ int ScoringComponent::CallRegistrar(const Registrar& fn, const RuleCall& call, c
   if (call.fields & qso_field::kBand) in.band = q.band;
   if (call.fields & qso_field::kTime) in.time = q.time;
   RegistrarContext ctx{host_, lists_, totals_, worked_, twice_, &names_};
+  ctx.entities = RunEntities();
   MultiListFiles::Operation once(lists_);
   return fn(ctx, in, points);
 }
@@ -177,7 +178,7 @@ std::int64_t ScoringComponent::CallEvaluator(const Evaluator& fn, const RuleCall
   if (call.fields & qso_field::kMode) in.mode = q.mode;
   if (call.fields & qso_field::kBand) in.band = q.band;
   EvaluatorOutput out;
-  ScoringContext ctx{host_, lists_, totals_};
+  ScoringContext ctx{host_, lists_, totals_, nullptr, RunEntities()};
   MultiListFiles::Operation once(lists_);
   fn(ctx, in, out);
   return out.points;
@@ -306,18 +307,16 @@ ScoringComponent::CountedTable ScoringComponent::CountedModesBands(int contest) 
 
 bool ScoringComponent::IsBustedCallInWalk(int contest, std::string_view call) const {
   // Outside a run of all bands a call seldom comes twice: it is asked each time.
-  if (!bandIndex_.active) return IsBustedCall(host_.Entities(), contest, call);
-  if (call.empty()) return false;
-  if (auto it = bustedCalls_.find(call); it != bustedCalls_.end()) return it->second;
-  const bool busted = IsBustedCall(host_.Entities(), contest, call);
-  bustedCalls_.emplace(std::string(call), busted);
-  return busted;
+  IEntityLookup* memo = RunEntities();
+  return IsBustedCall(memo ? *memo : host_.Entities(), contest, call);
 }
 
 bool ScoringComponent::SponsorRulesLetCountInWalk(const CountedTable& table, const CQsoData& q) const {
   // As SponsorRulesLetCount: the busted call first, then the DX side of contest 9.
   if (table.entityContest && IsBustedCallInWalk(table.contest, q.GetCall())) return false;
-  if (table.arrlDxSide && !ArrlDxStationCounts(host_.Entities(), q.GetCall(), q.GetRcvd(), q.GetMode())) return false;
+  IEntityLookup* memo = RunEntities();
+  if (table.arrlDxSide && !ArrlDxStationCounts(memo ? *memo : host_.Entities(), q.GetCall(), q.GetRcvd(), q.GetMode()))
+    return false;
   return true;
 }
 
@@ -409,14 +408,32 @@ void ScoringComponent::Tally(const RegistrationRow& row, int contest, BandCode b
                         row.tally == TallyKind::kCallAsKey;
   const CountedTable countedTable = CountedModesBands(contest);
   const std::vector<const CQsoData*>* bandQsos = wholeLog ? nullptr : BandQsos(log, band);
+  // The second pass takes the first one's answers: nothing a registrar does changes them.
+  const bool reuseCounted = passes > 1 && bandQsos;
+  if (reuseCounted) {
+    countedInFirstPass_.assign(bandQsos->size(), 0);
+    callInFirstPass_.assign(bandQsos->size(), -1);
+  }
   bool anyCounted = false;
   for (int pass = 0; pass < passes; ++pass) {
     totals_.pointsOther[band] = 0;
     totals_.pointsPhone[band] = 0;
     if (!log) break;
+    std::size_t position = 0;  // of the band's QSOs, while bandQsos is walked
     auto visit = [&](const CQsoData& rec) {
+      const std::size_t at = position++;
       if (!wholeLog && rec.GetBand() != band) return;
-      const bool counted = Counted(rec, countedTable);
+      bool counted = false;
+      if (reuseCounted && pass > 0) {
+        counted = countedInFirstPass_[at] != 0;
+        if (counted) runEntities_.ExpectAgain(callInFirstPass_[at]);
+      } else {
+        counted = Counted(rec, countedTable);
+        if (reuseCounted) {
+          countedInFirstPass_[at] = counted ? 1 : 0;
+          if (countedTable.sponsorRules) callInFirstPass_[at] = runEntities_.LastAsked();
+        }
+      }
       if (!wholeLog && !counted) return;
       const QsoView q = QsoView::Of(rec);
       std::int64_t registrarPoints = 0;
@@ -503,7 +520,7 @@ void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& befo
   const QsoList* log = host_.LogRecords();
   index.log = log;
   index.size = log ? log->size() : 0;
-  bustedCalls_.clear();  // the run's answers start here and serve all its bands
+  runEntities_.Begin(host_.Entities());  // the run's answers start here and serve all its bands
   if (log) SortLogByBand(*log, index.qsos);
   else
     for (auto& qsos : index.qsos) qsos.clear();
@@ -512,7 +529,7 @@ void ScoringComponent::RecalcEveryBand(const std::function<void(BandCode)>& befo
     ScoringComponent& scoring;
     ~Deactivate() {
       index.active = false;
-      scoring.bustedCalls_.clear();
+      scoring.runEntities_.End();
     }
   } deactivate{index, *this};
   index.active = true;

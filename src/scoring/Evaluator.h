@@ -12,6 +12,7 @@
 
 namespace qbx {
 
+class IEntityLookup;
 class IScoringHost;
 class MultiListFiles;
 struct BandScoreTotals;
@@ -26,6 +27,12 @@ struct ScoringContext {
   // The band's worked state, for the rules that register their own state, province or zone
   // (contests 96, 123 and 133); null where the caller keeps none.
   WorkedMultis* worked = nullptr;
+  // The entity lookup to ask in place of the host's (the recount's memo of answers); null:
+  // the host's.
+  IEntityLookup* entities = nullptr;
+
+  // The entity lookup the rules ask.
+  IEntityLookup& Entities() const;
 };
 
 struct EvaluatorInput {

@@ -14,6 +14,7 @@
 
 namespace qbx {
 
+class IEntityLookup;
 class IScoringHost;
 class MultiListFiles;
 struct BandScoreTotals;
@@ -45,6 +46,12 @@ struct RegistrarContext {
   // Look-up only (the multiplier texts of a logged QSO): every key handed to the insertion
   // step is appended here instead, empty ones included, and nothing is reported.
   std::vector<std::string>* lookupKeys = nullptr;
+  // The entity lookup to ask in place of the host's (the recount's memo of answers); null:
+  // the host's.
+  IEntityLookup* entities = nullptr;
+
+  // The entity lookup the registrars ask.
+  IEntityLookup& Entities() const;
 };
 
 struct RegistrarInput {

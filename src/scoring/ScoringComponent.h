@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dupe/EntityAnswerMemo.h"
 #include "scoring/BandMultiLists.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/LogByBand.h"
@@ -191,18 +192,18 @@ class ScoringComponent : public IScoring {
     return !table.sponsorRules || SponsorRulesLetCountInWalk(table, q);
   }
   // The sponsor's station rules of SponsorRulesLetCount for a QSO of a walk over the log; in a
-  // run of all bands the busted-call answer of a call is looked up once for the whole run
-  // and taken from bustedCalls_ after that.
+  // run of all bands the entity answers come from the run's memo.
   bool SponsorRulesLetCountInWalk(const CountedTable& table, const CQsoData& q) const;
   bool IsBustedCallInWalk(int contest, std::string_view call) const;
-  // The busted-call answers of the run of all bands under way, by call: the country file
-  // cannot change during the run, so a call's entity, and whether it is the catch-all, stays
-  // the same.
-  struct CallHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view call) const { return std::hash<std::string_view>{}(call); }
-  };
-  mutable std::unordered_map<std::string, bool, CallHash, std::equal_to<>> bustedCalls_;
+  // The entity answers of the run of all bands under way, by call: the busted-call check and
+  // every rule that scores a QSO ask for the same call's entity; the memo answers all but the
+  // first two asks. Null outside such a run.
+  IEntityLookup* RunEntities() const { return runEntities_.Active() ? &runEntities_ : nullptr; }
+  mutable EntityAnswerMemo runEntities_;
+  // A two-pass tally of a band: whether each of the band's QSOs counts, from the first pass,
+  // and the memo's handle of the call the check asked for.
+  std::vector<std::uint8_t> countedInFirstPass_;
+  std::vector<std::int32_t> callInFirstPass_;
   std::int64_t BandValue(ModeCode mode, BandCode band) const;
   // While RecalcEveryBand runs: the QSOs of each band in log order (the vectors keep their
   // room from one run to the next).

@@ -2,10 +2,14 @@
 // (entities, prefixes, districts, grid squares, days ...). Entries stay in ascending order
 // under CompareMultiKey and never compare equal, because AddWorkedMulti is the only way in.
 // Only the GUI thread touches it.
+// A recount inserts thousands of keys before anything reads the list: a new key is appended
+// and the list put in order when it is next read (every reading member does so first), and
+// a key already worked is found in a hash set of the keys instead of by bisection.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -57,14 +61,28 @@ class WorkedMultiList {
 
  private:
   using Entry = std::array<char, kEntrySize>;
-  // Opens slot pos for an insertion: moves entries pos .. count-1 up by one.
-  void MakeRoomInWorkedMultiList(int pos);
   template <typename Compare>
   int Bisect(int& index, std::string_view key, Compare compare) const;
+  // Puts the keys appended since the last reading in their places.
+  void Settle() const;
+  // The set of the keys in the list: true when the key (NUL-padded) is there; else, with
+  // add, it is put in.
+  bool InKeySet(const Entry& key, bool add);
 
-  std::vector<Entry> entries_;
+  // Entries 0 .. settled_-1 are in order; settled_ .. count_-1 were appended since.
+  mutable std::vector<Entry> entries_;
+  mutable int settled_ = 0;
+  mutable std::vector<Entry> merged_;  // room for putting a long run of new keys in place
   int count_ = 0;
   int secondCount_ = 0;
+  // Open addressing, twice the capacity; a slot is in use when its stamp is the list's
+  // (emptying the list moves the stamp on instead of clearing every slot).
+  struct KeySlot {
+    Entry key{};
+    std::uint32_t stamp = 0;
+  };
+  std::vector<KeySlot> keySet_;  // allocated by the first insertion
+  std::uint32_t stamp_ = 1;
 };
 
 }  // namespace qbx

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "FakeScoringHost.h"
+#include "dupe/DxccMdFile.h"
+#include "dupe/EntityLookup.h"
 #include "fakes/TableEntityLookup.h"
 #include "scoring/RegistrationTable.h"
 #include "scoring/ScoringComponent.h"
+#include "scoring/SponsorRules.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -206,6 +210,81 @@ TEST(RecountEveryBand, BustedCallsAcrossBandsAndATableChange) {
     expected.push_back(StateAfter(fresh, b));
   }
   EXPECT_EQ(got, expected);
+}
+
+// The program's entity lookup keeps earlier answers in a cache of its own and then answers a
+// repeat with another result code; the run keeps answers for all its bands. For every entity
+// contest the run still leaves what each band's own recount leaves, and a country table
+// installed between two runs is the one the second run asks.
+class ProgramLookupHost : public LogHost {
+ public:
+  ProgramLookupHost() {
+    std::string message;
+    lookup.SetTable(LoadDxccMd(QBX_TEST_DATA_DIR "/entity", message));
+  }
+  IEntityLookup& Entities() override { return lookup; }
+  EntityLookup lookup;
+};
+
+TEST(RecountEveryBand, WithTheProgramsEntityLookupEqualsEachBandsOwnRecount) {
+  QsoList log = MixedLog();
+  for (const char* call : {"DL2XYZ", "K9ZZ", "TA1AB", "TA2AB", "KH6XX", "W1AW/KH6", "DL1AB/MM"}) {
+    for (BandCode band : {kBand7, kBand14, kBand21}) {
+      CQsoData q;
+      q.SetCall(call);
+      q.SetRcvd("59914");
+      q.SetSent("59925");
+      q.SetBand(band);
+      q.SetMode(kModeCW);
+      log.push_back(q);
+    }
+  }
+  for (const RegistrationRow& row : RegistrationRows()) {
+    for (int contest : row.contests) {
+      if (!IsEntityContest(contest)) continue;
+      ProgramLookupHost one, all;
+      for (ProgramLookupHost* h : {&one, &all}) {
+        h->contestNo = contest;
+        h->log = log;
+        h->settings.freqModeLim.Switch.fill(1);
+      }
+      ScoringComponent byBand(one, one.ini), together(all, all.ini);
+      std::vector<BandState> expected, got;
+      for (BandCode b = 0; b < kBandCount; ++b) {
+        byBand.RecalcBandPoints(b);
+        expected.push_back(StateAfter(byBand, b));
+      }
+      together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+      EXPECT_EQ(got, expected) << "contest " << contest;
+    }
+  }
+
+  ProgramLookupHost host;
+  host.contestNo = 7;
+  host.log = log;
+  host.settings.freqModeLim.Switch.fill(1);
+  ScoringComponent scoring(host, host.ini);
+  scoring.RecalcEveryBand({}, {});
+  const auto renamed = std::make_shared<const DxccMdTable>(
+      DxccMdTable::FromText("DL*\tDA\t3\tEU\t14\t28\tGermany\nK*\tK\t3\tNA\t05\t08\tUSA\n*\tUnknown\t0\t??\n"));
+  host.lookup.SetTable(renamed);
+  std::vector<BandState> got, expected;
+  scoring.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(scoring, b)); });
+  ProgramLookupHost fresh;
+  fresh.contestNo = 7;
+  fresh.log = log;
+  fresh.settings.freqModeLim.Switch.fill(1);
+  fresh.lookup.SetTable(renamed);
+  ScoringComponent alone(fresh, fresh.ini);
+  for (BandCode b = 0; b < kBandCount; ++b) {
+    alone.RecalcBandPoints(b);
+    expected.push_back(StateAfter(alone, b));
+  }
+  EXPECT_EQ(got, expected);
+  bool daWorked = false;
+  for (const BandState& s : got)
+    for (const std::string& key : s.keys) daWorked = daWorked || key == "DA";
+  EXPECT_TRUE(daWorked);
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST(WorkedMultiList, KeysWithWildcardsAreNeverStored) {
 
 TEST(WorkedMultiList, StaysOrderedWhateverIsInserted) {
   // Random keys over a small alphabet, wildcards and a Shift-JIS character among them: every
-  // stored key stays findable, the entries strictly ascend, and no wildcard key gets in.
+  // stored key stays findable, the entries strictly ascend, and no wildcard key gets in. Every
+  // other round the keys share a long stem, so they differ only in their later bytes.
   const std::string sjis = J("個");
   const std::vector<std::string> alphabet = {"A", "B", "1", " ", "?", "*", "%", sjis};
   std::mt19937 rng(12345);
@@ -113,7 +114,7 @@ TEST(WorkedMultiList, StaysOrderedWhateverIsInserted) {
     WorkedMultiList list;
     std::vector<std::string> stored;
     for (int n = 0; n < 300; ++n) {
-      std::string key;
+      std::string key = round % 2 ? "ABCDEFGHIJ" + sjis : "";
       const int len = static_cast<int>(rng() % 4);
       for (int i = 0; i < len; ++i) key += alphabet[rng() % alphabet.size()];
       list.AddWorkedMulti(key);

@@ -41,7 +41,7 @@ inline Entity Lookup(IEntityLookup& entities, std::string_view call, int fold) {
   return e;
 }
 inline Entity Lookup(ScoringContext& ctx, std::string_view call, int fold = 1) {
-  return Lookup(ctx.host.Entities(), call, fold);
+  return Lookup(ctx.Entities(), call, fold);
 }
 
 inline const EntrySettings::MyLoc& Own(ScoringContext& ctx) { return ctx.host.MyLocation(); }

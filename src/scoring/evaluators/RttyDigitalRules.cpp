@@ -20,7 +20,7 @@ namespace {
 
 EntityInfo LookUp(ScoringContext& ctx, std::string_view call, int fold) {
   EntityInfo e;
-  ctx.host.Entities().LookupEntity(call, fold, e);
+  ctx.Entities().LookupEntity(call, fold, e);
   return e;
 }
 

@@ -134,7 +134,7 @@ int RegisterMultiJaNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_
 
 // 3: Japanese stations only; 49 and 50 never count.
 int RegisterMultiXpo(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  const dx::Entity e = dx::Lookup(ctx.host.Entities(), in.call, 1);
+  const dx::Entity e = dx::Lookup(ctx.Entities(), in.call, 1);
   if (!e.IsAny({"JA", "JD/o", "JD/m"})) return 1;
   std::string key = in.rcvd;
   StripReportFromExchange(key, in.mode);
@@ -247,7 +247,7 @@ int RegisterMultiArrl10mState(RegistrarContext& ctx, RegistrarInput& in, std::in
 // 78: the location (second word) of a W, VE, KL or KH6 station; never reported.
 int RegisterMultiNaqpState(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string location;
-  if (ClassifyNorthAmericaEntity(ctx.host.Entities(), in.call, false, location) != 0) return 0;
+  if (ClassifyNorthAmericaEntity(ctx.Entities(), in.call, false, location) != 0) return 0;
   std::string name;
   SplitExchangeWords(in.rcvd, name, location);
   const auto table = NaqpStateTable();
@@ -378,7 +378,7 @@ int RegisterMultiLastLetter(RegistrarContext& ctx, RegistrarInput& in, std::int6
 // 122: the call area or continent of the station.
 int RegisterMultiQrpAreaOld(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
-  if (GetQrpOldAreaKey(ctx.host.Entities(), in.call, key) != 1) {
+  if (GetQrpOldAreaKey(ctx.Entities(), in.call, key) != 1) {
     Report(ctx, "Error! Can't find multi " + NoReport(in), -1);
     return 0;
   }

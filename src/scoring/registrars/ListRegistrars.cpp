@@ -170,7 +170,7 @@ int RegisterOutputs(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& poi
       e.rcvd = in.rcvd;
       StripReportFromExchange(e.rcvd, in.mode);
       e.sent = in.sent;
-      ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+      ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
       fn(sc, e, out);
       exchangeAfter = e.rcvd;
     } else {
@@ -247,7 +247,7 @@ int RegisterMultiCqWw(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& p
 // 66 and 144: the entity or the Portuguese district; in 144 also the entity of a Portuguese
 // station (the keys the check on entry looks for, never the district's name).
 int RegisterMultiPortugalDay(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points) {
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   std::string exchange = in.rcvd;
   StripReportFromExchange(exchange, in.mode);
   const PortugalDayScore s = ScorePortugalDayQso(sc, exchange, in.call, in.contestNo);
@@ -290,7 +290,7 @@ int RegisterMultiKyoto(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& 
   StripReportFromExchange(exchange, in.mode);
   std::string name, code, suffix;
   int p = 0;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   ScoreQsoKyoto(sc, in.contestNo, exchange, name, p, code, suffix, in.call);
   points = p;
   if (p <= 0) return 0;
@@ -306,7 +306,7 @@ int RegisterMultiHighSchool(RegistrarContext& ctx, RegistrarInput& in, std::int6
   std::string name, code, mark;
   int p = 0;
   int flag = 0;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   ScoreQsoHighSchool(sc, exchange, name, code, in.mode, mark, p, in.band, in.call, flag);
   points = p;
   if (name.empty() || Begins(name, '*')) return 0;
@@ -321,7 +321,7 @@ int RegisterMultiUserContestPoints(RegistrarContext& ctx, RegistrarInput& in, st
   StripReportFromExchange(exchange, in.mode);
   std::string name;
   int p = 0;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   ScoreQsoUserContest(ctx.lists, UserContestFilePath(sc), exchange, name, p, in.call);
   points = p;
   if (name.empty() || Begins(name, '$') || Begins(name, '*') || exchange.empty()) return 0;
@@ -350,7 +350,7 @@ int RegisterMultiQrpSprintDigital(RegistrarContext& ctx, RegistrarInput& in, std
 // 17, 18, 19, 43, 78, 133, 146, 147: the entity prefix.
 int RegisterMultiEntity(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   if (dx::IsMaritimeMobile(in.call)) return 0;
-  const dx::Entity e = dx::Lookup(ctx.host.Entities(), in.call, 1);
+  const dx::Entity e = dx::Lookup(ctx.Entities(), in.call, 1);
   if (e.result < 0 || e.prefix().empty()) return 0;
   int index = 0;
   if (ctx.worked.list.FindWorkedMulti(index, e.prefix()) == -1) return 0;
@@ -363,7 +363,7 @@ int RegisterMultiEntity(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
       break;
     case 78: {
       std::string prefix;
-      if (ClassifyNorthAmericaEntity(ctx.host.Entities(), e.prefix(), true, prefix) != 1) return 0;
+      if (ClassifyNorthAmericaEntity(ctx.Entities(), e.prefix(), true, prefix) != 1) return 0;
       break;
     }
     default:
@@ -379,7 +379,7 @@ int RegisterMultiWpx(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& po
   if (in.contestNo == 193) {
     points = 1;
     if (dx::IsMaritimeMobile(in.call)) return 0;
-    const dx::Entity e = dx::Lookup(ctx.host.Entities(), in.call, 1);
+    const dx::Entity e = dx::Lookup(ctx.Entities(), in.call, 1);
     if (e.continent() != "SA") return 0;
   } else {
     EvaluatorOutput out;
@@ -439,20 +439,20 @@ int RegisterMultiCall(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) 
 // 141: the European entity.
 int RegisterMultiWaeDx(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string prefix;
-  if (GetEuropeanEntity(ctx.host.Entities(), in.call, prefix) == 1) Insert(ctx, in, prefix);
+  if (GetEuropeanEntity(ctx.Entities(), in.call, prefix) == 1) Insert(ctx, in, prefix);
   return 0;
 }
 
 // 164: the WAE multiplier text.
 int RegisterMultiWaeRtty(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
-  if (GetWaeMultiplier(ctx.host.Entities(), in.call, key) == 1) Insert(ctx, in, key);
+  if (GetWaeMultiplier(ctx.Entities(), in.call, key) == 1) Insert(ctx, in, key);
   return 0;
 }
 
 // 252: the entity; one point with an entity, none without.
 int RegisterMultiRsgbFt4(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points) {
-  const dx::Entity e = dx::Lookup(ctx.host.Entities(), in.call, 1);
+  const dx::Entity e = dx::Lookup(ctx.Entities(), in.call, 1);
   points = e.prefix().empty() ? 0 : 1;
   Insert(ctx, in, e.prefix());
   return 0;
@@ -529,7 +529,7 @@ int RegisterMultiJa0Vhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
   StripReportFromExchange(key, in.mode);
   if (in.contestNo == 15 || in.contestNo == 99) StripRstFromExchange(key);
   std::string name;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupJa0VhfName(sc, in.contestNo, key, name);
   Insert(ctx, in, key);
   return 0;
@@ -549,7 +549,7 @@ bool CityOldRule(int contest) {
 // holds (any number while the list is missing); -1 for one it does not.
 int RegisterMultiCityNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   const std::string key = CityNumberKey(ctx, in, CityOldRule(in.contestNo));
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   if (IsListedCityNumber(sc, in.contestNo, key) == 0) return -1;
   Insert(ctx, in, key);
   return 0;
@@ -575,7 +575,7 @@ int RegisterMultiFieldDayCity(RegistrarContext& ctx, RegistrarInput& in, std::in
 int RegisterMultiUserContest(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string exchange = NoReport(in);
   std::string name;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupUserContestMulti(ctx.lists, UserContestFilePath(sc), exchange, name);
   if (Begins(name, '*')) return 0;
   Insert(ctx, in, exchange);
@@ -591,7 +591,7 @@ int RegisterMultiAllMie33(RegistrarContext& ctx, RegistrarInput& in, std::int64_
 
 int RegisterMultiKcwa(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string name, code;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupKcwaMulti(sc, NoReport(in), name, code);
   if (!Begins(name, '*')) Insert(ctx, in, code);
   return 0;
@@ -599,7 +599,7 @@ int RegisterMultiKcwa(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) 
 
 int RegisterMultiAllKanagawa(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string name, code;
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupAllKanagawaMulti(sc, in.contestNo, NoReport(in), name, code);
   if (!Begins(name, '*')) Insert(ctx, in, code);
   return 0;
@@ -621,7 +621,7 @@ int RegisterMultiKansaiVus(RegistrarContext& ctx, RegistrarInput& in, std::int64
   std::string name, code;
   std::string sent = in.sent;
   StripReportFromExchange(sent, in.mode);
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupKansaiVhfMulti(sc, NoReport(in), name, code, sent);
   if (code.empty()) return 0;
   Insert(ctx, in, code);
@@ -658,7 +658,7 @@ int RegisterMultiKingOfSpainOld(RegistrarContext& ctx, RegistrarInput& in, std::
 
 int RegisterMultiScandinavian(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
-  GetSacKey(ctx.host.Entities(), in.call, key);
+  GetSacKey(ctx.Entities(), in.call, key);
   Insert(ctx, in, key);
   return 0;
 }
@@ -695,7 +695,7 @@ int RegisterMultiTaraGridDip(RegistrarContext& ctx, RegistrarInput& in, std::int
 
 int RegisterMultiA1Club(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
-  GetA1ClubMultiplier(ctx.host.Entities(), in.contestNo, NoReport(in), key, in.call);
+  GetA1ClubMultiplier(ctx.Entities(), in.contestNo, NoReport(in), key, in.call);
   Insert(ctx, in, key);
   return 0;
 }
@@ -718,7 +718,7 @@ int RegisterMultiAustralianShires(RegistrarContext& ctx, RegistrarInput& in, std
 
 int RegisterMultiUbaPsk63(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string prefix, club;
-  GetUbaPsk63Keys(ctx.lists, ctx.host.Entities(), NoReport(in), prefix, in.call, club);
+  GetUbaPsk63Keys(ctx.lists, ctx.Entities(), NoReport(in), prefix, in.call, club);
   Insert(ctx, in, prefix);
   Insert(ctx, in, club);
   return 0;

@@ -87,7 +87,7 @@ bool RunEvaluator(RegistrarContext& ctx, const RegistrarInput& in, std::string_v
   e.contestNo = in.contestNo;
   PrepareExchange(row ? row->rcvd : ExchangeInput::kCopyNoReport, in.rcvd, in.mode, e.rcvd);
   PrepareExchange(row ? row->sent : ExchangeInput::kCopy, in.sent, in.mode, e.sent);
-  ScoringContext sc{ctx.host, ctx.lists, ctx.totals};
+  ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   fn(sc, e, out);
   return true;
 }
