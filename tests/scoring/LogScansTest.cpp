@@ -95,6 +95,15 @@ TEST(LogScans, CountWorkedContinentsSkipsMarkedMaritimeAndExcludedQsos) {
   EXPECT_EQ(text, "AS NA SA EU ");
   EXPECT_EQ(CountWorkedContinents(log, entities, none, text), 5);
   EXPECT_EQ(text, "AS OC NA SA EU ");
+
+  // Only a QSO that counts marks its call as met: a first QSO
+  // on a band switched off does not hide a later one.
+  const QsoList again = MakeLog({{"VK2ABC", kBand21, kModeCW, "599"},
+                                 {"VK2ABC", kBand14, kModeCW, "599"},
+                                 {"VK2ABC", kBand7, kModeCW, "599"},
+                                 {"JA1ABC", kBand7, kModeCW, "599"}});
+  EXPECT_EQ(CountWorkedContinents(again, entities, no21, text), 2);
+  EXPECT_EQ(text, "AS OC ");
 }
 
 }  // namespace
