@@ -97,19 +97,17 @@ void WorkedMultiList::Settle() const {
   settled_ = count_;
 }
 
-bool WorkedMultiList::InKeySet(const Entry& key, bool add) {
+bool WorkedMultiList::AddToKeySet(const Entry& key) {
   if (keySet_.empty()) keySet_.resize(kKeySlots);
   const std::size_t mask = kKeySlots - 1;
   for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
     KeySlot& slot = keySet_[i];
     if (slot.stamp != stamp_) {
-      if (add) {
-        slot.key = key;
-        slot.stamp = stamp_;
-      }
-      return false;
+      slot.key = key;
+      slot.stamp = stamp_;
+      return true;
     }
-    if (slot.key == key) return true;
+    if (slot.key == key) return false;
   }
 }
 
@@ -174,7 +172,7 @@ void WorkedMultiList::AddWorkedMulti(std::string_view key) {
   Entry padded{};
   std::memcpy(padded.data(), key.data(), key.size());
   if (count_ >= kCapacity) return;
-  if (InKeySet(padded, true)) return;
+  if (!AddToKeySet(padded)) return;
   entries_[static_cast<std::size_t>(count_)] = padded;
   ++count_;
 }

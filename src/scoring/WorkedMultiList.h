@@ -65,9 +65,8 @@ class WorkedMultiList {
   int Bisect(int& index, std::string_view key, Compare compare) const;
   // Puts the keys appended since the last reading in their places.
   void Settle() const;
-  // The set of the keys in the list: true when the key (NUL-padded) is there; else, with
-  // add, it is put in.
-  bool InKeySet(const Entry& key, bool add);
+  // Puts the key (NUL-padded) in the set of the list's keys; false when it was there already.
+  bool AddToKeySet(const Entry& key);
 
   // Entries 0 .. settled_-1 are in order; settled_ .. count_-1 were appended since.
   mutable std::vector<Entry> entries_;
