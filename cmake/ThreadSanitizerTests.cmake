@@ -4,7 +4,7 @@
 # reader-thread tests add their files to the lists below.
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/ShardedTests.cmake)
 
 add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
 add_link_options(-fsanitize=thread)
@@ -34,5 +34,4 @@ add_executable(test_threads_tsan
 target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)
 enable_testing()
-gtest_discover_tests(test_threads_tsan DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
+qbx_add_test_shards(test_threads_tsan "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
