@@ -31,6 +31,9 @@ bash scripts/deps.sh
 trap report EXIT
 
 phase configure
+# ccache (when present) sees paths relative to the checkout: a second clone reuses the objects.
+export CCACHE_BASEDIR="$root"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_BUILD_BENCH=ON >/dev/null
 
 phase build
