@@ -6,7 +6,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/services/IKeyer.h"
+#include "ports/IKeyer.h"
 
 namespace qbx {
 

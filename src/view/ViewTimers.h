@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/ModeCode.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 

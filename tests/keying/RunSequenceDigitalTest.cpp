@@ -11,7 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/WindowServices.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 namespace {
