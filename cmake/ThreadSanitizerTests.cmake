@@ -4,7 +4,7 @@
 # reader-thread tests add their files to the lists below.
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/ShardedTests.cmake)
 
 add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
 add_link_options(-fsanitize=thread)
@@ -20,7 +20,8 @@ set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cp
 set(_keypath ${_src}/keying/SerialKeyPath.cpp)
 add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
-target_compile_definitions(qbx_thread_code PUBLIC QBX_RES_DIR="${QBX_RES_DIR}")
+set_property(SOURCE ${_src}/platform/ProgramFolder.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS QBX_RES_DIR="${QBX_RES_DIR}")
 target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
 
 add_executable(test_threads_tsan
@@ -34,5 +35,4 @@ add_executable(test_threads_tsan
 target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)
 enable_testing()
-gtest_discover_tests(test_threads_tsan DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
+qbx_add_test_shards(test_threads_tsan "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
