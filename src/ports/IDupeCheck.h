@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/QsoList.h"
-#include "dupe/PartialSearch.h"
+#include "ports/PartialRow.h"
 
 namespace qbx {
 

@@ -7,9 +7,10 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
-#include "contest/ContestSetupTable.h"
 
 namespace qbx {
+
+struct PointTables;
 
 struct ExchangeCheck {
   int result = 1;            // 0 new multiplier, 1 worked, -1 invalid

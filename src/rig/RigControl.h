@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/IniStore.h"
-#include "rig/RigAccessoryPorts.h"
+#include "ports/RigAccessoryPorts.h"
 #include "rig/RigLink.h"
 #include "ports/ActiveRig.h"
 #include "ports/IStation.h"

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "dupe/EntityInfo.h"
 #include "dupe/PartialCheckList.h"
 #include "dupe/QsoCache.h"
 #include "fakes/MemoryLogDocument.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "ports/EntityInfo.h"
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/SentNumberContestService.h"

@@ -1,4 +1,4 @@
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "contest/MultiKey.h"
 #include "platform/Cp932.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 namespace {

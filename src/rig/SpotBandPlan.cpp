@@ -1,4 +1,4 @@
-#include "cluster/SpotBandPlan.h"
+#include "rig/SpotBandPlan.h"
 
 #include "app/BandCode.h"
 

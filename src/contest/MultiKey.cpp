@@ -1,4 +1,4 @@
-#include "scoring/MultiKey.h"
+#include "contest/MultiKey.h"
 
 #include <cstddef>
 
