@@ -1,4 +1,4 @@
-#include "dupe/ui/DlgHamlog.h"
+#include "dupe/ui/HamlogDatabaseDialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
