@@ -1,6 +1,5 @@
 #include "layout/IncludeStack.h"
 
-#include <regex>
 #include <sstream>
 
 namespace qbx::layout {
@@ -22,6 +21,23 @@ Place PlaceOf(const FloorTable& table, std::string_view path) {
   const auto it = table.floorOf.find(p.folder);
   if (it != table.floorOf.end()) p.floor = it->second;
   return p;
+}
+
+// The path of a line's #include "...", or empty.
+std::string QuotedInclude(std::string_view line) {
+  auto skipBlanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipBlanks();
+  if (!line.starts_with('#')) return {};
+  line.remove_prefix(1);
+  skipBlanks();
+  if (!line.starts_with("include")) return {};
+  line.remove_prefix(7);
+  skipBlanks();
+  if (!line.starts_with('"')) return {};
+  const std::size_t end = line.find('"', 1);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(1, end - 1));
 }
 
 std::string Describe(const Place& p) {
@@ -48,16 +64,13 @@ FloorTable ReadFloorTable(std::string_view text) {
 std::string IncludeViolation::Text() const { return file + ":" + std::to_string(line) + ": " + why; }
 
 std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<IncludeViolation> out;
   const Place from = PlaceOf(table, path);
   std::istringstream in{std::string(text)};
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    std::smatch m;
-    if (!std::regex_search(line, m, kInclude)) continue;
-    const std::string included = m[1];
-    if (included.find('/') == std::string::npos) continue;  // the file's own folder
+    const std::string included = QuotedInclude(line);
+    if (included.find('/') == std::string::npos) continue;  // none, or the file's own folder
     const Place to = PlaceOf(table, included);
     std::string why;
     if (from.floor == 0) {
@@ -65,7 +78,7 @@ std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string
                                                     : "folder " + from.folder + " is on no floor";
     } else if (to.floor == 0) {
       why = "includes " + included + " from " + Describe(to);
-    } else if (to.ui && !from.ui) {
+    } else if (to.ui && !from.ui && path.find('/') != std::string_view::npos) {
       why = Describe(from) + " includes " + included + ": Qt code, only a ui/ folder may include it";
     } else if (to.folder != from.folder && to.floor >= from.floor) {
       why = Describe(from) + " includes " + included + " of " + Describe(to) +

@@ -1,7 +1,8 @@
 // The folder stack of the source tree (src/floors.txt) and the check of one source file's
 // includes against it: a folder includes only folders of lower floors, a folder's ui/ counts as
 // the folder and may include the ui/ of lower floors, code outside ui/ includes no ui/, and a
-// file at the top of the tree (the program) stands on the floor the table gives its name.
+// file at the top of the tree (the program, Qt and all) stands on the floor the table gives
+// its name.
 #pragma once
 
 #include <map>
