@@ -17,8 +17,8 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
-#include "view/services/CatalogueContestService.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/CatalogueContestService.h"
+#include "view/LogDupeCheck.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "logio/HamlogReferenceData.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "scoring/RecountAllBands.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/windows/ScoreSheetSource.h"
-#include "view/services/IMultiWindows.h"
+#include "ports/IMultiWindows.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "contest/MultiKey.h"
 #include "platform/Clock.h"
 #include "platform/WindowServices.h"
 #include "scoring/FakeScoringHost.h"
@@ -16,7 +17,6 @@
 #include "scoring/CallPrefix.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/LogCounters.h"
-#include "scoring/MultiKey.h"
 #include "scoring/ScoringComponent.h"
 
 namespace {

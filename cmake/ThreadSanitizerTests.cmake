@@ -14,7 +14,7 @@ set(_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 file(GLOB _platform CONFIGURE_DEPENDS ${_src}/platform/*.cpp)
 file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
 # The Hamlog worker frame (and the progress-window holder it drives) and the WinKeyer link.
-set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/view/ProgressWindow.cpp)
+set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/windows/ProgressWindow.cpp)
 set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp)
 # The serial key path, keyed from the keyer's timer thread.
 set(_keypath ${_src}/keying/SerialKeyPath.cpp)

@@ -8,9 +8,9 @@
 #include "contest/ExchangeText.h"
 #include "contest/IaruHqList.h"
 #include "contest/TextChecks.h"
-#include "dupe/EntityInfo.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
-#include "scoring/ListFileReaders.h"
 
 namespace qbx {
 namespace {

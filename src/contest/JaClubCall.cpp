@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dupe/QsoCacheKey.h"
+#include "contest/BaseCall.h"
 
 namespace qbx {
 

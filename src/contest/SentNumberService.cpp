@@ -7,9 +7,9 @@
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/PerBandSentTable.h"
+#include "contest/QtcRemark.h"
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
-#include "logio/ExportHelpers.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "dupe/CtyDatReader.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "dupe/DxccMdTable.h"
 #include "dupe/EntityCache.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

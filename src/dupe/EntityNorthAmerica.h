@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

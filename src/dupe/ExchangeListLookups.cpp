@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "contest/MultiKey.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 namespace {

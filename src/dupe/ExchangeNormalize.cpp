@@ -9,11 +9,11 @@
 #include "contest/ExchangeAutoFill.h"
 #include "contest/StateTables.h"
 #include "contest/TextChecks.h"
-#include "dupe/EntityInfo.h"
 #include "dupe/ExchangeListLookups.h"
 #include "dupe/ExchangePrediction.h"
 #include "dupe/KcjConvTable.h"
 #include "platform/Cp932.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

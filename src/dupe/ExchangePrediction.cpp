@@ -6,9 +6,9 @@
 
 #include "contest/ExchangeAutoFill.h"
 #include "contest/ExchangeText.h"
-#include "dupe/EntityInfo.h"
 #include "dupe/KcjConvTable.h"
 #include "platform/Cp932.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

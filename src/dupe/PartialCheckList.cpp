@@ -8,8 +8,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "contest/BaseCall.h"
 #include "dupe/EntityCallMatch.h"
-#include "dupe/QsoCacheKey.h"
 #include "platform/Cp932.h"
 #include "platform/LargeBlocks.h"
 

@@ -16,6 +16,7 @@
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
 #include "dupe/PartialCheckList.h"
+#include "ports/PartialRow.h"
 
 namespace qbx {
 
@@ -30,12 +31,6 @@ int MatchCallMaskPortable(std::string_view text, std::string_view mask);
 // 1 when a logged QSO on the current band has a call beginning with call (mask rules), else 2
 // when one on another band has, else 0.
 int WorkedStatus(std::string_view call, std::span<const CQsoData> log, BandCode currentBand);
-
-// One row of the window: mark, Call, Number, Freq, Mode, Date Time, Rem.
-struct PartialRow {
-  std::string mark, call, number, freq, mode, dateTime, remark;
-  bool operator==(const PartialRow&) const = default;
-};
 
 inline constexpr char kPartialOverflowText[] = " Over 200 stations";
 inline constexpr char kPartialSimilarOverflowText[] = " Over 50 similar stations";

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "contest/BaseCall.h"
 #include "dupe/QsoCacheKey.h"
 #include "platform/Cp932.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "station/ActiveRig.h"
-#include "view/services/IFreqList.h"
-#include "view/services/IRigControl.h"
+#include "ports/ActiveRig.h"
+#include "ports/IFreqList.h"
+#include "ports/IRigControl.h"
 
 namespace qbx {
 

@@ -28,7 +28,7 @@
 #include "keying/SerialPaddle.h"
 #include "platform/OneShotTimers.h"
 #include "platform/WindowServices.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 

@@ -6,7 +6,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/services/IKeyer.h"
+#include "ports/IKeyer.h"
 
 namespace qbx {
 
@@ -200,7 +200,7 @@ void RunSequence::ArmCqRepeat() {
   // The pause runs from the end of this call to the start of the next.
   const int pause = std::max(0, set_.cqRepeat10);
   cq_.pause = pause;
-  timers_.SetTimer(kTimerCqRepeat, std::max(1, pause * 100));
+  timers_.SetTimer(kCqRepeatTimerId, std::max(1, pause * 100));
   cq_.armedAtMs = clock_.NowMs();
 }
 
@@ -246,12 +246,12 @@ void RunSequence::OnCqRepeat() {
 
 void RunSequence::CqRepeatOff() {
   cq_.on = 0;
-  timers_.KillTimer(kTimerCqRepeat);
+  timers_.KillTimer(kCqRepeatTimerId);
   view_.UpdateMainFrameTitle();
 }
 
 void RunSequence::StopCqRepeat() {
-  if (!cq_.on && !timers_.IsRunning(kTimerCqRepeat)) return;
+  if (!cq_.on && !timers_.IsRunning(kCqRepeatTimerId)) return;
   CqRepeatOff();
 }
 
@@ -272,7 +272,7 @@ void RunSequence::StopAllSending() {
   cq_.on = 0;
   cq_.repeatsLeft = -1;
   view_.ClearSentHighlight();
-  timers_.KillTimer(kTimerCqRepeat);
+  timers_.KillTimer(kCqRepeatTimerId);
   wait_ = Wait::None;  // Esc ends a waiting sequence
   CancelRttyWait();
   if (set_.escCwStopMode == 0) {
@@ -305,7 +305,7 @@ void RunSequence::StopCwOnRigSwitch() {
   if (set_.cwPort != 1 || set_.rigOn != 1 || set_.serialTx2 != 1) return;
   cq_.on = 0;
   cq_.repeatsLeft = -1;
-  timers_.KillTimer(kTimerCqRepeat);
+  timers_.KillTimer(kCqRepeatTimerId);
   wait_ = Wait::None;
   OnAbortSending();
   keyer_.ReleaseKeyerPtt();

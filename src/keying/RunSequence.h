@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "view/ViewTimers.h"
+#include "keying/CqRepeatState.h"
 
 namespace qbx {
 

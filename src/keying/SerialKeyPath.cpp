@@ -2,7 +2,7 @@
 
 #include "platform/SerialPort.h"
 #include "settings/catalogue/ViewSettings.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 

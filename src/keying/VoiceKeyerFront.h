@@ -5,7 +5,7 @@
 #include "keying/QsoRecorder.h"
 #include "keying/SoundMemo.h"
 #include "keying/VoiceKeyer.h"
-#include "view/services/IKeyer.h"
+#include "ports/IKeyer.h"
 
 namespace qbx {
 

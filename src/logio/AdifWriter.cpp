@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "contest/ContestCatalogue.h"
 #include "contest/ExchangeText.h"
+#include "contest/QtcRemark.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"

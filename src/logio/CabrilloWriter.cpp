@@ -7,6 +7,7 @@
 
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
+#include "contest/QtcRemark.h"
 #include "contest/TextChecks.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"

@@ -114,7 +114,7 @@ struct ELogCommandEnv {
   std::function<std::int64_t()> now;       // UTC seconds
   std::string* oathText = nullptr;         // ELogOathText
   int* noNumberDash = nullptr;             // NoNumberDash
-  PrintJobState* job = nullptr;            // the pass fields of the sheet
+  LogSheetPassState* job = nullptr;        // the pass fields of the sheet
 };
 
 // One export in a layout.

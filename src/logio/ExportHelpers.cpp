@@ -80,12 +80,6 @@ double SpeedFromRemark(std::string_view remarks) {
   return value;
 }
 
-int IsQtcOnlyRemark(std::string_view remarks) {
-  const std::size_t open = remarks.substr(0, 50).find('[');
-  if (open == std::string_view::npos || open > 40) return 0;
-  return remarks.substr(open + 1).starts_with("QTC_only") ? 1 : 0;
-}
-
 int IsNewQtcLine(LastQtcLine& last, std::string_view line) {
   std::string_view words[11];
   std::size_t count = 0, i = 0;

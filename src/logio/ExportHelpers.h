@@ -1,7 +1,8 @@
 // Small text and log helpers shared by the log writers and readers: the signed report of a
 // digital exchange, the blank between number and letters, frequency and rate read from the
-// remarks, the QTC markers, the band and mode category of the whole log and the operator
-// macro of a remark template. All work on CP932 bytes, byte by byte unless said otherwise.
+// remarks, the QTC file's new-line test, the band and mode category of the whole log and the
+// operator macro of a remark template. All work on CP932 bytes, byte by byte unless said
+// otherwise. (The QTC-only remark test is contest/QtcRemark.h.)
 #pragma once
 
 #include <string>
@@ -25,9 +26,6 @@ void InsertBlankBeforeLetters(std::string& text);
 int FreqFromRemark(std::string& out, std::string_view remarks);
 // The same number before "bps" as a value; 0 when there is none.
 double SpeedFromRemark(std::string_view remarks);
-
-// 1 when the first '[' of the remarks stands at position 40 or lower and opens "[QTC_only".
-int IsQtcOnlyRemark(std::string_view remarks);
 
 // The QTC time, call and number of the line last written (words 9, 10 and 11 of a line of
 // the QTC file), at most 15, 19 and 29 bytes.

@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 
 namespace qbx {
 namespace {

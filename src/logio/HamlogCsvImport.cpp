@@ -14,7 +14,7 @@
 #include "logio/ReplacingImport.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "dupe/QsoCacheKey.h"
+#include "contest/BaseCall.h"
 #include "logio/HamlogCsv.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"

@@ -4,12 +4,13 @@
 
 #include "contest/ContestCatalogue.h"
 #include "contest/ExchangeText.h"
+#include "contest/QtcRemark.h"
 #include "contest/TextChecks.h"
-#include "dupe/EntityInfo.h"
-#include "logio/HamlogDxCode.h"
 #include "logio/ExportHelpers.h"
+#include "logio/HamlogDxCode.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <utility>
 
-#include "view/ProgressWindow.h"
+#include "windows/ProgressWindow.h"
 
 namespace qbx {
 namespace {

@@ -1,8 +1,8 @@
 #include "logio/LogIO.h"
 
 #include "app/QuelbrixDoc.h"
+#include "contest/QtcRemark.h"
 #include "logio/AdifWriter.h"
-#include "logio/ExportHelpers.h"
 #include "logio/LogText.h"
 #include "logio/OldLogImport.h"
 #include "logio/ZlogImporters.h"

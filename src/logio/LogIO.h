@@ -19,7 +19,7 @@
 #include "logio/LogIOCommands.h"
 #include "logio/LogMerge.h"
 #include "logio/TextLogCommands.h"
-#include "view/services/ILogIO.h"
+#include "ports/ILogIO.h"
 
 namespace qbx {
 

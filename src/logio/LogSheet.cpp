@@ -140,7 +140,7 @@ class SheetLine {
 // One pass over the log.
 class SheetPass {
  public:
-  SheetPass(const QsoList& log, int contest, const LogSheetOptions& o, ILogSheetScoring& scoring, PrintJobState* job,
+  SheetPass(const QsoList& log, int contest, const LogSheetOptions& o, ILogSheetScoring& scoring, LogSheetPassState* job,
             std::string& out)
       : log_(log), contest_(contest), o_(o), scoring_(scoring), job_(job), out_(out),
         jarl_(o.format != 0), noReport_(IsNoReportContest(contest) == 1), lengths_(GetMaxFieldLengths(log)),
@@ -191,7 +191,7 @@ class SheetPass {
   int contest_;
   const LogSheetOptions& o_;
   ILogSheetScoring& scoring_;
-  PrintJobState* job_;
+  LogSheetPassState* job_;
   std::string& out_;
   bool jarl_;
   bool noReport_;
@@ -482,7 +482,7 @@ std::string FormatMultiplierColumn(int contest, int result, int status, const Mu
 }
 
 std::string WriteLogSheet(const QsoList& log, int contest, const LogSheetOptions& options, ILogSheetScoring& scoring,
-                          PrintJobState* job, bool withHeading) {
+                          LogSheetPassState* job, bool withHeading) {
   std::string out;
   if (withHeading) {
     if (options.format != 0) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/QsoList.h"
-#include "print/PrintJob.h"
+#include "logio/LogSheetPassState.h"
 #include "scoring/MultiplierRun.h"
 #include "logio/LogSheetPoints.h"
 
@@ -89,6 +89,6 @@ std::string FormatMultiplierColumn(int contest, int result, int status, const Mu
 // The heading and every QSO line ("\n" line ends). withHeading false writes the lines only.
 // job: the pass fields of the print job (null: none kept).
 std::string WriteLogSheet(const QsoList& log, int contest, const LogSheetOptions& options, ILogSheetScoring& scoring,
-                          PrintJobState* job = nullptr, bool withHeading = true);
+                          LogSheetPassState* job = nullptr, bool withHeading = true);
 
 }  // namespace qbx

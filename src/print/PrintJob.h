@@ -4,10 +4,9 @@
 // not set keeps the previous job's value.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "app/BandCode.h"
+#include "logio/LogSheetPassState.h"
 
 namespace qbx {
 
@@ -19,15 +18,12 @@ enum PrintKindValue : int {
   kPrintSummarySheet = 3,
 };
 
-struct PrintJobState {
+// Holds the log-sheet pass fields too (the band, its QSO count and point values).
+struct PrintJobState : LogSheetPassState {
   int utc = 0;                    // 1: dates and times in UTC, 0: local time (JST)
   std::string sheetCall;          // log-sheet heading, at most 20 bytes
   std::string sheetContestName;   // at most 30 bytes
   std::string sheetYear;          // at most 10 bytes
-  BandCode sheetBand = 0;
-  std::int64_t sheetQsoCount = 0;
-  int cwPoints = 0;
-  int phonePoints = 0;
   int xOffset = 0;                // layout units after the preparation, device pixels after the beginning
   int yOffset = 0;
   int unitX = 0;                  // device pixels of one layout unit

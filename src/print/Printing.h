@@ -18,7 +18,7 @@
 #include "print/PrintCanvas.h"
 #include "print/PrintJob.h"
 #include "print/PrintSelection.h"
-#include "view/services/IPrinting.h"
+#include "ports/IPrinting.h"
 
 namespace qbx {
 

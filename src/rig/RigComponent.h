@@ -22,9 +22,9 @@
 #include "rig/RigModeCommands.h"
 #include "rig/RigReplyParsers.h"
 #include "settings/catalogue/ViewSettings.h"
-#include "station/ActiveRig.h"
-#include "view/services/IFreqList.h"
-#include "view/services/IRigControl.h"
+#include "ports/ActiveRig.h"
+#include "ports/IFreqList.h"
+#include "ports/IRigControl.h"
 
 namespace qbx {
 

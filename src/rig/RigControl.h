@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "platform/IniStore.h"
-#include "rig/RigAccessoryPorts.h"
+#include "ports/RigAccessoryPorts.h"
 #include "rig/RigLink.h"
-#include "station/ActiveRig.h"
-#include "view/services/IStation.h"
+#include "ports/ActiveRig.h"
+#include "ports/IStation.h"
 
 namespace qbx {
 

@@ -8,8 +8,8 @@
 
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "ports/RigAccessoryPorts.h"
 #include "rig/OmniRigLink.h"
-#include "rig/RigAccessoryPorts.h"
 #include "rig/RigLink.h"
 #include "rig/RigSettings.h"
 #include "rig/RigSettingsWindows.h"

@@ -1,11 +1,11 @@
 #include "scoring/DxCommonRules.h"
 
+#include "contest/MultiKey.h"
 #include "contest/StateTables.h"
 #include "dupe/EntityCallMatch.h"
 #include "platform/Cp932.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/ListFileTable.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 

@@ -9,7 +9,7 @@
 
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/MultiListFiles.h"
 
 namespace qbx {

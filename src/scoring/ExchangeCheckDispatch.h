@@ -8,7 +8,7 @@
 
 #include "scoring/ExchangeCheckSteps.h"
 #include "scoring/ExchangeCheckTable.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

@@ -1,7 +1,6 @@
 #include "scoring/ListFileReaders.h"
 
-#include <climits>
-
+#include "contest/LeadingNumber.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 
@@ -27,45 +26,7 @@ void ForEachWord(std::string_view text, F f) {
   }
 }
 
-// A number at the start of s (after white space): value and the characters it took.
-struct Parsed {
-  bool ok = false;
-  int value = 0;
-  std::size_t end = 0;
-};
-Parsed ParseNumber(std::string_view s, std::size_t pos) {
-  Parsed p;
-  std::size_t i = pos;
-  while (i < s.size() && IsSpace(s[i])) ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    negative = s[i] == '-';
-    ++i;
-  }
-  long long v = 0;
-  bool any = false;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    any = true;
-    if (v <= static_cast<long long>(INT_MAX) + 1) v = v * 10 + (s[i] - '0');
-    ++i;
-  }
-  if (!any) return p;
-  if (negative) v = -v;
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  p.ok = true;
-  p.value = static_cast<int>(v);
-  p.end = i;
-  return p;
-}
-
 }  // namespace
-
-std::optional<int> LeadingNumber(std::string_view text) {
-  const Parsed p = ParseNumber(text, 0);
-  if (!p.ok) return std::nullopt;
-  return p.value;
-}
 
 std::vector<std::string> ListWords(std::string_view text) {
   std::vector<std::string> words;
@@ -140,7 +101,7 @@ std::vector<int> ListNumbers(std::string_view text, std::size_t count) {
   std::vector<int> numbers;
   std::size_t pos = 0;
   while (numbers.size() < count) {
-    const Parsed p = ParseNumber(text, pos);
+    const LeadingNumberRead p = ReadLeadingNumber(text, pos);
     if (!p.ok) break;
     numbers.push_back(p.value);
     pos = p.end;
@@ -169,7 +130,7 @@ LineKeyNumber ParseKeyNumberLine(std::string_view line) {
   const std::size_t start = i;
   while (i < line.size() && !IsSpace(line[i])) ++i;
   out.key = CutCp932(line.substr(start, i - start), kListWordMax);
-  const Parsed p = ParseNumber(line, i);
+  const LeadingNumberRead p = ReadLeadingNumber(line, i);
   if (p.ok) out.number = p.value;
   return out;
 }

@@ -61,8 +61,4 @@ struct LineKeyNumber {
 };
 LineKeyNumber ParseKeyNumberLine(std::string_view line);
 
-// The leading decimal number of a text as the C library's atoi reads it (leading white
-// space, a sign, digits), clamped to the int range; nullopt when there is none.
-std::optional<int> LeadingNumber(std::string_view text);
-
 }  // namespace qbx

@@ -11,7 +11,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "contest/LeadingNumber.h"
+#include "contest/MultiKey.h"
 #include "platform/Cp932.h"
 #include "contest/ExchangeSplitters.h"
 #include "dupe/EntityCallMatch.h"
 #include "platform/Files.h"
 #include "scoring/ListFileReaders.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 namespace {

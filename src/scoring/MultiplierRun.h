@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scoring/IndexedTexts.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

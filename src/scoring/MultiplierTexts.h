@@ -7,7 +7,7 @@
 
 #include "app/QsoData.h"
 #include "scoring/Registrar.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

@@ -1,7 +1,7 @@
 #include "scoring/RecountAllBands.h"
 
-#include "view/services/IMultiWindows.h"
-#include "view/services/IScoring.h"
+#include "ports/IMultiWindows.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

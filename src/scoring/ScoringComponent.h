@@ -27,7 +27,7 @@
 #include "scoring/ScoringHost.h"
 #include "scoring/SponsorRules.h"
 #include "scoring/WorkedMultiFlags.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

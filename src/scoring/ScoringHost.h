@@ -8,7 +8,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/ListFileHost.h"
 #include "settings/catalogue/ViewSettings.h"
 

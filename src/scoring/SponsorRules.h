@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/ModeCode.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {

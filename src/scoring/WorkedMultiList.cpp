@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "contest/MultiKey.h"
 #include "platform/Cp932.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 namespace {

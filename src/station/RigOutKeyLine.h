@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "rig/RigAccessoryPorts.h"
+#include "ports/RigAccessoryPorts.h"
 
 namespace qbx {
 

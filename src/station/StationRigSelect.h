@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 #include "station/RigOutKeyLine.h"
-#include "view/services/IStation.h"
+#include "ports/IStation.h"
 
 namespace qbx {
 

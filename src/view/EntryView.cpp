@@ -9,7 +9,7 @@
 #include "platform/WindowServices.h"
 #include "view/EntryText.h"
 #include "view/TxMark.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

@@ -25,7 +25,7 @@
 #include "keying/MessageKeyTable.h"
 #include "keying/RunSequence.h"
 #include "view/ViewTimers.h"
-#include "view/services/EntryServices.h"
+#include "ports/EntryServices.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {

@@ -10,7 +10,7 @@
 #include "view/EntryView.h"
 #include "view/FrequencyEntry.h"
 #include "view/OneOf.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

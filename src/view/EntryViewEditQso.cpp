@@ -12,7 +12,7 @@
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
 #include "view/QsoEditDialog.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 namespace {

@@ -10,7 +10,7 @@
 #include "view/LogEdit.h"
 #include "view/QsoEditDialog.h"
 #include "view/TxMark.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 namespace {

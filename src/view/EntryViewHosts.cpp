@@ -5,7 +5,7 @@
 #include "app/ModeCode.h"
 #include "dupe/QsoCache.h"
 #include "view/EntryView.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 

@@ -11,7 +11,7 @@
 #include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 
 namespace qbx {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "app/KanaDialog.h"
 #include "app/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/WindowServices.h"
@@ -14,15 +15,6 @@
 namespace qbx {
 
 inline constexpr int kKanaConversionCommand = 32790;
-
-// "ローマ字 -> カナ変換": the QSO line, the stored text and the offered text (editable, at most
-// 30 characters). Texts are CP932.
-class IKanaDialog {
- public:
-  enum Answer { kApply = 4, kSkip = 1, kStop = 2 };
-  virtual ~IKanaDialog() = default;
-  virtual int Show(const std::string& qsoLine, const std::string& before, std::string& after) = 0;
-};
 
 // Contests whose QSOs with a call having "Y" or "Z" as fourth character are offered.
 bool KanaConversionContest(int contest);

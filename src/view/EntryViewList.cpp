@@ -4,7 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "view/EntryView.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

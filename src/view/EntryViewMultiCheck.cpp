@@ -6,7 +6,7 @@
 #include "scoring/JccGridFile.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

@@ -7,11 +7,11 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
 #include "view/OfflineEntry.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

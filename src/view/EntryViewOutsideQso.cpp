@@ -2,7 +2,7 @@
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "view/EntryView.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

@@ -11,7 +11,7 @@
 #include "view/EntryView.h"
 #include "view/OneOf.h"
 #include "view/TxMark.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

@@ -7,8 +7,8 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
-#include "view/services/IFreqList.h"
-#include "view/services/ILogDocument.h"
+#include "ports/IFreqList.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

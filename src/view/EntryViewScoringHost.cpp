@@ -2,8 +2,8 @@
 
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
-#include "view/services/ILogDocument.h"
-#include "view/services/LogDupeCheck.h"
+#include "ports/ILogDocument.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 

@@ -3,8 +3,8 @@
 #include "app/BandCode.h"
 #include "settings/catalogue/ViewSettings.h"
 #include "view/EntryView.h"
-#include "view/services/IContestService.h"
-#include "view/services/IScoring.h"
+#include "ports/IContestService.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

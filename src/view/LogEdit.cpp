@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "view/services/EntryServices.h"
-#include "view/services/ILogDocument.h"
+#include "ports/EntryServices.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

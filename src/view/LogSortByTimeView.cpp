@@ -3,7 +3,7 @@
 #include "platform/Cp932.h"
 #include "view/EntryView.h"
 #include "view/LogSortByTime.h"
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

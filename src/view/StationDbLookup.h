@@ -11,7 +11,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/WindowServices.h"
-#include "view/services/IDupeCheck.h"
+#include "ports/IDupeCheck.h"
 
 namespace qbx {
 

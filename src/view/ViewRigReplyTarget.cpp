@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cluster/SpotBandPlan.h"
+#include "rig/SpotBandPlan.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {

@@ -11,13 +11,13 @@
 #include "platform/WindowServices.h"
 #include "rig/RigComponent.h"
 #include "rig/RigReplyDispatcher.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
-#include "view/services/ICluster.h"
-#include "view/services/IFreqList.h"
-#include "view/services/IKeyer.h"
-#include "view/services/IStation.h"
+#include "ports/ICluster.h"
+#include "ports/IFreqList.h"
+#include "ports/IKeyer.h"
+#include "ports/IStation.h"
 
 namespace qbx {
 

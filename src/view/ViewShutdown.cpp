@@ -9,7 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/QsoListModel.h"
 #include "view/ViewShutdownIniBackups.h"
 #include "view/ViewStartupServices.h"

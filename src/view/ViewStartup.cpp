@@ -17,7 +17,7 @@
 #include "platform/WindowServices.h"
 #include "scoring/LogCounters.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/CrashRecovery.h"
 #include "view/MainFrameLogic.h"
 #include "view/QsoListModel.h"

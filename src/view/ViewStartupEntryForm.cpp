@@ -2,7 +2,7 @@
 
 #include "view/EntryView.h"
 #include "view/EntryViewSettings.h"
-#include "view/services/IContestService.h"
+#include "ports/IContestService.h"
 
 namespace qbx {
 

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "app/ModeCode.h"
-#include "station/ActiveRig.h"
+#include "keying/CqRepeatState.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 
@@ -26,7 +27,7 @@ class IniStore;
 // View timer ids.
 enum ViewTimerId : int {
   kTimerClock = 1,
-  kTimerCqRepeat = 5,
+  kTimerCqRepeat = kCqRepeatTimerId,
   kTimerFreqListExpire = 6,
   kTimerPollYaesu = 7,
   kTimerTune = 8,
@@ -50,16 +51,6 @@ enum ViewTimerId : int {
   kTimerRigMonitor = 37,
   kTimerFreqListAge = 38,
   kTimerYaesuWait = 40,
-};
-
-// CQ repeat (the keyer's state; the timer steps it).
-struct CqRepeatState {
-  int on = 0;
-  int repeatsLeft = -1;  // [CurrentData] CQREPEATN − 1 when CQ repeat starts
-  int passCounter = 0;   // alternate CQ
-  int currentSide = 1;   // 1 or 2
-  int pause = 50;        // 0.1 s, [CurrentData] CQREPEAT10, read when CQ repeat starts
-  std::int64_t armedAtMs = -1;  // when the pause was last armed (steady ms); -1 never
 };
 
 // Settings the timers read (start-up values).

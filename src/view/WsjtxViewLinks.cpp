@@ -1,7 +1,7 @@
 #include "view/WsjtxViewLinks.h"
 
 #include "view/EntryView.h"
-#include "view/services/IScoring.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
 

@@ -8,7 +8,7 @@
 #include "app/ModeCode.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/IaruHqList.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "support/TempFolder.h"
 
 namespace qbx {

@@ -1,9 +1,8 @@
-// The call comparison, the dupe key, the same-day tests and the club-call test.
+// The call comparison, the same-day tests and the club-call test.
 #include <gtest/gtest.h>
 
 #include "contest/JaClubCall.h"
 #include "dupe/DupeSearchCall.h"
-#include "dupe/QsoCacheKey.h"
 #include "DupeTestLog.h"
 
 namespace qbx {
@@ -46,21 +45,6 @@ TEST(CompareCallTest, EqualCallsShareTheIndexKey) {
       if (CompareCall(s, t) == 0) {
         EXPECT_EQ(CallIndexKey(s), CallIndexKey(t)) << s << " vs " << t;
       }
-}
-
-TEST(GetBaseCallTest, KeysOfPortableAndPrefixedForms) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"JA1ABC/1", "JA1ABC"},  {"JA1ABC/QRP", "JA1ABC"},  {"W1AW/KH6", "W1AW"},
-      {"KH6/W1AW", "W1AW"},    {"JA1ABC/1/P", "JA1ABC/1"}, {"JA1ABC", "JA1ABC"},
-      {"JA1ABC/", "JA1ABC"},   {"/JA1ABC", "/JA1ABC"},    {"JA1ABC/MM", "JA1ABC"},
-      {"JA1ABC 599", "JA1ABC"}, {"JA1ABC/P 599", "JA1ABC"},
-      {"ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRS"},
-  };
-  for (const auto& [call, key] : cases) EXPECT_EQ(GetBaseCall(call), key) << call;
-  std::string key = "x";
-  EXPECT_EQ(GetBaseCall(key, ""), 0);
-  EXPECT_EQ(key, "");
-  EXPECT_EQ(GetBaseCall(key, "JA1ABC"), 1);
 }
 
 TEST(SameDayTest, LocalAndUtcDates) {

@@ -11,9 +11,9 @@
 #include "dupe/CtyDatConvert.h"
 #include "dupe/CtyDatReader.h"
 #include "dupe/DxccMdTable.h"
-#include "dupe/EntityInfo.h"
 #include "dupe/EntityLookup.h"
 #include "platform/Files.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dupe/EntityCallMatch.h"
-#include "dupe/EntityInfo.h"
 #include "dupe/EntityNorthAmerica.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {

@@ -5,12 +5,12 @@
 #include <map>
 #include <set>
 
-#include "dupe/EntityInfo.h"
 #include "dupe/ExchangeListLookups.h"
 #include "dupe/ExchangeNormalize.h"
 #include "dupe/ExchangePrediction.h"
 #include "dupe/KcjConvTable.h"
 #include "platform/Files.h"
+#include "ports/EntityInfo.h"
 #include "support/TempFolder.h"
 
 namespace qbx {

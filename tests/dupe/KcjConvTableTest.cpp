@@ -3,12 +3,12 @@
 
 #include <map>
 
-#include "dupe/EntityInfo.h"
 #include "dupe/ExchangePrediction.h"
 #include "dupe/KcjConvTable.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
+#include "ports/EntityInfo.h"
 #include "support/TempFolder.h"
 
 namespace qbx {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "view/services/IContestTools.h"
+#include "ports/IContestTools.h"
 
 namespace qbx {
 

@@ -1,7 +1,7 @@
 // A log document in memory that counts its temporary copies and saves.
 #pragma once
 
-#include "view/services/ILogDocument.h"
+#include "ports/ILogDocument.h"
 
 namespace qbx {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contest/ContestCatalogue.h"
-#include "view/services/EntryServices.h"
+#include "ports/EntryServices.h"
 
 namespace qbx {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "view/services/IFreqList.h"
+#include "ports/IFreqList.h"
 
 namespace qbx {
 

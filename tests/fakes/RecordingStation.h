@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "station/ActiveRig.h"
-#include "view/services/IStation.h"
+#include "ports/ActiveRig.h"
+#include "ports/IStation.h"
 
 namespace qbx::test {
 

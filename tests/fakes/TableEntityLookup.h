@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 
 namespace qbx {
 

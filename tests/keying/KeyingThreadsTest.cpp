@@ -12,7 +12,7 @@
 #include "keying/KeyingGuiState.h"
 #include "keying/SerialKeyPath.h"
 #include "platform/SerialPort.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "platform/Clock.h"
 #include "platform/WindowServices.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 namespace {
@@ -85,7 +85,7 @@ TEST(RunSequenceDigital, ACqGoesToTheRttySenderAndTheFocusStays) {
   r.seq.OnSendCq();
   EXPECT_EQ(r.view.Log(), "rtty-cq");
   EXPECT_FALSE(r.view.pendingIdle);  // no repeat: nothing waits
-  EXPECT_FALSE(r.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_FALSE(r.timers.IsRunning(kCqRepeatTimerId));
 }
 
 // With CQ repeat on, the pause starts when the link reports the end of the transmission.
@@ -93,11 +93,11 @@ TEST(RunSequenceDigital, CqRepeatsPauseRunsFromTheEndOfTheTransmission) {
   Rig r;
   r.seq.OnCqRepeat();
   EXPECT_EQ(r.view.Log(), "rtty-cq");
-  EXPECT_FALSE(r.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_FALSE(r.timers.IsRunning(kCqRepeatTimerId));
   r.clock.AdvanceMs(4000);
   ASSERT_TRUE(r.view.pendingIdle);
   r.view.pendingIdle();
-  EXPECT_TRUE(r.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_TRUE(r.timers.IsRunning(kCqRepeatTimerId));
   EXPECT_EQ(r.cq.armedAtMs, r.clock.NowMs());
   EXPECT_EQ(r.cq.pause, 30);
 }
@@ -106,7 +106,7 @@ TEST(RunSequenceDigital, ALinkThatCannotTellIdleArmsThePauseAtOnce) {
   Rig r;
   r.view.tellsIdle = false;
   r.seq.OnCqRepeat();
-  EXPECT_TRUE(r.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_TRUE(r.timers.IsRunning(kCqRepeatTimerId));
 }
 
 // Esc, F3 and the abort command drop the wait: a late idle notice arms nothing.
@@ -131,7 +131,7 @@ TEST(RunSequenceDigital, TheStopKeysStopTheTransmissionAndDropTheWait) {
     EXPECT_FALSE(r.cq.on);
     ASSERT_TRUE(r.view.pendingIdle);
     r.view.pendingIdle();
-    EXPECT_FALSE(r.timers.IsRunning(kTimerCqRepeat));
+    EXPECT_FALSE(r.timers.IsRunning(kCqRepeatTimerId));
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "platform/Clock.h"
 #include "platform/WindowServices.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 namespace {
@@ -266,8 +266,8 @@ struct RepeatRig : Rig {
     set.cqRepeat10 = pause;
     seq.SetSettings(set);
     timers.SetHandler([this](int id) {
-      if (id != kTimerCqRepeat) return;
-      timers.KillTimer(kTimerCqRepeat);
+      if (id != kCqRepeatTimerId) return;
+      timers.KillTimer(kCqRepeatTimerId);
       --cq.repeatsLeft;
       seq.OnSendCq();
       if (cq.repeatsLeft < 0) cq.on = 0;
@@ -312,7 +312,7 @@ TEST(CqRepeat, CountPauseAndStop) {
     EXPECT_EQ(rig.starts[1], 7000);
     EXPECT_EQ(rig.starts[2], 14000);
     EXPECT_EQ(rig.cq.on, 0);
-    EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+    EXPECT_FALSE(rig.timers.IsRunning(kCqRepeatTimerId));
   }
   {
     RepeatRig rig(0);
@@ -320,7 +320,7 @@ TEST(CqRepeat, CountPauseAndStop) {
     rig.RunFor(20000);
     EXPECT_EQ(rig.Sent(), "");
     EXPECT_EQ(rig.cq.on, 1);  // on, with nothing to send, until stopped
-    EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+    EXPECT_FALSE(rig.timers.IsRunning(kCqRepeatTimerId));
   }
 }
 
@@ -328,10 +328,10 @@ TEST(CqRepeat, ArmedAtTheEndOfTheCall) {
   RepeatRig rig(5, 30);
   rig.clock.AdvanceMs(1000);
   rig.seq.OnCqRepeat();
-  EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_FALSE(rig.timers.IsRunning(kCqRepeatTimerId));
   rig.clock.AdvanceMs(1500);
   rig.Idle();
-  EXPECT_TRUE(rig.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_TRUE(rig.timers.IsRunning(kCqRepeatTimerId));
   EXPECT_EQ(rig.cq.armedAtMs, 2500);
   EXPECT_EQ(rig.cq.pause, 30);
   EXPECT_EQ(rig.timers.NextDue(), 5500);
@@ -371,10 +371,10 @@ TEST(CqRepeat, StopPaths) {
     rig.seq.SetSettings(set);
     rig.seq.OnCqRepeat();
     rig.Idle();
-    ASSERT_TRUE(rig.timers.IsRunning(kTimerCqRepeat));
+    ASSERT_TRUE(rig.timers.IsRunning(kCqRepeatTimerId));
     s.act(rig);
     EXPECT_EQ(rig.cq.on, 0);
-    EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+    EXPECT_FALSE(rig.timers.IsRunning(kCqRepeatTimerId));
     rig.RunFor(20000);
     EXPECT_EQ(rig.Sent(), s.sent);
   }
@@ -406,7 +406,7 @@ TEST(CqRepeat, RigSwitchStopsOnlyWithPerRigSerialPorts) {
     EXPECT_EQ(rig.Sent(), c.stops ? "CQ abort ptt-off" : "CQ");
     EXPECT_EQ(rig.cq.repeatsLeft, c.stops ? -1 : 4);
     rig.Idle();
-    EXPECT_EQ(rig.timers.IsRunning(kTimerCqRepeat), !c.stops);
+    EXPECT_EQ(rig.timers.IsRunning(kCqRepeatTimerId), !c.stops);
   }
 }
 
@@ -417,7 +417,7 @@ TEST(CqRepeat, PhonePauseRunsFromTheEndOfTheVoiceMessage) {
   rig.view.phone = true;
   rig.seq.OnCqRepeat();
   EXPECT_EQ(rig.view.state, 0);
-  EXPECT_FALSE(rig.timers.IsRunning(kTimerCqRepeat));
+  EXPECT_FALSE(rig.timers.IsRunning(kCqRepeatTimerId));
   rig.clock.AdvanceMs(3000);
   rig.keyer.voice = false;
   rig.seq.OnKeyerIdle();

@@ -8,7 +8,7 @@
 #include "fakes/FakeRadio.h"
 #include "fakes/FakeSerialPort.h"
 #include "platform/SerialPort.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 namespace {

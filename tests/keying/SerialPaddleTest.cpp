@@ -13,7 +13,7 @@
 #include "fakes/FakeSerialPort.h"
 #include "keying/KeyerRig.h"
 #include "keying/SerialKeyPath.h"
-#include "station/ActiveRig.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 namespace {

@@ -62,19 +62,6 @@ TEST(ExportHelpers, FrequencyAndSpeedFromRemarks) {
   for (const auto& s : speeds) EXPECT_DOUBLE_EQ(SpeedFromRemark(s.remark), s.want) << s.remark;
 }
 
-TEST(ExportHelpers, QtcOnlyRemark) {
-  struct Case { std::string remark; int want; };
-  const Case cases[] = {
-      {"[QTC_only]", 1},
-      {"x[QTC]x[QTC_only]", 0},
-      {std::string(40, ' ') + "[QTC_only]", 1},
-      {std::string(41, ' ') + "[QTC_only]", 0},
-      {"[QTC_onl", 0},
-      {"", 0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsQtcOnlyRemark(c.remark), c.want) << c.remark;
-}
-
 TEST(ExportHelpers, NewQtcLineRemembersTheLast) {
   const std::string line = "QTC: 14000 CW 2024-08-10 1200 OWN 1/10 DL1ABC 1150 DL2XYZ 005 1";
   LastQtcLine last;

@@ -10,7 +10,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 
 namespace qbx {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dupe/QsoCacheKey.h"
+#include "contest/BaseCall.h"
 #include "logio/HamlogCsv.h"
 #include "logio/HamlogPastData.h"
 

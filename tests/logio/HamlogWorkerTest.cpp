@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "logio/HamlogWorker.h"
-#include "view/ProgressWindow.h"
+#include "windows/ProgressWindow.h"
 
 namespace qbx {
 namespace {

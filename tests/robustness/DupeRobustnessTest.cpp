@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/LogFile.h"
+#include "contest/MultiKey.h"
 #include "dupe/DupeSearch.h"
 #include "dupe/DupeSearchCall.h"
 #include "dupe/QsoCache.h"
 #include "platform/WindowServices.h"
 #include "robustness/Mutate.h"
-#include "scoring/MultiKey.h"
 #include "scoring/WorkedMultiList.h"
 
 namespace qbx {

@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/LeadingNumber.h"
 #include "contest/OfficialContestName.h"
 #include "contest/UrFile.h"
 #include "contest/UserContestFile.h"
 #include "platform/Cp932.h"
+#include "scoring/ListFileReaders.h"
 #include "support/TempFolder.h"
 #include "robustness/Mutate.h"
 #include "scoring/FakeListFileHost.h"
-#include "scoring/ListFileReaders.h"
 #include "scoring/MultiListFiles.h"
 
 namespace qbx {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/QsoData.h"
+#include "contest/BaseCall.h"
 #include "contest/CallArea.h"
 #include "contest/ExchangeNormalizers.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
-#include "dupe/QsoCacheKey.h"
 #include "platform/Cp932.h"
 #include "robustness/Mutate.h"
 #include "view/EntryText.h"

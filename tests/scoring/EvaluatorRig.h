@@ -10,8 +10,8 @@
 
 #include "FakeScoringHost.h"
 #include "contest/ExchangeText.h"
-#include "dupe/EntityInfo.h"
 #include "platform/Files.h"
+#include "ports/EntityInfo.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/ScoreDispatchTable.h"

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "FakeListFileHost.h"
+#include "contest/MultiKey.h"
 #include "scoring/ListFileReaders.h"
-#include "scoring/MultiKey.h"
 #include "scoring/MultiListFiles.h"
 
 namespace qbx {

@@ -271,8 +271,6 @@ TEST(ListFileReaders, ReadingModes) {
   EXPECT_EQ(kn.key, "JA1ABC");
   EXPECT_EQ(kn.number, 12);
   EXPECT_EQ(ParseKeyNumberLine("JA1ABC x").number, 1);
-  EXPECT_EQ(LeadingNumber(" 12abc"), 12);
-  EXPECT_EQ(LeadingNumber("abc"), std::nullopt);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "FakeScoringHost.h"
 #include "scoring/RecountAllBands.h"
 #include "scoring/ScoringComponent.h"
-#include "view/services/IMultiWindows.h"
+#include "ports/IMultiWindows.h"
 
 namespace qbx {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contest/MultiKey.h"
 #include "platform/Cp932.h"
-#include "scoring/MultiKey.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/WorkedMultiList.h"
 

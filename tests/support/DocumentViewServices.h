@@ -11,9 +11,9 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/EntryServices.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/DocumentLog.h"
+#include "ports/EntryServices.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 

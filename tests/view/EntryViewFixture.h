@@ -15,7 +15,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 

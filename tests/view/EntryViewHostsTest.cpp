@@ -12,8 +12,8 @@
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/DocumentLog.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "dupe/EntityInfo.h"
 #include "dupe/KcjConvTable.h"
 #include "dupe/PartialCheck.h"
 #include "fakes/RecordingStation.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "ports/EntityInfo.h"
 #include "view/PartialCheckView.h"
 
 namespace qbx {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "view/LogEdit.h"
-#include "view/services/EntryServices.h"
+#include "ports/EntryServices.h"
 #include "EntryViewFixture.h"
 
 namespace qbx {

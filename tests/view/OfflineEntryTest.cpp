@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cp932.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 #include "view/OfflineEntry.h"
 #include "EntryViewFixture.h"
 

@@ -14,7 +14,7 @@
 #include "platform/IniStore.h"
 #include "support/TempFolder.h"
 #include "view/PartialCheckView.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 namespace {

@@ -5,7 +5,7 @@
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
 #include "view/StationDbLookup.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 namespace qbx::test {
 namespace {

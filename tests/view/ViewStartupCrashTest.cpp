@@ -18,8 +18,8 @@
 #include "view/EntryViewSettings.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ViewStartupFixture.h"
-#include "view/services/DocumentLog.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/DocumentLog.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/QsoListModel.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartup.h"

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "view/EntryViewKana.h"
+#include "app/KanaDialog.h"
 
 class QLineEdit;
 class QPushButton;

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "dupe/PartialWindowModel.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 class QMenu;
 class QTreeWidget;

@@ -9,8 +9,8 @@
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ChildWindows.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

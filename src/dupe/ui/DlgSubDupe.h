@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "dupe/SubDupeWindowModel.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 class QLineEdit;
 

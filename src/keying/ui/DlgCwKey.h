@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "keying/KeyboardCwInput.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "keying/CwMonitorLine.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 

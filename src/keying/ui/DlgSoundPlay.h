@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "keying/SoundMemo.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/WindowServices.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 
 namespace qbx {
 namespace {

@@ -1,6 +1,6 @@
 #include "logio/ui/HamlogReferenceDialogs.h"
 
-#include "dupe/ui/DlgHamlog.h"
+#include "dupe/ui/HamlogDatabaseDialogs.h"
 
 namespace qbx {
 

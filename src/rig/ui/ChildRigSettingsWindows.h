@@ -9,8 +9,8 @@
 
 #include "platform/IniStore.h"
 #include "rig/RigSettingsWindows.h"
-#include "view/ChildWindows.h"
-#include "view/services/IFreqList.h"
+#include "windows/ChildWindows.h"
+#include "ports/IFreqList.h"
 
 namespace qbx {
 

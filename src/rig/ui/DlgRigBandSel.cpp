@@ -13,7 +13,7 @@
 #include "rig/BandSelectLayout.h"
 #include "rig/ui/DlgBandSelDisp.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "view/ChildWindows.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
 
 class QPushButton;
 

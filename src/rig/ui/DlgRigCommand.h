@@ -12,7 +12,7 @@
 
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
-#include "view/services/IRigControl.h"
+#include "ports/IRigControl.h"
 
 class QAbstractButton;
 class QLineEdit;

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "view/WindowPlacement.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/WindowPlacement.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 

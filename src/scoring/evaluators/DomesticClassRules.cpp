@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
+#include "contest/BaseCall.h"
 #include "contest/ExchangeText.h"
+#include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
-#include "dupe/QsoCacheKey.h"
 #include "platform/Clock.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/MultiListFiles.h"

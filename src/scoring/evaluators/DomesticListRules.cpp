@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "contest/BaseCall.h"
 #include "contest/ExchangeText.h"
+#include "contest/LeadingNumber.h"
+#include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "dupe/DupeSearchCall.h"
-#include "dupe/QsoCacheKey.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/ListFileTable.h"
-#include "scoring/MultiKey.h"
 #include "scoring/ScoringHost.h"
 #include "scoring/evaluators/SameStationOnBand.h"
 

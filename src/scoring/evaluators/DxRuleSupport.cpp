@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "scoring/ListFileReaders.h"
+#include "contest/LeadingNumber.h"
 
 namespace qbx::dx {
 

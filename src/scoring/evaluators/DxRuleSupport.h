@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/Evaluator.h"
 #include "scoring/ListFileTable.h"

@@ -2,11 +2,11 @@
 
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
+#include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "scoring/CallPrefix.h"
 #include "scoring/DxCommonRules.h"
 #include "scoring/ListFileReaders.h"
-#include "scoring/MultiKey.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/evaluators/DxRuleSupport.h"
 #include "scoring/evaluators/WorldwideRules.h"

@@ -9,12 +9,12 @@
 #include "contest/CallArea.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
+#include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
 #include "platform/Cp932.h"
 #include "scoring/CallPrefix.h"
 #include "scoring/ListFileReaders.h"
-#include "scoring/MultiKey.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/evaluators/DxRuleSupport.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/Evaluator.h"
 
 namespace qbx {

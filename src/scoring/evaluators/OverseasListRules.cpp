@@ -2,13 +2,13 @@
 
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
+#include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/DxCommonRules.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/ListFileTable.h"
-#include "scoring/MultiKey.h"
 
 namespace qbx {
 

@@ -6,7 +6,7 @@
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/CallPrefix.h"
 #include "scoring/DxCommonRules.h"
 #include "scoring/ListFileTable.h"

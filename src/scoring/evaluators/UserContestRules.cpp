@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "dupe/DupeSearchCall.h"
 #include "platform/Cp932.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/ListFileTable.h"
-#include "scoring/MultiKey.h"
 #include "scoring/ScoringHost.h"
 #include "scoring/UserContestList.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/QsoList.h"
 #include "dupe/DupeSearchIndex.h"
-#include "dupe/EntityInfo.h"
+#include "ports/EntityInfo.h"
 #include "scoring/Evaluator.h"
 
 namespace qbx {

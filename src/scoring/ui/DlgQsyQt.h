@@ -9,8 +9,8 @@
 
 #include "scoring/windows/ListWindowFrame.h"
 #include "scoring/windows/OtherBandWindowModel.h"
-#include "view/ChildWindows.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
 
 class QMenu;
 

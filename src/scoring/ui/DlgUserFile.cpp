@@ -9,7 +9,7 @@
 
 #include "platform/ui/QtConvert.h"
 #include "scoring/windows/UserFileChooser.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 
 namespace qbx {
 

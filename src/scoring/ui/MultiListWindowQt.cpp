@@ -15,7 +15,7 @@
 #include "scoring/ui/DlgUsertestxpitch.h"
 #include "scoring/windows/ColumnSpacing.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "scoring/windows/PointDispHost.h"
-#include "view/ChildWindows.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
 
 class QMenu;
 

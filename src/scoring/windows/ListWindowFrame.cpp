@@ -7,7 +7,7 @@
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/WorkedMultiList.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 

@@ -11,7 +11,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "settings/catalogue/ColorRef.h"
-#include "view/WindowPlacement.h"
+#include "windows/WindowPlacement.h"
 
 namespace qbx {
 

@@ -5,7 +5,7 @@
 #include "scoring/LogCounters.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/registrars/DayCounters.h"
-#include "view/services/IContestTools.h"
+#include "ports/IContestTools.h"
 
 namespace qbx {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
-#include "scoring/ListFileReaders.h"
 #include "scoring/WorkedMultiList.h"
 #include "scoring/windows/UserTestWindowModel.h"
 

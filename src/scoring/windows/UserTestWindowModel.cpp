@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contest/ExchangeSplitters.h"
+#include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/ListFileReaders.h"

@@ -23,7 +23,7 @@
 #include "view/PickerLayout.h"
 #include "view/QsoEditChecks.h"
 #include "view/ui/DlgDupeSel.h"
-#include "view/ui/FieldValidationQt.h"
+#include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {

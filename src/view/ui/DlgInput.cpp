@@ -25,7 +25,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/IEntryPickers.h"
 #include "view/PickerLayout.h"
-#include "view/ui/FieldValidationQt.h"
+#include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ui/FieldValidationQt.h"
+#include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {

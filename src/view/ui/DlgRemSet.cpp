@@ -11,7 +11,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
-#include "view/ui/FieldValidationQt.h"
+#include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {

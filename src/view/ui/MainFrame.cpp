@@ -22,7 +22,7 @@
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
 #include "view/PartialCheckView.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

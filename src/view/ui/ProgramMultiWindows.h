@@ -12,9 +12,9 @@
 #include "scoring/ui/MultiWindowOpenersQt.h"
 #include "scoring/windows/MultiWindowHost.h"
 #include "scoring/windows/MultiWindowSlots.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "platform/WindowServices.h"
-#include "view/services/IMultiWindows.h"
+#include "ports/IMultiWindows.h"
 
 namespace qbx {
 

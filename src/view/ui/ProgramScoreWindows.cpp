@@ -17,9 +17,9 @@
 #include "scoring/ui/PointDispQt.h"
 #include "scoring/windows/ScoreSheetSource.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/EntryView.h"
-#include "view/ui/ChildWindowQt.h"
+#include "windows/ui/ChildWindowQt.h"
 #include "view/ui/DlgFMset.h"
 #include "view/ui/ProgramMultiWindows.h"
 

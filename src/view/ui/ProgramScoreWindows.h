@@ -12,7 +12,7 @@
 
 #include "scoring/windows/OtherBandWindowModel.h"
 #include "scoring/windows/PointDispHost.h"
-#include "view/services/NullServices.h"
+#include "ports/NullServices.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include "contest/ui/DlgUr.h"
 #include "view/EntryView.h"
-#include "view/services/IContestService.h"
+#include "ports/IContestService.h"
 
 namespace qbx {
 

@@ -15,7 +15,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "view/EntryView.h"
-#include "view/services/SentNumberContestService.h"
+#include "view/SentNumberContestService.h"
 #include "view/ui/SentNumbersCommand.h"
 
 namespace qbx {

@@ -12,7 +12,7 @@
 #include "support/TempFolder.h"
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
-#include "view/services/SentNumberContestService.h"
+#include "view/SentNumberContestService.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include "dupe/ui/DlgHamlog.h"
 #include "dupe/ui/DlgPartCtyDat.h"
+#include "dupe/ui/HamlogDatabaseDialogs.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"

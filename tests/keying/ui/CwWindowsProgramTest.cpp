@@ -17,7 +17,7 @@
 #include "keying/ui/DlgCw.h"
 #include "keying/ui/DlgCwKey.h"
 #include "keying/ui/DlgFkey.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"

@@ -7,7 +7,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "support/TempFolder.h"
-#include "view/ChildWindowSlots.h"
+#include "windows/ChildWindowSlots.h"
 
 namespace qbx {
 namespace {

@@ -19,7 +19,7 @@
 #include "keying/SerialPaddle.h"
 #include "platform/OneShotTimers.h"
 #include "support/TestKeys.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"

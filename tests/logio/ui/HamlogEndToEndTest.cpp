@@ -16,7 +16,7 @@
 #include "logio/ui/DlgHamlogBackup.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 

@@ -16,7 +16,7 @@
 #include "rig/ui/DlgRigCommand.h"
 #include "rig/ui/DlgRigSet.h"
 #include "rig/ui/DlgSmeterSet.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/ViewTimers.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"

@@ -14,7 +14,7 @@
 #include "scoring/WorkedMultiList.h"
 #include "scoring/ui/CheckListWindowsQt.h"
 #include "support/TempFolder.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/WindowServices.h"
 #include "scoring/ui/DlgUserFile.h"
 #include "support/TempFolder.h"
-#include "view/CommonDialogs.h"
+#include "windows/CommonDialogs.h"
 
 namespace qbx {
 namespace {

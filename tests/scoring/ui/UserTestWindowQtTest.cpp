@@ -18,7 +18,7 @@
 #include "scoring/ui/MultiListWindowQt.h"
 #include "scoring/windows/MultiWindowSlots.h"
 #include "support/TempFolder.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

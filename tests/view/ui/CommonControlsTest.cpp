@@ -23,11 +23,11 @@
 #include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
-#include "view/services/LogDupeCheck.h"
-#include "view/ui/CommonDialogsQt.h"
+#include "view/LogDupeCheck.h"
+#include "windows/ui/CommonDialogsQt.h"
 #include "view/ui/ControlSplitter.h"
 #include "view/ui/EntryForm.h"
-#include "view/ui/ProgressFileDialog.h"
+#include "windows/ui/ProgressFileDialog.h"
 
 namespace qbx {
 namespace {

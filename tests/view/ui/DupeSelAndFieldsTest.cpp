@@ -12,7 +12,7 @@
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "view/ui/DlgDupeSel.h"
-#include "view/ui/FieldValidationQt.h"
+#include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
-#include "view/services/LogDupeCheck.h"
+#include "view/LogDupeCheck.h"
 #include "view/ui/ElidingButton.h"
 #include "view/ui/EntryForm.h"
 

@@ -18,7 +18,7 @@
 #include "platform/Files.h"
 #include "view/FrameTestDoubles.h"
 #include "view/ui/MainFrameLookupServer.h"
-#include "view/ui/WindowPlacementQt.h"
+#include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
 namespace {

@@ -21,7 +21,7 @@
 #include "scoring/ui/DlgQsyQt.h"
 #include "scoring/ui/MultiListWindowQt.h"
 #include "support/TestKeys.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 #include "view/QsoListModelMenu.h"
 #include "view/ui/EntryForm.h"

@@ -21,7 +21,7 @@
 #include "scoring/ui/DlgPSet.h"
 #include "scoring/ui/PointDispQt.h"
 #include "support/TestKeys.h"
-#include "view/ChildWindows.h"
+#include "windows/ChildWindows.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"

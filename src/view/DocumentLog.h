@@ -1,0 +1,30 @@
+// The entry view's log on the log document: appends, take-backs, temporary copies, saves.
+#pragma once
+
+#include "ports/ILogDocument.h"
+
+namespace qbx {
+
+class CQuelbrixDoc;
+class LogBackup;
+
+class DocumentLog : public ILogDocument {
+ public:
+  // backup: the temporary-copy worker (none: no copies are made).
+  DocumentLog(CQuelbrixDoc& doc, LogBackup* backup) : doc_(doc), backup_(backup) {}
+
+  QsoList& Log() override;
+  QsoPos AppendQso(const CQsoData& qso) override;
+  void RemoveLastQso() override;
+  void ReplaceQso(QsoPos pos, const CQsoData& qso) override;
+  QsoPos RemoveQso(QsoPos pos) override;
+  void StartBackup() override;
+  bool SaveLogNow() override;
+  void SetModified() override;
+
+ private:
+  CQuelbrixDoc& doc_;
+  LogBackup* backup_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,77 @@
+// The child windows on Qt: placing a window from its stored rectangle (kept on screen when
+// [Settings] WindowAutoFit is 1; WindowRectOf reads it back) and the window factory. Windows
+// of subsystems that have no Qt window yet are shown as a small placeholder window that keeps
+// its place and tells the view when it is closed or destroyed.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "windows/ChildWindows.h"
+#include "windows/ui/WindowPlacementQt.h"
+
+namespace qbx {
+
+class IniStore;
+
+// Moves (and, when resizable, sizes) the window to the stored rectangle, fitted to the screen
+// when autoFit is set. Frame coordinates, as the position keys hold them.
+void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit);
+
+// A window that tells the view of its close and destroy; the handle the view keeps reports the
+// destroy when the view destroys it and detaches it when the slot lets it go.
+class IReportingChildWindow {
+ public:
+  virtual ~IReportingChildWindow() = default;
+  virtual void ReportDestroyed() = 0;
+  virtual void Detach() = 0;
+};
+
+// A subsystem's own window that reports as the placeholder does.
+class ReportingChildWindow : public QWidget, public IReportingChildWindow {
+ public:
+  using QWidget::QWidget;
+};
+
+// A window of a subsystem that has none of its own yet.
+class ChildPlaceholderWindow : public ReportingChildWindow {
+ public:
+  ChildPlaceholderWindow(ChildWindows* windows, const ChildWindowRequest& request);
+  ~ChildPlaceholderWindow() override;
+  // The view destroys the window: the destroy report goes out now, once.
+  void ReportDestroyed() override;
+  // The view's slot let go of the window: no more reports.
+  void Detach() override { windows_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ChildWindows* windows_;
+  ChildWindowId id_;
+  int number_;
+  bool reported_ = false;
+};
+
+// The factory. A creator of a real window may be registered per slot; the others get the
+// placeholder. WindowAutoFit is read from the settings at each creation.
+class QtChildWindowFactory : public IChildWindowFactory {
+ public:
+  using Creator = std::function<QWidget*(const ChildWindowRequest&)>;
+  explicit QtChildWindowFactory(const IniStore& ini) : ini_(ini) {}
+  // The view's child windows, told of closes and destroys (set once both exist).
+  void SetWindows(ChildWindows* windows) { windows_ = windows; }
+  void SetCreator(ChildWindowId id, Creator creator);
+
+  std::unique_ptr<IChildWindow> CreateChildWindow(const ChildWindowRequest& request) override;
+
+ private:
+  const IniStore& ini_;
+  ChildWindows* windows_ = nullptr;
+  std::map<ChildWindowId, Creator> creators_;
+};
+
+}  // namespace qbx

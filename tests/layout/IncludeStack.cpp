@@ -1,0 +1,92 @@
+#include "layout/IncludeStack.h"
+
+#include <sstream>
+
+namespace qbx::layout {
+namespace {
+
+// Where a path sits on the stack: its folder (the first part of the path, or the file's name
+// at the top), whether it lies in the folder's ui/, and the folder's floor (0: none).
+struct Place {
+  std::string folder;
+  bool ui = false;
+  int floor = 0;
+};
+
+Place PlaceOf(const FloorTable& table, std::string_view path) {
+  Place p;
+  const std::size_t slash = path.find('/');
+  p.folder = std::string(path.substr(0, slash));
+  p.ui = slash != std::string_view::npos && path.substr(slash + 1).starts_with("ui/");
+  const auto it = table.floorOf.find(p.folder);
+  if (it != table.floorOf.end()) p.floor = it->second;
+  return p;
+}
+
+// The path of a line's #include "...", or empty.
+std::string QuotedInclude(std::string_view line) {
+  auto skipBlanks = [&line] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipBlanks();
+  if (!line.starts_with('#')) return {};
+  line.remove_prefix(1);
+  skipBlanks();
+  if (!line.starts_with("include")) return {};
+  line.remove_prefix(7);
+  skipBlanks();
+  if (!line.starts_with('"')) return {};
+  const std::size_t end = line.find('"', 1);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(1, end - 1));
+}
+
+std::string Describe(const Place& p) {
+  std::string s = p.folder + (p.ui ? "/ui" : "");
+  return p.floor > 0 ? s + " (floor " + std::to_string(p.floor) + ")" : s + " (on no floor)";
+}
+
+}  // namespace
+
+FloorTable ReadFloorTable(std::string_view text) {
+  FloorTable table;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string first;
+    if (!(words >> first) || first.starts_with("#")) continue;
+    const int floor = std::stoi(first);
+    for (std::string folder; words >> folder;) table.floorOf[folder] = floor;
+  }
+  return table;
+}
+
+std::string IncludeViolation::Text() const { return file + ":" + std::to_string(line) + ": " + why; }
+
+std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text) {
+  std::vector<IncludeViolation> out;
+  const Place from = PlaceOf(table, path);
+  std::istringstream in{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const std::string included = QuotedInclude(line);
+    if (included.find('/') == std::string::npos) continue;  // none, or the file's own folder
+    const Place to = PlaceOf(table, included);
+    std::string why;
+    if (from.floor == 0) {
+      why = path.find('/') == std::string_view::npos ? std::string(path) + " is on no floor"
+                                                    : "folder " + from.folder + " is on no floor";
+    } else if (to.floor == 0) {
+      why = "includes " + included + " from " + Describe(to);
+    } else if (to.ui && !from.ui && path.find('/') != std::string_view::npos) {
+      why = Describe(from) + " includes " + included + ": Qt code, only a ui/ folder may include it";
+    } else if (to.folder != from.folder && to.floor >= from.floor) {
+      why = Describe(from) + " includes " + included + " of " + Describe(to) +
+            (to.floor == from.floor ? ": the same floor" : ": a higher floor");
+    }
+    if (!why.empty()) out.push_back({std::string(path), number, included, why});
+  }
+  return out;
+}
+
+}  // namespace qbx::layout
