@@ -21,7 +21,7 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
     s.contestNo = kContestNoMultiCheck;
     s.buttonText = GetContestName(kContestNoMultiCheck);
     request(ContestRequestKind::kShowContestName, s.buttonText);
-    env.ini.WriteInt("CurrentData", "Multi", 0);
+    env.ini.WriteInt("CurrentData", "Multi", kContestNoMultiCheck);
   };
 
   const std::string path = env.ini.GetString("Temp", "UserFile", "") + ".md";

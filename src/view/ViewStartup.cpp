@@ -340,9 +340,9 @@ bool ViewStartup::ChooseUserContest() {
     return true;
   }
   c_.form.SetCurrentContest(kContestNoMultiCheck);
-  c_.settings.entry.currentData.Multi = 0;
+  c_.settings.entry.currentData.Multi = kContestNoMultiCheck;
   c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(kContestNoMultiCheck));
-  c_.ini.WriteInt("CurrentData", "Multi", 0);
+  c_.ini.WriteInt("CurrentData", "Multi", kContestNoMultiCheck);
   return false;
 }
 
