@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -175,9 +176,9 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
   int contest = h.entry.contest;
   // Old version-4 logs used contest 2 for the summer contest as well; a log without QSOs
   // gives no month and keeps 2.
-  if (version == '4' && contest == 2 && !log.qsos.empty() &&
+  if (version == '4' && contest == kContest6mAndDown && !log.qsos.empty() &&
       LocalFields(log.qsos.front().GetTime()).month >= 8)
-    contest = 64;
+    contest = kContestFieldDay;
   std::optional<int> stored;
   if (contest > 254) {
     Warn(box, "ファイルのコンテスト種が異常です");

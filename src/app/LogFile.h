@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/QsoList.h"
+#include "contest/ContestIds.h"
 
 namespace qbx {
 
@@ -50,7 +51,9 @@ std::string OperatorKey(int n);
 // Entries of each per-band point table: 23 for '8', 22 for '7', else 16.
 int LogPointBands(char version);
 // True for the contests whose header carries a user-contest file path.
-inline bool IsUserContest(int contest) { return contest == 14 || contest == 16; }
+inline bool IsUserContest(int contest) {
+  return contest == kContestUserDefined || contest == kContestUserDefinedWithPoints;
+}
 
 // The whole file in the layout of the version character; nullopt when the log holds more
 // QSOs than the count field can hold.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -284,7 +285,7 @@ bool CQuelbrixDoc::SaveAsLg5() {
 
 void CQuelbrixDoc::CopyQtcFile(const std::string& newPath) {
   const int contest = host_.GetEntryValues().contest;
-  if (contest != 141 && contest != 164) return;
+  if (contest != kContestWaeDx && contest != kContestWaeDxRtty) return;
   if (path_.size() <= 4 || newPath.size() <= 4) return;
   const std::string oldQtc = path_.substr(0, path_.size() - 3) + "qtc";
   const std::string newQtc = newPath.substr(0, newPath.size() - 3) + "qtc";

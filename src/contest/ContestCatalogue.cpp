@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
@@ -329,7 +330,7 @@ std::string UserContestFileTitle(std::string_view path) {
 }
 
 std::string GetCurrentContestName(int contestNo, const IniStore& ini) {
-  if (contestNo == 14 || contestNo == 16) {
+  if (contestNo == kContestUserDefined || contestNo == kContestUserDefinedWithPoints) {
     return UserContestFileTitle(ini.GetString("CurrentData", "MultiUSERTEST", ""));
   }
   return GetContestName(contestNo);
@@ -342,7 +343,9 @@ int IsJarlMainContest(int contestNo) { return InSet(contestNo, kJarlMain); }
 int IsCqZoneContest(int contestNo) { return InSet(contestNo, kCqZone); }
 
 int GetReceivedSerialKind(int contestNo, int serialMode, int storedKind) {
-  if (contestNo == 0 || contestNo == 14 || contestNo == 16) return serialMode != 0 ? 1 : 0;
+  if (contestNo == kContestNoMultiCheck || contestNo == kContestUserDefined ||
+      contestNo == kContestUserDefinedWithPoints)
+    return serialMode != 0 ? 1 : 0;
   return storedKind;
 }
 

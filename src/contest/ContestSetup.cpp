@@ -3,6 +3,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/PerBandSentTable.h"
 #include "contest/TextChecks.h"
 #include "contest/UserContestFile.h"
@@ -17,7 +18,9 @@ namespace {
 
 constexpr const char* kAppCaption = "Quelbrix";
 
-bool IsUserContest(int contest) { return contest == 14 || contest == 16; }
+bool IsUserContest(int contest) {
+  return contest == kContestUserDefined || contest == kContestUserDefinedWithPoints;
+}
 
 std::string OwnGridSquare(const IniStore& ini) { return CutCp932(ReadTextSetting(ini, "MYLOC", "GL"), 4); }
 
@@ -61,7 +64,7 @@ class Selection {
 
 void Selection::ApplyContestSettings() {
   const int contest = S().contestNo;
-  if (contest != 0 && !IsUserContest(contest)) {
+  if (contest != kContestNoMultiCheck && !IsUserContest(contest)) {
     S().dupeModeOnce = 0;
     Ini().WriteInt("CurrentData", "DupeModeOnce", 0);
   }
@@ -146,9 +149,10 @@ void Selection::ApplyTables(const ContestSetupRow& row) {
 
 void Selection::ApplyUserContest(int contest) {
   ContestSetupState& s = S();
-  env_.box.Show(J(contest == 14 ? "ﾕｰｻﾞ定義ﾏﾙﾁのﾌｧｲﾙ(*.MD)を指定してください"
-                                : "ﾕｰｻﾞ定義ﾏﾙﾁ(点数付)のﾌｧｲﾙ(*.MD)を指定してください"),
-                kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  env_.box.Show(
+      J(contest == kContestUserDefined ? "ﾕｰｻﾞ定義ﾏﾙﾁのﾌｧｲﾙ(*.MD)を指定してください"
+                                       : "ﾕｰｻﾞ定義ﾏﾙﾁ(点数付)のﾌｧｲﾙ(*.MD)を指定してください"),
+      kAppCaption, MB_OK | MB_ICONEXCLAMATION);
   std::optional<std::string> chosen;
   if (env_.chooseUserFile) chosen = env_.chooseUserFile(contest);
   if (chosen) {
@@ -203,7 +207,7 @@ ContestSelectResult SelectContest(const ContestSetupState& current, int newConte
 
   sel.ApplyContestSettings();
 
-  if (path == ContestChoicePath::kMainDialog && sel.S().contestNo == 118) {
+  if (path == ContestChoicePath::kMainDialog && sel.S().contestNo == kContestAustralianShires) {
     env.box.Show(J("The Australian Shiresコンテストが選択されました。\r\n"
                    "Rover局とQSOの為、同一局でもマルチが異なれば記録するよう設定します。\r\n"
                    "コンテストが終了したら、「設定」-「各種設定」の \"重複局(Dupe)も記録する\"\r\n"
@@ -245,10 +249,10 @@ void ApplyUserContestFile(ContestSetupState& state, const std::optional<std::str
   state.pointTwice = 0;
   state.dupeOnlySameday = 0;
   ResetPointTables(state);
-  if (text && state.contestNo == 14) {
+  if (text && state.contestNo == kContestUserDefined) {
     ApplyUserContestPointDirectives(*text, state.dupeMode, state.pointTwice, state.points.other,
                                     state.points.phone, state.dupeOnlySameday);
-  } else if (text && state.contestNo == 16) {
+  } else if (text && state.contestNo == kContestUserDefinedWithPoints) {
     ApplyUserContestSettingDirectives(*text, state.dupeMode, state.pointTwice,
                                       state.dupeOnlySameday);
   }
@@ -282,7 +286,7 @@ void LoadPointSettings(const IniStore& ini, PointTables& points, int& pointTwice
 
 std::string UserContestButtonText(int contest, std::string_view path) {
   const std::string title = UserContestFileTitle(path);
-  if (contest == 14) return J("ﾕｰｻﾞ定義 ") + title;
+  if (contest == kContestUserDefined) return J("ﾕｰｻﾞ定義 ") + title;
   std::string text = J("ﾕｰｻﾞ定義点数付 ") + title;
   return text.size() > 30 ? title : text;
 }

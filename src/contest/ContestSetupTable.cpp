@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 
 namespace qbx {
 
@@ -15,7 +16,9 @@ BandCode BandRule::Apply(BandCode band) const {
 
 bool ContestUsesBand(int contest, BandCode band) {
   const bool warc = band == kBand10 || band == kBand18 || band == kBand24;
-  const bool noWarc = contest == 1 || contest == 4 || contest == 7 || contest == 9 || contest == 10;
+  const bool noWarc = contest == kContestAllJa || contest == kContestZenshiZengun ||
+                      contest == kContestCqWwDx || contest == kContestArrlIntlDx ||
+                      contest == kContestCqWwWpx;
   if (warc && noWarc) return false;
   // The band rule moves the entry form onto the contest's bands; a band it would move away
   // from (typed by hand or imported) is not one of them. 136 kHz lies outside every limited

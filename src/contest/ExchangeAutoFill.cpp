@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/IaruHqList.h"
 #include "contest/TextChecks.h"
@@ -66,19 +67,23 @@ int ExchangeAutoFill::FillExchangeFromPreviousQso(const CQsoData* earlier, std::
   StripReportFromExchange(text, earlier->GetMode());
   const std::string report = ReportOf(box, c_.mode);
   const int n = c_.contest;
-  if (n == 25) {
+  if (n == kContestKcwaCw) {
     text = CutCp932(text, 2);
-  } else if (In(n, {43, 75, 79, 81, 155, 176, 181, 182, 190, 197, 207, 208, 215, 233, 238})) {
+  } else if (In(n, {kContestRussianDx, kContestUkrainianDxClassicRtty, kContestHolyland,
+                    kContestDutchPaccOld, kContestWapcDxUntil2018, kContestRussianWwDigital,
+                    kContestRussianWwPsk, kContestUkrainianDxDigi, kContestDutchPacc,
+                    kContestUbaPsk63Prefix, kContestWapcDx2019, kContestYuDx, kContestWapcDx,
+                    kContestJag, kContestRussianWwRtty})) {
     if (IsAllDigits(text) == 1) return 0;  // a serial number is not carried over
-  } else if (n == 145) {
+  } else if (n == kContestRsgbIota) {
     if (IsAllDigits(text) == 1) return 0;
     std::size_t digits = 0;
     while (digits < text.size() && IsDigit(text[digits])) ++digits;
     text = "." + text.substr(digits);  // only the reference is carried over
-  } else if (n == 189) {
+  } else if (n == kContestUkEiDx) {
     if (IsAllDigits(text) == 1 || text.size() < 2) return 0;
     text = text.substr(text.size() - 2);
-  } else if (In(n, {224, 239})) {
+  } else if (In(n, {kContestJag2021To2022, kContestJag2024To2025})) {
     if (text.starts_with('X')) text.clear();
   }
   box = Joined(report, text);
@@ -93,14 +98,16 @@ int ExchangeAutoFill::LookupPreviousExchange(const CQsoData* earlier, std::strin
   StripReportFromExchange(found, earlier->GetMode());
   const std::string report = ReportOf(text, c_.mode);
   const int n = c_.contest;
-  if (n == 25) {
+  if (n == kContestKcwaCw) {
     found = CutCp932(found, 2);
-  } else if (In(n, {43, 79, 81, 155, 181, 190, 197, 207, 215, 233})) {
+  } else if (In(n, {kContestRussianDx, kContestHolyland, kContestDutchPaccOld,
+                    kContestWapcDxUntil2018, kContestRussianWwPsk, kContestDutchPacc,
+                    kContestUbaPsk63Prefix, kContestWapcDx2019, kContestWapcDx, kContestJag})) {
     if (IsAllDigits(found) == 1) return 0;
-  } else if (n == 189) {
+  } else if (n == kContestUkEiDx) {
     if (IsAllDigits(found) == 1 || found.size() < 2) return 0;
     found = found.substr(found.size() - 2);
-  } else if (In(n, {224, 239})) {
+  } else if (In(n, {kContestJag2021To2022, kContestJag2024To2025})) {
     if (found.starts_with('X')) found = "X";
   }
   text = Joined(report, found);
@@ -111,21 +118,26 @@ int ExchangeAutoFill::AutoFillCqZone(std::string_view call, std::string& box) co
   if (!HoldsOnlyReport(box, c_.mode)) return 0;
   std::string zone;
   const std::string prefix = EntityPrefix(call, &zone);
-  if (In(c_.contest, {96, 123}) && (prefix == "K" || prefix == "VE")) return 0;
-  if (c_.contest == 221 && (prefix == "JA" || prefix == "JD/o" || prefix == "JD/m")) return 0;
+  if (In(c_.contest, {kContestCqWwRttyDx, kContestCqWw160m}) && (prefix == "K" || prefix == "VE"))
+    return 0;
+  if (c_.contest == kContestKcj && (prefix == "JA" || prefix == "JD/o" || prefix == "JD/m"))
+    return 0;
   box = Joined(ReportOf(box, c_.mode), zone);
   return 1;
 }
 
 int ExchangeAutoFill::ZoneInto(std::string_view call, std::string& box, ModeCode mode) const {
   std::string code;
-  if (c_.contest == 37 && c_.iaruHq != nullptr && c_.iaruHq->LookupIaruHqSociety(call, code) == 1) {
+  if (c_.contest == kContestIaruHf && c_.iaruHq != nullptr &&
+      c_.iaruHq->LookupIaruHqSociety(call, code) == 1) {
     box = Joined(ReportOf(box, mode), code);
     return 1;
   }
   std::string itu;
   const std::string prefix = EntityPrefix(call, nullptr, &itu);
-  if ((c_.contest == 72 && prefix == "LZ") || (c_.contest == 234 && prefix == "9A")) return 0;
+  if ((c_.contest == kContestLzDx && prefix == "LZ") ||
+      (c_.contest == kContestCroatianDx && prefix == "9A"))
+    return 0;
   box = Joined(ReportOf(box, mode), itu);
   return 1;
 }
@@ -157,7 +169,7 @@ int ExchangeAutoFill::AutoFillRussianOblast(std::string_view call, std::string& 
     std::string second;
     ReadRussiaOblast(c_.programFolder, call, second, oblast);
   }
-  if (c_.contest == 146 && oblast.empty()) {
+  if (c_.contest == kContestRussianRadioRtty && oblast.empty()) {
     AutoFillCqZone(call, box);
     focusNumberBox = true;
     return 1;

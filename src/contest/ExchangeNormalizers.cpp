@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/StateTables.h"
 
@@ -34,12 +35,19 @@ void ReplaceAlias(std::string& text, std::size_t from, int (*lookup)(std::string
 
 void NaqpNormalizer(std::string& text, ModeCode) { NormalizeNaqpExchange(text); }
 
-constexpr std::array<int, 13> kPadAreaContests = {1, 2, 3, 12, 64, 121, 124, 125, 139, 159, 167, 195, 211};
-constexpr std::array<int, 3> kZoneContests = {7, 17, 91};
-constexpr std::array<int, 1> kWveContests = {9};
-constexpr std::array<int, 3> kNaContests = {18, 123, 133};
-constexpr std::array<int, 1> kZoneStateContests = {96};
-constexpr std::array<int, 1> kNaqpContests = {78};
+constexpr std::array<int, 13> kPadAreaContests = {
+    kContestAllJa,           kContest6mAndDown,        kContestXpoKinen,
+    kContestLocal,           kContestFieldDay,         kContestNenmatsu,
+    kContestQrpSprint,       kContestKanhamUntil2013,  kContestAllShigaInside,
+    kContestAllShigaOutside, kContestKanham2014To2018, kContestQrp,
+    kContestKanham};
+constexpr std::array<int, 3> kZoneContests = {kContestCqWwDx, kContestJapanIntlDx,
+                                              kContestWwsaGacw};
+constexpr std::array<int, 1> kWveContests = {kContestArrlIntlDx};
+constexpr std::array<int, 3> kNaContests = {kContestArrl10m, kContestCqWw160m,
+                                            kContestArrlRttyRoundup};
+constexpr std::array<int, 1> kZoneStateContests = {kContestCqWwRttyDx};
+constexpr std::array<int, 1> kNaqpContests = {kContestNaQsoParty};
 
 const std::array<ExchangeNormalizerRow, 6> kTable = {{
     {"PadAreaNumber", PadAreaNumber, kPadAreaContests},
@@ -119,7 +127,7 @@ void NormalizeReceivedExchange(int contestNo, std::string& text, ModeCode mode, 
                                bool loggedDupe) {
   const ExchangeNormalizerRow* row = FindExchangeNormalizer(contestNo);
   if (row == nullptr) return;
-  if (contestNo == 211 && !japaneseCall && !loggedDupe) return;
+  if (contestNo == kContestKanham && !japaneseCall && !loggedDupe) return;
   row->normalize(text, mode);
 }
 

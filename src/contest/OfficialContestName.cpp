@@ -1,6 +1,7 @@
 #include "contest/OfficialContestName.h"
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -29,7 +30,8 @@ int LookupOfficialContestName(const std::string& programFolder, int contestNo,
                               std::string_view userContestPath,
                               std::vector<std::string>& candidates) {
   candidates.clear();
-  const bool userContest = contestNo == 14 || contestNo == 16;
+  const bool userContest =
+      contestNo == kContestUserDefined || contestNo == kContestUserDefinedWithPoints;
   const std::string fileTitle = userContest ? UserContestFileTitle(userContestPath) : "";
 
   const auto path = FindFileNoCase(programFolder, "cname.txt");
@@ -51,7 +53,9 @@ int LookupOfficialContestName(const std::string& programFolder, int contestNo,
       }
       if (IsAllDigits(word) == 1) {
         const int value = WordValue(word);
-        if (value != contestNo || value == 14 || value == 16 || name.empty()) continue;
+        if (value != contestNo || value == kContestUserDefined ||
+            value == kContestUserDefinedWithPoints || name.empty())
+          continue;
         candidates.push_back(CutCp932(name, kMaxOfficialNameBytes));
         if (static_cast<int>(candidates.size()) == kMaxOfficialNames) return 1;
       } else if (userContest && !fileTitle.empty() && word == userKey && !name.empty()) {

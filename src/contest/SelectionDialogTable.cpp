@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 
 namespace qbx {
@@ -342,7 +343,8 @@ std::string ButtonCaption(const SelectionButton& button, int year) {
 bool ButtonMatchesContest(const SelectionButton& button, int contest, int year) {
   switch (button.rule) {
     case ButtonRule::kAllJa8Year: return contest == (year == 2023 ? 231 : 6);
-    case ButtonRule::kJapanIntlEntity: return contest == 17 || contest == 142;
+    case ButtonRule::kJapanIntlEntity:
+      return contest == kContestJapanIntlDx || contest == kContestJapanIntlDxOverseas;
     case ButtonRule::kFixed: break;
   }
   return button.contest == contest;

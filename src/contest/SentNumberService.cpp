@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/PerBandSentTable.h"
@@ -72,7 +73,9 @@ std::string SentNumberService::DefaultReport(const SentNumberContext& c) const {
 }
 
 int SentNumberService::IsJagSerialExchange(const SentNumberContext& c, std::string_view sentBox) const {
-  if (c.contestNo != 224 && c.contestNo != 233 && c.contestNo != 239) return 1;
+  if (c.contestNo != kContestJag2021To2022 && c.contestNo != kContestJag &&
+      c.contestNo != kContestJag2024To2025)
+    return 1;
   std::string text;
   ModeCode mode;
   if (!log_.empty()) {
@@ -83,13 +86,16 @@ int SentNumberService::IsJagSerialExchange(const SentNumberContext& c, std::stri
     mode = c.mode;
   }
   StripReportFromExchange(text, mode);
-  if (c.contestNo == 233) return text.empty() || text.back() != 'M' ? 1 : 0;
+  if (c.contestNo == kContestJag) return text.empty() || text.back() != 'M' ? 1 : 0;
   return text.starts_with('X') ? 1 : 0;
 }
 
 bool SentNumberService::IsSerialForm(const SentNumberContext& c, std::string_view sentBox) const {
-  if (c.serialMode != 0 || c.contestNo == 15 || c.contestNo == 99) return true;
-  if (c.contestNo == 224 || c.contestNo == 233 || c.contestNo == 239) {
+  if (c.serialMode != 0 || c.contestNo == kContestJa0VhfUntil2005 ||
+      c.contestNo == kContestJa0Vhf2006To2012)
+    return true;
+  if (c.contestNo == kContestJag2021To2022 || c.contestNo == kContestJag ||
+      c.contestNo == kContestJag2024To2025) {
     return IsJagSerialExchange(c, sentBox) == 1;
   }
   return false;
@@ -243,7 +249,8 @@ std::optional<std::string> SentNumberService::SetSentExchange(const SentNumberCo
     if (!IsNoReport(c)) StripReportFromExchange(last, log_.back().GetMode());
     return CutCp932(DefaultReport(c) + last, kSentBoxWriteBytes);
   }
-  if (takeOverLast != 1 && (c.contestNo == 232 || c.contestNo == 243)) {
+  if (takeOverLast != 1 && (c.contestNo == kContestJagDigital2023To2025 ||
+                            c.contestNo == kContestQrpSprintDigital2025)) {
     if (IsGridLocator4(stored) == 1) return stored;
     return Prefix(c.myGridLocator, 4);
   }
@@ -387,7 +394,9 @@ void SentNumberService::SaveSentExchangeForBand(const SentNumberContext& c, std:
 std::optional<std::string> SentNumberService::ReloadSentExchange(const SentNumberContext& c,
                                                                  std::string_view sentBox) const {
   if (SerialLayoutOf(c.contestNo) == SerialLayout::kKcwa) return NextKcwaExchange(c);
-  if (c.serialMode != 0 || c.contestNo == 15 || c.contestNo == 99) return std::nullopt;
+  if (c.serialMode != 0 || c.contestNo == kContestJa0VhfUntil2005 ||
+      c.contestNo == kContestJa0Vhf2006To2012)
+    return std::nullopt;
   return CutCp932(DefaultReport(c) + StoredSentText(c.band, c.show18), kSentBoxWriteBytes);
 }
 

@@ -1,6 +1,6 @@
 #include "contest/TextChecks.h"
 
-
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -150,7 +150,8 @@ int HasAreaCode31To35(std::string_view received, std::string_view sent, ModeCode
 }
 
 int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state) {
-  if (state.contestNo != 64 || !state.oldRules || state.pointTwice > 0 || !state.fdayFixError) {
+  if (state.contestNo != kContestFieldDay || !state.oldRules || state.pointTwice > 0 ||
+      !state.fdayFixError) {
     return 1;
   }
   std::string copy;
@@ -162,7 +163,7 @@ int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state)
 }
 
 int IsFieldDayTimeValid(std::int64_t qsoTime, int contestNo, bool fdayMorning) {
-  if (contestNo != 64 || !fdayMorning) return 1;
+  if (contestNo != kContestFieldDay || !fdayMorning) return 1;
   const int hour = LocalFields(qsoTime).hour;
   return hour >= 6 && hour <= 11 ? 1 : -1;
 }

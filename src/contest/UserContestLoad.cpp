@@ -1,6 +1,7 @@
 #include "contest/UserContestLoad.h"
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ContestSetup.h"
 #include "contest/UserContestFile.h"
 #include "platform/IniStore.h"
@@ -17,10 +18,10 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
     r.requests.push_back({kind, 0, 0, std::move(text)});
   };
   auto becomeContest0 = [&] {
-    s.contestNo = 0;
-    s.buttonText = GetContestName(0);
+    s.contestNo = kContestNoMultiCheck;
+    s.buttonText = GetContestName(kContestNoMultiCheck);
     request(ContestRequestKind::kShowContestName, s.buttonText);
-    env.ini.WriteInt("CurrentData", "Multi", 0);
+    env.ini.WriteInt("CurrentData", "Multi", kContestNoMultiCheck);
   };
 
   const std::string path = env.ini.GetString("Temp", "UserFile", "") + ".md";
@@ -35,15 +36,15 @@ ContestSelectResult OnLoadUserContest(const ContestSetupState& current, std::int
 
   if (LooksLikeUserContestPointsFile(*text)) {
     if (CheckUserContestPoints(*text, env.box) == 1) {
-      s.contestNo = 16;
-      s.buttonText = UserContestButtonText(16, path);
+      s.contestNo = kContestUserDefinedWithPoints;
+      s.buttonText = UserContestButtonText(kContestUserDefinedWithPoints, path);
       request(ContestRequestKind::kShowContestName, s.buttonText);
     } else {
       becomeContest0();
     }
   } else {
-    s.contestNo = 14;
-    s.buttonText = UserContestButtonText(14, path);
+    s.contestNo = kContestUserDefined;
+    s.buttonText = UserContestButtonText(kContestUserDefined, path);
     request(ContestRequestKind::kShowContestName, s.buttonText);
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ModeCode.h"
+#include "contest/ContestIds.h"
 #include "dupe/DupeSearch.h"
 #include "dupe/DupeSearchCall.h"
 #include "platform/Cp932.h"
@@ -49,8 +50,14 @@ bool ContainsCp932(std::string_view text, std::string_view what) {
 
 int RemarkDupes(QsoList& log, int dupeMode, int contest) {
   switch (contest) {
-    case 20: case 35: case 50: case 55: case 63: case 75: case 121: case 151:
-      return 0;
+    case kContestHiroshimaWas:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestAriIntlDx:
+    case kContestToecWwGrid:
+    case kContestUkrainianDxClassicRtty:
+    case kContestNenmatsu:
+    case kContestTriathlonDx: return 0;
     default:
       break;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "contest/CallArea.h"
+#include "contest/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/StateTables.h"
@@ -317,7 +318,7 @@ int Ja0Rule(const Lookup& k, std::string_view text, std::string& out) {
   const std::string cut = CutPowerLetter(text);
   if (!Digits(cut)) return 0;
   if (cut.size() > 3 && (cut.starts_with("08") || cut.starts_with("09"))) return k.Pairs("ja0vhf.md", cut, out);
-  if (k.c.contest != 216) return 0;
+  if (k.c.contest != kContestJa0VhfInside) return 0;
   if (k.AreaResult(cut, out) != 1) return 0;
   return out == "08" || out == "09" ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/ExchangeText.h"
 #include "dupe/KcjConvTable.h"
@@ -45,8 +46,8 @@ int AppendCqZone(IEntityLookup& entities, int contest, std::string_view call, st
   EntityInfo info;
   entities.LookupEntity(call, 0, info);
   std::string zone = info.cqZone;
-  if (contest == 123 && (info.prefix == "K" || info.prefix == "VE")) return 0;
-  if (contest == 221 && info.prefix == "JA") zone.clear();
+  if (contest == kContestCqWw160m && (info.prefix == "K" || info.prefix == "VE")) return 0;
+  if (contest == kContestKcj && info.prefix == "JA") zone.clear();
   box = CutCp932(box.substr(0, std::min(box.size(), report)) + zone, 29);
   return 1;
 }
@@ -106,7 +107,7 @@ int PredictExchangeFromEntity(IEntityLookup& entities, const KcjConvTable& kcj, 
     if (number == 1) return kcj.LookupKcjCode(digits, out);  // a Hokkaido city code
     return 0;
   }
-  if (contest == 57) {
+  if (contest == kContestKcjOld) {
     for (const ContinentCode& c : kContest57Continents) {
       if (info.continent == c.continent) {
         out = c.code;
@@ -115,7 +116,7 @@ int PredictExchangeFromEntity(IEntityLookup& entities, const KcjConvTable& kcj, 
     }
     return 0;
   }
-  if (contest == 221) {
+  if (contest == kContestKcj) {
     std::string box = "599";
     AppendCqZone(entities, contest, call, box, 0);
     out = box.size() > 3 ? box.substr(3) : std::string();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppStartup.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -187,8 +188,22 @@ int GridLocatorStore::MergeGridLocators(const GridLocatorRows& pairs) {
 }
 
 GridLocatorRows ExtractGridLocators(const QsoList& log, int contest, bool noReport) {
-  static constexpr int kGridContests[] = {20,  21,  63,  165, 184, 187, 194, 212,
-                                          219, 225, 227, 232, 243, 245, 247, 251};
+  static constexpr int kGridContests[] = {kContestHiroshimaWas,
+                                          kContestKansaiVhfOld,
+                                          kContestToecWwGrid,
+                                          kContestStewPerry,
+                                          kContestMakrothen,
+                                          kContestDigiFest,
+                                          kContestCqWwVhf,
+                                          kContestWwDigi,
+                                          kContestBataviaFt8,
+                                          kContestYbdxpiFt8,
+                                          kContestArrlIntlDigital,
+                                          kContestJagDigital2023To2025,
+                                          kContestQrpSprintDigital2025,
+                                          kContestCqWwVhfDigital,
+                                          kContestAllOkayamaFt8Ft4,
+                                          kContestFt4Ft8Dx};
   const bool gridContest = std::find(std::begin(kGridContests), std::end(kGridContests), contest) !=
                            std::end(kGridContests);
   GridLocatorRows found;
@@ -198,7 +213,7 @@ GridLocatorRows ExtractGridLocators(const QsoList& log, int contest, bool noRepo
       std::string text = q.GetRcvd();
       if (!noReport) StripReportFromExchange(text, q.GetMode());
       if (IsLocator(text)) found.push_back({call, text});
-    } else if (contest == 93) {
+    } else if (contest == kContestTaraGridDip) {
       std::string first, second;
       SplitExchangeWords(q.GetRcvd(), first, second);
       if (IsLocator(second)) found.push_back({call, second});

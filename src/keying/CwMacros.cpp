@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "keying/MorseTable.h"
 #include "platform/Cp932.h"
@@ -20,8 +21,8 @@ struct CutNumberRule {
   bool splitNumber;      // the exchange is a leading number and a text (no report)
 };
 constexpr CutNumberRule kCutNumberRules[] = {
-    {25, 5, false},
-    {162, 0, true},
+    {kContestKcwaCw, 5, false},
+    {kContestCwOpen, 0, true},
 };
 CutNumberRule CutRuleOf(int contest) {
   for (const CutNumberRule& r : kCutNumberRules)

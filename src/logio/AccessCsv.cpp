@@ -5,6 +5,7 @@
 
 #include "app/ModeCode.h"
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "logio/ExportHelpers.h"
@@ -86,20 +87,26 @@ bool In(int contest, std::initializer_list<int> list) {
 }
 
 std::string ContestWord(std::string_view rcvd, ModeCode mode, int contest) {
-  if (contest == 93) return WordOf(rcvd, 0);
-  if (contest == 78 || contest == 185) return WordOf(WithoutReport(rcvd, mode), 0);
-  if (contest == 162) return WordOf(rcvd, 1);
+  if (contest == kContestTaraGridDip) return WordOf(rcvd, 0);
+  if (contest == kContestNaQsoParty || contest == kContestTaraSkirmish)
+    return WordOf(WithoutReport(rcvd, mode), 0);
+  if (contest == kContestCwOpen) return WordOf(rcvd, 1);
   return {};
 }
 
 std::string GridColumn(const CQsoData& q, int contest) {
   const std::string rcvd = q.GetRcvd();
   std::string candidate;
-  if (In(contest, {20, 63, 187})) {
+  if (In(contest, {kContestHiroshimaWas, kContestToecWwGrid, kContestDigiFest})) {
     candidate = WithoutReport(rcvd, q.GetMode());
-  } else if (In(contest, {165, 184, 194, 212, 219, 225, 227, 232, 242, 243, 245, 247, 249, 251, 252})) {
+  } else if (In(contest,
+                {kContestStewPerry, kContestMakrothen, kContestCqWwVhf, kContestWwDigi,
+                 kContestBataviaFt8, kContestYbdxpiFt8, kContestArrlIntlDigital,
+                 kContestJagDigital2023To2025, kContestFtChallenge, kContestQrpSprintDigital2025,
+                 kContestCqWwVhfDigital, kContestAllOkayamaFt8Ft4, kContestJagDigital,
+                 kContestFt4Ft8Dx, kContestRsgbFt4})) {
     candidate = rcvd;
-  } else if (contest == 93) {
+  } else if (contest == kContestTaraGridDip) {
     candidate = WordOf(rcvd, 1);
   } else {
     std::string out;
@@ -161,22 +168,25 @@ int GridFromRemark(const CQsoData& qso, std::string& out) {
 }
 
 std::string AccessJccCode(std::string_view rcvd, ModeCode mode, BandCode band, int contest, int jccRule) {
-  if (In(contest, {4, 5, 35, 50, 220}) || (In(contest, {2, 64}) && band >= 13 && band <= 21) ||
-      (contest == 11 && band >= 12 && band <= 21)) {
+  if (In(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400, kContestGigahertz,
+                   kContestAllAsahikawa}) ||
+      (In(contest, {kContest6mAndDown, kContestFieldDay}) && band >= 13 && band <= 21) ||
+      (contest == kContest6mAndDownFieldDayOld && band >= 12 && band <= 21)) {
     std::string t(rcvd);
     CutAfterLeadingDigits(t);
     StripReportFromExchange(t, mode);
     return t;
   }
   const std::string bare = WithoutReport(rcvd, mode);
-  if (contest == 20) return IsAllDigits(bare) == 1 && bare.size() >= 4 ? bare : std::string();
-  if (contest == 140 || contest == 218) {
+  if (contest == kContestHiroshimaWas)
+    return IsAllDigits(bare) == 1 && bare.size() >= 4 ? bare : std::string();
+  if (contest == kContestKagoshima || contest == kContestOita) {
     if (bare.size() <= 2 || bare.ends_with("KJ")) return {};
     std::string t = bare;
     CutAfterLeadingDigits(t);
     return t.size() < 4 ? std::string() : t;
   }
-  if (contest == 13 || contest == 120) {
+  if (contest == kContestTokyoUhf || contest == kContestTokyoCw) {
     if (bare.size() != 3 || IsAllDigits(bare) != 1) return {};
     switch (bare[0]) {
       case '0': return "1" + bare;

@@ -7,6 +7,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
+#include "contest/ContestIds.h"
 #include "logio/AdifReader.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ReplacingImport.h"  // ITxtFileErrorBox
@@ -250,13 +251,16 @@ int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, c
     case 6: sent.clear(); break;
     default: break;
   }
-  if (o.contest == 242) sent += myGrid4;
-  if (o.contest == 243) sent = myGrid4;
+  if (o.contest == kContestFtChallenge) sent += myGrid4;
+  if (o.contest == kContestQrpSprintDigital2025) sent = myGrid4;
   q.SetSent(sent);
 
   std::string rcvd(c.rstRcvd);
   switch (o.rcvdSource) {
-    case 0: rcvd += (o.contest == 133 && c.numRcvd.empty()) ? Cut(c.state, 30) : c.numRcvd; break;
+    case 0:
+      rcvd += (o.contest == kContestArrlRttyRoundup && c.numRcvd.empty()) ? Cut(c.state, 30)
+                                                                          : c.numRcvd;
+      break;
     case 1: rcvd += c.n1mmExchange; break;
     case 2: rcvd += Cut(c.comment, 30); break;
     case 3: rcvd = grid4; break;
@@ -265,8 +269,8 @@ int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, c
     default: break;
   }
   if (o.dropLetter && !rcvd.empty() && rcvd.back() >= 'A' && rcvd.back() <= 'Z') rcvd.pop_back();
-  if (o.contest == 242) rcvd += grid4.empty() ? std::string("ZZ00") : grid4;
-  if (o.contest == 243) rcvd = grid4;
+  if (o.contest == kContestFtChallenge) rcvd += grid4.empty() ? std::string("ZZ00") : grid4;
+  if (o.contest == kContestQrpSprintDigital2025) rcvd = grid4;
   q.SetRcvd(rcvd);
 
   std::string remarks = o.dropComment ? std::string() : std::string(c.comment);
@@ -279,7 +283,8 @@ int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, c
     std::snprintf(speed, sizeof speed, "%.0fbps", rate);
     remarks += speed;
   }
-  if (o.contest != 242 && o.contest != 243 && !c.grid.empty()) {
+  if (o.contest != kContestFtChallenge && o.contest != kContestQrpSprintDigital2025 &&
+      !c.grid.empty()) {
     if (!remarks.empty()) remarks += ' ';
     remarks += Upper(std::string(c.grid));
   }

@@ -5,6 +5,7 @@
 
 #include "app/AppStartup.h"
 #include "app/Version.h"
+#include "contest/ContestIds.h"
 #include "logio/CabrilloContestNames.h"
 #include "logio/ExportHelpers.h"
 #include "logio/FileCommandGate.h"
@@ -69,10 +70,12 @@ CabrilloDialogState LoadCabrilloDialogState(IniStore& ini, const CabrilloPresetI
   for (int i = 0; i < 5; ++i) s.clubs[i] = Get(ini, clubKeys[i]);
   v.club = s.clubSel < 5 ? s.clubs[s.clubSel] : std::string();
   v.power = ReadIntSetting(ini, kSection, "Power");
-  v.overlay = in.contest == 8 ? 0 : ReadIntSetting(ini, kSection, "Overlay");
+  v.overlay = in.contest == kContestAllAsianDx ? 0 : ReadIntSetting(ini, kSection, "Overlay");
   s.catOp = ReadIntSetting(ini, kSection, "Cat_OP");
   if (in.version == 3 && s.catOp > 2) s.catOp = 0;
-  v.assisted = in.contest == 194 || in.contest == 245 ? 0 : ReadIntSetting(ini, kSection, "Cat_ASSIST");
+  v.assisted = in.contest == kContestCqWwVhf || in.contest == kContestCqWwVhfDigital
+                   ? 0
+                   : ReadIntSetting(ini, kSection, "Cat_ASSIST");
   v.dxpedition = ReadIntSetting(ini, kSection, "Cat_Ped");
   v.tx = ReadIntSetting(ini, kSection, "TX");
   v.time = 2;
@@ -238,7 +241,7 @@ void CabrilloRecount(CabrilloCommandEnv& env, int contest) {
                                [&env](BandCode b) {
                                  if (env.multiCaption) env.multiCaption(b);
                                });
-  if (contest == 18) {
+  if (contest == kContestArrl10m) {
     env.setBand(kBand28);
     for (int m = 0; m <= 4; ++m) {
       env.setMode(static_cast<ModeCode>(m));
@@ -282,7 +285,7 @@ FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
       [&]() -> std::optional<std::string> {
         CabrilloOptions o = state.values;
         o.version = version;
-        if (contest == 185) {
+        if (contest == kContestTaraSkirmish) {
           env.files.box->Show(J("TARA Skirmish Digital Prefix Contestはモードごとに\r\n部門が異なるので、"
                                 "モードを指定してください。\r\n(複数部門のログ提出可能)"),
                               kAppCaption, MB_OK | MB_ICONEXCLAMATION);
@@ -290,7 +293,8 @@ FileCommandOutcome WriteCabrillo(int version, CabrilloCommandEnv& env) {
           o.pickedMode = picked ? *picked : -1;
         }
         std::vector<CabrilloQtcLine> qtc;
-        if ((contest == 141 || contest == 164) && env.qtcLines) qtc = env.qtcLines(o.callsign.substr(0, 20));
+        if ((contest == kContestWaeDx || contest == kContestWaeDxRtty) && env.qtcLines)
+          qtc = env.qtcLines(o.callsign.substr(0, 20));
         return CabrilloText(o, contest, log, qtc, *env.scoring);
       },
       [&](const std::string&) { SaveCabrilloModeAssign(ini, state); });
@@ -305,24 +309,26 @@ CabrilloEnables CabrilloEnableMatrix(int contest, int version) {
   const bool v2 = version == 2;
   e.v3Only = !v2;
   switch (contest) {
-    case 17:
+    case kContestJapanIntlDx:
       e.jidx = v2; e.category = !v2; e.overlay = false; e.power = !v2; e.band = !v2; e.mode = false;
       break;
-    case 38: case 145:
+    case kContestRsgbIotaOld:
+    case kContestRsgbIota:
       e.time = true; e.iota = true; e.section = false;
       break;
-    case 73: case 100: case 132: case 154:
+    case kContestYuDxOldRstItu:
+    case kContestYuDxOldItuOnly:
+    case kContestProCw:
+    case kContestYuDx2013To2018:
       e.yu = true; e.category = e.overlay = e.power = e.band = e.mode = false;
       break;
-    case 160:
+    case kContestDlDxRtty:
       e.yu = true; e.category = e.overlay = e.band = false;
       break;
-    case 97:
+    case kContestJarlWwRtty:
       e.yu = v2; e.category = !v2; e.power = !v2; e.band = !v2; e.mode = !v2;
       break;
-    case 189:
-      e.time = true;
-      break;
+    case kContestUkEiDx: e.time = true; break;
     default: break;
   }
   return e;

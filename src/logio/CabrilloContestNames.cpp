@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "contest/ContestIds.h"
+
 namespace qbx {
 
 const std::vector<const char*>& CabrilloContestNameTable() {
@@ -34,33 +36,74 @@ CabrilloNamePreset CabrilloContestNamePreset(int contest, ModeCode mode, int ver
   const bool cw = mode == kModeCW, rtty = mode == kModeRTTY, ssb = mode == kModeSSB;
   CabrilloNamePreset p;
   switch (contest) {
-    case 7: p.name = rtty ? "CQ-WW-RTTY" : ssb ? "CQ-WW-SSB" : "CQ-WW-CW"; return p;
-    case 8: p.name = cw ? "AADX-CW" : "AADX-SSB"; return p;
-    case 9: p.name = ssb ? "ARRL-DX-SSB" : "ARRL-DX-CW"; return p;
-    case 10: case 86: p.name = rtty ? "CQ-WPX-RTTY" : ssb ? "CQ-WPX-SSB" : "CQ-WPX-CW"; return p;
-    case 17: case 142: p.name = ssb ? "JIDX-PH" : "JIDX-CW"; p.jidx = 0; return p;
-    case 36: p.name = ssb ? "OCEANIA-DX-SSB" : "OCEANIA-DX-CW"; return p;
-    case 54: case 92: case 161: p.name = ssb ? "KING-OF-SPAIN-SSB" : "KING-OF-SPAIN-CW"; return p;
-    case 58: p.name = cw ? "SAC-CW" : "SAC-SSB"; return p;
-    case 65: p.name = ssb ? "REF-SSB" : "REF-CW"; return p;
-    case 67: p.name = ssb ? "RSGB-21/28-SSB" : "RSGB-21/28-CW"; return p;
-    case 68: p.name = cw ? "AP-Sprint-CW" : ssb ? "AP-Sprint-SSB" : "AP-SPRINT"; return p;
-    case 78: p.name = rtty ? "NAQP-RTTY" : ssb ? "NAQP-SSB" : "NAQP-CW"; return p;
-    case 80: p.name = cw ? "UBA-DX-CW" : "UBA-DX-SSB"; return p;
-    case 123: p.name = ssb ? "CQ-160-SSB" : "CQ-160-CW"; return p;
-    case 141: p.name = cw ? "DARC-WAEDC-CW" : "DARC-WAEDC-SSB"; return p;
-    case 169: p.name = mode == kModePSK ? "EA-PSK" : "EA-RTTY"; return p;
-    case 189: p.name = ssb ? "UKEIDX-SSB" : "UKEIDX-CW"; return p;
-    case 251: p.name = mode == kModeFT4 ? "FT4-DX" : "FT8-DX"; return p;
-    case 72: p.name = "LZ-DX"; p.yu = 0; return p;
-    case 73: case 100: case 154: case 208: p.name = "YU-DX"; p.yu = 0; return p;
-    case 132: p.name = "PCC"; p.yu = 0; return p;
-    case 160: p.name = "DL-DX-RTTY"; p.yu = 0; return p;
-    case 97: p.name = "JARL-WW-RTTY"; if (version == 2) p.yu = 23; return p;
-    case 176: p.name = "RUS-WW-DIGI"; p.modeIndex = 6; return p;
-    case 181: p.name = "RUS-WW-PSK"; p.modeIndex = 6; return p;
-    case 182: p.name = "UKRAINIAN-DIGI"; p.modeIndex = 6; return p;
-    case 183: p.name = "EU-PSK-DX"; p.modeIndex = 6; return p;
+    case kContestCqWwDx: p.name = rtty ? "CQ-WW-RTTY" : ssb ? "CQ-WW-SSB" : "CQ-WW-CW"; return p;
+    case kContestAllAsianDx: p.name = cw ? "AADX-CW" : "AADX-SSB"; return p;
+    case kContestArrlIntlDx: p.name = ssb ? "ARRL-DX-SSB" : "ARRL-DX-CW"; return p;
+    case kContestCqWwWpx:
+    case kContestCqWwRttyWpx:
+      p.name = rtty ? "CQ-WPX-RTTY" : ssb ? "CQ-WPX-SSB" : "CQ-WPX-CW";
+      return p;
+    case kContestJapanIntlDx:
+    case kContestJapanIntlDxOverseas:
+      p.name = ssb ? "JIDX-PH" : "JIDX-CW";
+      p.jidx = 0;
+      return p;
+    case kContestOceaniaDx: p.name = ssb ? "OCEANIA-DX-SSB" : "OCEANIA-DX-CW"; return p;
+    case kContestKingOfSpainOld:
+    case kContestKingOfSpain2005To2012:
+    case kContestKingOfSpain: p.name = ssb ? "KING-OF-SPAIN-SSB" : "KING-OF-SPAIN-CW"; return p;
+    case kContestScandinavianActivity: p.name = cw ? "SAC-CW" : "SAC-SSB"; return p;
+    case kContestRef: p.name = ssb ? "REF-SSB" : "REF-CW"; return p;
+    case kContestRsgb21And28Mhz: p.name = ssb ? "RSGB-21/28-SSB" : "RSGB-21/28-CW"; return p;
+    case kContestAsiaPacificSprintDmcRtty:
+      p.name = cw ? "AP-Sprint-CW" : ssb ? "AP-Sprint-SSB" : "AP-SPRINT";
+      return p;
+    case kContestNaQsoParty: p.name = rtty ? "NAQP-RTTY" : ssb ? "NAQP-SSB" : "NAQP-CW"; return p;
+    case kContestUbaDx: p.name = cw ? "UBA-DX-CW" : "UBA-DX-SSB"; return p;
+    case kContestCqWw160m: p.name = ssb ? "CQ-160-SSB" : "CQ-160-CW"; return p;
+    case kContestWaeDx: p.name = cw ? "DARC-WAEDC-CW" : "DARC-WAEDC-SSB"; return p;
+    case kContestEaDxRttyPsk63: p.name = mode == kModePSK ? "EA-PSK" : "EA-RTTY"; return p;
+    case kContestUkEiDx: p.name = ssb ? "UKEIDX-SSB" : "UKEIDX-CW"; return p;
+    case kContestFt4Ft8Dx: p.name = mode == kModeFT4 ? "FT4-DX" : "FT8-DX"; return p;
+    case kContestLzDx:
+      p.name = "LZ-DX";
+      p.yu = 0;
+      return p;
+    case kContestYuDxOldRstItu:
+    case kContestYuDxOldItuOnly:
+    case kContestYuDx2013To2018:
+    case kContestYuDx:
+      p.name = "YU-DX";
+      p.yu = 0;
+      return p;
+    case kContestProCw:
+      p.name = "PCC";
+      p.yu = 0;
+      return p;
+    case kContestDlDxRtty:
+      p.name = "DL-DX-RTTY";
+      p.yu = 0;
+      return p;
+    case kContestJarlWwRtty:
+      p.name = "JARL-WW-RTTY";
+      if (version == 2) p.yu = 23;
+      return p;
+    case kContestRussianWwDigital:
+      p.name = "RUS-WW-DIGI";
+      p.modeIndex = 6;
+      return p;
+    case kContestRussianWwPsk:
+      p.name = "RUS-WW-PSK";
+      p.modeIndex = 6;
+      return p;
+    case kContestUkrainianDxDigi:
+      p.name = "UKRAINIAN-DIGI";
+      p.modeIndex = 6;
+      return p;
+    case kContestEuropeanPskDx:
+      p.name = "EU-PSK-DX";
+      p.modeIndex = 6;
+      return p;
     default: break;
   }
   static const std::map<int, const char*> fixed = {

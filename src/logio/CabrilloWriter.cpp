@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"
@@ -133,7 +134,7 @@ std::string ModeColumn(const CabrilloOptions& o, int contest, const CQsoData& q)
     case kModeSSB: case kModeAM: case kModeC4FM: return " PH";
     case kModeFM: return " FM";
     case kModePSK:
-      if (contest == 181) {
+      if (contest == kContestRussianWwPsk) {
         const double rate = SpeedFromRemark(q.GetRemarks());
         if (rate >= 61.5 && rate <= 63.5) return " PM";
         if (rate >= 124 && rate <= 126) return " PO";
@@ -161,14 +162,15 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
   const std::string report = ReportOf(x, mode);
   const std::string rest = RestOf(x, mode);
   switch (contest) {
-    case 38: case 145: {
+    case kContestRsgbIotaOld:
+    case kContestRsgbIota: {
       std::string cut = CutBeforeLetters(x);
       StripReportFromExchange(cut, mode);
       const std::string iota = ExtractIotaReference(x, 1);
       const std::string ref = iota.size() == 5 ? " " + iota.substr(0, 2) + "-" + iota.substr(2) : " ------";
       return FormatBytes(" %-13s %-3s %.4d", call.c_str(), report.c_str(), NumberOf(cut)) + ref;
     }
-    case 67: {
+    case kContestRsgb21And28Mhz: {
       std::string cut = CutBeforeLetters(x);
       StripReportFromExchange(cut, mode);
       const std::string district = scoring.CheckRsgbDistrict(x);
@@ -177,7 +179,7 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       else d = district.size() == 2 ? " " + district + "    " : " --    ";
       return FormatBytes(" %-13s %-3s %4.3d", call.c_str(), report.c_str(), NumberOf(cut)) + d;
     }
-    case 78: {
+    case kContestNaQsoParty: {
       if (!received) return FormatBytes(" %-15s %-10s DX ", call.c_str(), rest.c_str());
       std::string first, second;
       SplitExchangeWords(x, first, second);
@@ -185,40 +187,43 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       return FormatBytes(" %-15s %-10s", call.c_str(), first.c_str()) +
              (second.empty() ? std::string(" DX") : FormatBytes(" %-3s", second.c_str()));
     }
-    case 80: {
+    case kContestUbaDx: {
       const std::string head = FormatBytes(" %-13s %-3s", call.c_str(), report.c_str());
       if (!received || IsAllDigits(rest) == 1) return head + FormatBytes(" %04d --    ", NumberOf(rest));
       std::size_t digits = 0;
       while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
       return head + FormatBytes(" %04d %s", NumberOf(rest.substr(0, digits)), rest.substr(digits).c_str());
     }
-    case 89: case 158: {
+    case kContestBartgHfRtty:
+    case kContestDrcgLongDistance: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
-      return contest == 89 ? FormatBytes(" %-10s %-3s %.4d %-4s", call.c_str(), report.c_str(), number, word.c_str())
-                           : FormatBytes(" %-12s %-3s %.2d %-4s", call.c_str(), report.c_str(), number, word.c_str());
+      return contest == kContestBartgHfRtty ? FormatBytes(" %-10s %-3s %.4d %-4s", call.c_str(),
+                                                          report.c_str(), number, word.c_str())
+                                            : FormatBytes(" %-12s %-3s %.2d %-4s", call.c_str(),
+                                                          report.c_str(), number, word.c_str());
     }
-    case 93:
+    case kContestTaraGridDip:
       if (x.size() < 4) return FormatBytes(" %-13s %-12s %-4s", call.c_str(), x.c_str(), "");
       return FormatBytes(" %-13s %-12s %-4s", call.c_str(), x.substr(0, x.size() - 4).c_str(),
                          x.substr(x.size() - 4).c_str());
-    case 96: {
+    case kContestCqWwRttyDx: {
       std::string shown = rest;
       if (received) InsertBlankBeforeLetters(shown);
       else shown += " DX";
       return FormatBytes(" %-13s %-3s %-6s", call.c_str(), report.c_str(), shown.c_str());
     }
-    case 97:
+    case kContestJarlWwRtty:
       return received ? FormatBytes("     %-12s   %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest))
                       : FormatBytes(" %-12s %-3s %02d", call.c_str(), report.c_str(), NumberOf(rest));
-    case 127: {
+    case kContestSartgRtty: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
       return FormatBytes(" %-13s %-3s    %.3d", call.c_str(), report.c_str(), number);
     }
-    case 132: {
+    case kContestProCw: {
       if (!received) return FormatBytes(" %-13s %-3s %-6s", call.c_str(), report.c_str(), rest.c_str());
       std::size_t digits = 0;
       while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
@@ -226,23 +231,34 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       if (IsAllDigits(rest) != 1) out += FormatBytes(" %s", rest.substr(digits).c_str());
       return out;
     }
-    case 141: case 164: return FormatBytes(" %-13s %-3s %6s", call.c_str(), report.c_str(), rest.c_str());
-    case 149: {
+    case kContestWaeDx:
+    case kContestWaeDxRtty:
+      return FormatBytes(" %-13s %-3s %6s", call.c_str(), report.c_str(), rest.c_str());
+    case kContestCwOpenOld: {
       std::string cut = CutBeforeLetters(x);
       const std::string name = x.substr(cut.size());
       StripReportFromExchange(cut, mode);
       return FormatBytes(" %-13s %-3s %.4d %-10s", call.c_str(), report.c_str(), NumberOf(cut), name.c_str());
     }
-    case 150:
+    case kContestBartgSprint:
       return received ? FormatBytes("      %-10s     %4s", call.c_str(), x.c_str())
                       : FormatBytes(" %-10s     %4s", call.c_str(), x.c_str());
-    case 162: {
+    case kContestCwOpen: {
       const std::string cut = CutBeforeLetters(x);
       return FormatBytes(" %-13s %.4d %-10s", call.c_str(), NumberOf(cut), x.substr(cut.size()).c_str());
     }
-    case 165: case 184: case 194: case 219: case 225: case 227: case 232: case 243: case 245: case 247: case 249:
-      return FormatBytes(" %-13s %-3s %-6s", call.c_str(), "", x.c_str());
-    case 168: {
+    case kContestStewPerry:
+    case kContestMakrothen:
+    case kContestCqWwVhf:
+    case kContestBataviaFt8:
+    case kContestYbdxpiFt8:
+    case kContestArrlIntlDigital:
+    case kContestJagDigital2023To2025:
+    case kContestQrpSprintDigital2025:
+    case kContestCqWwVhfDigital:
+    case kContestAllOkayamaFt8Ft4:
+    case kContestJagDigital: return FormatBytes(" %-13s %-3s %-6s", call.c_str(), "", x.c_str());
+    case kContestVoltaRtty: {
       int serial = 0, zone = 0;
       TwoNumbers(rest, serial, zone);
       zone = std::abs(zone);
@@ -251,26 +267,27 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       if (received) out += FormatBytes("  %.3d", scoring.ScoreQsoVoltaRtty(q.GetCall(), q.GetBand(), q.GetRcvd()));
       return out;
     }
-    case 170: {
+    case kContestDrcgWwRtty: {
       int number = 0;
       std::string word;
       FirstNumberAndWord(rest, number, word);
       return FormatBytes(" %-13s %-3s %.2d", call.c_str(), report.c_str(), number);
     }
-    case 185: {
+    case kContestTaraSkirmish: {
       std::string first, second;
       TwoWords(rest, first, second);
       return FormatBytes(" %-13s %-3s %-10s %-7s", call.c_str(), report.c_str(), first.c_str(), second.c_str());
     }
-    case 212: case 251: {
+    case kContestWwDigi:
+    case kContestFt4Ft8Dx: {
       std::string out = FormatBytes(" %-13s %-8s", call.c_str(), x.size() < 4 ? "" : x.substr(0, 4).c_str());
       if (received) out += FormatBytes("    %d", TxNumber(q.GetRemarks()));
       return out;
     }
-    case 222:
+    case kContestOpenUkraineRtty:
       if (x.size() < 2) return FormatBytes(" %-13s       ", call.c_str());
       return FormatBytes(" %-13s %c%c %.3d", call.c_str(), x[0], x[1], NumberOf(x.substr(2)));
-    case 242: {
+    case kContestFtChallenge: {
       std::string signedReport, signedRest;
       SplitSignedReport(x, signedReport, signedRest);
       std::string out = FormatBytes(" %-13s %-3s %-4s", call.c_str(), signedReport.c_str(), signedRest.c_str());
@@ -279,7 +296,8 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
     }
     default: {
       std::string out =
-          FormatBytes(" %-13s %-3s %-6s", call.c_str(), contest == 100 ? "" : report.c_str(), rest.c_str());
+          FormatBytes(" %-13s %-3s %-6s", call.c_str(),
+                      contest == kContestYuDxOldItuOnly ? "" : report.c_str(), rest.c_str());
       if (received && IsOneOf(contest, {7, 9, 10, 58, 86, 91})) out += FormatBytes(" %d", TxNumber(q.GetRemarks()));
       return out;
     }
@@ -376,22 +394,22 @@ const std::vector<const char*>& CabrilloYuCategoryTexts() {
 std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
   const std::int64_t p = SumBands(s, 22, &CabrilloBandTotal::otherPoints) + SumBands(s, 22, &CabrilloBandTotal::phonePoints);
   std::int64_t m = 0;
-  if (contest == 18) {
+  if (contest == kContestArrl10m) {
     m = s.Contest18CwMultipliers() + s.Contest18OtherMultipliers();
   } else if (IsOneOf(contest, {21, 24, 42, 51, 232, 243})) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi1) * SumBands(s, 15, &CabrilloBandTotal::multi2);
-  } else if (contest == 70) {
+  } else if (contest == kContestTokaiMarathon) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi1) * s.CountOperatingDays();
-  } else if (contest == 122) {
+  } else if (contest == kContestQrpQrppOld) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi1) * s.CountOperatingDaysUtc();
-  } else if (contest == 141 || contest == 164) {
+  } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
     for (int b = 0; b <= 22; ++b) {
       const int weight = b == 0 || b == 1 || b == 22 ? 4 : b == 2 || b == 3 ? 3 : 2;
       m += weight * s.BandTotal(static_cast<BandCode>(b)).multi1;
     }
   } else if (IsOneOf(contest, {184, 199, 248, 254})) {
     m = 1;
-  } else if (contest == 249) {
+  } else if (contest == kContestJagDigital) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi2);
   } else {
     m = SumBands(s, 22, &CabrilloBandTotal::multi1);
@@ -399,24 +417,28 @@ std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
 
   std::int64_t f = static_cast<std::int64_t>(twice) + 1;
   if (IsOneOf(contest, {89, 150, 156, 158, 175, 209})) f = s.CountWorkedContinents();
-  else if (contest == 159) f = s.CountBonusBands();
-  else if (contest == 168) f = s.CountValidQsos();
+  else if (contest == kContestAllShigaOutside)
+    f = s.CountBonusBands();
+  else if (contest == kContestVoltaRtty)
+    f = s.CountValidQsos();
 
   if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) return p * m * f / 23;
-  if (contest == 193) return m == 0 ? p * f : p * m * f / 23;
-  if (contest == 28 || contest == 29) return f <= 1 ? p * m * f : (p * m * f + 9) / 10;
-  if (contest == 112) return f < 2 ? p * m * f : 6 * p * m / 5;
-  if (contest == 165) return f <= 1 ? p * m * f : p * m * f / 10;
-  if (contest == 119) return p;
-  if (contest == 141 || contest == 164) return (s.CountQtcs() + p) * m * f;
-  if (contest == 222) return p + 10 * m;
+  if (contest == kContestSaSprint) return m == 0 ? p * f : p * m * f / 23;
+  if (contest == kContestKyotoOutside || contest == kContestKyotoInside)
+    return f <= 1 ? p * m * f : (p * m * f + 9) / 10;
+  if (contest == kContestAllYokohama60th) return f < 2 ? p * m * f : 6 * p * m / 5;
+  if (contest == kContestStewPerry) return f <= 1 ? p * m * f : p * m * f / 10;
+  if (contest == kContestFcwaCwQsoParty) return p;
+  if (contest == kContestWaeDx || contest == kContestWaeDxRtty) return (s.CountQtcs() + p) * m * f;
+  if (contest == kContestOpenUkraineRtty) return p + 10 * m;
   return p * m * f;
 }
 
 std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
   const bool v3 = o.version == 3;
   std::string h = v3 ? "START-OF-LOG: 3.0\n" : "START-OF-LOG: 2.0\n";
-  if (contest != 145 && !IsBlankText(o.section)) h += (v3 ? "LOCATION: " : "ARRL-SECTION: ") + o.section + "\n";
+  if (contest != kContestRsgbIota && !IsBlankText(o.section))
+    h += (v3 ? "LOCATION: " : "ARRL-SECTION: ") + o.section + "\n";
   h += "CONTEST: " + o.contestName + "\n";
   h += "CALLSIGN: " + o.callsign + "\n";
 
@@ -443,12 +465,12 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
     h += "CATEGORY: " + o.categoryText + " " + band + " " + power + (withMode ? " " + mode : std::string()) + "\n";
   };
 
-  if (contest == 8 && v3) {
+  if (contest == kContestAllAsianDx && v3) {
     OPERATOR(); TRANSMITTER(); MODE(); POWER(); BAND(); OVERLAY_A(); SCORE();
-  } else if (contest == 17) {
+  } else if (contest == kContestJapanIntlDx) {
     if (v3) { OPERATOR(); BAND(); POWER(); SCORE(); }
     else { line("CATEGORY", TextAt(JidxTexts(), o.jidx)); SCORE(); }
-  } else if (contest == 38 || contest == 145) {
+  } else if (contest == kContestRsgbIotaOld || contest == kContestRsgbIota) {
     if (v3) {
       ASSISTED_B(); OPERATOR(); BAND(); POWER(); MODE();
       line("CATEGORY-STATION", TextAt(DxpeditionTexts(), o.dxpedition));
@@ -459,17 +481,17 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
     }
   } else if (IsOneOf(contest, {73, 100, 132, 154, 208})) {
     line("CATEGORY", yu); SCORE();
-  } else if (contest == 97) {
+  } else if (contest == kContestJarlWwRtty) {
     if (v3) { OPERATOR(); MODE(); POWER(); BAND(); SCORE(); }
     else { line("CATEGORY", yu); SCORE(); }
-  } else if (contest == 129) {
+  } else if (contest == kContestUndx) {
     V2LINE(true); h += "KDA-SECTION: DX\n"; SCORE();
-  } else if (contest == 160) {
+  } else if (contest == kContestDlDxRtty) {
     h += "CATEGORY: " + yu + " " + power + " " + mode + "\n"; SCORE();
-  } else if (contest == 189) {
+  } else if (contest == kContestUkEiDx) {
     if (v3) { OPERATOR(); TRANSMITTER(); MODE_A(); POWER(); STATION(); ASSISTED_B(); BAND(); TIME(); OVERLAY_A(); SCORE(); }
     else { V2LINE(true); TIME(); OVERLAY_A(); SCORE(); }
-  } else if (contest == 194 || contest == 245) {
+  } else if (contest == kContestCqWwVhf || contest == kContestCqWwVhfDigital) {
     if (v3) { OPERATOR(); POWER(); STATION(); ASSISTED_B(); BAND(); OVERLAY_A(); SCORE(); }
     else { V2LINE(false); OVERLAY_A(); SCORE(); }
   } else {
@@ -526,14 +548,15 @@ std::string CabrilloText(const CabrilloOptions& o, int contest, const QsoList& l
                          const std::vector<CabrilloQtcLine>& qtcLines, ICabrilloScoring& scoring) {
   std::string out = CabrilloHeader(o, contest);
   out.reserve(out.size() + log.size() * 90 + qtcLines.size() * 80);
-  const bool qtc = contest == 141 || contest == 164;
+  const bool qtc = contest == kContestWaeDx || contest == kContestWaeDxRtty;
   LastQtcLine last;
   std::int64_t lastQtcTime = 0;
   for (auto it = log.begin(); it != log.end(); ++it) {
     const CQsoData& q = *it;
     bool written = true;
     if (qtc && IsQtcOnlyRemark(q.GetRemarks()) == 1) written = false;
-    if (contest == 185 && (o.pickedMode < 0 || q.GetMode() != o.pickedMode)) written = false;
+    if (contest == kContestTaraSkirmish && (o.pickedMode < 0 || q.GetMode() != o.pickedMode))
+      written = false;
     if (written) out += CabrilloQsoLine(o, contest, q, scoring);
     if (!qtc) continue;
     const auto next = std::next(it);

@@ -1,6 +1,7 @@
 #include "logio/ELogDialogRules.h"
 
 #include "app/AppStartup.h"
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 
@@ -10,7 +11,7 @@ ELogAgeLicenseFields UpdateAgeAndLicenseDateFields(int format, int contest, cons
   ELogAgeLicenseFields f;
   if (format != 3) return f;
   const std::string code = codeText.substr(0, 31);
-  if (contest == 250) {
+  if (contest == kContestNewcomerHamtteWelcome) {
     if (code == "HN" || code == "N") {
       f.licenseEnabled = true;
       f.licenseLabel = J("局免許年月日(ニューカマー)");
@@ -20,9 +21,10 @@ ELogAgeLicenseFields UpdateAgeAndLicenseDateFields(int format, int contest, cons
     }
     return f;
   }
-  if (code == "PN" && contest != 97) {
+  if (code == "PN" && contest != kContestJarlWwRtty) {
     f.licenseEnabled = true;
-  } else if (contest == 97 || code == "XS" || code == "CS" || code == "SOSV" || code == "SOJR") {
+  } else if (contest == kContestJarlWwRtty || code == "XS" || code == "CS" || code == "SOSV" ||
+             code == "SOJR") {
     f.ageEnabled = true;
   }
   return f;
@@ -30,7 +32,7 @@ ELogAgeLicenseFields UpdateAgeAndLicenseDateFields(int format, int contest, cons
 
 std::string ELogValidationMessage(const ELogDialogState& s, const ELogAgeLicenseFields& fields) {
   const bool old = s.format == 0 || s.format == 1;
-  const bool fieldDayFactor = s.contest == 64 && s.figures.scoreFactor > 1;
+  const bool fieldDayFactor = s.contest == kContestFieldDay && s.figures.scoreFactor > 1;
   std::string m;
   const auto need = [&m](bool failed, const char* utf8) {
     if (failed) m += J(utf8);
@@ -48,9 +50,10 @@ std::string ELogValidationMessage(const ELogDialogState& s, const ELogAgeLicense
   need(fieldDayFactor && s.powerSupply.empty(), "使用電源を入力してください\n");
   need(fieldDayFactor && s.place.empty(), "運用地を入力してください\n");
   if (s.format == 3) {
-    need(fields.ageEnabled && s.age.empty() && s.contest != 97, "年齢を入力してください\n");
+    need(fields.ageEnabled && s.age.empty() && s.contest != kContestJarlWwRtty,
+         "年齢を入力してください\n");
     if (fields.licenseEnabled) {
-      if (s.contest == 250) {
+      if (s.contest == kContestNewcomerHamtteWelcome) {
         if (s.licenseDate.empty()) {
           const std::string code = s.catCode.substr(0, 31);
           need(true, code == "HN" || code == "N" ? "免許された年月日を記入してください"

@@ -7,6 +7,7 @@
 
 #include "app/AppStartup.h"
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "logio/ExportText.h"
 #include "logio/FileCommandGate.h"
 #include "logio/StationFactor.h"
@@ -43,15 +44,16 @@ constexpr const char* kScoreBands[kBandCount] = {
 std::int64_t BandMultipliers(int contest, BandCode b, const CabrilloBandTotal& t, ICabrilloScoring& s) {
   const bool upTo10G = b <= kBand10G;
   if (IsOneOf(contest, {21, 24, 51, 232, 243})) return upTo10G ? t.multi1 * t.multi2 : 0;
-  if (contest == 249) return upTo10G ? t.multi2 : 0;
-  if (contest == 42) return upTo10G ? t.multi1 + t.multi2 : 0;
-  if (contest == 141 || contest == 164) {
+  if (contest == kContestJagDigital) return upTo10G ? t.multi2 : 0;
+  if (contest == kContestKoko) return upTo10G ? t.multi1 + t.multi2 : 0;
+  if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
     if (b == kBand1R9 || b == kBand3R5 || b == kBand136K) return t.multi1 * 4;
     if (b == kBand7 || b == kBand10) return t.multi1 * 3;
     return t.multi1 * 2;
   }
   if (IsOneOf(contest, {184, 199, 227, 248, 254})) return 0;
-  if (contest == 18 && b == kBand28) return s.Contest18CwMultipliers() + s.Contest18OtherMultipliers();
+  if (contest == kContestArrl10m && b == kBand28)
+    return s.Contest18CwMultipliers() + s.Contest18OtherMultipliers();
   return t.multi1;
 }
 
@@ -91,34 +93,34 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
   if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) {
     total = M / 23;
     score = P * M * F / 23;
-  } else if (contest == 193) {
+  } else if (contest == kContestSaSprint) {
     total = M > 0 ? M / 23 : 1;
     score = M > 0 ? P * M * F / 23 : P * F;
-  } else if (contest == 15) {
+  } else if (contest == kContestJa0VhfUntil2005) {
     score = (P + 10 * M) * F;
   } else if (IsOneOf(contest, {21, 24, 51, 232, 243})) {
     total = sa * sb;
     score = P * sa * sb * F;
-  } else if (contest == 249) {
+  } else if (contest == kContestJagDigital) {
     total = sb;
     score = P * sb * F;
-  } else if (contest == 42) {
+  } else if (contest == kContestKoko) {
     total = sa + sb;
     score = P * (sa + sb) * F;
-  } else if (contest == 112) {
+  } else if (contest == kContestAllYokohama60th) {
     score = F < 2 ? P * M * F : P * M * 6 / 5;
-  } else if (contest == 119) {
+  } else if (contest == kContestFcwaCwQsoParty) {
     score = P * F;
-  } else if (contest == 141 || contest == 164) {
+  } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
     score = (P + s.CountQtcs()) * M * F;
-  } else if (contest == 165) {
+  } else if (contest == kContestStewPerry) {
     score = F > 1 ? P * M * F / 10 : P * M * F;
-  } else if (contest == 28 || contest == 29) {
+  } else if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
     score = F > 1 ? (P * M * F + 9) / 10 : P * M * F;
   } else if (IsOneOf(contest, {184, 199, 227, 248, 254})) {
     total = 1;
     score = P * F;
-  } else if (contest == 222) {
+  } else if (contest == kContestOpenUkraineRtty) {
     score = P + 10 * M;
   } else {
     score = P * M * F;
@@ -189,7 +191,7 @@ std::string ELogDateText(std::int64_t utcSeconds) {
 std::string SummarySheetText(const ELogDialogState& s) {
   const int contest = s.contest;
   const bool r10 = s.format == 1;
-  const bool qp7 = contest == 115;
+  const bool qp7 = contest == kContest7MhzExpansionQsoParty;
   const ELogFigures& f = s.figures;
   std::string out;
   if (qp7) out += "<SUMMARYSHEET VERSION=R1.0_7QP>\n";
@@ -218,13 +220,14 @@ std::string SummarySheetText(const ELogDialogState& s) {
              std::to_string(f.totalMultipliers) + "</SCORE>\n";
   }
   const std::int64_t F = f.scoreFactor;
-  if (contest == 28 || contest == 29) {
+  if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
     if (F > 1 || s.factorEvenIfOne == 1) {
       char text[64];
       std::snprintf(text, sizeof text, "%.1f", static_cast<double>(F) / 10.0);
       out += std::string("<FDCOEFF>") + text + "</FDCOEFF>\n";
     }
-  } else if (contest != 112 && (F > 1 || contest == 64 || s.factorEvenIfOne == 1)) {
+  } else if (contest != kContestAllYokohama60th &&
+             (F > 1 || contest == kContestFieldDay || s.factorEvenIfOne == 1)) {
     out += "<FDCOEFF>" + std::to_string(F) + "</FDCOEFF>\n";
   }
   if (!qp7) out += "<TOTALSCORE>" + std::to_string(f.totalScore) + "</TOTALSCORE>\n";
@@ -307,7 +310,7 @@ FileCommandOutcome WriteJarlELog(int format, ELogCommandEnv& env) {
   ICabrilloScoring* totals = env.totals;
   if (totals) s.figures = ComputeELogFigures(contest, counts, *totals, ini.GetInt("Point", "twice", 0));
   s.utc = IsDxContest(contest) == 1 ? 1 : 0;
-  s.factorEvenIfOne = contest == 64 || s.figures.scoreFactor > 1 ? 1 : 0;
+  s.factorEvenIfOne = contest == kContestFieldDay || s.figures.scoreFactor > 1 ? 1 : 0;
   if (!env.dialog || env.dialog->Run(s) != kELogOk) return FileCommandOutcome::kCancelled;
 
   if (env.noNumberDash) *env.noNumberDash = s.noNumberDash;
@@ -370,7 +373,7 @@ bool OnJarlELogCommand(int command, ELogCommandEnv& env) {
     return false;
   IMessageBox& box = *env.files.box;
   const int contest = env.contest();
-  if (contest == 17 || contest == 142) {
+  if (contest == kContestJapanIntlDx || contest == kContestJapanIntlDxOverseas) {
     box.Show(J("このコンテストではJARL電子ログファイルを作成できません。\r\nCabrilloファイルを使用してください"), kAppCaption,
              MB_OK | MB_ICONEXCLAMATION);
     return true;

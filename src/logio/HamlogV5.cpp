@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"
 #include "contest/TextChecks.h"
@@ -41,15 +42,27 @@ bool ModeIsForced(const HamlogDialogValues& v, ModeCode mode) {
 std::string ExchangeSquare(const CQsoData& q, int contest) {
   std::string text;
   switch (contest) {
-    case 20: case 63: case 187: case 242:
+    case kContestHiroshimaWas:
+    case kContestToecWwGrid:
+    case kContestDigiFest:
+    case kContestFtChallenge:
       text = q.GetRcvd();
       StripReportFromExchange(text, q.GetMode());
       break;
-    case 165: case 184: case 194: case 212: case 219: case 225: case 227: case 232: case 243: case 245:
-    case 247: case 251: case 252:
-      text = q.GetRcvd();
-      break;
-    case 93: {
+    case kContestStewPerry:
+    case kContestMakrothen:
+    case kContestCqWwVhf:
+    case kContestWwDigi:
+    case kContestBataviaFt8:
+    case kContestYbdxpiFt8:
+    case kContestArrlIntlDigital:
+    case kContestJagDigital2023To2025:
+    case kContestQrpSprintDigital2025:
+    case kContestCqWwVhfDigital:
+    case kContestAllOkayamaFt8Ft4:
+    case kContestFt4Ft8Dx:
+    case kContestRsgbFt4: text = q.GetRcvd(); break;
+    case kContestTaraGridDip: {
       std::string first;
       SplitExchangeWords(q.GetRcvd(), first, text);
       break;
@@ -95,20 +108,28 @@ std::string HamlogBandFrequency(BandCode band, bool show18) {
 
 bool IsHamlogCodeContest(int contest, BandCode band, bool v5) {
   switch (contest) {
-    case 4: case 5: case 35: case 50: case 220: return true;
-    case 20: case 140: case 218: return v5;
-    case 2: case 64: return band >= 13 && band <= 21;
-    case 11: return band >= 12 && band <= 21;
+    case kContestZenshiZengun:
+    case kContestKantoUhf:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestAllAsahikawa: return true;
+    case kContestHiroshimaWas:
+    case kContestKagoshima:
+    case kContestOita: return v5;
+    case kContest6mAndDown:
+    case kContestFieldDay: return band >= 13 && band <= 21;
+    case kContest6mAndDownFieldDayOld: return band >= 12 && band <= 21;
     default: return false;
   }
 }
 
 std::string HamlogAutomaticCode(const CQsoData& q, int contest, std::size_t minLength) {
   std::string code = q.GetRcvd();
-  const bool kj = (contest == 140 || contest == 218) && EndsWith(code, "KJ");
+  const bool kj = (contest == kContestKagoshima || contest == kContestOita) && EndsWith(code, "KJ");
   CutAfterLeadingDigits(code);
   StripReportFromExchange(code, q.GetMode());
-  if (contest != 5 && LocalFields(q.GetTime()).year <= 1997 && code.size() > 2) code.resize(code.size() - 3);
+  if (contest != kContestKantoUhf && LocalFields(q.GetTime()).year <= 1997 && code.size() > 2)
+    code.resize(code.size() - 3);
   if (kj || code.size() < minLength) code.clear();
   return code;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 
 #include "scoring/LogCounters.h"
@@ -82,7 +83,7 @@ int LogCabrilloScoring::ScoreQsoVoltaRtty(const std::string& call, BandCode band
   in.mode = scoring_->Host().CurrentMode();
   in.rcvd = rcvd;  // the rule takes the received exchange as typed
   in.rawRcvd = rcvd;
-  in.contestNo = 168;
+  in.contestNo = kContestVoltaRtty;
   EvaluatorOutput out;
   ScoringContext ctx{scoring_->Host(), scoring_->Lists(), scoring_->Totals()};
   MultiListFiles::Operation once(scoring_->Lists());

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
@@ -278,23 +279,27 @@ void SheetPass::PerBandLine(const CQsoData& q, MultiplierRun& run, int type) {
   if (jarl_) {
     JarlFront(q, o_.swl == 1);
     line_.Put(multi);
-    if (contest_ != 115) PutField(Number(buf, points), 0, false, " ");
+    if (contest_ != kContest7MhzExpansionQsoParty) PutField(Number(buf, points), 0, false, " ");
   } else {
     const BandCode band = q.GetBand();
     const auto zlogExchange = [&](const char* logged) {
       std::string text = logged;
-      if (contest_ == 111 && text.size() >= 2 && text[text.size() - 2] == '/') text.erase(text.size() - 2, 1);
-      if (contest_ == 100) text = SplitExchange(logged, q.GetMode(), noReport_).number;
+      if (contest_ == kContestDenshinDenwaKinenbi && text.size() >= 2 &&
+          text[text.size() - 2] == '/')
+        text.erase(text.size() - 2, 1);
+      if (contest_ == kContestYuDxOldItuOnly)
+        text = SplitExchange(logged, q.GetMode(), noReport_).number;
       return text;
     };
-    if (contest_ == 111 || contest_ == 100) ZlogFront(q, zlogExchange(q.GetSent()), zlogExchange(q.GetRcvd()), true);
+    if (contest_ == kContestDenshinDenwaKinenbi || contest_ == kContestYuDxOldItuOnly)
+      ZlogFront(q, zlogExchange(q.GetSent()), zlogExchange(q.GetRcvd()), true);
     else ZlogFront(q, q.GetSent(), q.GetRcvd(), true);
-    if (contest_ != 115) line_.Put(multi);
+    if (contest_ != kContest7MhzExpansionQsoParty) line_.Put(multi);
     if (band == kBand136K) line_.Put(" 0.136 ");
     else PutField(band < kBandCount ? std::string_view(zlogMhz_[band]) : std::string_view("?"), 6, false,
                   band < kBand135G ? "" : " ");
     PutField(ModeName(q), 4, false, band < kBand135G ? " " : "");
-    if (contest_ != 115) PutField(Number(buf, points), 0, false, " ");
+    if (contest_ != kContest7MhzExpansionQsoParty) PutField(Number(buf, points), 0, false, " ");
   }
   const std::string tx = TxColumn(q);
   line_.Put(tx);
@@ -433,8 +438,9 @@ std::string FormatMultiplierColumn(int contest, int result, int status, const Mu
   const std::string& p = run.first.Last();
   const std::string& p2 = run.first.Last(1);
   const std::string& s = run.second.Last();
-  const bool wide = contest == 232 || contest == 243;
-  const bool zoneRules = contest == 96 || contest == 123;
+  const bool wide =
+      contest == kContestJagDigital2023To2025 || contest == kContestQrpSprintDigital2025;
+  const bool zoneRules = contest == kContestCqWwRttyDx || contest == kContestCqWw160m;
   std::string text;
   // "%<a>s<gap>%<b>s" of two texts, right-aligned in their widths.
   const auto two = [&text](const std::string& a, std::size_t wa, const char* gap, const std::string& b, std::size_t wb) {
@@ -442,30 +448,40 @@ std::string FormatMultiplierColumn(int contest, int result, int status, const Mu
     text += gap;
     Right(text, b, wb);
   };
-  if (contest == 115) {
+  if (contest == kContest7MhzExpansionQsoParty) {
     // No multipliers: an empty column (blank in the JARL form, absent in the zLog-style form).
   } else if (result == 0 && status == 0) {
     switch (contest) {
-      case 21: two(p, 4, "", s, 3); break;
-      case 28: case 29: case 80: two(p, 3, " ", s, 3); break;
-      case 42: two(p, 4, "", e, 3); break;
-      case 51: case 52: case 139: case 159: two(s, 2, "", p, 5); break;
-      case 96: case 123:
+      case kContestKansaiVhfOld: two(p, 4, "", s, 3); break;
+      case kContestKyotoOutside:
+      case kContestKyotoInside:
+      case kContestUbaDx: two(p, 3, " ", s, 3); break;
+      case kContestKoko: two(p, 4, "", e, 3); break;
+      case kContestAllShigaOutsideOld:
+      case kContestAllShigaInsideOld:
+      case kContestAllShigaInside:
+      case kContestAllShigaOutside: two(s, 2, "", p, 5); break;
+      case kContestCqWwRttyDx:
+      case kContestCqWw160m:
         if (extraCount == 2) Right(text, s + " " + p2 + " " + p, 7);
         else two(s, 3, " ", p, 4);
         break;
-      case 201: two(p, 3, " ", s, 0); break;
-      case 232: case 243: two(p, 4, " ", s, 3); break;
+      case kContestIwateYukimatsuri: two(p, 3, " ", s, 0); break;
+      case kContestJagDigital2023To2025:
+      case kContestQrpSprintDigital2025: two(p, 4, " ", s, 3); break;
       default: two(s, 3, " ", p, 4); break;
     }
   } else if (result == 0 && status == 1) {
-    if (contest == 21 || contest == 42) two(p, 4, "   ", std::string(), 0);
-    else if (contest == 28 || contest == 29) two(p, 3, "    ", std::string(), 0);
+    if (contest == kContestKansaiVhfOld || contest == kContestKoko)
+      two(p, 4, "   ", std::string(), 0);
+    else if (contest == kContestKyotoOutside || contest == kContestKyotoInside)
+      two(p, 3, "    ", std::string(), 0);
     else if (zoneRules && extraCount == 2) Right(text, p2 + " " + p, 7);
     else if (wide) two(p, 4, "    ", std::string(), 0);
     else Right(text, p, 7);
   } else if (result == 1 && status == 0) {
-    if (contest == 42) two(std::string(), 0, "    ", e, 3);
+    if (contest == kContestKoko)
+      two(std::string(), 0, "    ", e, 3);
     else if (zoneRules) { text = " "; Left(text, s, 6); }
     else if (wide) two(std::string(), 0, "     ", e, 3);
     else Right(text, s, 7);
@@ -490,7 +506,7 @@ std::string WriteLogSheet(const QsoList& log, int contest, const LogSheetOptions
                                         Contains(log.front().GetRemarks(), "TX:1"));
       out += FormatBytes("DATE (%s) TIME   BAND MODE  CALLSIGN      SENTNo      RCVDNo      Mlt    Pts%s\n",
                          options.utc == 1 ? "UTC" : "JST", txs ? " TXS" : "");
-    } else if (contest == 115) {
+    } else if (contest == kContest7MhzExpansionQsoParty) {
       out += "mon day time  callsign  sent         rcvd           MHz mode\n";
     } else {
       out += "mon day time  callsign      sent         rcvd      multi   MHz mode pts memo\n";

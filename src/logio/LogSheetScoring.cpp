@@ -1,5 +1,6 @@
 #include "logio/LogSheetScoring.h"
 
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "scoring/ScoreDispatchTable.h"
 #include "scoring/ScoringComponent.h"
@@ -57,7 +58,7 @@ ILogSheetScoring::Points LogSheetScoring::ScoreQso(int contest, const LogSheetPo
     case LogSheetPointsKind::kEvaluator:
       break;
   }
-  if (contest == 42) {
+  if (contest == kContestKoko) {
     // The school rule: its points, and the mark it gives beside the school's code.
     std::string name, code, mark;
     int points = 0, flag = 0;
@@ -80,7 +81,10 @@ ILogSheetScoring::Points LogSheetScoring::ScoreQso(int contest, const LogSheetPo
   in.rawRcvd = qso.GetRcvd();
   in.rawSent = qso.GetSent();
   in.contestNo = contest;
-  in.registerOption = contest == 96 || contest == 123 || contest == 133 ? 2 : 0;
+  in.registerOption = contest == kContestCqWwRttyDx || contest == kContestCqWw160m ||
+                              contest == kContestArrlRttyRoundup
+                          ? 2
+                          : 0;
   EvaluatorOutput out;
   fn(ctx, in, out);
   p.points = out.points;

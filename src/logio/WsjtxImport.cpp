@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "contest/ContestIds.h"
 #include "logio/AdifImport.h"
 #include "logio/AdifReader.h"
 #include "logio/ReplacingImport.h"
@@ -133,7 +134,7 @@ void WsjtxInput::OnWsjtxLogImport() {
   if (!dialog_) return;
   WsjtxSettings values = s_;
   values.datainSel = ReadIntSetting(c_.ini, kSection, "WSJTX_datain_sel");
-  if (c_.contest && c_.contest() == 242) values.rstSel = 0;
+  if (c_.contest && c_.contest() == kContestFtChallenge) values.rstSel = 0;
   if (!dialog_->Run(values)) return;
   const bool wasUdp = s_.Udp();
   const bool wasOn = s_.autoOn == 1;
@@ -192,7 +193,7 @@ bool WsjtxInput::Parse(std::string_view record, int source, CQsoData& q, ITxtFil
 
 void WsjtxInput::AddContestRemark(CQsoData& q) const {
   const int contest = c_.contest ? c_.contest() : 0;
-  if (contest != 227 && contest != 242) return;
+  if (contest != kContestArrlIntlDigital && contest != kContestFtChallenge) return;
   const std::string distance = c_.target.DistanceText(contest, q.GetMode(), q.GetRcvd(), q.GetSent());
   std::string remarks = CutCp932(q.GetRemarks(), 49);
   if (remarks.size() < 42) remarks += " " + distance;

@@ -5,6 +5,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"
@@ -15,10 +16,15 @@ namespace qbx {
 namespace {
 
 bool IsSecondMultiContest(int contest) {
-  return contest == 21 || contest == 24 || contest == 42 || contest == 232 || contest == 243 || contest == 249;
+  return contest == kContestKansaiVhfOld || contest == kContestNaraVuhf ||
+         contest == kContestKoko || contest == kContestJagDigital2023To2025 ||
+         contest == kContestQrpSprintDigital2025 || contest == kContestJagDigital;
 }
 
-bool HasNoPointsColumn(int contest) { return contest == 0 || contest == 46 || contest == 115 || contest == 250; }
+bool HasNoPointsColumn(int contest) {
+  return contest == kContestNoMultiCheck || contest == kContestTelecomQsoParty ||
+         contest == kContest7MhzExpansionQsoParty || contest == kContestNewcomerHamtteWelcome;
+}
 
 LogSheetPointsRow OitaOldRow() {
   LogSheetPointsRow row = FindLogSheetPointsRow(59, false);
@@ -48,13 +54,13 @@ Layout LayoutOf(const JarlSheetPageInput& in) {
     l.date = right ? 16 : 14;
     l.time = right ? 40 : 27;  // with the time-right flag a fifth of a unit further right
     l.call = 78, l.sent = 110, l.rcvd = 137;
-    l.multi = in.contest == 28 ? 159 : 160;
+    l.multi = in.contest == kContestKyotoOutside ? 159 : 160;
     l.points = 173, l.remarks = 181, l.modeV = 0, l.marker = 6;
     l.totalQsos = 54, l.totalPoints = l.points - 1, l.totalY = 267.5;
     l.firstLine = 39, l.pitch = 4.5;
   } else if (job.paperType == kJarlPaperOldA4) {
     l.date = 10, l.time = 23, l.call = 45, l.sent = 77, l.rcvd = 113;
-    l.multi = in.contest == 28 ? 140 : 143;
+    l.multi = in.contest == kContestKyotoOutside ? 140 : 143;
     l.points = 161, l.remarks = 169, l.modeV = 186, l.marker = 4;
     l.totalQsos = 58, l.totalPoints = l.points, l.totalY = 284;
     l.firstLine = 33, l.pitch = 5;
@@ -89,9 +95,11 @@ PrintFont Scaled(const PrintFont& font, int scale) {
 // "%-13s" of an exchange, with contest 111's slash before the last character taken out and
 // contest 100's report cut off.
 std::string ExchangeText(int contest, std::string text, ModeCode mode) {
-  if (contest == 111 && text.size() >= 2 && text[text.size() - 2] == '/') text.erase(text.size() - 2, 1);
+  if (contest == kContestDenshinDenwaKinenbi && text.size() >= 2 && text[text.size() - 2] == '/')
+    text.erase(text.size() - 2, 1);
   std::string out = FormatBytes("%-13s", text.c_str());
-  if (contest == 100) out.erase(0, std::min<std::size_t>(out.size(), IsPhoneMode(mode) ? 2 : 3));
+  if (contest == kContestYuDxOldItuOnly)
+    out.erase(0, std::min<std::size_t>(out.size(), IsPhoneMode(mode) ? 2 : 3));
   return out;
 }
 
@@ -100,8 +108,8 @@ std::string ExchangeText(int contest, std::string text, ModeCode mode) {
 const LogSheetPointsRow& FindJarlSheetPointsRow(int contest) {
   static const LogSheetPointsRow oitaOld = OitaOldRow();
   static const LogSheetPointsRow triathlon = TriathlonRow();
-  if (contest == 138) return oitaOld;
-  if (contest == 151) return triathlon;
+  if (contest == kContestOita2011To2017) return oitaOld;
+  if (contest == kContestTriathlonDx) return triathlon;
   for (const LogSheetPointsRow& row : LogSheetAllBandRows())
     for (int c : row.contests)
       if (c == contest) return row;
@@ -113,15 +121,17 @@ std::string FormatJarlSheetMultiplier(int contest, int result, int status, const
   const char* p = run.first.Last().c_str();
   const char* p2 = run.first.Last(1).c_str();
   const char* s = run.second.Last().c_str();
-  const bool zoneRules = contest == 96 || contest == 123;
+  const bool zoneRules = contest == kContestCqWwRttyDx || contest == kContestCqWw160m;
   if (result == 0 && status == 0) {
     switch (contest) {
-      case 21: return FormatBytes("%-4s,%s", p, s);
-      case 28: case 29: return FormatBytes("%-3s,%s", p, s);
-      case 42: return FormatBytes("%-3s %s", p, e.c_str());
-      case 80: return FormatBytes("%-2s,%s", p, s);
-      case 232: case 243: return FormatBytes("%-4s %s", p, e.c_str());
-      case 249: return FormatBytes("%-7s", e.c_str());
+      case kContestKansaiVhfOld: return FormatBytes("%-4s,%s", p, s);
+      case kContestKyotoOutside:
+      case kContestKyotoInside: return FormatBytes("%-3s,%s", p, s);
+      case kContestKoko: return FormatBytes("%-3s %s", p, e.c_str());
+      case kContestUbaDx: return FormatBytes("%-2s,%s", p, s);
+      case kContestJagDigital2023To2025:
+      case kContestQrpSprintDigital2025: return FormatBytes("%-4s %s", p, e.c_str());
+      case kContestJagDigital: return FormatBytes("%-7s", e.c_str());
       default:
         if (zoneRules && extraCount == 2) return FormatBytes("%s,%s,%-7s", s, p2, p);
         return FormatBytes("%s,%-7s", s, p);
@@ -132,7 +142,7 @@ std::string FormatJarlSheetMultiplier(int contest, int result, int status, const
     return FormatBytes("%-7s", p);
   }
   if (result == 1 && status == 0) {
-    if (contest == 42) return FormatBytes("    %s", e.c_str());
+    if (contest == kContestKoko) return FormatBytes("    %s", e.c_str());
     return s;
   }
   return {};
@@ -156,7 +166,7 @@ JarlSheetLine ScoreJarlSheetQso(const CQsoData& q, int contest, const PrintJobSt
                                 JarlSheetTotals& total) {
   JarlSheetLine line;
   line.qso = &q;
-  if (!(contest == 250 && q.GetDupeFlag() != 0)) ++sheet.qsos;
+  if (!(contest == kContestNewcomerHamtteWelcome && q.GetDupeFlag() != 0)) ++sheet.qsos;
   const bool zero = q.GetDupeFlag() != 0 || scoring.IsExcludedByFreqModeLimit(q.GetMode(), q.GetBand()) == 1;
   int result = 1, status = 1, extra = 0;
   if (!zero) result = scoring.GetQsoMultiplierColumns(q, type, run, status, extra);
@@ -264,7 +274,8 @@ void DrawJarlSheetLine(PrintCanvas& canvas, const JarlSheetPageInput& in, int k,
     canvas.Text(x(l.remarks), y + remShift, q.GetOperator());
     canvas.SelectFont(in.dataFont);
   }
-  if (in.contest == 250 && q.GetDupeFlag() == 1) canvas.Text(x(l.remarks), y + remShift, "dupe");
+  if (in.contest == kContestNewcomerHamtteWelcome && q.GetDupeFlag() == 1)
+    canvas.Text(x(l.remarks), y + remShift, "dupe");
 
   if (l.newA4) {
     std::string mode;
@@ -276,7 +287,8 @@ void DrawJarlSheetLine(PrintCanvas& canvas, const JarlSheetPageInput& in, int k,
     std::string band = q.GetBandText(in.show18);
     band = band.size() > 3 ? band.substr(0, band.size() - 3) : std::string();
     canvas.Text(x(54), y, band);
-  } else if (in.contest == 50 || in.contest == 60 || in.contest == 173) {
+  } else if (in.contest == kContestGigahertz || in.contest == kContestJa9VuOld ||
+             in.contest == kContestJa9Vu) {
     canvas.Text(x(l.modeV), y, ModeText(q.GetMode()));
   }
 }
@@ -305,10 +317,20 @@ void DrawJarlSheetTotals(PrintCanvas& canvas, const JarlSheetPageInput& in, cons
   canvas.Text(JarlX(job, l.totalQsos), y, FormatBytes("%2lld", n(sheet.qsos)));
   std::string multi;
   switch (in.contest) {
-    case 0: case 115: case 119: case 250: break;
-    case 21: case 42: case 232: case 243: multi = FormatBytes("%2lld,%2lld", n(sheet.multi), n(sheet.multi2)); break;
-    case 24: multi = FormatBytes("%2lld,%2lld", n(sheet.multi2), n(sheet.multi)); break;
-    case 249: multi = FormatBytes("%2lld", n(sheet.multi2)); break;
+    case kContestNoMultiCheck:
+    case kContest7MhzExpansionQsoParty:
+    case kContestFcwaCwQsoParty:
+    case kContestNewcomerHamtteWelcome: break;
+    case kContestKansaiVhfOld:
+    case kContestKoko:
+    case kContestJagDigital2023To2025:
+    case kContestQrpSprintDigital2025:
+      multi = FormatBytes("%2lld,%2lld", n(sheet.multi), n(sheet.multi2));
+      break;
+    case kContestNaraVuhf:
+      multi = FormatBytes("%2lld,%2lld", n(sheet.multi2), n(sheet.multi));
+      break;
+    case kContestJagDigital: multi = FormatBytes("%2lld", n(sheet.multi2)); break;
     default: multi = FormatBytes("%2lld", n(sheet.multi)); break;
   }
   if (!multi.empty()) canvas.Text(JarlX(job, l.multi), y, multi);
@@ -326,29 +348,34 @@ void DrawJarlSheetScore(PrintCanvas& canvas, const JarlSheetPageInput& in, const
   const int x = JarlX(job, 50);
   const auto line = [&](int units, const std::string& text) { canvas.Text(x, JarlY(job, units), text); };
   line(50, FormatBytes("total worked station is %4lld", n(job.sheetQsoCount)));
-  if (in.contest != 0) {
+  if (in.contest != kContestNoMultiCheck) {
     const std::int64_t p = total.points, m = total.multi, m2 = total.multi2;
     line(55, FormatBytes("total point is %4lld", n(p)));
     line(60, FormatBytes("total multi is %4lld", n(m)));
     switch (in.contest) {
-      case 15: line(65, FormatBytes("totalpoints= point + multi*10 = %lld", n(p + 10 * m))); break;
-      case 21: case 24:
+      case kContestJa0VhfUntil2005:
+        line(65, FormatBytes("totalpoints= point + multi*10 = %lld", n(p + 10 * m)));
+        break;
+      case kContestKansaiVhfOld:
+      case kContestNaraVuhf:
         line(65, FormatBytes("total 2nd multi is %4lld", n(m2)));
         line(70, FormatBytes("point * multi1 * multi2 = %lld", n(m2 * m * p)));
         break;
-      case 42:
+      case kContestKoko:
         line(65, FormatBytes("total 2nd multi is %4lld", n(m2)));
         line(70, FormatBytes("point * (multi1 + multi2) = %lld", n((m2 + m) * p)));
         break;
-      case 184: case 199: line(65, FormatBytes("point = %lld", n(p))); break;
-      case 193:
+      case kContestMakrothen:
+      case kContestAegeanRtty: line(65, FormatBytes("point = %lld", n(p))); break;
+      case kContestSaSprint:
         line(65, m == 0 ? FormatBytes("point  = %lld", n(p)) : FormatBytes("point * multi = %lld", n(m * p)));
         break;
-      case 232: case 243:
+      case kContestJagDigital2023To2025:
+      case kContestQrpSprintDigital2025:
         line(65, FormatBytes("total prefix multi is %4lld", n(m2)));
         line(70, FormatBytes("point * multiGL * multiprefix = %lld", n(m2 * m * p)));
         break;
-      case 249: line(65, FormatBytes("point * multi = %lld", n(m2 * p))); break;
+      case kContestJagDigital: line(65, FormatBytes("point * multi = %lld", n(m2 * p))); break;
       default:  // contest 99 as the summary sheet counts it
         line(65, FormatBytes("point * multi = %lld", n(m * p)));
         break;

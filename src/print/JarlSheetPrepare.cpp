@@ -1,6 +1,7 @@
 #include "print/JarlSheetPrepare.h"
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "logio/LogSheet.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -19,7 +20,9 @@ std::string TextOrEmpty(const IniStore& ini, const char* section, const char* ke
 
 }  // namespace
 
-bool JarlAllBandSheetAllowed(int contest) { return contest == 0 || contest == 250; }
+bool JarlAllBandSheetAllowed(int contest) {
+  return contest == kContestNoMultiCheck || contest == kContestNewcomerHamtteWelcome;
+}
 
 int JarlBandOfPickerResult(int result) {
   if (result >= 118 && result <= 138) return result - 118;

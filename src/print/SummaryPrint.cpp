@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -172,9 +173,9 @@ void PrintSummarySheetEntries(PrintCanvas& canvas, const SummaryGrid& grid, cons
   else pen.At(102, 121, Format4s(allMul));
   if (number("FDCOEPR") == 1) {
     const std::int64_t factor = number("FDCOE");
-    if (contest == 112) {
+    if (contest == kContestAllYokohama60th) {
       pen.At(119, 121, "  1.2");
-    } else if (contest == 28 || contest == 29) {
+    } else if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
       char buffer[64];
       std::snprintf(buffer, sizeof buffer, "  %.1f", static_cast<double>(factor) / 10.0);
       pen.At(119, 121, buffer);
@@ -259,7 +260,7 @@ void PrintSummarySheetForm(PrintCanvas& canvas, const SummaryGrid& grid, const P
     text.AtY(24, grid.TableY(38, k), k == 0 && show18 ? std::string("1.8MHz") : std::string(kLabels[k]));
   for (int i = 0; i < 4; ++i) text.AtY(24, grid.TableY(38, 13 + i), extra[i].label);
   text.At(26, 121, J("合計"));
-  text.At(91, 121, contest == 15 ? "+" : "X");
+  text.At(91, 121, contest == kContestJa0VhfUntil2005 ? "+" : "X");
   text.At(118, 121, "X");
   text.At(135, 121, "=");
 

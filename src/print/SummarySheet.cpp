@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "contest/ContestIds.h"
 #include "logio/CabrilloScoring.h"
 #include "logio/ELogWriter.h"
 #include "logio/StationFactor.h"
@@ -82,11 +83,11 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
       text.clear();
     } else if (IsOneOf(contest, {21, 24, 42, 51, 232, 243})) {
       if (IsTableBand(b) && (a > 0 || bb > 0)) text = Format2("%2lld,%2lld", a, bb);
-    } else if (contest == 141 || contest == 164) {
+    } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
       if (a >= 1) text = Format("%lld", a * QtcWeight(b));
-    } else if (contest == 249) {
+    } else if (contest == kContestJagDigital) {
       text = CountText(bb);
-    } else if (contest == 18 && b == kBand28) {
+    } else if (contest == kContestArrl10m && b == kBand28) {
       text = CountText(k18);
     } else {
       text = CountText(a);
@@ -113,43 +114,43 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
   } else if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 193, 226})) {
     text = Format("%-3lld", sa / 23);
     score = sa * P * F / 23;
-  } else if (contest == 15) {
+  } else if (contest == kContestJa0VhfUntil2005) {
     text = Format("%lld x 10", sa16);
     score = (P + 10 * sa16) * F;
-  } else if (contest == 18) {
+  } else if (contest == kContestArrl10m) {
     text = Format("%-3lld", k18);
     score = k18 * P * F;
   } else if (IsOneOf(contest, {21, 24, 51})) {
     text = Format2("%lld X %lld", sa16, sb16);
     score = sb16 * sa16 * P * F;
-  } else if (contest == 232 || contest == 243) {
+  } else if (contest == kContestJagDigital2023To2025 || contest == kContestQrpSprintDigital2025) {
     text = Format2("%lld x %lld", sa16, sb16);
     score = sb16 * sa16 * P * F;
-  } else if (contest == 28 || contest == 29) {
+  } else if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
     text = Format("%-3lld", sa);
     score = F > 1 ? (sa * P * F + 9) / 10 : sa * P * F;
-  } else if (contest == 42) {
+  } else if (contest == kContestKoko) {
     text = Format2("%lld + %lld", sa16, sb16);
     score = (sa16 + sb16) * P * F;
-  } else if (contest == 112) {
+  } else if (contest == kContestAllYokohama60th) {
     text = Format("%-3lld", sa);
     score = F >= 2 ? sa * P * 6 / 5 : sa * P;
-  } else if (contest == 119) {
+  } else if (contest == kContestFcwaCwQsoParty) {
     text.clear();
     score = P;
-  } else if (contest == 141 || contest == 164) {
+  } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
     text = Format("%-3lld", w);
     score = (s.CountQtcs() + P) * w * F;
-  } else if (contest == 165) {
+  } else if (contest == kContestStewPerry) {
     text = Format("%-3lld", sa);
     score = F > 1 ? sa * P * F / 10 : sa * P * F;
   } else if (IsOneOf(contest, {184, 199, 227, 248, 254})) {
     text = Format("%-3lld", 1);
     score = P * F;
-  } else if (contest == 222) {
+  } else if (contest == kContestOpenUkraineRtty) {
     text = Format("%-3lld", sa);
     score = P + 10 * sa;
-  } else if (contest == 249) {
+  } else if (contest == kContestJagDigital) {
     text = Format("%-3lld", sb);
     score = sb * P * F;
   } else {
@@ -255,7 +256,7 @@ int SummarySheet::PrepareSummarySheet() {
   if (links_.recountAllBands) links_.recountAllBands();
   BandCounts all{}, counted{};
   if (links_.log) CountQsosPerBand(links_.log(), contest, all, counted);
-  const BandCounts& counts = contest == 250 ? counted : all;
+  const BandCounts& counts = contest == kContestNewcomerHamtteWelcome ? counted : all;
 
   SummaryFormData data;
   data.contest = contest;
@@ -272,7 +273,7 @@ int SummarySheet::PrepareSummarySheet() {
   data.oathBody = oath.oath1;
   data.oath2 = oath.oath2;
   data.organiser = oath.sponsor;
-  data.printFactor = contest == 64 || data.figures.factor > 1 ? 1 : 0;
+  data.printFactor = contest == kContestFieldDay || data.figures.factor > 1 ? 1 : 0;
 
   if (links_.dialog == nullptr || links_.dialog->Run(data) != kSummaryOk) return 2;
   SaveSummaryForm(*links_.ini, data);

@@ -3,6 +3,7 @@
 // band's worked state and its phone and non-phone points from scratch. GUI thread only.
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
@@ -300,7 +301,7 @@ ScoringComponent::CountedTable ScoringComponent::CountedModesBands(int contest) 
   }
   table.contest = contest;
   table.entityContest = IsEntityContest(contest);
-  table.arrlDxSide = contest == 9 && IsArrlDxDxSide(host_.MyLocation());
+  table.arrlDxSide = contest == kContestArrlIntlDx && IsArrlDxDxSide(host_.MyLocation());
   table.sponsorRules = table.entityContest || table.arrlDxSide;
   return table;
 }

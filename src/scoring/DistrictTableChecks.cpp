@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "contest/ContestIds.h"
 #include "contest/StateTables.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -261,7 +262,7 @@ int CheckMultiWaeRtty(CheckContext& ctx, const CheckInput& in) {
 }
 
 int CheckMultiRussianDigital(CheckContext& ctx, const CheckInput& in) {
-  const bool rtty = in.contest == 238;
+  const bool rtty = in.contest == kContestRussianWwRtty;
   if (rtty && dx::IsMaritimeMobile(in.call)) return 1;
   const EvaluatorOutput out = RunContestRule(ctx, in);
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);

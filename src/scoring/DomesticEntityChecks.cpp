@@ -1,5 +1,6 @@
 #include "scoring/DomesticEntityChecks.h"
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/ScoringHelpers.h"
@@ -101,11 +102,11 @@ int CheckMultiMiyazaki(CheckContext& ctx, const CheckInput& in) {
   EvaluatorOutput out;
   ScoringContext sc = Scoring(ctx);
   ScoreQsoMiyazaki(sc, e, out);
-  if (in.contest == 130 && out.result != 1 && out.mainText.empty()) {
+  if (in.contest == kContestMiyazakiOutside && out.result != 1 && out.mainText.empty()) {
     // A listed code of 3 characters or fewer counts for no multiplier outside the prefecture,
     // yet it is a valid exchange: announced with its name and an empty key.
     EvaluatorInput inside = EvaluatorInputOf(in);
-    inside.contestNo = 131;
+    inside.contestNo = kContestMiyazakiInside;
     EvaluatorOutput listed;
     ScoreQsoMiyazaki(sc, inside, listed);
     if (listed.result != 1 && !listed.mainText.empty() && listed.secondText.size() <= 3) {
@@ -118,7 +119,7 @@ int CheckMultiMiyazaki(CheckContext& ctx, const CheckInput& in) {
   if (!IsKeyWorked(ctx, key) && name.empty()) {
     const bool overseas = out.result == 1;
     std::string text;
-    if (in.contest == 131) {
+    if (in.contest == kContestMiyazakiInside) {
       text = overseas && EndsWith(in.sent, "KJ") ? J("県人局と海外局のQSOは無効")
                                                  : J("不正なﾏﾙﾁ") + stripped + J("です");
     } else {

@@ -1,5 +1,6 @@
 #include "scoring/DomesticKeyChecks.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -114,7 +115,7 @@ int CheckMultiPcc(CheckContext& ctx, const CheckInput& in) {
 }
 
 int CheckMultiJlrsParty(CheckContext& ctx, const CheckInput& in) {
-  if (in.contest == 235) {
+  if (in.contest == kContestJlrsParty2024To2025) {
     char own = '\0', his = '\0';
     JlrsClassLetters(in.rcvd, in.sent, own, his);
     if (own == '\0' && his == '\0') {

@@ -1,5 +1,6 @@
 #include "scoring/DomesticListChecks.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -66,12 +67,13 @@ int CheckMultiJa0Vhf(CheckContext& ctx, const CheckInput& in) {
   std::string key(in.rcvd);
   CutAfterLeadingDigits(key);
   StripReportFromExchange(key, in.mode);
-  if (in.contest == 15 || in.contest == 99) StripRstFromExchange(key);  // a second report
+  if (in.contest == kContestJa0VhfUntil2005 || in.contest == kContestJa0Vhf2006To2012)
+    StripRstFromExchange(key);  // a second report
   std::string code = key;
   std::string name;
   ScoringContext sc = Scoring(ctx);
   const int listed = LookupJa0VhfName(sc, in.contest, code, name);
-  if (listed == 1 && name.empty() && in.contest == 217) {
+  if (listed == 1 && name.empty() && in.contest == kContestJa0VhfOutside) {
     // A prefecture or subprefecture number: only stations inside the 0 area count them.
     std::string own(in.sent);
     CutAfterLeadingDigits(own);
@@ -113,7 +115,7 @@ int CheckMultiFukuoka(CheckContext& ctx, const CheckInput& in) {
 }
 
 int CheckMultiJag(CheckContext& ctx, const CheckInput& in) {
-  if (in.contest == 239) {
+  if (in.contest == kContestJag2024To2025) {
     // A member number followed by M, or X before a serial number.
     const std::string e = StrippedExchange(in.rcvd, in.mode);
     const bool member = e.size() >= 2 && e.back() == 'M' && IsAllDigits(std::string_view(e).substr(0, e.size() - 1)) == 1;

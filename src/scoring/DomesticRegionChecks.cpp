@@ -1,5 +1,6 @@
 #include "scoring/DomesticRegionChecks.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringHost.h"
@@ -83,7 +84,7 @@ int CheckMultiAllKanagawa(CheckContext& ctx, const CheckInput& in) {
   ScoringContext sc = Scoring(ctx);
   std::string name, code;
   LookupAllKanagawaMulti(sc, in.contest, stripped, name, code);
-  if (in.contest == 186 && name.empty()) {
+  if (in.contest == kContestAllKanagawaOutside && name.empty()) {
     // A listed code of 3 characters or fewer counts for no multiplier outside the prefecture,
     // yet it is a valid exchange: announced with its name and an empty key.
     std::string shortCode;

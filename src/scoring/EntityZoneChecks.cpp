@@ -1,4 +1,5 @@
 #include "scoring/EntityZoneChecks.h"
+#include "contest/ContestIds.h"
 #include "scoring/MultiNameTable.h"
 
 #include <algorithm>
@@ -26,11 +27,10 @@ void ShowUnknownEntity(CheckContext& ctx, std::string_view call) {
 // The entities a contest's entity step never announces (they count as districts instead).
 bool EntityStepPassesOver(CheckContext& ctx, int contest, const std::string& entity) {
   switch (contest) {
-    case 18:
+    case kContestArrl10m:
       return entity == "K" || entity == "VE" || entity == "KL" || entity == "KH6" || entity == "XE";
-    case 133:
-      return entity == "K" || entity == "VE";
-    case 78: {
+    case kContestArrlRttyRoundup: return entity == "K" || entity == "VE";
+    case kContestNaQsoParty: {
       std::string prefix;
       return ClassifyNorthAmericaEntity(ctx.host.Entities(), entity, true, prefix) != 1;
     }
@@ -55,7 +55,7 @@ int CheckMultiDxccEntity(CheckContext& ctx, const CheckInput& in) {
   }
   if (EntityStepPassesOver(ctx, in.contest, entity)) return 1;
   const std::string text = J("NEW ﾏﾙﾁ") + entity + J(" です");
-  if (in.contest != 18) {
+  if (in.contest != kContestArrl10m) {
     AnnounceNewMulti(ctx, in.band, text);
     return 0;
   }

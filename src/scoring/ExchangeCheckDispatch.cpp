@@ -1,5 +1,6 @@
 #include "scoring/ExchangeCheckDispatch.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/JaClubCall.h"
@@ -46,8 +47,8 @@ int RefuseUncountedQso(CheckContext& ctx, const CheckInput& in) {
     ReportCheckFault(ctx, std::string(in.call) + J(" の DXCC country は不明です"));
     return 1;
   }
-  if (in.contest == 9 && IsArrlDxDxSide(ctx.host.MyLocation()) && !in.call.empty() &&
-      !ArrlDxStationCounts(ctx.host.Entities(), in.call, in.rcvd, in.mode)) {
+  if (in.contest == kContestArrlIntlDx && IsArrlDxDxSide(ctx.host.MyLocation()) &&
+      !in.call.empty() && !ArrlDxStationCounts(ctx.host.Entities(), in.call, in.rcvd, in.mode)) {
     ReportCheckFault(ctx, "Error! Can't find multi " + ExchangeAfterReport(in.rcvd, in.mode));
     return 1;
   }
@@ -72,7 +73,7 @@ ExchangeCheck DispatchExchangeCheck(CheckContext& ctx, BandCode band, ModeCode m
   const int contest = in.contest;
   auto prefecture = [&] { return CheckMultiPrefectureNumber(ctx, contest, mode, rcvd, band); };
   auto city = [&] { return CheckMultiCityNumber(ctx, contest, mode, rcvd, band); };
-  if (contest <= 0 || contest == 115 || contest >= 255) {
+  if (contest <= 0 || contest == kContest7MhzExpansionQsoParty || contest >= 255) {
     ctx.host.SetMultiStatus("", 0);
     ctx.host.SetBearing(-1);
     out.result = 1;
@@ -83,59 +84,49 @@ ExchangeCheck DispatchExchangeCheck(CheckContext& ctx, BandCode band, ModeCode m
     return out;
   }
   switch (contest) {
-    case 119:
-      out.result = 1;
-      return out;
-    case 2:
-      out.result = IsHighBand(band, 13) ? city() : prefecture();
-      break;
-    case 11:
+    case kContestFcwaCwQsoParty: out.result = 1; return out;
+    case kContest6mAndDown: out.result = IsHighBand(band, 13) ? city() : prefecture(); break;
+    case kContest6mAndDownFieldDayOld:
       out.result = IsHighBand(band, 12) ? city() : prefecture();
       break;
-    case 12:
+    case kContestLocal:
       out.result = prefecture();
       if (out.result == -1) out.result = city();
       break;
-    case 51:
-    case 52:
-    case 159:
+    case kContestAllShigaOutsideOld:
+    case kContestAllShigaInsideOld:
+    case kContestAllShigaOutside:
       out.result = prefecture();
       if (out.result == -1 || IsPrefecture23Exchange(rcvd, mode) == 1) out.result = city();
       break;
-    case 139:
+    case kContestAllShigaInside:
       out.result = IsPrefecture23Exchange(rcvd, mode) == 1 ? city() : prefecture();
       break;
-    case 140:
-      out.result = CheckInPrefecture(ctx, in, "46");
-      break;
-    case 218:
-      out.result = CheckInPrefecture(ctx, in, "44");
-      break;
-    case 64:
+    case kContestKagoshima: out.result = CheckInPrefecture(ctx, in, "46"); break;
+    case kContestOita: out.result = CheckInPrefecture(ctx, in, "44"); break;
+    case kContestFieldDay:
       out.result = IsHighBand(band, 13) ? CheckMultiFieldDayCity(ctx, in) : CheckMultiFieldDay(ctx, in);
       if (CheckFieldDayPortable(call, FieldDayRulesOf(ctx, contest)) == -1) out.fixedStation = 1;
       break;
-    case 25:
+    case kContestKcwaCw:
       out.result = RunRow(ctx, in);
       if (IsJaClubOrSpecialCall(call) == 1) out.clubStation = 1;
       break;
-    case 7:
-    case 91:
-    case 96:
-    case 123:
+    case kContestCqWwDx:
+    case kContestWwsaGacw:
+    case kContestCqWwRttyDx:
+    case kContestCqWw160m:
       CheckMultiCqWwCountry(ctx, in);
       out.result = RunRow(ctx, in);
       break;
-    case 19:
-      out.result = CheckMultiDxccEntity(ctx, in);
-      break;
-    case 17:
-    case 18:
-    case 43:
-    case 78:
-    case 133:
-    case 146:
-    case 147:
+    case kContestMarconiMemorialUntil2013: out.result = CheckMultiDxccEntity(ctx, in); break;
+    case kContestJapanIntlDx:
+    case kContestArrl10m:
+    case kContestRussianDx:
+    case kContestNaQsoParty:
+    case kContestArrlRttyRoundup:
+    case kContestRussianRadioRtty:
+    case kContestUkDxRtty:
       CheckMultiDxccEntity(ctx, in);
       out.result = RunRow(ctx, in);
       break;

@@ -1,5 +1,6 @@
 #include "scoring/ExchangeCheckSteps.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -96,11 +97,11 @@ bool EndsInClassForm(std::string_view rcvd, std::initializer_list<std::string_vi
 
 bool ClassFormAccepted(int contest, std::string_view rcvd) {
   switch (contest) {
-    case 124: return EndsInClassForm(rcvd, {"P", "Q", "PP"});
-    case 125: return EndsInClassForm(rcvd, {"", "Y", "H", "O"});
-    case 167: return EndsInClassForm(rcvd, {"", "W", "Y", "S"});
-    case 195: return EndsInClassForm(rcvd, {"P"});
-    case 211: return EndsInClassForm(rcvd, {"", "Y", "N"});
+    case kContestQrpSprint: return EndsInClassForm(rcvd, {"P", "Q", "PP"});
+    case kContestKanhamUntil2013: return EndsInClassForm(rcvd, {"", "Y", "H", "O"});
+    case kContestKanham2014To2018: return EndsInClassForm(rcvd, {"", "W", "Y", "S"});
+    case kContestQrp: return EndsInClassForm(rcvd, {"P"});
+    case kContestKanham: return EndsInClassForm(rcvd, {"", "Y", "N"});
     default: return true;
   }
 }
@@ -116,9 +117,15 @@ std::string NumberText(std::string_view rcvd, ModeCode mode) {
 
 std::string JaNumberKey(const IScoringHost& host, int contest, std::string_view rcvd, ModeCode mode) {
   std::string key = NumberText(rcvd, mode);
-  if (contest == 1 || contest == 2 || contest == 11) ApplyOldExchangeRule(host, key);
+  if (contest == kContestAllJa || contest == kContest6mAndDown ||
+      contest == kContest6mAndDownFieldDayOld)
+    ApplyOldExchangeRule(host, key);
   switch (contest) {
-    case 124: case 125: case 167: case 195: case 211:
+    case kContestQrpSprint:
+    case kContestKanhamUntil2013:
+    case kContestKanham2014To2018:
+    case kContestQrp:
+    case kContestKanham:
       if (rcvd.size() < 2 || !ClassFormAccepted(contest, rcvd)) key.clear();
       break;
     default: break;

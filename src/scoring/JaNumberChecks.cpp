@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
@@ -15,7 +16,8 @@ namespace {
 
 // The contests that try the city number when the prefecture number fails: no message there.
 bool SilentPrefectureFailure(int contest) {
-  return contest == 12 || contest == 51 || contest == 52 || contest == 159;
+  return contest == kContestLocal || contest == kContestAllShigaOutsideOld ||
+         contest == kContestAllShigaInsideOld || contest == kContestAllShigaOutside;
 }
 
 // The last character of the exchange as typed is a power letter of the set (exchanges of one
@@ -64,7 +66,7 @@ int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, st
     ReportCheckFault(ctx, J("ﾏﾙﾁが入力されていないか不正です"));
     return -1;
   }
-  if ((contest == 1 || contest == 2) && !PowerLetterOk(rcvd, "HMLP")) {
+  if ((contest == kContestAllJa || contest == kContest6mAndDown) && !PowerLetterOk(rcvd, "HMLP")) {
     ReportCheckFault(ctx, J("電力記号が不正です"));
     return -1;
   }
@@ -74,7 +76,10 @@ int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, st
     ReportCheckFault(ctx, J("ﾏﾙﾁの桁数が不正です"));
     return -1;
   }
-  const int rows = (contest == 1 || contest == 2) && ctx.host.OldRuleFlag() == 0 ? 61 : kMultiNumberCount;
+  const int rows =
+      (contest == kContestAllJa || contest == kContest6mAndDown) && ctx.host.OldRuleFlag() == 0
+          ? 61
+          : kMultiNumberCount;
   const int row = PrefectureNumberRow(n, rows);
   if (row < 0) {
     if (SilentPrefectureFailure(contest)) return -1;
@@ -88,17 +93,23 @@ int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::str
   std::string key(rcvd);
   CutAfterLeadingDigits(key);
   StripReportFromExchange(key, mode);
-  if ((contest == 2 || contest == 4) && !PowerLetterOk(rcvd, "HLMP")) {
+  if ((contest == kContest6mAndDown || contest == kContestZenshiZengun) &&
+      !PowerLetterOk(rcvd, "HLMP")) {
     ReportCheckFault(ctx, J("電力記号が不正です"));
     return -1;
   }
   switch (contest) {
-    case 2: case 4: case 11: case 35: case 50: case 59: case 138: case 157:
-      ApplyOldExchangeRule(ctx.host, key);
-      break;
+    case kContest6mAndDown:
+    case kContestZenshiZengun:
+    case kContest6mAndDownFieldDayOld:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestOitaUntil2010:
+    case kContestOita2011To2017:
+    case kContestHabikino: ApplyOldExchangeRule(ctx.host, key); break;
     default: break;
   }
-  if (contest == 157 && key.size() > 5) {
+  if (contest == kContestHabikino && key.size() > 5) {
     ReportCheckFault(ctx, J("ﾏﾙﾁ") + key + J("行政区は無効です"));
     return -1;
   }

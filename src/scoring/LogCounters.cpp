@@ -1,5 +1,6 @@
 #include "scoring/LogCounters.h"
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
@@ -13,7 +14,7 @@ bool BandOk(BandCode band) { return band < kBandCount; }
 void CountQsosPerBand(const QsoList& log, int contest, BandCounts& all, BandCounts& counted) {
   all.fill(0);
   counted.fill(0);
-  const bool withCounted = contest == 250;
+  const bool withCounted = contest == kContestNewcomerHamtteWelcome;
   for (const CQsoData& q : log) {
     const BandCode b = q.GetBand();
     if (!BandOk(b)) continue;

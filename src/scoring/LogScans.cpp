@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 
 namespace qbx {
@@ -14,11 +15,22 @@ enum class ExchangeCut { kNone, kLeadingDigits, kFirstTwo };
 
 ExchangeCut CutOf(int contest) {
   switch (contest) {
-    case 1: case 2: case 3: case 4: case 5: case 13: case 33: case 64: case 109: case 110: case 120: case 186:
-    case 195:
-      return ExchangeCut::kLeadingDigits;
-    case 25: case 57: case 221:
-      return ExchangeCut::kFirstTwo;
+    case kContestAllJa:
+    case kContest6mAndDown:
+    case kContestXpoKinen:
+    case kContestZenshiZengun:
+    case kContestKantoUhf:
+    case kContestTokyoUhf:
+    case kContestAllKanagawaInside:
+    case kContestFieldDay:
+    case kContestAllChibaOutside:
+    case kContestAllChibaInside:
+    case kContestTokyoCw:
+    case kContestAllKanagawaOutside:
+    case kContestQrp: return ExchangeCut::kLeadingDigits;
+    case kContestKcwaCw:
+    case kContestKcjOld:
+    case kContestKcj: return ExchangeCut::kFirstTwo;
     default:
       return ExchangeCut::kNone;
   }

@@ -1,5 +1,6 @@
 #include "scoring/MissingListMessage.h"
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 
@@ -14,7 +15,7 @@ void ShowWarning(IListFileHost& host, const std::string& text) {
 }  // namespace
 
 void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path) {
-  if (host.ContestNumber() != 0) {
+  if (host.ContestNumber() != kContestNoMultiCheck) {
     ShowWarning(host, std::string(label) + PathForMessage(path) + J("が開けません"));
   }
   host.SetContestNumber(0);

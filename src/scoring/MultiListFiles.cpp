@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "contest/ContestIds.h"
 #include "contest/LeadingNumber.h"
 #include "contest/MultiKey.h"
 #include "platform/Cp932.h"
@@ -260,7 +261,7 @@ const RttyPointTable& MultiListFiles::LoadPointTable(RttyPointTable& table,
                                                      std::string_view fileName,
                                                      std::string_view labelUtf8) {
   if (table.loaded) return table;
-  const bool contestSelected = host_.ContestNumber() != 0;
+  const bool contestSelected = host_.ContestNumber() != kContestNoMultiCheck;
   if (auto text = ReadList(fileName, MissingListReport::Label(J(labelUtf8)))) {
     table.values.fill(0);
     const auto numbers = ListNumbers(*text, table.values.size());

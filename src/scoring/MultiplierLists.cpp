@@ -4,6 +4,7 @@
 #include <array>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiplierTexts.h"
 #include "scoring/MultiplierTypeTable.h"
@@ -29,19 +30,145 @@ bool In(const ContestSet& set, int contest) {
 }
 
 // The contests whose text 2 the rebuild's walk compares with the second-text run list.
-constexpr ContestSet kRunSecondText = SetOf(std::array<int, 63>{
-    7,   17,  24,  28,  29,  43,  73,  79,  80,  84,  85,  87,  88,  89,  91,  92,  96,  97,  98,  100, 123,
-    127, 129, 133, 144, 146, 147, 150, 154, 155, 156, 160, 161, 166, 169, 175, 176, 177, 178, 181, 183, 192,
-    196, 197, 200, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 236, 237, 238, 243, 249, 252, 253});
+constexpr ContestSet kRunSecondText = SetOf(std::array<int, 63>{kContestCqWwDx,
+                                                                kContestJapanIntlDx,
+                                                                kContestNaraVuhf,
+                                                                kContestKyotoOutside,
+                                                                kContestKyotoInside,
+                                                                kContestRussianDx,
+                                                                kContestYuDxOldRstItu,
+                                                                kContestHolyland,
+                                                                kContestUbaDx,
+                                                                kContestDxColombia,
+                                                                kContestEaRttyOld,
+                                                                kContestAnatolianRtty,
+                                                                kContestMexicoRtty,
+                                                                kContestBartgHfRtty,
+                                                                kContestWwsaGacw,
+                                                                kContestKingOfSpain2005To2012,
+                                                                kContestCqWwRttyDx,
+                                                                kContestJarlWwRtty,
+                                                                kContestOkDxRtty,
+                                                                kContestYuDxOldItuOnly,
+                                                                kContestCqWw160m,
+                                                                kContestSartgRtty,
+                                                                kContestUndx,
+                                                                kContestArrlRttyRoundup,
+                                                                kContestPortugalDayDx,
+                                                                kContestRussianRadioRtty,
+                                                                kContestUkDxRtty,
+                                                                kContestBartgSprint,
+                                                                kContestYuDx2013To2018,
+                                                                kContestWapcDxUntil2018,
+                                                                kContestSpDxRttyOld,
+                                                                kContestDlDxRtty,
+                                                                kContestKingOfSpain,
+                                                                kContestOkOmDx,
+                                                                kContestEaDxRttyPsk63,
+                                                                kContestDmcRttyUntil2015,
+                                                                kContestRussianWwDigital,
+                                                                kContestPolskaBpsk63,
+                                                                kContestEpcUkraineDx,
+                                                                kContestRussianWwPsk,
+                                                                kContestEuropeanPskDx,
+                                                                kContestCqmmDx,
+                                                                kContestRsgbIntlDx,
+                                                                kContestUbaPsk63Prefix,
+                                                                kContestYbDx,
+                                                                kContestJakartaRtty,
+                                                                kContestYbDxRtty,
+                                                                kContestWapcDx2019,
+                                                                kContestYuDx,
+                                                                kContestSpDxRtty,
+                                                                kContestHelvetia,
+                                                                kContestWapcDx,
+                                                                kContestBataviaFt8,
+                                                                kContestYbdxpiFt8,
+                                                                kContestEuDx,
+                                                                kContestJagDigital2023To2025,
+                                                                kContestUrcDxRtty,
+                                                                kContestScryRttyops,
+                                                                kContestRussianWwRtty,
+                                                                kContestQrpSprintDigital2025,
+                                                                kContestJagDigital,
+                                                                kContestRsgbFt4,
+                                                                kContestYbdxpiSsb});
 
 // The contests whose text 2 the writer's walk compares.
-constexpr ContestSet kColumnSecondText = SetOf(std::array<int, 68>{
-    7,   17,  21,  24,  28,  29,  42,  43,  51,  52,  73,  75,  80,  84,  85,  87,  88,  89,  91,  92,  96,  97,  98,
-    100, 123, 127, 129, 133, 144, 146, 147, 150, 154, 155, 156, 160, 161, 166, 169, 175, 176, 177, 178, 181, 182,
-    183, 189, 192, 196, 197, 200, 201, 205, 206, 207, 208, 209, 210, 215, 219, 225, 230, 232, 237, 238, 243, 249, 253});
+constexpr ContestSet kColumnSecondText = SetOf(std::array<int, 68>{kContestCqWwDx,
+                                                                   kContestJapanIntlDx,
+                                                                   kContestKansaiVhfOld,
+                                                                   kContestNaraVuhf,
+                                                                   kContestKyotoOutside,
+                                                                   kContestKyotoInside,
+                                                                   kContestKoko,
+                                                                   kContestRussianDx,
+                                                                   kContestAllShigaOutsideOld,
+                                                                   kContestAllShigaInsideOld,
+                                                                   kContestYuDxOldRstItu,
+                                                                   kContestUkrainianDxClassicRtty,
+                                                                   kContestUbaDx,
+                                                                   kContestDxColombia,
+                                                                   kContestEaRttyOld,
+                                                                   kContestAnatolianRtty,
+                                                                   kContestMexicoRtty,
+                                                                   kContestBartgHfRtty,
+                                                                   kContestWwsaGacw,
+                                                                   kContestKingOfSpain2005To2012,
+                                                                   kContestCqWwRttyDx,
+                                                                   kContestJarlWwRtty,
+                                                                   kContestOkDxRtty,
+                                                                   kContestYuDxOldItuOnly,
+                                                                   kContestCqWw160m,
+                                                                   kContestSartgRtty,
+                                                                   kContestUndx,
+                                                                   kContestArrlRttyRoundup,
+                                                                   kContestPortugalDayDx,
+                                                                   kContestRussianRadioRtty,
+                                                                   kContestUkDxRtty,
+                                                                   kContestBartgSprint,
+                                                                   kContestYuDx2013To2018,
+                                                                   kContestWapcDxUntil2018,
+                                                                   kContestSpDxRttyOld,
+                                                                   kContestDlDxRtty,
+                                                                   kContestKingOfSpain,
+                                                                   kContestOkOmDx,
+                                                                   kContestEaDxRttyPsk63,
+                                                                   kContestDmcRttyUntil2015,
+                                                                   kContestRussianWwDigital,
+                                                                   kContestPolskaBpsk63,
+                                                                   kContestEpcUkraineDx,
+                                                                   kContestRussianWwPsk,
+                                                                   kContestUkrainianDxDigi,
+                                                                   kContestEuropeanPskDx,
+                                                                   kContestUkEiDx,
+                                                                   kContestCqmmDx,
+                                                                   kContestRsgbIntlDx,
+                                                                   kContestUbaPsk63Prefix,
+                                                                   kContestYbDx,
+                                                                   kContestIwateYukimatsuri,
+                                                                   kContestJakartaRtty,
+                                                                   kContestYbDxRtty,
+                                                                   kContestWapcDx2019,
+                                                                   kContestYuDx,
+                                                                   kContestSpDxRtty,
+                                                                   kContestHelvetia,
+                                                                   kContestWapcDx,
+                                                                   kContestBataviaFt8,
+                                                                   kContestYbdxpiFt8,
+                                                                   kContestEuDx,
+                                                                   kContestJagDigital2023To2025,
+                                                                   kContestScryRttyops,
+                                                                   kContestRussianWwRtty,
+                                                                   kContestQrpSprintDigital2025,
+                                                                   kContestJagDigital,
+                                                                   kContestYbdxpiSsb});
 
 // The contests whose text 3 counts as a first text.
-bool ThirdIsFirst(int contest) { return contest == 96 || contest == 123 || contest == 133; }
+bool ThirdIsFirst(int contest) {
+  return contest == kContestCqWwRttyDx || contest == kContestCqWw160m ||
+         contest == kContestArrlRttyRoundup;
+}
 
 // The rebuild's room for first texts.
 constexpr int kRunFirstRoom = 3000;
@@ -110,7 +237,7 @@ RunStep ScoringComponent::FlagNewMultipliersInRun(const CQsoData& qso, Multiplie
       s.secondNew = 1;
       run.second.Append(t.text2);
     }
-  } else if (contest == 42) {
+  } else if (contest == kContestKoko) {
     s.secondNew = t.text2 == kHighSchoolMark ? 1 : 0;
   }
   if (!t.text1.empty() && !run.first.Holds(t.text1)) {
@@ -136,13 +263,14 @@ int ScoringComponent::GetQsoMultiplierColumns(const CQsoData& qso, int type, Mul
   secondFlag = 1;
   newCount = 0;
   if (In(kColumnSecondText, contest)) {
-    const bool evenEmpty = contest == 7 || contest == 17 || contest == 91;
-    if (contest == 42) {
+    const bool evenEmpty =
+        contest == kContestCqWwDx || contest == kContestJapanIntlDx || contest == kContestWwsaGacw;
+    if (contest == kContestKoko) {
       if (t.text2 == kHighSchoolMark) secondFlag = 0;
     } else if ((evenEmpty || !t.text2.empty()) && !run.second.Holds(t.text2)) {
       run.second.Append(t.text2);
       secondFlag = 0;
-    } else if (contest == 21 && !t.text3.empty() && !run.second.Holds(t.text3)) {
+    } else if (contest == kContestKansaiVhfOld && !t.text3.empty() && !run.second.Holds(t.text3)) {
       run.second.Append(t.text3);
       secondFlag = 0;
     }
@@ -174,9 +302,11 @@ void ScoringComponent::RebuildMultiplierLists() {
   const auto take = [&](const CQsoData& q, int list, bool perBand) {
     MultiplierRun& run = runs[static_cast<std::size_t>(list)];
     const RunStep s = FlagNewMultipliersInRun(q, run);
-    const bool twoFirst = perBand && (contest == 96 || contest == 123) && s.newCount >= 2;
+    const bool twoFirst = perBand &&
+                          (contest == kContestCqWwRttyDx || contest == kContestCqWw160m) &&
+                          s.newCount >= 2;
     if (s.anyNew && s.secondNew) {
-      if (perBand && contest == 42) {
+      if (perBand && contest == kContestKoko) {
         bandMultis_.Append(list, run.first.Last());
       } else {
         bandMultis_.Append(list, run.second.Last());
@@ -187,14 +317,15 @@ void ScoringComponent::RebuildMultiplierLists() {
       if (twoFirst) bandMultis_.Append(list, run.first.Last(1));
       bandMultis_.Append(list, run.first.Last());
     } else if (s.secondNew) {
-      if (perBand && contest == 42) {
+      if (perBand && contest == kContestKoko) {
         // The mark counts once per band: a repeat would only fill the list.
         if (!bandMultis_.Holds(list, kHighSchoolMark)) bandMultis_.Append(list, kHighSchoolMark);
       } else {
         bandMultis_.Append(list, run.second.Last());
       }
     }
-    if (contest == 42) return;  // its list holds the codes and the mark as the walk stores them
+    if (contest == kContestKoko)
+      return;  // its list holds the codes and the mark as the walk stores them
     const MultiplierTexts& t = s.texts;
     if (!s.firstDropped && bandMultis_.IsNew(list, t.text1)) bandMultis_.Append(list, t.text1);
     if (bandMultis_.IsNew(list, t.text2)) bandMultis_.Append(list, t.text2);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "contest/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
@@ -302,9 +303,9 @@ MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qs
     case 6: {
       const std::string exchange = NoReport(q);
       const std::string number = TwoDigitNumber(reg::CityNumberKey(ctx, q, false));
-      if (contest == 12) {
+      if (contest == kContestLocal) {
         t.text1 = exchange.size() < 4 ? number : exchange;
-      } else if (contest == 51 || contest == 52) {
+      } else if (contest == kContestAllShigaOutsideOld || contest == kContestAllShigaInsideOld) {
         t.text1 = RegistrarAccepts(ctx, "RegisterMultiJaNumber", q) ? exchange : number;
         t.text2 = IsPrefecture23Exchange(q.rcvd, q.mode) == 1 ? "23" : "";
       } else {
@@ -313,7 +314,7 @@ MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qs
       break;
     }
     case 7:
-      if (contest == 193) {
+      if (contest == kContestSaSprint) {
         const dx::Entity e = dx::Lookup(ctx.host.Entities(), q.call, 1);
         if (e.continent() != "SA" || dx::IsMaritimeMobile(q.call)) break;
       }
@@ -397,7 +398,8 @@ MultiplierTexts ExtractMultiplierTexts(RegistrarContext& ctx, const CQsoData& qs
       const std::string_view rule = RuleOf(contest);
       if (rule.empty()) break;
       // The Ukrainian DX rule of contest 75 is handed band 6, as its registrar hands it.
-      const EvaluatorOutput out = Evaluate(ctx, q, rule, contest == 75 ? 6 : -1);
+      const EvaluatorOutput out =
+          Evaluate(ctx, q, rule, contest == kContestUkrainianDxClassicRtty ? 6 : -1);
       if (out.points <= 0 && !KeptAtZeroPoints(type)) break;
       t.text1 = out.mainText;
       t.text2 = out.secondText;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "contest/ContestIds.h"
+
 namespace qbx {
 
 namespace {
@@ -199,8 +201,8 @@ const std::vector<MultiplierTypeRow>& MultiplierTypeRows() {
 
 int MultiplierTypeOf(int contest, BandCode band) {
   if (contest < 0 || contest >= kContestCount) return -1;
-  if (contest == 2) return band <= kBand1200 ? 1 : 3;
-  if (contest == 11) return band < kBand1200 ? 1 : 3;
+  if (contest == kContest6mAndDown) return band <= kBand1200 ? 1 : 3;
+  if (contest == kContest6mAndDownFieldDayOld) return band < kBand1200 ? 1 : 3;
   static const std::array<signed char, kContestCount> index = MakeTypeIndex();
   return index[static_cast<std::size_t>(contest)];
 }

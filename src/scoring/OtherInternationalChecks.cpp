@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"
@@ -71,7 +72,7 @@ int CheckMultiHungarianDx(CheckContext& ctx, const CheckInput& in) {
     return -1;
   }
   // Only a Hungarian county is a multiplier; a serial number from elsewhere is valid.
-  const std::int64_t home = in.contest == 214 ? 10 : 6;
+  const std::int64_t home = in.contest == kContestHungarianDx ? 10 : 6;
   if (out.points != home) return 1;
   AnnounceNewMulti(ctx, in.band, J("ﾏﾙﾁ") + key + " " + name + J("は NEW です"));
   return 0;
@@ -119,7 +120,7 @@ int CheckMultiWag(CheckContext& ctx, const CheckInput& in) {
 int CheckMultiYuDxOld(CheckContext& ctx, const CheckInput& in) {
   const EvaluatorOutput out = RunContestRule(ctx, in);
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  if (in.contest == 154) {
+  if (in.contest == kContestYuDx2013To2018) {
     // Only the Serbian stations' prefixes are multipliers; the others score their points.
     if (IsKeyWorked(ctx, out.secondText)) {
       ShowWorkedMulti(ctx, out.secondText);

@@ -1,5 +1,6 @@
 #include "scoring/PrefixChecks.h"
 
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/CallPrefix.h"
@@ -33,7 +34,7 @@ int CheckMultiWpxPrefix(CheckContext& ctx, const CheckInput& in) {
   if (CheckSerialNumber(ctx, in) == -1) return -1;
   const std::string_view call = CallWord(in.call);
   if (call.empty()) return 1;
-  if (in.contest == 193) {
+  if (in.contest == kContestSaSprint) {
     if (EndsWithMm(call)) return 1;
     EntityInfo info;
     ctx.host.Entities().LookupEntity(call, 1, info);

@@ -1,5 +1,6 @@
 #include "scoring/RecountAllBands.h"
 
+#include "contest/ContestIds.h"
 #include "ports/IMultiWindows.h"
 #include "ports/IScoring.h"
 
@@ -11,7 +12,7 @@ void RecountAllBands(IScoring& scoring, IMultiWindows& windows, const QsoList& l
   BandCounts all{};
   BandCounts withoutMark{};
   CountQsosPerBand(log, contest, all, withoutMark);
-  counts = contest == 250 ? withoutMark : all;
+  counts = contest == kContestNewcomerHamtteWelcome ? withoutMark : all;
   windows.RefreshAllWindows();
 }
 

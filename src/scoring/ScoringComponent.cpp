@@ -1,5 +1,6 @@
 #include "scoring/ScoringComponent.h"
 
+#include "contest/ContestIds.h"
 #include "scoring/ExchangeCheckDispatch.h"
 #include "scoring/OtherInternationalChecks.h"
 #include "scoring/SponsorRules.h"
@@ -63,7 +64,7 @@ int ScoringComponent::IsExcludedByFreqModeLimit(ModeCode mode, BandCode band) co
 
 std::string ScoringComponent::GridDistanceText(int contest, ModeCode mode, const std::string& rcvd,
                                                const std::string& sent) {
-  if (contest != 227 && contest != 242) return {};
+  if (contest != kContestArrlIntlDigital && contest != kContestFtChallenge) return {};
   const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
   EvaluatorInput in;
   in.mode = mode;
@@ -79,7 +80,8 @@ std::string ScoringComponent::GridDistanceText(int contest, ModeCode mode, const
   }
   EvaluatorOutput out;
   ScoringContext ctx{host_, lists_, totals_};
-  if (contest == 227) qbx::ScoreQsoArrlDigital(ctx, in, out);
+  if (contest == kContestArrlIntlDigital)
+    qbx::ScoreQsoArrlDigital(ctx, in, out);
   else qbx::ScoreQsoFtChallenge(ctx, in, out);
   return out.mainText;
 }
@@ -115,7 +117,10 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
   in.rawRcvd = rcvd;
   in.rawSent = sent;
   in.contestNo = contest;
-  in.registerOption = contest == 96 || contest == 123 || contest == 133 ? 1 : 0;
+  in.registerOption = contest == kContestCqWwRttyDx || contest == kContestCqWw160m ||
+                              contest == kContestArrlRttyRoundup
+                          ? 1
+                          : 0;
   PrepareExchange(row->rcvd, rcvd, mode, in.rcvd);
   PrepareExchange(row->sent, sent, mode, in.sent);
   EvaluatorOutput out;
@@ -125,7 +130,7 @@ ScoreResult ScoringComponent::ScoreLoggedQso(ModeCode mode, BandCode band, const
     (*evaluator)(ctx, in, out);
   }
   total += out.points;
-  if (contest == 7 || contest == 91) result.entityFlag = 1;
+  if (contest == kContestCqWwDx || contest == kContestWwsaGacw) result.entityFlag = 1;
   if (row->copyOut) result.text = std::move(out.mainText);
   return result;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "contest/ContestIds.h"
 #include "contest/StateTables.h"
 #include "scoring/DxExchangeText.h"
 #include "scoring/ScoringHost.h"
@@ -13,11 +14,100 @@ namespace {
 // The contests whose evaluator or registrar looks the worked call's entity up (the domestic
 // Miyazaki contests look it up only to tell Japan from abroad and are not among them).
 constexpr int kEntityContests[] = {
-    7,   8,   10,  17,  18,  19,  37,  39,  43,  44,  47,  53,  55,  56,  63,  65,  68,  72,  73,  74,
-    75,  78,  79,  80,  84,  85,  86,  87,  88,  89,  91,  92,  96,  97,  98,  100, 123, 127, 129, 132,
-    133, 141, 143, 146, 147, 150, 151, 154, 155, 156, 158, 161, 164, 166, 168, 169, 170, 171, 172, 174,
-    175, 176, 177, 178, 180, 181, 182, 183, 189, 192, 193, 196, 199, 200, 204, 205, 206, 207, 208, 209,
-    210, 214, 215, 219, 223, 225, 230, 234, 236, 237, 238, 241, 252, 253,
+    kContestCqWwDx,
+    kContestAllAsianDx,
+    kContestCqWwWpx,
+    kContestJapanIntlDx,
+    kContestArrl10m,
+    kContestMarconiMemorialUntil2013,
+    kContestIaruHf,
+    kContestSeanetOld,
+    kContestRussianDx,
+    kContestSouthAmericaOld,
+    kContestHungarianDxOld,
+    kContestVenezuelanIndependenceDay,
+    kContestAriIntlDx,
+    kContestYoDx,
+    kContestToecWwGrid,
+    kContestRef,
+    kContestAsiaPacificSprintDmcRtty,
+    kContestLzDx,
+    kContestYuDxOldRstItu,
+    kContestCroatianCw,
+    kContestUkrainianDxClassicRtty,
+    kContestNaQsoParty,
+    kContestHolyland,
+    kContestUbaDx,
+    kContestDxColombia,
+    kContestEaRttyOld,
+    kContestCqWwRttyWpx,
+    kContestAnatolianRtty,
+    kContestMexicoRtty,
+    kContestBartgHfRtty,
+    kContestWwsaGacw,
+    kContestKingOfSpain2005To2012,
+    kContestCqWwRttyDx,
+    kContestJarlWwRtty,
+    kContestOkDxRtty,
+    kContestYuDxOldItuOnly,
+    kContestCqWw160m,
+    kContestSartgRtty,
+    kContestUndx,
+    kContestProCw,
+    kContestArrlRttyRoundup,
+    kContestWaeDx,
+    kContestCqM,
+    kContestRussianRadioRtty,
+    kContestUkDxRtty,
+    kContestBartgSprint,
+    kContestTriathlonDx,
+    kContestYuDx2013To2018,
+    kContestWapcDxUntil2018,
+    kContestSpDxRttyOld,
+    kContestDrcgLongDistance,
+    kContestKingOfSpain,
+    kContestWaeDxRtty,
+    kContestOkOmDx,
+    kContestVoltaRtty,
+    kContestEaDxRttyPsk63,
+    kContestDrcgWwRtty,
+    kContestMarconiMemorial2014To2017,
+    kContestSeanet,
+    kContestSccRtty,
+    kContestDmcRttyUntil2015,
+    kContestRussianWwDigital,
+    kContestPolskaBpsk63,
+    kContestEpcUkraineDx,
+    kContestEpcWwDx,
+    kContestRussianWwPsk,
+    kContestUkrainianDxDigi,
+    kContestEuropeanPskDx,
+    kContestUkEiDx,
+    kContestCqmmDx,
+    kContestSaSprint,
+    kContestRsgbIntlDx,
+    kContestAegeanRtty,
+    kContestYbDx,
+    kContestMarconiMemorial,
+    kContestJakartaRtty,
+    kContestYbDxRtty,
+    kContestWapcDx2019,
+    kContestYuDx,
+    kContestSpDxRtty,
+    kContestHelvetia,
+    kContestHungarianDx,
+    kContestWapcDx,
+    kContestBataviaFt8,
+    kContestYota,
+    kContestYbdxpiFt8,
+    kContestEuDx,
+    kContestCroatianDx,
+    kContestUrcDxRtty,
+    kContestScryRttyops,
+    kContestRussianWwRtty,
+    kContestHamSpirit,
+    kContestRsgbFt4,
+    kContestYbdxpiSsb,
 };
 
 // The first Canadian row of the W/VE table (its heading VE1); the rows before it are the USA.
@@ -68,7 +158,8 @@ bool IsArrlDxDxSide(const EntrySettings::MyLoc& own) { return own.ENTITY != "K" 
 bool SponsorRulesLetCount(IScoringHost& host, int contest, std::string_view call, std::string_view rcvd,
                           ModeCode mode) {
   if (IsBustedCall(host.Entities(), contest, call)) return false;
-  if (contest == 9 && IsArrlDxDxSide(host.MyLocation()) && !ArrlDxStationCounts(host.Entities(), call, rcvd, mode))
+  if (contest == kContestArrlIntlDx && IsArrlDxDxSide(host.MyLocation()) &&
+      !ArrlDxStationCounts(host.Entities(), call, rcvd, mode))
     return false;
   return true;
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contest/ContestIds.h"
+
 namespace qbx {
 
 class WorkedMultiList {
@@ -21,7 +23,7 @@ class WorkedMultiList {
   static constexpr std::size_t kEntrySize = 24;
   static constexpr std::size_t kMaxKeyLength = kEntrySize - 1;
   // The user-defined contest with points: its keys beginning '%' are never registered.
-  static constexpr int kUserContestWithPoints = 16;
+  static constexpr int kUserContestWithPoints = kContestUserDefinedWithPoints;
 
   WorkedMultiList();
 

@@ -1,5 +1,6 @@
 #include "view/EntryText.h"
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -30,7 +31,7 @@ int CheckCallHasNoDot(std::string_view call) {
 }
 
 int CheckNumberHasNoDot(std::string_view rcvd, int contest) {
-  if (contest == 78) return 1;
+  if (contest == kContestNaQsoParty) return 1;
   return rcvd.substr(0, 30).find('.') == std::string_view::npos ? 1 : -1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -271,13 +272,13 @@ void CEntryView::ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) {
   state_.mode = newMode;
   if (s_.ini) s_.ini->WriteInt("CurrentData", "Mode", newMode);
   if (newMode != oldMode) {
-    if (state_.contest == 18) {
+    if (state_.contest == kContestArrl10m) {
       s_.scoring->RecalcBandPoints(kBand28);
       s_.multi->MultiCaptionDispatch(state_.band);
       RefreshAllWindows();
-    } else if (state_.contest == 234) {
+    } else if (state_.contest == kContestCroatianDx) {
       RefreshAllWindows();
-    } else if (state_.contest == 118) {
+    } else if (state_.contest == kContestAustralianShires) {
       s_.scoring->RecalcBandPoints(state_.band);
       s_.multi->MultiCaptionDispatch(state_.band);
       RefreshAllWindows();

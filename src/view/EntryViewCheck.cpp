@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "dupe/DupeSearchCall.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -66,7 +67,7 @@ void CEntryView::OnEnterKey(KeyMods mods) {
     if (state_.runButtonState == 2) SetCqState(1);
     return;
   }
-  if (state_.contest == 173 && state_.currentBox == kBoxNumber) {
+  if (state_.contest == kContestJa9Vu && state_.currentBox == kBoxNumber) {
     if (CheckOtherModeQso(state_.mode) == 2) {
       RegisterFlaggedQso(0, 1);
       return;
@@ -75,7 +76,8 @@ void CEntryView::OnEnterKey(KeyMods mods) {
     CheckDupeAndShow(0, 0, 1, 0);
     return;
   }
-  if (state_.contest == 25 && state_.currentBox == kBoxCall && s_.contest->IsJaClubOrSpecialCall(call)) {
+  if (state_.contest == kContestKcwaCw && state_.currentBox == kBoxCall &&
+      s_.contest->IsJaClubOrSpecialCall(call)) {
     if (s_.box->Show(J("クラブ局とのQSOは無効です\r\n記録しますか?\n"), "", MB_YESNO | MB_ICONQUESTION) == IDYES)
       CheckDupeAndShow(0, 0, 1, 0);
     return;
@@ -187,11 +189,15 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
       const bool dot = HasDot(call) && settings_.dotNoGo == 1;
       const int c = state_.contest;
       if (settings_.getMynumMode == 1) {
-        const bool plain = state_.serialMode != 1 && c != 99 && c != 15;
+        const bool plain =
+            state_.serialMode != 1 && c != kContestJa0Vhf2006To2012 && c != kContestJa0VhfUntil2005;
         bool run = plain;
         if (settings_.enterKeyMode == 0 && !plain) {
-          run = c == 71 || (c == 166 && (call.rfind("OK", 0) == 0 || call.rfind("OL", 0) == 0 || call.rfind("OM", 0) == 0)) ||
-                OneOf(c, {25, 43, 75, 79, 81, 145, 155, 176, 181, 182, 189, 190, 197, 207, 208, 215, 238});
+          run = c == kContestOkOmDxCwOld ||
+                (c == kContestOkOmDx && (call.rfind("OK", 0) == 0 || call.rfind("OL", 0) == 0 ||
+                                         call.rfind("OM", 0) == 0)) ||
+                OneOf(c, {25, 43, 75, 79, 81, 145, 155, 176, 181, 182, 189, 190, 197, 207, 208, 215,
+                          238});
         }
         if (run) filled = s_.contest->FillExchangeFromPreviousQso(call) == 1;
       }
@@ -207,7 +213,7 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
           if (!dotAll) filled = s_.contest->AutoFillUkrainianOblast(call) == 1;
         } else if (OneOf(c, {37, 72, 234, 241})) {
           if (!dot) filled = s_.contest->AutoFillZone(call) == 1;
-        } else if (c == 230) {
+        } else if (c == kContestEuDx) {
           if (!dot) filled = s_.contest->AutoFillEuDxRegion(call) == 1;
         }
       }

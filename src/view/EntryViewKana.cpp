@@ -1,13 +1,21 @@
 #include "view/EntryViewKana.h"
 
 #include "app/RomajiKana.h"
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
 
 bool KanaConversionContest(int contest) {
   switch (contest) {
-    case 1: case 2: case 4: case 35: case 50: case 64: case 195: case 220: return true;
+    case kContestAllJa:
+    case kContest6mAndDown:
+    case kContestZenshiZengun:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestFieldDay:
+    case kContestQrp:
+    case kContestAllAsahikawa: return true;
     default: return false;
   }
 }
@@ -47,7 +55,7 @@ void OnKanaConversion(KanaConversionContext& c) {
   int number = 0;
   for (CQsoData& qso : c.doc.GetQsoList()) {
     ++number;
-    if (c.contest == 0) {
+    if (c.contest == kContestNoMultiCheck) {
       stopped = Offer(c, qso, number, Field::kRcvd, applied);
       // Stopping at the received exchange still offers this QSO's sent exchange once.
       stopped = Offer(c, qso, number, Field::kSent, applied) || stopped;

@@ -1,5 +1,6 @@
 // The multiplier check command: the exchange check of what is typed, the other-band window's
 // marks, the JCC window for contest 4, and the rotator turned toward a listed city's grid.
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -27,7 +28,7 @@ void CEntryView::OnMultiCheck() {
       s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, s_.clock->NowUtc());
   if (chk.result == -1) FocusNumberBox();
   // 5.
-  if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rcvd);
+  if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
   // 6. Without the grid file the check ends here, silently.
   if (programFolder_.empty()) return;
   const std::optional<std::string> path = FindFileNoCase(programFolder_, kJccGridFileName);

@@ -1,5 +1,6 @@
 // The entry view's band and mode pickers: Ctrl+F and Ctrl+M (commands 32769 and 32768), a left
 // click in the mode box and the band box gaining the focus.
+#include "contest/ContestIds.h"
 #include "view/EntryView.h"
 #include "view/IEntryPickers.h"
 #include "view/PickerLayout.h"
@@ -29,7 +30,7 @@ void CEntryView::OnBandSelect() {
   const int picked = PickerBandOfResult(result);
   if (picked >= 0) state_.band = static_cast<BandCode>(picked);
   // Contest 18 runs on 28 MHz alone.
-  if (state_.contest == 18) state_.band = kBand28;
+  if (state_.contest == kContestArrl10m) state_.band = kBand28;
   BandChanged(before, 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
@@ -135,7 +136,7 @@ int CEntryView::RegisterQso(int forced) {
     if (settings_.dupeRecMode == 0) {
       bool log = true;
       bool asDupe = true;
-      if (state_.contest == 118) {
+      if (state_.contest == kContestAustralianShires) {
         if (s_.scoring->CheckMultiAustralianShires(state_.mode, rcvd, state_.band) == 1)
           log = Ask("Dupeですが記録しますか?", false);
         else
@@ -157,7 +158,7 @@ int CEntryView::RegisterQso(int forced) {
         rec.SetDupeFlag(asDupe ? 1 : 0);
         s_.contest->NormalizeReceivedExchange(call, rcvd, true);
         rec.SetRcvd(rcvd);
-        if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rcvd);
+        if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
         rec.SetSent(sent);
         rec.SetTime(s_.clock->NowUtc());
         StoreQso(rec);
@@ -200,8 +201,9 @@ int CEntryView::RegisterQso(int forced) {
     invalid = true;
     declined = !Ask("クラブ局との交信は無効ですが記録しますか?", false);
   } else if (invalid && settings_.errorMultiRecDlg == 1) {
-    declined = !Ask(state_.contest == 250 ? "ナンバーが不正 もしくは W局同士のQSOは無効ですが記録しますか?"
-                                          : "マルチが不正ですが記録しますか?",
+    declined = !Ask(state_.contest == kContestNewcomerHamtteWelcome
+                        ? "ナンバーが不正 もしくは W局同士のQSOは無効ですが記録しますか?"
+                        : "マルチが不正ですが記録しますか?",
                     false);
   }
   if (!declined && IsInvalidCall(call)) {
@@ -225,13 +227,14 @@ int CEntryView::RegisterQso(int forced) {
     if (forced) remarks += settings_.kyoseiCtrl;
     if (chk.fixedStation == 1) remarks += J("固定局");
     else if (chk.clubStation == 1) remarks += J("クラブ局");
-    else if (invalid) remarks += state_.contest == 250 ? J("無効QSO") : J("マルチ不正");
+    else if (invalid)
+      remarks += state_.contest == kContestNewcomerHamtteWelcome ? J("無効QSO") : J("マルチ不正");
     SetBoxText(kCtlRemarks, remarks);
     remarks = Remarks();
     rec.SetRemarks(remarks);
     s_.contest->NormalizeReceivedExchange(call, rcvd, false);
     rec.SetRcvd(rcvd);
-    if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rcvd);
+    if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
     rec.SetSent(sent);
     ClearCallBox();
     ResetNumberBox();
@@ -242,7 +245,8 @@ int CEntryView::RegisterQso(int forced) {
         rec.SetRemarks(remarks);
       };
       if (sr.entityFlag == 1 && sr.text == "Unknown") add(" Unknown entity");
-      if (settings_.remEntity == 1 && (s_.contest->IsDxContest() || state_.contest == 0)) {
+      if (settings_.remEntity == 1 &&
+          (s_.contest->IsDxContest() || state_.contest == kContestNoMultiCheck)) {
         if (sr.entityFlag != 1) sr.text = s_.scoring->ScoreQsoByContinent(call, state_.band);
         if (!sr.text.empty() && sr.text != "JA") add(sr.text + " ");
       }
@@ -307,7 +311,7 @@ void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
       rec.SetRcvd(rcvd);
       rec.SetSent(sent);
     }
-    if (state_.contest == 4) s_.multi->ShowExchangeInJccWindow(rec.GetRcvd());
+    if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rec.GetRcvd());
     rec.SetTime(s_.clock->NowUtc());
     StoreQso(rec);
     s_.network->SendSubOpQso(rec);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "view/FrequencyEntry.h"
 
@@ -360,7 +361,7 @@ class Router {
         TogglePolling();
         return true;
       case 'Q':
-        if (s_.contest != 141) return false;
+        if (s_.contest != kContestWaeDx) return false;
         QtcKey();
         return true;
       case 'R':

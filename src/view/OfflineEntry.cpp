@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "contest/ContestIds.h"
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -45,8 +46,9 @@ std::string OfflineReport(ModeCode mode, bool noReportContest) {
 
 std::string StepOfflineSent(const std::string& sent, ModeCode mode, int contest, int serialMode) {
   if (serialMode == 1 && !OneOf(contest, {15, 25, 38, 99, 145, 168, 222, 224})) return PlainStep(sent, mode);
-  if (contest == 224 || contest == 239) return XStep(sent, mode);
-  if (contest == 233 && IsAllDigits(sent) == 1) return PlainStep(sent, mode);
+  if (contest == kContestJag2021To2022 || contest == kContestJag2024To2025)
+    return XStep(sent, mode);
+  if (contest == kContestJag && IsAllDigits(sent) == 1) return PlainStep(sent, mode);
   return sent;
 }
 

@@ -8,6 +8,7 @@
 #include "app/QuelbrixDoc.h"
 #include "app/RunMark.h"
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -306,10 +307,10 @@ void ViewStartup::ShowBandAndList() {
   int contest = c_.settings.entry.currentData.Multi;
   c_.form.SetCurrentContest(contest);
   c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(contest));
-  if (contest == 14 || contest == 16) {
-    if (!ChooseUserContest()) contest = 0;
+  if (contest == kContestUserDefined || contest == kContestUserDefinedWithPoints) {
+    if (!ChooseUserContest()) contest = kContestNoMultiCheck;
   }
-  if (contest == 164) c_.links.EnableRttyQtcButtons();
+  if (contest == kContestWaeDxRtty) c_.links.EnableRttyQtcButtons();
 
   FillListAndScores();
   ShowEntryBoxes();
@@ -317,14 +318,14 @@ void ViewStartup::ShowBandAndList() {
 
 bool ViewStartup::ChooseUserContest() {
   const int contest = c_.form.CurrentContest();
-  const std::string labelHead = J(contest == 14 ? "ﾕｰｻﾞ定義 " : "ﾕｰｻﾞ定義点数付 ");
+  const std::string labelHead = J(contest == kContestUserDefined ? "ﾕｰｻﾞ定義 " : "ﾕｰｻﾞ定義点数付 ");
   c_.state.userContestPath = Cut(c_.settings.entry.currentData.MultiUSERTEST, kPathMax - 1);
   if (c_.state.userContestPath.size() >= 4) {
     c_.form.SetControlText(form_ctl::kContestLabel, labelHead + UserContestFileTitle(c_.state.userContestPath));
     return true;
   }
-  Warn(contest == 14 ? "ﾕｰｻﾞ定義ﾏﾙﾁのﾌｧｲﾙ(*.MD)を指定してください"
-                     : "ﾕｰｻﾞ定義ﾏﾙﾁ(点数付)のﾌｧｲﾙ(*.MD)を指定してください");
+  Warn(contest == kContestUserDefined ? "ﾕｰｻﾞ定義ﾏﾙﾁのﾌｧｲﾙ(*.MD)を指定してください"
+                                      : "ﾕｰｻﾞ定義ﾏﾙﾁ(点数付)のﾌｧｲﾙ(*.MD)を指定してください");
   FileDialogRequest request;
   request.save = false;
   request.title = J("読み込むユーザ定義ファイルを指定してください");
@@ -338,10 +339,10 @@ bool ViewStartup::ChooseUserContest() {
     c_.ini.WriteString("CurrentData", "MultiUSERTEST", c_.state.userContestPath);
     return true;
   }
-  c_.form.SetCurrentContest(0);
-  c_.settings.entry.currentData.Multi = 0;
-  c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(0));
-  c_.ini.WriteInt("CurrentData", "Multi", 0);
+  c_.form.SetCurrentContest(kContestNoMultiCheck);
+  c_.settings.entry.currentData.Multi = kContestNoMultiCheck;
+  c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(kContestNoMultiCheck));
+  c_.ini.WriteInt("CurrentData", "Multi", kContestNoMultiCheck);
   return false;
 }
 
@@ -376,7 +377,7 @@ void ViewStartup::RecountScores() {
     c_.form.RecalcBandPoints(band);
     c_.form.MultiCaptionDispatch(band);
   };
-  if (c_.form.CurrentContest() == 18) {
+  if (c_.form.CurrentContest() == kContestArrl10m) {
     const ModeCode mode = c_.form.CurrentMode();
     for (ModeCode m = 0; m <= 4; ++m) {
       c_.form.SetCurrentMode(m);
@@ -400,7 +401,8 @@ void ViewStartup::ShowEntryBoxes() {
   c_.form.ClearShownBearing();
   c_.form.SetControlText(form_ctl::kCallBox, c_.settings.entry.currentData.JMode == 1 ? "J" : "");
   c_.form.FocusCallBox();
-  if (c_.form.CurrentContest() == 0) c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(0));
+  if (c_.form.CurrentContest() == kContestNoMultiCheck)
+    c_.form.SetControlText(form_ctl::kContestLabel, GetContestName(kContestNoMultiCheck));
   c_.form.SetControlText(form_ctl::kRemarksBox, "");
   c_.links.ResetCqRepeat();
   c_.links.UpdateRttyCqButton();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "contest/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -146,7 +147,8 @@ void ViewTimers::ClockStep() {
     Do(A::InvalidateTenMinuteWindow);
   }
 
-  if ((e_.contest == 89 || e_.contest == 158) && s_.sentTimeFreeze == 0) {
+  if ((e_.contest == kContestBartgHfRtty || e_.contest == kContestDrcgLongDistance) &&
+      s_.sentTimeFreeze == 0) {
     const TimeFields u = UtcFields(now);
     std::string text = CutCp932(Do(A::ReadSentBox).text, 29);
     if (u.second == 0 || text.size() <= 7 || u.minute != s_.sentMinuteLastWritten) {

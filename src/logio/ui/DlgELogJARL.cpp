@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppStartup.h"
+#include "contest/ContestIds.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/ELogFieldFile.h"
 #include "platform/Cp932.h"
@@ -94,7 +95,7 @@ CDlgELogJARL::CDlgELogJARL(ELogDialogState& state, ELogDialogLinks links, QWidge
   pageLayout->addWidget(left, 3);
 
   const bool old = state.format == 0 || state.format == 1;
-  const bool fieldDay = state.contest == 64 && state.figures.scoreFactor > 1;
+  const bool fieldDay = state.contest == kContestFieldDay && state.figures.scoreFactor > 1;
   Edit(393, 463, "コンテスト名称", state.contestName, 256, true);
   auto* getName = new QPushButton(U("コンテスト名取得"), this);
   getName->setObjectName("ctl1586");
@@ -167,10 +168,12 @@ CDlgELogJARL::CDlgELogJARL(ELogDialogState& state, ELogDialogLinks links, QWidge
   Edit(452, 473, "署名", state.sign, 20, true);
   QLineEdit* licenseDate = Edit(1908, 1907, "局免許年月日(ニューカマー種目)", state.licenseDate, 0, state.format == 3);
   licenseDate->setToolTip(U("ニューカマー種目の局は免許された年月日を西暦で記入してください\r\n（例： 2022年2月18日）"));
-  QLineEdit* age = Edit(1901, 1909, state.contest == 97 ? "YOUTH種目" : "年齢(シルバー/ジュニア種目)", state.age, 0,
-                        state.format == 3 && state.contest != 97);
-  age->setToolTip(state.contest == 97 ? U("YOUTH種目の局はYOUTHまたは年齢を記入してください")
-                                      : U("シルバー種目、ジュニア種目の局は年齢を記入してください"));
+  QLineEdit* age = Edit(
+      1901, 1909, state.contest == kContestJarlWwRtty ? "YOUTH種目" : "年齢(シルバー/ジュニア種目)",
+      state.age, 0, state.format == 3 && state.contest != kContestJarlWwRtty);
+  age->setToolTip(state.contest == kContestJarlWwRtty
+                      ? U("YOUTH種目の局はYOUTHまたは年齢を記入してください")
+                      : U("シルバー種目、ジュニア種目の局は年齢を記入してください"));
   // The input method stays off in the boxes of half-width texts.
   for (QLineEdit* ascii : {call, opCall, email, power, tel}) {
     ascii->setAttribute(Qt::WA_InputMethodEnabled, false);

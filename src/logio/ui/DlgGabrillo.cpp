@@ -16,6 +16,7 @@
 #include <tuple>
 
 #include "app/AppStartup.h"
+#include "contest/ContestIds.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/CabrilloContestNames.h"
 #include "logio/CabrilloWriter.h"
@@ -291,7 +292,9 @@ bool QtCabrilloDialog::Run(CabrilloDialogState& state) {
   CDlgGabrillo dialog(working, ini_, box_, parent_);
   // Contests whose sponsors take several names: the operator picks one.
   if (!state.presetName.empty() &&
-      (state.contest == 68 || state.contest == 133 || state.contest == 169 || state.contest == 176))
+      (state.contest == kContestAsiaPacificSprintDmcRtty ||
+       state.contest == kContestArrlRttyRoundup || state.contest == kContestEaDxRttyPsk63 ||
+       state.contest == kContestRussianWwDigital))
     box_.Show(J("複数のコンテスト名候補が見つかりました。コンテスト名を選択してください。"), kAppCaption,
               MB_OK | MB_ICONEXCLAMATION);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "contest/BaseCall.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
@@ -78,11 +79,11 @@ void ScoreQsoHamlandSummer(int contest, std::string_view exchange, int& points, 
   points = 0;
   key.clear();
   const char last = Last(exchange);
-  if (contest == 90 && exchange.size() == 1) {
+  if (contest == kContestHamlandSummer2005 && exchange.size() == 1) {
     points = last == 'H' || last == 'J' ? 2 : last == 'R' ? 1 : 0;
-  } else if (contest == 104 && exchange.size() > 3) {
+  } else if (contest == kContestHamlandSummer2006 && exchange.size() > 3) {
     points = last == 'H' || last == 'L' || last == 'M' ? 1 : last == 'P' ? 2 : 0;
-  } else if (contest == 106 && exchange.size() > 1) {
+  } else if (contest == kContestHamlandSummer && exchange.size() > 1) {
     points = last == 'M' ? 2 : 1;
   } else {
     return;
@@ -102,9 +103,9 @@ void JlrsClassLetters(std::string_view exchange, std::string_view sent, char& ow
 }
 
 void ScoreQsoJlrsParty(int contest, std::string_view exchange, ModeCode mode, int& points, std::string_view sent) {
-  if (contest == 61 || contest == 62) {
+  if (contest == kContestJlrsPartyOmUntil2023 || contest == kContestJlrsPartyYlUntil2023) {
     const long long n = LeadingNumber(NoReport(exchange, mode)).value_or(0);
-    if (contest == 61) {
+    if (contest == kContestJlrsPartyOmUntil2023) {
       points = n > 5000 ? 5 : n > 2000 ? 1 : 0;
     } else {
       points = n <= 2000 ? 1 : 5;
@@ -126,18 +127,18 @@ void ScoreQsoKanham(ScoringContext& ctx, int contest, std::string_view exchange,
   const char last = Last(e);
   points = 0;
   if (e.size() < 2) {
-    if (contest == 211 && IsJaCall(call, 1) != 1) points = last == 'Y' ? 5 : 1;
+    if (contest == kContestKanham && IsJaCall(call, 1) != 1) points = last == 'Y' ? 5 : 1;
   } else {
     bool top = false;
     switch (contest) {
-      case 125: top = last == 'H' || last == 'Y' || last == 'O'; break;
-      case 167: top = last == 'S' || last == 'W' || last == 'Y'; break;
-      case 211: top = last == 'Y' || last == 'N'; break;
+      case kContestKanhamUntil2013: top = last == 'H' || last == 'Y' || last == 'O'; break;
+      case kContestKanham2014To2018: top = last == 'S' || last == 'W' || last == 'Y'; break;
+      case kContestKanham: top = last == 'Y' || last == 'N'; break;
       default: break;
     }
     points = top ? 5 : IsDigit(last) ? 1 : 0;
   }
-  if (contest == 125 || contest == 167) {
+  if (contest == kContestKanhamUntil2013 || contest == kContestKanham2014To2018) {
     std::string_view home = UpToBlank(call);
     const std::size_t slash = home.rfind('/');
     if (slash != std::string_view::npos) home = home.substr(0, slash);
@@ -157,7 +158,7 @@ void ScoreQsoAllMie33(std::string_view exchange, int& points, std::string_view s
 
 void ScoreQsoOitaOld(int contest, std::string_view call, int& points) {
   points = 1;
-  if (contest != 59) return;
+  if (contest != kContestOitaUntil2010) return;
   for (std::size_t i = 2; i + 1 < call.size(); ++i) {
     if (!IsDigit(call[i]) || static_cast<signed char>(call[i + 1]) < 'A') continue;
     const std::string_view suffix = call.substr(i + 1);
@@ -174,7 +175,7 @@ void ScoreQsoQrp(int contest, std::string_view exchange, ModeCode mode, int& poi
   const std::string e = NoReport(exchange, mode);
   points = 0;
   if (e.size() < 3) return;
-  if (contest == 195) {
+  if (contest == kContestQrp) {
     points = 1;
   } else if (EndsWith(e, "PP")) {
     points = 5;
@@ -223,9 +224,9 @@ void ScoreQsoJag(ScoringContext& ctx, int contest, std::string_view exchange, Mo
   }
   const std::string e = NoReport(exchange, mode);
   switch (contest) {
-    case 198: points = e.empty() ? 1 : 2; break;
-    case 224: points = First(e) == 'X' ? 1 : 2; break;
-    case 233: points = e.empty() ? 0 : Last(e) == 'M' ? 2 : 1; break;
+    case kContestJagUntil2020: points = e.empty() ? 1 : 2; break;
+    case kContestJag2021To2022: points = First(e) == 'X' ? 1 : 2; break;
+    case kContestJag: points = e.empty() ? 0 : Last(e) == 'M' ? 2 : 1; break;
     default:  // 239
       points = e.empty() ? 0 : First(e) == 'X' ? 1 : Last(e) == 'M' ? 2 : 0;
       break;
@@ -237,7 +238,7 @@ int ScoreQsoJagDigital(int contest, std::string& key, int& points, std::string_v
   points = 1;
   key.clear();
   GetCallPrefix(call, prefix, 0);
-  if (contest == 249 || exchange.empty()) return 1;
+  if (contest == kContestJagDigital || exchange.empty()) return 1;
   if (IsGridLocator4(exchange) != 1) return 0;
   key = std::string(exchange);
   return 1;
@@ -269,7 +270,7 @@ int ScoreQsoAllJa0Hf(int contest, std::string_view /*exchange*/, std::string& ke
   points = 0;
   if (call.size() < 4) return 0;
   const bool area0 = call[2] == '0' || EndsWith(call, "/0");
-  if (contest == 26) {
+  if (contest == kContestAllJa0HfOutside) {
     if (area0) {
       points = 3;
       key = {call[1], LastLetterBeforeSlash(call)};
@@ -306,7 +307,8 @@ int LastLetterOfCall(std::string_view /*ignored*/, std::string& key, std::string
 }
 
 void ExtractNumberCode(int contest, std::string_view exchange, std::string& key) {
-  key = IsDigits(exchange, contest == 46 ? 7 : 2) ? std::string(exchange) : std::string();
+  key = IsDigits(exchange, contest == kContestTelecomQsoParty ? 7 : 2) ? std::string(exchange)
+                                                                       : std::string();
 }
 
 void ExtractCwKingCode(std::string_view exchange, std::string& key) {

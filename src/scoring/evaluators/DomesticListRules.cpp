@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "contest/BaseCall.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/LeadingNumber.h"
 #include "contest/MultiKey.h"
@@ -99,9 +100,9 @@ int AllJa8LetterPoints(char c) {
 
 const char* AllJa8List(int contest) {
   switch (contest) {
-    case 30: return "ALLJA803.md";
-    case 153: return "ALLJA813.md";
-    case 231: return "ALLJA823.md";
+    case kContestAllJa8Special2003: return "ALLJA803.md";
+    case kContestAllJa8Special2013: return "ALLJA813.md";
+    case kContestAllJa8Special2023: return "ALLJA823.md";
     default: return "ALLJA8.md";
   }
 }
@@ -143,7 +144,7 @@ void ScoreQsoAllJa8(ScoringContext& ctx, int contest, std::string_view exchange,
   const char last = exchange[n - 1];
   const bool classLetter = (last >= 'A' && last <= 'J') || last == 'M' || last == 'X' || last == 'Y';
   if (!classLetter) return;
-  if (contest == 30 && static_cast<signed char>(exchange[n - 2]) >= 'A') {
+  if (contest == kContestAllJa8Special2003 && static_cast<signed char>(exchange[n - 2]) >= 'A') {
     code = std::string(exchange.substr(0, n - 2));
   } else {
     if (IsAllDigits(exchange.substr(0, n - 1)) != 1) return;
@@ -164,11 +165,11 @@ void ScoreQsoKyoto(ScoringContext& ctx, int contest, std::string_view exchange, 
   suffix.clear();
   points = 0;
   const std::size_t n = exchange.size();
-  int formed = contest == 29 ? 2 : 1;
+  int formed = contest == kContestKyotoInside ? 2 : 1;
   switch (n) {
     case 4:
       code = std::string(exchange.substr(0, 2));
-      formed = contest == 29 ? 1 : 0;
+      formed = contest == kContestKyotoInside ? 1 : 0;
       break;
     case 5:
       code = std::string(exchange.substr(0, 3));
@@ -249,13 +250,11 @@ void ScoreQsoAllChiba(ScoringContext& ctx, int contest, std::string& exchange, s
   const bool longCode = code.size() > 3;
   const bool phone = IsPhoneMode(mode);
   switch (contest) {
-    case 95:
-      points = 1 + (longCode ? 1 : 0);
-      break;
-    case 94:
-    case 109:
+    case kContestAllChibaInside2005To2007: points = 1 + (longCode ? 1 : 0); break;
+    case kContestAllChibaOutside2005To2007:
+    case kContestAllChibaOutside:
       if (longCode) {
-        points = contest == 94 ? 1 : phone ? 2 : 3;
+        points = contest == kContestAllChibaOutside2005To2007 ? 1 : phone ? 2 : 3;
       } else {
         code.clear();
         name = "*";
@@ -271,7 +270,8 @@ void ScoreQsoIshikariShiribeshi(ScoringContext& ctx, int contest, std::string_vi
                                 std::string& code, ModeCode /*mode*/, int& points) {
   code = std::string(exchange);
   std::string key = code;
-  const char* file = contest == 77 ? "石狩後志-管内(点数付).md" : "石狩後志-管外(点数付).md";
+  const char* file = contest == kContestIshikariShiribeshiInsideOld ? "石狩後志-管内(点数付).md"
+                                                                    : "石狩後志-管外(点数付).md";
   if (Lookup(ctx, file, key, name, points) != 1) {
     name.clear();
     points = 0;
@@ -288,9 +288,13 @@ void ScoreQsoAllYamaguchi(ScoringContext& ctx, int contest, std::string_view exc
     code.clear();
     return;
   }
-  if ((contest == 134 || contest == 135) && band >= 13 && band <= 21) {
+  if ((contest == kContestAllYamaguchiIndividual2011To2017 ||
+       contest == kContestAllYamaguchiClub2011To2017) &&
+      band >= 13 && band <= 21) {
     points = 10;
-  } else if ((contest == 134 || contest == 135) && band == 12) {
+  } else if ((contest == kContestAllYamaguchiIndividual2011To2017 ||
+              contest == kContestAllYamaguchiClub2011To2017) &&
+             band == 12) {
     points = 5;
   } else {
     points = StartsWith(code, "33") ? 2 : 1;
@@ -300,7 +304,7 @@ void ScoreQsoAllYamaguchi(ScoringContext& ctx, int contest, std::string_view exc
 void ScoreQsoYamanashiPoints(ScoringContext& ctx, int contest, int& points, ModeCode mode, BandCode band,
                              std::string_view call, int& flag, std::string_view code) {
   const bool shortCode = code.size() == 2;
-  if (contest != 101) {
+  if (contest != kContestYamanashiOld) {
     points = shortCode ? 1 : 3;
     return;
   }
@@ -349,7 +353,7 @@ void ScoreQsoAichiExpo(ScoringContext& ctx, int contest, std::string_view exchan
     name.clear();
     return;
   }
-  if (contest == 108) {
+  if (contest == kContestAiChikyuhakuOld) {
     points = linePoints;
     return;
   }
@@ -403,9 +407,9 @@ void ScoreQsoAllYokohama(ScoringContext& ctx, int contest, std::string& exchange
     points = 5;
   } else if (!listed) {
     return;
-  } else if (contest == 112 && HasTwoLetterSuffix(call) == 1) {
+  } else if (contest == kContestAllYokohama60th && HasTwoLetterSuffix(call) == 1) {
     points = 3;
-  } else if (contest == 113) {
+  } else if (contest == kContestAllYokohamaUntil2015) {
     points = IsPhoneMode(mode) ? 1 : 2;
   } else if (sent.size() < 3 || exchange.size() < 2) {
     points = 0;
@@ -438,7 +442,7 @@ void ScoreQsoKcj(ScoringContext& ctx, int contest, std::string_view exchange, st
     code = buf;
   }
   std::string key = code;
-  if (Lookup(ctx, contest == 221 ? "kcj21.md" : "kcj.md", key, name, points) != 1) {
+  if (Lookup(ctx, contest == kContestKcj ? "kcj21.md" : "kcj.md", key, name, points) != 1) {
     name.clear();
     points = 0;
   }
@@ -454,11 +458,11 @@ void ScoreQsoJa9Vu(ScoringContext& ctx, int contest, std::string_view exchange, 
     return;
   }
   if (mode == kModeCW) {
-    points = contest == 173 ? 3 : 5;
+    points = contest == kContestJa9Vu ? 3 : 5;
   } else if (IsPhoneMode(mode)) {
     points = 1;
   } else {
-    points = contest == 173 ? 5 : 10;
+    points = contest == kContestJa9Vu ? 5 : 10;
   }
 }
 
@@ -535,7 +539,8 @@ void LookupAllKanagawaMulti(ScoringContext& ctx, int contest, std::string_view e
   code = std::string(exchange);
   if (!code.empty() && static_cast<signed char>(code.back()) >= 'A') code.pop_back();
   std::string key = code;
-  if (Lookup(ctx, "kanagawa.md", key, name) != 1 || (contest == 186 && code.size() <= 3)) {
+  if (Lookup(ctx, "kanagawa.md", key, name) != 1 ||
+      (contest == kContestAllKanagawaOutside && code.size() <= 3)) {
     name.clear();
     code.clear();
   }
@@ -565,7 +570,7 @@ int LookupJa0VhfName(ScoringContext& ctx, int contest, std::string& code, std::s
     name.clear();
     return 0;
   }
-  if (contest == 217 && code.size() <= 3) {
+  if (contest == kContestJa0VhfOutside && code.size() <= 3) {
     code.clear();
     name.clear();
   }
@@ -581,8 +586,9 @@ void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std:
   name.clear();
   // The list's name comes from the exchange: only two digits may name it.
   if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return;
-  const std::string file =
-      contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
+  const std::string file = contest == kContestOitaUntil2010 && StartsWith(code, "44")
+                               ? "oita.md"
+                               : std::string(code.substr(0, 2)) + "jccg.md";
   std::string key(code);
   if (Lookup(ctx, file, key, name) != 1) name.clear();
 }
@@ -591,8 +597,9 @@ int IsListedCityNumber(ScoringContext& ctx, int contest, std::string_view code) 
   if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return 0;
   const int area = (code[0] - '0') * 10 + (code[1] - '0');
   if (area < 1 || area > 47) return 0;  // no list holds a number outside the 47 prefectures
-  const std::string file =
-      contest == 59 && StartsWith(code, "44") ? "oita.md" : std::string(code.substr(0, 2)) + "jccg.md";
+  const std::string file = contest == kContestOitaUntil2010 && StartsWith(code, "44")
+                               ? "oita.md"
+                               : std::string(code.substr(0, 2)) + "jccg.md";
   const ListRule& rule = RuleOf(file);
   std::string key(code);
   std::string name;

@@ -1,5 +1,6 @@
 #include "scoring/evaluators/NationalDxRules.h"
 
+#include "contest/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"
@@ -58,7 +59,7 @@ void ScoreQsoEpcUkraine(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput
 }
 
 void ScoreQsoHungarianDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
-  const bool c214 = in.contestNo == 214;
+  const bool c214 = in.contestNo == kContestHungarianDx;
   const std::string& ex = in.rcvd;
   out.mainText.clear();
   out.secondText.clear();
@@ -209,7 +210,7 @@ void ScoreQsoRussianDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput&
   const std::string ex = Stripped(in.rcvd, in.mode);
   out.mainText = e.prefix();
   out.result = 1;
-  if (in.contestNo == 146) {
+  if (in.contestNo == kContestRussianRadioRtty) {
     out.points = ByClass(e.cls(), 5, 5, 10);
     return;
   }
@@ -226,7 +227,7 @@ void ScoreQsoRussianDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput&
 void ScoreQsoKingOfSpain(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const Entity e = Lookup(ctx, in.call, 0);
   const bool low = LowBand(in.band);
-  const bool c92 = in.contestNo == 92;
+  const bool c92 = in.contestNo == kContestKingOfSpain2005To2012;
   out.secondText.clear();
   out.result = 1;
   if (e.IsAny({"EA", "EA6", "EA8", "EA9"})) {
@@ -342,7 +343,7 @@ void ScoreQsoUndx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
 }
 
 void ScoreQsoUkrainianDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
-  const bool c182 = in.contestNo == 182;
+  const bool c182 = in.contestNo == kContestUkrainianDxDigi;
   out.secondText.clear();
   out.result = 1;
   if (c182 && dx::IsMaritimeMobile(in.call)) {
@@ -368,7 +369,7 @@ void ScoreQsoWapc(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   out.result = 1;
   if (dx::IsMaritimeMobile(in.call)) {
     out.mainText.clear();
-    out.points = contest == 155 ? 5 : LowBand(b) ? 4 : 2;
+    out.points = contest == kContestWapcDxUntil2018 ? 5 : LowBand(b) ? 4 : 2;
     return;
   }
   const Entity e = Lookup(ctx, in.call, 1);
@@ -377,9 +378,9 @@ void ScoreQsoWapc(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   const int group = b <= kBand3R5 ? 0 : (b == kBand7 || b >= kBand28) ? 1 : 2;
   auto abc = [group](std::int64_t a, std::int64_t bb, std::int64_t c) { return group == 0 ? a : group == 1 ? bb : c; };
   const bool chinese = e.IsAny({"BY", "BV", "VR", "XX9", "BS7", "BV9P"});
-  const bool old = contest == 155;
+  const bool old = contest == kContestWapcDxUntil2018;
   switch (e.cls()) {
-    case 0: out.points = contest == 207 ? 0 : abc(4, 2, 1); break;
+    case 0: out.points = contest == kContestWapcDx2019 ? 0 : abc(4, 2, 1); break;
     case 1:
       out.points = chinese ? (old ? 10 : abc(8, 4, 2)) : (old ? 3 : abc(4, 2, 1));
       break;
@@ -394,7 +395,7 @@ void ScoreQsoWapc(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
 
 void ScoreQsoYbDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const Entity e = Lookup(ctx, in.call, 1);
-  const bool jakarta = in.contestNo == 205;
+  const bool jakarta = in.contestNo == kContestJakartaRtty;
   out.mainText = e.prefix();
   out.secondText.clear();
   out.result = 1;
@@ -453,7 +454,7 @@ void ScoreQsoVenezuela(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput&
 void ScoreQsoYuDxOld(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const Entity e = Lookup(ctx, in.call, 1);
   out.secondText = e.Is("YU") ? ShortCallPrefix(in.call) : std::string();
-  if (in.contestNo == 154) {
+  if (in.contestNo == kContestYuDx2013To2018) {
     out.mainText.clear();
     if (e.result < 0) {
       out.points = 0;

@@ -7,6 +7,7 @@
 
 #include "app/BandCode.h"
 #include "contest/CallArea.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"
@@ -178,7 +179,7 @@ void ScoreQsoAriDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out
 PortugalDayScore ScorePortugalDayQso(ScoringContext& ctx, std::string_view exchange, std::string_view call,
                                      int contestNo) {
   PortugalDayScore s;
-  const bool c144 = contestNo == 144;
+  const bool c144 = contestNo == kContestPortugalDayDx;
   const Entity e = Lookup(ctx, call, 1);
   switch (e.cls()) {
     case 0: s.key = e.prefix(); s.points = c144 ? 1 : 0; return s;
@@ -493,7 +494,7 @@ void GetA1ClubMultiKey(IEntityLookup& entities, int contestNo, std::string_view 
   if (exchange.size() > 9 || (!exchange.empty() && IsAllDigits(exchange) != 1)) return;
   const int value = exchange.empty() ? 0 : std::stoi(std::string(exchange));
   char buf[32];
-  if (contestNo == 107) {
+  if (contestNo == kContestA1ClubOld) {
     const Entity e = Lookup(entities, call, 1);
     if (e.result < 0) return;
     if (!e.IsAny({"JA", "JD/o", "JD/m"})) {

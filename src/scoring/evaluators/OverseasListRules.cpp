@@ -1,5 +1,6 @@
 #include "scoring/evaluators/OverseasListRules.h"
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"
@@ -71,7 +72,7 @@ void ScoreQsoRsgbIota(ScoringContext&, EvaluatorInput& in, EvaluatorOutput& out)
   PadExchangeNumbers(sent);
   const std::string own = ExtractIotaReference(sent, 0);
   const std::string reference = ExtractIotaReference(exchange, 0);
-  const std::int64_t sameOrNone = in.contestNo == 38 ? 3 : 5;
+  const std::int64_t sameOrNone = in.contestNo == kContestRsgbIotaOld ? 3 : 5;
   if (reference.empty()) {  // a serial number alone: no island
     out.points = sameOrNone;
     return;
@@ -174,7 +175,7 @@ int LookupHelvetiaCantonOld(MultiListFiles& files, std::string_view exchange, st
 
 int LookupDutchProvince(MultiListFiles& files, std::string_view exchange, std::string& name, std::string& key,
                         ModeCode mode) {
-  const bool withMode = files.host().ContestNumber() == 190;
+  const bool withMode = files.host().ContestNumber() == kContestDutchPacc;
   key = std::string(exchange);
   const int found = Lookup(files, "DUTCH.md", key, name);
   if (found == 1 && withMode) key += PhoneOrOther(mode);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "contest/CallArea.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"
@@ -79,7 +80,7 @@ std::int64_t ByClass(int cls, std::int64_t asJapan, std::int64_t asAsia, std::in
 }  // namespace
 
 void ScoreQsoEaRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
-  const bool newRules = in.contestNo == 169;
+  const bool newRules = in.contestNo == kContestEaDxRttyPsk63;
   const EntityInfo e = LookUp(ctx, in.call, newRules ? 0 : 1);
   std::string entity = e.prefix;
   if (newRules && entity == "TA1") entity = "TA";
@@ -122,7 +123,7 @@ void ScoreQsoDrcg(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   out.mainText = IsAreaEntity(e.prefix) ? AreaDistrict(e.prefix, in.call) : e.prefix;
   if (!IsCountedClass(e.entityClass)) return;
   std::string zone = WithoutRttyReport(in.rcvd);
-  const bool longDistance = in.contestNo == 158;
+  const bool longDistance = in.contestNo == kContestDrcgLongDistance;
   if (longDistance && zone.size() > 2) zone.resize(2);
   out.points = ctx.lists.GetDrcgRttyPoints(zone);
   if (!longDistance && in.band == kBand7) out.points *= 2;
@@ -175,7 +176,8 @@ void ScoreQsoSpDxRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
   if (e.prefix == "SP") {
     std::string key, name;
     const std::string exchange = WithoutRttyReport(in.rcvd);
-    if (in.contestNo == 156) LookupSpDxProvince(ctx.lists, exchange, name, key);
+    if (in.contestNo == kContestSpDxRttyOld)
+      LookupSpDxProvince(ctx.lists, exchange, name, key);
     else LookupSpDxRttyProvince(ctx.lists, exchange, key);
     out.secondText = WithBlank(key);
   }

@@ -1,6 +1,7 @@
 #include "scoring/evaluators/WorldwideRules.h"
 
 #include "contest/CallArea.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/DupeSearchCall.h"
@@ -35,17 +36,15 @@ void ScoreQsoCqWw(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   const auto& own = Own(ctx);
   out.mainText = e.prefix();
   switch (in.contestNo) {
-    case 7:
+    case kContestCqWwDx:
       if (e.continent() != own.CONTINENT) out.points = 3;
       else if (e.prefix() == own.ENTITY) out.points = 0;
       else out.points = e.continent() == "NA" ? 2 : 1;
       break;
-    case 91:
+    case kContestWwsaGacw:
       out.points = ctx.lists.IsSaListedEntity(e.prefix()) == 1 ? 5 : ByClass(e.cls(), 0, 1, 3);
       break;
-    case 96:
-      out.points = e.continent() != own.CONTINENT ? 3 : 1;
-      break;
+    case kContestCqWwRttyDx: out.points = e.continent() != own.CONTINENT ? 3 : 1; break;
     default:
       out.points = ByClass(e.cls(), 0, 1, 3);
       break;
@@ -59,7 +58,8 @@ void ScoreQsoByContinent(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutpu
   const bool low = LowBand(in.band);
   out.result = 1;
   switch (in.contestNo) {
-    case 8:  // All Asian: Asia and the rest of the world score the band's two values
+    case kContestAllAsianDx:  // All Asian: Asia and the rest of the world score the band's two
+                              // values
       if (own.CONTINENT != "AS") {
         if (e.continent() != "AS") {
           out.points = 0;
@@ -77,16 +77,18 @@ void ScoreQsoByContinent(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutpu
         out.points = e.continent() == "AS" ? dx::PhoneValue(ctx, in.band) : dx::OtherValue(ctx, in.band);
       }
       return;
-    case 10:
-    case 86:
+    case kContestCqWwWpx:
+    case kContestCqWwRttyWpx:
       out.mainText = e.prefix();
       if (e.continent() != own.CONTINENT) out.points = low ? 6 : 3;
-      else if (e.prefix() == own.ENTITY) out.points = in.contestNo == 10 ? 1 : (low ? 2 : 1);
-      else if (e.continent() == "NA" || in.contestNo == 86) out.points = low ? 4 : 2;
+      else if (e.prefix() == own.ENTITY)
+        out.points = in.contestNo == kContestCqWwWpx ? 1 : (low ? 2 : 1);
+      else if (e.continent() == "NA" || in.contestNo == kContestCqWwRttyWpx)
+        out.points = low ? 4 : 2;
       else out.points = low ? 2 : 1;
       return;
-    case 68:
-    case 193:
+    case kContestAsiaPacificSprintDmcRtty:
+    case kContestSaSprint:
       out.mainText = e.prefix();
       out.points = 1;
       return;
@@ -130,7 +132,7 @@ void ScoreQsoIaruHf(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& ou
 void ScoreQsoSeanet(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   out.mainText.clear();
   out.points = 0;
-  if (in.contestNo == 39) {
+  if (in.contestNo == kContestSeanetOld) {
     std::string entity;
     int cls = 0;
     const int found = SearchSeanetList(ctx.lists, in.call, entity, cls);
@@ -156,7 +158,8 @@ void ScoreQsoMarconi(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& o
   out.mainText = e.prefix();
   out.result = 1;
   if (e.NoEntity()) out.points = 0;
-  else if (in.contestNo != 171) out.points = 1;
+  else if (in.contestNo != kContestMarconiMemorial2014To2017)
+    out.points = 1;
   else if (e.continent() != own.CONTINENT) out.points = 5;
   else if (e.prefix() == own.ENTITY) out.points = 1;
   else out.points = 3;
@@ -320,7 +323,7 @@ void ScoreQsoSouthAmerica(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutp
 }
 
 void ScoreQsoMiyazaki(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
-  const bool c131 = in.contestNo == 131;
+  const bool c131 = in.contestNo == kContestMiyazakiInside;
   // 131: an own sent exchange ending KJ marks a prefectural-person station.
   const bool prefecturalPerson = in.sent.size() >= 2 && dx::EndsWith(in.sent, "KJ");
   const Entity e = Lookup(ctx, in.call, 1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/StateTables.h"
 #include "contest/TextChecks.h"
@@ -106,7 +107,8 @@ int NumberEntry(int value, int entries) {
 // The entries a contest's numbers may take: 49 and 50 (entries 61, 62) only in logs of the
 // old rules in contests 1 and 2.
 int NumberEntries(RegistrarContext& ctx, int contest) {
-  if ((contest == 1 || contest == 2) && ctx.host.OldRuleFlag() == 0) return 61;
+  if ((contest == kContestAllJa || contest == kContest6mAndDown) && ctx.host.OldRuleFlag() == 0)
+    return 61;
   return kMultiNumberCount;
 }
 
@@ -117,13 +119,16 @@ int RegisterMultiJaNumber(RegistrarContext& ctx, RegistrarInput& in, std::int64_
     Report(ctx, J("ﾏﾙﾁが入力されていないか不正です"), 1);
     return -1;
   }
-  const bool quiet = contest == 12 || contest == 51 || contest == 52 || contest == 159;
+  const bool quiet = contest == kContestLocal || contest == kContestAllShigaOutsideOld ||
+                     contest == kContestAllShigaInsideOld || contest == kContestAllShigaOutside;
   if (TooManyDigits(key)) {
-    if (contest != 12) Report(ctx, J("ﾏﾙﾁの桁数が不正です"), 1);
+    if (contest != kContestLocal) Report(ctx, J("ﾏﾙﾁの桁数が不正です"), 1);
     return -1;
   }
   int value = std::atoi(key.c_str());
-  if ((contest == 51 || contest == 52) && key.starts_with("23")) value = 23;
+  if ((contest == kContestAllShigaOutsideOld || contest == kContestAllShigaInsideOld) &&
+      key.starts_with("23"))
+    value = 23;
   const int i = NumberEntry(value, NumberEntries(ctx, contest));
   if (i < 0) {
     if (!quiet) Report(ctx, WithNumber("Error! Can't find multi %d", value), 1);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "dupe/EntityNorthAmerica.h"
 #include "contest/TextChecks.h"
@@ -194,7 +195,7 @@ int RegisterOutputs(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& poi
       if (out.mainText.empty() || Begins(out.mainText, '*') || Begins(out.mainText, '$')) return out.result;
       break;
     case When::kSixPoints47:
-      if (in.contestNo == 47 && out.points != 6) return out.result;
+      if (in.contestNo == kContestHungarianDxOld && out.points != 6) return out.result;
       break;
     case When::kExchangeFour:
       if (in.rcvd.size() < 4) return out.result;
@@ -253,7 +254,7 @@ int RegisterMultiPortugalDay(RegistrarContext& ctx, RegistrarInput& in, std::int
   const PortugalDayScore s = ScorePortugalDayQso(sc, exchange, in.call, in.contestNo);
   points = s.points;
   Insert(ctx, in, s.key);
-  if (in.contestNo == 144) Insert(ctx, in, s.secondKey);
+  if (in.contestNo == kContestPortugalDayDx) Insert(ctx, in, s.secondKey);
   return 1;
 }
 
@@ -264,7 +265,8 @@ int RegisterMultiUkrainianDx(RegistrarContext& ctx, RegistrarInput& in, std::int
 
 // 176 (Russian digital) and 238 (Russian WW RTTY).
 int RegisterMultiRussianWwDigital(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points) {
-  const std::string_view rule = in.contestNo == 238 ? "ScoreQsoRussianWwRtty" : "ScoreQsoRussianDigital";
+  const std::string_view rule =
+      in.contestNo == kContestRussianWwRtty ? "ScoreQsoRussianWwRtty" : "ScoreQsoRussianDigital";
   return RegisterOutputs(ctx, in, points, rule, Keys::kMainSecond, When::kAlways);
 }
 
@@ -336,7 +338,7 @@ int RegisterMultiJagDigital(RegistrarContext& ctx, RegistrarInput& in, std::int6
   EvaluatorOutput out;
   RunEvaluator(ctx, in, "ScoreQsoJagDigital", out);
   points = out.points;
-  if (in.contestNo != 249) Insert(ctx, in, out.mainText);
+  if (in.contestNo != kContestJagDigital) Insert(ctx, in, out.mainText);
   Insert(ctx, in, out.secondText);
   return out.result;
 }
@@ -355,13 +357,13 @@ int RegisterMultiEntity(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
   int index = 0;
   if (ctx.worked.list.FindWorkedMulti(index, e.prefix()) == -1) return 0;
   switch (in.contestNo) {
-    case 18:
+    case kContestArrl10m:
       if (e.IsAny({"K", "VE", "KL", "KH6", "XE"})) return 0;
       break;
-    case 133:
+    case kContestArrlRttyRoundup:
       if (e.IsAny({"K", "VE"})) return 0;
       break;
-    case 78: {
+    case kContestNaQsoParty: {
       std::string prefix;
       if (ClassifyNorthAmericaEntity(ctx.Entities(), e.prefix(), true, prefix) != 1) return 0;
       break;
@@ -376,7 +378,7 @@ int RegisterMultiEntity(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
 // 10, 68, 86: the WPX prefix, points by the continent rule; 193: South American stations
 // only, one point each.
 int RegisterMultiWpx(RegistrarContext& ctx, RegistrarInput& in, std::int64_t& points) {
-  if (in.contestNo == 193) {
+  if (in.contestNo == kContestSaSprint) {
     points = 1;
     if (dx::IsMaritimeMobile(in.call)) return 0;
     const dx::Entity e = dx::Lookup(ctx.Entities(), in.call, 1);
@@ -415,11 +417,11 @@ int RegisterMultiJag(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
 // 61, 62, 235: the call prefix; 61 only for a number above 2000, 235 only with a class letter
 // on either side.
 int RegisterMultiJlrsParty(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  if (in.contestNo == 61) {
+  if (in.contestNo == kContestJlrsPartyOmUntil2023) {
     std::string exchange = in.rcvd;
     StripReportFromExchange(exchange, in.mode);
     if (std::atoi(exchange.c_str()) <= 2000) return 0;
-  } else if (in.contestNo == 235) {
+  } else if (in.contestNo == kContestJlrsParty2024To2025) {
     char own = 0, his = 0;
     JlrsClassLetters(in.rcvd, in.sent, own, his);
     if (own == 0 && his == 0) return 0;
@@ -527,7 +529,8 @@ int RegisterMultiJa0Vhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
   std::string key = in.rcvd;
   CutAfterLeadingDigits(key);
   StripReportFromExchange(key, in.mode);
-  if (in.contestNo == 15 || in.contestNo == 99) StripRstFromExchange(key);
+  if (in.contestNo == kContestJa0VhfUntil2005 || in.contestNo == kContestJa0Vhf2006To2012)
+    StripRstFromExchange(key);
   std::string name;
   ScoringContext sc{ctx.host, ctx.lists, ctx.totals, nullptr, ctx.entities};
   LookupJa0VhfName(sc, in.contestNo, key, name);
@@ -538,8 +541,14 @@ int RegisterMultiJa0Vhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
 // The contests whose city numbers follow the old-exchange rule.
 bool CityOldRule(int contest) {
   switch (contest) {
-    case 2: case 4: case 11: case 35: case 50: case 59: case 138: case 157:
-      return true;
+    case kContest6mAndDown:
+    case kContestZenshiZengun:
+    case kContest6mAndDownFieldDayOld:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestOitaUntil2010:
+    case kContestOita2011To2017:
+    case kContestHabikino: return true;
     default:
       return false;
   }

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
 #include "scoring/ui/DlgUsertestxpitch.h"
@@ -113,7 +114,8 @@ bool DlgUserTestPoint::RunSpacingDialog(int contest) {
 void DlgUserTestPoint::OnSpacingChange() {
   const int contest = host().ContestNo();
   if (!RunSpacingDialog(contest)) return;
-  if (contest == 16) pitch_ = ReadUserTestPointPitch(host().Ini());
+  if (contest == kContestUserDefinedWithPoints)
+    pitch_ = ReadUserTestPointPitch(host().Ini());
   else pitchOffset_ = ReadUserTestPitchOffset(host().Ini());
   update();
 }
@@ -261,7 +263,9 @@ DlgJa0vhf* OpenJa0vhfWindow(IMultiWindowHost& host) { return OpenIn<DlgJa0vhf>(h
 DlgDxcc* OpenDxccWindow(IMultiWindowHost& host) { return OpenIn<DlgDxcc>(host, MultiWindowSlot::kDxcc); }
 
 DlgUserTestPoint* OpenUserTestPointWindow(IMultiWindowHost& host) {
-  const MultiWindowSlot slot = host.ContestNo() == 16 ? MultiWindowSlot::kUserTestPoint : MultiWindowSlot::kUserTest;
+  const MultiWindowSlot slot = host.ContestNo() == kContestUserDefinedWithPoints
+                                   ? MultiWindowSlot::kUserTestPoint
+                                   : MultiWindowSlot::kUserTest;
   return OpenIn<DlgUserTestPoint>(host, slot);
 }
 

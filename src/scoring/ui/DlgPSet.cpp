@@ -9,6 +9,7 @@
 #include <charconv>
 
 #include "app/BandCode.h"
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 
@@ -107,7 +108,7 @@ CDlgPSet::CDlgPSet(const PointSetValues& values, int contest, IMessageBox& box,
   auto* user = new QPushButton(U("ユーザ定義コンテストの設定を読む"), this);
   user->setObjectName("c1897");
   user->setAutoDefault(false);
-  user->setEnabled(contest == 14);
+  user->setEnabled(contest == kContestUserDefined);
   connect(user, &QPushButton::clicked, this, &CDlgPSet::OnReadUserContest);
   buttons->addWidget(user);
   buttons->addStretch();

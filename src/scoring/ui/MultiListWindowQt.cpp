@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "scoring/WorkedMultiFlags.h"
@@ -236,7 +237,8 @@ bool DlgUserTest::RunSpacingDialog(int contest) {
 void DlgUserTest::OnSpacingChange() {
   const int contest = host().ContestNo();
   if (!RunSpacingDialog(contest)) return;
-  if (contest == 14) pitch_ = ReadUserTestPitch(host().Ini());
+  if (contest == kContestUserDefined)
+    pitch_ = ReadUserTestPitch(host().Ini());
   else pitchOffset_ = ReadUserTestPitchOffset(host().Ini());
   update();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "contest/ContestIds.h"
 #include "contest/StateTables.h"
 #include "platform/IniStore.h"
 #include "scoring/WorkedMultiFlags.h"
@@ -18,10 +19,15 @@ bool In(int contest, std::initializer_list<int> list) {
 
 std::vector<std::string> Entries(int contest, const std::vector<std::string>& names) {
   std::span<const char* const> table;
-  if (In(contest, {9, 96, 123, 133})) table = WveStateTable();
-  else if (contest == 18) table = NaStateTable();
-  else if (contest == 78) table = NaqpStateTable();
-  else if (In(contest, {43, 146, 147})) return names;
+  if (In(contest,
+         {kContestArrlIntlDx, kContestCqWwRttyDx, kContestCqWw160m, kContestArrlRttyRoundup}))
+    table = WveStateTable();
+  else if (contest == kContestArrl10m)
+    table = NaStateTable();
+  else if (contest == kContestNaQsoParty)
+    table = NaqpStateTable();
+  else if (In(contest, {kContestRussianDx, kContestRussianRadioRtty, kContestUkDxRtty}))
+    return names;
   return {table.begin(), table.end()};
 }
 
@@ -33,7 +39,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool ArrlHasCallAreas(int contest) { return In(contest, {9, 18, 96, 123, 133}); }
+bool ArrlHasCallAreas(int contest) {
+  return In(contest, {kContestArrlIntlDx, kContestArrl10m, kContestCqWwRttyDx, kContestCqWw160m,
+                      kContestArrlRttyRoundup});
+}
 
 bool ReadCanadaLineBreak(const IniStore& ini) { return ini.GetInt("CurrentData", "ARRTret", 1) == 1; }
 
@@ -95,9 +104,10 @@ ArrlPaint PaintArrlWindow(const MultiWindowView& view, const ListGeometry& geo, 
   // The plain grid ends its last row in the copy text too.
   if (!areas && c > 0) out.copyText += "\r\n";
 
-  const char* footer = In(view.contest, {43, 146}) ? "Worked %d oblast "
-                       : view.contest == 147       ? "Worked %d UK area "
-                                                   : "Worked %d states/province ";
+  const char* footer = In(view.contest, {kContestRussianDx, kContestRussianRadioRtty})
+                           ? "Worked %d oblast "
+                       : view.contest == kContestUkDxRtty ? "Worked %d UK area "
+                                                          : "Worked %d states/province ";
   char buf[64];
   std::snprintf(buf, sizeof buf, footer, worked);
   out.model.cells.push_back({buf, 5, (rows + 1) * geo.h + geo.h / 3, CellColour::kInfo});
@@ -105,12 +115,12 @@ ArrlPaint PaintArrlWindow(const MultiWindowView& view, const ListGeometry& geo, 
 
   const char* prefix = "";
   switch (view.contest) {
-    case 9: prefix = "ARRL State/Province "; break;
-    case 18: prefix = "ARRL 10m State/Province "; break;
-    case 43:
-    case 146: prefix = "Russian DX Oblast "; break;
-    case 78: prefix = "NAQP State/Province "; break;
-    case 147: prefix = "UK area "; break;
+    case kContestArrlIntlDx: prefix = "ARRL State/Province "; break;
+    case kContestArrl10m: prefix = "ARRL 10m State/Province "; break;
+    case kContestRussianDx:
+    case kContestRussianRadioRtty: prefix = "Russian DX Oblast "; break;
+    case kContestNaQsoParty: prefix = "NAQP State/Province "; break;
+    case kContestUkDxRtty: prefix = "UK area "; break;
     default: break;
   }
   out.model.caption = TitleWithBand(prefix, view);

@@ -1,5 +1,6 @@
 #include "scoring/windows/ColumnSpacing.h"
 
+#include "contest/ContestIds.h"
 #include "platform/IniStore.h"
 
 namespace qbx {
@@ -14,8 +15,8 @@ int Read(const IniStore& ini, const ColumnSpacingRow& row) { return ini.GetInt("
 }  // namespace
 
 const ColumnSpacingRow& ColumnSpacingRowOf(int contest) {
-  if (contest == 14) return kUserPitch;
-  if (contest == 16) return kUserPointPitch;
+  if (contest == kContestUserDefined) return kUserPitch;
+  if (contest == kContestUserDefinedWithPoints) return kUserPointPitch;
   return kOffset;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "contest/ContestCatalogue.h"
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/WorkedMultiList.h"
 #include "scoring/windows/UserTestWindowModel.h"
@@ -20,13 +21,16 @@ std::vector<std::string> Keys(const MultiWindowView& view) {
   std::vector<std::string> keys;
   if (!view.worked) return keys;
   for (int i = 0; i < view.worked->Count(); ++i) keys.emplace_back(view.worked->Key(i));
-  if (In(view.contest, {90, 104, 106})) SortHamlandKeys(keys);
+  if (In(view.contest,
+         {kContestHamlandSummer2005, kContestHamlandSummer2006, kContestHamlandSummer}))
+    SortHamlandKeys(keys);
   return keys;
 }
 
 int Columns(const MultiWindowView& view, const ListGeometry& geo, bool paint) {
   int divider = DxccColumnMetrics(view.contest, geo.h).divider;
-  if (paint && In(view.contest, {176, 238})) divider = 5 * geo.h;
+  if (paint && In(view.contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
+    divider = 5 * geo.h;
   if (divider <= 0) divider = 30;
   return std::max(1, geo.clientWidth / divider);
 }
@@ -46,10 +50,17 @@ bool IsGridKey(std::string_view k) {
 }  // namespace
 
 DxccColumns DxccColumnMetrics(int contest, int h) {
-  if (In(contest, {38, 55, 56, 75, 80, 114, 129, 145, 151, 155, 181, 182, 183, 189, 197, 207, 215, 237}))
+  if (In(contest,
+         {kContestRsgbIotaOld, kContestAriIntlDx, kContestYoDx, kContestUkrainianDxClassicRtty,
+          kContestUbaDx, kContestJlrsHinaUntil2025, kContestUndx, kContestRsgbIota,
+          kContestTriathlonDx, kContestWapcDxUntil2018, kContestRussianWwPsk,
+          kContestUkrainianDxDigi, kContestEuropeanPskDx, kContestUkEiDx, kContestUbaPsk63Prefix,
+          kContestWapcDx2019, kContestWapcDx, kContestScryRttyops}))
     return {ScaledHeight(h, 4.0f), ScaledHeight(h, 3.6f)};
-  if (In(contest, {46, 192})) return {ScaledHeight(h, 4.2f), ScaledHeight(h, 3.8f)};
-  if (In(contest, {176, 238})) return {ScaledHeight(h, 4.8f), ScaledHeight(h, 4.1f)};
+  if (In(contest, {kContestTelecomQsoParty, kContestCqmmDx}))
+    return {ScaledHeight(h, 4.2f), ScaledHeight(h, 3.8f)};
+  if (In(contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
+    return {ScaledHeight(h, 4.8f), ScaledHeight(h, 4.1f)};
   return {ScaledHeight(h, 3.6f), ScaledHeight(h, 3.4f)};
 }
 
@@ -84,12 +95,24 @@ std::string DxccFooter(const MultiWindowView& view) {
   const int c = view.contest;
   const long long n = view.worked ? view.worked->Count() : 0;
   auto pick = [&](const char* one, const char* many, long long count) { return Format(count <= 1 ? one : many, count); };
-  if (In(c, {2, 4, 5, 11, 12, 35, 50, 59, 64, 138, 157, 220})) return Format(" Worked %lld JCC/JCG", n);
-  const bool entity = In(c, {7, 17, 18, 19, 43, 91, 96, 123, 133, 141, 146, 147, 164, 166, 171, 204, 230});
-  if (entity || (c == 8 && view.ownContinent != "AS")) return pick(" Worked %lld entity", " Worked %lld entities", n);
-  if (In(c, {70, 122})) return pick(" Operated %lld day", " Operated %lld days", n);
-  if (c == 78) return pick("Worked %lld North American entity", "Worked %lld North American entities", n);
-  if (c == 201) {
+  if (In(c,
+         {kContest6mAndDown, kContestZenshiZengun, kContestKantoUhf, kContest6mAndDownFieldDayOld,
+          kContestLocal, kContestNiigata2400, kContestGigahertz, kContestOitaUntil2010,
+          kContestFieldDay, kContestOita2011To2017, kContestHabikino, kContestAllAsahikawa}))
+    return Format(" Worked %lld JCC/JCG", n);
+  const bool entity =
+      In(c, {kContestCqWwDx, kContestJapanIntlDx, kContestArrl10m, kContestMarconiMemorialUntil2013,
+             kContestRussianDx, kContestWwsaGacw, kContestCqWwRttyDx, kContestCqWw160m,
+             kContestArrlRttyRoundup, kContestWaeDx, kContestRussianRadioRtty, kContestUkDxRtty,
+             kContestWaeDxRtty, kContestOkOmDx, kContestMarconiMemorial2014To2017,
+             kContestMarconiMemorial, kContestEuDx});
+  if (entity || (c == kContestAllAsianDx && view.ownContinent != "AS"))
+    return pick(" Worked %lld entity", " Worked %lld entities", n);
+  if (In(c, {kContestTokaiMarathon, kContestQrpQrppOld}))
+    return pick(" Operated %lld day", " Operated %lld days", n);
+  if (c == kContestNaQsoParty)
+    return pick("Worked %lld North American entity", "Worked %lld North American entities", n);
+  if (c == kContestIwateYukimatsuri) {
     long long days = n;
     for (int i = 0; view.worked && i < view.worked->Count(); ++i)
       if (view.worked->Key(i) == "QQ7QD") {
@@ -98,7 +121,7 @@ std::string DxccFooter(const MultiWindowView& view) {
       }
     return pick(" Operated %lld day", " Operated %lld days", days);
   }
-  if (In(c, {232, 243})) {
+  if (In(c, {kContestJagDigital2023To2025, kContestQrpSprintDigital2025})) {
     long long grids = 0, others = 0;
     for (int i = 0; view.worked && i < view.worked->Count(); ++i) (IsGridKey(view.worked->Key(i)) ? grids : others)++;
     return Format(Utf8ToCp932(" Worked %lld GL + %lld prefix 　total %lld multi").c_str(), grids, others, n);
@@ -125,10 +148,21 @@ DxccPaint PaintDxccWindow(const MultiWindowView& view, const ListGeometry& geo) 
 
   const char* prefix = "Worked multi ";
   const int c = view.contest;
-  if (In(c, {2, 4, 5, 11, 12, 35, 50, 59, 64, 138, 157, 220})) prefix = "JCC/JCG Multi ";
-  else if (In(c, {7, 8, 17, 18, 19, 43, 78, 91, 96, 123, 133, 141, 146, 147, 164, 171, 204})) prefix = "DXCC Multi ";
-  else if (c == 166) prefix = "DXCC+OK-OM County Multi ";
-  else if (c == 230) prefix = "DXCC+EU region Multi ";
+  if (In(c,
+         {kContest6mAndDown, kContestZenshiZengun, kContestKantoUhf, kContest6mAndDownFieldDayOld,
+          kContestLocal, kContestNiigata2400, kContestGigahertz, kContestOitaUntil2010,
+          kContestFieldDay, kContestOita2011To2017, kContestHabikino, kContestAllAsahikawa}))
+    prefix = "JCC/JCG Multi ";
+  else if (In(c, {kContestCqWwDx, kContestAllAsianDx, kContestJapanIntlDx, kContestArrl10m,
+                  kContestMarconiMemorialUntil2013, kContestRussianDx, kContestNaQsoParty,
+                  kContestWwsaGacw, kContestCqWwRttyDx, kContestCqWw160m, kContestArrlRttyRoundup,
+                  kContestWaeDx, kContestRussianRadioRtty, kContestUkDxRtty, kContestWaeDxRtty,
+                  kContestMarconiMemorial2014To2017, kContestMarconiMemorial}))
+    prefix = "DXCC Multi ";
+  else if (c == kContestOkOmDx)
+    prefix = "DXCC+OK-OM County Multi ";
+  else if (c == kContestEuDx)
+    prefix = "DXCC+EU region Multi ";
   out.model.caption = IsAllBandMultiContest(c) == 1 ? std::string(prefix) : TitleWithBand(prefix, view);
   return out;
 }

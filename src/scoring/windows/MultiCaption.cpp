@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiNameTable.h"
@@ -65,8 +66,10 @@ const std::vector<CaptionRuleRow>& CaptionRuleRows() {
 }
 
 CaptionRule CaptionRuleOf(int contest, BandCode band) {
-  if (contest == 2 || contest == 64) return static_cast<std::uint16_t>(band - 13) <= 8 ? R::kA : R::kB;
-  if (contest == 11) return static_cast<std::uint16_t>(band - 12) <= 9 ? R::kA : R::kB;
+  if (contest == kContest6mAndDown || contest == kContestFieldDay)
+    return static_cast<std::uint16_t>(band - 13) <= 8 ? R::kA : R::kB;
+  if (contest == kContest6mAndDownFieldDayOld)
+    return static_cast<std::uint16_t>(band - 12) <= 9 ? R::kA : R::kB;
   for (const CaptionRuleRow& row : CaptionRuleRows())
     for (int c : row.contests)
       if (c == contest) return row.rule;
@@ -77,7 +80,7 @@ void CountGridAndOtherMultis(const WorkedMultis& worked, int contest, int& grids
   grids = 0;
   others = 0;
   const int n = worked.list.Count();
-  if (contest == 249) {
+  if (contest == kContestJagDigital) {
     others = n;
     return;
   }
@@ -114,7 +117,7 @@ std::string MultiCaptionDispatch(CaptionState& s, BandCode band) {
       caption = static_cast<std::int64_t>(n) * z26;
       break;
     case R::kK:
-      if (s.contest == 51) {
+      if (s.contest == kContestAllShigaOutsideOld) {
         first = n;
         second = p;
         caption = static_cast<std::int64_t>(n) * p;
@@ -132,7 +135,8 @@ std::string MultiCaptionDispatch(CaptionState& s, BandCode band) {
     }
     case R::kM: {
       if (s.names.Count() == 0) {
-        if (s.contest == 147) s.names.LoadUkRttyAreaList(s.host);
+        if (s.contest == kContestUkDxRtty)
+          s.names.LoadUkRttyAreaList(s.host);
         else s.names.LoadRussianOblastList(s.host);
       }
       const int l = s.names.Count() > 0 ? Cleared(f.nameWorked.data(), s.names.Count()) : 0;

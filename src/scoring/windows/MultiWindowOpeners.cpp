@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "contest/ContestIds.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "scoring/windows/MultiWindowSlots.h"
 
@@ -92,8 +93,8 @@ const ListFileRow kUserTestFiles[] = {
 // The chooser of contests 2 and 64 from band 13 up, of contest 11 from band 12 up (the
 // difference taken as an unsigned 16-bit number, as the captions do).
 bool BandSelectsChooser(int contest, BandCode band) {
-  const int base = contest == 11 ? 12 : 13;
-  const int limit = contest == 11 ? 9 : 8;
+  const int base = contest == kContest6mAndDownFieldDayOld ? 12 : 13;
+  const int limit = contest == kContest6mAndDownFieldDayOld ? 9 : 8;
   const auto diff = static_cast<std::uint16_t>(band - base);
   return diff <= limit;
 }
@@ -102,43 +103,66 @@ bool BandSelectsChooser(int contest, BandCode band) {
 
 ContestWindowPlan ContestMultiWindows(int contest, BandCode band) {
   ContestWindowPlan plan;
-  if (contest < 1 || contest > 254 || In(contest, {115, 250})) {
+  if (contest < 1 || contest > 254 ||
+      In(contest, {kContest7MhzExpansionQsoParty, kContestNewcomerHamtteWelcome})) {
     plan.focusCallBox = false;
     return plan;
   }
-  if (In(contest, {119, 165, 184, 199, 227, 248, 254})) return plan;
+  if (In(contest, {kContestFcwaCwQsoParty, kContestStewPerry, kContestMakrothen, kContestAegeanRtty,
+                   kContestArrlIntlDigital, kContestJlrsHina, kContestJlrsParty}))
+    return plan;
   auto& w = plan.windows;
-  if (In(contest, {2, 11, 64})) {
+  if (In(contest, {kContest6mAndDown, kContest6mAndDownFieldDayOld, kContestFieldDay})) {
     if (BandSelectsChooser(contest, band)) w = {K::kJccChooser};
     else w = {K::kPref};
     return plan;
   }
-  if (In(contest, {1, 3, 121, 124, 125, 167, 195, 211})) w = {K::kPref};
-  else if (In(contest, {4, 5, 35, 50, 59, 138, 157, 220, 246})) w = {K::kJccChooser};
-  else if (contest == 12) w = {K::kJccChooser, K::kPref};
-  else if (In(contest, {51, 52, 139, 159})) w = {K::kJccShiga, K::kPref};
-  else if (In(contest, {7, 17, 91})) w = {K::kDxcc, K::kZone};
-  else if (contest == 9) w = {K::kArrl};
-  else if (In(contest, {123, 133})) w = {K::kArrl, K::kDxcc};
-  else if (contest == 96) w = {K::kDxcc, K::kArrl, K::kZone};
-  else if (In(contest, {18, 78, 43, 146, 147})) w = {K::kDxcc, K::kArrl};
-  else if (In(contest, {13, 120})) w = {K::kTokyo};
-  else if (In(contest, {15, 99, 152, 216, 217})) w = {K::kJa0vhf};
-  else if (In(contest, {21, 24, 70, 122})) w = {K::kJa3vhf, K::kDxcc};
-  else if (contest == 69) w = {K::kJa3vhf};
-  else if (contest == 14) {
+  if (In(contest, {kContestAllJa, kContestXpoKinen, kContestNenmatsu, kContestQrpSprint,
+                   kContestKanhamUntil2013, kContestKanham2014To2018, kContestQrp, kContestKanham}))
+    w = {K::kPref};
+  else if (In(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400,
+                        kContestGigahertz, kContestOitaUntil2010, kContestOita2011To2017,
+                        kContestHabikino, kContestAllAsahikawa, kContestDentsudaiVus}))
+    w = {K::kJccChooser};
+  else if (contest == kContestLocal)
+    w = {K::kJccChooser, K::kPref};
+  else if (In(contest, {kContestAllShigaOutsideOld, kContestAllShigaInsideOld,
+                        kContestAllShigaInside, kContestAllShigaOutside}))
+    w = {K::kJccShiga, K::kPref};
+  else if (In(contest, {kContestCqWwDx, kContestJapanIntlDx, kContestWwsaGacw}))
+    w = {K::kDxcc, K::kZone};
+  else if (contest == kContestArrlIntlDx)
+    w = {K::kArrl};
+  else if (In(contest, {kContestCqWw160m, kContestArrlRttyRoundup}))
+    w = {K::kArrl, K::kDxcc};
+  else if (contest == kContestCqWwRttyDx)
+    w = {K::kDxcc, K::kArrl, K::kZone};
+  else if (In(contest, {kContestArrl10m, kContestNaQsoParty, kContestRussianDx,
+                        kContestRussianRadioRtty, kContestUkDxRtty}))
+    w = {K::kDxcc, K::kArrl};
+  else if (In(contest, {kContestTokyoUhf, kContestTokyoCw}))
+    w = {K::kTokyo};
+  else if (In(contest, {kContestJa0VhfUntil2005, kContestJa0Vhf2006To2012, kContestJa0Vhf2013To2019,
+                        kContestJa0VhfInside, kContestJa0VhfOutside}))
+    w = {K::kJa0vhf};
+  else if (In(contest,
+              {kContestKansaiVhfOld, kContestNaraVuhf, kContestTokaiMarathon, kContestQrpQrppOld}))
+    w = {K::kJa3vhf, K::kDxcc};
+  else if (contest == kContestWorkedAllGermany)
+    w = {K::kJa3vhf};
+  else if (contest == kContestUserDefined) {
     w = {K::kUserTest};
     plan.userContestFile = true;
-  } else if (contest == 16) {
+  } else if (contest == kContestUserDefinedWithPoints) {
     w = {K::kUserTestPoint};
     plan.userContestFile = true;
-  } else if (contest == 76) {
+  } else if (contest == kContestIshikariShiribeshiOutsideOld) {
     w = {K::kUserTestPoint};
     plan.listFile = "石狩後志-管外(点数付).md";
-  } else if (contest == 77) {
+  } else if (contest == kContestIshikariShiribeshiInsideOld) {
     w = {K::kUserTestPoint};
     plan.listFile = "石狩後志-管内(点数付).md";
-  } else if (In(contest, {108, 116})) {
+  } else if (In(contest, {kContestAiChikyuhakuOld, kContestAiChikyuhaku})) {
     w = {K::kUserTestPoint};
     plan.listFile = "愛_地球博記念_点数付.md";
   } else {
@@ -176,7 +200,9 @@ void OpenJccWindowsFromChooser(IMultiWindowOpeners& openers, const MultiWindowCo
   std::string selector;
   if (result == jcc_choice::kHokkaidoArea) prefecture = 1;
   if ((result == jcc_choice::kOk && prefecture >= 1 && prefecture <= 47) || result == jcc_choice::kHokkaidoArea) {
-    const std::string file = context.contest == 59 && prefecture == 44 ? "oita.md" : JccFileName(prefecture);
+    const std::string file = context.contest == kContestOitaUntil2010 && prefecture == 44
+                                 ? "oita.md"
+                                 : JccFileName(prefecture);
     openers.OpenJcc(context.programFolder + file, PrefectureName(prefecture), false);
   } else if (JccChooserAreaSelector(result, selector)) {
     openers.OpenJcc(context.programFolder, selector, true);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -32,9 +33,22 @@ const std::vector<BandListRow>& BandLists() {
 
 bool OtherBandWindowSupports(int contest) {
   switch (contest) {
-    case 1: case 2: case 3: case 4: case 5: case 13: case 25: case 33: case 57: case 64:
-    case 109: case 110: case 120: case 186: case 195: case 221:
-      return true;
+    case kContestAllJa:
+    case kContest6mAndDown:
+    case kContestXpoKinen:
+    case kContestZenshiZengun:
+    case kContestKantoUhf:
+    case kContestTokyoUhf:
+    case kContestKcwaCw:
+    case kContestAllKanagawaInside:
+    case kContestKcjOld:
+    case kContestFieldDay:
+    case kContestAllChibaOutside:
+    case kContestAllChibaInside:
+    case kContestTokyoCw:
+    case kContestAllKanagawaOutside:
+    case kContestQrp:
+    case kContestKcj: return true;
     default:
       return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/windows/UserTestWindowModel.h"
@@ -30,7 +31,7 @@ std::string PairCell(const Pair& p) {
 int Columns(const ListGeometry& geo) { return std::max(1, geo.clientWidth / std::max(1, 8 * geo.h - 5)); }
 
 bool Ja0vhfShows(int contest, const std::string& code) {
-  return contest == 216 || (contest == 217 && code.size() >= 4);
+  return contest == kContestJa0VhfInside || (contest == kContestJa0VhfOutside && code.size() >= 4);
 }
 
 PaintModel PaintPairs(const MultiWindowView& view, const ListGeometry& geo, const std::optional<std::string>& list,

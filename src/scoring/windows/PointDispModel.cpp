@@ -4,6 +4,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -17,7 +18,12 @@ const char kCrLf[] = "\r\n";
 
 bool HasContinentNote(int contest) {
   switch (contest) {
-    case 89: case 150: case 156: case 158: case 175: case 209: return true;
+    case kContestBartgHfRtty:
+    case kContestBartgSprint:
+    case kContestSpDxRttyOld:
+    case kContestDrcgLongDistance:
+    case kContestDmcRttyUntil2015:
+    case kContestSpDxRtty: return true;
     default: return false;
   }
 }
@@ -56,13 +62,15 @@ PointDispPaint PaintPointDisp(const ScoreSheet& sheet, const PointDispInput& in)
     rowUsed = true;
   }
 
-  if (HasContinentNote(in.contest) || in.contest == 159 || in.contest == 151) {
+  if (HasContinentNote(in.contest) || in.contest == kContestAllShigaOutside ||
+      in.contest == kContestTriathlonDx) {
     c += 2;
-    if (in.contest == 151) {
+    if (in.contest == kContestTriathlonDx) {
       paint.lines.push_back({J("SV局のマルチは含まれていませんのでログ提出時に手動で追加訂正ください"), y(c),
                              PointColour::kPoint, true});
     } else {
-      const char* label = in.contest == 159 ? "QSO済み滋賀県局バンド: " : "QSO済み大陸: ";
+      const char* label =
+          in.contest == kContestAllShigaOutside ? "QSO済み滋賀県局バンド: " : "QSO済み大陸: ";
       paint.lines.push_back({J(label) + sheet.note, y(c), PointColour::kNormal, false});
     }
     rowUsed = true;

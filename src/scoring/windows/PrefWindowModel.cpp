@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/windows/UserTestWindowModel.h"
@@ -17,7 +18,9 @@ int Columns(const ListGeometry& geo) {
 }
 
 bool HidesOldNumbers(int contest) {
-  return contest == 1 || contest == 2 || contest == 11 || contest == 64 || contest == 195;
+  return contest == kContestAllJa || contest == kContest6mAndDown ||
+         contest == kContest6mAndDownFieldDayOld || contest == kContestFieldDay ||
+         contest == kContestQrp;
 }
 
 }  // namespace

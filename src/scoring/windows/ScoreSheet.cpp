@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Format.h"
@@ -151,7 +152,7 @@ void BuildTable(const ScoreSheetInput& in, int contest, SheetLayout layout, Cach
   std::int64_t qtcs = 0;
   if (layout == SheetLayout::kWeighted) {
     qtcs = counts.Qtcs();
-    if (contest == 164) {
+    if (contest == kContestWaeDxRtty) {
       const std::int64_t rx = counts.Counts().CountReceivedQtcLines();
       sheet.lines.push_back(FormatBytes(" QTC          %5lld (RX:%lld TX:%lld)", L(qtcs), L(rx), L(qtcs - rx)));
     } else {

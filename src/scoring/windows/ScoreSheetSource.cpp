@@ -1,5 +1,6 @@
 #include "scoring/windows/ScoreSheetSource.h"
 
+#include "contest/ContestIds.h"
 #include "scoring/LogScans.h"
 
 #include "scoring/LogCounters.h"
@@ -54,7 +55,7 @@ ScoreSheetInput GatherScoreSheetInput(ScoringComponent& scoring, const QsoList& 
   in.twice = scoring.PointTwice();
   in.show18 = Show18(scoring);
   CountQsosPerBand(log, in.contest, in.qsos, in.counted);
-  if (in.contest == 18) CountCwPhoneQsosPerBand(log, in.cw, in.phone);
+  if (in.contest == kContestArrl10m) CountCwPhoneQsosPerBand(log, in.cw, in.phone);
   return in;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
@@ -82,12 +83,13 @@ void LayOut(const MultiWindowView& view, const std::string& text, CellGrid& grid
       continue;
     }
     std::string t = FormatCells("%-7s%-10s", e.code, e.name);
-    if (view.contest != 116) t += Points2(e.points);
+    if (view.contest != kContestAiChikyuhaku) t += Points2(e.points);
     int index = 0;
     bool worked = false;
     if (view.worked) {
-      worked = view.contest == 16 ? view.worked->FindWorkedMultiPattern(index, e.code) == -1
-                                  : view.worked->FindWorkedMulti(index, e.code) == -1;
+      worked = view.contest == kContestUserDefinedWithPoints
+                   ? view.worked->FindWorkedMultiPattern(index, e.code) == -1
+                   : view.worked->FindWorkedMulti(index, e.code) == -1;
     }
     cell(std::move(t), worked ? CellColour::kWorked : CellColour::kNormal);
   }
@@ -95,10 +97,12 @@ void LayOut(const MultiWindowView& view, const std::string& text, CellGrid& grid
 
 std::string Caption(const MultiWindowView& view) {
   switch (view.contest) {
-    case 76: return TitleWithBand(Utf8ToCp932("石狩後志コンテスト(管外局) "), view);
-    case 77: return TitleWithBand(Utf8ToCp932("石狩後志コンテスト(管内局) "), view);
-    case 108:
-    case 116: return TitleWithBand(Utf8ToCp932("愛・地球博記念コンテスト "), view);
+    case kContestIshikariShiribeshiOutsideOld:
+      return TitleWithBand(Utf8ToCp932("石狩後志コンテスト(管外局) "), view);
+    case kContestIshikariShiribeshiInsideOld:
+      return TitleWithBand(Utf8ToCp932("石狩後志コンテスト(管内局) "), view);
+    case kContestAiChikyuhakuOld:
+    case kContestAiChikyuhaku: return TitleWithBand(Utf8ToCp932("愛・地球博記念コンテスト "), view);
     default: break;
   }
   return TitleWithBand(Utf8ToCp932("User定義Contest(点数付) ") + Utf8ToCp932(view.listPath) + " ", view);
@@ -107,7 +111,9 @@ std::string Caption(const MultiWindowView& view) {
 }  // namespace
 
 int UserTestPointColumnWidth(int contest, int h, int pitch, int pitchOffset) {
-  const long long w = contest == 16 ? static_cast<long long>(h) * pitch : static_cast<long long>(h) * (pitchOffset + 11);
+  const long long w = contest == kContestUserDefinedWithPoints
+                          ? static_cast<long long>(h) * pitch
+                          : static_cast<long long>(h) * (pitchOffset + 11);
   return static_cast<int>(std::clamp<long long>(w, 1, 1 << 20));
 }
 
@@ -133,8 +139,11 @@ int UserTestPointContentHeight(const MultiWindowView& view, const ListGeometry& 
 }
 
 const char* UserTestPointMissingTextUtf8(int contest) {
-  if (contest == 76 || contest == 77) return "石狩後志fileが開けません";
-  if (contest == 108 || contest == 116) return "愛・地球博記念コンテストfileが開けません";
+  if (contest == kContestIshikariShiribeshiOutsideOld ||
+      contest == kContestIshikariShiribeshiInsideOld)
+    return "石狩後志fileが開けません";
+  if (contest == kContestAiChikyuhakuOld || contest == kContestAiChikyuhaku)
+    return "愛・地球博記念コンテストfileが開けません";
   return "ユーザ定義 file(点数付)が開けません";
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
@@ -76,18 +77,25 @@ std::vector<Entry> Entries(UserTestForm form, std::string_view text) {
 }
 
 const char* GenericFormat(int contest) {
-  if (In(contest, {6, 25})) return "%-3s%-10s";
-  if (contest == 29) return "%-5s%-14s";
-  if (In(contest, {40, 48, 49, 81, 156, 177, 190, 210})) return "%-3s%-20s";
-  if (In(contest, {66, 88, 144, 208})) return "%-4s%-20s";
-  if (contest == 153) return "%-8s%-10s";
-  if (contest == 231) return "%-4s%-14s";
+  if (In(contest, {kContestAllJa8, kContestKcwaCw})) return "%-3s%-10s";
+  if (contest == kContestKyotoInside) return "%-5s%-14s";
+  if (In(contest,
+         {kContestRacCanadaDayWinter, kContestSpDx, kContestHelvetiaOld, kContestDutchPaccOld,
+          kContestSpDxRttyOld, kContestPolskaBpsk63, kContestDutchPacc, kContestHelvetia}))
+    return "%-3s%-20s";
+  if (In(contest,
+         {kContestPortugalDayDxOld, kContestMexicoRtty, kContestPortugalDayDx, kContestYuDx}))
+    return "%-4s%-20s";
+  if (contest == kContestAllJa8Special2013) return "%-8s%-10s";
+  if (contest == kContestAllJa8Special2023) return "%-4s%-14s";
   return "%-7s%-10s";
 }
 
 UserTestKey GenericKey(int contest) {
-  if (In(contest, {66, 144, 156, 177, 210})) return UserTestKey::kCodeBlank;
-  if (contest == 190) return UserTestKey::kPhoneLetter;
+  if (In(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestSpDxRttyOld,
+                   kContestPolskaBpsk63, kContestHelvetia}))
+    return UserTestKey::kCodeBlank;
+  if (contest == kContestDutchPacc) return UserTestKey::kPhoneLetter;
   return UserTestKey::kCode;
 }
 
@@ -183,7 +191,10 @@ void LayOut(const UserTestView& view, const UserTestReading& reading, std::strin
 
   UserTestForm form = reading.form;
   // The resize counts these pair lists by the generic layout's rules.
-  if (counting && In(view.contest, {79, 155, 163, 207, 214, 215, 234})) form = UserTestForm::kGeneric;
+  if (counting && In(view.contest,
+                     {kContestHolyland, kContestWapcDxUntil2018, kContestWwPmc, kContestWapcDx2019,
+                      kContestHungarianDx, kContestWapcDx, kContestCroatianDx}))
+    form = UserTestForm::kGeneric;
 
   bool justWrapped = false;
   for (Entry& e : Entries(form, text)) {
@@ -346,35 +357,84 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
     r.key = blank ? K::kCodeBlank : K::kCode;
     r.heading = rule;
   };
-  if (contest == 28) pairs("%-6s%-13s", K::kCode, 3);
-  else if (In(contest, {109, 130})) pairs("%-6s%-13s", K::kCode, 4);
-  else if (In(contest, {111, 131, 140, 218})) pairs("%-6s%-13s", K::kCode);
-  else if (In(contest, {57, 221})) {
+  if (contest == kContestKyotoOutside)
+    pairs("%-6s%-13s", K::kCode, 3);
+  else if (In(contest, {kContestAllChibaOutside, kContestMiyazakiOutside}))
+    pairs("%-6s%-13s", K::kCode, 4);
+  else if (In(contest, {kContestDenshinDenwaKinenbi, kContestMiyazakiInside, kContestKagoshima,
+                        kContestOita}))
+    pairs("%-6s%-13s", K::kCode);
+  else if (In(contest, {kContestKcjOld, kContestKcj})) {
     r.form = F::kTriples;
     r.format = "%-4s%-13s";
-    r.digitsAlone = contest == 221;
-  } else if (In(contest, {155, 207, 215})) { pairs("%-3s%-20s", K::kCodeBlank); r.cutName40 = true; }
-  else if (contest == 214) { pairs("%-7s%-10s", K::kCodeBlank); r.cutName40 = true; }
-  else if (contest == 234) { pairs("%-7s%-10s", K::kPhoneUnderscore); r.cutName40 = true; }
-  else if (contest == 163) { pairs("%-4s%-20s", K::kModeUnderscore); r.cutName40 = true; }
-  else if (contest == 79) { pairs("%-3s%-20s", K::kSuffix); r.cutName40 = true; }
-  else if (contest == 186) { pairs("%-7s%-10s", K::kCode, 4); r.headingLines = true; }
-  else if (In(contest, {67, 72})) { r.form = F::kWords; r.format = "%s"; }
-  else if (In(contest, {129, 181, 209, 238})) { r.form = F::kWords; r.format = "%s "; r.key = K::kCodeBlank; }
-  else if (contest == 176) { r.form = F::kWords; r.format = "%s"; r.key = K::kAnyModeSuffix; }
-  else if (In(contest, {75, 182, 189, 197})) { r.form = F::kShortLines; r.format = "%s "; r.key = K::kCodeBlank; }
-  else if (contest == 236) { r.form = F::kShortLines; r.format = "%s"; }
-  else if (contest == 213) { r.form = F::kLines; r.format = "%s"; }
-  else if (In(contest, {188, 244})) { r.form = F::kNamedLines; r.format = "%-3s %-30s"; r.nameCut = 32; }
-  else if (contest == 118) { r.form = F::kNamedLines; r.format = "%-3s %-20s"; r.nameCut = 17; r.key = K::kPhoneLetter; }
-  else if (In(contest, {54})) headings(false, HeadingRule::kDigitEndsIn1);
-  else if (In(contest, {85, 92, 161, 169})) headings(true, HeadingRule::kDigitEndsIn1);
-  else if (contest == 55) headings(true, HeadingRule::kDigitEndsInI1);
-  else if (contest == 56) headings(true, HeadingRule::kDigitEndsIn2);
-  else if (contest == 71) headings(false, HeadingRule::kDigitOrStarK1);
-  else if (contest == 166) headings(true, HeadingRule::kDigitOrStarK1);
-  else if (contest == 80) headings(false, HeadingRule::kStarN);
-  else if (contest == 230) headings(false, HeadingRule::kStarOE);
+    r.digitsAlone = contest == kContestKcj;
+  } else if (In(contest, {kContestWapcDxUntil2018, kContestWapcDx2019, kContestWapcDx})) {
+    pairs("%-3s%-20s", K::kCodeBlank);
+    r.cutName40 = true;
+  } else if (contest == kContestHungarianDx) {
+    pairs("%-7s%-10s", K::kCodeBlank);
+    r.cutName40 = true;
+  } else if (contest == kContestCroatianDx) {
+    pairs("%-7s%-10s", K::kPhoneUnderscore);
+    r.cutName40 = true;
+  } else if (contest == kContestWwPmc) {
+    pairs("%-4s%-20s", K::kModeUnderscore);
+    r.cutName40 = true;
+  } else if (contest == kContestHolyland) {
+    pairs("%-3s%-20s", K::kSuffix);
+    r.cutName40 = true;
+  } else if (contest == kContestAllKanagawaOutside) {
+    pairs("%-7s%-10s", K::kCode, 4);
+    r.headingLines = true;
+  } else if (In(contest, {kContestRsgb21And28Mhz, kContestLzDx})) {
+    r.form = F::kWords;
+    r.format = "%s";
+  } else if (In(contest,
+                {kContestUndx, kContestRussianWwPsk, kContestSpDxRtty, kContestRussianWwRtty})) {
+    r.form = F::kWords;
+    r.format = "%s ";
+    r.key = K::kCodeBlank;
+  } else if (contest == kContestRussianWwDigital) {
+    r.form = F::kWords;
+    r.format = "%s";
+    r.key = K::kAnyModeSuffix;
+  } else if (In(contest, {kContestUkrainianDxClassicRtty, kContestUkrainianDxDigi, kContestUkEiDx,
+                          kContestUbaPsk63Prefix})) {
+    r.form = F::kShortLines;
+    r.format = "%s ";
+    r.key = K::kCodeBlank;
+  } else if (contest == kContestUrcDxRtty) {
+    r.form = F::kShortLines;
+    r.format = "%s";
+  } else if (contest == kContestArrl160m) {
+    r.form = F::kLines;
+    r.format = "%s";
+  } else if (In(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) {
+    r.form = F::kNamedLines;
+    r.format = "%-3s %-30s";
+    r.nameCut = 32;
+  } else if (contest == kContestAustralianShires) {
+    r.form = F::kNamedLines;
+    r.format = "%-3s %-20s";
+    r.nameCut = 17;
+    r.key = K::kPhoneLetter;
+  } else if (In(contest, {kContestKingOfSpainOld}))
+    headings(false, HeadingRule::kDigitEndsIn1);
+  else if (In(contest, {kContestEaRttyOld, kContestKingOfSpain2005To2012, kContestKingOfSpain,
+                        kContestEaDxRttyPsk63}))
+    headings(true, HeadingRule::kDigitEndsIn1);
+  else if (contest == kContestAriIntlDx)
+    headings(true, HeadingRule::kDigitEndsInI1);
+  else if (contest == kContestYoDx)
+    headings(true, HeadingRule::kDigitEndsIn2);
+  else if (contest == kContestOkOmDxCwOld)
+    headings(false, HeadingRule::kDigitOrStarK1);
+  else if (contest == kContestOkOmDx)
+    headings(true, HeadingRule::kDigitOrStarK1);
+  else if (contest == kContestUbaDx)
+    headings(false, HeadingRule::kStarN);
+  else if (contest == kContestEuDx)
+    headings(false, HeadingRule::kStarOE);
   else {
     r.form = F::kGeneric;
     r.format = GenericFormat(contest);
@@ -385,22 +445,47 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
 }
 
 int UserTestColumnChars(int contest) {
-  if (contest == 236) return 2;
-  if (In(contest, {54, 55, 56, 67, 72, 75, 80, 85, 92, 161, 169, 182, 189, 209})) return 3;
-  if (In(contest, {71, 129, 166, 176, 181, 197, 213, 230, 238})) return 4;
-  if (In(contest, {33, 82, 83, 102, 103, 130, 131, 134, 135, 140, 186, 202, 218, 229, 231})) return 10;
-  if (In(contest, {20, 101, 113, 191, 203})) return 11;
-  if (In(contest, {28, 29, 47, 48, 81, 88, 118, 155, 156, 177, 178, 190, 207, 208, 214, 215, 234})) return 12;
-  if (In(contest, {66, 144, 163})) return 14;
-  if (In(contest, {40, 49, 111, 210})) return 15;
-  if (contest == 153) return 17;
-  if (In(contest, {188, 244})) return 20;
+  if (contest == kContestUrcDxRtty) return 2;
+  if (In(contest, {kContestKingOfSpainOld, kContestAriIntlDx, kContestYoDx, kContestRsgb21And28Mhz,
+                   kContestLzDx, kContestUkrainianDxClassicRtty, kContestUbaDx, kContestEaRttyOld,
+                   kContestKingOfSpain2005To2012, kContestKingOfSpain, kContestEaDxRttyPsk63,
+                   kContestUkrainianDxDigi, kContestUkEiDx, kContestSpDxRtty}))
+    return 3;
+  if (In(contest, {kContestOkOmDxCwOld, kContestUndx, kContestOkOmDx, kContestRussianWwDigital,
+                   kContestRussianWwPsk, kContestUbaPsk63Prefix, kContestArrl160m, kContestEuDx,
+                   kContestRussianWwRtty}))
+    return 4;
+  if (In(contest,
+         {kContestAllKanagawaInside, kContestAllYamaguchiIndividual2005,
+          kContestAllYamaguchiClub2005, kContestAllYamaguchiIndividual2006To2010,
+          kContestAllYamaguchiClub2006To2010, kContestMiyazakiOutside, kContestMiyazakiInside,
+          kContestAllYamaguchiIndividual2011To2017, kContestAllYamaguchiClub2011To2017,
+          kContestKagoshima, kContestAllKanagawaOutside, kContestOidemaseAllYamaguchi, kContestOita,
+          kContestIwateWinter, kContestAllJa8Special2023}))
+    return 10;
+  if (In(contest, {kContestHiroshimaWas, kContestYamanashiOld, kContestAllYokohamaUntil2015,
+                   kContestYamanashi, kContestAllYokohama}))
+    return 11;
+  if (In(contest, {kContestKyotoOutside, kContestKyotoInside, kContestHungarianDxOld, kContestSpDx,
+                   kContestDutchPaccOld, kContestMexicoRtty, kContestAustralianShires,
+                   kContestWapcDxUntil2018, kContestSpDxRttyOld, kContestPolskaBpsk63,
+                   kContestEpcUkraineDx, kContestDutchPacc, kContestWapcDx2019, kContestYuDx,
+                   kContestHungarianDx, kContestWapcDx, kContestCroatianDx}))
+    return 12;
+  if (In(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestWwPmc})) return 14;
+  if (In(contest, {kContestRacCanadaDayWinter, kContestHelvetiaOld, kContestDenshinDenwaKinenbi,
+                   kContestHelvetia}))
+    return 15;
+  if (contest == kContestAllJa8Special2013) return 17;
+  if (In(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) return 20;
   return 8;
 }
 
 int UserTestColumnWidth(int contest, int h, int pitch, int pitchOffset) {
-  const long long w = contest == 14 ? static_cast<long long>(h) * pitch
-                                    : static_cast<long long>(h) * (pitchOffset + UserTestColumnChars(contest));
+  const long long w =
+      contest == kContestUserDefined
+          ? static_cast<long long>(h) * pitch
+          : static_cast<long long>(h) * (pitchOffset + UserTestColumnChars(contest));
   return static_cast<int>(std::clamp<long long>(w, 1, 1 << 20));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -52,14 +53,16 @@ PaintModel PaintZoneWindow(const MultiWindowView& view, const ListGeometry& geo)
 PaintModel PaintJa3vhfWindow(const MultiWindowView& view, const ListGeometry& geo) {
   std::vector<FlagCell> cells;
   const int c = view.contest;
-  if (c == 21 || c == 24 || c == 69 || c == 70) {
+  if (c == kContestKansaiVhfOld || c == kContestNaraVuhf || c == kContestWorkedAllGermany ||
+      c == kContestTokaiMarathon) {
     for (int i = 0; i < 26; ++i) cells.push_back({std::string("  ") + static_cast<char>('A' + i), i});
-  } else if (c == 122) {
+  } else if (c == kContestQrpQrppOld) {
     for (int i = 0; i < 10; ++i) cells.push_back({std::string("   ") + static_cast<char>('0' + i), i});
     int flag = 10;
     for (const char* t : {" JD1", "  AS", "  OC", "  EU", "  NA", "  SA", "  AF"}) cells.push_back({t, flag++});
   }
-  const bool first = c == 69 || c == 70 || c == 122;
+  const bool first =
+      c == kContestWorkedAllGermany || c == kContestTokaiMarathon || c == kContestQrpQrppOld;
   // With no entries the footer stands on row 0 and the count is 0 in either wording.
   PaintModel model = LayOutFlags(view, geo, cells, ScaledHeight(geo.h, 2.6f), ScaledHeight(geo.h, 2.4f),
                                  first ? "Worked %d multi" : "Worked %d 2nd multi",

@@ -2,6 +2,7 @@
 
 
 #include "app/BandCode.h"
+#include "contest/ContestIds.h"
 #include "contest/ContestSetup.h"
 #include "contest/ContestSetupState.h"
 #include "contest/ContestSelectOfficialName.h"
@@ -77,7 +78,7 @@ void ProgramScoreWindows::OnViewPoints(bool onlyIfOpen) {
   scoring_->SetTargetPoint(ReadIntSetting(ini_, "CurrentData", "TargetPoint"));
   windows_->Open(ChildWindowId::kPointDisp);
   // 6. ARRL 10 m counts its CW and phone multipliers apart, each in its own entry mode.
-  if (view_->State().contest == 18) {
+  if (view_->State().contest == kContestArrl10m) {
     const ModeCode mode = view_->State().mode;
     for (ModeCode m = 0; m <= 4; ++m) {
       view_->State().mode = m;
