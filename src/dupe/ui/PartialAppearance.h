@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "dupe/ui/PartialChoosers.h"
 #include "settings/catalogue/ColorRef.h"
 
 class QWidget;
@@ -20,9 +21,6 @@ class IniStore;
 // The font of the keys as the window uses it (pixel size = SizePart).
 QFont PartialFontFromSettings(const IniStore& ini);
 void WritePartialFont(IniStore& ini, const QFont& font);
-
-using FontChooser = std::function<std::optional<QFont>(const QFont& initial)>;
-using ColourChooser = std::function<std::optional<ColorRef>(ColorRef initial, const char* key)>;
 
 // The font dialog (or the given chooser): true when a font was taken and written.
 bool OnFontPart(IniStore& ini, QWidget* parent, const FontChooser& chooser = {});

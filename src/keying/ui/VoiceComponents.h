@@ -15,6 +15,7 @@
 #include "keying/VoiceKeyerFront.h"
 #include "keying/VoicePtt.h"
 #include "keying/WavePlayer.h"
+#include "keying/ui/VoiceDevices.h"
 #include "platform/AudioDevices.h"
 #include "platform/AudioFilePlayer.h"
 #include "platform/AudioInput.h"
@@ -24,16 +25,6 @@ namespace qbx {
 
 class IMessageBox;
 class IniStore;
-
-// Null members: the Qt Multimedia devices and the file system's free space.
-struct VoiceDevices {
-  IAudioInput* input = nullptr;
-  IAudioStreamOutput* stream = nullptr;
-  IAudioFilePlayer* voicePlayer = nullptr;
-  IAudioFilePlayer* recordingPlayer = nullptr;
-  IAudioDevices* devices = nullptr;
-  std::function<std::int64_t(const std::string&)> freeBytes;
-};
 
 class VoiceComponents {
  public:

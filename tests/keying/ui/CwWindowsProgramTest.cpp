@@ -25,6 +25,13 @@
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "keying/CwKeyer.h"
+#include "keying/CwMonitorLine.h"
+#include "keying/ui/DlgCwMon.h"
+#include "platform/Clock.h"
+#include "platform/SerialPort.h"
+#include "view/ViewStartupServices.h"
+#include "windows/ChildWindowSlots.h"
 
 namespace qbx {
 namespace {

@@ -24,6 +24,11 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "keying/CwKeyer.h"
+#include "platform/Clock.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 
 namespace qbx {
 namespace {

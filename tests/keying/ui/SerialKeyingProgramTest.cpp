@@ -23,6 +23,13 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
+#include "keying/CwKeyer.h"
+#include "keying/CwMonitorLine.h"
+#include "platform/Clock.h"
+#include "platform/WindowServices.h"
+#include "view/EntryView.h"
+#include "windows/ChildWindowSlots.h"
 
 namespace qbx {
 namespace {

@@ -16,6 +16,12 @@
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
+#include "keying/ui/VoiceComponents.h"
+#include "platform/Clock.h"
+#include "view/EntryView.h"
+#include "windows/ChildWindowSlots.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 namespace {

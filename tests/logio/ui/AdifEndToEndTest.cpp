@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

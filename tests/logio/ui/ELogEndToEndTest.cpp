@@ -18,6 +18,11 @@
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 namespace {

@@ -19,6 +19,9 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

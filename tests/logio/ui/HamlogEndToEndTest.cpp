@@ -19,6 +19,8 @@
 #include "windows/CommonDialogs.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "logio/HamlogBackup.h"
+#include "logio/HamlogCommands.h"
 
 namespace qbx {
 namespace {

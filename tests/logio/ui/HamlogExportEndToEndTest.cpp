@@ -27,6 +27,12 @@
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QuelbrixDoc.h"
+#include "logio/HamlogCommands.h"
+#include "logio/HamlogExportOptions.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 namespace {

@@ -17,6 +17,12 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "logio/LogIO.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

@@ -30,6 +30,14 @@
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/WindowServices.h"
+#include "print/JarlSheetPrepare.h"
+#include "print/PrintSelection.h"
+#include "print/Printing.h"
 
 namespace qbx {
 namespace {

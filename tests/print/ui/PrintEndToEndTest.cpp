@@ -18,6 +18,10 @@
 #include "print/PrintTestLog.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

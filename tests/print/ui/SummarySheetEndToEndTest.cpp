@@ -21,6 +21,10 @@
 #include "platform/Files.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

@@ -20,6 +20,10 @@
 #include "view/ViewTimers.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "platform/WindowServices.h"
+#include "ports/ActiveRig.h"
+#include "settings/catalogue/ViewSettings.h"
+#include "windows/ChildWindowSlots.h"
 
 namespace qbx {
 namespace {

@@ -13,6 +13,8 @@
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/QsoListView.h"
 #include "view/ui/EntryForm.h"
+#include "app/BandCode.h"
+#include "app/QsoList.h"
 
 namespace qbx {
 namespace {

@@ -16,6 +16,9 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "view/EntryControls.h"
 
 namespace qbx {
 namespace {

@@ -16,6 +16,9 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "platform/IniStore.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 
 namespace qbx {
 namespace {

@@ -16,6 +16,11 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/PickerDialog.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "platform/WindowServices.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

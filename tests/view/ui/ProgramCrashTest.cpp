@@ -27,6 +27,10 @@
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/LogBackup.h"
+#include "app/LogFile.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

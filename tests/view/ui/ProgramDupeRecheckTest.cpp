@@ -14,6 +14,14 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "dupe/DupeSearchRules.h"
+#include "dupe/GridLocatorStore.h"
+#include "platform/WindowServices.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

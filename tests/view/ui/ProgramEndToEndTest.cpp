@@ -16,6 +16,13 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/LogFile.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 namespace {

@@ -8,6 +8,10 @@
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/QuelbrixDoc.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

@@ -11,13 +11,23 @@
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/AudioDevices.h"
+#include "platform/AudioFilePlayer.h"
+#include "platform/AudioInput.h"
 #include "platform/AudioOutput.h"
+#include "platform/AudioStream.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "view/ui/ProgramWiring.h"
 
 namespace qbx {
+
+class IKeyPath;
+class IOneShotTimers;
+class IOmniRigServer;
+class ISerialPortFactory;
+class IViewStartupLinks;
 
 class ProgramFixture : public ::testing::Test {
  protected:

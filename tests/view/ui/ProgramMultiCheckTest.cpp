@@ -12,6 +12,10 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/WindowServices.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

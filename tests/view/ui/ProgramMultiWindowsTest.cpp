@@ -21,6 +21,12 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/ProgramMultiWindows.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/IniStore.h"
+#include "scoring/ScoringComponent.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 
 namespace qbx {
 namespace {

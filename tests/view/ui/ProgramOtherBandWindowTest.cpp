@@ -29,6 +29,13 @@
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramScoreWindows.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/IniStore.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 
 namespace qbx {
 namespace {

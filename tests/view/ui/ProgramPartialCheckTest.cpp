@@ -15,6 +15,9 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
+#include "dupe/PartialCheck.h"
+#include "view/EntryControls.h"
 
 namespace qbx {
 namespace {

@@ -20,6 +20,13 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
+#include "dupe/PartialCheck.h"
+#include "dupe/ui/PartialAppearance.h"
+#include "platform/IniStore.h"
+#include "settings/catalogue/ColorRef.h"
+#include "view/EntryControls.h"
+#include "view/LogDupeCheck.h"
 
 namespace qbx {
 namespace {

@@ -12,6 +12,10 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QuelbrixDoc.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

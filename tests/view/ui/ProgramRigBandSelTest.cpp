@@ -16,6 +16,7 @@
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "platform/IniStore.h"
 
 namespace qbx {
 namespace {

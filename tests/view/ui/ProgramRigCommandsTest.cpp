@@ -20,6 +20,7 @@
 #include "view/KeyRouter.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "ports/ActiveRig.h"
 
 namespace qbx {
 namespace {

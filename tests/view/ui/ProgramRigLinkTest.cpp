@@ -15,6 +15,9 @@
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "platform/IniStore.h"
+#include "ports/ActiveRig.h"
+#include "ports/IStation.h"
 
 namespace qbx {
 namespace {

@@ -11,6 +11,9 @@
 #include "support/SavedLog.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "view/EntryControls.h"
 
 namespace qbx {
 namespace {

@@ -12,6 +12,8 @@
 #include "fakes/FakeRadio.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
+#include "view/EntryControls.h"
+#include "view/KeyRouter.h"
 
 namespace qbx {
 namespace {

@@ -12,6 +12,13 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/QuelbrixDoc.h"
+#include "dupe/EntityLookup.h"
+#include "scoring/BandScoreTotals.h"
+#include "scoring/ScoringComponent.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
 
 namespace qbx {
 namespace {

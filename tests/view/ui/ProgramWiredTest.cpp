@@ -22,6 +22,23 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/BandCode.h"
+#include "app/LogBackup.h"
+#include "app/LogFile.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/SerialPort.h"
+#include "settings/catalogue/ViewSettings.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/LogDupeCheck.h"
+#include "view/MainFrameLogic.h"
+#include "view/ViewStartupServices.h"
+#include "view/ViewTimers.h"
+#include "windows/ChildWindowSlots.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 namespace {

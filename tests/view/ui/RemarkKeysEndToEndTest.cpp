@@ -12,6 +12,7 @@
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/ProgramFixture.h"
+#include "app/QuelbrixDoc.h"
 
 namespace qbx {
 namespace {

@@ -1,0 +1,230 @@
+#include "view/ui/wiring/EntryWiring.h"
+
+#include <QTimer>
+
+#include "keying/CwKeyer.h"
+#include "keying/ui/VoiceComponents.h"
+#include "logio/LogIO.h"
+#include "logio/WsjtxImport.h"
+#include "print/ui/QtPrintCommands.h"
+#include "rig/RigComponent.h"
+#include "station/StationRigSelect.h"
+#include "view/DupeRecheckCommands.h"
+#include "view/EntryView.h"
+#include "view/GridLocatorCommands.h"
+#include "view/PartialCheckView.h"
+#include "view/ViewMessages.h"
+#include "view/ui/DlgEdit.h"
+#include "view/ui/DlgInput.h"
+#include "view/ui/DlgOpName.h"
+#include "view/ui/DlgRemSet.h"
+#include "view/ui/EntryForm.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramMultiWindows.h"
+#include "view/ui/ProgramOtherCommands.h"
+#include "view/ui/ProgramScoreWindows.h"
+#include "view/ui/QtEntryPickers.h"
+#include "view/ui/SentNumbersCommand.h"
+#include "view/ui/wiring/ContestWiring.h"
+#include "view/ui/wiring/DupeWiring.h"
+#include "view/ui/wiring/HamlogWiring.h"
+#include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/LogIoWiring.h"
+#include "view/ui/wiring/PrintWiring.h"
+#include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/RigWiring.h"
+#include "view/ui/wiring/ScoringWiring.h"
+#include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/VoiceWiring.h"
+#include "view/ui/wiring/WsjtxWiring.h"
+#include "dupe/CtyDatCommands.h"
+#include "logio/HamlogCommands.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
+#include "windows/ui/CommonDialogsQt.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "contest/ContestCatalogue.h"
+#include "rig/ui/DlgRigBandSel.h"
+#include "rig/ui/DlgRigSet.h"
+#include "scoring/ScoringComponent.h"
+#include "dupe/EntityLookup.h"
+
+namespace qbx {
+
+namespace {
+
+// "サブデュプ": the sub-band dupe window, through its child-window slot.
+constexpr int kCmdShowSubDupe = 33124;
+// ｳｨﾝﾄﾞｳ: 点数表示, 他バンド取得マルチ表示; 設定: 点数セット; 元の位置(左上)へ戻す: 点数, 他バンド取得マルチ.
+constexpr int kCmdViewPoints = 32818;
+constexpr int kCmdShowOtherBandMulti = 33137;
+constexpr int kCmdSetPoints = 32820;
+constexpr int kCmdResetPointWindow = 33061;
+constexpr int kCmdResetOtherBandWindow = 33156;
+// The CW windows of the settings menu and the function-key bar's two modes.
+constexpr int kCmdKeyboardCw = 32846;
+constexpr int kCmdCwSettings = 32783;
+constexpr int kCmdShowCwMonitor = 33312;
+constexpr int kCmdCwMonitorFont = 33314;
+constexpr int kCmdShowFkeyDisplay = 33028;
+constexpr int kCmdShowFkeyEdit = 33031;
+
+}  // namespace
+
+EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
+  RigWiring& rig = *p_.rig;
+  // The document feeds the QSO cache through the log host, on loads and appends alike.
+  EntryServices services;
+  services.doc = &p_.documentLog;
+  services.box = &p_.box;
+  services.clock = &p_.clock;
+  services.ini = &p_.ini;
+  services.contest = &p_.contest;
+  services.dupe = &p_.dupe;
+  services.rig = &rig.ViewRig();
+  services.station = &rig.Station();
+  services.activeRig = &rig.Active();
+  services.logio = &p_.logio->LogInOut();
+  services.printing = &p_.print->Print();
+  services.scoring = &p_.scoring->Scoring();
+  services.multi = &p_.scoring->MultiWindows();
+  services.keyer = &p_.voice->Voice().Keyer();
+  view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
+  p_.view = view_.get();
+}
+
+EntryWiring::~EntryWiring() = default;
+
+void EntryWiring::BuildWindows() {
+  p_.logHost.Bind(*view_, p_.dupe);
+  p_.dupe.RebuildThroughQueue(p_.queue);
+  frameView_ = std::make_unique<EntryFrameView>(*view_);
+  p_.frameView = frameView_.get();
+
+  form_ = new CEntryForm(*view_);
+  frame_ = std::make_unique<CMainFrame>(p_.ini, p_.doc, *frameView_, *frameView_, p_.box, p_.dialog, form_);
+  p_.form = form_;
+  p_.frame = frame_.get();
+
+  childHost_ = std::make_unique<EntryChildWindowHost>(*view_, [this] { return p_.settings.station.rigctl.ONOFF == 1; });
+  childFactory_ = std::make_unique<QtChildWindowFactory>(p_.ini);
+  multiFactory_ = std::make_unique<ProgramMultiWindows::Factory>(*childFactory_, p_.scoring->MultiWindows());
+  windows_ = std::make_unique<ChildWindows>(p_.ini, *multiFactory_, *childHost_);
+  childFactory_->SetWindows(windows_.get());
+  p_.childFactory = childFactory_.get();
+  p_.windows = windows_.get();
+}
+
+void EntryWiring::WireOtherCommands() {
+  other_ = std::make_unique<ProgramOtherCommands>(ProgramOtherCommands::Context{
+      p_.ini, p_.box, p_.dialog, p_.clock, p_.doc, p_.backup, *view_, p_.dupe, p_.timers, p_.settings,
+      p_.scoring->Entities(), p_.folder, opener_, starter_, [this] { return p_.FrameWidget(); },
+      [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
+      [this] { p_.startup->OnInitialUpdate(); }});
+  frameView_->SetCommandEnabled([this](int command) { return other_->IsEnabled(command); });
+  frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
+}
+
+void EntryWiring::WireDialogs() {
+  pickers_ = std::make_unique<QtEntryPickers>(
+      p_.ini, [this] { return static_cast<std::uint32_t>(p_.settings.colours.mainColor.BtnSel); },
+      [this] { return view_->Settings().band18MHz == 1; }, form_);
+  pickers_->SetScale([this] { return view_->DisplayScaleY(); });
+  p_.pickers = pickers_.get();
+  view_->SetPickers(pickers_.get());
+  editDialog_ = std::make_unique<QtQsoEditDialog>(p_.box, pickers_.get(), form_);
+  view_->AttachQsoEditDialog(editDialog_.get());
+  commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
+  p_.commonDialogs = commonDialogs_.get();
+  offlineDialog_ = std::make_unique<QtOfflineEntryDialog>(p_.ini, p_.box, pickers_.get(), form_);
+  view_->AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
+  view_->SetProgramFolder(p_.folder);
+}
+
+void EntryWiring::WireViewMessages() {
+  // Every message posted to window 0 goes to the view's handler on the GUI thread.
+  p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
+  view_->SetMessageQueue(&p_.queue);
+  form_->SetMessageQueue(&p_.queue);
+  ViewMessageLinks links;
+  links.loadUserContest = [this](std::int64_t wParam) { p_.contestSelect->OnLoadUserContest(wParam); };
+  links.rerunInitialUpdate = [this] {
+    p_.startup->OnInitialUpdate();
+    form_->ShowLastQsoRow();
+  };
+  links.addPartialFile = [this] { p_.dupeCheck->PartialCommands().OnAddPartialFile(); };
+  // Both live copies of DupeUTC and the clock's follow the key.
+  links.toggleDupeUtc = [this] {
+    const int utc = ToggleDupeUtc(p_.settings.entry.currentData.DupeUTC, p_.ini);
+    p_.settings.entry.currentData.DupeUTC = utc;
+    view_->Settings().dupeUtc = utc;
+    p_.timerState.settings.dupeUtc = utc;
+    view_->FillQsoList();
+  };
+  links.userContestChooser = [this] { p_.contestSelect->ShowUserContestFileDialog(); };
+  links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
+  links.openPartialFile = [this] { p_.dupeCheck->PartialCommands().OnCommand(partial_cmd::kFileLoad); };
+  links.multiBoxFocus = [this] { p_.scoring->MultiWindows().OnMultiBoxFocus(); };
+  links.setSentNumbers = [this] {
+    OnSetSentNumbers(*view_, p_.contest, p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
+  };
+  links.clubOperatorNames = [this] {
+    return RunDlgOpName(p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
+  };
+  links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
+  view_->SetMessageLinks(std::move(links));
+  p_.progressFactory.SetParent(p_.FrameWidget());
+}
+
+void EntryWiring::WireCommands() {
+  frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
+  frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
+  frameView_->SetCommandHandler([this](int command) { OnCommand(command); });
+}
+
+void EntryWiring::OnCommand(int command) {
+  if (command == frame_cmd::kContestButton) p_.contestSelect->OnContestButton();
+  else if (command == kCmdRigSettings) p_.rig->OnRigSettings();
+  else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
+  else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
+  else if (command == kCmdEditOneQso) view_->OnEditOneQso();
+  else if (command == kCmdClubOperatorNames) view_->OnClubOperatorNames();
+  else if (command == kCmdRemarkButtonSettings) view_->OnRemarkButtonSettings();
+  else if (command == kCmdOfflineEntry) view_->OnOfflineEntry();
+  else if (command == frame_cmd::kMultiCheck) view_->OnMultiCheck();
+  else if (command == frame_cmd::kSpeedToggle) p_.keying->Keyer().OnCwSpeedToggle();
+  else if (command == frame_cmd::kShowMultiWindow) p_.scoring->MultiWindows().OnShowMultiWindow();
+  else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
+  else if (command == kCmdShowSubDupe) windows_->OnShowSubDupe();
+  else if (command == kCmdViewPoints) p_.scoring->ScoreWindows().OnViewPoints(false);
+  else if (command == kCmdSetPoints) p_.scoring->ScoreWindows().OnSetPoints();
+  else if (command == kCmdShowOtherBandMulti) windows_->OnShowOtherBandMulti();
+  else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow) windows_->ResetPosition(command);
+  else if (command == kCmdKeyboardCw) windows_->OnKeyboardCwWindow();
+  else if (command == kCmdCwSettings) p_.keying->OnCwSettings();
+  else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
+  else if (p_.voice->OnCommand(command)) {
+  }
+  else if (command == kCmdCwMonitorFont) p_.keying->OnCwMonitorFont();
+  else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
+  else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
+  else if (p_.wsjtx->Input().OnCommand(command)) {
+  } else if (view_->OnSendingCommand(command)) {
+  } else if (p_.dupeCheck->RecheckCommands().OnCommand(command) || p_.dupeCheck->GridCommands().OnCommand(command) ||
+             p_.hamlog->Hamlog().OnCommand(command) || p_.dupeCheck->CtyDat().OnCommand(command)) {
+  } else if (!p_.dupeCheck->PartialCommands().OnCommand(command) && !p_.logio->LogInOut().OnCommand(command) &&
+           !p_.print->Commands().OnCommand(command))
+    other_->OnCommand(command);
+}
+
+void EntryWiring::DestroyWindows() {
+  // The child windows go before the frame; the frame deletes the form, which detaches itself
+  // from the view.
+  p_.scoring->MultiWindows().DestroyAll();
+  windows_->DestroyAllWindows();
+  frame_.reset();
+  p_.frame = nullptr;
+  p_.form = form_ = nullptr;
+}
+
+}  // namespace qbx

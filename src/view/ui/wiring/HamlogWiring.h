@@ -1,0 +1,44 @@
+// The Hamlog link: korvemat on the Hamlog worker, the backup and output dialogs, the
+// Hamlog-family exports and the reference data (grid locators, the partial-check list).
+#pragma once
+
+#include <memory>
+
+#include "platform/ProcessRunner.h"
+
+namespace qbx {
+
+struct ProgramParts;
+class HamlogWorkerFrame;
+class QtHamlogBackupDialog;
+class QtHamlogOutputDialog;
+class HamlogCommands;
+class IHamlogGlDialog;
+class IHamlogPckDialog;
+
+class HamlogWiring {
+ public:
+  // The Hamlog commands with their exports.
+  explicit HamlogWiring(ProgramParts& parts);
+  ~HamlogWiring();
+  HamlogWiring(const HamlogWiring&) = delete;
+  HamlogWiring& operator=(const HamlogWiring&) = delete;
+
+  // The reference-data imports: the grid locators and the partial-check list.
+  void WireReferenceData();
+
+  HamlogCommands& Hamlog() { return *hamlog_; }
+
+ private:
+  ProgramParts& p_;
+  // korvemat runs on the Hamlog worker.
+  PosixProcessRunner hamlogRunner_;
+  std::unique_ptr<HamlogWorkerFrame> hamlogFrame_;
+  std::unique_ptr<QtHamlogBackupDialog> hamlogBackupDialog_;
+  std::unique_ptr<QtHamlogOutputDialog> hamlogOutputDialog_;
+  std::unique_ptr<HamlogCommands> hamlog_;
+  std::unique_ptr<IHamlogGlDialog> hamlogGlDialog_;
+  std::unique_ptr<IHamlogPckDialog> hamlogPckDialog_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,61 @@
+// The log's import and export: the log file commands with the Cabrillo, JARL electronic log,
+// TXT, ADIF, Hamlog CSV and Access files and their dialogs.
+#pragma once
+
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+class QtProgramLauncher;
+class LogIO;
+class ICabrilloScoring;
+class ICabrilloDialog;
+class ILogSheetScoring;
+class IELogDialog;
+class ITextLogDialogs;
+class ITxtFileErrorBox;
+class IAdifDialog;
+class IAdifImportDialog;
+class IHamlogTxtOpenDialog;
+class IAccessDialog;
+
+class LogIoWiring {
+ public:
+  // The log file commands (before the view, which reaches them).
+  explicit LogIoWiring(ProgramParts& parts);
+  ~LogIoWiring();
+  LogIoWiring(const LogIoWiring&) = delete;
+  LogIoWiring& operator=(const LogIoWiring&) = delete;
+
+  // The exports and imports with their dialogs (the summary sheet's with them).
+  void WireExports();
+  // The Access export's dialog and its entity lookup.
+  void WireAccessExport();
+
+  LogIO& LogInOut() { return *logio_; }
+  ILogSheetScoring* SheetScoring() { return logSheetScoring_.get(); }
+  ITxtFileErrorBox* BadLineBox() { return badLineBox_.get(); }
+
+ private:
+  void WireJarlELog();
+
+  ProgramParts& p_;
+  std::unique_ptr<QtProgramLauncher> launcher_;
+  std::unique_ptr<LogIO> logio_;
+  std::unique_ptr<ICabrilloScoring> cabrilloScoring_;
+  std::unique_ptr<ICabrilloDialog> cabrilloDialog_;
+  // The JARL electronic log: the log sheet's scoring, the summary-sheet dialog and the view's
+  // NoNumberDash flag.
+  std::unique_ptr<ILogSheetScoring> logSheetScoring_;
+  std::unique_ptr<IELogDialog> elogDialog_;
+  int elogNoNumberDash_ = 0;
+  std::unique_ptr<ITextLogDialogs> textLogDialogs_;
+  std::unique_ptr<ITxtFileErrorBox> badLineBox_;
+  std::unique_ptr<IAdifDialog> adifDialog_;
+  std::unique_ptr<IAdifImportDialog> adifImportDialog_;
+  std::unique_ptr<IHamlogTxtOpenDialog> hamlogTxtOpenDialog_;
+  std::unique_ptr<IAccessDialog> accessDialog_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,44 @@
+// Printing: the print path with its dialogs and print loop, the JARL sheets and the summary
+// sheet.
+#pragma once
+
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+class IPrintSelection;
+class IPrintChoosers;
+class IJarlSheetDialogs;
+class Printing;
+class QtPrintCommands;
+class ISummaryDialog;
+class SummarySheet;
+class ICabrilloScoring;
+
+class PrintWiring {
+ public:
+  // The print path and its commands (before the view, which reaches them).
+  explicit PrintWiring(ProgramParts& parts);
+  ~PrintWiring();
+  PrintWiring(const PrintWiring&) = delete;
+  PrintWiring& operator=(const PrintWiring&) = delete;
+
+  // The summary sheet on the log's totals, with its dialog.
+  void WireSummarySheet(ICabrilloScoring& totals);
+
+  Printing& Print() { return *printing_; }
+  QtPrintCommands& Commands() { return *printCommands_; }
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<IPrintSelection> printSelection_;
+  std::unique_ptr<IPrintChoosers> printChoosers_;
+  std::unique_ptr<IJarlSheetDialogs> jarlDialogs_;
+  std::unique_ptr<Printing> printing_;
+  std::unique_ptr<QtPrintCommands> printCommands_;
+  std::unique_ptr<ISummaryDialog> summaryDialog_;
+  std::unique_ptr<SummarySheet> summarySheet_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,253 @@
+// The links of the view's start-up and shut-down to the other subsystems, as the program
+// builds them.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dupe/DxccMdFile.h"
+#include "dupe/EntityLookup.h"
+#include "dupe/GridLocatorStore.h"
+#include "dupe/KcjConvTable.h"
+#include "keying/CwSideTone.h"
+#include "keying/SerialKeyPath.h"
+#include "keying/SerialPaddle.h"
+#include "keying/Usbif4cw.h"
+#include "keying/WinKeyerLink.h"
+#include "keying/ui/VoiceComponents.h"
+#include "platform/SerialPort.h"
+#include "rig/OmniRigLink.h"
+#include "rig/RigComponent.h"
+#include "rig/RigControl.h"
+#include "scoring/ScoringComponent.h"
+#include "view/ViewStartupServices.h"
+#include "windows/ProgressWindow.h"
+
+namespace qbx {
+
+// The links of the other subsystems as far as they are built: the entity file (kept by the
+// program's entity lookup), the score tables, the serial ports and rig control, the contest's
+// CW message file.
+class ProgramLinks : public IViewStartupLinks {
+ public:
+  // closeLookup: the companion lookup program's close at shut-down.
+  ProgramLinks(std::string folder, EntityLookup& entities, ScoringComponent& scoring, ISerialPortFactory& ports,
+               RigControl& rig, RigComponent& rigReads, int* (&pollFlags)[4], std::function<int()> loadCwMessages,
+               std::function<void()> saveCwMessages, std::function<void()> closeLookup)
+      : folder_(std::move(folder)),
+        entities_(entities),
+        scoring_(scoring),
+        ports_(ports),
+        rig_(rig),
+        rigReads_(rigReads),
+        pollFlags_{pollFlags[0], pollFlags[1], pollFlags[2], pollFlags[3]},
+        loadCwMessages_(std::move(loadCwMessages)),
+        saveCwMessages_(std::move(saveCwMessages)),
+        closeLookup_(std::move(closeLookup)) {}
+  bool OpenCountryFile() override {
+    std::string message;
+    countries_ = LoadDxccMd(folder_, message);
+    entities_.SetTable(countries_);
+    return countries_ != nullptr;
+  }
+  void ResetScoreTables() override { scoring_.ClearBandScores(); }
+  // The view's start-up empties the worked state and the other-band window's marks.
+  void ResetWorkedMultis() override {
+    scoring_.ResetWorkedMultis();
+    scoring_.ClearExchangeWorkedBands();
+  }
+  void FreeBandMultiLists() override { scoring_.FreeBandMultiLists(); }
+  void RebuildMultiplierLists() override { scoring_.RebuildMultiplierLists(); }
+  void LoadPointSettings() override { scoring_.LoadPointSettings(); }
+  bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
+  void StartRigControl() override {
+    rig_.StartRigControl();
+    rigReads_.SetRigKeyerSpeed();  // the radio's keyer starts at the program's speed
+  }
+  void DisconnectOmniRigEvents() override {
+    if (OmniRigLink* omni = rigReads_.OmniRig()) omni->DisconnectOmniRigEvents();
+  }
+  void CloseRigPorts() override { rig_.CloseRigPorts(); }
+  void ReadRigFrequency() override { rigReads_.ReadRigFrequency(nullptr); }
+  void SetRigPollingFlag(int family, int on) override {
+    if (family >= 0 && family < 4) *pollFlags_[family] = on;
+  }
+  int LoadCwMessageFile() override { return loadCwMessages_(); }
+  void SaveCwMessageFile() override { saveCwMessages_(); }
+  void CloseLookupProgram() override {
+    if (closeLookup_) closeLookup_();
+  }
+  void DeleteProgressWindow() override {
+    if (progress_) progress_->Close();
+  }
+  void SetProgress(ProgressWindowHolder* progress) { progress_ = progress; }
+  void ResetKcjConversion() override {
+    if (kcj_) kcj_->Reset();
+  }
+  void SetKcjTable(KcjConvTable* kcj) { kcj_ = kcj; }
+  void LoadGridLocatorDb() override {
+    if (grid_) grid_->LoadGridLocatorDb();
+  }
+  void LoadEntityLocators() override {
+    if (grid_) grid_->LoadEntityLocators();
+  }
+  void SetGridStore(GridLocatorStore* grid) { grid_ = grid; }
+  void ReopenMultiWindows() override {
+    if (reopenMultiWindows_) reopenMultiWindows_();
+  }
+  void SetMultiWindowReopener(std::function<void()> f) { reopenMultiWindows_ = std::move(f); }
+  void SetupOtherBandMultiWindow() override {
+    if (setupOtherBand_) setupOtherBand_();
+  }
+  void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
+  // The WinKeyer link, and what gives it the settings as the view has read them.
+  void SetWinKeyer(WinKeyerLink* link, std::function<void()> takeSettings) {
+    winKeyer_ = link;
+    takeWinKeyerSettings_ = std::move(takeSettings);
+  }
+  bool OpenWinKeyerPort(const std::string& port) override {
+    if (!winKeyer_) return false;
+    takeWinKeyerSettings_();
+    return winKeyer_->OpenWinKeyerPort(port);
+  }
+  void OpenWinKeyer() override {
+    if (winKeyer_) winKeyer_->OpenWinKeyer();
+  }
+  void WinKeyerApplySettings() override {
+    if (!winKeyer_) return;
+    takeWinKeyerSettings_();
+    winKeyer_->WinKeyerApplySettings();
+  }
+  void ResetWinKeyerLink() override {
+    if (winKeyer_) winKeyer_->ResetWinKeyerLink();
+  }
+  // The side tone from the program folder's CW_TONE.WAV.
+  void SetSideTone(CwSideTone* tone) { sideTone_ = tone; }
+  void InitCwToneMonitor() override {
+    if (sideTone_) sideTone_->InitCwToneMonitor(folder_);
+  }
+  void ReleaseCwTone() override {
+    if (sideTone_) sideTone_->ReleaseCwToneMonitor();
+  }
+  void CloseWinKeyer() override {
+    if (winKeyer_) winKeyer_->CloseWinKeyer();
+  }
+  // The serial keying lines, the paddle and the USB keying interface, with what gives them
+  // the settings as the view has read them, and the keyer's element time.
+  void SetKeyingPorts(SerialKeyPath* serial, SerialPaddle* paddle, Usbif4cwLink* usb,
+                      std::function<void()> takeSettings, std::function<int()> dotMs) {
+    serial_ = serial;
+    paddle_ = paddle;
+    usb_ = usb;
+    takeKeyingSettings_ = std::move(takeSettings);
+    dotMs_ = std::move(dotMs);
+  }
+  bool OpenCwPort(int rig, const std::string& port) override {
+    (void)port;  // the settings name the same port
+    if (!serial_) return false;
+    takeKeyingSettings_();
+    return serial_->OpenCwPort(rig);
+  }
+  void CloseCwPort(int rig) override {
+    if (serial_) serial_->CloseCwPort(rig);
+  }
+  void SerialKeyUp(int rig) override {
+    if (serial_) serial_->ReleaseLine(rig, true);
+  }
+  void SerialPttOff(int rig) override {
+    if (serial_) serial_->ReleaseLine(rig, false);
+  }
+  void StartPaddlePolling(int rig) override {
+    (void)rig;
+    if (paddle_) paddle_->StartPaddlePolling();
+  }
+  int Usbif4cwOpen(int device) override {
+    if (!usb_) return -1;
+    takeKeyingSettings_();
+    return usb_->Usbif4cwOpen(device);
+  }
+  void Usbif4cwClose() override {
+    if (usb_) usb_->Usbif4cwClose();
+  }
+  void Usbif4cwReleaseOutputs() override {
+    if (usb_) usb_->Usbif4cwReleaseOutputs();
+  }
+  void Usbif4cwSetSpeed() override {
+    if (usb_) usb_->Usbif4cwSetSpeed(dotMs_());
+  }
+  void Usbif4cwSetPttTimes() override {
+    if (usb_) usb_->Usbif4cwSetPttTimes();
+  }
+  void Usbif4cwGetVersion() override {
+    if (usb_) usb_->Usbif4cwGetVersion();
+  }
+  void Usbif4cwSetCallbackWindow() override {
+    if (usb_) usb_->Usbif4cwSetCallbackWindow();
+  }
+  void Usbif4cwSetPaddle(int reverse) override {
+    if (usb_) usb_->Usbif4cwSetPaddle(reverse);
+  }
+
+ private:
+  std::string folder_;
+  EntityLookup& entities_;
+  ScoringComponent& scoring_;
+  ISerialPortFactory& ports_;
+  RigControl& rig_;
+  RigComponent& rigReads_;
+  int* pollFlags_[4];
+  std::function<int()> loadCwMessages_;
+  std::function<void()> saveCwMessages_;
+  std::function<void()> closeLookup_;
+  std::shared_ptr<const DxccMdTable> countries_;
+  ProgressWindowHolder* progress_ = nullptr;
+  KcjConvTable* kcj_ = nullptr;
+  GridLocatorStore* grid_ = nullptr;
+  std::function<void()> reopenMultiWindows_;
+  std::function<void()> setupOtherBand_;
+  WinKeyerLink* winKeyer_ = nullptr;
+  std::function<void()> takeWinKeyerSettings_;
+  SerialKeyPath* serial_ = nullptr;
+  SerialPaddle* paddle_ = nullptr;
+  Usbif4cwLink* usb_ = nullptr;
+  std::function<void()> takeKeyingSettings_;
+  std::function<int()> dotMs_;
+  CwSideTone* sideTone_ = nullptr;
+
+ public:
+  // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing
+  // on this platform.
+  // memoWindow(false) closes the memo window; positionTimer arms view timer 11.
+  void SetVoice(VoiceComponents* voice, std::function<void(bool)> memoWindow, std::function<void()> positionTimer) {
+    voice_ = voice;
+    memoWindow_ = std::move(memoWindow);
+    positionTimer_ = std::move(positionTimer);
+  }
+  bool StartQsoRecording() override {
+    if (!voice_) return false;
+    const bool on = voice_->Recorder().StartQsoRecording();
+    if (!on && memoWindow_) memoWindow_(false);
+    if (positionTimer_) positionTimer_();
+    return on;
+  }
+  void SelectMicRecording(bool) override {}
+  void SelectLineInRecording(bool) override {}
+  void MuteLineIn(bool) override {}
+  void MuteMicrophone(bool) override {}
+  void ReadMixerMuteStates() override {}
+  void CloseMixer() override {}
+  void CloseRecordingDevice() override {
+    if (voice_) voice_->CloseRecordingDevice();
+  }
+  void CloseVoicePlayback() override {
+    if (voice_) voice_->CloseVoicePlayback();
+  }
+
+ private:
+  VoiceComponents* voice_ = nullptr;
+  std::function<void(bool)> memoWindow_;
+  std::function<void()> positionTimer_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,273 @@
+#include "view/ui/wiring/RigWiring.h"
+
+#include <QApplication>
+
+#include "view/ViewMessages.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "dupe/ui/DlgSubDupe.h"
+#include "keying/AltCqRigs.h"
+#include "keying/AltCqSwitch.h"
+#include "keying/SerialKeyPath.h"
+#include "keying/WinKeyerLink.h"
+#include "platform/Cp932.h"
+#include "platform/SerialPort.h"
+#include "platform/ui/QtTimerService.h"
+#include "rig/OmniRigLink.h"
+#include "rig/RigComponent.h"
+#include "rig/RigControl.h"
+#include "rig/RigKeys.h"
+#include "rig/RigLink.h"
+#include "rig/RigReplyDispatcher.h"
+#include "rig/RigSettingsApply.h"
+#include "rig/ui/ChildRigSettingsWindows.h"
+#include "rig/ui/DlgOmniRigCWset.h"
+#include "rig/ui/DlgRigBandSel.h"
+#include "rig/ui/DlgRigCommand.h"
+#include "rig/ui/DlgRigDigiModeSet.h"
+#include "rig/ui/DlgRigSet.h"
+#include "rig/ui/DlgRigSmallDialogs.h"
+#include "rig/ui/DlgRigStepSet.h"
+#include "rig/ui/DlgRigVoiceSet.h"
+#include "rig/ui/DlgSmeterSet.h"
+#include "station/RigOutKeyLine.h"
+#include "station/StationRigSelect.h"
+#include "view/EntryView.h"
+#include "view/PickerLayout.h"
+#include "view/ViewRigReplyTarget.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramWiring.h"
+#include "view/ui/QtEntryPickers.h"
+#include "view/ui/wiring/DupeWiring.h"
+#include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/ProgramParts.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
+
+namespace qbx {
+
+RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  if (place.ports) {
+    ports_ = place.ports;
+  } else {
+    ownPorts_ = std::make_unique<TermiosPortFactory>(p_.ini);
+    ports_ = ownPorts_.get();
+  }
+  rigModels_ = std::make_unique<RigModelTable>();
+  rigTimers_ = std::make_unique<QtTimerService>();
+  rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, p_.queue, *rigTimers_, p_.box);
+  station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
+    if (KeyingWiring* keying = p_.keying) {
+      keying->WinKeyer().WinKeyerSelectOutput();  // the WinKeyer keys the new rig
+      // Rig 1's serial CW port marks rig 2 by its break.
+      if (p_.settings.station.cw.CW_PORT == kCwPortSerial)
+        keying->SerialKeying().SetRig2SelectBreakLine(p_.settings.station.rigout.NONTXRIG1);
+    }
+    if (p_.frame) p_.frame->OnUpdateFrameTitle();
+  });
+  // The key line of the rig-select output, on the RIGOUT port rig control opens.
+  RigOutKeyLine::Links keyLine;
+  rigOutPort_ = std::make_unique<RigOutPort>(p_.ini, *ports_, [this] {
+    if (rigOutKeyLine_) rigOutKeyLine_->Apply();
+  });
+  keyLine.port = [this] { return rigOutPort_->Port(); };
+  keyLine.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
+  keyLine.repaint = [this] {
+    SubDupeWindowRef* subDupe = p_.dupeCheck ? p_.dupeCheck->SubDupeOrNull() : nullptr;
+    if (subDupe && subDupe->Window()) subDupe->Window()->RefreshRts();
+  };
+  rigOutKeyLine_ =
+      std::make_unique<RigOutKeyLine>(p_.ini, p_.settings.station.rigout.RTSTOGGLE, std::move(keyLine));
+  station_->SetRigOutKeyLine(rigOutKeyLine_.get());
+  // Sending on per-rig serial CW ports stops for a rig switch.
+  station_->SetBeforeSelect([this](int) {
+    if (p_.view) p_.view->StopCwOnRigSwitch();
+  });
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, p_.ini, p_.box, rigOutPort_.get());
+  viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, p_.settings, freqList_, p_.box);
+  omniRig_ = std::make_unique<OmniRigLink>(place.omniRig ? *place.omniRig : noOmniRig_, p_.queue, p_.box);
+  viewRig_->SetOmniRig(omniRig_.get());
+  // The OmniRig link connects right after the rig ports open, before the accessory ports.
+  rigControl_->SetOmniRigStart([this] { viewRig_->StartOmniRig(); });
+}
+
+RigWiring::~RigWiring() = default;
+
+void RigWiring::WireAltCq() {
+  CEntryView& view = *p_.view;
+  altCqTimers_ = std::make_unique<QtTimerService>();
+  auto altCqRigs = std::make_unique<RigControlAltCqRigs>(
+      *viewRig_, activeRig_, freqList_, [&view] { return view.State().rigControl == 1; },
+      [this](int rig) {
+        const RigModel* m = rigLink_->Model(rig);
+        return m ? m->name : std::string();
+      },
+      [this] { p_.queue.Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}}); });
+  // Alternate CQ stops while the SO2R console runs in an SO2R mode.
+  altCqRigs->SetSo2rModeSource([this] { return station_->So2rMode(); });
+  altCqRigs_ = std::move(altCqRigs);
+  altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
+  view.SetAltCqSwitch(altCq_.get());
+  view.SetFreqList(&freqList_);
+}
+
+void RigWiring::WireReplies() {
+  CEntryView& view = *p_.view;
+  rigReplyTarget_ = std::make_unique<ViewRigReplyTarget>(
+      view, activeRig_, p_.timerState, p_.timers, p_.box, [this] { return p_.settings.station.rigctl.MODECHANGE; },
+      &freqList_);
+  rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
+  rigReplies_->ConfigureFrom(p_.ini);
+  // No cluster component yet: a QSY without a mode takes the band plan's.
+  rigReplyTarget_->SetQsyServices(station_.get(), nullptr, &p_.settings);
+  viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
+  viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
+  // The QSY keys (RIGF, ANTF, the step sizes) and the digital-mode codes are read when used.
+  viewRig_->SetRigKeyReader(RigKeyReader(p_.ini));
+  viewRig_->SetDigitalModeSource([this] { return ReadRigDigitalModes(p_.ini); });
+  viewRig_->SetSettingsFile(&p_.ini);
+  viewRig_->SetKeyerElementSource([this] { return p_.keying->Keyer().DotMs(); });
+  rigReplyTarget_->SetKeyer(&p_.keying->Keyer());
+}
+
+void RigWiring::WireBandSelectWindow() {
+  p_.childFactory->SetCreator(ChildWindowId::kRigBandSel, [this](const ChildWindowRequest& request) -> QWidget* {
+    BandSelectServices s;
+    s.ini = &p_.ini;
+    s.selectBandButton = [this](int mode, int band) { viewRig_->SelectBandButton(mode, band); };
+    s.runPresetDialog = [this](QWidget* parent) {
+      if (!RunPresetDialog(PresetServices(), parent)) return false;
+      // The view's copies of the rig and antenna tables follow the stored presets.
+      EntryViewSettings& v = p_.view->Settings();
+      for (std::size_t b = 0; b < v.rigf.size(); ++b) {
+        for (std::size_t m = 0; m < v.rigf[b].size(); ++m) {
+          v.rigf[b][m] = p_.settings.station.rigctl.RIGF[b][m];
+          v.antf[b][m] = p_.settings.station.rigctl.ANTF[b][m];
+        }
+      }
+      return true;
+    };
+    s.reopen = [this] { p_.windows->OnShowRigBandSelect(); };
+    s.show18 = p_.view->Settings().band18MHz == 1;
+    return new CDlgRigBandSel(p_.windows, request, s);
+  });
+}
+
+void RigWiring::ConnectReplies() {
+  ViewTimerState& t = p_.timerState;
+  p_.view->SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
+  rigLink_->SetReplySink(rigReplies_.get());
+}
+
+void RigWiring::OnRigSettings() {
+  IniStore& ini = p_.ini;
+  IMessageBox& box = p_.box;
+  StationSettings::RigCtl& rigctl = p_.settings.station.rigctl;
+  const RigSettings old = LoadRigSettings(ini, p_.settings);
+  rigctl.ReadWait = old.readWait;  // the stored value as the dialog reads it, even if cancelled
+  QWidget* owner = p_.FrameWidget();
+  // The S-meter, frequency-list and band-map windows the dialog and its OK reach.
+  ChildRigSettingsWindows rigWindows(*p_.windows, ini, freqList_, [this] { p_.frame->OnUpdateFrameTitle(); });
+  RigSetDialogServices s;
+  s.ini = &ini;
+  s.view = &p_.settings;
+  s.models = rigModels_.get();
+  s.ports = EnumComPorts(*ports_);
+  s.box = &box;
+  s.omni = omniRig_.get();
+  s.askIcomAddress = [](std::string& text, QWidget* parent) { return RunIcomAddressDialog(text, parent); };
+  s.pickBand = [this](int band, QWidget*) { return PickerBandOfResult(p_.pickers->RunBandPicker(band)); };
+  s.subDialogs[943] = [this](QWidget* parent) {
+    if (RunPresetDialog(PresetServices(), parent)) p_.windows->OnShowRigBandSelect();
+  };
+  s.subDialogs[1809] = [&ini, &rigctl](QWidget* parent) {
+    RunRigKeyerDialog(ini, rigctl.ICOMkeyerSpeedmin, rigctl.ICOMkeyerSpeedmax, parent);
+  };
+  s.subDialogs[1912] = [&ini, &box](QWidget* parent) { RunRigVoiceDialog(ini, box, parent); };
+  s.subDialogs[1786] = [this, &ini, &rigctl](QWidget* parent) {
+    if (RunRigDigiModeDialog(ini, rigctl, parent)) rigReplies_->ConfigureFrom(ini);
+  };
+  s.subDialogs[1914] = [this](QWidget* parent) {
+    RigCommandDialogServices c;
+    c.ini = &p_.ini;
+    c.box = &p_.box;
+    c.rig = viewRig_.get();
+    c.activeRig = [this] { return activeRig_.Get(); };
+    c.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
+    RunRigCommandDialog(c, parent);
+  };
+  s.subDialogs[1964] = [&ini, &box](QWidget* parent) { RunRitClearDialog(ini, box, parent); };
+  s.subDialogs[1966] = [this, &ini, &rigctl](QWidget* parent) {
+    if (!RunOmniRigCwDialog(*omniRig_, ini, parent)) return;
+    rigctl.RIG_OMNI_CW_RIG_USB_RIG1 = omniRig_->CwSides().cwUpperRig1;
+    rigctl.RIG_OMNI_CW_RIG_USB_RIG2 = omniRig_->CwSides().cwUpperRig2;
+  };
+  s.subDialogs[1185] = [&ini](QWidget* parent) {
+    static const char* kGroups[8] = {"CW", "RTTY", "SSB", "FM", "AM", "PSK", "SSTV", "ATV"};
+    static const char* kOffered[8] = {"0.5", "0.5", "1.0", "10", "3.0", "0.2", "1.0", "100"};
+    RigStepTexts texts;
+    for (int i = 0; i < 8; ++i) {
+      const std::string key = std::string(kGroups[i]) + "_step";
+      texts[i] = CutCp932(ini.HasKey("RIGCTL", key) ? ini.GetString("RIGCTL", key, "") : kOffered[i], 15);
+    }
+    if (!RunDlgRigStepSet(texts, parent)) return;
+    for (int i = 0; i < 8; ++i) WriteTextSetting(ini, "RIGCTL", std::string(kGroups[i]) + "_step", CutCp932(texts[i], 15));
+  };
+  s.subDialogs[1764] = [&ini, &rigctl, &rigWindows](QWidget* parent) {
+    RunSmeterSetDialog(ini, rigctl, &rigWindows, parent);
+  };
+  CDlgRigSet dialog(old, s, owner);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  if (accepted) {
+    RigSettingsApplyServices a{ini, p_.settings, *rigLink_, *rigModels_, box};
+    a.omni = omniRig_.get();
+    a.accessories = rigOutPort_.get();
+    a.resetPollTimers = [this, &rigctl] {
+      ViewTimerState& t = p_.timerState;
+      const struct { int on, tenths, id; int* flag; } table[] = {
+          {rigctl.YaesuGet, rigctl.YaesuTime, kTimerPollYaesu, &t.pollYaesu},
+          {rigctl.IcomGet, rigctl.IcomTime, kTimerPollIcom, &t.pollIcom},
+          {rigctl.TentecGet, rigctl.TentecTime, kTimerPollTenTec, &t.pollTenTec},
+          {rigctl.KenwoodGet, rigctl.KenwoodTime, kTimerPollKenwood, &t.pollKenwood},
+      };
+      for (const auto& row : table) {
+        *row.flag = row.on == 1 ? 1 : 0;
+        if (row.on == 1) {
+          p_.timers.SetTimer(row.id, row.tenths * 100);
+        } else {
+          p_.timers.KillTimer(row.id);
+        }
+      }
+    };
+    a.startListTimers = [this] {
+      p_.timers.SetTimer(kTimerFreqListExpire, 110000);
+      p_.timers.SetTimer(kTimerFreqListAge, 59000);
+    };
+    a.readRig = [this] { viewRig_->ReadRigFrequency(nullptr); };
+    // The rig-select output and the headphone lines start from the active rig.
+    a.initLines = [this] {
+      station_->UpdateRigSelectOutput();
+      station_->UpdateHeadphoneLines();
+    };
+    a.windows = &rigWindows;
+    // The view follows the switch before the windows that need rig control are opened.
+    p_.view->State().rigControl = dialog.Result().onOff;
+    p_.view->Settings().rigControl = dialog.Result().onOff;
+    ApplyRigSettings(old, dialog.Result(), a);
+    rigReplies_->ConfigureFrom(ini);
+    p_.keying->RefreshKeyingGuiState();
+  }
+  p_.view->FocusCallBox();
+}
+
+PresetDialogServices RigWiring::PresetServices() {
+  PresetDialogServices s;
+  s.ini = &p_.ini;
+  s.tables = &p_.settings.station.rigctl;
+  s.files = &p_.dialog;
+  s.box = &p_.box;
+  s.beep = [] { QApplication::beep(); };
+  s.show18 = p_.view->Settings().band18MHz == 1;
+  return s;
+}
+
+}  // namespace qbx

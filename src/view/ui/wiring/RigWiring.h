@@ -1,0 +1,91 @@
+// Rig control: the serial ports, the rig link and its replies, the station's rig select and
+// its key line, the view's rig component, OmniRig, alternate CQ's rig switch, the band-switch
+// window and the rig settings dialog.
+#pragma once
+
+#include <memory>
+
+#include "ports/ActiveRig.h"
+#include "ports/IFreqList.h"
+#include "rig/OmniRigServer.h"
+#include "rig/ui/DlgFset.h"
+
+namespace qbx {
+
+struct ProgramParts;
+struct ProgramPlace;
+class ISerialPortFactory;
+class RigModelTable;
+class QtTimerService;
+class RigLink;
+class StationRigSelect;
+class RigControl;
+class RigComponent;
+class OmniRigLink;
+class RigOutPort;
+class RigOutKeyLine;
+class ViewRigReplyTarget;
+class RigReplyDispatcher;
+class IAltCqRigs;
+class AltCqSwitch;
+
+class RigWiring {
+ public:
+  // The rig components up to the view's rig component (before the view, which reaches them).
+  RigWiring(ProgramParts& parts, const ProgramPlace& place);
+  ~RigWiring();
+  RigWiring(const RigWiring&) = delete;
+  RigWiring& operator=(const RigWiring&) = delete;
+
+  // Alternate CQ's rig switch and the frequency list, into the view.
+  void WireAltCq();
+  // The rig replies: the published rig state and the view as the parsers reach it.
+  void WireReplies();
+  // The band-switch window and the preset dialog it runs.
+  void WireBandSelectWindow();
+  // The view's poll flags and the link's reply sink.
+  void ConnectReplies();
+  // 設定 / リグコントロール設定: the rig settings dialog and, on OK, the settings applied.
+  void OnRigSettings();
+
+  ISerialPortFactory& Ports() { return *ports_; }
+  ActiveRig& Active() { return activeRig_; }
+  VfoRowOnlyFreqList& FreqList() { return freqList_; }
+  RigLink& Link() { return *rigLink_; }
+  StationRigSelect& Station() { return *station_; }
+  RigControl& Control() { return *rigControl_; }
+  RigComponent& ViewRig() { return *viewRig_; }
+  RigReplyDispatcher& Replies() { return *rigReplies_; }
+
+ private:
+  // What the preset dialog works with (the settings file, the view's rig tables, the file
+  // dialog and message box).
+  PresetDialogServices PresetServices();
+
+  ProgramParts& p_;
+  // Serial ports and rig control.
+  std::unique_ptr<ISerialPortFactory> ownPorts_;
+  ISerialPortFactory* ports_ = nullptr;
+  ActiveRig activeRig_;
+  std::unique_ptr<RigModelTable> rigModels_;
+  // The frequency list's VFO row (the list itself is not built yet).
+  VfoRowOnlyFreqList freqList_;
+  std::unique_ptr<QtTimerService> rigTimers_;
+  std::unique_ptr<RigLink> rigLink_;
+  std::unique_ptr<StationRigSelect> station_;
+  std::unique_ptr<RigControl> rigControl_;
+  std::unique_ptr<RigComponent> viewRig_;
+  UnavailableOmniRigServer noOmniRig_;
+  std::unique_ptr<OmniRigLink> omniRig_;
+  // Rig replies: the published rig state and the view as the parsers reach it.
+  std::unique_ptr<ViewRigReplyTarget> rigReplyTarget_;
+  std::unique_ptr<RigReplyDispatcher> rigReplies_;
+  // Alternate CQ's rig switch, on timers of its own.
+  std::unique_ptr<QtTimerService> altCqTimers_;
+  std::unique_ptr<IAltCqRigs> altCqRigs_;
+  std::unique_ptr<AltCqSwitch> altCq_;
+  std::unique_ptr<RigOutPort> rigOutPort_;
+  std::unique_ptr<RigOutKeyLine> rigOutKeyLine_;
+};
+
+}  // namespace qbx

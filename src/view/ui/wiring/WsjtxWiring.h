@@ -1,0 +1,41 @@
+// The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
+// order behind the view's log-change gate and then the file commands' gate.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/WindowServices.h"
+
+namespace qbx {
+
+struct ProgramParts;
+class WsjtxViewTarget;
+class WsjtxInput;
+class IWsjtxLogDialog;
+class WsjtxTimerTarget;
+class IViewTimerTarget;
+
+class WsjtxWiring {
+ public:
+  // viewTimers: what the view's timers answer besides the WSJT-X input.
+  WsjtxWiring(ProgramParts& parts, IViewTimerTarget& viewTimers);
+  ~WsjtxWiring();
+  WsjtxWiring(const WsjtxWiring&) = delete;
+  WsjtxWiring& operator=(const WsjtxWiring&) = delete;
+
+  WsjtxInput& Input() { return *wsjtx_; }
+  WsjtxTimerTarget& TimerTarget() { return *wsjtxTimers_; }
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
+  std::unique_ptr<WsjtxInput> wsjtx_;
+  std::unique_ptr<IWsjtxLogDialog> wsjtxDialog_;
+  std::unique_ptr<WsjtxTimerTarget> wsjtxTimers_;
+  std::deque<std::function<void()>> wsjtxChanges_;
+  MessageHandler wsjtxChange_;
+};
+
+}  // namespace qbx
