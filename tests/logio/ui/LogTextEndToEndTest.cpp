@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "support/MenuItems.h"
+#include "support/QsoCalls.h"
 #include "support/SavedLog.h"
 #include "support/TestTime.h"
 #include "view/ui/EntryForm.h"
@@ -204,9 +205,7 @@ TEST_F(LogTextEndToEnd, MergeFromTheMenuAppendsInTimeOrder) {
   dialog.Answer(other);
   merge->trigger();
   QApplication::processEvents();
-  std::vector<std::string> calls;
-  for (const CQsoData& q : program->Doc().GetQsoList()) calls.emplace_back(q.GetCall());
-  EXPECT_EQ(calls, (std::vector<std::string>{"JA1ABC", "JA9MID", "JA2XYZ"}));
+  EXPECT_EQ(test::CallsOf(program->Doc().GetQsoList()), (std::vector<std::string>{"JA1ABC", "JA9MID", "JA2XYZ"}));
   EXPECT_TRUE(program->Doc().IsModified());
 }
 
