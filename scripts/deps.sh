@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build ccache lld pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake ninja-build ccache lld clang libclang-rt-dev pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
           libbenchmark-dev hamradio-files xvfb xauth python3 fonts-ipafont-gothic poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -31,10 +31,16 @@ bash scripts/deps.sh
 trap report EXIT
 
 phase configure
+# The sanitizer builds use clang where it is installed: it compiles them in about two thirds of
+# GCC's time, and CI's build is mostly compiling.
+compiler=()
+if command -v clang++ >/dev/null 2>&1; then
+  compiler=(-DCMAKE_CXX_COMPILER=clang++)
+fi
 # ccache (when present) sees paths relative to the checkout: a second clone reuses the objects.
 export CCACHE_BASEDIR="$root"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_BUILD_BENCH=ON >/dev/null
 
 phase build
 cmake --build build-test -j "$jobs"
@@ -51,7 +57,7 @@ rm -rf build-test/test-results
 
 # The reader-thread tests again, alone, with ThreadSanitizer (own build folder).
 phase tsan
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON >/dev/null
+cmake -S . -B build-tsan -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON >/dev/null
 cmake --build build-tsan -j "$jobs"
 rm -rf build-tsan/test-results
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 300)

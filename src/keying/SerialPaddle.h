@@ -119,7 +119,6 @@ class SerialPaddle {
   bool dotRequest_ = false;
   bool dashRequest_ = false;
   int element_ = 0;  // 0 none, 1 dot, 2 dash
-  bool cts_ = false, dsr_ = false;
   std::string decode_;
   bool wordSpacePending_ = false;
 };

@@ -80,10 +80,11 @@ TEST_F(ProgramRunTest, FreshFolderStartsShowsTheWindowAndLeavesNoLock) {
 TEST_F(ProgramRunTest, KilledInstanceLeavesNothingThatRefusesTheNextStart) {
   Started running = Start(home.path(), 60000);
   ASSERT_GT(running.pid, 0);
-  // Wait (bounded) until the instance holds its lock.
+  // Wait (bounded: a sanitizer build on a busy machine can take many seconds to start) until
+  // the instance holds its lock.
   InstanceLock probe(home.path());
   bool up = false;
-  for (int i = 0; i < 400 && !up; ++i) {
+  for (int i = 0; i < 1200 && !up; ++i) {
     up = FileExists(home.File(".QuelbrixByQQ1QQQ.lock")) && probe.AnotherInstanceRuns();
     if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -202,6 +202,14 @@ struct Harness {
     }
     return done();
   }
+  // Pumps the queue while the manual clock moves on `ms` milliseconds, without real pauses:
+  // for cases where nothing is expected, long past every wait the settings give.
+  void RunFor(int ms) {
+    for (int i = 0; i < ms; ++i) {
+      queue.Pump();
+      timers.Advance(1);
+    }
+  }
   bool Finish(const bool& done) {
     return RunUntil([&] { return done; });
   }

@@ -442,7 +442,10 @@ TEST(RigComponentQsy, OffsetAndStepMoveFromTheVfoRow) {
     h.view.band = kBand14;
     if (c.row != 0) h.list.SetRow({c.row, c.mode, 1, 0, 0});
     EXPECT_TRUE(c.act(*h.rig)) << c.what;
-    h.RunUntil([&] { return !Harness::Writes(h.com3).empty(); });
+    if (c.first.empty())
+      h.RunFor(200);
+    else
+      h.RunUntil([&] { return !Harness::Writes(h.com3).empty(); });
     const std::vector<std::string> w = Harness::Writes(h.com3);
     EXPECT_EQ(w.empty() ? std::string() : w.front(), c.first) << c.what;
     EXPECT_EQ(h.view.mode, c.mode) << c.what;  // no mode is set

@@ -91,37 +91,50 @@ BandState StateAfter(ScoringComponent& scoring, BandCode band) {
   return s;
 }
 
-TEST(RecountEveryBand, EqualsEachBandsOwnRecountForEveryContest) {
+// The contests of the registration table, dealt into stripes so that the long comparisons
+// spread over several test cases (and so over the test processes that run them side by side).
+constexpr int kStripes = 8;
+std::vector<int> ContestsOfStripe(int stripe) {
+  std::vector<int> contests;
+  int n = 0;
+  for (const RegistrationRow& row : RegistrationRows())
+    for (int contest : row.contests)
+      if (n++ % kStripes == stripe) contests.push_back(contest);
+  return contests;
+}
+
+class RecountEveryBandStripe : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Contests, RecountEveryBandStripe, ::testing::Range(0, kStripes));
+
+TEST_P(RecountEveryBandStripe, EqualsEachBandsOwnRecountForEveryContest) {
   const QsoList log = MixedLog();
-  for (const RegistrationRow& row : RegistrationRows()) {
-    for (int contest : row.contests) {
-      LogHost one, all;
-      for (LogHost* h : {&one, &all}) {
-        h->contestNo = contest;
-        h->log = log;
-        h->settings.freqModeLim.Switch.fill(1);
-      }
-      ScoringComponent byBand(one, one.ini), together(all, all.ini);
-      std::vector<BandState> expected, got;
-      for (BandCode b = 0; b < kBandCount; ++b) {
-        byBand.RecalcBandPoints(b);
-        expected.push_back(StateAfter(byBand, b));
-      }
-      together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
-      ASSERT_EQ(got.size(), expected.size()) << contest;
-      for (std::size_t b = 0; b < expected.size(); ++b) {
-        EXPECT_EQ(got[b].pointsOther, expected[b].pointsOther) << "contest " << contest << " band " << b;
-        EXPECT_EQ(got[b].pointsPhone, expected[b].pointsPhone) << "contest " << contest << " band " << b;
-        EXPECT_EQ(got[b].multi, expected[b].multi) << "contest " << contest << " band " << b;
-        EXPECT_EQ(got[b].multi2, expected[b].multi2) << "contest " << contest << " band " << b;
-        EXPECT_EQ(got[b].keys, expected[b].keys) << "contest " << contest << " band " << b;
-        EXPECT_EQ(got[b].caption, expected[b].caption) << "contest " << contest << " band " << b;
-      }
-      // The dupe marks the welcome rule sets are the same too.
-      auto a = one.log.begin();
-      for (auto it = all.log.begin(); it != all.log.end(); ++it, ++a)
-        EXPECT_EQ(it->GetDupeFlag(), a->GetDupeFlag()) << contest;
+  for (int contest : ContestsOfStripe(GetParam())) {
+    LogHost one, all;
+    for (LogHost* h : {&one, &all}) {
+      h->contestNo = contest;
+      h->log = log;
+      h->settings.freqModeLim.Switch.fill(1);
     }
+    ScoringComponent byBand(one, one.ini), together(all, all.ini);
+    std::vector<BandState> expected, got;
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      byBand.RecalcBandPoints(b);
+      expected.push_back(StateAfter(byBand, b));
+    }
+    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    ASSERT_EQ(got.size(), expected.size()) << contest;
+    for (std::size_t b = 0; b < expected.size(); ++b) {
+      EXPECT_EQ(got[b].pointsOther, expected[b].pointsOther) << "contest " << contest << " band " << b;
+      EXPECT_EQ(got[b].pointsPhone, expected[b].pointsPhone) << "contest " << contest << " band " << b;
+      EXPECT_EQ(got[b].multi, expected[b].multi) << "contest " << contest << " band " << b;
+      EXPECT_EQ(got[b].multi2, expected[b].multi2) << "contest " << contest << " band " << b;
+      EXPECT_EQ(got[b].keys, expected[b].keys) << "contest " << contest << " band " << b;
+      EXPECT_EQ(got[b].caption, expected[b].caption) << "contest " << contest << " band " << b;
+    }
+    // The dupe marks the welcome rule sets are the same too.
+    auto a = one.log.begin();
+    for (auto it = all.log.begin(); it != all.log.end(); ++it, ++a)
+      EXPECT_EQ(it->GetDupeFlag(), a->GetDupeFlag()) << contest;
   }
 }
 
@@ -226,7 +239,9 @@ class ProgramLookupHost : public LogHost {
   EntityLookup lookup;
 };
 
-TEST(RecountEveryBand, WithTheProgramsEntityLookupEqualsEachBandsOwnRecount) {
+// The mixed log with stations whose entities the program's lookup tells apart (portable
+// and maritime mobile forms, one entity over two prefixes).
+QsoList MixedLogWithEntities() {
   QsoList log = MixedLog();
   for (const char* call : {"DL2XYZ", "K9ZZ", "TA1AB", "TA2AB", "KH6XX", "W1AW/KH6", "DL1AB/MM"}) {
     for (BandCode band : {kBand7, kBand14, kBand21}) {
@@ -239,26 +254,32 @@ TEST(RecountEveryBand, WithTheProgramsEntityLookupEqualsEachBandsOwnRecount) {
       log.push_back(q);
     }
   }
-  for (const RegistrationRow& row : RegistrationRows()) {
-    for (int contest : row.contests) {
-      if (!IsEntityContest(contest)) continue;
-      ProgramLookupHost one, all;
-      for (ProgramLookupHost* h : {&one, &all}) {
-        h->contestNo = contest;
-        h->log = log;
-        h->settings.freqModeLim.Switch.fill(1);
-      }
-      ScoringComponent byBand(one, one.ini), together(all, all.ini);
-      std::vector<BandState> expected, got;
-      for (BandCode b = 0; b < kBandCount; ++b) {
-        byBand.RecalcBandPoints(b);
-        expected.push_back(StateAfter(byBand, b));
-      }
-      together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
-      EXPECT_EQ(got, expected) << "contest " << contest;
-    }
-  }
+  return log;
+}
 
+TEST_P(RecountEveryBandStripe, WithTheProgramsEntityLookupEqualsEachBandsOwnRecount) {
+  const QsoList log = MixedLogWithEntities();
+  for (int contest : ContestsOfStripe(GetParam())) {
+    if (!IsEntityContest(contest)) continue;
+    ProgramLookupHost one, all;
+    for (ProgramLookupHost* h : {&one, &all}) {
+      h->contestNo = contest;
+      h->log = log;
+      h->settings.freqModeLim.Switch.fill(1);
+    }
+    ScoringComponent byBand(one, one.ini), together(all, all.ini);
+    std::vector<BandState> expected, got;
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      byBand.RecalcBandPoints(b);
+      expected.push_back(StateAfter(byBand, b));
+    }
+    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    EXPECT_EQ(got, expected) << "contest " << contest;
+  }
+}
+
+TEST(RecountEveryBand, WithTheProgramsEntityLookupAfterATableChange) {
+  const QsoList log = MixedLogWithEntities();
   ProgramLookupHost host;
   host.contestNo = 7;
   host.log = log;
