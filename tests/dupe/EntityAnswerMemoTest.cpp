@@ -8,16 +8,12 @@
 #include "dupe/DxccMdFile.h"
 #include "dupe/EntityAnswerMemo.h"
 #include "dupe/EntityLookup.h"
+#include "support/TestEntityTable.h"
 
 namespace qbx {
 namespace {
 
-std::shared_ptr<const DxccMdTable> Fixture() {
-  std::string message;
-  auto table = LoadDxccMd(QBX_TEST_DATA_DIR "/entity", message);
-  EXPECT_NE(table, nullptr) << message;
-  return table;
-}
+using test::TestEntityTable;
 
 // The memo in front of one lookup answers every ask exactly as a twin lookup asked the same
 // sequence does: the first answer of a pattern match (result 1) and the cached repeats
@@ -28,8 +24,8 @@ TEST(EntityAnswerMemo, AnswersAsTheLookupBehindIt) {
   for (bool cache : {true, false}) {
     SCOPED_TRACE(cache);
     EntityLookup twin({.cache = cache}), behind({.cache = cache});
-    twin.SetTable(Fixture());
-    behind.SetTable(Fixture());
+    twin.SetTable(TestEntityTable());
+    behind.SetTable(TestEntityTable());
     EntityAnswerMemo memo;
     memo.Begin(behind);
     int asks = 0;
@@ -58,7 +54,7 @@ TEST(EntityAnswerMemo, AnswersAsTheLookupBehindIt) {
 // dropped and the new table answers.
 TEST(EntityAnswerMemo, ANewCountryTableOrNewOptionsDropTheKeptAnswers) {
   EntityLookup lookup;
-  lookup.SetTable(Fixture());
+  lookup.SetTable(TestEntityTable());
   EntityAnswerMemo memo;
   memo.Begin(lookup);
   EntityInfo info;

@@ -7,16 +7,12 @@
 #include "dupe/EntityCache.h"
 #include "dupe/EntityLookup.h"
 #include "platform/Files.h"
+#include "support/TestEntityTable.h"
 
 namespace qbx {
 namespace {
 
-std::shared_ptr<const DxccMdTable> Fixture() {
-  std::string message;
-  auto table = LoadDxccMd(QBX_TEST_DATA_DIR "/entity", message);
-  EXPECT_NE(table, nullptr) << message;
-  return table;
-}
+using test::TestEntityTable;
 
 EntityInfo Info(std::string prefix, int cls, std::string cont, std::string cq, std::string itu, std::string name) {
   return EntityInfo{std::move(prefix), cls, std::move(cont), std::move(cq), std::move(itu), std::move(name)};
@@ -24,7 +20,7 @@ EntityInfo Info(std::string prefix, int cls, std::string cont, std::string cq, s
 
 class EntityLookupTest : public ::testing::Test {
  protected:
-  void SetUp() override { lookup.SetTable(Fixture()); }
+  void SetUp() override { lookup.SetTable(TestEntityTable()); }
   EntityLookup lookup;
   EntityInfo info;
 };
@@ -76,7 +72,7 @@ TEST_F(EntityLookupTest, AnswersOfTheTable) {
   for (const Case& c : cases) {
     for (bool cache : {true, false}) {
       EntityLookup fresh({.cache = cache});
-      fresh.SetTable(Fixture());
+      fresh.SetTable(TestEntityTable());
       EXPECT_EQ(fresh.LookupEntity(c.call, c.fold, info), c.result) << c.call << " cache " << cache;
       EXPECT_EQ(info, c.info) << c.call << " cache " << cache;
     }

@@ -12,16 +12,13 @@
 #include "keying/WinKeyerLink.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "support/ByteString.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
 namespace {
 
-std::string H(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
+using test::Bytes;
 
 struct RecordingEvents : IWinKeyerEvents {
   void OnWinKeyerBreakIn() override { seen.push_back("break-in"); }
@@ -77,13 +74,13 @@ struct Harness {
   std::string After(const std::string& bytes) {
     EXPECT_TRUE(keyer.WaitFor(bytes, 15000));
     const std::string all = keyer.CommandBytes();
-    const std::string open = H({0x00, 0x04, 0x55, 0x00, 0x02});  // the nulls are left out
+    const std::string open = Bytes({0x00, 0x04, 0x55, 0x00, 0x02});  // the nulls are left out
     return all.rfind(open, 0) == 0 ? all.substr(open.size()) : all;
   }
 };
 
-const std::string kApplyRig1 =
-    H({0x1D, 0x00, 0x10, 0x05, 0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x07, 0x04, 0x05, 0x14});
+const std::string kApplyRig1 = Bytes(
+    {0x1D, 0x00, 0x10, 0x05, 0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x07, 0x04, 0x05, 0x14});
 
 TEST(WinKeyerLink, HandshakeAndSettingsPerFirmware) {
   struct Case {
@@ -91,10 +88,9 @@ TEST(WinKeyerLink, HandshakeAndSettingsPerFirmware) {
     std::string afterOpen;
   };
   const Case cases[] = {
-      {23, H({0x00, 0x0B, 0x05, 0x0C, 0x30, 0xFF, 0x0E, 0x44}) + kApplyRig1},
-      {10, H({0x05, 0x0C, 0x30, 0xFF}) +
-               H({0x1D, 0x00, 0x10, 0x05, 0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x05,
-                  0x04, 0x05, 0x14})},
+      {23, Bytes({0x00, 0x0B, 0x05, 0x0C, 0x30, 0xFF, 0x0E, 0x44}) + kApplyRig1},
+      {10, Bytes({0x05, 0x0C, 0x30, 0xFF}) + Bytes({0x1D, 0x00, 0x10, 0x05, 0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02,
+                                                    0x18, 0x17, 0x32, 0x09, 0x05, 0x04, 0x05, 0x14})},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -102,8 +98,8 @@ TEST(WinKeyerLink, HandshakeAndSettingsPerFirmware) {
     h.keyer.SetVersion(static_cast<std::uint8_t>(c.version));
     ASSERT_TRUE(h.Open()) << c.version;
     EXPECT_EQ(h.link->Version(), c.version);
-    EXPECT_EQ(h.After(H({0x04, 0x05, 0x14})), c.afterOpen) << c.version;
-    EXPECT_EQ(h.keyer.AllReceived().substr(0, 8), H({0x13, 0x13, 0x13, 0x00, 0x04, 0x55, 0x00, 0x02}));
+    EXPECT_EQ(h.After(Bytes({0x04, 0x05, 0x14})), c.afterOpen) << c.version;
+    EXPECT_EQ(h.keyer.AllReceived().substr(0, 8), Bytes({0x13, 0x13, 0x13, 0x00, 0x04, 0x55, 0x00, 0x02}));
     EXPECT_TRUE(h.box.shown().empty());
   }
 }
@@ -139,8 +135,8 @@ TEST(WinKeyerLink, ReceivedBytesPerFirmware) {
     s.speedL = 10;
     h.link->SetSettings(s);
     ASSERT_TRUE(h.Open());
-    h.After(H({0x04, 0x05, 0x14}));
-    h.keyer.Send(H({0xC6, 0xC9, 0xD8, 0x8A}) + "CQ");
+    h.After(Bytes({0x04, 0x05, 0x14}));
+    h.keyer.Send(Bytes({0xC6, 0xC9, 0xD8, 0x8A}) + "CQ");
     ASSERT_TRUE(h.PumpUntil([&] { return h.events.echo == "CQ"; }));
     const std::vector<std::string> wk2 = {"break-in", "button 4", "button 9", "knob 60"};
     const std::vector<std::string> wk1 = {"break-in", "knob 60"};
@@ -155,11 +151,11 @@ TEST(WinKeyerLink, KnobFollowsOnlyWithSpeedChangeAndAUsableValue) {
   s.speedL = 0;
   h.link->SetSettings(s);
   ASSERT_TRUE(h.Open());
-  h.keyer.Send(H({0x80}) + "X");
+  h.keyer.Send(Bytes({0x80}) + "X");
   ASSERT_TRUE(h.PumpUntil([&] { return h.events.echo == "X"; }));
   s.speedChange = 0;
   h.link->SetSettings(s);
-  h.keyer.Send(H({0x8A}) + "Y");
+  h.keyer.Send(Bytes({0x8A}) + "Y");
   ASSERT_TRUE(h.PumpUntil([&] { return h.events.echo == "XY"; }));
   EXPECT_TRUE(h.events.seen.empty());
 }
@@ -167,14 +163,14 @@ TEST(WinKeyerLink, KnobFollowsOnlyWithSpeedChangeAndAUsableValue) {
 TEST(WinKeyerLink, MessageBytesAndIdlePoll) {
   Harness h;
   ASSERT_TRUE(h.Open());
-  h.After(H({0x04, 0x05, 0x14}));
+  h.After(Bytes({0x04, 0x05, 0x14}));
   h.keyer.ClearReceived();
   h.keyer.SetBusy(true);
   h.link->ClearBuffer();
   h.link->SendMessage("cq test^", 5, WinKeyerTextSpeeds{50, 50, 50, 70});
   int idle = 0;
   h.link->PollKeyerIdle([&] { ++idle; });
-  ASSERT_TRUE(h.keyer.WaitFor(H({0x15})));
+  ASSERT_TRUE(h.keyer.WaitFor(Bytes({0x15})));
   // Busy (and the echoes) keep the request going.
   for (int i = 0; i < 20; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -188,18 +184,18 @@ TEST(WinKeyerLink, MessageBytesAndIdlePoll) {
     return idle == 1;
   }));
   const std::string sent = h.keyer.CommandBytes();
-  EXPECT_EQ(sent.substr(0, 13), H({0x0A, 0x10, 0x05}) + "CQ TEST" + H({0x1C, 0x18, 0x15}));
+  EXPECT_EQ(sent.substr(0, 13), Bytes({0x0A, 0x10, 0x05}) + "CQ TEST" + Bytes({0x1C, 0x18, 0x15}));
 }
 
 TEST(WinKeyerLink, UnansweredStatusRequestAsksAgainAfterTheTimeOut) {
   Harness h;
   ASSERT_TRUE(h.Open());
-  h.After(H({0x04, 0x05, 0x14}));
+  h.After(Bytes({0x04, 0x05, 0x14}));
   h.keyer.SetAnswerStatus(false);
   h.keyer.ClearReceived();
   int idle = 0;
   h.link->PollKeyerIdle([&] { ++idle; });
-  ASSERT_TRUE(h.keyer.WaitFor(H({0x15})));
+  ASSERT_TRUE(h.keyer.WaitFor(Bytes({0x15})));
   // The reader's time-out notice, then 100 ms later the next request.
   ASSERT_TRUE(h.PumpUntil([&] { return h.timers.NextDue().has_value(); }));
   h.keyer.SetAnswerStatus(true);
@@ -210,18 +206,18 @@ TEST(WinKeyerLink, UnansweredStatusRequestAsksAgainAfterTheTimeOut) {
 TEST(WinKeyerLink, PttForVoiceAndTheCloseAtShutDown) {
   Harness h;
   ASSERT_TRUE(h.Open());
-  h.After(H({0x04, 0x05, 0x14}));
+  h.After(Bytes({0x04, 0x05, 0x14}));
   h.keyer.ClearReceived();
   h.link->ExternalPttOn();
   EXPECT_EQ(h.link->PttCtl(), 0);
   h.link->ExternalPttOff(1);
   EXPECT_EQ(h.link->PttCtl(), 1);
-  EXPECT_EQ(h.After(H({0x18, 0x00, 0x09, 0x07})), H({0x09, 0x06, 0x18, 0x01, 0x18, 0x00, 0x09, 0x07}));
+  EXPECT_EQ(h.After(Bytes({0x18, 0x00, 0x09, 0x07})), Bytes({0x09, 0x06, 0x18, 0x01, 0x18, 0x00, 0x09, 0x07}));
   h.keyer.ClearReceived();
   h.link->CloseWinKeyer();
   EXPECT_FALSE(h.link->IsOpen());
   EXPECT_EQ(h.link->RunningReaderCount(), 0);
-  EXPECT_TRUE(h.keyer.WaitFor(H({0x00, 0x03})));
+  EXPECT_TRUE(h.keyer.WaitFor(Bytes({0x00, 0x03})));
 }
 
 TEST(WinKeyerLink, SendersWaitForTheHandshakeAndTheCloseEndsWaits) {
@@ -233,8 +229,8 @@ TEST(WinKeyerLink, SendersWaitForTheHandshakeAndTheCloseEndsWaits) {
   h.link->ClearBuffer();  // before the handshake: nothing
   h.link->CloseWinKeyer();
   EXPECT_EQ(idle, 1);
-  EXPECT_TRUE(h.keyer.WaitFor(H({0x00, 0x03})));
-  EXPECT_EQ(h.keyer.AllReceived(), H({0x00, 0x03}));
+  EXPECT_TRUE(h.keyer.WaitFor(Bytes({0x00, 0x03})));
+  EXPECT_EQ(h.keyer.AllReceived(), Bytes({0x00, 0x03}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/QsoCalls.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -32,11 +33,7 @@ CQsoData Qso(const std::string& call, std::int64_t time) {
   return q;
 }
 
-std::vector<std::string> CallsOf(const QsoList& list) {
-  std::vector<std::string> out;
-  for (const CQsoData& q : list) out.emplace_back(q.GetCall());
-  return out;
-}
+using test::CallsOf;
 
 struct LogMergeTest : ::testing::Test {
   TempFolder dir;

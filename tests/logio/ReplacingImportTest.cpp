@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/QsoCalls.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -32,11 +33,7 @@ QsoList ListOf(std::initializer_list<const char*> calls) {
   return list;
 }
 
-std::vector<std::string> CallsOf(const QsoList& list) {
-  std::vector<std::string> out;
-  for (const CQsoData& q : list) out.emplace_back(q.GetCall());
-  return out;
-}
+using test::CallsOf;
 
 struct ImportFixture : ::testing::Test {
   TempFolder dir;

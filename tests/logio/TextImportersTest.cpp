@@ -6,6 +6,7 @@
 
 #include "app/ModeCode.h"
 #include "fakes/FakeCabrilloScoring.h"
+#include "fakes/ScriptedBadLines.h"
 #include "logio/CabrilloWriter.h"
 #include "logio/ReplacingImport.h"
 #include "logio/TextImporters.h"
@@ -16,19 +17,6 @@
 
 namespace qbx {
 namespace {
-
-class ScriptedBadLines : public ITxtFileErrorBox {
- public:
-  std::deque<bool> answers;
-  std::vector<std::string> asked;
-  bool AskContinue(const std::string& line) override {
-    asked.push_back(line);
-    if (answers.empty()) return true;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
 
 QsoList Cabrillo(const std::string& text, ScriptedBadLines& box) {
   QsoList out;

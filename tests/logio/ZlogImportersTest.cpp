@@ -9,6 +9,7 @@
 #include "app/BandCode.h"
 #include "app/LogFile.h"
 #include "app/ModeCode.h"
+#include "fakes/ScriptedBadLines.h"
 #include "logio/ReplacingImport.h"
 #include "logio/ZlogImporters.h"
 #include "platform/Cp932.h"
@@ -18,19 +19,6 @@
 
 namespace qbx {
 namespace {
-
-class ScriptedBadLines : public ITxtFileErrorBox {
- public:
-  std::deque<bool> answers;
-  std::vector<std::string> asked;
-  bool AskContinue(const std::string& line) override {
-    asked.push_back(line);
-    if (answers.empty()) return true;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
 
 const char kSheetLine[] = "2024-05-03 12:34    7  CW    JA1ABC        599 100     599 200     -       0";
 

@@ -18,6 +18,7 @@
 #include "rig/RigComponent.h"
 #include "rig/RigReplyDispatcher.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "support/ByteString.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -25,11 +26,7 @@ namespace rig_test {
 
 inline constexpr int kFt450 = 45, kFt817 = 46, kKenwood = 55, kK3 = 59, kFt991 = 62;
 
-inline std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
+using test::Bytes;
 
 // The frequency list's VFO row with the entries added.
 class RecordingFreqList : public VfoRowOnlyFreqList {

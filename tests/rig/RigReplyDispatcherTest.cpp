@@ -8,6 +8,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "rig/RigReplyDispatcher.h"
+#include "support/ByteString.h"
 
 namespace qbx {
 namespace {
@@ -44,11 +45,7 @@ struct RecordingTarget : IRigReplyTarget {
   void ShowRigError(const std::string& t) override { calls.push_back("error " + t); }
 };
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s += static_cast<char>(v);
-  return s;
-}
+using test::Bytes;
 
 TEST(RigReplyDispatcher, TwoIcomRigsOnOneBus) {
   const RigModelTable models;

@@ -5,25 +5,14 @@
 #include <string>
 
 #include "rig/RigSmallCommands.h"
+#include "support/ByteString.h"
+#include "support/RigModelByName.h"
 
 namespace qbx {
 namespace {
 
-const RigModel& ModelNamed(const RigModelTable& table, const std::string& name) {
-  for (int i = 1; i < kRigModelTableSize; ++i) {
-    const RigModel* m = table.Model(i);
-    if (m != nullptr && m->name == name) return *m;
-  }
-  ADD_FAILURE() << "no model " << name;
-  static RigModel none;
-  return none;
-}
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
+using test::Bytes;
+using test::ModelNamed;
 
 std::string Str(const RigBytes& b) { return std::string(b.begin(), b.end()); }
 

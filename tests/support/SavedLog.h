@@ -1,4 +1,5 @@
-// The QSOs of a log file on disk (.lg8), as a test reads back what the program saved.
+// Log files (.lg8) on disk for tests: written for the program to open, and their QSOs read back
+// after the program saved.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,12 @@
 #include "platform/Files.h"
 
 namespace qbx {
+
+// Writes the QSOs with the header as a log file; false when it can't be built or written.
+inline bool WriteLogFile(const std::string& path, const QsoList& qsos, const LogHeader& header = {}) {
+  const std::optional<std::string> bytes = BuildLogFile(qsos, header, '8');
+  return bytes && WriteFileAtomic(path, *bytes);
+}
 
 // The QSOs of a log file's bytes; nullopt when they are not a whole log.
 inline std::optional<QsoList> QsosOfLogBytes(const std::string& bytes) {

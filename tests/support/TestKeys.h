@@ -1,7 +1,7 @@
-// Keys for tests of the Qt entry form and the whole program. Key and Type send each key to the
-// focused widget as the keyboard would (press and release), then run the event loop; PostKeys
-// posts key presses to whichever widget has the focus when each arrives. Only for the tests
-// that link the Qt windows.
+// Keys for tests of the Qt windows and the whole program. Key and Type send each key to the
+// focused widget as the keyboard would (press and release), then run the event loop; Press and
+// PressOnly send a key to a given widget; PostKeys posts key presses to whichever widget has the
+// focus when each arrives. Only for the tests that link the Qt windows.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +29,28 @@ inline void Type(const QString& text) {
 inline void LogQso(const QString& call, const QString& exchange = "59913") {
   Type(call + " " + exchange);
   Key(Qt::Key_Return, Qt::NoModifier, "\r");
+}
+
+// Call, Enter (on to the number box), the number, Enter: a QSO logged with the Enter key alone.
+inline void LogQsoWithEnter(const QString& call, const QString& number) {
+  Type(call);
+  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  Type(number);
+  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+}
+
+// The key pressed and released on the widget itself; the event loop is not run.
+inline void Press(QWidget* w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(w, &release);
+}
+
+// Only the key's press (no release) on the widget itself; the event loop is not run.
+inline void PressOnly(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
 }
 
 // Each character of the text as a posted key press (a space as Key_Space), then the key given.

@@ -7,6 +7,7 @@
 
 #include "dupe/KcjConvTable.h"
 #include "dupe/PartialCheck.h"
+#include "fakes/RecordingPartialWindow.h"
 #include "fakes/RecordingStation.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "ports/EntityInfo.h"
@@ -14,24 +15,6 @@
 
 namespace qbx {
 namespace {
-
-class ListWindow : public IPartialWindow {
- public:
-  void Recreate(const std::string&) override { exists = true; }
-  bool Exists() const override { return exists; }
-  void SetRows(std::vector<PartialRow> r) override {
-    rows = std::move(r);
-    selected = -1;
-  }
-  const std::vector<PartialRow>& Rows() const override { return rows; }
-  int SelectedRow() const override { return selected; }
-  void SelectRow(int row) override { selected = row; }
-  void SetFileName(const std::string&) override {}
-
-  bool exists = false;
-  std::vector<PartialRow> rows;
-  int selected = -1;
-};
 
 class Settings : public IPartialCheckSettings {
  public:
@@ -63,7 +46,7 @@ class EntryViewPartialTest : public EntryViewTest {
   }
   bool Key(int vk) { return view->PreTranslateKey({KeyMessage::KeyDown, vk, 0, 0, 0}, KeyFocus::CallBox); }
 
-  ListWindow window;
+  RecordingPartialWindow window;
   ScriptedFileDialog files;
   DefaultPartialMergeDialog mergeDialog;
   Settings partialSettings;

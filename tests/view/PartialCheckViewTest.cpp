@@ -8,6 +8,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "fakes/MemoryLogDocument.h"
+#include "fakes/RecordingPartialWindow.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -18,24 +19,6 @@
 
 namespace qbx {
 namespace {
-
-class ListWindow : public IPartialWindow {
- public:
-  void Recreate(const std::string&) override { exists = true; }
-  bool Exists() const override { return exists; }
-  void SetRows(std::vector<PartialRow> r) override {
-    rows = std::move(r);
-    selected = -1;
-  }
-  const std::vector<PartialRow>& Rows() const override { return rows; }
-  int SelectedRow() const override { return selected; }
-  void SelectRow(int row) override { selected = row; }
-  void SetFileName(const std::string&) override {}
-
-  bool exists = false;
-  std::vector<PartialRow> rows;
-  int selected = -1;
-};
 
 TEST(IniPartialCheckSettings, ReadsAndWritesTheSettingsFile) {
   TempFolder dir;
@@ -82,7 +65,7 @@ class PartialCommandsTest : public ::testing::Test {
   TempFolder dir;
   IniStore ini{dir.File("quelbrix.ini")};
   IniPartialCheckSettings settings;
-  ListWindow window;
+  RecordingPartialWindow window;
   ScriptedFileDialog files;
   DefaultPartialMergeDialog mergeDialog;
   ScriptedMessageBox box;
@@ -152,7 +135,7 @@ TEST(LogDupeCheckPartial, AnswersThroughTheAttachedPartialCheck) {
   PartialSearchSettings search;
   search.currentBand = kBand7;
   IniPartialCheckSettings settings(ini, dir.path(), [&] { return search; });
-  ListWindow window;
+  RecordingPartialWindow window;
   ScriptedFileDialog files;
   DefaultPartialMergeDialog mergeDialog;
   ScriptedMessageBox box;

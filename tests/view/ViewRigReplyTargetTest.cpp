@@ -9,6 +9,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "rig/RigReplyDispatcher.h"
+#include "support/ByteString.h"
 #include "view/ViewRigReplyTarget.h"
 #include "view/ViewTimers.h"
 #include "fakes/RecordingStation.h"
@@ -25,11 +26,7 @@ int FirstModel(const RigModelTable& t, RigFamily family, const std::string& name
   return -1;
 }
 
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s += static_cast<char>(v);
-  return s;
-}
+using test::Bytes;
 
 class ViewRigReplyTest : public EntryViewTest {
  protected:

@@ -93,10 +93,7 @@ TEST_F(VoiceProgram, ALoggedQsoLeavesItsRecordingAndF2TakesAMemo) {
   EXPECT_TRUE(FileExists(folder.File("soundmemo.wav")));
 
   input.FeedSeconds(1.5);
-  Type("JA1ABC");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
-  Type("13");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  LogQsoWithEnter("JA1ABC", "13");
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   const auto files = ListFolder(rec, "*_JA1ABC.wav");
   ASSERT_EQ(files.size(), 1u);

@@ -11,6 +11,8 @@
 
 #include "fakes/FakeWinKeyer.h"
 #include "keying/WinKeyerLink.h"
+#include "support/ByteString.h"
+#include "support/EventLoopWait.h"
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -20,20 +22,8 @@ namespace {
 
 using namespace test_keys;
 
-std::string H(std::initializer_list<int> bytes) {
-  std::string s;
-  for (int b : bytes) s.push_back(static_cast<char>(b));
-  return s;
-}
-
-bool PumpUntil(const std::function<bool()>& done, int seconds = 15) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using test::Bytes;
+using test::PumpUntil;
 
 class WinKeyerProgram : public ProgramFixture {};
 
@@ -42,25 +32,25 @@ TEST_F(WinKeyerProgram, StartupConfiguresF5SendsTheCqTextAndQuitClosesTheKeyer) 
   ASSERT_TRUE(keyer.ok());
   WriteSettings("[CW]\r\nCW_PORT=3\r\nCOM=4\r\n[SerialPorts]\r\nCOM4=" + keyer.DevicePath() + "\r\n");
   StartProgram();
-  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }));
-  const std::string apply = H({0x04, 0x05, 0x14});
-  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(apply) != std::string::npos; }));
+  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }, 15));
+  const std::string apply = Bytes({0x04, 0x05, 0x14});
+  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(apply) != std::string::npos; }, 15));
   EXPECT_TRUE(box.shown().empty());
   // No rig control: no rig 1 or 2 is active, so Key2 by WINKEY_OUT_NORIG 1.
   EXPECT_EQ(keyer.CommandBytes(),
-            H({0x00, 0x04, 0x55, 0x00, 0x02, 0x00, 0x0B, 0x05, 0x0C, 0x30, 0xFF, 0x0E, 0x44, 0x09, 0x0B, 0x10, 0x05,
-               0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x0B, 0x04, 0x05, 0x14}));
+            Bytes({0x00, 0x04, 0x55, 0x00, 0x02, 0x00, 0x0B, 0x05, 0x0C, 0x30, 0xFF, 0x0E, 0x44, 0x09, 0x0B, 0x10,
+                   0x05, 0x01, 0x05, 0x05, 0x0C, 0x30, 0xFF, 0x02, 0x18, 0x17, 0x32, 0x09, 0x0B, 0x04, 0x05, 0x14}));
 
   keyer.ClearReceived();
   Key(Qt::Key_F5);
-  ASSERT_TRUE(keyer.WaitFor(H({0x1C, 0x18})));
+  ASSERT_TRUE(keyer.WaitFor(Bytes({0x1C, 0x18})));
   const std::string sent = keyer.CommandBytes();
-  ASSERT_EQ(sent.rfind(H({0x0A, 0x10, 0x05}) + "CQ ", 0), 0u) << sent;
-  const std::size_t end = sent.find(H({0x1C, 0x18}));
+  ASSERT_EQ(sent.rfind(Bytes({0x0A, 0x10, 0x05}) + "CQ ", 0), 0u) << sent;
+  const std::size_t end = sent.find(Bytes({0x1C, 0x18}));
   const std::string text = sent.substr(3, end - 3);
   for (char c : text) EXPECT_FALSE(c >= 'a' && c <= 'z') << text;
   // The keyer is asked whether it is still sending.
-  EXPECT_TRUE(keyer.WaitFor(H({0x15})));
+  EXPECT_TRUE(keyer.WaitFor(Bytes({0x15})));
 
   keyer.ClearReceived();
   for (QAction* a : program->Frame().findChildren<QAction*>()) {
@@ -69,7 +59,7 @@ TEST_F(WinKeyerProgram, StartupConfiguresF5SendsTheCqTextAndQuitClosesTheKeyer) 
       break;
     }
   }
-  EXPECT_TRUE(keyer.WaitFor(H({0x00, 0x03})));
+  EXPECT_TRUE(keyer.WaitFor(Bytes({0x00, 0x03})));
   EXPECT_FALSE(program->WinKeyer().IsOpen());
 }
 
@@ -81,15 +71,15 @@ TEST_F(WinKeyerProgram, ThePttKeyTurnsTheWinKeyersPttOnAndOff) {
   ASSERT_TRUE(keyer.ok());
   WriteSettings("[CW]\r\nCW_PORT=3\r\nCOM=4\r\n[SerialPorts]\r\nCOM4=" + keyer.DevicePath() + "\r\n");
   StartProgram();
-  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }));
-  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(H({0x04, 0x05, 0x14})) != std::string::npos; }));
+  ASSERT_TRUE(PumpUntil([&] { return program->WinKeyer().Ready(); }, 15));
+  ASSERT_TRUE(PumpUntil([&] { return keyer.CommandBytes().find(Bytes({0x04, 0x05, 0x14})) != std::string::npos; }, 15));
   keyer.ClearReceived();
   Key(Qt::Key_X, Qt::ControlModifier);
-  ASSERT_TRUE(keyer.WaitFor(H({0x18, 0x01})));
+  ASSERT_TRUE(keyer.WaitFor(Bytes({0x18, 0x01})));
   EXPECT_EQ(program->WinKeyer().PttCtl(), 0);
   Key(Qt::Key_X, Qt::ControlModifier);
-  ASSERT_TRUE(keyer.WaitFor(H({0x09, 0x0B})));
-  EXPECT_EQ(keyer.CommandBytes(), H({0x09, 0x0A, 0x18, 0x01, 0x18, 0x00, 0x09, 0x0B}));
+  ASSERT_TRUE(keyer.WaitFor(Bytes({0x09, 0x0B})));
+  EXPECT_EQ(keyer.CommandBytes(), Bytes({0x09, 0x0A, 0x18, 0x01, 0x18, 0x00, 0x09, 0x0B}));
   EXPECT_EQ(program->WinKeyer().PttCtl(), 1);
 }
 

@@ -15,6 +15,8 @@
 #include "app/Version.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "support/MenuItems.h"
+#include "support/SavedLog.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
@@ -22,21 +24,7 @@
 namespace qbx {
 namespace {
 
-QAction* FindMenuItem(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-    if (QMenu* sub = action->menu())
-      if (QAction* found = FindMenuItem(sub, text)) return found;
-  }
-  return nullptr;
-}
-
-QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ﾌｧｲﾙ出力(&I)") && top->menu())
-      return FindMenuItem(top->menu(), QString::fromUtf8(text));
-  return nullptr;
-}
+using test::OutputMenuItem;
 
 // Clicks OK in the next modal dialog as soon as it is open; the names of the dialogs answered.
 void AnswerNextDialogWithOk(std::vector<std::string>& answered) {
@@ -90,13 +78,11 @@ TEST_F(AdifEndToEnd, ImportSaveAndExportGiveTheSameFile) {
   EXPECT_EQ(program->Doc().GetPathName(), folder.File("x.LG8"));
 
   ASSERT_TRUE(program->Doc().OnFileSave());
-  const std::optional<std::string> saved = ReadWholeFile(folder.File("x.LG8"));
+  const std::optional<QsoList> saved = SavedQsos(folder.File("x.LG8"));
   ASSERT_TRUE(saved.has_value());
-  ParsedLog parsed;
-  ASSERT_EQ(ParseLogFile(*saved, '8', parsed), LogParseResult::kOk);
   std::vector<std::string> calls;
   std::vector<std::int64_t> times;
-  for (const CQsoData& q : parsed.qsos) {
+  for (const CQsoData& q : *saved) {
     calls.push_back(q.GetCall());
     times.push_back(q.GetTime());
   }

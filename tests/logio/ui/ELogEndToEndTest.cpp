@@ -15,6 +15,8 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/MenuItems.h"
+#include "support/SavedLog.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -27,21 +29,7 @@
 namespace qbx {
 namespace {
 
-QAction* FindMenuItem(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-    if (QMenu* sub = action->menu())
-      if (QAction* found = FindMenuItem(sub, text)) return found;
-  }
-  return nullptr;
-}
-
-QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ﾌｧｲﾙ出力(&I)") && top->menu())
-      return FindMenuItem(top->menu(), QString::fromUtf8(text));
-  return nullptr;
-}
+using test::OutputMenuItem;
 
 using ELogEndToEnd = ProgramFixture;
 
@@ -62,7 +50,7 @@ TEST_F(ELogEndToEnd, R21FromTheMenuWritesTheFileAndTheKeys) {
   }
   LogHeader header;
   header.entry.contest = 0;
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, header, '8')));
+  ASSERT_TRUE(WriteLogFile(log, qsos, header));
   StartProgram(log);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 3u);
 

@@ -15,6 +15,8 @@
 #include "app/LogFile.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "support/MenuItems.h"
+#include "support/SavedLog.h"
 #include "support/TestTime.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
@@ -26,21 +28,7 @@
 namespace qbx {
 namespace {
 
-QAction* FindMenuItem(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-    if (QMenu* sub = action->menu())
-      if (QAction* found = FindMenuItem(sub, text)) return found;
-  }
-  return nullptr;
-}
-
-QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ﾌｧｲﾙ出力(&I)") && top->menu())
-      return FindMenuItem(top->menu(), QString::fromUtf8(text));
-  return nullptr;
-}
+using test::OutputMenuItem;
 
 // Presses the button (by object name) of the next modal dialog once it is open, after `set`
 // has had the dialog; the names of the dialogs answered.
@@ -74,7 +62,7 @@ TEST_F(HamlogCsvImportEndToEnd, ImportSaveAndCancel) {
       q.SetTime(test::LocalAt(2024, 5, 3, 12, i));
       qsos.push_back(q);
     }
-    ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+    ASSERT_TRUE(WriteLogFile(log, qsos));
   }
   const std::string oldBytes = ReadWholeFile(log).value_or("");
   StartProgram(log);
@@ -105,15 +93,13 @@ TEST_F(HamlogCsvImportEndToEnd, ImportSaveAndCancel) {
   EXPECT_EQ(count->text(), QString::fromUtf8("3局"));
 
   ASSERT_TRUE(program->Doc().OnFileSave());
-  const std::optional<std::string> saved = ReadWholeFile(folder.File("hamlog.LG8"));
-  ASSERT_TRUE(saved);
-  ParsedLog parsed;
-  ASSERT_EQ(ParseLogFile(*saved, '8', parsed), LogParseResult::kOk);
-  ASSERT_EQ(parsed.qsos.size(), 3u);
-  EXPECT_STREQ(parsed.qsos.front().GetRcvd(), "599100");
-  EXPECT_STREQ(parsed.qsos.front().GetSent(), "59925M");
-  EXPECT_STREQ(std::next(parsed.qsos.begin())->GetRcvd(), "5913M");
-  EXPECT_EQ(parsed.qsos.back().GetTime(), test::UtcAt(2024, 5, 3, 3, 40));
+  const std::optional<QsoList> saved = SavedQsos(folder.File("hamlog.LG8"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  EXPECT_STREQ(saved->front().GetRcvd(), "599100");
+  EXPECT_STREQ(saved->front().GetSent(), "59925M");
+  EXPECT_STREQ(std::next(saved->begin())->GetRcvd(), "5913M");
+  EXPECT_EQ(saved->back().GetTime(), test::UtcAt(2024, 5, 3, 3, 40));
   EXPECT_EQ(ReadWholeFile(log).value_or(""), oldBytes) << "the old log is not touched";
 
   // Cancel in the options dialog: the imported log stays.

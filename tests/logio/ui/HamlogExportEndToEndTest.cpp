@@ -23,6 +23,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/MenuItems.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
@@ -37,21 +38,7 @@
 namespace qbx {
 namespace {
 
-QAction* FindMenuItem(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-    if (QMenu* sub = action->menu())
-      if (QAction* found = FindMenuItem(sub, text)) return found;
-  }
-  return nullptr;
-}
-
-QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ﾌｧｲﾙ出力(&I)") && top->menu())
-      return FindMenuItem(top->menu(), QString::fromUtf8(text));
-  return nullptr;
-}
+using test::OutputMenuItem;
 
 // Answers every modal dialog that opens: the output dialog with OK, any other with Cancel.
 // The names of the dialogs answered, in order.

@@ -13,6 +13,9 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "support/MenuItems.h"
+#include "support/QsoCalls.h"
+#include "support/SavedLog.h"
 #include "support/TestTime.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
@@ -27,22 +30,7 @@
 namespace qbx {
 namespace {
 
-QAction* FindMenuItem(QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text) return action;
-    if (QMenu* sub = action->menu())
-      if (QAction* found = FindMenuItem(sub, text)) return found;
-  }
-  return nullptr;
-}
-
-// The item under the main menu's "ﾌｧｲﾙ出力(&I)".
-QAction* OutputMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ﾌｧｲﾙ出力(&I)") && top->menu())
-      return FindMenuItem(top->menu(), QString::fromUtf8(text));
-  return nullptr;
-}
+using test::OutputMenuItem;
 
 class LogTextEndToEnd : public ProgramFixture {
  protected:
@@ -63,7 +51,7 @@ class LogTextEndToEnd : public ProgramFixture {
     LogHeader header;
     header.entry.contest = contest;
     header.cwPoints[kBand7] = 3;  // the log's own point table
-    ASSERT_TRUE(WriteFileAtomic(path, *BuildLogFile(qsos, header, '8')));
+    ASSERT_TRUE(WriteLogFile(path, qsos, header));
   }
 };
 
@@ -197,12 +185,10 @@ TEST_F(LogTextEndToEnd, CabrilloImportFromTheMenuSavesBesideTheFile) {
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->text(), QString::fromUtf8("3局"));
   ASSERT_TRUE(program->Doc().OnFileSave());
-  const std::optional<std::string> saved = ReadWholeFile(folder.File("his.LG8"));
-  ASSERT_TRUE(saved);
-  ParsedLog parsed;
-  ASSERT_EQ(ParseLogFile(*saved, '8', parsed), LogParseResult::kOk);
-  ASSERT_EQ(parsed.qsos.size(), 3u);
-  EXPECT_STREQ(parsed.qsos.back().GetCall(), "JA3CCC");
+  const std::optional<QsoList> saved = SavedQsos(folder.File("his.LG8"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  EXPECT_STREQ(saved->back().GetCall(), "JA3CCC");
 }
 
 TEST_F(LogTextEndToEnd, MergeFromTheMenuAppendsInTimeOrder) {
@@ -217,7 +203,7 @@ TEST_F(LogTextEndToEnd, MergeFromTheMenuAppendsInTimeOrder) {
     q.SetBand(kBand7);
     q.SetTime(test::LocalAt(2024, 5, 3, 12, 34) + 30);  // between the two of the log
     qsos.push_back(q);
-    ASSERT_TRUE(WriteFileAtomic(other, *BuildLogFile(qsos, LogHeader{}, '8')));
+    ASSERT_TRUE(WriteLogFile(other, qsos));
   }
   StartProgram(log);
   QAction* merge = OutputMenuItem(program->Frame(), "ﾛｸﾞﾌｧｲﾙを追加(結合)する");
@@ -225,9 +211,7 @@ TEST_F(LogTextEndToEnd, MergeFromTheMenuAppendsInTimeOrder) {
   dialog.Answer(other);
   merge->trigger();
   QApplication::processEvents();
-  std::vector<std::string> calls;
-  for (const CQsoData& q : program->Doc().GetQsoList()) calls.emplace_back(q.GetCall());
-  EXPECT_EQ(calls, (std::vector<std::string>{"JA1ABC", "JA9MID", "JA2XYZ"}));
+  EXPECT_EQ(test::CallsOf(program->Doc().GetQsoList()), (std::vector<std::string>{"JA1ABC", "JA9MID", "JA2XYZ"}));
   EXPECT_TRUE(program->Doc().IsModified());
 }
 

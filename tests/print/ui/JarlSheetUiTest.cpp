@@ -26,6 +26,9 @@
 #include "print/JarlSheetTestSupport.h"
 #include "print/ui/DlgJarl.h"
 #include "print/ui/QtPrintCommands.h"
+#include "support/MenuItems.h"
+#include "support/SavedLog.h"
+#include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
@@ -42,16 +45,7 @@
 namespace qbx {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
+using test::Shell;
 
 TEST(DlgJarl, AllBandButtonRenamingControlsAndPrintButtons) {
   for (int contest : {0, 1, 250}) {
@@ -160,13 +154,7 @@ TEST(JarlSheetPdf, PerBandSheetOfFiftyOneQsos) {
     EXPECT_TRUE(std::regex_search(text, std::regex(std::string("(^|\\s)") + marker + "(\\s|$)"))) << marker;
 }
 
-QAction* FileMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ファイル(&F)") && top->menu())
-      for (QAction* action : top->menu()->actions())
-        if (action->text() == QString::fromUtf8(text)) return action;
-  return nullptr;
-}
+using test::FileMenuItem;
 
 class JarlSheetEndToEnd : public ProgramFixture {};
 
@@ -181,7 +169,7 @@ TEST_F(JarlSheetEndToEnd, AllBandSheetOfContestZeroToPdf) {
                                  test::UtcAt(2024, 5, 3, 3, 0) + 60 * i));
   }
   LogHeader header;
-  ASSERT_TRUE(WriteFileAtomic(logPath, *BuildLogFile(qsos, header, '8')));
+  ASSERT_TRUE(WriteLogFile(logPath, qsos, header));
   StartProgram(logPath);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 12u);
   QAction* pdf = FileMenuItem(program->Frame(), "PDFに出力");

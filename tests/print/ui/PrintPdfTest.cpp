@@ -17,22 +17,14 @@
 #include "print/PrintTestLog.h"
 #include "print/ui/QtCanvas.h"
 #include "print/ui/QtPrintCommands.h"
+#include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
 
 namespace qbx {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
+using test::Shell;
 
 std::string Squeezed(const std::string& text) {
   std::string out;

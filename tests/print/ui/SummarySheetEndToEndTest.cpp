@@ -19,6 +19,9 @@
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "support/MenuItems.h"
+#include "support/SavedLog.h"
+#include "support/ShellOutput.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "app/BandCode.h"
@@ -29,24 +32,8 @@
 namespace qbx {
 namespace {
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  ::pclose(pipe);
-  return out;
-}
-
-QAction* FileMenuItem(CMainFrame& frame, const char* text) {
-  for (QAction* top : frame.menuBar()->actions())
-    if (top->text() == QString::fromUtf8("ファイル(&F)") && top->menu())
-      for (QAction* action : top->menu()->actions())
-        if (action->text() == QString::fromUtf8(text)) return action;
-  return nullptr;
-}
+using test::Shell;
+using test::FileMenuItem;
 
 // Runs `act` once the modal dialog with the title is up (polled, so that a dialog that is
 // still closing is not taken for it).
@@ -86,7 +73,7 @@ TEST_F(SummarySheetEndToEnd, ContestOneSheetToPdfHoldsTheFormsFigures) {
   header.entry.band = kBand7;
   header.phonePoints.fill(1);
   header.cwPoints.fill(1);
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, header, '8')));
+  ASSERT_TRUE(WriteLogFile(log, qsos, header));
   StartProgram(log);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 20u);
   QAction* pdf = FileMenuItem(program->Frame(), "PDFに出力");

@@ -16,6 +16,7 @@
 #include "rig/ui/DlgRigCommand.h"
 #include "rig/ui/DlgRigSet.h"
 #include "rig/ui/DlgSmeterSet.h"
+#include "support/EventLoopWait.h"
 #include "windows/ChildWindows.h"
 #include "view/ViewTimers.h"
 #include "view/ui/MainFrame.h"
@@ -52,14 +53,7 @@ class RigSettingsProgram : public ProgramFixture {
   }
 };
 
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using test::PumpUntil;
 
 // Runs `act` on the next modal dialog of type T that comes up (a sub-dialog).
 template <typename T>

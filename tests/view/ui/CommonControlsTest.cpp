@@ -21,6 +21,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "view/LogDupeCheck.h"
@@ -32,12 +33,7 @@
 namespace qbx {
 namespace {
 
-void Press(QWidget* w, int key, const QString& text = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &release);
-}
+using test_keys::Press;
 
 // Runs `act` on the modal dialog once it is up; a dialog left open is closed (999).
 void WhenUp(const std::function<void(QWidget*)>& act) {

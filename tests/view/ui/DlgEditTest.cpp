@@ -17,6 +17,7 @@
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "support/TestKeys.h"
 #include "view/IEntryPickers.h"
 #include "view/PickerLayout.h"
 #include "view/ui/DlgEdit.h"
@@ -58,10 +59,7 @@ class ScriptedPickers : public IEntryPickers {
   }
 };
 
-void Press(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
+using test_keys::PressOnly;
 
 template <typename T>
 T* Ctl(QWidget& d, int id) {
@@ -158,7 +156,7 @@ TEST(DlgEditTest, ChangedSentNumberAsksBeforeOk) {
     dlg.show();
     Ctl<QLineEdit>(dlg, 142)->setText(c.typed);
     if (c.answer) box.Answer(c.answer);
-    if (c.viaF1) Press(Ctl<QLineEdit>(dlg, 104), Qt::Key_F1);
+    if (c.viaF1) PressOnly(Ctl<QLineEdit>(dlg, 104), Qt::Key_F1);
     else Ctl<QPushButton>(dlg, 1)->click();
     if (c.answer) {
       ASSERT_EQ(box.shown().size(), 1u);
@@ -247,7 +245,7 @@ TEST(DlgEditPruTest, EmptyFieldsAndTheTransmitterRadios) {
   pickers.picks = {kModeSSB};
   Ctl<QPushButton>(dlg, 717)->click();
   EXPECT_EQ(Text(dlg, 719), "SSB");
-  Press(Ctl<QLineEdit>(dlg, 720), Qt::Key_F1);
+  PressOnly(Ctl<QLineEdit>(dlg, 720), Qt::Key_F1);
   EXPECT_FALSE(dlg.isVisible());
   const SeveralEditFields& out = dlg.Fields();
   EXPECT_EQ(out.op, J("個人局"));

@@ -11,16 +11,14 @@
 
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "support/TestKeys.h"
 #include "view/ui/DlgDupeSel.h"
 #include "windows/ui/FieldValidationQt.h"
 
 namespace qbx {
 namespace {
 
-void Press(QWidget* w, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
+using test_keys::PressOnly;
 
 int RunModal(QDialog& dialog, const std::function<void()>& act) {
   QPointer<QDialog> d = &dialog;
@@ -48,7 +46,7 @@ TEST(DlgDupeSelTest, ThreeButtonsEndItEnterAndEscDoNot) {
         EXPECT_EQ(b->text(), QString::fromUtf8(c.name));
         b->click();
       } else {
-        Press(dialog.focusWidget() ? dialog.focusWidget() : &dialog, c.key);
+        PressOnly(dialog.focusWidget() ? dialog.focusWidget() : &dialog, c.key);
         dialog.close();  // the close box is not there; a close request does nothing either
       }
     });

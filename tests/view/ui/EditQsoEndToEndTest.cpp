@@ -42,14 +42,8 @@ TEST_F(EditQsoEndToEnd, DoubleClickedRowEditedWithF1AndSaved) {
   WriteSettings("");
   ASSERT_FALSE(HasFatalFailure());
   StartProgram();
-  Type("JA1ABC");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
-  Type("13");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
-  Type("JA1XYZ");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
-  Type("14");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  LogQsoWithEnter("JA1ABC", "13");
+  LogQsoWithEnter("JA1XYZ", "14");
   QsoList& log = program->Doc().GetQsoList();
   ASSERT_EQ(log.size(), 2u);
   const std::int64_t timeBefore = std::next(log.begin())->GetTime();

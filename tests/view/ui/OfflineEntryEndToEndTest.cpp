@@ -56,9 +56,7 @@ TEST_F(OfflineEntryEndToEnd, OneQsoTypedConfirmedWithF1AndSaved) {
   q.SetSent("599");
   q.SetTime(kFirstQso);
   log.push_back(q);
-  const std::optional<std::string> bytes = BuildLogFile(log, LogHeader{}, '8');
-  ASSERT_TRUE(bytes.has_value());
-  ASSERT_TRUE(WriteFileAtomic(folder.File("one.lg8"), *bytes));
+  ASSERT_TRUE(WriteLogFile(folder.File("one.lg8"), log));
   StartProgram(folder.File("one.lg8"));
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
 

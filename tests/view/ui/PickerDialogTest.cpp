@@ -11,6 +11,7 @@
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "support/TempFolder.h"
+#include "support/TestKeys.h"
 #include "view/ui/PickerDialog.h"
 
 namespace qbx {
@@ -18,12 +19,7 @@ namespace {
 
 constexpr std::uint32_t kBtnSel = 0x96FF96;  // RGB 150, 255, 150
 
-void Press(QWidget* w, int key, const QString& text = {}) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-  QApplication::sendEvent(w, &release);
-}
+using test_keys::Press;
 
 // Runs the dialog modally; `act` runs once it is up (it gets the focused widget).
 int RunWith(QDialog& dialog, const std::function<void(QWidget*)>& act) {

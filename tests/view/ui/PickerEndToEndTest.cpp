@@ -79,10 +79,7 @@ TEST_F(PickerEndToEnd, CtrlMAndCtrlFPickModeAndBandForTheNextQso) {
   program->Frame().activateWindow();
   QApplication::processEvents();
   ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
-  Type("JA1ABC");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
-  Type("13");
-  Key(Qt::Key_Return, Qt::NoModifier, "\r");
+  LogQsoWithEnter("JA1ABC", "13");
   Key(Qt::Key_S, Qt::ControlModifier);
   const auto saved = SavedQsos(folder.File("quelbr.lg8"));
   ASSERT_TRUE(saved);

@@ -164,7 +164,7 @@ TEST_F(ProgramEndToEnd, TheLogNamedOnTheCommandLineIsOpenedAndListed) {
     q.SetTime(1700000000 + 60 * static_cast<std::int64_t>(qsos.size()));
     qsos.push_back(q);
   }
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+  ASSERT_TRUE(WriteLogFile(log, qsos));
   Start("", log);
   EXPECT_EQ(program->Doc().GetPathName(), log);
   EXPECT_EQ(program->Form().findChild<QTableView*>("ctl495")->model()->rowCount(), 2);

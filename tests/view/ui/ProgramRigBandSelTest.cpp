@@ -13,6 +13,8 @@
 #include "app/ModeCode.h"
 #include "fakes/FakeRadio.h"
 #include "rig/ui/DlgRigBandSel.h"
+#include "support/ByteString.h"
+#include "support/EventLoopWait.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -23,25 +25,9 @@ namespace {
 
 class ProgramRigBandSel : public ProgramFixture {};
 
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-void PumpFor(int ms) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
+using test::PumpUntil;
+using test::PumpFor;
+using test::Bytes;
 
 CDlgRigBandSel* FindWindow() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -63,7 +49,7 @@ TEST_F(ProgramRigBandSel, ButtonTunesTheRigAndTheWindowClosesForGood) {
                 radio.DevicePath() + "\r\n");
   StartProgram();
   CEntryView& view = program->View();
-  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(readMode) != std::string::npos; }));
+  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(readMode) != std::string::npos; }, 8));
   PumpFor(300);
 
   QAction* menu = nullptr;
@@ -84,9 +70,9 @@ TEST_F(ProgramRigBandSel, ButtonTunesTheRigAndTheWindowClosesForGood) {
   window->Button(966)->click();
   const std::string cwFrame = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x06, 0x03, 0xFD});
   const std::string freqFrame = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x00, 0x01, 0x07, 0x00, 0xFD});
-  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(freqFrame) != std::string::npos; }));
+  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(freqFrame) != std::string::npos; }, 8));
   EXPECT_EQ(radio.AllReceived().rfind(cwFrame + freqFrame, 0), 0u);
-  EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand7 && view.State().mode == kModeCW; }));
+  EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand7 && view.State().mode == kModeCW; }, 8));
   PumpFor(300);
   EXPECT_TRUE(box.shown().empty());
 

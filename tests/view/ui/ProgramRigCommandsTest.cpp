@@ -16,6 +16,7 @@
 #include "rig/OmniRigServer.h"
 #include "rig/RigModels.h"
 #include "rig/ui/DlgRigSet.h"
+#include "support/EventLoopWait.h"
 #include "view/EntryView.h"
 #include "view/KeyRouter.h"
 #include "view/ui/MainFrame.h"
@@ -27,19 +28,8 @@ namespace {
 
 class ProgramRigCommands : public ProgramFixture {};
 
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-void PumpFor(int ms) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using test::PumpUntil;
+using test::PumpFor;
 
 void Press(CEntryView& view, int vk, int modifiers) {
   KeyEvent key;

@@ -12,6 +12,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
+#include "support/EventLoopWait.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
@@ -48,14 +49,7 @@ TEST_F(ProgramRigLink, RadioHearsTheStartupCommandAndTheShutdownCommandOnQuit) {
 }
 
 // Runs the event loop until `done` holds or five seconds pass.
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using test::PumpUntil;
 
 TEST_F(ProgramRigLink, IcomTransceiveReportsSetTheBandTheActiveRigAndTheMode) {
   test::FakeRadio radio;
@@ -72,15 +66,15 @@ TEST_F(ProgramRigLink, IcomTransceiveReportsSetTheBandTheActiveRigAndTheMode) {
 
   // Frequency 7.025000 MHz from the radio to everyone (transceive).
   radio.Send(std::string("\xFE\xFE\x00\x94\x00\x00\x50\x02\x07\x00\xFD", 11));
-  EXPECT_TRUE(PumpUntil([&] { return program->View().State().band == kBand7; }))
+  EXPECT_TRUE(PumpUntil([&] { return program->View().State().band == kBand7; }, 5))
       << "band " << program->View().State().band;
-  EXPECT_TRUE(PumpUntil([&] { return program->Frame().windowTitle().contains("Rig 1"); }))
+  EXPECT_TRUE(PumpUntil([&] { return program->Frame().windowTitle().contains("Rig 1"); }, 5))
       << program->Frame().windowTitle().toStdString();
   EXPECT_EQ(program->CurrentRig().Get(), 1);
 
   // Mode CW.
   radio.Send(std::string("\xFE\xFE\x00\x94\x01\x03\xFD", 7));
-  EXPECT_TRUE(PumpUntil([&] { return program->View().State().mode == kModeCW; }))
+  EXPECT_TRUE(PumpUntil([&] { return program->View().State().mode == kModeCW; }, 5))
       << "mode " << program->View().State().mode;
   EXPECT_EQ(program->View().State().band, kBand7);
 }

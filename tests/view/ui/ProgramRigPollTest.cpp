@@ -8,6 +8,8 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "fakes/FakeRadio.h"
+#include "support/ByteString.h"
+#include "support/EventLoopWait.h"
 #include "support/SavedLog.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
@@ -20,20 +22,8 @@ namespace {
 
 class ProgramRigPoll : public ProgramFixture {};
 
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
+using test::PumpUntil;
+using test::Bytes;
 
 TEST_F(ProgramRigPoll, PolledRadioSetsBandAndModeAndTheLoggedRemarksHoldItsFrequency) {
   test::FakeRadio radio;
@@ -47,12 +37,12 @@ TEST_F(ProgramRigPoll, PolledRadioSetsBandAndModeAndTheLoggedRemarksHoldItsFrequ
   StartProgram();
   EXPECT_TRUE(box.shown().empty());
   CEntryView& view = program->View();
-  EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand21 && view.State().mode == kModeSSB; }))
+  EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand21 && view.State().mode == kModeSSB; }, 8))
       << "band " << view.State().band << " mode " << view.State().mode;
   // Polling goes on: the radio is asked again within the next periods.
   radio.ClearReceived();
   const std::string request = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x03, 0xFD});
-  EXPECT_TRUE(PumpUntil([&] { return radio.AllReceived().find(request) != std::string::npos; }));
+  EXPECT_TRUE(PumpUntil([&] { return radio.AllReceived().find(request) != std::string::npos; }, 8));
 
   auto type = [&](int ctl, const std::string& text) {
     view.OnBoxFocused(ctl);

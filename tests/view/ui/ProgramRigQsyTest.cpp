@@ -10,6 +10,8 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "fakes/FakeRadio.h"
+#include "support/ByteString.h"
+#include "support/EventLoopWait.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/EntryControls.h"
@@ -20,14 +22,8 @@ namespace {
 
 class ProgramRigQsy : public ProgramFixture {};
 
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+using test::PumpUntil;
+using test::PumpFor;
 
 std::string Hex(const std::string& s) {
   std::string out;
@@ -39,16 +35,7 @@ std::string Hex(const std::string& s) {
   return out;
 }
 
-void PumpFor(int ms) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-std::string Bytes(std::initializer_list<int> b) {
-  std::string s;
-  for (int v : b) s.push_back(static_cast<char>(v));
-  return s;
-}
+using test::Bytes;
 
 TEST_F(ProgramRigQsy, TypedFrequencySetsModeThenFrequencyThenReadsBack) {
   test::FakeRadio radio;
@@ -66,7 +53,7 @@ TEST_F(ProgramRigQsy, TypedFrequencySetsModeThenFrequencyThenReadsBack) {
   EXPECT_TRUE(box.shown().empty());
   CEntryView& view = program->View();
   // The start-up read ends first.
-  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(readMode) != std::string::npos; }));
+  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(readMode) != std::string::npos; }, 8));
   PumpFor(300);
   auto type = [&](const std::string& text) {
     view.OnBoxFocused(kCtlCallBox);
@@ -82,10 +69,10 @@ TEST_F(ProgramRigQsy, TypedFrequencySetsModeThenFrequencyThenReadsBack) {
     type(typed);
     EXPECT_EQ(view.BoxText(kCtlCallBox), "") << typed;
     // The band plan makes 14.025 CW when no mode is typed.
-    ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(cwFrame + freqFrame) != std::string::npos; }))
+    ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(cwFrame + freqFrame) != std::string::npos; }, 8))
         << typed << " " << Hex(radio.AllReceived());
     EXPECT_EQ(radio.AllReceived().rfind(cwFrame + freqFrame, 0), 0u) << typed;
-    EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand14 && view.State().mode == kModeCW; }))
+    EXPECT_TRUE(PumpUntil([&] { return view.State().band == kBand14 && view.State().mode == kModeCW; }, 8))
         << typed << " band " << view.State().band << " mode " << view.State().mode;
     PumpFor(300);  // the read-back's pauses run out
     // The read-back is answered by the VFO row the start-up read filled: nothing more goes out.
@@ -98,7 +85,7 @@ TEST_F(ProgramRigQsy, TypedFrequencySetsModeThenFrequencyThenReadsBack) {
   up.modifiers = kModShift;
   view.PreTranslateKey(up, KeyFocus::CallBox);
   const std::string stepped = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x60, 0x02, 0x14, 0x00, 0xFD});
-  EXPECT_TRUE(PumpUntil([&] { return radio.AllReceived().find(stepped) != std::string::npos; }));
+  EXPECT_TRUE(PumpUntil([&] { return radio.AllReceived().find(stepped) != std::string::npos; }, 8));
   EXPECT_EQ(radio.AllReceived().find(cwFrame), std::string::npos);  // a step sets no mode
   EXPECT_TRUE(box.shown().empty());
 }
