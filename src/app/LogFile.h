@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "app/QsoList.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 

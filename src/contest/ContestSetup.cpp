@@ -3,7 +3,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/PerBandSentTable.h"
 #include "contest/TextChecks.h"
 #include "contest/UserContestFile.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/IaruHqList.h"
 #include "contest/TextChecks.h"

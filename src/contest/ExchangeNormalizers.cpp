@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/StateTables.h"
 

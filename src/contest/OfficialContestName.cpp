@@ -1,7 +1,7 @@
 #include "contest/OfficialContestName.h"
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Clock.h"
 
 namespace qbx {

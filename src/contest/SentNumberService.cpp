@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/PerBandSentTable.h"

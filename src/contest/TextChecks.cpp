@@ -1,6 +1,6 @@
 #include "contest/TextChecks.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"

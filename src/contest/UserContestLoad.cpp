@@ -1,7 +1,7 @@
 #include "contest/UserContestLoad.h"
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ContestSetup.h"
 #include "contest/UserContestFile.h"
 #include "platform/IniStore.h"

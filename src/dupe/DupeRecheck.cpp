@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ModeCode.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "dupe/DupeSearch.h"
 #include "dupe/DupeSearchCall.h"
 #include "platform/Cp932.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "contest/CallArea.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/StateTables.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/ExchangeText.h"
 #include "dupe/KcjConvTable.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/AppStartup.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "keying/MorseTable.h"
 #include "platform/Cp932.h"

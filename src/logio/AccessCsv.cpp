@@ -5,7 +5,7 @@
 
 #include "app/ModeCode.h"
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "logio/ExportHelpers.h"

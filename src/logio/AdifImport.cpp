@@ -7,7 +7,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/AdifReader.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ReplacingImport.h"  // ITxtFileErrorBox

@@ -5,7 +5,7 @@
 
 #include "app/AppStartup.h"
 #include "app/Version.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/CabrilloContestNames.h"
 #include "logio/ExportHelpers.h"
 #include "logio/FileCommandGate.h"

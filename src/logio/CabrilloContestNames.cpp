@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"

@@ -1,7 +1,7 @@
 #include "logio/ELogDialogRules.h"
 
 #include "app/AppStartup.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 

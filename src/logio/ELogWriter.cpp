@@ -7,7 +7,7 @@
 
 #include "app/AppStartup.h"
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/ExportText.h"
 #include "logio/FileCommandGate.h"
 #include "logio/StationFactor.h"

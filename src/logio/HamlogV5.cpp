@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"
 #include "contest/TextChecks.h"

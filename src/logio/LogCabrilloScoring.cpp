@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 
 #include "scoring/LogCounters.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"

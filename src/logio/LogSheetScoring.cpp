@@ -1,6 +1,6 @@
 #include "logio/LogSheetScoring.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "scoring/ScoreDispatchTable.h"
 #include "scoring/ScoringComponent.h"

@@ -1,6 +1,6 @@
 #include "logio/StationFactor.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 

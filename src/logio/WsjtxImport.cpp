@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/AdifImport.h"
 #include "logio/AdifReader.h"
 #include "logio/ReplacingImport.h"

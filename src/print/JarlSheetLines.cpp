@@ -5,7 +5,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"

@@ -1,7 +1,7 @@
 #include "print/JarlSheetPrepare.h"
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/LogSheet.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "logio/CabrilloScoring.h"
 #include "logio/ELogWriter.h"
 #include "logio/StationFactor.h"

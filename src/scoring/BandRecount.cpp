@@ -3,7 +3,7 @@
 // band's worked state and its phone and non-phone points from scratch. GUI thread only.
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/StateTables.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"

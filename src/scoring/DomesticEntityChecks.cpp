@@ -1,6 +1,6 @@
 #include "scoring/DomesticEntityChecks.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/ScoringHelpers.h"

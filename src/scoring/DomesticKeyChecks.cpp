@@ -1,6 +1,6 @@
 #include "scoring/DomesticKeyChecks.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"

@@ -1,6 +1,6 @@
 #include "scoring/DomesticRegionChecks.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringHost.h"

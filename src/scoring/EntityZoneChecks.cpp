@@ -1,5 +1,5 @@
 #include "scoring/EntityZoneChecks.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "scoring/MultiNameTable.h"
 
 #include <algorithm>

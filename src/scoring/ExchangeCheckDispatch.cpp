@@ -1,6 +1,6 @@
 #include "scoring/ExchangeCheckDispatch.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ContestSetupTable.h"
 #include "contest/EntityCodes.h"
 #include "contest/JaClubCall.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"

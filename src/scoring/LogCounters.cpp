@@ -1,6 +1,6 @@
 #include "scoring/LogCounters.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"

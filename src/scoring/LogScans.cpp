@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 
 namespace qbx {

@@ -1,6 +1,6 @@
 #include "scoring/MissingListMessage.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 

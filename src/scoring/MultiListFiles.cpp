@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/LeadingNumber.h"
 #include "contest/MultiKey.h"
 #include "platform/Cp932.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiplierTexts.h"
 #include "scoring/MultiplierTypeTable.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"

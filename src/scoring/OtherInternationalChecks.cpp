@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"

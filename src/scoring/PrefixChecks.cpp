@@ -1,6 +1,6 @@
 #include "scoring/PrefixChecks.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/CallPrefix.h"

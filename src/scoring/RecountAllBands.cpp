@@ -1,6 +1,6 @@
 #include "scoring/RecountAllBands.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "ports/IMultiWindows.h"
 #include "ports/IScoring.h"
 

@@ -1,6 +1,6 @@
 #include "scoring/ScoringComponent.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "scoring/ExchangeCheckDispatch.h"
 #include "scoring/OtherInternationalChecks.h"
 #include "scoring/SponsorRules.h"

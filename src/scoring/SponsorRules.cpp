@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/StateTables.h"
 #include "scoring/DxExchangeText.h"
 #include "scoring/ScoringHost.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 

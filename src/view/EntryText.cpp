@@ -1,6 +1,6 @@
 #include "view/EntryText.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "dupe/DupeSearchCall.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"

@@ -1,7 +1,7 @@
 #include "view/EntryViewKana.h"
 
 #include "app/RomajiKana.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {

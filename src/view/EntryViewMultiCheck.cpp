@@ -1,6 +1,6 @@
 // The multiplier check command: the exchange check of what is typed, the other-band window's
 // marks, the JCC window for contest 4, and the rotator turned toward a listed city's grid.
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"

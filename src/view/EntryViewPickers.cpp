@@ -1,6 +1,6 @@
 // The entry view's band and mode pickers: Ctrl+F and Ctrl+M (commands 32769 and 32768), a left
 // click in the mode box and the band box gaining the focus.
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "view/EntryView.h"
 #include "view/IEntryPickers.h"
 #include "view/PickerLayout.h"

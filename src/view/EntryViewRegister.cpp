@@ -3,7 +3,7 @@
 
 #include "app/QuelbrixDoc.h"
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"

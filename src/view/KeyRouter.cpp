@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "view/FrequencyEntry.h"
 

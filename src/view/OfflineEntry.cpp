@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"

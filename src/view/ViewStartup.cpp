@@ -8,7 +8,7 @@
 #include "app/QuelbrixDoc.h"
 #include "app/RunMark.h"
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 
 namespace qbx {
 namespace {

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppStartup.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/ELogFieldFile.h"
 #include "platform/Cp932.h"

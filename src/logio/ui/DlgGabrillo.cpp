@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "app/AppStartup.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "logio/CabrilloContestNames.h"
 #include "logio/CabrilloWriter.h"

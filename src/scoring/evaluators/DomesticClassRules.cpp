@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "contest/BaseCall.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"

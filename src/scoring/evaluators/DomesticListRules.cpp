@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "contest/BaseCall.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/LeadingNumber.h"
 #include "contest/MultiKey.h"

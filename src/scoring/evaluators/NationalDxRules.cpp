@@ -1,6 +1,6 @@
 #include "scoring/evaluators/NationalDxRules.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/EntityCodes.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"

@@ -7,7 +7,7 @@
 
 #include "app/BandCode.h"
 #include "contest/CallArea.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"

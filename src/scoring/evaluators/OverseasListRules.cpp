@@ -1,6 +1,6 @@
 #include "scoring/evaluators/OverseasListRules.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/MultiKey.h"

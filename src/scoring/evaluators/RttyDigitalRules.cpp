@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "contest/CallArea.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/EntityCallMatch.h"

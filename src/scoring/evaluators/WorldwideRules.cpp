@@ -1,7 +1,7 @@
 #include "scoring/evaluators/WorldwideRules.h"
 
 #include "contest/CallArea.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
 #include "dupe/DupeSearchCall.h"

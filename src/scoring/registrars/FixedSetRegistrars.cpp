@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/StateTables.h"
 #include "contest/TextChecks.h"

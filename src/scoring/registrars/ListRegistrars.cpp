@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "dupe/EntityNorthAmerica.h"
 #include "contest/TextChecks.h"

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPixmap>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
 #include "scoring/ui/DlgUsertestxpitch.h"

@@ -9,7 +9,7 @@
 #include <charconv>
 
 #include "app/BandCode.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 

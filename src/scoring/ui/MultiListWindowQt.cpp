@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "scoring/WorkedMultiFlags.h"

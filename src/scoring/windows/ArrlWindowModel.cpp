@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/StateTables.h"
 #include "platform/IniStore.h"
 #include "scoring/WorkedMultiFlags.h"

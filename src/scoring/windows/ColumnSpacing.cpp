@@ -1,6 +1,6 @@
 #include "scoring/windows/ColumnSpacing.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/IniStore.h"
 
 namespace qbx {

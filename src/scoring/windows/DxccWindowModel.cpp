@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "contest/ContestCatalogue.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/WorkedMultiList.h"
 #include "scoring/windows/UserTestWindowModel.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/MultiNameTable.h"

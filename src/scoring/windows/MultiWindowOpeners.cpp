@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "scoring/windows/MultiWindowSlots.h"
 

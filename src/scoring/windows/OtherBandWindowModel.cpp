@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {

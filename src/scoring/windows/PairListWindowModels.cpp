@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
 #include "scoring/windows/UserTestWindowModel.h"

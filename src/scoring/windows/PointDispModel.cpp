@@ -4,7 +4,7 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsLoad.h"

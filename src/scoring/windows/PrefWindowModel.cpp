@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/windows/UserTestWindowModel.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Format.h"

@@ -1,6 +1,6 @@
 #include "scoring/windows/ScoreSheetSource.h"
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "scoring/LogScans.h"
 
 #include "scoring/LogCounters.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {

@@ -2,7 +2,7 @@
 
 
 #include "app/BandCode.h"
-#include "contest/ContestIds.h"
+#include "app/ContestIds.h"
 #include "contest/ContestSetup.h"
 #include "contest/ContestSetupState.h"
 #include "contest/ContestSelectOfficialName.h"
