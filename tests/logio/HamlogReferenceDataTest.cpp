@@ -163,7 +163,8 @@ std::string MixedDump() {
     if (kind < 5) {
       call = "JA" + std::to_string(next(120));
     } else if (kind == 5) {
-      call = "JA" + std::to_string(next(30)) + "/" + std::to_string(next(3));
+      const std::string area = std::to_string(next(3));  // drawn before the number (as below)
+      call = "JA" + std::to_string(next(30)) + "/" + area;
     } else if (kind == 6) {
       call = "7K" + std::to_string(next(20)) + "/QRP";
     } else if (kind == 7) {
@@ -175,7 +176,10 @@ std::string MixedDump() {
       call = "JA" + std::to_string(next(120));
       code = next(2) == 0 ? "" : std::to_string(100000 + next(3));
     }
-    records.push_back(Rec(call, code, names[next(names.size())], locators[next(locators.size())]));
+    // Every draw in a fixed order (the known file was made so): the locator, then the name.
+    const std::string& locator = locators[next(locators.size())];
+    const std::string& name = names[next(names.size())];
+    records.push_back(Rec(call, code, name, locator));
   }
   return Dump(records);
 }

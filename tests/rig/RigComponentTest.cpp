@@ -81,10 +81,11 @@ TEST(RigComponentRead, AFreshVfoRowAnswersWithoutARequest) {
 }
 
 TEST(RigComponentRead, SecondRigOnTheSameBusIsAskedThroughTheFirstRigsPort) {
+  // Outlives the harness: the read still under way ends when the rig component goes.
+  bool done = false;
   Harness h("[RIG1]\r\nTX=65\r\nCOM=3\r\n[RIG2]\r\nTX=67\r\nCOM=3\r\n", 2);
   const std::string request = Bytes({0xFE, 0xFE, 0x98, 0xE0, 0x03, 0xFD});
   Harness::Reply(h.com3, request, Bytes({0xFE, 0xFE, 0xE0, 0x98, 0x03, 0x00, 0x50, 0x02, 0x21, 0x00, 0xFD}));
-  bool done = false;
   h.rig->ReadRigFrequency([&] { done = true; });
   EXPECT_EQ(Harness::Writes(h.com3), std::vector<std::string>{request});
   // Rig 1's flags end the wait: the pause (and then the mode request) follows the answer.
