@@ -2,7 +2,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-#include "../ViewStartupFixture.h"
+#include "view/ViewStartupFixture.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "windows/ui/ChildWindowQt.h"
