@@ -19,7 +19,7 @@ std::string Trimmed(std::string s) {
 // Every line of the header names one catalogue row: the number is a row, the trailing
 // comment is that row's name, and neither a name nor a number comes twice.
 TEST(ContestIds, EachNameIsOneCatalogueRow) {
-  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/../../src/contest/ContestIds.h");
+  std::ifstream in(std::string(QBX_TEST_DATA_DIR) + "/../../src/app/ContestIds.h");
   ASSERT_TRUE(in.good());
   const std::regex line(R"(inline constexpr int (kContest\w+) = (\d+);  // (.*))");
   const auto catalogue = ContestCatalogue();
