@@ -13,12 +13,14 @@ set(_src ${CMAKE_CURRENT_SOURCE_DIR}/src)
 set(_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests)
 file(GLOB _platform CONFIGURE_DEPENDS ${_src}/platform/*.cpp)
 file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
+# The band and mode codes the rig's reply parsers name.
+set(_codes ${_src}/app/BandCode.cpp ${_src}/app/ModeCode.cpp)
 # The Hamlog worker frame (and the progress-window holder it drives) and the WinKeyer link.
 set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/windows/ProgressWindow.cpp)
 set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp)
 # The serial key path, keyed from the keyer's timer thread.
 set(_keypath ${_src}/keying/SerialKeyPath.cpp)
-add_library(qbx_thread_code STATIC ${_platform} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
+add_library(qbx_thread_code STATIC ${_platform} ${_codes} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
 set_property(SOURCE ${_src}/platform/ProgramFolder.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS QBX_RES_DIR="${QBX_RES_DIR}")
