@@ -42,13 +42,18 @@ def phases(path):
 def compile_units(build):
     """The last build step of each output in .ninja_log (the log keeps older builds too)."""
     steps = {}
+    seen = {}  # one step with several outputs (moc) is logged once per output: count it once
     try:
         with open(os.path.join(build, ".ninja_log"), encoding="utf-8", errors="replace") as f:
             for line in f:
                 if line.startswith("#"):
                     continue
                 parts = line.rstrip("\n").split("\t")
-                if len(parts) >= 4:
+                if len(parts) >= 5:
+                    step = (parts[0], parts[1], parts[4])
+                    if step in seen:
+                        steps.pop(seen[step], None)
+                    seen[step] = parts[3]
                     steps[parts[3]] = (int(parts[1]) - int(parts[0])) / 1000.0
     except (OSError, ValueError):
         return
