@@ -13,7 +13,7 @@ AboutBoxTexts MakeAboutBoxTexts(const IniStore& ini, const std::string& programV
   t.dxcc = dxccVersion;
   t.os = ini.GetString("OS", "OSName", "Unknown OS");
   t.settings = Utf8ToCp932(FileNameOf(settingsPath));
-  t.notice = std::string("Built ") + ProgramBuildDate() + "\nFree software: see the licence notice shipped with the program.";
+  t.notice = std::string("Built ") + ProgramBuildDate() + "\nFree software under the MIT License: see LICENSE.txt in the program folder.";
   return t;
 }
 

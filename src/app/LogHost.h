@@ -35,6 +35,8 @@ class ILogHost {
   virtual void ClearTakenBackPending() = 0;
   // A log was loaded or started: run the view's initial update again.
   virtual void OnLogReplaced() = 0;
+  // The log was written to its file (save, save-as, the save after a QSO).
+  virtual void OnLogSaved() {}
   // The settings file in use changed (save-as switched to a per-log copy).
   virtual void OnSettingsFileChanged() = 0;
   // A path that was opened or saved, for the recent-file list.

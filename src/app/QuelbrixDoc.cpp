@@ -219,6 +219,7 @@ bool CQuelbrixDoc::SaveToVersion8Name(const char* failText) {
   if (!WriteLogFile(name, '8', J(failText))) return false;
   SetPathName(name, true);
   modified_ = false;
+  host_.OnLogSaved();
   return true;
 }
 
@@ -258,6 +259,7 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   if (settings_.GetInt("CurrentData", "IniSel", 0) == 1 &&
       settings_.GetInt("CurrentData", "IniAutoMake", 1) == 1)
     CopyIniFile(true);
+  host_.OnLogSaved();
   return true;
 }
 
@@ -280,6 +282,7 @@ bool CQuelbrixDoc::SaveAsLg5() {
   if (!WriteLogFile(path, '5', J("fileが開けません03"))) return false;
   SetPathName(path, true);
   modified_ = false;
+  host_.OnLogSaved();
   return true;
 }
 

@@ -142,6 +142,7 @@ void Printing::OnBeginPrinting(const PrintCanvas& canvas) {
     ILogSheetScoring* scoring = c_.sheetScoring ? c_.sheetScoring() : nullptr;
     jarlRun_ = scoring ? BuildJarlSheetRun(c_.log(), c_.contest(), job_, view_.allBandLogSheet, *scoring)
                        : JarlSheetRun{};
+    if (scoring && c_.afterSheetWalk) c_.afterSheetWalk();
   } else {
     jarlRun_ = JarlSheetRun{};
     rows_ = PrintListOrder(c_.log(), view_.printKind);

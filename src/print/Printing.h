@@ -63,6 +63,9 @@ struct PrintingContext {
   // the scoring the sheet's lines ask (null: none).
   IJarlSheetDialogs* jarlDialogs = nullptr;
   std::function<ILogSheetScoring*()> sheetScoring;
+  // After the log sheet's lines were scored: the current band recounted, as the lines' walk
+  // registered the multipliers of the sheet's band (null: nothing).
+  std::function<void()> afterSheetWalk;
 };
 
 class Printing : public IPrinting {

@@ -387,6 +387,13 @@ class CEntryView : public IQsoListMenuTarget {
   // The toolbar's and menu's sending commands (the ten message buttons, the stop button,
   // the CQ button and CQ repeat); false for any other command.
   bool OnSendingCommand(int command);
+  // The toolbar's "元" and "-1", the 編集 menu's multi-line edit, select all and deselect
+  // all, データソート and 送信ﾅﾝﾊﾞｾｯﾄ; false for any other command (EntryViewFrameCommands.cpp).
+  bool OnFrameCommand(int command);
+  // Command 33358, the toolbar's "-1": the sent serial one down.
+  void OnSentNumberDown();
+  // The sent serial one up (direction 1) or down, then the entry form refocused.
+  void StepSentNumber(int direction);
   // A message key or a typed character switches CQ repeat off.
   void StopCqRepeat();
   // The stop button (32789), Esc, F3.

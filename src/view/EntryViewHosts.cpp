@@ -100,6 +100,10 @@ FrameTitleInput EntryFrameView::TitleState() const {
 
 bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState() == 1; }
 
+void EntryFrameView::ClearNoticeBox() { view_.SetBoxText(kCtlStatus2, ""); }
+
+void EntryFrameView::StepSentNumber(int direction) { view_.StepSentNumber(direction); }
+
 void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
 void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
 CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }

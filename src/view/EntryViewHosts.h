@@ -33,6 +33,8 @@ class EntryLogHost : public ILogHost {
   // What follows a new or loaded log (the view's initial update); unset, the view only
   // refills its list and count.
   void SetAfterLogReplaced(std::function<void()> f) { afterLogReplaced_ = std::move(f); }
+  // What follows a save of the log (the score window's recount); unset: nothing.
+  void SetAfterLogSaved(std::function<void()> f) { afterLogSaved_ = std::move(f); }
 
   LogEntryValues GetEntryValues() const override;
   void SetContestNumber(int contest) override;
@@ -46,6 +48,9 @@ class EntryLogHost : public ILogHost {
   void ClearOldRuleFlag() override {}
   void ClearTakenBackPending() override;
   void OnLogReplaced() override;
+  void OnLogSaved() override {
+    if (afterLogSaved_) afterLogSaved_();
+  }
   void OnSettingsFileChanged() override {}
   void AddToRecentFiles(const std::string& path) override;
   void WarningBeep() override;
@@ -60,6 +65,7 @@ class EntryLogHost : public ILogHost {
   QsoCache* cache_ = nullptr;
   std::function<void()> beep_;
   std::function<void()> afterLogReplaced_;
+  std::function<void()> afterLogSaved_;
   std::vector<std::string> recent_;
   int pointFactor_ = 0;
   // The switch the document asked for since the last clear (-1: none).
@@ -93,6 +99,10 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
 
   // The "速" button: checked while the keyer's base speed is in use.
   bool SpeedToggle() const override;
+  // The notice box (298) emptied before the Open command reads a log.
+  void ClearNoticeBox() override;
+  // The right click on the toolbar's "-1": the sent serial one up.
+  void StepSentNumber(int direction) override;
 
   int ConnectedCount() const override { return 0; }
 

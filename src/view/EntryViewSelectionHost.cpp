@@ -36,10 +36,15 @@ void EntryViewSelectionHost::TakePointValues(const PointTables& points, int poin
 }
 
 void EntryViewSelectionHost::RunPendingRecounts() {
-  std::vector<std::pair<BandCode, ModeCode>> pending;
-  pending.swap(pendingRecounts_);
-  if (scoring_)
-    for (const auto& [band, mode] : pending) scoring_->RecalcBandPointsFor(band, view_.State().contest, mode);
+  std::vector<PendingStep> pending;
+  pending.swap(pending_);
+  for (const PendingStep& step : pending) {
+    if (step.caption) {
+      if (writeCaption_) writeCaption_(step.band);
+    } else if (scoring_) {
+      scoring_->RecalcBandPointsFor(step.band, view_.State().contest, step.mode);
+    }
+  }
   if (rebuildPending_) {
     rebuildPending_ = false;
     if (scoring_) scoring_->RebuildMultiplierLists();
@@ -52,11 +57,18 @@ void EntryViewSelectionHost::RunPendingRecounts() {
     setupOtherBandPending_ = false;
     if (setupOtherBand_) setupOtherBand_();
   }
+  if (refreshPending_) {
+    refreshPending_ = false;
+    view_.RefreshAllWindows();
+  }
+  if (redrawScorePending_) {
+    redrawScorePending_ = false;
+    if (redrawScore_) redrawScore_();
+  }
 }
 
 void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
 
-void EntryViewSelectionHost::RefreshAllWindows() { view_.RefreshAllWindows(); }
 
 ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings& settings) {
   const EntryState& e = view.State();

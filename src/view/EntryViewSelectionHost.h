@@ -43,14 +43,18 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void SetCwMessageFileLoader(std::function<int()> f) { loadCwMessages_ = std::move(f); }
   // The selection asks for its recounts before the view takes the chosen contest: they are
   // kept and run by RunPendingRecounts once it has.
-  void RecalcBandPoints(BandCode band, ModeCode mode) override { pendingRecounts_.emplace_back(band, mode); }
-  // The kept recounts, for the view's contest, each in the entry mode it was asked with.
+  void RecalcBandPoints(BandCode band, ModeCode mode) override { pending_.push_back({false, band, mode}); }
+  // The kept recounts, for the view's contest, each in the entry mode it was asked with,
+  // then the kept captions, rebuilds, reopens and repaints.
   void RunPendingRecounts();
   // Multiplier windows, band maps and the RTTY window are not built yet.
   void ResetMultiNameTable() override;
   // The rebuild, like the recounts, waits until the view has taken the chosen contest.
   void RebuildMultiplierLists() override { rebuildPending_ = true; }
-  void MultiCaptionDispatch(BandCode) override {}
+  // The caption, like the recounts, waits until the view has taken the chosen contest.
+  void MultiCaptionDispatch(BandCode band) override { pending_.push_back({true, band, ModeCode{}}); }
+  // Who rewrites a band's multiplier caption; unset: nobody.
+  void SetMultiCaptionWriter(std::function<void(BandCode)> f) { writeCaption_ = std::move(f); }
   // The reopen waits, like the recounts, until the view has taken the chosen contest.
   void ReopenMultiWindows() override { reopenPending_ = true; }
   // Who reopens the multiplier windows; unset: nobody.
@@ -58,8 +62,11 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   // The other-band window's band list, after the view has taken the chosen contest.
   void SetupOtherBandMultiWindow() override { setupOtherBandPending_ = true; }
   void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
-  void RefreshAllWindows() override;
-  void RedrawScoreAndGraphWindows() override {}
+  // Both repaints wait for the recounts, so the windows show the chosen contest's counts.
+  void RefreshAllWindows() override { refreshPending_ = true; }
+  void RedrawScoreAndGraphWindows() override { redrawScorePending_ = true; }
+  // Who repaints the score (and rate-graph) window; unset: nobody.
+  void SetScoreRedraw(std::function<void()> f) { redrawScore_ = std::move(f); }
   int LoadContestBandPlan() override { return 0; }
   void LoadDxBandPlan() override {}
   void LoadJaBandPlan() override {}
@@ -72,7 +79,17 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   IContestService* contest_;
   IScoring* scoring_;
   std::function<int()> loadCwMessages_;
-  std::vector<std::pair<BandCode, ModeCode>> pendingRecounts_;
+  // The recounts and captions in the order asked (a caption follows its recount).
+  struct PendingStep {
+    bool caption;
+    BandCode band;
+    ModeCode mode;
+  };
+  std::vector<PendingStep> pending_;
+  std::function<void(BandCode)> writeCaption_;
+  std::function<void()> redrawScore_;
+  bool refreshPending_ = false;
+  bool redrawScorePending_ = false;
   std::function<void()> reopenMultiWindows_;
   std::function<void()> setupOtherBand_;
   bool reopenPending_ = false;

@@ -39,6 +39,13 @@ class IEntryWindow {
   virtual void Beep() = 0;
   // The six remark buttons' tooltips (their texts, in the order of the buttons).
   virtual void SetRemarkButtonTooltips(const std::vector<std::string>& /*texts*/) {}
+  // One control's tooltip (CP932).
+  virtual void SetControlToolTip(int /*ctl*/, const std::string& /*text*/) {}
+  // Switches the input method off for an entry box (calls and numbers are typed in ASCII);
+  // the other controls keep theirs.
+  virtual void CloseInputMethod(int /*ctl*/) {}
+  // Every row of the QSO list selected (true) or none (false).
+  virtual void SelectAllQsoRows(bool /*select*/) {}
 };
 
 class NullEntryWindow : public IEntryWindow {

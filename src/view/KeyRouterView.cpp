@@ -1,6 +1,6 @@
 // The entry view's side of the key router: the router's state taken from the view, and each
 // router command carried out by the view's operation or the component that owns it.
-// Commands of components that the view does not reach yet do nothing.
+// Commands whose owner is not part of this program yet do nothing; each is named below.
 #include "keying/MessageKeyTable.h"
 #include "keying/WinKeyerLink.h"
 #include "platform/IniStore.h"
@@ -205,7 +205,52 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::OnKeyboardCwWindow:
           if (v.cwKeyWindow_.open) v.cwKeyWindow_.open();
           break;
-        default: break;  // the component is not reached from the view yet
+        case A::StepSentNumber: v.s_.contest->StepSentNumber(c.arg); break;
+        case A::StepReceivedNumber: v.s_.contest->StepReceivedNumber(c.arg); break;
+        case A::TakeFreqListSelection: v.s_.cluster->TakeFreqListSelection(); break;
+        case A::ClearPendingWorkedBefore: v.workedBeforeText_.clear(); break;
+        case A::RegisterModeTooltip: v.window_->SetControlToolTip(kCtlMode, c.text); break;
+        // Qt shows the form's tooltips by itself: nothing to relay.
+        case A::RelayToTooltip: break;
+        case A::CloseImeSaveState:
+          v.window_->CloseInputMethod(v.state_.currentBox == kBoxCall ? kCtlCallBox : kCtlNumberBox);
+          break;
+        // The keyer tells this view already; there is no other owner to hand it to.
+        case A::SetKeyerOwnerForPttKey: break;
+        // The "速" button shows the speed toggle; the title refresh sets it.
+        case A::InvalidateToolbar: v.UpdateMainFrameTitle(); break;
+        // Box 486 keeps its colour in run mode; the form's colours repaint it.
+        case A::InvalidateRunBox: break;
+        // Band maps and the frequency list: the band-map windows and their spot table.
+        case A::FocusBandMap0:
+        case A::SelectPrevFreqListRow:
+        case A::SelectNextFreqListRow:
+        // The RTTY terminal window's call candidates.
+        case A::TakeRttyCallCandidate:
+        // The SO2R console.
+        case A::SetSo2rCall:
+        case A::So2rCheckSubDupe:
+        case A::InvalidateSo2rRunControl:
+        // The bearing and rotator link of the station accessories.
+        case A::ShowEntityBearing:
+        case A::ShowGridBearing:
+        // The alternate-CQ console (its menu item stays disabled, so it never exists).
+        case A::SetAltCqButtonsStopped:
+        // The QTC window and its traffic file.
+        case A::OpenQtcWindow:
+        case A::CollectQtcLines:
+        case A::SetQtcGroupSerialToNext:
+        case A::FillQtcList:
+        case A::UpdateQtcCaption:
+        case A::SetPreparedQtcLines:
+        case A::SetQtcSendButtonText:
+        case A::SetQtcLineIndex:
+        case A::FocusQtcSendButton:
+        case A::SetQtcMessage:
+        case A::GetLastQsoCall:
+        case A::CountQtcSentTo:
+        case A::GetPreparedQtcLines:
+        default: break;
       }
       return {};
     }

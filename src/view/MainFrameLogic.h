@@ -78,6 +78,12 @@ inline constexpr int kMmvari = 33187;
 inline constexpr int kWsjtxLog = 33357;
 inline constexpr int kSerialMinus = 33358;
 inline constexpr int kAntennaSwitch = 33511;
+// 編集: the one-line and multi-line edits, select all, deselect all.
+inline constexpr int kEditOneQso = 32849, kEditSeveralQsos = 32850;
+inline constexpr int kSelectAllQsos = 32851, kDeselectAllQsos = 32852;
+// その他 / "データソート" and 設定 / "送信ﾅﾝﾊﾞｾｯﾄ".
+inline constexpr int kSortLogByTime = 32824;
+inline constexpr int kSetSentNumbers = 32819;
 // The contest button of the entry form (control 556) and the menu item that does the same.
 inline constexpr int kContestButton = 556;
 // 設定 / "ﾓｰﾄﾞ" (Ctrl+M) and "周波数" (Ctrl+F): the entry view's mode and band pickers.

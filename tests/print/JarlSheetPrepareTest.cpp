@@ -35,6 +35,7 @@ struct JarlPrepareFixture : ::testing::Test {
   QsoList log = test::PrintTestLog(120);
   int contest = 1;
   std::unique_ptr<Printing> printing;
+  int sheetWalksRestored = 0;  // the current band recounted after the lines' walk
 
   void SetUp() override {
     PrintingContext context{ini, box, clock, selection, choosers, [this]() -> const QsoList& { return log; },
@@ -42,6 +43,7 @@ struct JarlPrepareFixture : ::testing::Test {
                             "/nonexistent-folder", nullptr};
     context.jarlDialogs = &dialogs;
     context.sheetScoring = [this]() -> ILogSheetScoring* { return &scoring; };
+    context.afterSheetWalk = [this] { ++sheetWalksRestored; };
     printing = std::make_unique<Printing>(std::move(context));
   }
   bool Prepare(std::function<void(PrSelControls&)> edit = nullptr, PrintInfo* infoOut = nullptr) {
@@ -144,6 +146,7 @@ TEST_F(JarlPrepareFixture, DialogCancelAbandonsAndTheAllBandButtonIsForTwoContes
 TEST_F(JarlPrepareFixture, PreparedJobPrintsItsPagesAndABandWithoutQsosGetsTheEmptyForm) {
   dialogs.edit = [](JarlDialogValues& v) { v.call = "JA1ZZZ"; };
   ASSERT_TRUE(Prepare());
+  EXPECT_EQ(sheetWalksRestored, 0);
   test::RecordingCanvas canvas;
   printing->OnBeginPrinting(canvas);
   printing->OnPrint(canvas, 3);
@@ -152,6 +155,10 @@ TEST_F(JarlPrepareFixture, PreparedJobPrintsItsPagesAndABandWithoutQsosGetsTheEm
   EXPECT_NE(canvas.FindText("JA1ZZZ"), nullptr);
   EXPECT_NE(canvas.FindText("JA1A120      "), nullptr);
   EXPECT_EQ(canvas.FindText("JA1A100      "), nullptr);
+
+  // The lines' walk registered the sheet band's multipliers: the current band is recounted
+  // once after it, and only then.
+  EXPECT_EQ(sheetWalksRestored, 1);
 
   dialogs.pickerResult = 122;  // 14 MHz: nothing logged there
   ASSERT_TRUE(Prepare());

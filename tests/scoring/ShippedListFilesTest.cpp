@@ -58,12 +58,14 @@ RunResult RunGenerator(const std::string& sources, const std::string& output) {
 
 std::string ReadRes(const std::string& name) { return ReadWholeFile(kRes + "/" + name).value_or(""); }
 
-// The shipped list files (UTF-8 names as on disk); DXCC.md is not a generated list, nor is
-// the side tone CW_TONE.WAV.
+// The shipped list files (UTF-8 names as on disk); DXCC.md is not a generated list, nor are
+// the side tone CW_TONE.WAV and the licence notice LICENSE.txt.
 std::set<std::string> ShippedLists() {
   std::set<std::string> names;
   for (const auto& entry : ListFolder(kRes)) {
-    if (!entry.isDirectory && entry.name != "DXCC.md" && entry.name != "CW_TONE.WAV") names.insert(entry.name);
+    if (!entry.isDirectory && entry.name != "DXCC.md" && entry.name != "CW_TONE.WAV" &&
+        entry.name != "LICENSE.txt")
+      names.insert(entry.name);
   }
   return names;
 }

@@ -482,6 +482,7 @@ void CDlgHamlog::OnContestName() {
     const int index = services_.chooseName(names);
     if (index >= 0 && static_cast<std::size_t>(index) < names.size()) chosen = names[static_cast<std::size_t>(index)];
   }
+  if (services_.keepOfficialName) services_.keepOfficialName(chosen);
   if (Checked(1754)) chosen = "%" + chosen + "%";
   auto* target = qobject_cast<QLineEdit*>(Control(Checked(1753) ? 347 : 346));
   const std::string old = ToCp932(target->text());

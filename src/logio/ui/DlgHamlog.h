@@ -33,6 +33,8 @@ struct HamlogDialogServices {
   std::function<int()> contest;
   // Runs the chooser of several official contest names; the chosen index, or -1 (cancelled).
   std::function<int(const std::vector<std::string>&)> chooseName;
+  // Keeps the official contest name taken (CP932) as the program's own; unset: not kept.
+  std::function<void(const std::string&)> keepOfficialName;
 };
 
 class CDlgHamlogQSL : public QDialog {

@@ -1,5 +1,8 @@
 #include "view/ui/EntryForm.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 #include <algorithm>
 #include <utility>
 
@@ -329,6 +332,11 @@ std::vector<int> CEntryForm::SelectedQsoNumbers() { return list_->SelectedQsoNum
 
 void CEntryForm::SelectQsoNumbers(const std::vector<int>& numbers) { list_->SelectQsoNumbers(numbers); }
 
+void CEntryForm::SelectAllQsoRows(bool select) {
+  if (select) list_->OnSelectAllQsos();
+  else list_->OnDeselectAllQsos();
+}
+
 void CEntryForm::ShowQsoRow(int row) { list_->ScrollToRow(row); }
 
 void CEntryForm::SetOperatorItems(const std::vector<std::string>& items) {
@@ -347,6 +355,21 @@ void CEntryForm::Beep() { QApplication::beep(); }
 void CEntryForm::SetRemarkButtonTooltips(const std::vector<std::string>& texts) {
   for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
     if (QWidget* b = Control(kRemarkButtons[i])) b->setToolTip(FromCp932(texts[i]));
+}
+
+void CEntryForm::SetControlToolTip(int ctl, const std::string& text) {
+  if (QWidget* w = Control(ctl)) {
+    const QString tip = FromCp932(text);
+    if (w->toolTip() != tip) w->setToolTip(tip);
+  }
+}
+
+void CEntryForm::CloseInputMethod(int ctl) {
+  QWidget* w = Control(ctl);
+  if (!w || !w->testAttribute(Qt::WA_InputMethodEnabled)) return;
+  w->setAttribute(Qt::WA_InputMethodEnabled, false);
+  // A box that has the focus hands the change to the input method at once.
+  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 }  // namespace qbx

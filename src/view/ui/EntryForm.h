@@ -47,6 +47,9 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SetOperatorItems(const std::vector<std::string>& items) override;
   void Beep() override;
   void SetRemarkButtonTooltips(const std::vector<std::string>& texts) override;
+  void SetControlToolTip(int ctl, const std::string& text) override;
+  void CloseInputMethod(int ctl) override;
+  void SelectAllQsoRows(bool select) override;
 
   QWidget* Control(int ctl) const;
   // An edit box's background: a colour value (0x00BBGGRR), or none for the style's own.

@@ -126,6 +126,12 @@ void CMainFrame::BuildMenus() {
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
+  QMenu* edit = menuBar()->addMenu(U("編集(&E)"));
+  AddMenuCommand(edit, frame_cmd::kEditOneQso, U("１行編集"));
+  AddMenuCommand(edit, frame_cmd::kEditSeveralQsos, U("複数行編集"));
+  AddMenuCommand(edit, frame_cmd::kSelectAllQsos, U("全行選択"));
+  AddMenuCommand(edit, frame_cmd::kDeselectAllQsos, U("選択解除"));
+
   // The file output menu: the log import and export commands.
   QMenu* output = menuBar()->addMenu(U("ﾌｧｲﾙ出力(&I)"));
   QMenu* cabrillo = output->addMenu(U("Cabrilloファイル出力"));
@@ -190,6 +196,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
+  AddMenuCommand(settings, frame_cmd::kSetSentNumbers, U("送信ﾅﾝﾊﾞｾｯﾄ"));
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
   AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
@@ -223,8 +230,14 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
-  AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
+  AddMenuCommand(resetPlace, 33062, U("パーシャルチェック"));
+  AddMenuCommand(resetPlace, 33067, U("リグバンド切替"));
+  AddMenuCommand(resetPlace, 33069, U("Fキー"));
   AddMenuCommand(resetPlace, 33070, U("音声メモ"));
+  AddMenuCommand(resetPlace, 33071, U("キー入力でCW送信"));
+  AddMenuCommand(resetPlace, 33159, U("サブデュプ"));
+  AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
+  AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
   QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));
@@ -241,6 +254,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(other, 33010, U("Dupeの場合CWを優先にする"));
   AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));
   AddMenuCommand(other, 33419, U("入力済みデータのDupe確認(最後のQSO有効)"));
+  AddMenuCommand(other, frame_cmd::kSortLogByTime, U("データソート"));
   other->addSeparator();
   AddMenuCommand(other, 32842, U("連続データ入力(OFFLINE)"));
   AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));

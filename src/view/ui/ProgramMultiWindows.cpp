@@ -6,6 +6,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "scoring/ScoringComponent.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "view/EntryView.h"
@@ -122,6 +123,26 @@ void ProgramMultiWindows::ShowListWarning(const std::string& textCp932) {
 
 std::optional<std::string> ProgramMultiWindows::ReadListFile(const std::string& path) {
   return ReadWholeFile(FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path));
+}
+
+std::vector<std::string> ProgramMultiWindows::MultiNames() const {
+  std::vector<std::string> names;
+  if (!scoring_) return names;
+  const MultiNameTable& table = scoring_->Names();
+  for (int i = 0; i < table.Count(); ++i) names.push_back(table.Name(i));
+  return names;
+}
+
+std::string ProgramMultiWindows::OwnContinent() const {
+  return scoring_ ? scoring_->Host().MyLocation().CONTINENT : std::string();
+}
+
+bool ProgramMultiWindows::OldRuleLog() const { return view_ && view_->StartupState().oldRuleFlag != 0; }
+
+ColorRef ProgramMultiWindows::Background() const {
+  if (ReadIntSetting(ini_, "QSOWinColor", "System") == 0)
+    return static_cast<ColorRef>(ReadIntSetting(ini_, "QSOWinColor", "Dialog"));
+  return kSystemWindowColour;
 }
 
 void ProgramMultiWindows::RefocusCurrentBox() {

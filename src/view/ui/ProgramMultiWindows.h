@@ -62,6 +62,14 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   IniStore& Ini() override { return ini_; }
   MultiWindowSlots& Slots() override { return slots_; }
   void RefocusCurrentBox() override;
+  // The oblast and area names the scoring component loaded (contests 43, 146 and 147).
+  std::vector<std::string> MultiNames() const override;
+  // [MYLOC] CONTINENT as the view loaded it.
+  std::string OwnContinent() const override;
+  // The log's first QSO is dated 2014 or earlier (the view's start-up decides it).
+  bool OldRuleLog() const override;
+  // [QSOWinColor] Dialog when [QSOWinColor] System is 0, else the system window colour.
+  ColorRef Background() const override;
 
   // ---- IMultiWindows ----
   // The band's multiplier counts stored by the contest's caption rule, its text in box 299.

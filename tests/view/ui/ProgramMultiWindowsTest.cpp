@@ -21,6 +21,8 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/ProgramMultiWindows.h"
+#include "app/ContestIds.h"
+#include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/IniStore.h"
 #include "scoring/ScoringComponent.h"
@@ -186,6 +188,45 @@ TEST_F(ProgramMultiWindowsTest, ReopenWithNoMultiplierWindowOpenOpensNone) {
   QApplication::processEvents();
   EXPECT_EQ(Slots().Slot(MultiWindowSlot::kDxcc), nullptr);
   EXPECT_EQ(Slots().MultiWindowsShown(), 0);
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// What the windows read of the program: the old-rule flag of a JARL log begun in 2014, the
+// [QSOWinColor] background, the oblast names the scoring component loaded and the own
+// continent.
+TEST_F(ProgramMultiWindowsTest, TheWindowsReadTheOldRuleColourNamesAndContinentOfTheProgram) {
+  CQsoData q;
+  q.SetCall("JA1AAA");
+  q.SetBand(kBand7);
+  q.SetMode(kModeCW);
+  q.SetRcvd("59910M");
+  q.SetSent("59913M");
+  q.SetTime(1401580800);  // 2014-06-01
+  LogHeader header;
+  header.entry.contest = kContestAllJa;
+  header.entry.band = kBand7;
+  ASSERT_TRUE(WriteFileAtomic(folder.File("old.lg8"), *BuildLogFile({q}, header, '8')));
+  WriteSettings("[CurrentData]\r\nMulti=1\r\nFrequency=2\r\nMode=0\r\n[QSOWinColor]\r\nSystem=0\r\nDialog=255\r\n");
+  StartProgram(folder.File("old.lg8"));
+  EXPECT_TRUE(program->MultiWindows().OldRuleLog());
+  EXPECT_EQ(program->MultiWindows().Background(), 255u);
+  ini->WriteInt("QSOWinColor", "System", 1);
+  EXPECT_EQ(program->MultiWindows().Background(), kSystemWindowColour);
+  StopProgram();
+
+  std::ofstream(folder.File("Russia.md"), std::ios::binary) << "AD Adygeya\r\nAL Altai\r\n";
+  WriteSettings("[CurrentData]\r\nMulti=43\r\nFrequency=2\r\nMode=0\r\n[MYLOC]\r\nCONTINENT=AS\r\n");
+  StartProgram();
+  ProgramMultiWindows& multi = program->MultiWindows();
+  EXPECT_FALSE(multi.OldRuleLog());
+  multi.MultiCaptionDispatch(kBand7);
+  EXPECT_EQ(multi.MultiNames(), (std::vector<std::string>{"AD", "AL"}));
+  EXPECT_EQ(multi.OwnContinent(), "AS");
 }
 
 }  // namespace

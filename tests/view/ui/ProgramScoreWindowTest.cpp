@@ -376,3 +376,33 @@ TEST_F(ProgramScoreWindowArrl, TheRowsAreTheSameWhateverTheCurrentBandAndMode) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// A saved log: the open score window is recounted and made anew with the totals; a closed
+// one stays closed.
+TEST_F(ProgramScoreWindow, SavingTheLogShowsTheSavedTotalsInTheOpenWindow) {
+  const std::string log = Contest1Log();
+  WriteSettings("[CurrentData]\r\nMulti=1\r\nFrequency=2\r\nMode=0\r\n");
+  StartProgram(log);
+  program->Doc().OnFileSave();
+  QApplication::processEvents();
+  EXPECT_EQ(Window(), nullptr);
+
+  Command(32818);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->Render().text.substr(0, kContest1Text.size()), kContest1Text);
+  // A QSO the window has not counted yet, then the save.
+  program->Doc().GetQsoList().push_back(Qso("JA1DDD", kBand7, kModeCW, "59912M"));
+  ASSERT_TRUE(program->Doc().OnFileSave());
+  QApplication::processEvents();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Window()->isVisible());
+  const std::string text = Window()->Render().text;
+  EXPECT_NE(text.find(" 7MHz       3     3    3\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Score : 4x4=16"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace qbx

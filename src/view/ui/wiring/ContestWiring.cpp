@@ -46,6 +46,8 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
   selectionHost_->SetCwMessageFileLoader([this] { return p_.keying->LoadCwMessageFile(); });
   selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
   selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
+  selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
+  selectionHost_->SetScoreRedraw([this] { p_.scoring->ScoreWindows().RefreshWindows(); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       p_.ini, p_.box, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = p_.dialog.Ask(UserContestFileRequest());

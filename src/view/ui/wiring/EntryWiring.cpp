@@ -2,6 +2,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
+
 #include "keying/CwKeyer.h"
 #include "keying/ui/VoiceComponents.h"
 #include "logio/LogIO.h"
@@ -61,6 +64,9 @@ constexpr int kCmdShowOtherBandMulti = 33137;
 constexpr int kCmdSetPoints = 32820;
 constexpr int kCmdResetPointWindow = 33061;
 constexpr int kCmdResetOtherBandWindow = 33156;
+// 元の位置(左上)へ戻す: パーシャルチェック, リグバンド切替, Fキー, キー入力でCW送信, サブデュプ,
+// CW送信文字モニタ.
+constexpr int kCmdResetWindows[] = {33062, 33067, 33069, 33071, 33159, 33315};
 // The CW windows of the settings menu and the function-key bar's two modes.
 constexpr int kCmdKeyboardCw = 32846;
 constexpr int kCmdCwSettings = 32783;
@@ -199,7 +205,11 @@ void EntryWiring::OnCommand(int command) {
   else if (command == kCmdViewPoints) p_.scoring->ScoreWindows().OnViewPoints(false);
   else if (command == kCmdSetPoints) p_.scoring->ScoreWindows().OnSetPoints();
   else if (command == kCmdShowOtherBandMulti) windows_->OnShowOtherBandMulti();
-  else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow) windows_->ResetPosition(command);
+  else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow ||
+           std::find(std::begin(kCmdResetWindows), std::end(kCmdResetWindows), command) != std::end(kCmdResetWindows))
+    windows_->ResetPosition(command);
+  else if (view_->OnFrameCommand(command)) {
+  }
   else if (command == kCmdKeyboardCw) windows_->OnKeyboardCwWindow();
   else if (command == kCmdCwSettings) p_.keying->OnCwSettings();
   else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);

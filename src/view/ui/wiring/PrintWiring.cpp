@@ -18,6 +18,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/ScoringWiring.h"
+#include "scoring/ScoringComponent.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
@@ -57,6 +58,7 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
                           nullptr};
   context.jarlDialogs = jarlDialogs_.get();
   context.sheetScoring = [this]() -> ILogSheetScoring* { return p_.logio->SheetScoring(); };
+  context.afterSheetWalk = [this] { p_.scoring->Scoring().RestoreCurrentBandAfterWalk(); };
   printing_ = std::make_unique<Printing>(std::move(context));
   printCommands_ = std::make_unique<QtPrintCommands>(
       *printing_, p_.dialog, p_.box, [] { QApplication::beep(); }, [this] { return p_.doc.GetPathName(); }, parent);

@@ -39,7 +39,7 @@ ScoringWiring::ScoringWiring(ProgramParts& p) : p_(p) {
   multiWindows_ = std::make_unique<ProgramMultiWindows>(p_.ini, p_.box, p_.folder);
 }
 
-ScoringWiring::~ScoringWiring() = default;
+ScoringWiring::~ScoringWiring() { p_.logHost.SetAfterLogSaved(nullptr); }
 
 void ScoringWiring::AttachView() {
   scoringHost_->Bind(p_.view);
@@ -69,6 +69,8 @@ void ScoringWiring::WireWindows() {
   scoreWindows_->Bind(p_.view, scoring_.get(), p_.windows, multiWindows_.get(), *p_.childFactory,
                       [this] { return p_.FrameWidget(); });
   multiWindows_->SetScoreWindows(scoreWindows_.get());
+  // A saved log: an open score window is recounted and shows the saved totals.
+  p_.logHost.SetAfterLogSaved([this] { scoreWindows_->OnViewPoints(true); });
   EntryChildWindowHost& host = p_.entry->ChildHost();
   host.SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
   // The score window opens at start and after its position reset through the recount.
