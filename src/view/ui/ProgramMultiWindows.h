@@ -62,6 +62,17 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   IniStore& Ini() override { return ini_; }
   MultiWindowSlots& Slots() override { return slots_; }
   void RefocusCurrentBox() override;
+  // The pop-ups' "ﾌｫﾝﾄ変更" and "文字色変更": the menu's Multi font command and colour dialog.
+  void OnFontMulti() override {
+    if (fontMulti_) fontMulti_();
+  }
+  void OnColorSettings() override {
+    if (colorSettings_) colorSettings_();
+  }
+  void SetAppearanceCommands(std::function<void()> fontMulti, std::function<void()> colorSettings) {
+    fontMulti_ = std::move(fontMulti);
+    colorSettings_ = std::move(colorSettings);
+  }
 
   // ---- IMultiWindows ----
   // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
@@ -86,6 +97,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   };
 
  private:
+  std::function<void()> fontMulti_;
+  std::function<void()> colorSettings_;
   IniStore& ini_;
   IMessageBox& box_;
   std::string folder_;
