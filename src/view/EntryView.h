@@ -310,7 +310,11 @@ class CEntryView : public IQsoListMenuTarget {
   // Commands 33026 and 33027: the selected QSO's recording played; the playback stopped.
   void PlayQsoRecording() override;
   void StopQsoPlayback() override;
-  void OnQsoListFont() override {}
+  // The list's "ﾌｫﾝﾄ変更": the List font command of the composition root.
+  void OnQsoListFont() override {
+    if (qsoListFont_) qsoListFont_();
+  }
+  void SetQsoListFontCommand(std::function<void()> command) { qsoListFont_ = std::move(command); }
   void OnSubOpMemo() override {}
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
@@ -329,9 +333,11 @@ class CEntryView : public IQsoListMenuTarget {
   void OnTelnetRigStep();
   // The right mouse button on control ctl of the form.
   void OnContextMenu(int ctl);
-  // The screen's logical dots per inch over 96, measured at start-up.
+  // The screen's logical dots per inch over 96, vertical and horizontal, measured at start-up.
   double DisplayScaleY() const { return displayScaleY_; }
   void SetDisplayScaleY(double scale) { displayScaleY_ = scale > 0 ? scale : 1.0; }
+  double DisplayScaleX() const { return displayScaleX_; }
+  void SetDisplayScaleX(double scale) { displayScaleX_ = scale > 0 ? scale : 1.0; }
 
   // ---- start-up and shut-down ----
   // The state the view's start-up and shut-down own.
@@ -535,6 +541,8 @@ class CEntryView : public IQsoListMenuTarget {
   ViewMessageLinks links_;
   PendingTelnetClick telnet_;
   double displayScaleY_ = 1.0;
+  double displayScaleX_ = 1.0;
+  std::function<void()> qsoListFont_;
   CqRepeatState ownCqRepeat_;
   CqRepeatState* cqRepeat_ = &ownCqRepeat_;
   std::unique_ptr<ITimerService> noTimers_;

@@ -164,6 +164,8 @@ class EntryChildWindowHost : public IChildWindowHost {
     if (setupOtherBand_) setupOtherBand_();
   }
   void SetAutoCallOn() override {}
+  double ScreenScaleX() const override;
+  double ScreenScaleY() const override;
   bool OpenThroughView(ChildWindowId id, int number) override {
     return openThroughView_ && openThroughView_(id, number);
   }

@@ -14,7 +14,7 @@ enum class ChildWindowId : int {
   kPointDisp, kGraph, kMulti, kPart, kTimer, kEndTimer, kFreqList, kRigBandSel, kFkey, kTelnet,
   kSoundPlay, kAnalysisBand, kAnalysisArea, kAnalysisContinent, kAnalysisCross, kAnalysisMulti,
   kAnalysisGetMulti, kSubDupe, kQsy, kBandMap, kSo2r, kCwMon, kSmeterV, kSmeterA, kSubOpServer,
-  kSubOpClient, kAntSw, kBandmapCall, kCwKey, kQtc,
+  kSubOpClient, kAntSw, kBandmapCall, kCwKey, kQtc, kSubOpCallRst, kQtcSend, kQtcReceive,
   kCount
 };
 
@@ -24,7 +24,10 @@ struct ChildWindowSlot {
   const char* prefix;     // position prefix of window 0
   int count;              // windows of the family: 16 band maps, 10 telnet windows, 4 switches
   bool numberZero;        // window 0's key and prefix carry its number too ("ANTsw0")
-  WinRect defaultRect;    // written by the reset command (left and top only when not resizable)
+  bool numberLast;        // the number follows the edge in the position keys ("antswleft2")
+  WinRect defaultRect;    // where a window without stored keys opens (left and top only when
+                          // not resizable)
+  WinRect resetRect;      // written by the reset command; empty: defaultRect
   bool resizable;         // false: only <prefix>left and <prefix>top are kept
   bool needsRig;          // the opener does nothing without rig control ([RIGCTL] ONOFF 1)
   bool emptiedOnDestroy;  // the window's destroy handler empties its slot
@@ -41,8 +44,13 @@ const ChildWindowSlot* ChildWindowSlotOfResetCommand(int command);
 
 // The [Window] key of window n of a slot ("Telnet", "Telnet3", "ANTsw0"); empty without a key.
 std::string ChildWindowKey(const ChildWindowSlot& slot, int n);
-// The position prefix of window n ("bandmap", "bandmap3").
+// The position prefix of window n ("bandmap", "bandmap3"); for the windows that put their
+// number last, the prefix followed by the number ("antsw2"), which names the window.
 std::string ChildWindowPrefix(const ChildWindowSlot& slot, int n);
+// The four [Settings] keys of window n: bandmap3left ..., antswleft2 ...
+WindowPositionKeys ChildWindowPositionKeys(const ChildWindowSlot& slot, int n);
+// The rectangle the reset command writes.
+WinRect ChildWindowResetRect(const ChildWindowSlot& slot);
 
 // The order in which the start-up reopens the windows whose [Window] key is 1. The frequency
 // list is not in it: the start-up opens it whenever rig control is on.

@@ -12,13 +12,30 @@ std::size_t Index(ChildWindowId id) { return static_cast<std::size_t>(id); }
 
 }  // namespace
 
+DesignSize ScaledDesignSize(int designWidth, int designHeight, double scaleX, double scaleY) {
+  const auto scaled = [](int size, double scale) {
+    const double v = static_cast<double>(size) * (scale > 0 ? scale : 1.0);
+    return v < 1.0 ? 1 : v > kMaxWindowCoordinate ? kMaxWindowCoordinate : static_cast<int>(v);
+  };
+  return DesignSize{scaled(designWidth, scaleX), scaled(designHeight, scaleY)};
+}
+
 WinRect ReadChildWindowRect(const IniStore& ini, const std::string& prefix, const WinRect& defaults,
                             bool resizable) {
+  return ReadChildWindowRect(ini, WindowPositionKeys{prefix, {}}, defaults, resizable);
+}
+
+void WriteChildWindowRect(IniStore& ini, const std::string& prefix, const WinRect& rect, bool resizable) {
+  WriteChildWindowRect(ini, WindowPositionKeys{prefix, {}}, rect, resizable);
+}
+
+WinRect ReadChildWindowRect(const IniStore& ini, const WindowPositionKeys& keys, const WinRect& defaults,
+                            bool resizable) {
   WinRect r;
-  r.left = ini.GetInt(kSettings, prefix + "left", defaults.left);
-  r.top = ini.GetInt(kSettings, prefix + "top", defaults.top);
-  r.right = resizable ? ini.GetInt(kSettings, prefix + "right", defaults.right) : r.left;
-  r.bottom = resizable ? ini.GetInt(kSettings, prefix + "bottom", defaults.bottom) : r.top;
+  r.left = ini.GetInt(kSettings, keys.Left(), defaults.left);
+  r.top = ini.GetInt(kSettings, keys.Top(), defaults.top);
+  r.right = resizable ? ini.GetInt(kSettings, keys.Right(), defaults.right) : r.left;
+  r.bottom = resizable ? ini.GetInt(kSettings, keys.Bottom(), defaults.bottom) : r.top;
   // The keys may be damaged: an empty or inverted size (and every fixed size) is the
   // default's, and the sums are formed without overflow.
   const bool ownWidth = static_cast<long long>(r.right) - r.left > 0;
@@ -28,12 +45,12 @@ WinRect ReadChildWindowRect(const IniStore& ini, const std::string& prefix, cons
   return SaneWindowRect(r, ownWidth ? 1 : defaults.Width(), ownHeight ? 1 : defaults.Height());
 }
 
-void WriteChildWindowRect(IniStore& ini, const std::string& prefix, const WinRect& rect, bool resizable) {
-  ini.WriteInt(kSettings, prefix + "left", rect.left);
-  ini.WriteInt(kSettings, prefix + "top", rect.top);
+void WriteChildWindowRect(IniStore& ini, const WindowPositionKeys& keys, const WinRect& rect, bool resizable) {
+  ini.WriteInt(kSettings, keys.Left(), rect.left);
+  ini.WriteInt(kSettings, keys.Top(), rect.top);
   if (!resizable) return;
-  ini.WriteInt(kSettings, prefix + "right", rect.right);
-  ini.WriteInt(kSettings, prefix + "bottom", rect.bottom);
+  ini.WriteInt(kSettings, keys.Right(), rect.right);
+  ini.WriteInt(kSettings, keys.Bottom(), rect.bottom);
 }
 
 WinRect FitChildWindowRect(const WinRect& stored, bool resizable, int ownWidth, int ownHeight,
@@ -85,9 +102,14 @@ IChildWindow* ChildWindows::Window(ChildWindowId id, int number) const {
   return s ? s->window.get() : nullptr;
 }
 
+int ChildWindows::FkeyEditMode() const {
+  const SlotState* s = FindState(ChildWindowId::kFkey, 0);
+  return s ? s->editMode : 0;
+}
+
 WinRect ChildWindows::StoredRect(ChildWindowId id, int number) const {
   const ChildWindowSlot& slot = ChildWindowSlotOf(id);
-  return ReadChildWindowRect(ini_, ChildWindowPrefix(slot, number), slot.defaultRect, slot.resizable);
+  return ReadChildWindowRect(ini_, ChildWindowPositionKeys(slot, number), slot.defaultRect, slot.resizable);
 }
 
 void ChildWindows::Open(ChildWindowId id, int number) {
@@ -118,12 +140,15 @@ void ChildWindows::OpenWith(ChildWindowId id, int number, int editMode) {
   request.slot = &slot;
   request.number = number;
   request.prefix = ChildWindowPrefix(slot, number);
+  request.keys = ChildWindowPositionKeys(slot, number);
   request.rect = StoredRect(id, number);
   request.minimised = id == ChildWindowId::kFreqList && ini_.GetInt(kWindow, "qso_windowMin", 0) == 1;
   request.editMode = editMode;
   request.enabled = id != ChildWindowId::kFkey || editMode == 1;
   request.band = host_.CurrentBand();
   request.mode = host_.CurrentMode();
+  request.scaleX = host_.ScreenScaleX();
+  request.scaleY = host_.ScreenScaleY();
   state.window = factory_.CreateChildWindow(request);  // the old object goes
   state.editMode = editMode;
 
@@ -179,7 +204,7 @@ bool ChildWindows::ResetPosition(int command) {
     if (!old) continue;
     old->DestroyWindow();
     old.reset();
-    WriteChildWindowRect(ini_, ChildWindowPrefix(*slot, n), slot->defaultRect, slot->resizable);
+    WriteChildWindowRect(ini_, ChildWindowPositionKeys(*slot, n), ChildWindowResetRect(*slot), slot->resizable);
     if (slot->id == ChildWindowId::kFkey)
       OpenFkey(1);  // the bar comes back in edit mode
     else if (!host_.OpenThroughView(slot->id, n))
@@ -196,7 +221,7 @@ void ChildWindows::OnChildWindowDestroyed(ChildWindowId id, int number, const Wi
                                           bool minimised) {
   const ChildWindowSlot& slot = ChildWindowSlotOf(id);
   if (!FindState(id, number)) return;
-  if (!minimised) WriteChildWindowRect(ini_, ChildWindowPrefix(slot, number), rect, slot.resizable);
+  if (!minimised) WriteChildWindowRect(ini_, ChildWindowPositionKeys(slot, number), rect, slot.resizable);
   if (id == ChildWindowId::kFreqList) ini_.WriteInt(kWindow, "qso_windowMin", minimised ? 1 : 0);
   if (slot.emptiedOnDestroy) Release(id, number);
 }

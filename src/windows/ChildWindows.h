@@ -31,14 +31,27 @@ class IChildWindow {
 struct ChildWindowRequest {
   const ChildWindowSlot* slot = nullptr;
   int number = 0;          // window of the family (band map 0-15, telnet 0-9, switch 0-3)
-  std::string prefix;      // its position prefix
+  std::string prefix;      // its position prefix (with the number: "bandmap3", "antsw2")
+  WindowPositionKeys keys; // its [Settings] position keys
   WinRect rect;            // stored position (right and bottom unused when not resizable)
   bool minimised = false;  // shown minimised without activation (frequency list)
   bool enabled = true;     // false: takes no input (the F-key bar in display mode)
   int editMode = 0;        // F-key bar: 1 edit mode, 0 display mode
   BandCode band = 0;       // the view's current band and mode (sub-dupe, SO2R)
   ModeCode mode = 0;
+  // The screen factors (logical dots per inch / 96): a window that cannot be resized sizes
+  // itself from its design size times these (ScaledDesignSize).
+  double scaleX = 1.0;
+  double scaleY = 1.0;
 };
+
+// The size of a window that sizes itself: its design width and height times the horizontal
+// and the vertical screen factor (whole pixels, at least 1).
+struct DesignSize {
+  int width = 0;
+  int height = 0;
+};
+DesignSize ScaledDesignSize(int designWidth, int designHeight, double scaleX, double scaleY);
 
 class IChildWindowFactory {
  public:
@@ -68,6 +81,9 @@ class IChildWindowHost {
   virtual void SetupOtherBandMultiWindow() = 0;
   // The automatic call take-over of the band maps is switched on (the view's flag).
   virtual void SetAutoCallOn() = 0;
+  // The screen factors (logical dots per inch / 96), horizontal and vertical.
+  virtual double ScreenScaleX() const { return 1.0; }
+  virtual double ScreenScaleY() const { return 1.0; }
   // A window whose opening at start and after a position reset runs through the view (the
   // score window recounts the log first): true when the view opened it.
   virtual bool OpenThroughView(ChildWindowId id, int number) {
@@ -79,9 +95,12 @@ class IChildWindowHost {
 
 // The stored rectangle of window prefix: <prefix>left/top/right/bottom in [Settings], each
 // missing key taken from the default; a window that cannot be resized keeps its default size.
+WinRect ReadChildWindowRect(const IniStore& ini, const WindowPositionKeys& keys, const WinRect& defaults,
+                            bool resizable);
 WinRect ReadChildWindowRect(const IniStore& ini, const std::string& prefix, const WinRect& defaults,
                             bool resizable);
 // Writes the rectangle's keys (left and top only when not resizable).
+void WriteChildWindowRect(IniStore& ini, const WindowPositionKeys& keys, const WinRect& rect, bool resizable);
 void WriteChildWindowRect(IniStore& ini, const std::string& prefix, const WinRect& rect, bool resizable);
 // Where a window with this stored rectangle and its own size goes: with autoFit (the
 // [Settings] WindowAutoFit switch) it is kept on screen, else placed as stored. A window that
@@ -147,6 +166,8 @@ class ChildWindows {
   bool IsOpen(ChildWindowId id, int number = 0) const;
   bool HasWindow(ChildWindowId id, int number = 0) const;
   IChildWindow* Window(ChildWindowId id, int number = 0) const;
+  // The function-key bar's mode when it was last opened (1 edit, 0 display).
+  int FkeyEditMode() const;
   // Where window n of a slot is to be created (stored keys, defaults for missing ones).
   WinRect StoredRect(ChildWindowId id, int number = 0) const;
 

@@ -2,6 +2,8 @@
 // at 0,0) less a horizontal taskbar.
 #pragma once
 
+#include <string>
+
 namespace qbx {
 
 struct WinRect {
@@ -12,6 +14,17 @@ struct WinRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool operator==(const WinRect&) const = default;
+};
+
+// The [Settings] keys of a window's rectangle: prefix, edge name, suffix ("bandmap3left",
+// "antswleft2"). A window without a suffix is named by its prefix alone.
+struct WindowPositionKeys {
+  std::string prefix;
+  std::string suffix;
+  std::string Left() const { return prefix + "left" + suffix; }
+  std::string Top() const { return prefix + "top" + suffix; }
+  std::string Right() const { return prefix + "right" + suffix; }
+  std::string Bottom() const { return prefix + "bottom" + suffix; }
 };
 
 // Edges of a placed window stay within this distance of the screen's origin: far beyond any

@@ -74,6 +74,7 @@ const std::set<std::string> kOwnDefaults = {
     "partcolor/charoband",     // the system window-text colour
     "textcolor/multinor",      // the system window-text colour
     "textcolor/pointnor",      // the system window-text colour
+    "graphcolor/nor",          // the system window-text colour
 };
 
 TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {

@@ -140,7 +140,11 @@ class FakeChildWindowHost : public IChildWindowHost {
   int freqListFills = 0;
   int otherBandSetups = 0;
   int autoCall = 0;
+  double scaleX = 1.0;
+  double scaleY = 1.0;
   bool RigControlOn() const override { return rigOn; }
+  double ScreenScaleX() const override { return scaleX; }
+  double ScreenScaleY() const override { return scaleY; }
   BandCode CurrentBand() const override { return 2; }
   ModeCode CurrentMode() const override { return 0; }
   void FocusCallBox() override { ++focus; }

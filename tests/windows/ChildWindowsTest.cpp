@@ -161,7 +161,7 @@ TEST(ChildWindowPlacement, FitOnlyWithWindowAutoFit) {
 }
 
 TEST(ChildWindowSlotsTable, KeysPrefixesAndResetCommandsAreUnique) {
-  std::set<std::string> keys, prefixes;
+  std::set<std::string> keys, positionKeys;
   std::set<int> commands;
   for (const ChildWindowSlot& s : ChildWindowSlots()) {
     for (int n = 0; n < s.count; ++n) {
@@ -169,7 +169,9 @@ TEST(ChildWindowSlotsTable, KeysPrefixesAndResetCommandsAreUnique) {
       if (!key.empty()) {
         EXPECT_TRUE(keys.insert(key).second) << key;
       }
-      EXPECT_TRUE(prefixes.insert(ChildWindowPrefix(s, n)).second) << ChildWindowPrefix(s, n);
+      const WindowPositionKeys k = ChildWindowPositionKeys(s, n);
+      for (const std::string& edge : {k.Left(), k.Top(), k.Right(), k.Bottom()})
+        EXPECT_TRUE(positionKeys.insert(edge).second) << edge;
     }
     if (s.resetCommand) {
       EXPECT_TRUE(commands.insert(s.resetCommand).second) << s.resetCommand;
@@ -180,6 +182,105 @@ TEST(ChildWindowSlotsTable, KeysPrefixesAndResetCommandsAreUnique) {
   EXPECT_EQ(ChildWindowKey(ChildWindowSlotOf(ChildWindowId::kAntSw), 0), "ANTsw0");
   EXPECT_EQ(ChildWindowPrefix(ChildWindowSlotOf(ChildWindowId::kBandMap), 3), "bandmap3");
   EXPECT_EQ(keys.size(), 55u);  // the keys the shut-down writes
+  // Windows the program does not have keep no keys.
+  for (const char* absent : {"AltCQ", "qrzQBX"}) EXPECT_EQ(keys.count(absent), 0u) << absent;
+  for (const char* absent : {"altCQleft", "QrzQBXleft"}) EXPECT_EQ(positionKeys.count(absent), 0u) << absent;
+}
+
+// The slots against the table of position prefixes and defaults: the first key, the default
+// rectangle (left and top only for the windows that size themselves) and what the reset writes.
+TEST(ChildWindowSlotsTable, DefaultsFollowTheWindowTable) {
+  struct Row {
+    ChildWindowId id;
+    int number;
+    const char* leftKey;
+    const char* bottomKey;  // nullptr: a window that keeps left and top only
+    WinRect defaults;
+    WinRect reset;
+  };
+  const Row rows[] = {
+      {ChildWindowId::kPointDisp, 0, "pointleft", "pointbottom", {0, 0, 128, 108}, {0, 0, 128, 108}},
+      {ChildWindowId::kGraph, 0, "graphleft", "graphbottom", {0, 0, 300, 200}, {0, 0, 300, 200}},
+      {ChildWindowId::kPart, 0, "partleft", "partbottom", {8, 44, 125, 331}, {8, 44, 125, 331}},
+      {ChildWindowId::kTimer, 0, "timerleft", "timerbottom", {0, 0, 152, 126}, {0, 0, 152, 126}},
+      {ChildWindowId::kEndTimer, 0, "Endtimerleft", "Endtimerbottom", {0, 0, 152, 126}, {0, 0, 152, 126}},
+      {ChildWindowId::kFreqList, 0, "qsowinleft", "qsowinbottom", {8, 44, 125, 331}, {8, 44, 125, 331}},
+      {ChildWindowId::kRigBandSel, 0, "rigwinleft", "rigwinbottom", {8, 44, 200, 200}, {8, 44, 200, 200}},
+      {ChildWindowId::kFkey, 0, "Fkeyleft", "Fkeybottom", {10, 10, 500, 140}, {10, 10, 500, 140}},
+      {ChildWindowId::kTelnet, 4, "Telnet4left", "Telnet4bottom", {44, 35, 456, 296}, {44, 35, 456, 296}},
+      {ChildWindowId::kSoundPlay, 0, "Playleft", nullptr, {10, 10, 10, 10}, {10, 10, 10, 10}},
+      {ChildWindowId::kAnalysisBand, 0, "AnalysysBandleft", "AnalysysBandbottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kAnalysisArea, 0, "AnalysysArealeft", "AnalysysAreabottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kAnalysisContinent, 0, "AnalysysContinentleft", "AnalysysContinentbottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kAnalysisCross, 0, "AnalysysCrossleft", "AnalysysCrossbottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kAnalysisMulti, 0, "AnalysysMultileft", "AnalysysMultibottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kAnalysisGetMulti, 0, "AnalysysGetMultileft", "AnalysysGetMultibottom", {0, 0, 600, 190}, {0, 0, 900, 190}},
+      {ChildWindowId::kSubDupe, 0, "subdupeleft", "subdupebottom", {0, 0, 248, 135}, {0, 0, 248, 135}},
+      {ChildWindowId::kQsy, 0, "qsyleft", "qsybottom", {0, 0, 128, 256}, {0, 0, 128, 256}},
+      {ChildWindowId::kBandMap, 0, "bandmapleft", "bandmapbottom", {0, 0, 128, 384}, {0, 0, 128, 384}},
+      {ChildWindowId::kBandMap, 3, "bandmap3left", "bandmap3bottom", {0, 0, 128, 384}, {0, 0, 128, 384}},
+      {ChildWindowId::kSo2r, 0, "so2rleft", "so2rbottom", {0, 0, 395, 263}, {0, 0, 395, 263}},
+      {ChildWindowId::kCwMon, 0, "cwmonleft", "cwmonbottom", {0, 0, 500, 80}, {0, 0, 500, 80}},
+      {ChildWindowId::kSmeterV, 0, "smVleft", "smVbottom", {0, 0, 80, 500}, {0, 0, 80, 500}},
+      {ChildWindowId::kSmeterA, 0, "smAleft", "smAbottom", {0, 0, 200, 137}, {0, 0, 200, 137}},
+      {ChildWindowId::kSubOpServer, 0, "SubOPserverleft", nullptr, {10, 10, 10, 10}, {10, 10, 10, 10}},
+      {ChildWindowId::kSubOpClient, 0, "SubOPclientleft", nullptr, {10, 10, 10, 10}, {10, 10, 10, 10}},
+      {ChildWindowId::kAntSw, 2, "antswleft2", "antswbottom2", {0, 0, 322, 80}, {0, 0, 322, 80}},
+      {ChildWindowId::kBandmapCall, 0, "BandmapCallCopyleft", "BandmapCallCopybottom", {10, 10, 480, 50}, {10, 10, 480, 50}},
+      {ChildWindowId::kCwKey, 0, "cwkeyleft", nullptr, {26, 76, 26, 76}, {26, 76, 26, 76}},
+      {ChildWindowId::kQtc, 0, "QTCleft", "QTCbottom", {10, 10, 266, 350}, {10, 10, 266, 350}},
+      {ChildWindowId::kSubOpCallRst, 0, "SubOPcallRSTleft", "SubOPcallRSTbottom", {10, 10, 490, 62}, {10, 10, 490, 62}},
+      {ChildWindowId::kQtcSend, 0, "QTCSleft", nullptr, {10, 10, 10, 10}, {10, 10, 10, 10}},
+      {ChildWindowId::kQtcReceive, 0, "QTCRleft", nullptr, {10, 10, 10, 10}, {10, 10, 10, 10}},
+  };
+  for (const Row& r : rows) {
+    const ChildWindowSlot& slot = ChildWindowSlotOf(r.id);
+    const WindowPositionKeys keys = ChildWindowPositionKeys(slot, r.number);
+    EXPECT_EQ(keys.Left(), r.leftKey);
+    EXPECT_EQ(slot.resizable, r.bottomKey != nullptr) << r.leftKey;
+    if (r.bottomKey) EXPECT_EQ(keys.Bottom(), r.bottomKey);
+    EXPECT_EQ(slot.defaultRect, r.defaults) << r.leftKey;
+    EXPECT_EQ(ChildWindowResetRect(slot), r.reset) << r.leftKey;
+  }
+  EXPECT_EQ(ChildWindowKey(ChildWindowSlotOf(ChildWindowId::kAntSw), 2), "ANTsw2");
+  for (ChildWindowId id : {ChildWindowId::kSubOpCallRst, ChildWindowId::kQtcSend, ChildWindowId::kQtcReceive, ChildWindowId::kQtc})
+    EXPECT_TRUE(ChildWindowKey(ChildWindowSlotOf(id), 0).empty());
+}
+
+TEST_F(ChildWindowsTest, NumberedAndPositionOnlyWindowsWriteTheirOwnKeys) {
+  // The antenna window of rig 2 puts its number after the edge; its open key keeps it last.
+  windows.Open(ChildWindowId::kAntSw, 2);
+  EXPECT_EQ(ini.GetInt("Window", "ANTsw2", 0), 1);
+  windows.OnChildWindowDestroyed(ChildWindowId::kAntSw, 2, WinRect{5, 6, 327, 86}, false);
+  EXPECT_EQ(SettingsKeys(), (std::set<std::string>{"antswleft2", "antswtop2", "antswright2", "antswbottom2"}));
+  EXPECT_EQ(windows.StoredRect(ChildWindowId::kAntSw, 2), (WinRect{5, 6, 327, 86}));
+  EXPECT_EQ(windows.StoredRect(ChildWindowId::kAntSw, 1), (WinRect{0, 0, 322, 80}));
+
+  // The main operator's window keeps left and top only; it sizes itself with the screen factors.
+  host.scaleX = 1.5;
+  host.scaleY = 2.0;
+  windows.Open(ChildWindowId::kSubOpServer);
+  EXPECT_EQ(factory.made.back().request.scaleX, 1.5);
+  EXPECT_EQ(factory.made.back().request.scaleY, 2.0);
+  windows.OnChildWindowDestroyed(ChildWindowId::kSubOpServer, 0, WinRect{30, 40, 330, 240}, false);
+  EXPECT_EQ(ini.GetInt("Settings", "SubOPserverleft", 0), 30);
+  EXPECT_EQ(ini.GetInt("Settings", "SubOPservertop", 0), 40);
+  EXPECT_FALSE(ini.HasKey("Settings", "SubOPserverright"));
+  EXPECT_FALSE(ini.HasKey("Settings", "SubOPserverbottom"));
+
+  // An analysis window never opened opens at its default; its reset writes right 900.
+  windows.Open(ChildWindowId::kAnalysisBand);
+  EXPECT_EQ(factory.made.back().request.rect, (WinRect{0, 0, 600, 190}));
+  windows.ResetPosition(33072);
+  EXPECT_EQ(ini.GetInt("Settings", "AnalysysBandright", 0), 900);
+  EXPECT_EQ(factory.made.back().request.rect, (WinRect{0, 0, 900, 190}));
+}
+
+TEST(ChildWindowDesignSize, ScaledByBothFactors) {
+  EXPECT_EQ(ScaledDesignSize(200, 100, 1.5, 1.25).width, 300);
+  EXPECT_EQ(ScaledDesignSize(200, 100, 1.5, 1.25).height, 125);
+  EXPECT_EQ(ScaledDesignSize(0, -5, 1.0, 1.0).width, 1);  // never empty
+  EXPECT_EQ(ScaledDesignSize(0, -5, 1.0, 1.0).height, 1);
 }
 
 }  // namespace

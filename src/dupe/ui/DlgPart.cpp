@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "settings/ui/WindowFonts.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -65,13 +66,9 @@ CDlgPart::CDlgPart(PartialWindowState& state, PartialWindowLinks links)
   const PartialColumnWidths widths = ReadPartialColumnWidths(ini);
   for (int i = 0; i < kPartialColumnCount; ++i) list_->header()->resizeSection(i, std::max(0, widths[static_cast<std::size_t>(i)]));
 
-  QFont font = list_->font();
-  font.setFamily(FromCp932(ReadTextSetting(ini, "Font", "FontPart")));
+  // The Part family: its face mapped to an installed font, its pixel height times the factor.
   const double scale = links_.fontScale ? links_.fontScale() : 1.0;
-  font.setPixelSize(std::max(1, static_cast<int>(ReadIntSetting(ini, "Font", "SizePart") * scale)));
-  font.setItalic(ReadIntSetting(ini, "Font", "ItalicPart") != 0);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini, "Font", "WeightPart"), 1, 1000)));
-  list_->setFont(font);
+  list_->setFont(WindowFont(ini, "Part", scale));
 
   colours_ = PartialWindowColours::Read(ini);
   QPalette palette = list_->palette();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "settings/ui/WindowFonts.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
@@ -14,16 +15,6 @@
 
 namespace qbx {
 namespace {
-
-QFont FontOf(const IniStore& ini, const char* face, const char* size, const char* italic, const char* weight,
-             double scale) {
-  QFont font;
-  font.setFamily(FromCp932(ReadTextSetting(ini, "Font", face)));
-  font.setPixelSize(std::max(1, static_cast<int>(ReadIntSetting(ini, "Font", size) * scale)));
-  font.setItalic(ReadIntSetting(ini, "Font", italic) != 0);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini, "Font", weight), 1, 1000)));
-  return font;
-}
 
 void SetBackground(QLineEdit* box, ColorRef colour) {
   QPalette p = box->palette();
@@ -69,9 +60,9 @@ CDlgSubDupe::CDlgSubDupe(SubDupeWindowLinks links, BandCode band, ModeCode mode)
 
   const IniStore& ini = *links_.ini;
   const double scale = links_.screenScale ? links_.screenScale() : 1.0;
-  const QFont disp = FontOf(ini, "FontDisp", "SizeDisp", "ItalicDisp", "WeightDisp", scale);
+  const QFont disp = WindowFont(ini, "Disp", scale);
   for (QLineEdit* e : {call_, band_, mode_, rts_}) e->setFont(disp);
-  result_->setFont(FontOf(ini, "FontDupe", "SizeDupe", "ItalicDupe", "WeightDupe", 1.0));
+  result_->setFont(WindowFont(ini, "Dupe", 1.0));
   if (links_.bandModeColour) {
     SetTextColour(band_, links_.bandModeColour());
     SetTextColour(mode_, links_.bandModeColour());

@@ -1,15 +1,16 @@
 #include "keying/ui/DlgFkey.h"
 
 #include <QCloseEvent>
-#include <QColorDialog>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <algorithm>
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "platform/ui/QtChoosers.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "settings/ui/WindowFonts.h"
 
 namespace qbx {
 
@@ -27,13 +28,14 @@ QColor FromColorRef(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 }  // namespace
 
 CDlgFkey::CDlgFkey(ChildWindows* windows, const ChildWindowRequest& request, IniStore& ini, double displayScale,
-                   std::function<void()> fontCommand)
+                   std::function<void()> fontCommand, IColourChooser* colours)
     : ReportingChildWindow(nullptr, Qt::Tool),
       windows_(windows),
       ini_(ini),
       scale_(displayScale > 0 ? displayScale : 1.0),
       editMode_(request.editMode),
-      fontCommand_(std::move(fontCommand)) {
+      fontCommand_(std::move(fontCommand)),
+      colours_(colours) {
   setWindowTitle("Function Keys");
   auto label = [this](const std::string& key) {
     auto* edit = new QLineEdit(this);
@@ -64,14 +66,9 @@ CDlgFkey::CDlgFkey(ChildWindows* windows, const ChildWindowRequest& request, Ini
       fontCommand_();
       return;
     }
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, plain_[0]->font(), this);
-    if (!ok) return;
-    WriteTextSetting(ini_, "Font", "FontFkey", CutCp932(ToCp932(f.family()), 30));
-    WriteIntSetting(ini_, "Font", "SizeFkey", std::max(1, f.pointSize()));
-    WriteIntSetting(ini_, "Font", "ItalicFkey", f.italic() ? 1 : 0);
-    WriteIntSetting(ini_, "Font", "WeightFkey", f.weight());
-    ApplyLook();
+    // The family's keys: the pixel height and the stored face name.
+    QtFontChooser chooser([this] { return this; });
+    if (RunFontCommand(ini_, chooser, *FontFamilyOf("Fkey"))) ApplyLook();
   });
   // Only edit mode lets the F1 and F3 labels and the buttons work.
   const bool edit = editMode_ == 1;
@@ -109,10 +106,7 @@ void CDlgFkey::keyPressEvent(QKeyEvent* event) {
 }
 
 void CDlgFkey::ApplyLook() {
-  QFont font(FromCp932(ReadTextSetting(ini_, "Font", "FontFkey")));
-  font.setPixelSize(std::max(1, static_cast<int>(ReadIntSetting(ini_, "Font", "SizeFkey") * scale_)));
-  font.setItalic(ReadIntSetting(ini_, "Font", "ItalicFkey") != 0);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini_, "Font", "WeightFkey"), 100, 900)));
+  const QFont font = WindowFont(ini_, "Fkey", scale_);
   const QString upper = FromColorRef(ReadIntSetting(ini_, "TextColor", "Fkey1")).name();
   const QString lower = FromColorRef(ReadIntSetting(ini_, "TextColor", "Fkey2")).name();
   for (int i = 0; i < 12; ++i) {
@@ -128,10 +122,13 @@ void CDlgFkey::ApplyLook() {
 
 void CDlgFkey::PickColour(const char* key) {
   const int old = ReadIntSetting(ini_, "TextColor", key);
-  const QColor picked = QColorDialog::getColor(FromColorRef(old), this);
-  int value = old;
-  if (picked.isValid()) value = picked.red() | picked.green() << 8 | picked.blue() << 16;
-  WriteIntSetting(ini_, "TextColor", key, value);
+  std::array<std::uint32_t, 16> custom;
+  custom.fill(0xFFFFFF);
+  QtColourChooser screen([this] { return this; });
+  IColourChooser& chooser = colours_ ? *colours_ : screen;
+  const std::optional<std::uint32_t> picked = chooser.ChooseColour(static_cast<std::uint32_t>(old), custom);
+  if (!picked) return;
+  WriteIntSetting(ini_, "TextColor", key, static_cast<int>(*picked));
   ApplyLook();
 }
 

@@ -13,12 +13,15 @@
 namespace qbx {
 
 class IniStore;
+class IColourChooser;
 
 class CDlgFkey : public ReportingChildWindow {
  public:
-  // fontCommand: the view's F-key font command (null: the bar picks the font itself).
+  // fontCommand: the view's F-key font command (null: the bar runs it on its own keys with
+  // the font chooser of the screen). colours: the colour chooser of the two colour buttons
+  // (null: the one on screen).
   CDlgFkey(ChildWindows* windows, const ChildWindowRequest& request, IniStore& ini, double displayScale,
-           std::function<void()> fontCommand = {});
+           std::function<void()> fontCommand = {}, IColourChooser* colours = nullptr);
   ~CDlgFkey() override;
 
   void ReportDestroyed() override;
@@ -48,6 +51,7 @@ class CDlgFkey : public ReportingChildWindow {
   double scale_;
   int editMode_;
   std::function<void()> fontCommand_;
+  IColourChooser* colours_;
   std::array<QLineEdit*, 12> names_{}, plain_{}, ctrl_{};
   QLineEdit* others_ = nullptr;
   QPushButton* font_ = nullptr;

@@ -12,4 +12,9 @@ QColor QColorOfColorRef(std::uint32_t c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
+std::uint32_t ColorRefOfQColor(const QColor& c) {
+  return static_cast<std::uint32_t>(c.red() & 0xFF) | (static_cast<std::uint32_t>(c.green() & 0xFF) << 8) |
+         (static_cast<std::uint32_t>(c.blue() & 0xFF) << 16);
+}
+
 }  // namespace qbx

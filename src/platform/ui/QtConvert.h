@@ -15,5 +15,7 @@ QString FromCp932(std::string_view cp932);
 std::string ToCp932(const QString& text);
 
 QColor QColorOfColorRef(std::uint32_t colorRef);
+// The colour value of a QColor (its red, green and blue; the top byte 0).
+std::uint32_t ColorRefOfQColor(const QColor& colour);
 
 }  // namespace qbx

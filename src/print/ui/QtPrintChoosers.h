@@ -1,4 +1,5 @@
-// The system's colour and font dialogs and the phone/CW question (dialog 192) for the print path.
+// The print path's choosers: the program's colour and font choosers (the printer's fonts in
+// points) and the phone/CW question (dialog 192).
 #pragma once
 
 #include <functional>
@@ -9,9 +10,13 @@
 
 namespace qbx {
 
+class IFontChooser;
+class IColourChooser;
+
 class QtPrintChoosers : public IPrintChoosers {
  public:
-  explicit QtPrintChoosers(std::function<QWidget*()> parent) : parent_(std::move(parent)) {}
+  QtPrintChoosers(std::function<QWidget*()> parent, IFontChooser& fonts, IColourChooser& colours)
+      : parent_(std::move(parent)), fonts_(fonts), colours_(colours) {}
   std::optional<ColorRef> ChooseColour(ColorRef current, const std::array<ColorRef, 16>& custom) override;
   std::optional<PrintFont> ChooseFont(const PrintFont& initial) override;
   int AskPhoneOrCw() override;
@@ -19,6 +24,8 @@ class QtPrintChoosers : public IPrintChoosers {
  private:
   QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
   std::function<QWidget*()> parent_;
+  IFontChooser& fonts_;
+  IColourChooser& colours_;
 };
 
 }  // namespace qbx

@@ -13,6 +13,8 @@
 #include <cstdlib>
 
 #include "platform/IniStore.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/QtChoosers.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "contest/ui/OkCancelButtons.h"
@@ -71,7 +73,7 @@ int CDlgBandSelDisp::LayoutMode() const {
 int CDlgBandSelDisp::Ratio() const { return ratio_->value(); }
 
 void CDlgBandSelDisp::OnChangeFont() {
-  QFont font(FromCp932(ReadTextSetting(ini_, "Font", "FontBandButton")));
+  QFont font(InstalledFontFamily(ReadTextSetting(ini_, "Font", "FontBandButton")));
   font.setPixelSize(std::max(1, std::abs(ReadIntSetting(ini_, "Font", "SizeBandButton"))));
   font.setItalic(ReadIntSetting(ini_, "Font", "ItalicBandButton") != 0);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini_, "Font", "WeightBandButton"), 1, 1000)));
@@ -82,8 +84,10 @@ void CDlgBandSelDisp::OnChangeFont() {
     font = QFontDialog::getFont(&ok, font, this, QString::fromUtf8("フォント"));
   }
   if (!ok) return;
-  WriteTextSetting(ini_, "Font", "FontBandButton", ToCp932(font.family()));
-  WriteIntSetting(ini_, "Font", "SizeBandButton", std::abs(font.pixelSize() > 0 ? font.pixelSize() : font.pointSize()));
+  // The stored face name and the pixel height (a point size taken at 96 dots per inch).
+  const ChooserFont chosen = ChooserFontOfQFont(font);
+  WriteTextSetting(ini_, "Font", "FontBandButton", chosen.face);
+  WriteIntSetting(ini_, "Font", "SizeBandButton", std::max(1, chosen.height));
   WriteIntSetting(ini_, "Font", "ItalicBandButton", font.italic() ? 1 : 0);
   WriteIntSetting(ini_, "Font", "WeightBandButton", std::abs(static_cast<int>(font.weight())));
 }

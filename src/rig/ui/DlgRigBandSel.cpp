@@ -13,6 +13,7 @@
 #include "rig/BandSelectLayout.h"
 #include "rig/ui/DlgBandSelDisp.h"
 #include "settings/catalogue/SettingsLoad.h"
+#include "settings/ui/WindowFonts.h"
 #include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
@@ -113,11 +114,7 @@ void CDlgRigBandSel::LayoutButtons() {
 
 void CDlgRigBandSel::ApplyButtonFont() {
   const IniStore& ini = *s_.ini;
-  QFont font = buttons_[kSettingsIndex]->font();
-  font.setFamily(FromCp932(ReadTextSetting(ini, "Font", "FontBandButton")));
-  font.setPixelSize(std::max(1, static_cast<int>(std::abs(ReadIntSetting(ini, "Font", "SizeBandButton")) * kScreenScale)));
-  font.setItalic(ReadIntSetting(ini, "Font", "ItalicBandButton") != 0);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(ReadIntSetting(ini, "Font", "WeightBandButton"), 1, 1000)));
+  const QFont font = WindowFont(ini, "BandButton", kScreenScale);
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     if (inUse_[i]) buttons_[i]->setFont(font);
   }

@@ -27,5 +27,8 @@ constexpr Rgb ToRgb(ColorRef c) { return {RedOf(c), GreenOf(c), BlueOf(c)}; }
 inline constexpr ColorRef kSystemWindowColour = MakeColorRef(255, 255, 255);
 inline constexpr ColorRef kSystemWindowTextColour = MakeColorRef(0, 0, 0);
 inline constexpr ColorRef kSystemButtonFaceColour = MakeColorRef(240, 240, 240);
+// The inactive window border (shown where the partial-check list's selected row follows the
+// system).
+inline constexpr ColorRef kSystemInactiveBorderColour = MakeColorRef(244, 247, 252);
 
 }  // namespace qbx

@@ -21,6 +21,8 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/FontFaces.h"
+#include "platform/ui/QtChoosers.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/IEntryPickers.h"
@@ -340,7 +342,7 @@ void CDlgInput::OnModeButton() {
 
 void CDlgInput::ApplyFont() {
   QFont font = call_->font();
-  font.setFamily(FromCp932(ReadTextSetting(ini_, "Font", "FontOffine")));
+  font.setFamily(InstalledFontFamily(ReadTextSetting(ini_, "Font", "FontOffine")));
   const int height = std::abs(ReadIntSetting(ini_, "Font", "SizeOffine"));
   if (height > 0) font.setPixelSize(height);
   font.setItalic(ReadIntSetting(ini_, "Font", "ItalicOffine") != 0);
@@ -352,16 +354,17 @@ void CDlgInput::ApplyFont() {
 
 void CDlgInput::OnFontButton() {
   QFont start = call_->font();
-  start.setFamily(FromCp932(ReadTextSetting(ini_, "Font", "FontOffine")));
+  start.setFamily(InstalledFontFamily(ReadTextSetting(ini_, "Font", "FontOffine")));
   const int height = ini_.HasKey("Font", "SizeOffine") ? std::abs(ReadIntSetting(ini_, "Font", "SizeOffine")) : 20;
   if (height > 0) start.setPixelSize(height);
   start.setItalic(ReadIntSetting(ini_, "Font", "ItalicOffine") != 0);
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, start, this);
   if (ok) {
-    WriteTextSetting(ini_, "Font", "FontOffine", ToCp932(chosen.family()));
-    const int size = chosen.pixelSize() > 0 ? chosen.pixelSize() : chosen.pointSize();
-    WriteIntSetting(ini_, "Font", "SizeOffine", std::abs(size));
+    // The stored face name and the pixel height (a point size taken at 96 dots per inch).
+    const ChooserFont stored = ChooserFontOfQFont(chosen);
+    WriteTextSetting(ini_, "Font", "FontOffine", stored.face);
+    WriteIntSetting(ini_, "Font", "SizeOffine", std::max(1, stored.height));
     WriteIntSetting(ini_, "Font", "ItalicOffine", chosen.italic() ? 1 : 0);
     WriteIntSetting(ini_, "Font", "WeightOffine", std::abs(static_cast<int>(chosen.weight())));
   }

@@ -109,14 +109,8 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   for (int column : {0, 1, 2}) grid->setColumnStretch(column, 3);
   for (int column : {3, 4}) grid->setColumnStretch(column, 2);
 
-  // The boxes the operator types into are large and bold, to be read at a glance.
-  QFont entryFont = font();
-  entryFont.setPointSizeF(entryFont.pointSizeF() * 1.5);
-  entryFont.setBold(true);
-  for (int ctl : {kCtlCallBox, kCtlNumberBox, kCtlSentBox}) controls_[ctl]->setFont(entryFont);
-  QFont statusFont = font();
-  statusFont.setBold(true);
-  controls_[kCtlStatus]->setFont(statusFont);
+  // The boxes' fonts come from the font families ([Font] Disp, Dupe, Freq, Button, List), set
+  // by the start-up and the font commands.
 
   // Each box holds what the record keeps (CP932 bytes), so what is seen is what is logged.
   for (const auto& [ctl, bytes] : {std::pair{kCtlCallBox, kCallBoxChars}, std::pair{kCtlNumberBox, kNumberBoxChars},
@@ -315,12 +309,43 @@ void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour
   auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
   if (!edit) return;
   edit->setText(FromCp932(text));
+  // Dupe and multiplier messages in the [MainColor] Dupe colour.
+  const QString dupe = QColorOfColorRef(dupeColour_).name();
   switch (colour) {
-    case StatusColour::Dupe: edit->setStyleSheet("QLineEdit { color: white; background: #c00000; }"); break;
-    case StatusColour::NewMulti: edit->setStyleSheet("QLineEdit { color: black; background: #ffd000; }"); break;
+    case StatusColour::Dupe: edit->setStyleSheet(QString("QLineEdit { color: %1; }").arg(dupe)); break;
+    case StatusColour::NewMulti: edit->setStyleSheet(QString("QLineEdit { color: %1; }").arg(dupe)); break;
     case StatusColour::MultiError: edit->setStyleSheet("QLineEdit { color: #e00000; }"); break;
     case StatusColour::Normal: edit->setStyleSheet(QString()); break;
   }
+}
+
+void CEntryForm::SetFormColours(std::uint32_t freq, std::uint32_t clock, std::uint32_t dupe) {
+  dupeColour_ = dupe;
+  for (const auto& [ctl, colour] : {std::pair{kCtlBand, freq}, std::pair{kCtlMode, freq}, std::pair{kCtlEndTimerField, clock}}) {
+    QWidget* box = Control(ctl);
+    if (!box) continue;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, QColorOfColorRef(colour));
+    box->setPalette(p);
+    box->update();
+  }
+}
+
+void CEntryForm::SetQsoListBackground(std::uint32_t colour) {
+  QPalette p = list_->palette();
+  p.setColor(QPalette::Base, QColorOfColorRef(colour));
+  list_->setPalette(p);
+  list_->viewport()->update();
+}
+
+void CEntryForm::LayoutForm() {
+  for (int ctl : {kCtlMultiBox, kCtlPartialFileBox, kCtlSmallBox487, kCtlSentNumberBox, kCtlRemarkSetBox}) {
+    auto* box = static_cast<QLineEdit*>(controls_[ctl]);
+    box->setFixedWidth(box->fontMetrics().height() * 3 / 2);
+  }
+  for (auto& [ctl, control] : controls_) control->updateGeometry();
+  if (layout()) layout()->activate();
+  update();
 }
 
 // The rows come from the view's list model, which the list follows by itself.

@@ -57,6 +57,13 @@ class CEntryForm : public QWidget, public IEntryWindow {
   // Where the form posts the view's messages (mode-box click, the right clicks of 486 and
   // 316); null: the mode-box click goes to the view directly and the right clicks do nothing.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
+  // The colours of the form's boxes (0x00BBGGRR): band and mode, the clock, and the dupe and
+  // multiplier messages of the status lines.
+  void SetFormColours(std::uint32_t freq, std::uint32_t clock, std::uint32_t dupe);
+  // The QSO list's background.
+  void SetQsoListBackground(std::uint32_t colour);
+  // The boxes take their sizes again after a font change.
+  void LayoutForm();
   // Widths of the QSO list's columns in pixels, in column order (0 keeps a column's width).
   void SetColumnWidths(const std::vector<int>& widths);
   QSize sizeHint() const override;
@@ -77,6 +84,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
   IMessageQueue* queue_ = nullptr;
+  std::uint32_t dupeColour_ = 0x0000FF;  // [MainColor] Dupe
   void Post(unsigned message);
   // The edits that act as buttons (CCallEdit): no edit menu, a right click does what it does.
   static constexpr int kButtonLikeBoxes[] = {kCtlBand,          kCtlMultiBox,       kCtlCount,

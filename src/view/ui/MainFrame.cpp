@@ -200,7 +200,6 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
   AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
-  AddMenuCommand(settings, 33314, U("CW送信文字モニタのフォント"));
   AddMenuCommand(settings, 33109, U("ボイスメモリ WAV/MP3/WMA再生ファイル設定"));
   AddMenuCommand(settings, 33025, U("録音の設定"));
   AddMenuCommand(settings, 33205, U("サウンド入力設定"));
@@ -238,6 +237,25 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33159, U("サブデュプ"));
   AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
   AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
+
+  // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
+  // no such console.
+  QMenu* fonts = menuBar()->addMenu(U("ﾌｫﾝﾄ(&T)"));
+  AddMenuCommand(fonts, 32898, U("文字色設定"));
+  fonts->addSeparator();
+  AddMenuCommand(fonts, 32828, U("Call/RST入力枠表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 32829, U("ﾃﾞｭﾌﾟ/ﾏﾙﾁﾁｪｯｸ結果表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, 32830, U("周波数/モード/時計表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 32892, U("ボタンフォント(日)"));
+  AddMenuCommand(fonts, 32779, U("QSOデータ表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 32778, U("ﾏﾙﾁ/ｸﾞﾗﾌ表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, 32834, U("ﾊﾟｰｼｬﾙﾁｪｯｸﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 33029, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
+  AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
+  QMenu* altCq = fonts->addMenu(U("交互CQ"));
+  AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
+  AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
   QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));

@@ -86,8 +86,21 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   std::string ExchangeText() const override;
   int WorkedOnBand(BandCode band) const override;
   bool RunBandSettings(std::vector<int>& bandFlags) override;
+  // The pop-ups' "ﾌｫﾝﾄ変更" and "文字色変更": the menu's Multi font command and colour dialog.
+  void OnFontMulti() override {
+    if (fontMulti_) fontMulti_();
+  }
+  void OnColorSettings() override {
+    if (colorSettings_) colorSettings_();
+  }
+  void SetAppearanceCommands(std::function<void()> fontMulti, std::function<void()> colorSettings) {
+    fontMulti_ = std::move(fontMulti);
+    colorSettings_ = std::move(colorSettings);
+  }
 
  private:
+  std::function<void()> fontMulti_;
+  std::function<void()> colorSettings_;
   void Recount(BandCode band);
 
   IniStore& ini_;

@@ -28,6 +28,7 @@
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramOtherCommands.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
@@ -111,6 +112,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   hamlog_->WireReferenceData();
   entry_->WireViewMessages();
   entry_->WireCommands();
+  appearance_ = std::make_unique<AppearanceWiring>(p);
+  p.appearance = appearance_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -146,6 +149,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   entry_->DestroyWindows();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
+  p.appearance = nullptr;
+  appearance_.reset();
   startup_.reset();
   p.startup = nullptr;
   entry_.reset();
@@ -179,10 +184,7 @@ EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
-void QuelbrixProgram::SetPartialAppearanceChoosers(FontChooser font, ColourChooser colour,
-                                                   std::function<bool(QWidget*)> run) {
-  dupe_->SetPartialAppearanceChoosers(std::move(font), std::move(colour), std::move(run));
-}
+AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }
@@ -218,7 +220,6 @@ int QuelbrixProgram::LoadCwMessageFile() { return keying_->LoadCwMessageFile(); 
 GridLocatorStore& QuelbrixProgram::GridLocators() { return dupe_->GridStore(); }
 DupeSettings QuelbrixProgram::CurrentDupeSettings() const { return parts_->CurrentDupeSettings(); }
 void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) { keying_->OnCwSettings(run); }
-void QuelbrixProgram::OnCwMonitorFont(const std::function<bool(QFont&)>& choose) { keying_->OnCwMonitorFont(choose); }
 void QuelbrixProgram::SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&)> serialSet,
                                       std::function<bool(QWidget*, ViewSettings&)> usbSet) {
   keying_->SetCwSubDialogs(std::move(serialSet), std::move(usbSet));

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "dupe/ui/PartialChoosers.h"
 #include "keying/ui/VoiceDevices.h"
 
 class QFont;
@@ -29,6 +28,10 @@ class IOneShotTimers;
 class IOmniRigServer;
 class IUsbif4cwLibrary;
 class IAudioOutput;
+class IFontChooser;
+class IColourChooser;
+class AppearanceWiring;
+class CDlgColorSet;
 class IStation;
 class ActiveRig;
 class CDlgCw;
@@ -104,6 +107,10 @@ struct ProgramPlace {
   // The voice keyer's, the recorder's and the memo's sound devices and the free disk space;
   // null members: Qt Multimedia's and the file system's.
   VoiceDevices voice;
+  // The font and colour choosers of the font and colour commands; null: Qt's dialogs (tests
+  // answer them from a script).
+  IFontChooser* fontChooser = nullptr;
+  IColourChooser* colourChooser = nullptr;
 };
 
 class QuelbrixProgram {
@@ -130,8 +137,8 @@ class QuelbrixProgram {
   LogDupeCheck& Dupe();
   SentNumberContestService& Contest();
   SubDupeWindowRef& SubDupe();
-  // What the partial-check window's font and colour commands ask instead of their dialogs.
-  void SetPartialAppearanceChoosers(FontChooser font, ColourChooser colour, std::function<bool(QWidget*)> run);
+  // Colours and fonts: the colour dialog, the font commands, the entry form's fonts.
+  AppearanceWiring& Appearance();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -180,9 +187,6 @@ class QuelbrixProgram {
   // (tests answer it); null runs it modally.
   using CwDialogRunner = std::function<bool(CDlgCw&)>;
   void OnCwSettings(const CwDialogRunner& run = {});
-  // The CW monitor's font command: the font dialog (or `choose`, true on OK) on [Font]
-  // FontCWmon, SizeCWmon, ItalicCWmon and WeightCWmon; an open monitor is made again with it.
-  void OnCwMonitorFont(const std::function<bool(QFont&)>& choose = {});
   // The sub-dialog buttons of the CW settings dialog that other windows provide (serial lines,
   // USB interface): each edits the settings in place and answers true on OK.
   void SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&)> serialSet,
@@ -204,6 +208,7 @@ class QuelbrixProgram {
   std::unique_ptr<WsjtxWiring> wsjtx_;
   std::unique_ptr<ContestWiring> contest_;
   std::unique_ptr<HamlogWiring> hamlog_;
+  std::unique_ptr<AppearanceWiring> appearance_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

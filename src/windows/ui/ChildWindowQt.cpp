@@ -52,7 +52,11 @@ ChildPlaceholderWindow::ChildPlaceholderWindow(ChildWindows* windows, const Chil
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromStdString(request.prefix), this));
   setEnabled(request.enabled);
-  if (!request.slot->resizable) setFixedSize(sizeHint());
+  if (!request.slot->resizable) {
+    const QSize design = sizeHint();
+    const DesignSize size = ScaledDesignSize(design.width(), design.height(), request.scaleX, request.scaleY);
+    setFixedSize(size.width, size.height);
+  }
 }
 
 ChildPlaceholderWindow::~ChildPlaceholderWindow() { ReportDestroyed(); }
@@ -77,7 +81,7 @@ std::unique_ptr<IChildWindow> QtChildWindowFactory::CreateChildWindow(const Chil
   if (auto it = creators_.find(request.slot->id); it != creators_.end()) widget = it->second(request);
   if (!widget) widget = new ChildPlaceholderWindow(windows_, request);
   auto handle = std::make_unique<QtChildWindowHandle>(widget);
-  const bool autoFit = ini_.GetInt("Settings", "WindowAutoFit", 0) == 1;
+  const bool autoFit = autoFit_ ? autoFit_() : ini_.GetInt("Settings", "WindowAutoFit", 1) == 1;
   if (request.minimised) {
     widget->setAttribute(Qt::WA_ShowWithoutActivating);
     PlaceChildWindow(widget, request.rect, request.slot->resizable, autoFit);

@@ -57,7 +57,8 @@ class ChildPlaceholderWindow : public ReportingChildWindow {
 };
 
 // The factory. A creator of a real window may be registered per slot; the others get the
-// placeholder. WindowAutoFit is read from the settings at each creation.
+// placeholder. WindowAutoFit is read at each creation: through the reader the program sets
+// (the settings catalogue's), else from the file with the catalogue's default 1.
 class QtChildWindowFactory : public IChildWindowFactory {
  public:
   using Creator = std::function<QWidget*(const ChildWindowRequest&)>;
@@ -65,6 +66,7 @@ class QtChildWindowFactory : public IChildWindowFactory {
   // The view's child windows, told of closes and destroys (set once both exist).
   void SetWindows(ChildWindows* windows) { windows_ = windows; }
   void SetCreator(ChildWindowId id, Creator creator);
+  void SetAutoFitReader(std::function<bool()> autoFit) { autoFit_ = std::move(autoFit); }
 
   std::unique_ptr<IChildWindow> CreateChildWindow(const ChildWindowRequest& request) override;
 
@@ -72,6 +74,7 @@ class QtChildWindowFactory : public IChildWindowFactory {
   const IniStore& ini_;
   ChildWindows* windows_ = nullptr;
   std::map<ChildWindowId, Creator> creators_;
+  std::function<bool()> autoFit_;
 };
 
 }  // namespace qbx

@@ -39,10 +39,30 @@ ScreenArea CurrentScreenArea() {
 }
 
 WinRect WindowRectOf(const QWidget* window) {
-  const QRect f = window->frameGeometry();
+  QRect f = window->frameGeometry();
+  if (window->isMaximized() || window->isFullScreen()) {
+    // The restored ("normal") rectangle, with the frame the window has around its client area.
+    const QRect client = window->geometry();
+    const QRect normal = window->normalGeometry();
+    if (normal.isValid())
+      f = normal.adjusted(f.left() - client.left(), f.top() - client.top(), f.right() - client.right(),
+                          f.bottom() - client.bottom());
+  }
   const QPoint origin = ScreenOrigin();
   return WinRect{f.left() - origin.x(), f.top() - origin.y(), f.left() - origin.x() + f.width(),
                  f.top() - origin.y() + f.height()};
+}
+
+double LogicalDpiScaleX() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+  return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+double LogicalDpiScaleY() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+  return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
 void KeepWindowOnScreen(QWidget* window) {

@@ -21,8 +21,13 @@ WinRect TaskbarFromScreens(const QRect& virtualGeometry, const QRect& availableG
 QPoint ScreenOrigin();
 // The usable screen: the virtual screen and its taskbar.
 ScreenArea CurrentScreenArea();
-// The window's frame rectangle.
+// The window's frame rectangle; for a maximised window its restored rectangle.
 WinRect WindowRectOf(const QWidget* window);
+
+// The screen factors: the primary screen's logical dots per inch over 96, horizontal and
+// vertical (1 without a screen).
+double LogicalDpiScaleX();
+double LogicalDpiScaleY();
 
 // Moves and shrinks the window so that it lies inside the usable screen.
 void KeepWindowOnScreen(QWidget* window);

@@ -282,15 +282,11 @@ TEST_F(CwWindowsProgram, TheMonitorFontCommandStoresTheFontAndRemakesTheMonitor)
   QWidget* before = program->CwMonitorWindow();
   ASSERT_NE(before, nullptr);
   EXPECT_NE(program->Frame().MenuAction(33314), nullptr);
-  program->OnCwMonitorFont([](QFont& f) {
-    EXPECT_EQ(f.family(), "Century");
-    f.setFamily("Courier");
-    f.setPointSize(14);
-    f.setItalic(true);
-    f.setWeight(QFont::Bold);
-    return true;
-  });
-  QApplication::processEvents();
+  fonts.answers.push_back(ChooserFont{"Courier", 14, 1, 700});
+  program->Frame().Action(33314)->trigger();
+  ASSERT_EQ(fonts.shown.size(), 1u);
+  EXPECT_EQ(fonts.shown[0].initial.face, "Century");
+  EXPECT_EQ(fonts.shown[0].unit, FontHeightUnit::kPoints);  // the monitor keeps points
   EXPECT_EQ(ini->GetString("Font", "FontCWmon", ""), "Courier");
   EXPECT_EQ(ini->GetInt("Font", "SizeCWmon", 0), 14);
   EXPECT_EQ(ini->GetInt("Font", "ItalicCWmon", 0), 1);
@@ -298,10 +294,8 @@ TEST_F(CwWindowsProgram, TheMonitorFontCommandStoresTheFontAndRemakesTheMonitor)
   ASSERT_NE(program->CwMonitorWindow(), nullptr);
   EXPECT_NE(program->CwMonitorWindow(), before);
   // Cancel changes nothing.
-  program->OnCwMonitorFont([](QFont& f) {
-    f.setFamily("Other");
-    return false;
-  });
+  program->Frame().Action(33314)->trigger();  // cancelled
+
   EXPECT_EQ(ini->GetString("Font", "FontCWmon", ""), "Courier");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/FontFaces.h"
 #include "rig/ui/DlgBandSelDisp.h"
 #include "rig/ui/DlgFset.h"
 #include "rig/ui/DlgRigBandSel.h"
@@ -31,11 +32,10 @@ struct Fixture {
 };
 
 ChildWindowRequest Request() {
-  static const ChildWindowSlot slot{ChildWindowId::kRigBandSel, "RigBandSel", "rigwin", 1, false, {8, 44, 200, 200},
-                                    true, true, false, true, 33067};
   ChildWindowRequest r;
-  r.slot = &slot;
+  r.slot = &ChildWindowSlotOf(ChildWindowId::kRigBandSel);
   r.prefix = "rigwin";
+  r.keys = ChildWindowPositionKeys(*r.slot, 0);
   return r;
 }
 
@@ -55,7 +55,7 @@ TEST(BandSelectWindow, ButtonsByBandAndTheirAction) {
   EXPECT_EQ(window.Button(996)->geometry(), QRect(12, 64, 70, 20));
   EXPECT_EQ(window.Button(997)->geometry(), QRect(94, 64, 70, 20));
   EXPECT_EQ(window.LayoutSize(), QSize(188 - 12, 128 - 32));
-  EXPECT_EQ(window.Button(966)->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(window.Button(966)->font().family(), InstalledFontFamily(J("ＭＳ Ｐゴシック")));
   window.Button(968)->click();
   window.Button(969)->click();  // disabled: nothing
   EXPECT_EQ(clicked, (std::vector<std::pair<int, int>>{{6, 0}}));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "fakes/ScriptedChoosers.h"
 #include "fakes/ScriptedFileDialog.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -48,7 +49,8 @@ class ProgramFixture : public ::testing::Test {
   void StartProgram(const std::string& commandLine = {}, IViewStartupLinks* links = nullptr) {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
-        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio, voice}, *ini,
+        ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio, voice, &fonts,
+                     &colours}, *ini,
         box, dialog, clock);
     program->Show();
     QApplication::processEvents();
@@ -64,6 +66,9 @@ class ProgramFixture : public ::testing::Test {
   RealClock clock;
   ScriptedMessageBox box;
   ScriptedFileDialog dialog;
+  // The font and colour choosers (an empty script cancels).
+  test::ScriptedFontChooser fonts;
+  test::ScriptedColourChooser colours;
   std::unique_ptr<IniStore> ini;
   std::unique_ptr<QuelbrixProgram> program;
   // The keying path and the keyer's timers the program is started with (null: its own).

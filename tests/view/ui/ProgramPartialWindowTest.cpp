@@ -22,7 +22,8 @@
 #include "view/ui/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
 #include "dupe/PartialCheck.h"
-#include "dupe/ui/PartialAppearance.h"
+#include "settings/ui/DlgColorSet.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/ColorRef.h"
 #include "view/EntryControls.h"
@@ -190,23 +191,8 @@ TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWin
   EXPECT_TRUE(window->List()->isHeaderHidden());
   EXPECT_EQ(ini->GetInt("Partial", "Headder", -1), 0);
 
-  // The font and colour commands write their keys and build the window anew with them.
-  program->SetPartialAppearanceChoosers(
-      [](const QFont& initial) {
-        QFont f = initial;
-        f.setPixelSize(21);
-        f.setItalic(true);
-        return std::optional<QFont>(f);
-      },
-      [](ColorRef, const char* key) {
-        return std::string(key) == "Char" ? std::optional<ColorRef>(MakeColorRef(1, 2, 3)) : std::nullopt;
-      },
-      [](QWidget* dialog) {
-        auto* button = dialog->findChild<QPushButton*>("Char");
-        if (button == nullptr) return false;
-        button->click();
-        return true;
-      });
+  // The font command and the colour dialog write their keys and build the window anew.
+  fonts.answers.push_back(ChooserFont{"Century", -21, 1, 400});
   window->RunPopupCommand(33113);
   QApplication::processEvents();
   EXPECT_EQ(ini->GetInt("Font", "SizePart", 0), 21);
@@ -216,23 +202,37 @@ TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWin
   EXPECT_TRUE(window->List()->font().italic());
   EXPECT_EQ(window->List()->topLevelItemCount(), 1);  // searched again for "JA1"
 
+  // "文字色変更" opens the colour dialog (dialog 200).
+  colours.answers.push_back(MakeColorRef(1, 2, 3));
+  int dialogs = 0;
+  program->Appearance().SetColourDialogRunner([&dialogs](CDlgColorSet& dialog) {
+    ++dialogs;
+    dialog.findChild<QPushButton*>("button817")->click();
+    return true;
+  });
   window->RunPopupCommand(33117);
   QApplication::processEvents();
+  EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(static_cast<ColorRef>(ini->GetInt("PartColor", "Char", 0)), MakeColorRef(1, 2, 3));
   EXPECT_EQ(static_cast<ColorRef>(ini->GetInt("PartColor", "Back", 0)), 0x00FFFFu);
+  // The dialog writes its own default for the selected row's colour.
+  EXPECT_EQ(ini->GetInt("PartColor", "PckBack", 0), 13158400);
   window = FindWindow<CDlgPart>();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Colours().chr, MakeColorRef(1, 2, 3));
   EXPECT_EQ(program->Partial().WindowOpenFlag(), 1);
 
-  // Cancelled, nothing changes and the window stays.
-  program->SetPartialAppearanceChoosers([](const QFont&) { return std::optional<QFont>(); }, {},
-                                        [](QWidget*) { return false; });
+  // Cancelled, nothing changes; the font command still builds the window anew.
+  program->Appearance().SetColourDialogRunner([](CDlgColorSet&) { return false; });
   window->RunPopupCommand(33113);
+  QApplication::processEvents();
+  window = FindWindow<CDlgPart>();
+  ASSERT_NE(window, nullptr);
   window->RunPopupCommand(33117);
   QApplication::processEvents();
   EXPECT_EQ(FindWindow<CDlgPart>(), window);
   EXPECT_EQ(ini->GetInt("Font", "SizePart", 0), 21);
+  EXPECT_EQ(window->List()->topLevelItemCount(), 1);
 }
 
 TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {

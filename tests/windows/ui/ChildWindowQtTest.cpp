@@ -47,23 +47,63 @@ TEST_F(ChildWindowQtTest, WindowGoesWhereItsKeysSayAndStoresItsPlaceWhenClosed) 
   EXPECT_EQ(ini.GetInt("Window", "SubDupe", -1), 0);
 }
 
-TEST_F(ChildWindowQtTest, OffScreenWindowIsBroughtBackOnlyWithWindowAutoFit) {
+TEST_F(ChildWindowQtTest, OffScreenWindowIsFittedUnlessWindowAutoFitIsZero) {
+  // No WindowAutoFit key: the default 1 fits the window.
   const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
-  ini.WriteInt("Settings", "so2rleft", screen.width() + 100);
-  windows.OnShowSo2r();
-  ASSERT_NE(Shown(), nullptr);
-  EXPECT_EQ(WindowRectOf(Shown()).left, screen.width() + 100);
-
-  ini.WriteInt("Settings", "WindowAutoFit", 1);
-  windows.OnShowSo2r();
+  ini.WriteInt("Settings", "subdupeleft", screen.width() + 300);
+  windows.OnShowSubDupe();
   QApplication::processEvents();
   QWidget* w = Shown();
   ASSERT_NE(w, nullptr);
-  EXPECT_LE(WindowRectOf(w).right, screen.width());
+  const WinRect fitted = WindowRectOf(w);
+  EXPECT_EQ(fitted.right, screen.width());
+  EXPECT_EQ(fitted.left, screen.width() - fitted.Width());
+
+  ini.WriteInt("Settings", "WindowAutoFit", 0);
+  ini.WriteInt("Settings", "so2rleft", screen.width() + 300);
+  windows.OnShowSo2r();
+  QApplication::processEvents();
+  bool found = false;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == "so2r") {
+      EXPECT_EQ(WindowRectOf(top).left, screen.width() + 300);
+      found = true;
+    }
+  }
+  EXPECT_TRUE(found);
   windows.DestroyAllWindows();
   QApplication::processEvents();
   EXPECT_EQ(Shown(), nullptr);
   EXPECT_TRUE(windows.IsOpen(ChildWindowId::kSo2r));  // it stays 1 for the next start
+}
+
+TEST_F(ChildWindowQtTest, MaximisedWindowStoresItsRestoredPlaceAndAMinimisedOneNothing) {
+  ini.WriteInt("Settings", "subdupeleft", 100);
+  ini.WriteInt("Settings", "subdupetop", 100);
+  ini.WriteInt("Settings", "subduperight", 400);
+  ini.WriteInt("Settings", "subdupebottom", 300);
+  windows.OnShowSubDupe();
+  QApplication::processEvents();
+  QWidget* w = Shown();
+  ASSERT_NE(w, nullptr);
+  w->showMaximized();
+  QApplication::processEvents();
+  ini.WriteInt("Settings", "subdupeleft", -1);
+  windows.DestroyAllWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(windows.StoredRect(ChildWindowId::kSubDupe), (WinRect{100, 100, 400, 300}));
+
+  ini.WriteInt("Settings", "subdupeleft", 120);
+  windows.OnShowSubDupe();
+  QApplication::processEvents();
+  w = Shown();
+  ASSERT_NE(w, nullptr);
+  w->showMinimized();
+  QApplication::processEvents();
+  ini.WriteInt("Settings", "subdupeleft", 7);
+  windows.DestroyAllWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(ini.GetInt("Settings", "subdupeleft", 0), 7);  // nothing written
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "dupe/ui/DlgPartCtyDat.h"
 #include "dupe/ui/DlgPckRec.h"
 #include "dupe/ui/DlgSubDupe.h"
-#include "dupe/ui/PartialAppearance.h"
 #include "platform/Cp932.h"
 #include "rig/RigComponent.h"
 #include "station/StationRigSelect.h"
@@ -22,6 +21,7 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/QtEntryPickers.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
@@ -130,17 +130,13 @@ void DupeWiring::WirePartialWindow() {
     l.popup.setDispSimilar = setter(p_.settings.entry.partial.DispSimilar, "Partial", "DispSimilar");
     l.popup.setDispSimilarQso = setter(p_.settings.entry.partial.DispSimilarQSO, "Partial", "DispSimilarQSO");
     l.popup.search = [this] { p_.dupe.StartPartialSearch(CutCp932(p_.view->BoxText(kCtlCallBox), kPartialCallMax)); };
-    // The window is built anew once its popup has returned (the old one goes away then).
-    const auto rebuild = [this] {
-      QTimer::singleShot(0, p_.FrameWidget(), [this] {
-        partial_->RecreateWindow(CutCp932(p_.view->BoxText(kCtlCallBox), kPartialCallMax));
-      });
+    // "ﾌｫﾝﾄ変更" and "文字色変更" run the menu's commands once the popup has returned (they
+    // build the window anew; the old one goes away then).
+    l.popup.font = [this] {
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnFontCommand(32834); });
     };
-    l.popup.font = [this, rebuild] {
-      if (OnFontPart(p_.ini, p_.FrameWidget(), partialFontChooser_)) rebuild();
-    };
-    l.popup.colours = [this, rebuild] {
-      if (OnPartialColours(p_.ini, p_.FrameWidget(), partialColourChooser_, partialColourRun_)) rebuild();
+    l.popup.colours = [this] {
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnColorSettings(); });
     };
     return new CDlgPart(*partialWindow_, std::move(l));
   });

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-#include "dupe/ui/PartialChoosers.h"
 
 class QWidget;
 
@@ -40,11 +39,6 @@ class DupeWiring {
   void WireSubDupeWindow();
   // The log's dupe recheck and the grid-locator commands.
   void WireDupeRecheck();
-  void SetPartialAppearanceChoosers(FontChooser font, ColourChooser colour, std::function<bool(QWidget*)> run) {
-    partialFontChooser_ = std::move(font);
-    partialColourChooser_ = std::move(colour);
-    partialColourRun_ = std::move(run);
-  }
 
   PartialCheck& Partial() { return *partial_; }
   PartialCheckCommands& PartialCommands() { return *partialCommands_; }
@@ -73,9 +67,6 @@ class DupeWiring {
   std::unique_ptr<DupeRecheckCommands> dupeCommands_;
   std::unique_ptr<GridLocatorStore> gridStore_;
   std::unique_ptr<GridLocatorCommands> gridCommands_;
-  FontChooser partialFontChooser_;
-  ColourChooser partialColourChooser_;
-  std::function<bool(QWidget*)> partialColourRun_;
 };
 
 }  // namespace qbx

@@ -28,6 +28,7 @@
 #include "view/ui/ProgramScoreWindows.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
@@ -71,7 +72,6 @@ constexpr int kCmdResetWindows[] = {33062, 33067, 33069, 33071, 33159, 33315};
 constexpr int kCmdKeyboardCw = 32846;
 constexpr int kCmdCwSettings = 32783;
 constexpr int kCmdShowCwMonitor = 33312;
-constexpr int kCmdCwMonitorFont = 33314;
 constexpr int kCmdShowFkeyDisplay = 33028;
 constexpr int kCmdShowFkeyEdit = 33031;
 
@@ -114,6 +114,7 @@ void EntryWiring::BuildWindows() {
 
   childHost_ = std::make_unique<EntryChildWindowHost>(*view_, [this] { return p_.settings.station.rigctl.ONOFF == 1; });
   childFactory_ = std::make_unique<QtChildWindowFactory>(p_.ini);
+  childFactory_->SetAutoFitReader([this] { return ReadIntSetting(p_.ini, "Settings", "WindowAutoFit") == 1; });
   multiFactory_ = std::make_unique<ProgramMultiWindows::Factory>(*childFactory_, p_.scoring->MultiWindows());
   windows_ = std::make_unique<ChildWindows>(p_.ini, *multiFactory_, *childHost_);
   childFactory_->SetWindows(windows_.get());
@@ -215,7 +216,8 @@ void EntryWiring::OnCommand(int command) {
   else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
   else if (p_.voice->OnCommand(command)) {
   }
-  else if (command == kCmdCwMonitorFont) p_.keying->OnCwMonitorFont();
+  else if (p_.appearance && p_.appearance->OnCommand(command)) {
+  }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
   else if (p_.wsjtx->Input().OnCommand(command)) {

@@ -13,7 +13,6 @@
 #include "keying/WinKeyerConfig.h"
 #include "keying/WinKeyerKeyPath.h"
 #include "keying/WinKeyerLink.h"
-#include "keying/ui/CwMonitorFont.h"
 #include "keying/ui/CwPortDialogs.h"
 #include "keying/ui/DlgCwKey.h"
 #include "keying/ui/DlgCwMon.h"
@@ -28,6 +27,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
@@ -163,7 +163,8 @@ void KeyingWiring::WireCwWindows() {
     return window;
   });
   p_.childFactory->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
-    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY());
+    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY(),
+                        [this] { p_.appearance->OnFontCommand(33029); }, &p_.colourChooser);
   });
   CEntryView::CwKeyWindowLinks links;
   links.exists = [this] { return !cwKeyWindow_.isNull(); };
@@ -275,11 +276,6 @@ void KeyingWiring::OnCwSettings(const CwDialogRunner& run) {
   };
   l.parent = p_.FrameWidget();
   RunCwSettingsCommand(l, run);
-}
-
-void KeyingWiring::OnCwMonitorFont(const std::function<bool(QFont&)>& choose) {
-  if (!ChooseCwMonitorFont(p_.ini, p_.FrameWidget(), choose)) return;
-  if (p_.windows->HasWindow(ChildWindowId::kCwMon)) p_.windows->Open(ChildWindowId::kCwMon);
 }
 
 void KeyingWiring::RefreshKeyingGuiState() {

@@ -63,7 +63,6 @@ class KeyingWiring {
   // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog, run by `run` (null runs it modally).
   void OnCwSettings(const CwDialogRunner& run = {});
   // The CW monitor's font command; an open monitor is made again with the new font.
-  void OnCwMonitorFont(const std::function<bool(QFont&)>& choose = {});
   // The sub-dialog buttons of the CW settings dialog that other windows provide.
   void SetCwSubDialogs(CwSettingsSubDialog serialSet, CwSettingsSubDialog usbSet) {
     cwSerialSet_ = std::move(serialSet);

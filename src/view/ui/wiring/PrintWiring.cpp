@@ -26,7 +26,7 @@ namespace qbx {
 PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
   const auto parent = [this] { return p_.FrameWidget(); };
   printSelection_ = std::make_unique<QtPrintSelection>(parent);
-  printChoosers_ = std::make_unique<QtPrintChoosers>(parent);
+  printChoosers_ = std::make_unique<QtPrintChoosers>(parent, p_.fontChooser, p_.colourChooser);
   DlgJarlLinks jarlLinks;
   jarlLinks.officialNames = [this] {
     std::vector<std::string> names;

@@ -28,6 +28,8 @@ ProgramParts::ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox
       folder(place.folder),
       logOnCommandLine(!place.commandLine.empty()),
       settings(LoadedSettings(ini)),
+      fontChooser(place.fontChooser ? *place.fontChooser : static_cast<IFontChooser&>(qtFontChooser)),
+      colourChooser(place.colourChooser ? *place.colourChooser : static_cast<IColourChooser&>(qtColourChooser)),
       logHost([] { QApplication::beep(); }),
       doc(logHost, ini, box, dialog, clock, place.folder),
       backup(doc, clock, queue, place.folder),

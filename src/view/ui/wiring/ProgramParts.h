@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtChoosers.h"
 #include "platform/ui/QtMessageQueue.h"
 #include "platform/ui/QtTimerService.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -46,6 +47,7 @@ class WsjtxWiring;
 class ContestWiring;
 class StartupWiring;
 class EntryWiring;
+class AppearanceWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -69,6 +71,11 @@ struct ProgramParts {
   QtProgressWindowFactory progressFactory;
   ProgressWindowHolder progress{&progressFactory};
   QtTimerService timers;
+  // The font and colour choosers: the place's (tests script them), else Qt's dialogs.
+  QtFontChooser qtFontChooser{[this] { return FrameWidget(); }};
+  QtColourChooser qtColourChooser{[this] { return FrameWidget(); }};
+  IFontChooser& fontChooser;
+  IColourChooser& colourChooser;
   EntryLogHost logHost;
   CQuelbrixDoc doc;
   LogBackup backup;
@@ -90,6 +97,7 @@ struct ProgramParts {
   ContestWiring* contestSelect = nullptr;
   StartupWiring* startup = nullptr;
   EntryWiring* entry = nullptr;
+  AppearanceWiring* appearance = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

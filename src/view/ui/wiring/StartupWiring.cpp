@@ -1,5 +1,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 
+#include "windows/ui/WindowPlacementQt.h"
+
 #include "contest/ContestSetupTable.h"
 #include "keying/CwKeyer.h"
 #include "keying/ui/VoiceComponents.h"
@@ -15,6 +17,7 @@
 #include "view/ui/ProgramScoreWindows.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/QtEntryPickers.h"
+#include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
@@ -36,6 +39,12 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
     p_.form->SetColumnWidths(std::vector<int>(std::begin(widths), std::end(widths)));
   }
   void ScrollQsoListToEnd() override { p_.form->ShowLastQsoRow(); }
+  void SetQsoListBackground(unsigned colour) override { p_.form->SetQsoListBackground(colour); }
+  void LayoutForm() override { p_.form->LayoutForm(); }
+  // The entry form's font families and colours.
+  void ApplyListFonts() override {
+    if (p_.appearance) p_.appearance->ApplyEntryFonts();
+  }
   // The start-up's recount of every band of the log, through the view's scoring.
   void RecalcBandPoints(BandCode band) override { p_.scoring->Scoring().RecalcBandPoints(band); }
   // The band's multiplier counts stored and its caption shown in the multiplier box.
@@ -44,7 +53,10 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   void SetWsjtxButtonOn(bool on) override { p_.frame->SetWsjtxButtonOn(on); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return p_.keying->Keyer().BaseDotMs(); }
-  void MeasureScreenScale() override { p_.view->SetDisplayScaleY(QtEntryPickers::DisplayScaleY()); }
+  void MeasureScreenScale() override {
+    p_.view->SetDisplayScaleY(QtEntryPickers::DisplayScaleY());
+    p_.view->SetDisplayScaleX(LogicalDpiScaleX());
+  }
 
  private:
   ProgramParts& p_;
