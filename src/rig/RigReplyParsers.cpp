@@ -23,11 +23,17 @@ void ModeStep(const std::string& m, const RigReplyContext& c, RigReplyEffects& e
   if (!m.empty() && CodeOf(m) != kNoMode && CodeOf(m) != c.currentMode) e.mode = CodeOf(m);
 }
 
+// A rig's report with AUTO 1: a rig that is not active is taken and asked its mode; the
+// WinKeyer output and the lines are set again in every case.
 void AutoSelect(int rig, int& active, const RigReplySettings& s, RigReplyEffects& e) {
-  if (s.AUTO == 1 && active != rig) {
+  if (s.AUTO != 1) return;
+  if (active != rig) {
     e.selectRig = rig;
+    e.queryModeRig = rig;
     active = rig;
   }
+  e.refreshSelectOutputs = true;
+  e.refreshWinKeyer = true;
 }
 
 int Slot(int rig) { return rig == 2 ? 1 : 0; }

@@ -180,11 +180,14 @@ void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) { OnCommand(command); });
+  frameView_->SetAntennaSwitches(&p_.rig->Antennas());
 }
 
 void EntryWiring::OnCommand(int command) {
   if (command == frame_cmd::kContestButton) p_.contestSelect->OnContestButton();
   else if (command == kCmdRigSettings) p_.rig->OnRigSettings();
+  else if (p_.rig->OnCommand(command)) {
+  }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
   else if (command == kCmdEditOneQso) view_->OnEditOneQso();
