@@ -1,6 +1,7 @@
 #include "rig/RigReplyParsers.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -41,7 +42,9 @@ int Slot(int rig) { return rig == 2 ? 1 : 0; }
 }  // namespace
 
 bool RigFrequencyMoved(double mhz, double lastMhz, int freqSameHz) {
-  return std::fabs(mhz - lastMhz) * 1e6 > static_cast<double>(freqSameHz);
+  // Whole hertz: a difference of exactly FreqSame must not count by a rounding error.
+  const long long hz = std::llround(mhz * 1e6) - std::llround(lastMhz * 1e6);
+  return std::llabs(hz) > static_cast<long long>(freqSameHz);
 }
 
 RigReplyEffects ParseIcomFrame(std::span<const std::uint8_t> frame, const RigReplySettings& s,
