@@ -25,9 +25,9 @@ int ModelIndex(const RigModelTable& t, const std::string& name) {
 
 // The view as the parsers reach it, passing the selection to the station.
 struct StationTarget : IRigReplyTarget {
-  ActiveRig& active;
+  qbx::ActiveRig& active;
   StationRigSelect& station;
-  StationTarget(ActiveRig& a, StationRigSelect& s) : active(a), station(s) {}
+  StationTarget(qbx::ActiveRig& a, StationRigSelect& s) : active(a), station(s) {}
   int ActiveRig() const override { return active.Get(); }
   int CurrentBand() const override { return 4; }
   int CurrentMode() const override { return 0; }

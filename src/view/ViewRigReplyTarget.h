@@ -78,6 +78,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   // active rig (title, WinKeyer, rig-select and headphone lines), the band without antennas,
   // the band's antennas, and the Yaesu poll's pause.
   void AssignActiveRig(int rig) override { activeRig_.Set(rig); }
+  void TakeReportingRig(int rig) override { AutoSelectRig(rig); }
   void RefreshActiveRigOutputs() override;
   void SetCurrentBandKeepAntenna(int band) override;
   void SelectAntennasForBand(int band) override;
