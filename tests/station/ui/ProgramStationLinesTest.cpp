@@ -66,7 +66,7 @@ TEST_F(ProgramStationLines, RigOnesSwitchFollowsTheBandTypedIntoTheCallBox) {
   EXPECT_TRUE(box.shown().empty());
   EXPECT_EQ(Lines(*ant), (Strings{"break 1", "rts 0", "dtr 1"}));  // 7 MHz: antenna 3
   EXPECT_TRUE(program->Frame().windowTitle().size() > 0);
-  Type("14025");
+  Type("14.025");
   Key(Qt::Key_Return, Qt::NoModifier, "\r");
   ASSERT_EQ(program->View().State().band, kBand14);
   EXPECT_EQ(Last3(*ant), (Strings{"break 1", "rts 0", "dtr 0"}));  // antenna 4
