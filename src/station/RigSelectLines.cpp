@@ -25,18 +25,28 @@ Code SelectCode(int rig, int nonTxRig1) {
 
 RigSelectLines::RigSelectLines(IniStore& ini, ISerialPortFactory& ports, const ActiveRig& activeRig,
                                ISo2rConsole& so2r, Links links)
-    : ini_(ini), ports_(ports), activeRig_(activeRig), so2r_(so2r), links_(std::move(links)) {}
+    : ini_(ini), ports_(ports), activeRig_(activeRig), so2r_(so2r), links_(std::move(links)) {
+  ReloadSettings();
+}
 
 RigSelectLines::~RigSelectLines() = default;
 
-int RigSelectLines::RigOutCom() const { return ReadIntSetting(ini_, "RIGOUT", "COM"); }
-int RigSelectLines::HeadphoneCom() const { return ReadIntSetting(ini_, "HEADPHONE", "COM"); }
+void RigSelectLines::ReloadSettings() {
+  c_.rigOutCom = ReadIntSetting(ini_, "RIGOUT", "COM");
+  c_.selectOnDtr = ReadIntSetting(ini_, "RIGOUT", "RTS");
+  c_.high = ReadIntSetting(ini_, "RIGOUT", "HIGH");
+  c_.nonTxRig1 = ReadIntSetting(ini_, "RIGOUT", "NONTXRIG1");
+  c_.keyLine = ReadIntSetting(ini_, "RIGOUT", "RTSTOGGLE");
+  c_.headphoneCom = ReadIntSetting(ini_, "HEADPHONE", "COM");
+  c_.logicRev = ReadIntSetting(ini_, "HEADPHONE", "LOGIC_REV");
+}
 
 bool RigSelectLines::OpenRigOutPort() {
   CloseRigOutPort();
+  ReloadSettings();
   own_ = OpenControlLinePort(ports_, RigOutCom(), true);
   if (own_ == nullptr) return false;
-  const bool on = ReadIntSetting(ini_, "RIGOUT", "HIGH") == 0;
+  const bool on = c_.high == 0;
   own_->SetRts(on);
   own_->SetDtr(on);
   own_->SetBreak(on);
@@ -45,6 +55,7 @@ bool RigSelectLines::OpenRigOutPort() {
 
 void RigSelectLines::ShareRigOutPort(ISerialPort* rigPort) {
   CloseRigOutPort();
+  ReloadSettings();
   shared_ = rigPort;
 }
 
@@ -56,6 +67,7 @@ void RigSelectLines::CloseRigOutPort() {
 
 bool RigSelectLines::OpenHeadphonePort() {
   CloseHeadphonePort();
+  ReloadSettings();
   headphone_ = OpenControlLinePort(ports_, HeadphoneCom(), true);
   if (headphone_ == nullptr) return false;
   Hp(&ISerialPort::SetRts, false);
@@ -71,14 +83,14 @@ void RigSelectLines::CloseHeadphonePort() {
 
 void RigSelectLines::Hp(bool (ISerialPort::*line)(bool), bool on) {
   if (!headphone_) return;
-  const bool reversed = ReadIntSetting(ini_, "HEADPHONE", "LOGIC_REV") == 1;
+  const bool reversed = c_.logicRev == 1;
   ((*headphone_).*line)(on != reversed);
 }
 
 void RigSelectLines::SetSelectCode(ISerialPort& port) {
-  Code code = SelectCode(activeRig_.Get(), ReadIntSetting(ini_, "RIGOUT", "NONTXRIG1"));
-  if (ReadIntSetting(ini_, "RIGOUT", "HIGH") == 1) code = {!code.select, !code.brk};
-  if (ReadIntSetting(ini_, "RIGOUT", "RTS") == 1) {
+  Code code = SelectCode(activeRig_.Get(), c_.nonTxRig1);
+  if (c_.high == 1) code = {!code.select, !code.brk};
+  if (c_.selectOnDtr == 1) {
     port.SetDtr(code.select);
   } else {
     port.SetRts(code.select);
@@ -94,11 +106,12 @@ void RigSelectLines::UpdateRigSelectOutput() {
 }
 
 void RigSelectLines::InitRigSelectOutput() {
+  ReloadSettings();
   if (RigOutCom() > 0) {
     if (ISerialPort* port = RigOutPort()) {
       port->SetBreak(false);
-      const bool key = ReadIntSetting(ini_, "RIGOUT", "RTSTOGGLE") == 1;
-      if (ReadIntSetting(ini_, "RIGOUT", "RTS") == 1) {
+      const bool key = c_.keyLine == 1;
+      if (c_.selectOnDtr == 1) {
         port->SetRts(key);
       } else {
         port->SetDtr(key);
@@ -110,6 +123,7 @@ void RigSelectLines::InitRigSelectOutput() {
 }
 
 void RigSelectLines::InitHeadphoneLines() {
+  ReloadSettings();
   if (HeadphoneCom() > 0 && RigControlOn() && headphone_) {
     Hp(&ISerialPort::SetBreak, false);
     Hp(&ISerialPort::SetRts, false);

@@ -5,8 +5,9 @@
 // change them; every line change happens here, on the GUI thread, each operation setting its
 // whole pattern in order.
 //
-// Settings are read when used: [RIGOUT] COM, RTS, HIGH, NONTXRIG1 and [HEADPHONE] COM,
-// LOGIC_REV. The headphone levels are logical: LOGIC_REV 1 puts out the opposite electrical
+// Settings: [RIGOUT] COM, RTS, HIGH, NONTXRIG1, RTSTOGGLE and [HEADPHONE] COM, LOGIC_REV,
+// read again at every open and every Init (the rig settings' OK ends with both), so that a
+// rig switch sets its lines without looking them up. The headphone levels are logical: LOGIC_REV 1 puts out the opposite electrical
 // level on every headphone line.
 #pragma once
 
@@ -48,6 +49,8 @@ class RigSelectLines : public IRigAccessoryPorts {
   ISerialPort* RigOutPort() const { return shared_ != nullptr ? shared_ : own_.get(); }
   ISerialPort* HeadphonePort() const { return headphone_.get(); }
 
+  // Takes the settings from the settings file.
+  void ReloadSettings();
   // BREAK off, the key line from [RIGOUT] RTSTOGGLE, then the select code.
   void InitRigSelectOutput();
   // The select code of the active rig; then the CW keyer's rig steps (also without a port).
@@ -67,8 +70,12 @@ class RigSelectLines : public IRigAccessoryPorts {
   int HeadphoneSide() const { return side_; }
 
  private:
-  int RigOutCom() const;
-  int HeadphoneCom() const;
+  struct Config {
+    int rigOutCom = 0, selectOnDtr = 0, high = 0, nonTxRig1 = 0, keyLine = 0;
+    int headphoneCom = 0, logicRev = 0;
+  };
+  int RigOutCom() const { return c_.rigOutCom; }
+  int HeadphoneCom() const { return c_.headphoneCom; }
   bool RigControlOn() const { return links_.rigControlOn && links_.rigControlOn(); }
   // A headphone line at its logical level.
   void Hp(bool (ISerialPort::*line)(bool), bool on);
@@ -79,6 +86,7 @@ class RigSelectLines : public IRigAccessoryPorts {
   const ActiveRig& activeRig_;
   ISo2rConsole& so2r_;
   Links links_;
+  Config c_;
   std::unique_ptr<ISerialPort> own_;
   ISerialPort* shared_ = nullptr;
   std::unique_ptr<ISerialPort> headphone_;
