@@ -193,6 +193,9 @@ void CMainFrame::BuildMenus() {
                                {station_cmd::kRig3, "RIG3"}, {station_cmd::kRig4, "RIG4"},
                                {station_cmd::kRigNone, "RIG無\tCtrl+T"}})
     AddMenuCommand(rigSelect, command, U(text));
+  connect(rigSelect, &QMenu::aboutToShow, this, [this, rigSelect] {
+    for (QAction* a : rigSelect->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
+  });
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));

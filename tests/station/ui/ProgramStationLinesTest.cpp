@@ -154,3 +154,31 @@ TEST_F(ProgramStationLines, AReportOfTheOtherRigSelectsItAndTheLinesMoveOnTheGui
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// 設定 > リグ選択 holds RIG1-RIG4 and "RIG無" (with Ctrl+T's text); "RIG2" selects rig 2
+// and the rig-select box hears it.
+TEST_F(ProgramStationLines, RigMenuSelectsTheRigAndSetsTheSelectCode) {
+  auto rigOut = fakePorts.Add("COM5");
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nRIG=1\r\n[RIGOUT]\r\nCOM=5\r\n");
+  StartProgram();
+  EXPECT_TRUE(box.shown().empty());
+  QAction* rig2 = nullptr;
+  QAction* none = nullptr;
+  for (QAction* a : program->Frame().findChildren<QAction*>()) {
+    if (a->text() == "RIG2") rig2 = a;
+    if (a->text() == QString::fromUtf8("RIG無\tCtrl+T")) none = a;
+  }
+  ASSERT_NE(rig2, nullptr);
+  ASSERT_NE(none, nullptr);
+  rigOut->lines.clear();
+  rig2->trigger();
+  EXPECT_TRUE(test::PumpUntil([&] { return program->CurrentRig().Get() == 2; }, 5));
+  EXPECT_EQ(Lines(*rigOut), (Strings{"rts 0", "break 1"}));
+  EXPECT_TRUE(test::PumpUntil([&] { return program->Frame().windowTitle().contains("Rig 2"); }, 5));
+}
+
+}  // namespace
+}  // namespace qbx

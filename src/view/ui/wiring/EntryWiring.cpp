@@ -8,6 +8,7 @@
 #include "logio/WsjtxImport.h"
 #include "print/ui/QtPrintCommands.h"
 #include "rig/RigComponent.h"
+#include "station/StationCommands.h"
 #include "station/StationRigSelect.h"
 #include "view/DupeRecheckCommands.h"
 #include "view/EntryView.h"
@@ -121,7 +122,11 @@ void EntryWiring::WireOtherCommands() {
       p_.scoring->Entities(), p_.folder, opener_, starter_, [this] { return p_.FrameWidget(); },
       [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
       [this] { p_.startup->OnInitialUpdate(); }});
-  frameView_->SetCommandEnabled([this](int command) { return other_->IsEnabled(command); });
+  frameView_->SetCommandEnabled([this](int command) {
+    // "RIG無" only while rig control is on.
+    if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
+    return other_->IsEnabled(command);
+  });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
 }
 
