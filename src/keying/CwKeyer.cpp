@@ -64,6 +64,14 @@ CwKeyerSnapshot CwKeyer::Snapshot() const {
 // ---------------- messages ----------------
 
 void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
+  const std::uint64_t ticket = ++gateTicket_;
+  if (gate_ != nullptr && !gate_->Ready()) {
+    std::weak_ptr<int> alive = gateAlive_;
+    gate_->WhenReady([this, alive, ticket, text, firstElementFlag] {
+      if (!alive.expired() && ticket == gateTicket_) StartCwSend(text, firstElementFlag);
+    });
+    return;
+  }
   if (beforeKeying_) beforeKeying_();
   // The macros read the view on the GUI thread, before the chain is touched.
   const CwMacroView macroView = view_ ? view_->MacroView() : CwMacroView{};
@@ -256,6 +264,7 @@ void CwKeyer::ApplySettings(const CwKeyerSettings& n) {
 }
 
 void CwKeyer::OnAbortSending() {
+  ++gateTicket_;  // a message still waiting for the antennas is dropped
   {
     std::lock_guard<std::mutex> guard(lock_);
     NewChain();

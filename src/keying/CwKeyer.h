@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "platform/OneShotTimers.h"
 #include "platform/WindowServices.h"
 #include "ports/NullServices.h"
+#include "station/TransmitGate.h"
 
 namespace qbx {
 
@@ -115,6 +117,9 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   // Called on the GUI thread before the keyer starts keying from a GUI operation (a message,
   // the keyboard window, tuning), so the key path's copy of the view's state is current.
   void SetBeforeKeying(std::function<void()> refresh) { beforeKeying_ = std::move(refresh); }
+  // What a message waits for before its first element or PTT (the antenna switches settling);
+  // a stop or a newer message drops the waiting one.
+  void SetTransmitGate(ITransmitGate* gate) { gate_ = gate; }
 
   void StartCwSend(const std::string& text, int firstElementFlag) override;
   void OnSendCq() override;
@@ -234,6 +239,9 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   CwKeyerSettings set_;
   IKeyerView* view_ = nullptr;
   std::function<void()> beforeKeying_;
+  ITransmitGate* gate_ = nullptr;
+  std::uint64_t gateTicket_ = 0;
+  std::shared_ptr<int> gateAlive_ = std::make_shared<int>(0);
 
   mutable std::mutex lock_;
   std::uint64_t chain_ = 0;

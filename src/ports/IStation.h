@@ -26,6 +26,22 @@ class IStation {
   virtual void SelectRig3() = 0;
   virtual void SelectRig4() = 0;
   virtual void SelectNoRig() = 0;
+  // A rig's report selects it: keying stops, it becomes the active rig, the title follows.
+  virtual void TakeRig(int rig) { (void)rig; }
+  // The WinKeyer's key output (when asked) and the rig-select and headphone lines follow
+  // the active rig.
+  virtual void RefreshRigSelectOutputs(bool winKeyer) {
+    (void)winKeyer;
+    UpdateRigSelectOutput();
+    UpdateHeadphoneLines();
+  }
+  // A rig that is not the active one reports a band and mode (0xFFFF: unchanged): the SO2R
+  // console shows them and that rig's antenna switch follows the band.
+  virtual void NotifyBandModeChange(int band, int mode, double freqMHz, int rig) {
+    (void)band, (void)mode, (void)freqMHz, (void)rig;
+  }
+  // The view's timer 12: CTS sensing of the rig ports.
+  virtual void PollRigCtsTx() {}
   // The rig-select output and the headphone lines follow the active rig as it stands.
   virtual void UpdateRigSelectOutput() {}
   virtual void UpdateHeadphoneLines() {}

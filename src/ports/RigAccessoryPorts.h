@@ -19,6 +19,9 @@ class IRigAccessoryPorts {
   // Closes a RIGOUT port of its own, and the headphone port (applying the rig settings).
   virtual void CloseRigOutPort() {}
   virtual void CloseHeadphonePort() {}
+  // After the opening: the rig-select output's first pattern with its key line, and the
+  // headphone lines' receive pattern.
+  virtual void InitAccessoryLines() {}
 };
 
 // Until the accessories are built: nothing opens.

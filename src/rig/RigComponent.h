@@ -87,8 +87,9 @@ class IRigViewHost {
   // ---- OmniRig ----
   // The main window's title is built anew (it shows the active rig's caption).
   virtual void UpdateMainFrameTitle() {}
-  // The automatic rig selection for an event of OmniRig rig 1 or 2.
-  virtual void AutoSelectRigFromOmniRig(int omniRig) {}
+  // Automatic selection took a rig: keying stops, it becomes the active rig, the title
+  // follows.
+  virtual void TakeReportingRig(int rig) { AssignActiveRig(rig); }
   // The other windows are told a band (0xFFFF none), a mode (0xFFFF none), a frequency (MHz,
   // -1 none) and a rig (-1 none) of a rig that is not the active one.
   virtual void NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) {}
@@ -192,6 +193,10 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   // The keyer's element length in ms now, for the radio keyer's speed.
   void SetKeyerElementSource(std::function<int()> source) { elementMs_ = std::move(source); }
   void CycleActiveRig(std::function<void()> done);
+  // 設定 > リグ選択 "RIG1"-"RIG4" (rig 1-4) and "RIG無" (0): the rig is selected, its last
+  // readings forgotten, and it is read back as Ctrl+T reads it (band, mode, or the virtual
+  // rig's band).
+  void OnRigMenu(int rig, std::function<void()> done = nullptr);
   // Ctrl+F9 with rig control on: the preset rig of the entry form's band and mode
   // ([RIGCTL] RIGFbbMmm) becomes active; a K3 gets the frequency, 700 ms, the mode and 500 ms,
   // any other rig the mode, 300 ms, the frequency, the antenna (ANTFbbMmm) and 200 ms; then the
@@ -229,6 +234,12 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   using Step = std::function<void(Next)>;
 
  private:
+  // After a selection: the VFO row read anew from the active rig, then its band and mode (or
+  // the virtual rig's band without a rig) become current and the band maps repaint.
+  void ReadBackActiveRig(std::function<void()> done);
+  // OmniRig rig 1 or 2 reported a new frequency: with [RIGCTL] AUTO 1 the rig it serves is
+  // taken and its mode read; the title, WinKeyer output and lines follow in every case.
+  void AutoSelectRigFromOmniRig(int omniRig);
   const StationSettings::RigCtl& Rig() const { return settings_.station.rigctl; }
   // Rig n's model when the rig is configured and has a port (its own or rig 1's), else null.
   const RigModel* OpenModel(int rig) const;

@@ -47,6 +47,38 @@ void RigComponent::CycleActiveRig(std::function<void()> done) {
     if (next != 0) host_->NotifyBandModeChange();
   }
   if (host_->RunMode() && settings_.station.cw.RunModeOffRigChg == 1 && !host_->So2rMode2()) host_->EndRunMode();
+  ReadBackActiveRig(std::move(done));
+}
+
+void RigComponent::OnRigMenu(int rig, std::function<void()> done) {
+  if (host_ == nullptr || rig < 0 || rig > 4) {
+    if (done) done();
+    return;
+  }
+  const StationSettings::RigCtl& s = Rig();
+  // The second-radio windows keep the band and mode of the rig being left.
+  if (rig != 0 && activeRig_.Get() != rig) host_->NotifyBandModeChange();
+  if (rig == 0) {
+    host_->SelectNoRig();
+  } else {
+    host_->SelectRig(rig);
+  }
+  freqList_.SetVfoRowRig(rig);
+  if (rig == 0) {
+    ClearLastPolled(*readout_, 1);
+    ClearLastPolled(*readout_, 2);
+  } else if (rig == 1 || rig == 2) {
+    // A polled family's last reading stays: its next poll tells a real change.
+    const int i = rig - 1;
+    readout_->lastIcom[i] = 0;
+    if (s.YaesuGet == 0) readout_->lastYaesuBinary[i] = 0;
+    if (s.TentecGet == 0) readout_->lastTenTec[i] = 0;
+    if (s.KenwoodGet == 0) readout_->lastKenwood[i] = 0;
+  }
+  ReadBackActiveRig(std::move(done));
+}
+
+void RigComponent::ReadBackActiveRig(std::function<void()> done) {
   // The row is filled anew by the read.
   freqList_.SetVfoRowFrequency(0);
   freqList_.SetVfoRowMode(-1);

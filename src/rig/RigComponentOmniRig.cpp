@@ -79,7 +79,7 @@ void RigComponent::OnOmniRigParamsChange(int omniRig, std::uint32_t params) {
       std::snprintf(buf, sizeof buf, "%5.6f", mhz);
       text = buf;
     }
-    host_->AutoSelectRigFromOmniRig(omniRig);
+    AutoSelectRigFromOmniRig(omniRig);
     const int matched = MatchedActiveRig(omniRig);
     const int band = static_cast<int>(FrequencyToBand(mhz));
     if (matched != 0) {
@@ -109,6 +109,25 @@ void RigComponent::OnOmniRigRigTypeChange(int omniRig) {
   OnOmniRigParamsChange(omniRig, omnirig_params::kVfoA);
   OnOmniRigParamsChange(omniRig, omnirig_mode::kCwUpper);
   if (host_) host_->UpdateMainFrameTitle();
+}
+
+void RigComponent::AutoSelectRigFromOmniRig(int omniRig) {
+  if (Rig().AUTO != 1) return;
+  // OmniRig's rig n is rig n+2 when that is in use, else the serial rig whose model is bound
+  // to it (rig n first).
+  int take = 0;
+  if ((omniRig == 1 ? Rig().TX3enable : Rig().TX4enable) == 1) {
+    take = omniRig + 2;
+  } else if (OmniRigOfModel(omniRig) == omniRig) {
+    take = omniRig;
+  } else if (OmniRigOfModel(3 - omniRig) == omniRig) {
+    take = 3 - omniRig;
+  }
+  if (take != 0 && activeRig_.Get() != take) {
+    host_->TakeReportingRig(take);
+    ReadOmniRigMode(take);
+  }
+  host_->RefreshActiveRigOutputs();
 }
 
 void RigComponent::ReadOmniRigMode(int rig) {

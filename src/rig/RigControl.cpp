@@ -20,7 +20,10 @@ void RigControl::StartRigControl() {
   const RigLinkSettings settings = ReadRigLinkSettings(ini_);
   link_.Start(settings);
   if (omniRigStart_) omniRigStart_();
-  if (settings.onOff == 1) OpenAccessoryPorts(settings);
+  if (settings.onOff == 1) {
+    OpenAccessoryPorts(settings);
+    accessories_.InitAccessoryLines();
+  }
 }
 
 void RigControl::OpenAccessoryPorts(const RigLinkSettings& s) {
@@ -67,6 +70,9 @@ void RigControl::OpenAccessoryPorts(const RigLinkSettings& s) {
 }
 
 void RigControl::CloseRigPorts() {
+  // A RIGOUT that shares a rig's port lets go of it before the rig's port closes.
+  accessories_.CloseRigOutPort();
+  accessories_.CloseHeadphonePort();
   link_.Close();
   // A start-up that never reached rig control has not read the setting: it stays as it is.
   if (started_) WriteActiveRigSetting(ini_, activeRig_.Get());

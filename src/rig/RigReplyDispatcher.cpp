@@ -7,6 +7,13 @@
 
 namespace qbx {
 
+std::string ModeQueryOf(const RigModel* model) {
+  if (model == nullptr) return {};
+  if (model->name == rig_model::kKenwoodNew || model->name == rig_model::kTs990) return "MD;";
+  if (model->family == RigFamily::kYaesuAscii) return "MD0;";
+  return {};
+}
+
 RigReplyDispatcher::RigReplyDispatcher(const RigModelTable& models, IRigReplyTarget& target)
     : models_(models), target_(target) {}
 
@@ -101,6 +108,10 @@ bool RigReplyDispatcher::OnRigFrame(int portRig, RigFamily family, int requestKi
   }
 
   if (e.selectRig != 0) target_.AutoSelectRig(e.selectRig);
+  if (e.queryModeRig == 1 || e.queryModeRig == 2) {
+    const std::string query = ModeQueryOf(models_.Model(rigs_[e.queryModeRig - 1].model));
+    if (!query.empty()) target_.QueryRigMode(e.queryModeRig, query);
+  }
   if (e.refreshSelectOutputs || e.refreshWinKeyer) target_.RefreshRigSelectOutputs(e.refreshWinKeyer);
   if (e.queryIcomModeRig != 0) target_.QueryIcomMode(e.queryIcomModeRig);
   for (const VfoRowUpdate& row : e.vfoRows) target_.UpdateVfoRow(row);

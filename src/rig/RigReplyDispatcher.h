@@ -27,6 +27,8 @@ class IRigReplyTarget {
   virtual void AutoSelectRig(int rig) = 0;
   virtual void RefreshRigSelectOutputs(bool winKeyer) = 0;
   virtual void QueryIcomMode(int rig) = 0;
+  // A rig taken by automatic selection is asked its mode with the query of its model.
+  virtual void QueryRigMode(int rig, const std::string& query) { (void)rig, (void)query; }
   virtual void UpdateVfoRow(const VfoRowUpdate& row) = 0;
   virtual void SetCurrentBand(int band) = 0;
   virtual void SetModeFromRig(int mode) = 0;
@@ -41,6 +43,10 @@ class IRigReplyTarget {
 };
 
 class IniStore;
+
+// The mode query a rig taken by automatic selection gets: "MD;" for the models
+// "Kenwood(new)" and "TS-990", "MD0;" for the Yaesu ASCII family, none for the others.
+std::string ModeQueryOf(const RigModel* model);
 
 class RigReplyDispatcher : public IRigReplySink {
  public:

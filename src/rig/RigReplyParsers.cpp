@@ -1,6 +1,7 @@
 #include "rig/RigReplyParsers.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -23,11 +24,17 @@ void ModeStep(const std::string& m, const RigReplyContext& c, RigReplyEffects& e
   if (!m.empty() && CodeOf(m) != kNoMode && CodeOf(m) != c.currentMode) e.mode = CodeOf(m);
 }
 
+// A rig's report with AUTO 1: a rig that is not active is taken and asked its mode; the
+// WinKeyer output and the lines are set again in every case.
 void AutoSelect(int rig, int& active, const RigReplySettings& s, RigReplyEffects& e) {
-  if (s.AUTO == 1 && active != rig) {
+  if (s.AUTO != 1) return;
+  if (active != rig) {
     e.selectRig = rig;
+    e.queryModeRig = rig;
     active = rig;
   }
+  e.refreshSelectOutputs = true;
+  e.refreshWinKeyer = true;
 }
 
 int Slot(int rig) { return rig == 2 ? 1 : 0; }
@@ -35,7 +42,9 @@ int Slot(int rig) { return rig == 2 ? 1 : 0; }
 }  // namespace
 
 bool RigFrequencyMoved(double mhz, double lastMhz, int freqSameHz) {
-  return std::fabs(mhz - lastMhz) * 1e6 > static_cast<double>(freqSameHz);
+  // Whole hertz: a difference of exactly FreqSame must not count by a rounding error.
+  const long long hz = std::llround(mhz * 1e6) - std::llround(lastMhz * 1e6);
+  return std::llabs(hz) > static_cast<long long>(freqSameHz);
 }
 
 RigReplyEffects ParseIcomFrame(std::span<const std::uint8_t> frame, const RigReplySettings& s,

@@ -83,6 +83,7 @@ struct RigReplyEffects {
   int selectRig = 0;  // automatic selection of this rig (0: none)
   bool refreshSelectOutputs = false;  // RIGOUT, headphone (and WinKeyer) lines
   int queryIcomModeRig = 0;  // send the read-mode request to this rig
+  int queryModeRig = 0;  // a rig taken by its report: asked its mode by its model ("MD;", "MD0;")
   std::vector<VfoRowUpdate> vfoRows;
   std::optional<int> band;  // SetCurrentBand
   std::optional<int> mode;  // SetModeFromRig

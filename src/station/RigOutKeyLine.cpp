@@ -33,25 +33,4 @@ void RigOutKeyLine::ToggleRigOutRts() {
   if (links_.repaint) links_.repaint();
 }
 
-bool RigOutPort::OpenRigOutPort() {
-  CloseRigOutPort();
-  const int com = ReadIntSetting(ini_, "RIGOUT", "COM");
-  if (com <= 0) return false;
-  own_ = ports_.Open("COM" + std::to_string(com));
-  if (own_ == nullptr) return false;
-  if (opened_) opened_();
-  return true;
-}
-
-void RigOutPort::ShareRigOutPort(ISerialPort* rigPort) {
-  CloseRigOutPort();
-  shared_ = rigPort;
-  if (shared_ != nullptr && opened_) opened_();
-}
-
-void RigOutPort::CloseRigOutPort() {
-  own_.reset();
-  shared_ = nullptr;
-}
-
 }  // namespace qbx

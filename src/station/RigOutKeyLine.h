@@ -7,15 +7,11 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-#include "ports/RigAccessoryPorts.h"
 
 namespace qbx {
 
 class IniStore;
 class ISerialPort;
-class ISerialPortFactory;
 
 class RigOutKeyLine {
  public:
@@ -39,28 +35,6 @@ class RigOutKeyLine {
   IniStore& ini_;
   int& level_;
   Links links_;
-};
-
-// The RIGOUT port rig control opens at its start ([RIGOUT] COM, or a rig's port when the
-// numbers agree); the key line moves its lines. The headphone port is not served here.
-class RigOutPort : public IRigAccessoryPorts {
- public:
-  // opened: the key line sets its kept level on the newly opened port.
-  RigOutPort(IniStore& ini, ISerialPortFactory& ports, std::function<void()> opened)
-      : ini_(ini), ports_(ports), opened_(std::move(opened)) {}
-  bool OpenRigOutPort() override;
-  void ShareRigOutPort(ISerialPort* rigPort) override;
-  bool OpenHeadphonePort() override { return false; }
-  void CloseRigOutPort() override;
-  // The open port (its own or a rig's), or null.
-  ISerialPort* Port() const { return shared_ != nullptr ? shared_ : own_.get(); }
-
- private:
-  IniStore& ini_;
-  ISerialPortFactory& ports_;
-  std::function<void()> opened_;
-  std::unique_ptr<ISerialPort> own_;
-  ISerialPort* shared_ = nullptr;
 };
 
 }  // namespace qbx

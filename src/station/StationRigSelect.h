@@ -1,15 +1,23 @@
-// The station as far as it is built: the rig selection sets the program's active rig and has
-// the main frame rebuild its title. Antenna switches and the entity display answer as absent
-// (no remark, nothing shown) until they are built; the active-rig work adds the lines,
-// WinKeyer output and S-meters to the same selection.
+// The station: the one active-rig selection and what follows it (the title, the WinKeyer's
+// key output, the rig-select and headphone lines, the S-meter pictures), automatic selection
+// from the rigs' reports, the second radio's band for the SO2R console and its antenna switch,
+// CTS sensing of the rig ports, and the antenna switches. Every operation runs on the GUI
+// thread (the rig readers only post frames).
+//
+// The parts not attached yet do nothing: without lines or antenna switches the selection
+// only sets the active rig, stops keying and rebuilds the title.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "platform/SerialPort.h"
 #include "ports/ActiveRig.h"
-#include "station/RigOutKeyLine.h"
 #include "ports/IStation.h"
+#include "station/AntennaSwitches.h"
+#include "station/RigOutKeyLine.h"
+#include "station/RigSelectLines.h"
+#include "station/StationWindows.h"
 
 namespace qbx {
 
@@ -18,35 +26,84 @@ class StationRigSelect : public IStation {
   StationRigSelect(ActiveRig& activeRig, std::function<void()> refreshTitle)
       : activeRig_(activeRig), refreshTitle_(std::move(refreshTitle)) {}
 
-  std::string AntennaRemark(int) override { return {}; }
-  void SelectAntennasForBand(BandCode) override {}
-  void ShowEntityInfo() override {}
-  void ResetShownEntity() override {}
+  // What the selection reaches besides the active rig.
+  struct Links {
+    std::function<void(int rig)> stopTx;  // keying stops for the switch (StopCwOnRigSwitch)
+    std::function<void()> winKeyerSelectOutput;
+    // [RIGCTL] RIG_CTS_TX1/2 and the rigs' COM numbers as loaded now.
+    std::function<int(int rig)> ctsWatch;
+    std::function<int(int rig)> rigCom;
+    std::function<ISerialPort*(int rig)> rigPort;  // the rig's open CAT port, or null
+    std::function<void(int id, int ms)> startTimer;  // the view's timers 13 and 14
+  };
+  void SetLinks(Links links) { links_ = std::move(links); }
+  void SetAccessories(RigSelectLines* lines, AntennaSwitches* antennas, ISo2rConsole* so2r,
+                      ISmeterPictures* smeters) {
+    lines_ = lines;
+    antennas_ = antennas;
+    so2r_ = so2r ? so2r : &noSo2r_;
+    smeters_ = smeters ? smeters : &noSmeters_;
+  }
+  // The older single step before a selection (kept for callers that set only it).
+  void SetBeforeSelect(std::function<void(int rig)> before) { links_.stopTx = std::move(before); }
+  void SetRigOutKeyLine(RigOutKeyLine* line) { keyLine_ = line; }
 
+  // ---- the select operations ----
   void SelectRig1() override { Select(1); }
   void SelectRig2() override { Select(2); }
   void SelectRig3() override { Select(3); }
   void SelectRig4() override { Select(4); }
   void SelectNoRig() override { Select(0); }
+  // A rig's report selects it: keying stops, the rig becomes active, the title follows (the
+  // lines follow by RefreshRigSelectOutputs, the mode query by rig control).
+  void TakeRig(int rig) override;
+  // The WinKeyer output (when asked) and the rig-select and headphone lines again.
+  void RefreshRigSelectOutputs(bool winKeyer) override;
 
+  // ---- IStation: lines ----
+  void UpdateRigSelectOutput() override {
+    if (lines_) lines_->UpdateRigSelectOutput();
+  }
+  void UpdateHeadphoneLines() override {
+    if (lines_) lines_->UpdateHeadphoneLines();
+  }
+  void SwitchHeadphoneForTx(int on) override {
+    if (lines_) lines_->SwitchHeadphoneForTx(on);
+  }
   void ToggleRigOutRts() override {
     if (keyLine_) keyLine_->ToggleRigOutRts();
   }
-  void SetRigOutKeyLine(RigOutKeyLine* line) { keyLine_ = line; }
+  int So2rMode() const override { return so2r_->So2rMode(); }
 
-  // Runs before every selection (sending on per-rig CW ports stops for the switch).
-  void SetBeforeSelect(std::function<void(int rig)> before) { before_ = std::move(before); }
+  // ---- IStation: antennas ----
+  std::string AntennaRemark(int sw) override { return antennas_ ? antennas_->AntennaRemark(sw) : std::string(); }
+  void SelectAntennasForBand(BandCode band) override {
+    if (antennas_) antennas_->SelectAntennasForBand(band);
+  }
+  // A rig that is not the active one reported a band and mode: the SO2R console shows them
+  // and that rig's antenna switch follows the band.
+  void NotifyBandModeChange(int band, int mode, double freqMHz, int rig) override;
+
+  // Timer 12: a rising CTS on a watched rig port starts that rig's one-shot timer (13 / 14).
+  void PollRigCtsTx() override;
+
+  void ShowEntityInfo() override {}
+  void ResetShownEntity() override {}
 
  private:
-  void Select(int rig) {
-    if (before_) before_(rig);
-    activeRig_.Set(rig);
-    if (refreshTitle_) refreshTitle_();
-  }
+  void Select(int rig);
+
   ActiveRig& activeRig_;
   std::function<void()> refreshTitle_;
-  std::function<void(int)> before_;
+  Links links_;
   RigOutKeyLine* keyLine_ = nullptr;
+  RigSelectLines* lines_ = nullptr;
+  AntennaSwitches* antennas_ = nullptr;
+  NullSo2rConsole noSo2r_;
+  NullSmeterPictures noSmeters_;
+  ISo2rConsole* so2r_ = &noSo2r_;
+  ISmeterPictures* smeters_ = &noSmeters_;
+  bool ctsSeen_[2] = {false, false};
 };
 
 }  // namespace qbx

@@ -11,6 +11,7 @@
 #include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
+#include "station/AntennaSwitches.h"
 #include "windows/ChildWindows.h"
 #include "view/MainFrameLogic.h"
 
@@ -103,6 +104,10 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   void ClearNoticeBox() override;
   // The right click on the toolbar's "-1": the sent serial one up.
   void StepSentNumber(int direction) override;
+  // The antenna button: rig 1's switch in use, and in manual mode.
+  void SetAntennaSwitches(const AntennaSwitches* antennas) { antennas_ = antennas; }
+  bool AntennaSwitchEnabled() const override { return antennas_ && antennas_->Switch(0).enabled == 1; }
+  bool AntennaSwitchManual() const override { return antennas_ && antennas_->Switch(0).manual == 1; }
 
   int ConnectedCount() const override { return 0; }
 
@@ -122,6 +127,7 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::function<void()> loadCwMessages_;
   std::function<bool(int)> enabled_;
   std::function<void(const std::string&)> lookupReply_;
+  const AntennaSwitches* antennas_ = nullptr;
 };
 
 // What the keyer tells the view: the speed in the title and the speed box.

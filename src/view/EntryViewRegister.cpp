@@ -295,7 +295,7 @@ void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
     rec.SetOperator(OperatorForRecord());
     AddFrequencyRemarks();
     if (settings_.multiTwo == 1) AppendTxMark();
-    const std::string ant = s_.station->AntennaRemark(0);
+    const std::string ant = s_.station->AntennaRemark(std::max(s_.activeRig->Get() - 1, 0));
     if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
     std::string remarks = CutCp932(remarks_, 41);
     if (qtcOnly) remarks += "[QTC_only]";

@@ -57,6 +57,7 @@ struct CEntryView::RunView : IRunSequenceView {
   void RegisterQso() override { v.RegisterQso(0); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }
+  void SwitchHeadphoneForTx(int on) override { v.s_.station->SwitchHeadphoneForTx(on); }
   void PlayVoiceCq() override { v.s_.keyer->PlayVoiceMessage(0); }
   void PlayRigVoiceMemory(int slot) override { v.s_.rig->PlayRigVoiceMemory(slot); }
   void SetCqFreqMarker() override { v.SetCqFreqMarker(); }

@@ -22,15 +22,29 @@ void ViewRigReplyTarget::NotifyBandModeChange() {
   view_.NotifyBandModeChange(view_.State().band, view_.State().mode);
 }
 
-void ViewRigReplyTarget::NotifyOtherRigBandMode(int band, int mode, double, int) {
-  // The band maps and antenna switches that also follow the other rig are not built yet.
-  view_.NotifyBandModeChange(band < 0 ? 0xFFFF : band, mode < 0 ? 0xFFFF : mode);
+void ViewRigReplyTarget::NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) {
+  // The band map that follows the other rig is not built yet.
+  const int b = band < 0 ? 0xFFFF : band, m = mode < 0 ? 0xFFFF : mode;
+  view_.NotifyBandModeChange(b, m);
+  if (station_) station_->NotifyBandModeChange(b, m, mhz, rig);
 }
 
 void ViewRigReplyTarget::AutoSelectRig(int rig) {
   if (activeRig_.Get() == rig) return;
+  if (station_) {
+    station_->TakeRig(rig);
+    return;
+  }
   activeRig_.Set(rig);
   view_.UpdateMainFrameTitle();
+}
+
+void ViewRigReplyTarget::RefreshRigSelectOutputs(bool winKeyer) {
+  if (winKeyer && keyer_) keyer_->WinKeyerSelectOutput();
+  if (station_) {
+    station_->UpdateRigSelectOutput();
+    station_->UpdateHeadphoneLines();
+  }
 }
 
 void ViewRigReplyTarget::SetCurrentBand(int band) {

@@ -35,8 +35,13 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   bool JrcReplyWait() const override { return timerState_.jrcReplyWait != 0; }
   bool YaesuReadWait() const override { return timerState_.yaesuReadWait != 0; }
   void AutoSelectRig(int rig) override;
-  void RefreshRigSelectOutputs(bool) override {}
+  void RefreshRigSelectOutputs(bool winKeyer) override;
   void QueryIcomMode(int) override {}
+  void QueryRigMode(int rig, const std::string& query) override {
+    if (rigWriter_) rigWriter_(rig, query);
+  }
+  // What writes a text command to rig 1 or 2 (the mode queries of automatic selection).
+  void SetRigWriter(std::function<void(int, const std::string&)> writer) { rigWriter_ = std::move(writer); }
   void UpdateVfoRow(const VfoRowUpdate& row) override {
     if (freqList_) freqList_->UpdateVfoRow(row.freqText, row.modeText, row.vfoText, row.rig);
   }
@@ -73,6 +78,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   // active rig (title, WinKeyer, rig-select and headphone lines), the band without antennas,
   // the band's antennas, and the Yaesu poll's pause.
   void AssignActiveRig(int rig) override { activeRig_.Set(rig); }
+  void TakeReportingRig(int rig) override { AutoSelectRig(rig); }
   void RefreshActiveRigOutputs() override;
   void SetCurrentBandKeepAntenna(int band) override;
   void SelectAntennasForBand(int band) override;
@@ -118,6 +124,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   ICluster* cluster_ = nullptr;
   const ViewSettings* settings_ = nullptr;
   IKeyer* keyer_ = nullptr;
+  std::function<void(int, const std::string&)> rigWriter_;
 };
 
 }  // namespace qbx

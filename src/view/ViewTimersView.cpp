@@ -34,6 +34,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
+        case A::PollRigCtsTx: v.s_.station->PollRigCtsTx(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;
         case A::PollYaesuRigs: v.s_.rig->PollYaesuRigs(); break;

@@ -30,10 +30,13 @@ class FakeSerialPort : public ISerialPort {
     // With a clock, each line's time in ms (the line log of keying tests).
     const IClock* clock = nullptr;
     std::vector<std::int64_t> times;
+    // The thread of each line (control lines belong to the GUI thread).
+    std::vector<std::thread::id> threads;
     void Note(std::string line) {
       std::lock_guard<std::mutex> g(lock);
       lines.push_back(std::move(line));
       times.push_back(clock ? clock->NowMs() : 0);
+      threads.push_back(std::this_thread::get_id());
     }
   };
   explicit FakeSerialPort(std::shared_ptr<Shared> shared) : s_(std::move(shared)) {}

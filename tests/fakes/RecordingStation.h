@@ -16,7 +16,7 @@ class RecordingStation : public IStation {
 
   std::string AntennaRemark(int rigIndex) override {
     remarkRigs.push_back(rigIndex);
-    return {};
+    return remark;
   }
   void SelectAntennasForBand(BandCode) override {}
   void ShowEntityInfo() override {}
@@ -36,6 +36,7 @@ class RecordingStation : public IStation {
   std::vector<int> headphoneLines;
   std::vector<int> headphoneTx;  // SwitchHeadphoneForTx's argument, call by call
   std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
+  std::string remark;           // what AntennaRemark answers (CP932)
   std::vector<int> selected;    // 0 for SelectNoRig
   int listedBearings = 0;       // ShowListedCallBearing calls
 

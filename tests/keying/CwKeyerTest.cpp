@@ -520,3 +520,46 @@ TEST(KeyerQtcLine, KeysTheLineWithItsZerosCutOnlyInCwAndWhenIdle) {
 
 }  // namespace
 }  // namespace qbx
+
+#include "fakes/FakeSerialPort.h"
+#include "platform/IniStore.h"
+#include "station/AntennaSwitches.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+// A message asked for while an antenna switch settles starts when the delay is over; a stop
+// meanwhile drops it.
+TEST(KeyerAntennaGate, AMessageWaitsForTheAntennaSwitchToSettle) {
+  TempFolder dir;
+  dir.Write("q.ini", "[AntSW]\r\nEnable0=1\r\ncomp0=5\r\nDelay0=300\r\n");
+  IniStore ini(dir.File("q.ini"));
+  test::FakePortFactory ports;
+  ports.Add("COM5");
+  KeyerRig rig;
+  ManualTimerService antTimers{rig.clock};
+  NullAntennaSwitchWindows windows;
+  AntennaSwitches antennas(ini, ports, rig.box, antTimers, windows, {[] { return false; }, [] { return 1; }, [] { return 4; }});
+  rig.keyer->SetTransmitGate(&antennas);
+  antennas.LoadAntennaSwitchSettings(0);  // switches now: settles at 300
+  rig.keyer->StartCwSend("E", 1);
+  antTimers.Advance(299);
+  rig.Run(0);
+  EXPECT_EQ(rig.path.Trace(), "");
+  antTimers.Advance(1);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace(), "K+300 P+300 K-355 P-705");
+
+  // Asked again during a new delay, then stopped: nothing is keyed.
+  rig.path.Start();
+  antennas.SelectAntennasForBand(6);
+  rig.keyer->StartCwSend("E", 1);
+  rig.keyer->OnAbortSending();
+  antTimers.Advance(300);
+  rig.Run(5000);
+  EXPECT_EQ(rig.path.Trace().find("K+"), std::string::npos) << rig.path.Trace();
+}
+
+}  // namespace
+}  // namespace qbx

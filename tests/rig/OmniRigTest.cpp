@@ -3,6 +3,7 @@
 // captions, against a scripted server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,8 @@ TEST(OmniRig, WritesFrequencyModeTxAndRit) {
       {"RIT off", "TX3enable=1\r\n", 3, [](RigComponent& r) { r.ClearRigRit(); }, {}},
   };
   for (const Case& c : cases) {
-    OmniHarness h(c.lines, c.active);
+    // Without automatic selection: the server's first reports do not take another rig.
+    OmniHarness h("AUTO=0\r\n" + c.lines, c.active);
     h.rig->StartOmniRig();
     ASSERT_TRUE(h.omni->Connected()) << c.what;
     h.queue.Pump();
@@ -202,7 +204,7 @@ TEST(OmniRig, WritesFrequencyModeTxAndRit) {
 }
 
 TEST(OmniRig, ReadOfAnOmniRigRigAndCycling) {
-  OmniHarness h("TX3enable=1\r\n", 2);
+  OmniHarness h("AUTO=0\r\nTX3enable=1\r\n", 2);
   h.rig->StartOmniRig();
   h.server.rigs[0].type = "IC-7610";
   h.server.rigs[0].hz = 21074000;
@@ -236,6 +238,42 @@ TEST(OmniRig, ToggleAlternatesTheServersWindowAndEndedLinkIgnoresEvents) {
   EXPECT_NE(h.Readout().FreqText, "7.000000");
   h.omni->ToggleOmniRigDialog();
   EXPECT_EQ(h.server.writes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// An OmniRig report selects the rig it serves: rig 3 with TX3enable, else the serial rig whose
+// model is bound to that OmniRig rig; the outputs follow every report; AUTO 0 takes nothing.
+TEST(OmniRig, AReportTakesTheRigItServes) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int start, omniRig, taken;
+  };
+  const Case cases[] = {
+      {"rig 3 in use", "TX3enable=1\r\n", 1, 1, 3},
+      {"rig 4 in use", "TX4enable=1\r\n", 1, 2, 4},
+      {"rig 1's model is OmniRig rig 1", "[RIG1]\r\nTX=70\r\n", 2, 1, 1},
+      {"no rig served", "", 1, 2, 1},
+      {"AUTO 0", "AUTO=0\r\nTX3enable=1\r\n", 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    OmniHarness h(c.lines, c.start);
+    ASSERT_TRUE(h.omni->ConnectOmniRig()) << c.what;
+    h.queue.Pump();
+    h.active.Set(c.start);
+    h.view.calls.clear();
+    h.server.rigs[c.omniRig - 1].hz = 21074000;
+    h.Params(c.omniRig, 0x4);
+    EXPECT_EQ(h.active.Get(), c.taken) << c.what;
+    const bool outputs = std::find(h.view.calls.begin(), h.view.calls.end(), "Outputs" + std::to_string(c.taken)) !=
+                         h.view.calls.end();
+    EXPECT_EQ(outputs, std::string(c.what) != "AUTO 0") << c.what;
+  }
 }
 
 }  // namespace

@@ -97,3 +97,48 @@ TEST(RigComponentCycle, Captions) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+using namespace rig_test;
+
+TEST(RigComponentCycle, RigMenuSelectsForgetsTheReadingsAndReadsBackLikeCtrlT) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    int start, menu;
+    int notices;      // band/mode pushes to the second-radio windows
+    double icom, kenwood;  // rig 1's last readings after the command
+  };
+  const Case cases[] = {
+      {"RIG1 while rig 1 is active", "KenwoodGet=1\r\n", 1, 1, 0, 0, 7.0},
+      {"RIG1 from rig 2", "KenwoodGet=0\r\n", 2, 1, 1, 0, 0},
+      {"RIG2 from rig 1", "", 1, 2, 1, 7.0, 7.0},
+      {"RIG無", "KenwoodGet=1\r\n", 1, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Harness h(c.lines, c.start);
+    h.replies->Readout().lastIcom[0] = 7.0;
+    h.replies->Readout().lastKenwood[0] = 7.0;
+    bool done = false;
+    h.rig->OnRigMenu(c.menu, [&] { done = true; });
+    ASSERT_TRUE(h.Finish(done)) << c.what;
+    EXPECT_EQ(h.active.Get(), c.menu) << c.what;
+    EXPECT_EQ(h.list.GetVfoRow().rig, c.menu) << c.what;
+    EXPECT_EQ(h.view.bandModeNotices, c.notices) << c.what;
+    EXPECT_EQ(h.replies->Readout().lastIcom[0], c.icom) << c.what;
+    EXPECT_EQ(h.replies->Readout().lastKenwood[0], c.kenwood) << c.what;
+  }
+  // "RIG無" with ChkVirRigNo: the virtual rig's band, as Ctrl+T gives it.
+  Harness h("ChkVirRigNo=1\r\nFreqVirRigNo=9\r\n", 2);
+  h.view.band = kBand7;
+  bool done = false;
+  h.rig->OnRigMenu(0, [&] { done = true; });
+  ASSERT_TRUE(h.Finish(done));
+  EXPECT_EQ(h.active.Get(), 0);
+  EXPECT_EQ(h.view.band, 9);
+}
+
+}  // namespace
+}  // namespace qbx

@@ -113,7 +113,9 @@ class FakeView : public IRigReplyTarget, public IRigViewHost {
     calls.push_back("RestartYaesu");
     yaesuPolling = true;
   }
+  void NotifyBandModeChange() override { ++bandModeNotices; }
   std::vector<std::string> calls;
+  int bandModeNotices = 0;  // the second-radio windows told the current band and mode
 
   bool yaesuPolling = false;
   bool modeChangeOff = false;  // [RIGCTL] MODECHANGE 0: a rig-reported mode is not taken

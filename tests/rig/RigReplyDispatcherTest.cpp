@@ -80,3 +80,78 @@ TEST(RigReplyDispatcher, KenwoodTransverterSwitchAppliesToFollowingReplies) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// The automatic selection's steps as the view sees them: selection, mode query, lines.
+struct SelectionTarget : RecordingTarget {
+  void RefreshRigSelectOutputs(bool winKeyer) override { calls.push_back(winKeyer ? "lines+wk" : "lines"); }
+  void QueryRigMode(int rig, const std::string& query) override {
+    calls.push_back("ask " + std::to_string(rig) + " " + query);
+  }
+};
+
+TEST(RigReplyDispatcher, AReportingRigIsTakenAskedItsModeByModelAndTheLinesFollow) {
+  struct Case {
+    const char* model;
+    RigFamily family;
+    int autoSelect;
+    int active;
+    const char* frame;
+    std::vector<std::string> calls;  // without the VFO rows and the other rig's notice
+  };
+  const Case cases[] = {
+      {"Kenwood(new)", RigFamily::kKenwood, 1, 1, "FA00014025000;", {"select 2", "ask 2 MD;", "lines+wk"}},
+      {"TS-990", RigFamily::kKenwood, 1, 1, "FA00014025000;", {"select 2", "ask 2 MD;", "lines+wk"}},
+      {"K3", RigFamily::kKenwood, 1, 1, "FA00014025000;", {"select 2", "lines+wk"}},
+      {"Kenwood(old)", RigFamily::kKenwood, 1, 1, "IF00014025000     +00000000002000000 ;",
+       {"select 2", "lines+wk"}},
+      {"FT-991", RigFamily::kYaesuAscii, 1, 1, "FA014025000;", {"select 2", "ask 2 MD0;", "lines+wk"}},
+      {"Kenwood(new)", RigFamily::kKenwood, 1, 2, "FA00014025000;", {"lines+wk"}},  // already active
+      {"Kenwood(new)", RigFamily::kKenwood, 0, 1, "FA00014025000;", {}},            // AUTO 0
+      {"FT-991", RigFamily::kYaesuAscii, 0, 1, "FA014025000;", {}},
+  };
+  for (const Case& c : cases) {
+    const RigModelTable models;
+    SelectionTarget view;
+    view.active = c.active;
+    RigReplyDispatcher sink(models, view);
+    RigReplySettings s;
+    s.AUTO = c.autoSelect;
+    s.Freadwait = 0;
+    sink.Configure(s, {ModelIndex(models, "IC-7300"), {}, 0x94, 3}, {ModelIndex(models, c.model), {}, 0, 4});
+    sink.OnRigFrame(2, c.family, 0, c.frame);
+    std::vector<std::string> steps;
+    for (const std::string& call : view.calls) {
+      if (call.rfind("row", 0) != 0 && call.rfind("other", 0) != 0 && call.rfind("band", 0) != 0 &&
+          call.rfind("mode", 0) != 0)
+        steps.push_back(call);
+    }
+    EXPECT_EQ(steps, c.calls) << c.model << " AUTO " << c.autoSelect << " active " << c.active;
+  }
+}
+
+TEST(RigReplyDispatcher, APolledFrequencyExactlyFreqSameOffDoesNotSelect) {
+  struct Case {
+    const char* reply;
+    bool selects;
+  };
+  const Case cases[] = {{"@AF21000100\r", false}, {"@AF21000101\r", true}, {"@AF07025100\r", false}};
+  for (const Case& c : cases) {
+    const RigModelTable models;
+    SelectionTarget view;
+    RigReplyDispatcher sink(models, view);
+    RigReplySettings s;
+    s.TentecGet = 1;
+    sink.Configure(s, {}, {ModelIndex(models, "TS-990"), {}, 0, 4});
+    sink.Readout().lastTenTec[1] = c.reply[3] == '2' ? 21.0 : 7.025;
+    sink.OnRigFrame(2, RigFamily::kTenTec, 0, c.reply);
+    EXPECT_EQ(!view.calls.empty() && view.calls.front() == "select 2", c.selects) << c.reply;
+  }
+  EXPECT_FALSE(RigFrequencyMoved(14.0001, 14.0, 100));
+  EXPECT_TRUE(RigFrequencyMoved(14.000101, 14.0, 100));
+}
+
+}  // namespace
+}  // namespace qbx

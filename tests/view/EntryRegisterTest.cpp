@@ -151,6 +151,36 @@ TEST_F(RegisterTest, TheAntennaRemarkIsAskedForTheActiveRigOfTheMoment) {
     EXPECT_EQ(rigs.remarkRigs, want) << step.call;
   }
   EXPECT_EQ(doc.log.size(), 3u);
+  // Shift+Enter (the zero-point QSO) asks the active rig's switch too.
+  rigs.SelectRig2();
+  rigs.remarkRigs.clear();
+  Log("JA4ABC", "599 12", {false, true});
+  EXPECT_EQ(rigs.remarkRigs, std::vector<int>{1});
+}
+
+TEST_F(RegisterTest, TheAntennaRemarkIsCutTo49BytesWithoutSplittingACharacter) {
+  ActiveRig active;
+  test::RecordingStation rigs(&active);
+  station = &rigs;
+  activeRig = &active;
+  Make();
+  view->State().mode = kModeCW;
+  struct Case {
+    std::string remarks, antenna, saved;
+  };
+  const Case cases[] = {
+      {std::string(47, 'A'), "ANT:Rig1SW3 ", std::string(47, 'A') + "AN"},
+      {std::string(44, 'B'), J("ANT:あ "), std::string(44, 'B') + "ANT:"},
+      {"", "ANT:Rig1SW3 ", "ANT:Rig1SW3 "},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    rigs.remark = c.antenna;
+    Type(kCtlRemarks, c.remarks);
+    Log("JA" + std::to_string(++n) + "XYZ", "599 12");
+    ASSERT_EQ(doc.log.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(std::string(doc.log.back().GetRemarks()), c.saved) << c.remarks;
+  }
 }
 
 TEST_F(RegisterTest, ADupeIsLoggedWithItsMarkOrAskedOrRefused) {

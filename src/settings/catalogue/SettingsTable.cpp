@@ -1384,6 +1384,29 @@ void AddWindowFontSettings(Builder& b) {
   b.Text("FontSubOPcallRST", "Arial", nullptr).Max(30);  // face only
 }
 
+// The four antenna switches ([AntSW], %d the switch index 0-3): in use, settle delay, port,
+// manual mode with its antenna and remarks option, the band table, the manual buttons' antennas,
+// disabled flags and names (ANTmanualSW<button><switch>, by default Rig<switch+1>SW<button>).
+void AddAntennaSwitchSettings(Builder& b) {
+  b.Section("AntSW");
+  for (int sw = 0; sw < 4; ++sw) {
+    const std::string n = std::to_string(sw);
+    b.Int("Enable" + n, 0, nullptr);
+    b.Int("Delay" + n, 10, nullptr).Range(0, 1000);
+    b.Int("comp" + n, 0, nullptr);
+    b.Int("manual" + n, 0, nullptr);
+    b.Int("currentSW" + n, 1, nullptr);
+    b.Int("Rem" + n, 0, nullptr);
+    b.Text("ANTauto" + n, "12314151611111111111111", nullptr).Max(23);
+    b.Text("ANTmanual" + n, "12345611", nullptr).Max(8);
+    b.Text("ENmanual" + n, "00000011", nullptr).Max(8);
+    for (int button = 1; button <= 8; ++button) {
+      b.Text("ANTmanualSW" + std::to_string(button) + n,
+             "Rig" + std::to_string(sw + 1) + "SW" + std::to_string(button), nullptr);
+    }
+  }
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1411,6 +1434,7 @@ std::vector<SettingDef> BuildTable() {
   AddCwMonitorFontSettings(b);
   AddWindowColourSettings(b);
   AddWindowFontSettings(b);
+  AddAntennaSwitchSettings(b);
   return rows;
 }
 

@@ -21,6 +21,7 @@
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
+#include "station/StationCommands.h"
 #include "view/PartialCheckView.h"
 #include "windows/ui/WindowPlacementQt.h"
 
@@ -193,6 +194,14 @@ void CMainFrame::BuildMenus() {
     actions_[command] = action;
     connect(action, &QAction::triggered, this, [this, command = command] { view_.OnCommand(command); });
   }
+  QMenu* rigSelect = settings->addMenu(U("リグ選択"));
+  for (auto [command, text] : {std::pair{station_cmd::kRig1, "RIG1"}, {station_cmd::kRig2, "RIG2"},
+                               {station_cmd::kRig3, "RIG3"}, {station_cmd::kRig4, "RIG4"},
+                               {station_cmd::kRigNone, "RIG無\tCtrl+T"}})
+    AddMenuCommand(rigSelect, command, U(text));
+  connect(rigSelect, &QMenu::aboutToShow, this, [this, rigSelect] {
+    for (QAction* a : rigSelect->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
+  });
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));

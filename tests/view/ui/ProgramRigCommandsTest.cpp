@@ -70,7 +70,8 @@ TEST_F(ProgramRigCommands, CtrlTOntoAnOmniRigRig) {
   server.rigs[0].hz = 21074000;
   server.rigs[0].mode = 0x02000000;  // USB
   omniRig = &server;
-  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nRIG=1\r\nTX3enable=1\r\n[CurrentData]\r\nFrequency=2\r\nMode=0\r\n");
+  // Without automatic selection: the server's first report of rig 3 does not take it.
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nRIG=1\r\nAUTO=0\r\nTX3enable=1\r\n[CurrentData]\r\nFrequency=2\r\nMode=0\r\n");
   StartProgram();
   EXPECT_TRUE(box.shown().empty());
   EXPECT_TRUE(server.Connected());

@@ -11,6 +11,7 @@
 #include "logio/WsjtxImport.h"
 #include "print/ui/QtPrintCommands.h"
 #include "rig/RigComponent.h"
+#include "station/StationCommands.h"
 #include "station/StationRigSelect.h"
 #include "view/DupeRecheckCommands.h"
 #include "view/EntryView.h"
@@ -128,7 +129,11 @@ void EntryWiring::WireOtherCommands() {
       p_.scoring->Entities(), p_.folder, opener_, starter_, [this] { return p_.FrameWidget(); },
       [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
       [this] { p_.startup->OnInitialUpdate(); }});
-  frameView_->SetCommandEnabled([this](int command) { return other_->IsEnabled(command); });
+  frameView_->SetCommandEnabled([this](int command) {
+    // "RIG無" only while rig control is on.
+    if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
+    return other_->IsEnabled(command);
+  });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
 }
 
@@ -187,11 +192,14 @@ void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) { OnCommand(command); });
+  frameView_->SetAntennaSwitches(&p_.rig->Antennas());
 }
 
 void EntryWiring::OnCommand(int command) {
   if (command == frame_cmd::kContestButton) p_.contestSelect->OnContestButton();
   else if (command == kCmdRigSettings) p_.rig->OnRigSettings();
+  else if (p_.rig->OnCommand(command)) {
+  }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
   else if (command == kCmdEditOneQso) view_->OnEditOneQso();

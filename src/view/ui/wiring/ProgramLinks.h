@@ -21,6 +21,7 @@
 #include "rig/RigComponent.h"
 #include "rig/RigControl.h"
 #include "scoring/ScoringComponent.h"
+#include "station/AntennaSwitches.h"
 #include "view/ViewStartupServices.h"
 #include "windows/ProgressWindow.h"
 
@@ -69,6 +70,16 @@ class ProgramLinks : public IViewStartupLinks {
     if (OmniRigLink* omni = rigReads_.OmniRig()) omni->DisconnectOmniRigEvents();
   }
   void CloseRigPorts() override { rig_.CloseRigPorts(); }
+  // The antenna switches: the start-up clears every switch's enabled flag before switch 0.
+  void SetAntennaSwitches(AntennaSwitches* antennas) { antennas_ = antennas; }
+  void LoadAntennaSwitchSettings(int sw) override {
+    if (!antennas_) return;
+    if (sw == 0) antennas_->ClearEnabledFlags();
+    antennas_->LoadAntennaSwitchSettings(sw);
+  }
+  void CloseAntennaSwitches() override {
+    if (antennas_) antennas_->CloseAntennaSwitches();
+  }
   void ReadRigFrequency() override { rigReads_.ReadRigFrequency(nullptr); }
   void SetRigPollingFlag(int family, int on) override {
     if (family >= 0 && family < 4) *pollFlags_[family] = on;
@@ -214,6 +225,7 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> takeKeyingSettings_;
   std::function<int()> dotMs_;
   CwSideTone* sideTone_ = nullptr;
+  AntennaSwitches* antennas_ = nullptr;
 
  public:
   // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing

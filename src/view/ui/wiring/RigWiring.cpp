@@ -1,6 +1,7 @@
 #include "view/ui/wiring/RigWiring.h"
 
 #include <QApplication>
+#include <span>
 
 #include "view/ViewMessages.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -29,11 +30,15 @@
 #include "rig/ui/DlgRigStepSet.h"
 #include "rig/ui/DlgRigVoiceSet.h"
 #include "rig/ui/DlgSmeterSet.h"
+#include "station/AntennaSwitches.h"
+#include "station/StationCommands.h"
 #include "station/RigOutKeyLine.h"
+#include "station/RigSelectLines.h"
 #include "station/StationRigSelect.h"
 #include "view/EntryView.h"
 #include "view/PickerLayout.h"
 #include "view/ViewRigReplyTarget.h"
+#include "view/MainFrameLogic.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/QtEntryPickers.h"
@@ -56,20 +61,30 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   rigTimers_ = std::make_unique<QtTimerService>();
   rigLink_ = std::make_unique<RigLink>(*rigModels_, *ports_, p_.queue, *rigTimers_, p_.box);
   station_ = std::make_unique<StationRigSelect>(activeRig_, [this] {
-    if (KeyingWiring* keying = p_.keying) {
-      keying->WinKeyer().WinKeyerSelectOutput();  // the WinKeyer keys the new rig
-      // Rig 1's serial CW port marks rig 2 by its break.
-      if (p_.settings.station.cw.CW_PORT == kCwPortSerial)
-        keying->SerialKeying().SetRig2SelectBreakLine(p_.settings.station.rigout.NONTXRIG1);
-    }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
+  // The rig-select and headphone lines; after the select code rig 1's serial CW port marks
+  // rig 2 by its break.
+  RigSelectLines::Links lineLinks;
+  lineLinks.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
+  lineLinks.cwRigChanged = [this] {
+    KeyingWiring* keying = p_.keying;
+    if (keying && p_.settings.station.cw.CW_PORT == kCwPortSerial)
+      keying->SerialKeying().SetRig2SelectBreakLine(p_.settings.station.rigout.NONTXRIG1);
+  };
+  rigSelectLines_ = std::make_unique<RigSelectLines>(p_.ini, *ports_, activeRig_, noSo2r_, std::move(lineLinks));
+  // The antenna switches settle on timers of their own.
+  antennaTimers_ = std::make_unique<QtTimerService>();
+  AntennaSwitches::Links antLinks;
+  antLinks.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
+  antLinks.activeRig = [this] { return activeRig_.Get(); };
+  antLinks.currentBand = [this] { return p_.view ? static_cast<int>(p_.view->State().band) : 0; };
+  antennas_ = std::make_unique<AntennaSwitches>(p_.ini, *ports_, p_.box, *antennaTimers_, noAntennaWindows_,
+                                                std::move(antLinks));
+  station_->SetAccessories(rigSelectLines_.get(), antennas_.get(), &noSo2r_, nullptr);
   // The key line of the rig-select output, on the RIGOUT port rig control opens.
   RigOutKeyLine::Links keyLine;
-  rigOutPort_ = std::make_unique<RigOutPort>(p_.ini, *ports_, [this] {
-    if (rigOutKeyLine_) rigOutKeyLine_->Apply();
-  });
-  keyLine.port = [this] { return rigOutPort_->Port(); };
+  keyLine.port = [this] { return rigSelectLines_->RigOutPort(); };
   keyLine.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
   keyLine.repaint = [this] {
     SubDupeWindowRef* subDupe = p_.dupeCheck ? p_.dupeCheck->SubDupeOrNull() : nullptr;
@@ -78,11 +93,22 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   rigOutKeyLine_ =
       std::make_unique<RigOutKeyLine>(p_.ini, p_.settings.station.rigout.RTSTOGGLE, std::move(keyLine));
   station_->SetRigOutKeyLine(rigOutKeyLine_.get());
+  StationRigSelect::Links links;
   // Sending on per-rig serial CW ports stops for a rig switch.
-  station_->SetBeforeSelect([this](int) {
+  links.stopTx = [this](int) {
     if (p_.view) p_.view->StopCwOnRigSwitch();
-  });
-  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, p_.ini, p_.box, rigOutPort_.get());
+  };
+  links.winKeyerSelectOutput = [this] {
+    if (KeyingWiring* keying = p_.keying) keying->WinKeyer().WinKeyerSelectOutput();  // the WinKeyer keys the new rig
+  };
+  links.ctsWatch = [this](int rig) {
+    return rig == 1 ? p_.settings.station.rigctl.RIG_CTS_TX1 : p_.settings.station.rigctl.RIG_CTS_TX2;
+  };
+  links.rigCom = [this](int rig) { return rigLink_->Settings().rigs[rig == 2 ? 1 : 0].com; };
+  links.rigPort = [this](int rig) { return rigLink_->Port(rig); };
+  links.startTimer = [this](int id, int ms) { p_.timers.SetTimer(id, ms); };
+  station_->SetLinks(std::move(links));
+  rigControl_ = std::make_unique<RigControl>(*rigLink_, activeRig_, *station_, p_.ini, p_.box, rigSelectLines_.get());
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, p_.settings, freqList_, p_.box);
   omniRig_ = std::make_unique<OmniRigLink>(place.omniRig ? *place.omniRig : noOmniRig_, p_.queue, p_.box);
   viewRig_->SetOmniRig(omniRig_.get());
@@ -127,6 +153,30 @@ void RigWiring::WireReplies() {
   viewRig_->SetSettingsFile(&p_.ini);
   viewRig_->SetKeyerElementSource([this] { return p_.keying->Keyer().DotMs(); });
   rigReplyTarget_->SetKeyer(&p_.keying->Keyer());
+  // A message starts once the antenna switches have settled.
+  p_.keying->Keyer().SetTransmitGate(antennas_.get());
+  // Automatic selection's mode queries go out on the rig's port.
+  rigReplyTarget_->SetRigWriter([this](int rig, const std::string& text) {
+    rigLink_->Write(rig, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  });
+}
+
+bool RigWiring::OnCommand(int command) {
+  switch (command) {
+    case station_cmd::kRig1: viewRig_->OnRigMenu(1); return true;
+    case station_cmd::kRig2: viewRig_->OnRigMenu(2); return true;
+    case station_cmd::kRig3: viewRig_->OnRigMenu(3); return true;
+    case station_cmd::kRig4: viewRig_->OnRigMenu(4); return true;
+    case station_cmd::kRigNone: viewRig_->OnRigMenu(0); return true;
+    case frame_cmd::kAntennaSwitch: antennas_->OnToggleAntennaManual(); return true;
+    default: break;
+  }
+  for (int sw = 0; sw < kAntennaSwitchCount; ++sw) {
+    if (command != station_cmd::kAntennaWindow[sw]) continue;
+    antennas_->OnShowAntennaSwitchWindow(sw);
+    return true;
+  }
+  return false;
 }
 
 void RigWiring::WireBandSelectWindow() {
@@ -220,7 +270,7 @@ void RigWiring::OnRigSettings() {
   if (accepted) {
     RigSettingsApplyServices a{ini, p_.settings, *rigLink_, *rigModels_, box};
     a.omni = omniRig_.get();
-    a.accessories = rigOutPort_.get();
+    a.accessories = rigSelectLines_.get();
     a.resetPollTimers = [this, &rigctl] {
       ViewTimerState& t = p_.timerState;
       const struct { int on, tenths, id; int* flag; } table[] = {
@@ -244,10 +294,7 @@ void RigWiring::OnRigSettings() {
     };
     a.readRig = [this] { viewRig_->ReadRigFrequency(nullptr); };
     // The rig-select output and the headphone lines start from the active rig.
-    a.initLines = [this] {
-      station_->UpdateRigSelectOutput();
-      station_->UpdateHeadphoneLines();
-    };
+    a.initLines = [this] { rigSelectLines_->InitAccessoryLines(); };
     a.windows = &rigWindows;
     // The view follows the switch before the windows that need rig control are opened.
     p_.view->State().rigControl = dialog.Result().onOff;

@@ -9,6 +9,7 @@
 #include "ports/IFreqList.h"
 #include "rig/OmniRigServer.h"
 #include "rig/ui/DlgFset.h"
+#include "station/StationWindows.h"
 
 namespace qbx {
 
@@ -22,7 +23,8 @@ class StationRigSelect;
 class RigControl;
 class RigComponent;
 class OmniRigLink;
-class RigOutPort;
+class RigSelectLines;
+class AntennaSwitches;
 class RigOutKeyLine;
 class ViewRigReplyTarget;
 class RigReplyDispatcher;
@@ -56,6 +58,11 @@ class RigWiring {
   RigControl& Control() { return *rigControl_; }
   RigComponent& ViewRig() { return *viewRig_; }
   RigReplyDispatcher& Replies() { return *rigReplies_; }
+  RigSelectLines& Lines() { return *rigSelectLines_; }
+  AntennaSwitches& Antennas() { return *antennas_; }
+  // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for
+  // another command.
+  bool OnCommand(int command);
 
  private:
   // What the preset dialog works with (the settings file, the view's rig tables, the file
@@ -84,7 +91,13 @@ class RigWiring {
   std::unique_ptr<QtTimerService> altCqTimers_;
   std::unique_ptr<IAltCqRigs> altCqRigs_;
   std::unique_ptr<AltCqSwitch> altCq_;
-  std::unique_ptr<RigOutPort> rigOutPort_;
+  // The station's lines and antenna switches (the SO2R console and the antenna switches'
+  // manual windows are not part of the program yet).
+  NullSo2rConsole noSo2r_;
+  NullAntennaSwitchWindows noAntennaWindows_;
+  std::unique_ptr<RigSelectLines> rigSelectLines_;
+  std::unique_ptr<QtTimerService> antennaTimers_;
+  std::unique_ptr<AntennaSwitches> antennas_;
   std::unique_ptr<RigOutKeyLine> rigOutKeyLine_;
 };
 

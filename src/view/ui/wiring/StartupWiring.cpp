@@ -85,6 +85,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     own->SetKeyingPorts(&keying.SerialKeying(), &keying.Paddle(), &keying.UsbKeyer(),
                         [this] { p_.keying->TakePortSettings(); }, [this] { return p_.keying->Keyer().DotMs(); });
     own->SetSideTone(&keying.SideTone());
+    own->SetAntennaSwitches(&rig.Antennas());
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
