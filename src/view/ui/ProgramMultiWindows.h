@@ -15,6 +15,7 @@
 #include "windows/ChildWindows.h"
 #include "platform/WindowServices.h"
 #include "ports/IMultiWindows.h"
+#include "view/ui/PopupAppearanceCommands.h"
 
 namespace qbx {
 
@@ -71,16 +72,9 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   // [QSOWinColor] Dialog when [QSOWinColor] System is 0, else the system window colour.
   ColorRef Background() const override;
   // The pop-ups' "ﾌｫﾝﾄ変更" and "文字色変更": the menu's Multi font command and colour dialog.
-  void OnFontMulti() override {
-    if (fontMulti_) fontMulti_();
-  }
-  void OnColorSettings() override {
-    if (colorSettings_) colorSettings_();
-  }
-  void SetAppearanceCommands(std::function<void()> fontMulti, std::function<void()> colorSettings) {
-    fontMulti_ = std::move(fontMulti);
-    colorSettings_ = std::move(colorSettings);
-  }
+  void OnFontMulti() override { popupAppearance_.Font(); }
+  void OnColorSettings() override { popupAppearance_.Colours(); }
+  PopupAppearanceCommands& PopupAppearance() { return popupAppearance_; }
 
   // ---- IMultiWindows ----
   // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
@@ -105,8 +99,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   };
 
  private:
-  std::function<void()> fontMulti_;
-  std::function<void()> colorSettings_;
+  PopupAppearanceCommands popupAppearance_;
   IniStore& ini_;
   IMessageBox& box_;
   std::string folder_;

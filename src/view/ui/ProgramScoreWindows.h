@@ -13,6 +13,7 @@
 #include "scoring/windows/OtherBandWindowModel.h"
 #include "scoring/windows/PointDispHost.h"
 #include "ports/NullServices.h"
+#include "view/ui/PopupAppearanceCommands.h"
 
 class QWidget;
 
@@ -87,20 +88,12 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   int WorkedOnBand(BandCode band) const override;
   bool RunBandSettings(std::vector<int>& bandFlags) override;
   // The pop-ups' "ﾌｫﾝﾄ変更" and "文字色変更": the menu's Multi font command and colour dialog.
-  void OnFontMulti() override {
-    if (fontMulti_) fontMulti_();
-  }
-  void OnColorSettings() override {
-    if (colorSettings_) colorSettings_();
-  }
-  void SetAppearanceCommands(std::function<void()> fontMulti, std::function<void()> colorSettings) {
-    fontMulti_ = std::move(fontMulti);
-    colorSettings_ = std::move(colorSettings);
-  }
+  void OnFontMulti() override { popupAppearance_.Font(); }
+  void OnColorSettings() override { popupAppearance_.Colours(); }
+  PopupAppearanceCommands& PopupAppearance() { return popupAppearance_; }
 
  private:
-  std::function<void()> fontMulti_;
-  std::function<void()> colorSettings_;
+  PopupAppearanceCommands popupAppearance_;
   void Recount(BandCode band);
 
   IniStore& ini_;

@@ -55,8 +55,8 @@ AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
     };
     const auto fontMulti = later([this] { OnFontCommand(kCmdFontMulti); });
     const auto colours = later([this] { OnColorSettings(); });
-    p_.scoring->MultiWindows().SetAppearanceCommands(fontMulti, colours);
-    p_.scoring->ScoreWindows().SetAppearanceCommands(fontMulti, colours);
+    p_.scoring->MultiWindows().PopupAppearance().Set(fontMulti, colours);
+    p_.scoring->ScoreWindows().PopupAppearance().Set(fontMulti, colours);
   }
   if (p_.view) p_.view->SetQsoListFontCommand([this] { OnFontCommand(kCmdFontListPopup); });
 }
