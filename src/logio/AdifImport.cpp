@@ -3,11 +3,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
 #include "app/ContestIds.h"
+#include "logio/AdifEnumerations.h"
 #include "logio/AdifReader.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ReplacingImport.h"  // ITxtFileErrorBox
@@ -28,6 +30,7 @@ struct Collected {
   std::string_view n1mmExchange, n1mmMisc, comment, grid, myGrid, state, qslmsg, op;
   bool hasDate = false;
   bool hasFreq = false;
+  std::deque<std::string> converted;  // values of a UTF-8 file in CP932; the views above point here
 
   void Clear() {
     std::string sent = std::move(numSent);
@@ -213,8 +216,16 @@ std::string WithoutLineEnds(std::string text) {
   return text;
 }
 
+bool HasHighByte(std::string_view text) {
+  for (char ch : text)
+    if (static_cast<unsigned char>(ch) >= 0x80) return true;
+  return false;
+}
+
 // A field of the record being read; the operator question is asked at its first OPERATOR.
 void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions& o, AdifOperatorChoice& op) {
+  if (tag == Tag::kOther) return;
+  if (o.utf8 && HasHighByte(value)) value = c.converted.emplace_back(Utf8ToCp932(value));
   Store(c, tag, value, o.rstSwap);
   if (tag == Tag::kOperator && op.asked == 0) {
     op.take = op.ask && op.ask() ? 1 : 0;
@@ -234,7 +245,7 @@ int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, c
   q = CQsoData();
   q.SetCall(c.call.data() ? c.call : std::string_view(""));  // an absent field is an empty text
   double rate = 0;
-  q.SetMode(ParseModeText(c.submode.empty() ? c.mode : c.submode, &rate));
+  q.SetMode(AdifModeToCode(c.mode, c.submode, &rate));
   if (op.take == 1) {
     q.SetOperator(c.op.data() ? c.op : std::string_view(""));
     if (op.addToClubList && !c.op.empty()) op.addToClubList(std::string(c.op));
@@ -372,6 +383,34 @@ void ParseAdifFile(std::string_view bytes, const AdifImportOptions& options, Adi
       Take(c, tag, value, options, op);
     }
   }
+}
+
+bool AdifTextIsUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = 0;
+    unsigned min = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, min = 0x80;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, min = 0x800;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, min = 0x10000;
+    else return false;
+    if (i + n >= bytes.size()) return false;  // cut inside the character
+    unsigned code = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k <= n; ++k) {
+      const auto t = static_cast<unsigned char>(bytes[i + k]);
+      if ((t & 0xC0) != 0x80) return false;
+      code = (code << 6) | (t & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    multiByte = true;
+    i += n + 1;
+  }
+  return multiByte;
 }
 
 std::string AdifImportedLogPath(const std::string& path) {

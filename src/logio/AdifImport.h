@@ -25,7 +25,13 @@ struct AdifImportOptions {
   std::string fixedSent;  // the sent text of source 2
   int contest = 0;        // 133 STATE, 242/243 grid squares
   int freqDigits = 0;     // [ADIFin] WSJTX_fdigit: decimals of the remark frequency
+  bool utf8 = false;      // the values are UTF-8 text (AdifTextIsUtf8), taken as CP932
 };
+
+// True when the bytes are valid UTF-8 and hold at least one multi-byte sequence: the text of
+// such a file (WSJT-X and most current programs write UTF-8) is converted to CP932. Any other
+// file is CP932 already.
+bool AdifTextIsUtf8(std::string_view bytes);
 
 // The operator question ("Operator名を取り込みますか?"), asked once per import.
 struct AdifOperatorChoice {

@@ -102,6 +102,80 @@ std::vector<AdifRecordFields> AdifRecordsOf(std::string_view text) {
   return records;
 }
 
+namespace {
+
+bool IsTag(std::string_view name, const char* upper) {
+  if (name.size() != 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
+// A record end or header end inside a value: its length ran past its own record.
+bool HoldsRecordEnd(std::string_view value) {
+  for (std::size_t at = value.find('<'); at != std::string_view::npos; at = value.find('<', at + 1)) {
+    const std::string_view rest = value.substr(at + 1);
+    if (rest.size() >= 4 && rest[3] == '>' && (IsTag(rest.substr(0, 3), "EOR") || IsTag(rest.substr(0, 3), "EOH")))
+      return true;
+  }
+  return false;
+}
+
+// More than 9 digits in the length of the field whose value begins at valueStart (its tag
+// ends just before it).
+bool AbsurdLength(std::string_view text, std::size_t valueStart) {
+  if (valueStart == 0) return false;
+  const std::size_t open = text.rfind('<', valueStart - 1);
+  if (open == std::string_view::npos) return false;
+  const std::string_view tag = text.substr(open, valueStart - open);
+  const std::size_t colon = tag.find(':');
+  if (colon == std::string_view::npos) return false;
+  int digits = 0;
+  for (std::size_t i = colon + 1; i < tag.size() && tag[i] != ':'; ++i)
+    if (tag[i] >= '0' && tag[i] <= '9') ++digits;
+  return digits > 9;
+}
+
+}  // namespace
+
+AdifStreamEnd ScanAdifStream(std::string_view text) {
+  AdifStreamEnd end;
+  std::size_t pos = 0;
+  std::size_t recordStart = std::string_view::npos;  // the first field of the record being read
+  std::string_view name;
+  std::string_view value;
+  const auto stop = [&](std::size_t at) {
+    end.stopped = true;
+    end.record = end.complete + 1;
+    end.offset = recordStart != std::string_view::npos ? recordStart : at;
+    return end;
+  };
+  for (;;) {
+    const std::size_t before = pos;
+    if (NextAdifFieldView(text, pos, name, value) != 1) {
+      // A field, or a "<" that begins one, left over after the last whole record.
+      const std::size_t lt = text.find('<', before);
+      if (recordStart != std::string_view::npos || lt != std::string_view::npos) return stop(lt);
+      return end;
+    }
+    const std::size_t valueStart = pos - value.size();
+    const std::size_t open = text.rfind('<', valueStart - 1);
+    if (IsTag(name, "EOH")) {
+      recordStart = std::string_view::npos;
+      continue;
+    }
+    if (IsTag(name, "EOR")) {
+      if (recordStart != std::string_view::npos) ++end.complete;
+      recordStart = std::string_view::npos;
+      continue;
+    }
+    if (recordStart == std::string_view::npos) recordStart = open;
+    if (HoldsRecordEnd(value) || AbsurdLength(text, valueStart)) return stop(open);
+  }
+}
+
 std::string_view AdifValue(const AdifRecordFields& record, std::string_view name) {
   for (const AdifField& f : record)
     if (f.name == name) return f.value;

@@ -39,6 +39,19 @@ std::string_view CutAtLineEnd(std::string_view text);
 // EOR closes a record; fields after the last EOR (a record cut short) are not returned.
 std::vector<AdifRecordFields> AdifRecordsOf(std::string_view text);
 
+// Where the records of a file end. complete: the whole records (each closed by EOR). stopped:
+// reading ends at a broken record before the end of the file: one cut short by the end (its
+// EOR, a field's ">" or a value's bytes missing), one whose length has more than 9 digits, or
+// one whose value runs over the end of its record (it holds an "<EOR>" or "<EOH>" tag).
+// record: that record's number (from 1); offset: where it begins (its first field's "<").
+struct AdifStreamEnd {
+  std::size_t complete = 0;
+  bool stopped = false;
+  std::size_t record = 0;
+  std::size_t offset = 0;
+};
+AdifStreamEnd ScanAdifStream(std::string_view text);
+
 // The value of a field of the record, or empty.
 std::string_view AdifValue(const AdifRecordFields& record, std::string_view name);
 

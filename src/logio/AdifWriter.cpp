@@ -8,6 +8,7 @@
 #include "contest/ContestCatalogue.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"
+#include "logio/AdifEnumerations.h"
 #include "logio/ExportHelpers.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -49,6 +50,19 @@ std::string NumberOf(std::string_view exchange, ModeCode mode, bool noReport) {
   std::string text(exchange);
   if (!noReport) StripReportFromExchange(text, mode);
   return text;
+}
+
+bool OnlyDigits(std::string_view text) {
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// SRX and STX are Integer fields: a number goes there, any other exchange ("MB", "13P",
+// "0407P") into the string field beside it. An empty number is written empty.
+void NumberField(std::string& out, const char* number, const char* string, const std::string& value) {
+  if (OnlyDigits(value)) Field(out, number, value);
+  else Field(out, string, value);
 }
 
 }  // namespace
@@ -106,6 +120,21 @@ std::string ExpandQslLineBreak(std::string_view message) {
   return ReplaceFirst(message, "$cr", "\r\n");
 }
 
+std::string AdifNonAsciiNote(const QsoList& log, const AdifOptions& o) {
+  bool comment = false;
+  bool op = false;
+  for (const CQsoData& q : log) {
+    if (o.noQtcOnly && IsQtcOnlyRemark(q.GetRemarks()) == 1) continue;
+    comment = comment || (o.comment && ContainsNonAsciiChar(q.GetRemarks()) == 1);
+    op = op || (o.op && ContainsNonAsciiChar(q.GetOperator()) == 1);
+  }
+  if (!comment && !op) return {};
+  const std::string fields = comment && op ? "COMMENT・OPERATOR" : comment ? "COMMENT" : "OPERATOR";
+  return J(fields + "欄に日本語(ASCII以外の文字)があります。\r\n"
+                    "これらの欄はShift-JISのまま書き出しますが、ADIFの規格(ASCII)の外なので、"
+                    "読めないプログラムがあります。");
+}
+
 std::string AdifHeader() {
   return "This file is created by QUELBRIX V" + GetProgramVersion() +
          "\r\n<PROGRAMID:20>QUELBRIX ADIF export\r\n<ADIF_VER:5>3.0.8<eoh>\r\n";
@@ -128,19 +157,19 @@ std::string AdifRecord(const CQsoData& q, const AdifOptions& o, int contest, con
   if (o.nonRst) {
     Field(r, "MODE", o.nonRstMode);
   } else {
-    std::string adifMode, submode;
-    AdifModeText(mode, SpeedFromRemark(remarks), adifMode, submode);
-    Field(r, "MODE", adifMode);
-    if (!submode.empty()) Field(r, "SUBMODE", submode);
+    const AdifModePair names = AdifModeOf(mode, SpeedFromRemark(remarks));
+    Field(r, "MODE", names.mode);
+    if (!names.submode.empty()) Field(r, "SUBMODE", names.submode);
   }
-  Field(r, "band", AdifBandText(q.GetBand()));
+  const std::string band = AdifBandName(q.GetBand());
+  if (!band.empty()) Field(r, "band", band);
   std::string freq;
   if (FreqFromRemark(freq, remarks) > 0) Field(r, "freq", freq);
   else if (o.fixedFreq) Field(r, "freq", AdifFixedFrequency(freqs, q.GetBand(), mode));
   Field(r, "RST_SENT", ReportOf(q.GetSent(), mode, o, noReport));
   Field(r, "RST_RCVD", ReportOf(q.GetRcvd(), mode, o, noReport));
-  if (o.srx && !o.nonRst) Field(r, "SRX", NumberOf(q.GetRcvd(), mode, noReport));
-  if (o.stx && !o.nonRst) Field(r, "STX", NumberOf(q.GetSent(), mode, noReport));
+  if (o.srx && !o.nonRst) NumberField(r, "SRX", "SRX_STRING", NumberOf(q.GetRcvd(), mode, noReport));
+  if (o.stx && !o.nonRst) NumberField(r, "STX", "STX_STRING", NumberOf(q.GetSent(), mode, noReport));
   if (o.op && q.GetOperator()[0] != '\0') Field(r, "OPERATOR", q.GetOperator());
   if (o.comment && !remarks.empty()) Field(r, "COMMENT", remarks);
   if (!o.contestId.empty()) Field(r, "CONTEST_ID", CutCp932(o.contestId, 64));

@@ -53,6 +53,10 @@ std::string ExpandQslSpeed(std::string_view message, ModeCode mode, std::string_
 std::string ExpandQslDigitalMode(std::string_view message, ModeCode mode, std::string_view remarks);
 std::string ExpandQslLineBreak(std::string_view message);
 
+// The note the export shows once when a text field it writes (COMMENT, OPERATOR) holds bytes
+// outside ASCII: those stay CP932, which plain ADIF does not define. Empty when none does.
+std::string AdifNonAsciiNote(const QsoList& log, const AdifOptions& o);
+
 // The three header lines.
 std::string AdifHeader();
 // One record with its CR LF; empty for a QTC-only QSO left out.

@@ -147,6 +147,11 @@ bool CabrilloDialogAccepts(CabrilloDialogState& s, IniStore& ini, IMessageBox& b
       return false;
     }
   }
+  // The sponsors' readers refuse a file whose CONTEST line is empty.
+  if (v.contestName.find_first_not_of(' ') == std::string::npos) {
+    warn(J("コンテスト名を入力してください。\r\nCabrilloの「CONTEST:」は空にできません。"));
+    return false;
+  }
   if (v.jst) {
     if (beep) beep();
     const int answer = box.Show(J("時刻にJSTが選択されています。\r\nCabrilloの時刻は、UTCと規定されているので、\r\n"

@@ -122,7 +122,10 @@ std::string FrequencyColumn(const CabrilloOptions& o, const CQsoData& q) {
   return FormatBytes("%5s", CabrilloBandText(q.GetBand()));
 }
 
-std::string Named(const std::string& name) { return " " + name.substr(0, 16); }
+// A mode's name of the dialog; an empty one keeps the default, so the column is never blank.
+std::string Named(const std::string& name, const char* fallback) {
+  return " " + (name.empty() ? std::string(fallback) : name.substr(0, 16));
+}
 
 std::string ModeColumn(const CabrilloOptions& o, int contest, const CQsoData& q) {
   std::string assigned;
@@ -140,20 +143,27 @@ std::string ModeColumn(const CabrilloOptions& o, int contest, const CQsoData& q)
         if (rate >= 124 && rate <= 126) return " PO";
         return " PS";
       }
-      return Named(n.psk31);
-    case kModeGMSK: return Named(n.gmsk);
-    case kModeMFSK: return Named(n.mfsk);
-    case kModeQPSK: return Named(n.qpsk);
-    case kModeFSK: return Named(n.fsk);
-    case kModeDSTAR: return Named(n.dstar);
-    case kModeJT65: return Named(n.jt65);
-    case kModeFT8: return Named(n.ft8);
-    case kModeFT4: return Named(n.ft4);
-    case kModeFST4: return Named(n.fst4);
-    case kModeFT2: return Named(n.ft2);
-    default: return "   ";
+      return Named(n.psk31, "RY");
+    case kModeGMSK: return Named(n.gmsk, "RY");
+    case kModeMFSK: return Named(n.mfsk, "RY");
+    case kModeQPSK: return Named(n.qpsk, "RY");
+    case kModeFSK: return Named(n.fsk, "RY");
+    case kModeDSTAR: return Named(n.dstar, "PH");
+    case kModeJT65: return Named(n.jt65, "DG");
+    case kModeFT8: return Named(n.ft8, "DG");
+    case kModeFT4: return Named(n.ft4, "DG");
+    case kModeFST4: return Named(n.fst4, "DG");
+    case kModeFT2: return Named(n.ft2, "DG");
+    // Image and digital modes without a Cabrillo code of their own.
+    case kModeATV: case kModeSSTV: case kModeJT9: case kModeISCAT: case kModeJT4: case kModeQRA64:
+    case kModeMSK144: case kModeWSPR: case kModeJTMS: return " DG";
+    default: return " CW";
   }
 }
+
+// A column that a transmitter number follows is never left empty: readers that split the
+// line on blanks would take the number for the exchange. An empty one holds the placeholder.
+std::string Kept(const std::string& column) { return column.empty() ? std::string("-") : column; }
 
 // One side of the line: the call column and the exchange columns.
 std::string Side(int contest, const std::string& call, const std::string& x, bool received, const CQsoData& q,
@@ -280,7 +290,8 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
     }
     case kContestWwDigi:
     case kContestFt4Ft8Dx: {
-      std::string out = FormatBytes(" %-13s %-8s", call.c_str(), x.size() < 4 ? "" : x.substr(0, 4).c_str());
+      const std::string grid = x.size() < 4 ? std::string() : x.substr(0, 4);
+      std::string out = FormatBytes(" %-13s %-8s", call.c_str(), received ? Kept(grid).c_str() : grid.c_str());
       if (received) out += FormatBytes("    %d", TxNumber(q.GetRemarks()));
       return out;
     }
@@ -290,15 +301,20 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
     case kContestFtChallenge: {
       std::string signedReport, signedRest;
       SplitSignedReport(x, signedReport, signedRest);
+      if (received) {
+        signedReport = Kept(signedReport);
+        signedRest = Kept(signedRest);
+      }
       std::string out = FormatBytes(" %-13s %-3s %-4s", call.c_str(), signedReport.c_str(), signedRest.c_str());
       if (received) out += FormatBytes("    %d", TxNumber(q.GetRemarks()));
       return out;
     }
     default: {
-      std::string out =
-          FormatBytes(" %-13s %-3s %-6s", call.c_str(),
-                      contest == kContestYuDxOldItuOnly ? "" : report.c_str(), rest.c_str());
-      if (received && IsOneOf(contest, {7, 9, 10, 58, 86, 91})) out += FormatBytes(" %d", TxNumber(q.GetRemarks()));
+      const bool txColumn = received && IsOneOf(contest, {7, 9, 10, 58, 86, 91});
+      const std::string shownReport = contest == kContestYuDxOldItuOnly ? std::string() : report;
+      std::string out = FormatBytes(" %-13s %-3s %-6s", call.c_str(), txColumn ? Kept(shownReport).c_str() : shownReport.c_str(),
+                                    txColumn ? Kept(rest).c_str() : rest.c_str());
+      if (txColumn) out += FormatBytes(" %d", TxNumber(q.GetRemarks()));
       return out;
     }
   }
@@ -451,7 +467,11 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
   const std::string yu = TextAt(CabrilloYuCategoryTexts(), o.yu);
   auto line = [&h](const char* tag, const std::string& value) { h += std::string(tag) + ": " + value + "\n"; };
   auto OPERATOR = [&] { line("CATEGORY-OPERATOR", o.categoryText); };
-  auto TRANSMITTER = [&] { line("CATEGORY-TRANSMITTER", TextAt(TxTexts(), o.tx)); };
+  // A transmitter choice outside the list writes the line's default.
+  auto TRANSMITTER = [&] {
+    const std::string tx = TextAt(TxTexts(), o.tx);
+    line("CATEGORY-TRANSMITTER", tx.empty() ? std::string("ONE") : tx);
+  };
   auto MODE = [&] { line("CATEGORY-MODE", mode); };
   auto MODE_A = [&] { if (!mode.empty()) MODE(); };
   auto POWER = [&] { line("CATEGORY-POWER", power); };

@@ -130,7 +130,9 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
 
 void LoadELogFields(const IniStore& ini, ELogDialogState& s) {
   const auto get = [&ini](const char* key) { return ReadTextSetting(ini, kSection, key); };
-  s.contestName = ReadTextSetting(ini, "SummaryJARL", "CName1");
+  // Without a stored name the selected contest's own name is offered.
+  s.contestName = ini.HasKey("SummaryJARL", "CName1") ? ReadTextSetting(ini, "SummaryJARL", "CName1")
+                                                      : GetCurrentContestName(s.contest, ini);
   s.catName = get("CatName");
   s.catCode = get("CatCode");
   s.call = get("CatCall");

@@ -81,8 +81,8 @@ class IELogDialog {
   virtual int Run(ELogDialogState& state) = 0;
 };
 
-// The header fields from the settings (defaults for missing keys); the date, oath and
-// comments are the caller's.
+// The header fields from the settings (defaults for missing keys; a missing contest name is
+// the name of state.contest); the date, oath and comments are the caller's.
 void LoadELogFields(const IniStore& ini, ELogDialogState& state);
 // The header fields into the settings: CatName, License, Rig and ClubName only under layouts
 // 0 and 1, LicenseDate and Age only under 3.

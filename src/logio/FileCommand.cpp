@@ -42,6 +42,8 @@ void FileCommand::ReportOpenFailure(int error) {
   if (env_.beep) env_.beep();
 }
 
+int FileCommand::Show(const std::string& text, unsigned flags) { return env_.box->Show(text, kAppCaption, flags); }
+
 void FileCommand::StoreFolderOf(const std::string& path) {
   std::string folder = FolderOf(path);
   if (!folder.empty() && folder.back() != '/') folder += '/';

@@ -77,6 +77,12 @@ class FileCommand {
 
   // The gate that marks the command running (null: none).
   FileCommandGate* Gate() const { return env_.gate; }
+  // A message of the command (CP932) in the program's box; the box's answer.
+  int Show(const std::string& text, unsigned flags);
+  // The warning beep.
+  void Beep() const {
+    if (env_.beep) env_.beep();
+  }
 
   // The export: options (null: the command has none), file choice, the text the builder
   // makes ("\n" line ends; nullopt: nothing is written, the builder has said why), the

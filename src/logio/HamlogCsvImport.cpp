@@ -186,6 +186,34 @@ std::string HamlogCsvImportedLogPath(const std::string& path) {
   return path.substr(0, dot) + ".LG8";
 }
 
+namespace {
+
+// The fields of a line, quotes taken off, at most kFieldCount + 1 of them.
+std::vector<std::string> CsvFieldsOf(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  std::string field;
+  while (at < line.size() && fields.size() <= kFieldCount) {
+    const bool quoted = line[at] == '"';
+    bool tooLong = false;
+    ReadField(line, at, field, tooLong);
+    if (quoted && !field.empty() && field.back() == '"') field.pop_back();
+    fields.push_back(field);
+    if (tooLong) break;
+  }
+  return fields;
+}
+
+}  // namespace
+
+import::LineScan ScanHamlogCsv(std::string_view bytes) {
+  return import::ScanLines(bytes, [](std::string_view line, std::string_view previous) {
+    const std::vector<std::string> f = CsvFieldsOf(line);
+    if (f.size() < 7 || f[0].empty() || !import::IsDateWord(f[1]) || !import::IsTimeWord(f[2])) return -1;
+    return previous.empty() || f.size() >= CsvFieldsOf(previous).size() ? 1 : -1;
+  });
+}
+
 void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& options, const HamlogCsvChecks& checks,
                     ITxtFileErrorBox& box, QsoList& out) {
   DupeIndex index;

@@ -10,6 +10,7 @@
 
 #include "app/QsoList.h"
 #include "dupe/DupeSearchRules.h"
+#include "logio/ImportFields.h"
 
 namespace qbx {
 
@@ -63,6 +64,11 @@ std::string HamlogNumberWord(std::string_view field, int word, bool upper);
 // The log's name after the import: the file's extension (".txt", ".csv", any) replaced by
 // ".LG8"; a name without one gets ".LG8" added.
 std::string HamlogCsvImportedLogPath(const std::string& path);
+
+// How much of the file is whole: its record lines (a call, a date "y/m/d" and a time "h:m" in
+// the first three of at least seven fields, and no fewer fields than the record before) and a
+// last line cut short (see import::ScanLines).
+import::LineScan ScanHamlogCsv(std::string_view bytes);
 
 // The lines of the file into QSOs appended to out (which starts empty). A line whose date
 // or time is out of range is a bad line: its values repaired (month and day 1, hour and

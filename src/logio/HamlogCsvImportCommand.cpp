@@ -27,16 +27,19 @@ void LogIO::ImportHamlogCsv() {
   ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
   RunReplacingImport(
       command, c_.doc,
-      [&](std::string_view bytes, QsoList& out) {
+      StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
+        // A file without one record line gives nothing to choose options for.
+        const std::optional<std::string_view> whole = WholeLinesOf(bytes, ScanHamlogCsv(bytes), reading);
+        if (!whole) return true;
         HamlogCsvImportOptions options;
         options.frequencyRemark = ReadIntSetting(c_.ini, "Hamlog", "DataImportFreq") == 1;
         if (!hamlogCsv_.dialog->Run(options)) return false;
         options.fixedSent = CutCp932(options.fixedSent, 30);
         const HamlogCsvChecks checks = hamlogCsv_.checks ? hamlogCsv_.checks() : HamlogCsvChecks{};
-        ParseHamlogCsv(bytes, options, checks, box, out);
+        ParseHamlogCsv(*whole, options, checks, box, out);
         WriteIntSetting(c_.ini, "Hamlog", "DataImportFreq", options.frequencyRemark ? 1 : 0);
         return true;
-      },
+      }),
       HamlogCsvImportedLogPath);
 }
 

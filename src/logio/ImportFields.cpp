@@ -82,4 +82,56 @@ TimeFields DateTimeFields(std::string_view dateWord, std::string_view timeWord) 
   return f;
 }
 
+namespace {
+
+bool DigitsAnd(std::string_view word, char separator, int separators) {
+  int seen = 0;
+  bool digit = false;
+  for (char c : word) {
+    if (c == separator) ++seen;
+    else if (c >= '0' && c <= '9') digit = true;
+    else return false;
+  }
+  return digit && seen == separators;
+}
+
+}  // namespace
+
+bool IsDateWord(std::string_view word) { return DigitsAnd(word, '/', 2); }
+
+bool IsTimeWord(std::string_view word) {
+  if (!word.empty()) {
+    const char z = word.back();
+    if (z == 'U' || z == 'u' || z == 'Z' || z == 'z' || z == 'J' || z == 'j') word.remove_suffix(1);
+  }
+  return DigitsAnd(word, ':', 1);
+}
+
+LineScan ScanLines(std::string_view bytes,
+                   const std::function<int(std::string_view line, std::string_view previous)>& kind) {
+  LineScan scan;
+  std::string_view previous;
+  std::size_t start = 0;
+  std::size_t number = 0;
+  while (start < bytes.size()) {
+    ++number;
+    const std::size_t newline = bytes.find('\n', start);
+    const std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const int k = Words(line).empty() ? 0 : kind(line, previous);
+    if (k == 1) {
+      ++scan.records;
+      previous = line;
+    } else if (k < 0 && newline == std::string_view::npos) {
+      scan.cut = true;
+      scan.cutLine = number;
+      scan.cutOffset = start;
+    }
+    if (newline == std::string_view::npos) break;
+    start = newline + 1;
+  }
+  return scan;
+}
+
 }  // namespace qbx::import

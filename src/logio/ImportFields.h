@@ -2,6 +2,8 @@
 // split of dates and times, and the range check that makes a line a bad line.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +26,23 @@ bool CheckFields(TimeFields& f, int defaultYear);
 std::vector<std::string_view> SplitAt(std::string_view word, char separator);
 // The fields of a "year/month/day" word and an "hour:minute" word (missing parts 0).
 TimeFields DateTimeFields(std::string_view date, std::string_view time);
+
+// Whether a word is a date ("y/m/d": digits and two '/') or a time ("h:m": digits and a ':',
+// a last zone letter U, Z or J allowed).
+bool IsDateWord(std::string_view word);
+bool IsTimeWord(std::string_view word);
+
+// How much of a line-based log file is whole: the lines that read as records, and a last line
+// cut short while the file was written (it has no line end and reads as a broken record).
+// kind: the line (without its line end) and the record line before it (empty for none) give
+// 1 for a record, 0 for a whole line that is no record (a header), -1 for a broken record.
+struct LineScan {
+  std::size_t records = 0;
+  bool cut = false;
+  std::size_t cutLine = 0;    // number of the cut line, from 1
+  std::size_t cutOffset = 0;  // where it begins; the whole lines are the bytes before it
+};
+LineScan ScanLines(std::string_view bytes,
+                   const std::function<int(std::string_view line, std::string_view previous)>& kind);
 
 }  // namespace qbx::import

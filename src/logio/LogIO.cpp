@@ -2,6 +2,7 @@
 
 #include "app/QuelbrixDoc.h"
 #include "contest/QtcRemark.h"
+#include "logio/AdifReader.h"
 #include "logio/AdifWriter.h"
 #include "logio/LogText.h"
 #include "logio/OldLogImport.h"
@@ -13,6 +14,7 @@
 #include "contest/ContestCatalogue.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 
@@ -159,10 +161,11 @@ void LogIO::ImportTxtLog() {
                              "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "30"});
   GoOnBox goOn;
   ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
-  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
-    ParseTxtLog(bytes, out, box);
+  RunReplacingImport(command, c_.doc, StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
+    if (const std::optional<std::string_view> whole = WholeLinesOf(bytes, ScanTxtLog(bytes), reading))
+      ParseTxtLog(*whole, out, box);
     return true;
-  });
+  }));
 }
 
 void LogIO::ImportCabrillo() {
@@ -171,10 +174,11 @@ void LogIO::ImportCabrillo() {
                              "log", "35"});
   GoOnBox goOn;
   ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
-  RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
-    ParseCabrillo(bytes, out, box);
+  RunReplacingImport(command, c_.doc, StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
+    if (const std::optional<std::string_view> whole = WholeLinesOf(bytes, ScanCabrillo(bytes), reading))
+      ParseCabrillo(*whole, out, box);
     return true;
-  });
+  }));
 }
 
 void LogIO::ImportOldLog() {
@@ -249,6 +253,8 @@ void LogIO::WriteAdif() {
   AdifOptionsStep step(*adifDialog_, options);
   const int contest = text_.contest ? text_.contest() : 0;
   command.RunExport(&step, [&]() -> std::optional<std::string> {
+    const std::string note = AdifNonAsciiNote(c_.doc.GetQsoList(), options);
+    if (!note.empty()) command.Show(note, MB_OK | MB_ICONINFORMATION);
     return AdifText(c_.doc.GetQsoList(), options, contest, LoadAdifFrequencies(c_.ini));
   });
 }
@@ -261,13 +267,19 @@ void LogIO::ImportAdif() {
   ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
   RunReplacingImport(
       command, c_.doc,
-      [&](std::string_view bytes, QsoList& out) {
+      StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
+        // A file without one whole record gives nothing to choose options for.
+        const AdifStreamEnd end = ScanAdifStream(bytes);
+        if (end.complete == 0) return true;
         AdifImportOptions o;
         o.rcvdSource = ReadIntSetting(c_.ini, "ADIFin", "Mynum");
         o.sentSource = ReadIntSetting(c_.ini, "ADIFin", "Urnum");
         o.dropLetter = ReadIntSetting(c_.ini, "ADIFin", "DelPWR");
         o.dropComment = ReadIntSetting(c_.ini, "ADIFin", "Delcom");
-        if (!adifImportDialog_->Run(ReadAdifSample(bytes), o)) return false;
+        const std::string_view whole = end.stopped ? bytes.substr(0, end.offset) : bytes;
+        const bool utf8 = AdifTextIsUtf8(whole);
+        if (!adifImportDialog_->Run(utf8 ? Utf8ToCp932(ReadAdifSample(whole)) : ReadAdifSample(whole), o))
+          return false;
         WriteIntSetting(c_.ini, "ADIFin", "Mynum", o.rcvdSource);
         WriteIntSetting(c_.ini, "ADIFin", "Urnum", o.sentSource);
         WriteIntSetting(c_.ini, "ADIFin", "DelPWR", o.dropLetter);
@@ -275,14 +287,19 @@ void LogIO::ImportAdif() {
         o.fixedSent = CutCp932(o.fixedSent, 30);
         o.contest = text_.contest ? text_.contest() : 0;
         o.freqDigits = ReadIntSetting(c_.ini, "ADIFin", "WSJTX_fdigit");
+        o.utf8 = utf8;
         AdifOperatorChoice op;
         op.ask = [this] { return adifImportDialog_->AskTakeOperator(); };
         bool added = false;
         op.addToClubList = [&](const std::string& name) { added = AddOperatorToClubList(c_.ini, name) || added; };
-        ParseAdifFile(bytes, o, op, box, out);
+        // Only the whole records before a broken one are read.
+        ParseAdifFile(whole, o, op, box, out);
         if (added && text_.refillOperators) text_.refillOperators();
+        reading.stopped = end.stopped;
+        reading.record = end.record;
+        reading.offset = end.offset;
         return true;
-      },
+      }),
       AdifImportedLogPath);
 }
 

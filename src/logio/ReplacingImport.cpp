@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <memory>
 
+#include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "logio/FileCommandGate.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 
@@ -17,7 +19,34 @@ std::string ImportedLogPath(const std::string& path) {
   return path.substr(0, path.size() - 3) + "LG8";
 }
 
-FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse,
+std::optional<std::string_view> WholeLinesOf(std::string_view bytes, const import::LineScan& scan,
+                                             ImportReading& reading) {
+  if (scan.records == 0) return std::nullopt;
+  if (!scan.cut) return bytes;
+  reading.stopped = true;
+  reading.record = scan.cutLine;
+  reading.offset = scan.cutOffset;
+  reading.lines = true;
+  return bytes.substr(0, scan.cutOffset);
+}
+
+std::string NoReadableQsoText(const std::string& utf8Path) {
+  return J(FileNameOf(utf8Path) + "に読み込めるQSOがありません。\r\nログは変更されていません。");
+}
+
+std::string PartlyReadText(const std::string& utf8Path, std::size_t qsos, const ImportReading& reading) {
+  const std::string where = std::to_string(reading.record) + (reading.lines ? "行目" : "件目のレコード");
+  return J(FileNameOf(utf8Path) + "は" + where + "(先頭から" + std::to_string(reading.offset + 1) +
+           "バイト目)が壊れているため、そこで読み込みを止めました。\r\n" + "読み込んだ" + std::to_string(qsos) +
+           "QSOでログを置き換えますか?\r\n(キャンセルするとログは変更されません)");
+}
+
+std::string TooManyImportedText(std::size_t qsos) {
+  return J("QSO数が65535を超えているため(" + std::to_string(qsos) +
+           ")、読み込みを中止しました。\r\nログは変更されていません。");
+}
+
+FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const StoppingImportParser& parse,
                                       const std::function<std::string(const std::string&)>& rename) {
   std::unique_ptr<FileCommandGate::Hold> hold;
   if (command.Gate()) hold = std::make_unique<FileCommandGate::Hold>(*command.Gate());
@@ -32,10 +61,34 @@ FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, c
   }
   command.StoreFolderOf(*path);
   QsoList read;
-  if (!parse(*bytes, read)) return FileCommandOutcome::kCancelled;
+  ImportReading reading;
+  if (!parse(*bytes, read, reading)) return FileCommandOutcome::kCancelled;
+  // Nothing of the open log changes unless the file gives a log to put in its place.
+  if (read.empty()) {
+    command.Show(NoReadableQsoText(*path), MB_OK | MB_ICONEXCLAMATION);
+    command.Beep();
+    return FileCommandOutcome::kFailed;
+  }
+  if (read.size() > kMaxLogQsos) {
+    command.Show(TooManyImportedText(read.size()), MB_OK | MB_ICONEXCLAMATION);
+    command.Beep();
+    return FileCommandOutcome::kFailed;
+  }
+  if (reading.stopped &&
+      command.Show(PartlyReadText(*path, read.size(), reading), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    return FileCommandOutcome::kCancelled;
   if (!doc.ReplaceLog(std::move(read), rename ? rename(*path) : ImportedLogPath(*path)))
     return FileCommandOutcome::kFailed;
   return FileCommandOutcome::kWritten;
+}
+
+FileCommandOutcome RunReplacingImport(FileCommand& command, CQuelbrixDoc& doc, const ImportParser& parse,
+                                      const std::function<std::string(const std::string&)>& rename) {
+  return RunReplacingImport(
+      command, doc, StoppingImportParser([&parse](std::string_view bytes, QsoList& out, ImportReading&) {
+        return parse(bytes, out);
+      }),
+      rename);
 }
 
 }  // namespace qbx

@@ -45,6 +45,26 @@ std::string TextFromEighthWord(std::string_view line) {
   return text;
 }
 
+import::LineScan ScanTxtLog(std::string_view bytes) {
+  return import::ScanLines(bytes, [](std::string_view line, std::string_view previous) {
+    const std::vector<std::string_view> w = Words(line);
+    if (w.size() < 5 || !import::IsDateWord(w[0]) || !import::IsTimeWord(w[1])) return -1;
+    const bool whole =
+        previous.empty() || std::min<std::size_t>(w.size(), 7) >= std::min<std::size_t>(Words(previous).size(), 7);
+    return whole ? 1 : -1;
+  });
+}
+
+import::LineScan ScanCabrillo(std::string_view bytes) {
+  return import::ScanLines(bytes, [](std::string_view line, std::string_view previous) {
+    const std::vector<std::string_view> w = Words(line);
+    if (w.empty() || w[0] != "QSO:") return 0;
+    // A transmitter number may come and go: one word less than the line before is whole.
+    const bool whole = w.size() >= 7 && (previous.empty() || w.size() + 1 >= Words(previous).size());
+    return whole ? 1 : -1;
+  });
+}
+
 void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
   for (std::string_view line : Lines(bytes)) {
     line = line.substr(0, std::min<std::size_t>(line.size(), 2047));

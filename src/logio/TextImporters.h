@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/QsoList.h"
+#include "logio/ImportFields.h"
 
 namespace qbx {
 
@@ -22,6 +23,13 @@ std::string TextFromEighthWord(std::string_view line);
 // The TXT log: date (y/m/d), time (h:m, local time), call, frequency in MHz, mode, sent,
 // received; the remarks from the eighth word on.
 void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box);
+
+// How much of a TXT log or Cabrillo file is whole: its record lines and a cut last line (see
+// import::ScanLines). A TXT log record has a date, a time, a call, a frequency and a mode; a
+// Cabrillo record is a "QSO:" line; a record line with fewer words than the one before it
+// (the TXT log counts up to seven) is no whole record.
+import::LineScan ScanTxtLog(std::string_view bytes);
+import::LineScan ScanCabrillo(std::string_view bytes);
 
 // A Cabrillo frequency word to band and remarks ("周波数不正" and band 0 when it can't be read).
 void CabrilloFrequencyToBand(std::string_view word, BandCode& band, std::string& remarks);

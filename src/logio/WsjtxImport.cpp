@@ -79,7 +79,8 @@ void WsjtxSettings::Save(IniStore& ini) const {
 
 int WsjtxExchangeSource(int rstSel) { return rstSel == 0 ? 0 : rstSel == 2 ? 6 : 3; }
 
-std::optional<std::string> ReadLastAdifRecord(const std::string& path) {
+std::optional<std::string> ReadLastAdifRecord(const std::string& path, bool* cutTail) {
+  if (cutTail) *cutTail = false;
   if (IsDirectory(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -107,6 +108,10 @@ std::optional<std::string> ReadLastAdifRecord(const std::string& path) {
     }
     if (from != std::string_view::npos || start == 0) {
       if (from == std::string_view::npos) from = 0;
+      if (cutTail) {
+        const std::size_t after = last == std::string_view::npos ? from : last + 5;
+        *cutTail = ScanAdifStream(std::string_view(tail).substr(after)).stopped;
+      }
       const std::vector<std::string_view> texts = AdifRecordTexts(std::string_view(tail).substr(from));
       return texts.empty() ? std::string() : std::string(texts.back());
     }
@@ -151,7 +156,7 @@ void WsjtxInput::OnWsjtxLogImport() {
   switch (s_.datainSel) {
     case 0: ImportWsjtxLog(source, 1); break;
     case 1: ImportWsjtxLog(source, 0); break;
-    case 2: ImportLastWsjtxQso(source); break;
+    case 2: ImportLastWsjtxQso(source, true); break;
     default: break;
   }
 }
@@ -176,7 +181,19 @@ void WsjtxInput::ApplyAutoState(bool wasUdp) {
   }
 }
 
-bool WsjtxInput::Parse(std::string_view record, int source, CQsoData& q, ITxtFileErrorBox& box, bool& stop) const {
+std::string WsjtxReadNote(const WsjtxReadCount& n) {
+  if (n.noRecord) return J("WSJT-Xのログに読み込めるQSOがありません。");
+  if (n.unreadable == 0 && !n.stopped) return {};
+  std::string text = "WSJT-Xのログから" + std::to_string(n.taken) + "QSOを取り込みました。";
+  if (n.unreadable > 0) text += "\r\n読めないレコード" + std::to_string(n.unreadable) + "件を飛ばしました。";
+  if (n.stopped)
+    text += "\r\n" + std::to_string(n.record) + "件目のレコード(先頭から" + std::to_string(n.offset + 1) +
+            "バイト目)が途切れているため、そこで読み込みを止めました。";
+  return J(text);
+}
+
+bool WsjtxInput::Parse(std::string_view record, int source, bool utf8, CQsoData& q, ITxtFileErrorBox& box,
+                       bool& stop) const {
   AdifImportOptions o;
   o.rstSwap = 0;
   o.sentSource = source;
@@ -185,6 +202,7 @@ bool WsjtxInput::Parse(std::string_view record, int source, CQsoData& q, ITxtFil
   o.dropComment = 1;
   o.contest = c_.contest ? c_.contest() : 0;
   o.freqDigits = s_.freqDigits;
+  o.utf8 = utf8;
   AdifOperatorChoice op;
   op.asked = 1;
   op.take = s_.takeOperator == 1 ? 1 : 0;
@@ -230,34 +248,60 @@ int WsjtxInput::ImportWsjtxLog(int source, int all) {
   for (const CQsoData& q : c_.target.Log()) logged.emplace(q.GetTime(), q.GetCall());
   SilentBox silent;
   ITxtFileErrorBox& box = badRecords_ ? *badRecords_ : silent;
-  int taken = 0;
-  for (std::string_view text : AdifRecordTexts(*bytes)) {
+  // Only the whole records: a record cut short (WSJT-X was writing, the file was damaged)
+  // ends the reading.
+  const AdifStreamEnd end = ScanAdifStream(*bytes);
+  const std::string_view whole = end.stopped ? std::string_view(*bytes).substr(0, end.offset) : std::string_view(*bytes);
+  const bool utf8 = AdifTextIsUtf8(whole);
+  WsjtxReadCount count;
+  count.stopped = end.stopped;
+  count.record = end.record;
+  count.offset = end.offset;
+  count.noRecord = end.complete == 0;
+  for (std::string_view text : AdifRecordTexts(whole)) {
     CQsoData q;
     bool stop = false;
-    const bool valid = Parse(text, source, q, box, stop);
+    const bool valid = Parse(text, source, utf8, q, box, stop);
+    if (!valid) ++count.unreadable;
     if (valid && (all == 1 || WithinWindow(q, now)) && logged.emplace(q.GetTime(), q.GetCall()).second) {
       AddContestRemark(q);
       if (!c_.target.AppendImportedQso(q)) break;  // the log is full
-      ++taken;
+      ++count.taken;
     }
     if (stop) break;
   }
-  if (taken > 0) c_.target.AfterQsosImported();
-  return taken;
+  if (count.taken > 0) c_.target.AfterQsosImported();
+  const std::string note = WsjtxReadNote(count);
+  if (!note.empty()) c_.box.Show(note, "", MB_OK | MB_ICONEXCLAMATION);
+  return count.taken;
 }
 
-int WsjtxInput::ImportLastWsjtxQso(int source) {
+int WsjtxInput::ImportLastWsjtxQso(int source, bool tellInBox) {
   const std::int64_t now = c_.clock.NowUtc();
-  const std::optional<std::string> record = ReadLastAdifRecord(LogPath());
+  bool cut = false;
+  const std::optional<std::string> record = ReadLastAdifRecord(LogPath(), &cut);
   if (!record) {
     CannotOpen();
     return 0;
   }
-  if (record->empty()) return 0;
+  const auto note = [&](const char* utf8Text) {
+    if (tellInBox) c_.box.Show(J(utf8Text), "", MB_OK | MB_ICONEXCLAMATION);
+    else c_.target.ShowInputNote(J(utf8Text));
+  };
+  if (cut) note("WSJT-Xのログの最後のレコードが途切れています。そのレコードは取り込みません。");
+  if (record->empty()) {
+    // A log of WSJT-X's header alone is no news on the timer.
+    if (!cut && tellInBox) note("WSJT-Xのログに読み込めるQSOがありません。");
+    return 0;
+  }
   CQsoData q;
   SilentBox silent;
   bool stop = false;
-  if (!Parse(*record, source, q, silent, stop) || !IsNew(q) || !WithinWindow(q, now)) return 0;
+  if (!Parse(*record, source, AdifTextIsUtf8(*record), q, silent, stop)) {
+    if (!cut) note("WSJT-Xのログの最後のレコードが読めません。そのレコードは取り込みません。");
+    return 0;
+  }
+  if (!IsNew(q) || !WithinWindow(q, now)) return 0;
   AddContestRemark(q);
   if (!c_.target.AppendImportedQso(q)) return 0;
   c_.target.AfterOneQsoImported(q);

@@ -56,7 +56,21 @@ int WsjtxExchangeSource(int rstSel);
 
 // The text of the last ADIF record of a file, found from the end of the file (only the tail
 // is read): empty when the file holds no whole record; nullopt when it cannot be opened.
-std::optional<std::string> ReadLastAdifRecord(const std::string& path);
+// cutTail (when given): whether a field follows the last whole record (a record cut short).
+std::optional<std::string> ReadLastAdifRecord(const std::string& path, bool* cutTail = nullptr);
+
+// What the manual import says when the file was not read whole (CP932): the QSOs taken, the
+// records that could not be read and skipped, and where a cut record stopped the reading;
+// empty when every record could be read.
+struct WsjtxReadCount {
+  int taken = 0;
+  int unreadable = 0;
+  bool stopped = false;
+  std::size_t record = 0;
+  std::size_t offset = 0;
+  bool noRecord = false;  // not one whole record in the file
+};
+std::string WsjtxReadNote(const WsjtxReadCount& count);
 
 // The dialog of command 33352 (dialog 340). Its path button stores [CurrentData] WSJTXpath
 // at once; the other values come back on OK.
@@ -83,6 +97,8 @@ class IWsjtxLogTarget {
   virtual void AfterQsosImported() = 0;
   // The distance text the contest's evaluator gives (contests 227 and 242), else empty.
   virtual std::string DistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) = 0;
+  // A note of the automatic input (CP932): the file's last record could not be read.
+  virtual void ShowInputNote(const std::string& text) { (void)text; }
 };
 
 // Where the automatic input's state goes: the view's and the timers' copy of the settings,
@@ -124,10 +140,13 @@ class WsjtxInput {
   void ToggleWsjtxAutoInput();
 
   // Every record (all 1) or those of the last N hours (all 0) that the log does not hold;
-  // the number of QSOs taken. The bad-record box may end it with "終了".
+  // the number of QSOs taken. The bad-record box may end it with "終了". A file with records
+  // that could not be read, or cut short, is reported in a message (WsjtxReadNote).
   int ImportWsjtxLog(int source, int all);
-  // The file's last record when it is valid, new and within N hours; 1 when taken.
-  int ImportLastWsjtxQso(int source);
+  // The file's last record when it is valid, new and within N hours; 1 when taken. A last
+  // record that cannot be read, or one cut short, is noted: in a message when asked (the
+  // manual import), else on the target's status line.
+  int ImportLastWsjtxQso(int source, bool tellInBox = false);
   // 1 when the file exists and its modification time or size differs from the remembered one
   // (the new one is then remembered), else 0.
   int HasWsjtxLogChanged();
@@ -136,7 +155,7 @@ class WsjtxInput {
 
  private:
   std::string LogPath() const;
-  bool Parse(std::string_view record, int source, CQsoData& q, ITxtFileErrorBox& box, bool& stop) const;
+  bool Parse(std::string_view record, int source, bool utf8, CQsoData& q, ITxtFileErrorBox& box, bool& stop) const;
   void AddContestRemark(CQsoData& q) const;
   bool IsNew(const CQsoData& q) const;
   bool WithinWindow(const CQsoData& q, std::int64_t now) const;

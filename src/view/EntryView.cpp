@@ -15,8 +15,9 @@
 namespace qbx {
 
 CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings)
-    : s_(services), window_(&nullWindow_), settings_(settings) {
+    : s_(services), window_(&nullWindow_), settings_(settings), gatedBox_(logGate_, services.box) {
   nulls_.FillEmpty(s_);
+  s_.box = &gatedBox_;
   state_.mode = static_cast<ModeCode>(settings.mode);
   state_.band = static_cast<BandCode>(settings.band);
   state_.contest = settings.contest;

@@ -535,6 +535,8 @@ class CEntryView : public IQsoListMenuTarget {
   std::string programFolder_;
   std::string officialContestName_;
   LogChangeGate logGate_;
+  // The view's questions and messages: each holds logGate_ while it is open (s_.box points here).
+  GatedMessageBox gatedBox_{logGate_, nullptr};
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
   IMessageQueue* queue_ = nullptr;

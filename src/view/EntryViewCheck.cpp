@@ -20,6 +20,9 @@ bool HasDot(const std::string& call) { return CheckCallHasNoDot(call) == -1; }
 }  // namespace
 
 void CEntryView::OnEnterKey(KeyMods mods) {
+  // A question of this key (dupe, invalid exchange, club station ...) and the QSO it logs
+  // come first; QSOs from outside that arrive while it is open are logged after it.
+  LogChangeGate::Hold hold(logGate_);
   logFullShown_ = false;
   // 1. a row picked in the frequency list
   if (s_.cluster->HasFreqListSelection()) {

@@ -97,6 +97,8 @@ void CEntryView::ScreenUpdate() {
 }
 
 int CEntryView::RegisterQso(int forced) {
+  // Its questions and the QSO they log come before any QSO from outside.
+  LogChangeGate::Hold hold(logGate_);
   // 1.
   ClearStatus2();
   s_.station->ResetShownEntity();
@@ -330,6 +332,8 @@ void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
 }
 
 void CEntryView::TakeBackLastQso() {
+  // The last QSO asked about is the one taken back.
+  LogChangeGate::Hold hold(logGate_);
   QsoList& log = s_.doc->Log();
   if (log.empty()) {
     takenBack_.pending = 0;

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/WindowServices.h"
@@ -40,6 +41,21 @@ class LogChangeGate {
   int depth_ = 0;
   bool releasing_ = false;
   std::deque<std::pair<std::shared_ptr<MessageHandler>, PostedMessage>> waiting_;
+};
+
+// A message box that holds the gate while it is open: a question of the view runs the box's
+// own event loop, and what comes in from outside meanwhile waits until it is answered.
+class GatedMessageBox : public IMessageBox {
+ public:
+  GatedMessageBox(LogChangeGate& gate, IMessageBox* box) : gate_(gate), box_(box) {}
+  int Show(const std::string& text, const std::string& caption, unsigned flags) override {
+    LogChangeGate::Hold hold(gate_);
+    return box_->Show(text, caption, flags);
+  }
+
+ private:
+  LogChangeGate& gate_;
+  IMessageBox* box_;
 };
 
 }  // namespace qbx

@@ -19,6 +19,8 @@ class WsjtxViewTarget : public IWsjtxLogTarget {
   void AfterOneQsoImported(const CQsoData& qso) override;
   void AfterQsosImported() override;
   std::string DistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) override;
+  // On the second status line, in the error colour.
+  void ShowInputNote(const std::string& text) override;
 
  private:
   CEntryView& view_;

@@ -59,7 +59,7 @@ TEST(AdifWriter, FileOfThreeQsos) {
                 "<CALL:6>JA1ABC<qso_date:8>20240101<time_on:6>233000<MODE:2>CW<band:3>40m<freq:6>7.0125"
                 "<RST_SENT:3>599<RST_RCVD:3>599<SRX:3>200<STX:3>100<eor>\r\n"
                 "<CALL:6>JR2XYZ<qso_date:8>20240102<time_on:6>001500<MODE:3>SSB<band:3>20m"
-                "<RST_SENT:2>59<RST_RCVD:2>59<SRX:3>13M<STX:3>10M<eor>\r\n"
+                "<RST_SENT:2>59<RST_RCVD:2>59<SRX_STRING:3>13M<STX_STRING:3>10M<eor>\r\n"
                 "<CALL:6>JA3AAA<qso_date:8>20240102<time_on:6>003000<MODE:4>MFSK<SUBMODE:3>FT4<band:3>20m"
                 "<freq:6>14.080<RST_SENT:3>-10<RST_RCVD:3>-05<SRX:0><STX:0><eor>\r\n");
   EXPECT_EQ(AdifText({}, AdifOptions{}, 0, Defaults()), kHeader);
@@ -74,7 +74,7 @@ TEST(AdifWriter, FileOfThreeQsos) {
   o.timeMinutes = 1;
   const std::string record = AdifRecord(*second, o, 0, Defaults());
   EXPECT_NE(record.find("<time_on:4>0015<MODE"), std::string::npos) << record;
-  EXPECT_NE(record.find("<STX:3>10M<OPERATOR:4>TARO<COMMENT:8>" + J("ﾃｽﾄ 備考") + "<eor>\r\n"), std::string::npos);
+  EXPECT_NE(record.find("<STX_STRING:3>10M<OPERATOR:4>TARO<COMMENT:8>" + J("ﾃｽﾄ 備考") + "<eor>\r\n"), std::string::npos);
 }
 
 TEST(AdifWriter, FieldRules) {

@@ -250,6 +250,10 @@ TEST(CabrilloDialogAccepts, ChecksInTheirOrder) {
        {"コンテスト名に日本語を使用しないでください"}, false},
       {"tab in the callsign", [](CabrilloDialogState& s) { s.values.callsign = "QQ\t1"; }, {}, false,
        {"Callsignに日本語を使用しないでください"}, false},
+      {"empty contest name", [](CabrilloDialogState& s) { s.values.contestName.clear(); }, {}, false,
+       {"コンテスト名を入力してください。\r\nCabrilloの「CONTEST:」は空にできません。"}, false},
+      {"blank contest name", [](CabrilloDialogState& s) { s.values.contestName = "  "; }, {}, false,
+       {"コンテスト名を入力してください。\r\nCabrilloの「CONTEST:」は空にできません。"}, false},
       {"JST switched to UTC", [](CabrilloDialogState& s) { s.values.jst = true; }, {IDYES}, true, {jstQuestion}, false},
       {"JST kept", [](CabrilloDialogState& s) { s.values.jst = true; }, {IDNO, IDYES}, true,
        {jstQuestion, "JSTでCabrilloファイルを作成しますが、宜しいですね?"}, true},
@@ -259,6 +263,7 @@ TEST(CabrilloDialogAccepts, ChecksInTheirOrder) {
   for (const auto& c : cases) {
     CabrilloDialogState s;
     s.values.callsign = "QQ1QQQ";
+    s.values.contestName = "JA-DOMESTIC";
     s.values.club = "My Club";
     s.clubSel = 3;
     c.set(s);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ModeCode.h"
 #include "fakes/FakeCabrilloScoring.h"
 #include "logio/CabrilloWriter.h"
 #include "support/TestTime.h"
@@ -55,7 +56,9 @@ TEST(CabrilloQsoLine, VariationsOfTheDefaultLine) {
       {"SSB", 0, [](CabrilloOptions&, CQsoData& q) { q.SetMode(kModeSSB); q.SetSent("5925"); },
        " PH 2024-11-23 0005 OWNCALL       59  25     HISCALL"},
       {"FT8 default name", 0, [](CabrilloOptions&, CQsoData& q) { q.SetMode(kModeFT8); }, "QSO: 14025 DG 2024"},
-      {"JT9 three blanks", 0, [](CabrilloOptions&, CQsoData& q) { q.SetMode(kModeJT9); }, "QSO: 14025    2024"},
+      {"JT9 has no code of its own", 0, [](CabrilloOptions&, CQsoData& q) { q.SetMode(kModeJT9); }, "QSO: 14025 DG 2024"},
+      {"an emptied name keeps the default", 0,
+       [](CabrilloOptions& o, CQsoData& q) { q.SetMode(kModeFT8); o.names.ft8.clear(); }, "QSO: 14025 DG 2024"},
       {"FT8 assigned", 0,
        [](CabrilloOptions& o, CQsoData& q) { q.SetMode(kModeFT8); o.assign.mode0 = 18; o.assign.name0 = "XY"; },
        "QSO: 14025 XY 2024"},
@@ -133,7 +136,11 @@ TEST(CabrilloQsoLine, SpecialLayouts) {
       {162, "123ABC", "5", own + " 0123 ABC       " + his + " 0005           "},
       {170, "59925", "59905", own + " 599 25" + his + " 599 05"},
       {185, "599 A B", "599", own + " 599 A          B      " + his + " 599" + std::string(19, ' ')},
-      {212, "ABCDE", "AB", own + " ABCD    " + his + "             0"},
+      {212, "ABCDE", "AB", own + " ABCD    " + his + " -           0"},
+      {212, "ABCDE", "ABCD", own + " ABCD    " + his + " ABCD        0"},
+      {9, "599100", "599MA", own + " 599 100   " + his + " 599 MA     0"},
+      {9, "599100", "", own + " 599 100   " + his + " -   -      0"},
+      {242, "-10 PM95", "", own + " -10 PM95" + his + " -   -       0"},
       {242, "-10 PM95", "+05QM", own + " -10 PM95" + his + " +05 QM      0"},
   };
   for (const auto& c : cases) {
@@ -151,6 +158,20 @@ TEST(CabrilloQsoLine, SpecialLayouts) {
     const std::string start = "QSO: 14000 CW 2024-11-23 0005";
     ASSERT_EQ(line.substr(0, start.size()), start) << c.contest;
     EXPECT_EQ(line.substr(start.size()), c.columns + "\n") << c.contest << " " << c.sent << " / " << c.rcvd;
+  }
+}
+
+// Strict readers take the mode column from a short list: every mode of the program gives one.
+TEST(CabrilloQsoLine, EveryModeHasACabrilloCode) {
+  FakeCabrilloScoring scoring;
+  for (ModeCode m = 0; m < kModeCount; ++m) {
+    CQsoData q = DefaultQso();
+    q.SetMode(m);
+    const std::string line = CabrilloQsoLine(DefaultOptions(), 0, q, scoring);
+    const std::string mode = line.substr(10, 3);
+    EXPECT_TRUE(mode == " CW" || mode == " PH" || mode == " FM" || mode == " RY" || mode == " DG")
+        << ModeText(m) << ": " << line;
+    EXPECT_EQ(line[13], ' ') << ModeText(m);
   }
 }
 
@@ -252,7 +273,11 @@ TEST(CabrilloHeader, ExactLines) {
   const Case cases[] = {
       {"V3.0 contest 0: no MODE, ASSISTED or OVERLAY", 3, 0, [](CabrilloOptions&) {},
        with({"START-OF-LOG: 3.0", "CONTEST: CQ-WW-CW", "CALLSIGN: QQ1QQQ", "CATEGORY-OPERATOR: SINGLE-OP",
-             "CATEGORY-TRANSMITTER: ", "CATEGORY-POWER: LOW", "CATEGORY-STATION: FIXED", "CATEGORY-BAND: 20M",
+             "CATEGORY-TRANSMITTER: ONE", "CATEGORY-POWER: LOW", "CATEGORY-STATION: FIXED", "CATEGORY-BAND: 20M",
+             "CLAIMED-SCORE: 1234"})},
+      {"V3.0 TX 5 (outside the list): the line's default", 3, 0, [](CabrilloOptions& o) { o.tx = 5; },
+       with({"START-OF-LOG: 3.0", "CONTEST: CQ-WW-CW", "CALLSIGN: QQ1QQQ", "CATEGORY-OPERATOR: SINGLE-OP",
+             "CATEGORY-TRANSMITTER: ONE", "CATEGORY-POWER: LOW", "CATEGORY-STATION: FIXED", "CATEGORY-BAND: 20M",
              "CLAIMED-SCORE: 1234"})},
       {"V3.0 with mode, assisted, overlay and e-mail", 3, 0,
        [](CabrilloOptions& o) {

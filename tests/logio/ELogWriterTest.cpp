@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/ContestIds.h"
+#include "contest/ContestCatalogue.h"
 #include "fakes/FakeCabrilloScoring.h"
 #include "fakes/FakeLogSheetScoring.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -442,6 +444,25 @@ TEST_F(ELogWriterFixture, RefusalsWarningsAndCancels) {
   EXPECT_EQ(WriteJarlELog(1, env), FileCommandOutcome::kWritten);
   ASSERT_FALSE(Shown().empty());
   EXPECT_EQ(Shown()[0].substr(0, 9), "海外運");
+}
+
+// Without a stored contest name the dialog opens with the selected contest's own name; a
+// stored one (even another contest's) is kept.
+TEST(ELogContestName, DefaultsToTheSelectedContest) {
+  TempFolder dir;
+  IniStore ini(dir.File("quelbrix.ini"));
+  ELogDialogState s;
+  s.contest = kContestAllJa;
+  LoadELogFields(ini, s);
+  EXPECT_EQ(s.contestName, GetContestName(kContestAllJa));
+  s.contest = kContestZenshiZengun;
+  LoadELogFields(ini, s);
+  EXPECT_EQ(s.contestName, GetContestName(kContestZenshiZengun));
+
+  ini.WriteString("SummaryJARL", "CName1", J("全市全郡コンテスト"));
+  s.contest = kContestAllJa;
+  LoadELogFields(ini, s);
+  EXPECT_EQ(s.contestName, J("全市全郡コンテスト"));
 }
 
 TEST(ELogHalfWidth, ControlAndDoubleByteCharacters) {

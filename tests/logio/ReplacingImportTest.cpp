@@ -130,6 +130,26 @@ TEST_F(ImportFixture, ListTooLongForALogFileIsRefused) {
   EXPECT_EQ(doc.GetQsoList().size(), kMaxLogQsos);
 }
 
+// Through the import, a list too long for a log file stops the import with its own message:
+// nothing was saved, nothing changed.
+TEST_F(ImportFixture, AnImportOfTooManyQsosSaysTheImportStopped) {
+  doc.AppendQso(Qso("OLD1"));
+  doc.SetModifiedFlag(false);
+  dir.Write("in.txt", "x");
+  dialog.Answer(dir.File("in.txt"));
+  FileCommand command = Command();
+  EXPECT_EQ(RunReplacingImport(command, doc,
+                               [](std::string_view, QsoList& out) {
+                                 out.assign(kMaxLogQsos + 1, Qso("JA1AAA"));
+                                 return true;
+                               }),
+            FileCommandOutcome::kFailed);
+  EXPECT_EQ(Cp932ToUtf8(box.shown().back().text),
+            "QSO数が65535を超えているため(65536)、読み込みを中止しました。\r\nログは変更されていません。");
+  EXPECT_EQ(CallsOf(doc.GetQsoList()), (std::vector<std::string>{"OLD1"}));
+  EXPECT_FALSE(doc.IsModified());
+}
+
 TEST(ImportedLogPath, LastThreeCharactersBecomeLg8) {
   EXPECT_EQ(ImportedLogPath("/a/log.txt"), "/a/log.LG8");
   EXPECT_EQ(ImportedLogPath("/a/log.adif"), "/a/log.aLG8");

@@ -194,6 +194,47 @@ TEST_F(WsjtxFixture, MissingFileIsReportedAndNothingIsImported) {
   EXPECT_TRUE(target.log.empty());
 }
 
+// A junk or cut file is not passed over in silence: the manual import says what it took and
+// what it skipped; the timer's import notes a cut last record on the status line.
+TEST_F(WsjtxFixture, JunkAndCutFilesAreReported) {
+  const auto shownText = [this] { return box.shown().empty() ? std::string() : Cp932ToUtf8(box.shown().back().text); };
+  WriteLog("\x01\xFF<garbage>no fields here");
+  RunManual(0);
+  EXPECT_EQ(shownText(), "WSJT-Xのログに読み込めるQSOがありません。");
+  EXPECT_TRUE(target.log.empty());
+
+  box.Clear();
+  const std::string good = Record("K2MID", "20240102", "080000");
+  WriteLog(kHeader + good + "<call:4>K1XX<qso_date:8>20241399<time_on:6>080000<eor>\n" +
+           Record("K3NEW", "20240102", "110000") + "<call:4>K4CUT<qso_date:8>2024");
+  RunManual(0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"K2MID", "K3NEW"}));
+  const std::string said = shownText();
+  EXPECT_NE(said.find("2QSOを取り込みました"), std::string::npos) << said;
+  EXPECT_NE(said.find("読めないレコード1件"), std::string::npos) << said;
+  EXPECT_NE(said.find("4件目のレコード"), std::string::npos) << said;
+
+  // A whole file says nothing.
+  box.Clear();
+  WriteLog(kHeader + good);
+  RunManual(0);
+  EXPECT_TRUE(box.shown().empty());
+
+  // The timer: a cut last record is noted, the record before it is not taken twice.
+  class NotedTarget : public FakeTarget {
+   public:
+    std::vector<std::string> notes;
+    void ShowInputNote(const std::string& text) override { notes.push_back(Cp932ToUtf8(text)); }
+  } noted;
+  WsjtxInput timerInput{WsjtxInputContext{ini, box, clock, noted, {}, [this] { return contest; }, {}, {}}};
+  WriteLog(kHeader + Record("K3NEW", "20240102", "110000") + "<call:4>K4CUT<qso_da");
+  box.Clear();
+  EXPECT_EQ(timerInput.ImportLastWsjtxQso(3), 1);
+  ASSERT_EQ(noted.notes.size(), 1u);
+  EXPECT_NE(noted.notes[0].find("途切れています"), std::string::npos);
+  EXPECT_TRUE(box.shown().empty()) << "no box from the timer";
+}
+
 TEST_F(WsjtxFixture, DistanceRemarkOfTheGridContests) {
   WriteLog(kHeader + Record("W1AW", "20240102", "113000"));
   contest = 242;

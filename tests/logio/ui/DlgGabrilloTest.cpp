@@ -78,6 +78,7 @@ TEST_F(DlgGabrilloFixture, RefusalsKeepTheDialogOpen) {
 
 TEST_F(DlgGabrilloFixture, JstQuestionYesSwitchesToUtcAndCloses) {
   CabrilloDialogState state = State(3, 0);
+  state.values.contestName = "CQ-WW-CW";
   box.Answer(IDYES);
   EXPECT_TRUE(Run(state, [](CDlgGabrillo& d) { qobject_cast<QRadioButton*>(d.Control(829))->setChecked(true); }));
   EXPECT_FALSE(state.values.jst);
@@ -113,6 +114,7 @@ TEST_F(DlgGabrilloFixture, OpensWithTheStoredAndPresetValues) {
 
 TEST_F(DlgGabrilloFixture, OkHandsBackTheEditedValues) {
   CabrilloDialogState state = State(3, 0);
+  state.values.contestName = "CQ-WW-CW";
   EXPECT_TRUE(Run(state, [](CDlgGabrillo& d) {
     EditOf(d, 501)->setText("QQ1QQQ");
     ListOf(d, 506)->setCurrentIndex(3);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LogFile.h"
+#include "logio/ui/DlgGabrillo.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -96,9 +97,13 @@ TEST_F(LogTextEndToEnd, MenuWritesTheLogTextAndReportsAMissingFolder) {
   EXPECT_EQ(program->LogInOut().IsQtcOnlyRemark("[QTC_only]"), 1);
 }
 
-// Answers the Cabrillo dialog with OK once it is shown.
+// Answers the Cabrillo dialog with OK once it is shown (a contest without a preset name gets
+// one typed: the dialog refuses an empty one).
 void OkTheCabrilloDialogSoon() {
   QTimer::singleShot(0, [] {
+    if (auto* cabrillo = qobject_cast<CDlgGabrillo*>(QApplication::activeModalWidget()))
+      if (auto* name = qobject_cast<QLineEdit*>(cabrillo->Control(309)); name && name->text().isEmpty())
+        name->setText("CQ-WW-CW");
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
   });
 }
