@@ -102,6 +102,9 @@ struct ViewMessageLinks {
   std::function<bool()> remarkButtonSettings;
   // WM_RERUN_INITIAL_UPDATE: the recount marked QSOs; the start-up runs again.
   std::function<void()> rerunInitialUpdate;
+  // The timer windows repaint when open (the 10-minute countdown, the end timer).
+  std::function<void()> repaintTenMinuteWindow;
+  std::function<void()> repaintEndTimerWindow;
 };
 
 // A clicked telnet line waiting for its rig steps.
@@ -153,6 +156,8 @@ class CEntryView : public IQsoListMenuTarget {
   // A QSO was appended to the log: a taken-back QSO is no longer waiting.
   void ClearTakenBackPending() { takenBack_.pending = 0; }
   TenMinuteTimerState& TenMinuteTimer() { return tenMinute_; }
+  // The countdown stands at 0:00 with no band; the window repaints when open.
+  void ClearTenMinuteTimer();
   const std::string& CqCaption() const { return cqCaption_; }
   // The operator combo's text ("個人局" = no operator).
   const std::string& OperatorText() const { return operator_; }

@@ -48,19 +48,26 @@ void CEntryView::ApplyTenMinuteRule() {
   const CQsoData& last = log.back();
   if (last.GetBand() == state_.band) return;
   if (settings_.timer10mMode == 0) {
+    // A last QSO in the clock's future leaves more than ten minutes; the tick brings the
+    // minutes back to 0 at its first wrap.
     const std::int64_t passed = s_.clock->NowUtc() - last.GetTime();
-    if (passed >= 0 && passed < 600) {
+    if (passed <= 600) {
       const std::int64_t left = 600 - passed;
-      tenMinute_ = {static_cast<int>(left / 60), static_cast<int>(left % 60), bandText};
+      tenMinute_ = {static_cast<int>((left / 60) % 60), static_cast<int>(left % 60), bandText};
     }
   } else if (settings_.timer10mMode == 1) {
     // Any time left in the running period breaks the rule.
     if (settings_.timer10mWarn == 1 && (tenMinute_.minutes > 0 || tenMinute_.seconds > 0)) {
       s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です!!"), "", MB_OK | MB_ICONEXCLAMATION);
-      SetBoxText(kCtlRemarks, CutCp932(remarks_, 35) + J("10分ルール確認 "));
+      SetBoxText(kCtlRemarks, CutCp932(remarks_, 34) + J("10分ルール確認 "));
     }
     tenMinute_ = {10, 0, bandText};
   }
+}
+
+void CEntryView::ClearTenMinuteTimer() {
+  tenMinute_ = {};
+  if (links_.repaintTenMinuteWindow) links_.repaintTenMinuteWindow();
 }
 
 void CEntryView::StoreQso(const CQsoData& qso) {

@@ -17,6 +17,8 @@ void EntryViewStartupForm::SetControlText(int ctl, const std::string& text) { vi
 
 void EntryViewStartupForm::ShowQsoListRows() { view_.FillQsoList(); }
 
+void EntryViewStartupForm::ResetTransientEntryState() { view_.ClearTenMinuteTimer(); }
+
 void EntryViewStartupForm::ReadViewSettings() {
   EntryViewSettings& s = view_.Settings();
   s = settings_ ? EntryViewSettingsFrom(*settings_, ini_) : LoadEntrySettings(ini_);

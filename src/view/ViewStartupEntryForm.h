@@ -31,6 +31,7 @@ class EntryViewStartupForm : public IViewStartupForm {
   void SetControlText(int ctl, const std::string& text) override;
   void ShowQsoListRows() override;
   void ReadViewSettings() override;
+  void ResetTransientEntryState() override;
   void RefreshAllWindows() override;
   void SetSentExchange(int flag) override;
   void SaveSentExchangeForBand(BandCode band) override;

@@ -141,9 +141,8 @@ void ViewTimers::ClockStep() {
   if (ten.minutes != 0 || ten.seconds != 0) {
     if (--ten.seconds < 0) {
       ten.seconds = 59;
-      --ten.minutes;
+      if (--ten.minutes > 10 || ten.minutes < 0) ten.minutes = 0;
     }
-    if (ten.minutes > 10 || ten.minutes < 0) ten.minutes = 0;
     Do(A::InvalidateTenMinuteWindow);
   }
 

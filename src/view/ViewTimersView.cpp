@@ -47,6 +47,12 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           break;
         case A::IsSoundMemoPlayerOpen: return {v.s_.keyer->IsSoundMemoPlayerOpen(), 0, 0, {}};
         case A::UpdateSoundMemoPosition: v.s_.keyer->UpdateSoundMemoPosition(); break;
+        case A::InvalidateTenMinuteWindow:
+          if (v.links_.repaintTenMinuteWindow) v.links_.repaintTenMinuteWindow();
+          break;
+        case A::InvalidateEndTimerWindow:
+          if (v.links_.repaintEndTimerWindow) v.links_.repaintEndTimerWindow();
+          break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

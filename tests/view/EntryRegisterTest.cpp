@@ -285,6 +285,49 @@ TEST_F(RegisterTest, TenMinuteWarningWheneverTimeIsLeft) {
   EXPECT_EQ(view->TenMinuteTimer().seconds, 0);
 }
 
+TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoCoversEveryElapsedTimeUpToTenMinutes) {
+  // Elapsed seconds since the last QSO (negative: a QSO in the clock's future).
+  struct Case { std::int64_t passed; int m, s; const char* band; };
+  const Case cases[] = {{200, 6, 40, "14MHz"}, {600, 0, 0, "14MHz"}, {660, 9, 9, "21MHz"}, {-120, 12, 0, "14MHz"}};
+  char suffix = 'A';
+  for (const auto& c : cases) {
+    doc.log.clear();
+    doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, clock.NowUtc() - c.passed));
+    view->TenMinuteTimer() = {9, 9, "21MHz"};
+    view->State().band = kBand14;
+    view->State().currentBox = kBoxNumber;
+    view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
+    view->RegisterQso(0);
+    ASSERT_EQ(doc.log.size(), 2u) << c.passed;
+    EXPECT_EQ(view->TenMinuteTimer().minutes, c.m) << c.passed;
+    EXPECT_EQ(view->TenMinuteTimer().seconds, c.s) << c.passed;
+    EXPECT_EQ(view->TenMinuteTimer().bandText, c.band) << c.passed;
+  }
+  EXPECT_TRUE(box.shown().empty());
+}
+
+TEST_F(RegisterTest, TenMinuteWarningKeepsThirtyFourBytesOfTheRemarksWithoutSplittingACharacter) {
+  view->Settings().timer10mMode = 1;
+  view->Settings().timer10mWarn = 1;
+  // 33 ASCII bytes, then a double-byte character on bytes 34 and 35.
+  const std::string a33(33, 'a');
+  struct Case { std::string remarks, kept; };
+  const Case cases[] = {{std::string(40, 'b'), std::string(34, 'b')}, {a33 + J("あ") + "zz", a33}};
+  char suffix = 'A';
+  for (const auto& c : cases) {
+    doc.log.clear();
+    doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, clock.NowUtc()));
+    view->State().band = kBand14;
+    view->TenMinuteTimer() = {4, 0, "7MHz"};
+    view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
+    view->SetBoxText(kCtlRemarks, c.remarks);
+    view->RegisterQso(0);
+    ASSERT_EQ(doc.log.size(), 2u);
+    EXPECT_EQ(std::string(doc.log.back().GetRemarks()).substr(0, c.kept.size() + J("10分ルール確認 ").size()),
+              c.kept + J("10分ルール確認 "));
+  }
+}
+
 TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   doc.log.push_back(Qso("JA1BBB", kBand7, kModeCW, 1700000000));
   CQsoData b = Qso("JA1AAA", kBand7, kModeCW, 1700000100);

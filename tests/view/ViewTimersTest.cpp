@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
+#include "view/ViewStartupEntryForm.h"
 #include "view/ViewTimers.h"
 
 namespace qbx {
@@ -97,7 +98,9 @@ TEST_F(ViewTimersTest, ClockShowsLocalOrUtcTime) {
 
 TEST_F(ViewTimersTest, TenMinuteCountStepsDownOncePerTickAndStopsAtZero) {
   struct Case { int m, s, m2, s2; bool repaint; };
-  const Case cases[] = {{3, 0, 2, 59, true}, {0, 0, 0, 0, false}, {0, 1, 0, 0, true}, {1, 30, 1, 29, true}};
+  const Case cases[] = {{3, 0, 2, 59, true}, {0, 0, 0, 0, false}, {0, 1, 0, 0, true}, {1, 30, 1, 29, true},
+                       // More than ten minutes (a QSO in the future): 0 at the first minute wrap only.
+                       {12, 0, 0, 59, true}, {11, 30, 11, 29, true}};
   for (const auto& c : cases) {
     ten.minutes = c.m;
     ten.seconds = c.s;
@@ -441,6 +444,30 @@ TEST_F(ViewTimersInViewTest, ClockAndSentTimeReachTheForm) {
   vt.CqRepeatStep();  // the last CQ of the repeat
   EXPECT_EQ(view->CqCaption(), "CQ");
   EXPECT_EQ(st.cqRepeat.on, 0);
+}
+
+TEST_F(ViewTimersInViewTest, TenMinuteWindowRepaintsOnTheTickAndTheInitialUpdateClearsIt) {
+  ManualClock utc{kNoon};
+  ManualTimerService timers{utc};
+  TestMessageQueue queue;
+  ViewTimerState st;
+  int repaints = 0;
+  ViewMessageLinks links;
+  links.repaintTenMinuteWindow = [&] { ++repaints; };
+  view->SetMessageLinks(links);
+  ViewTimers vt(timers, utc, queue, box, view->State(), view->TenMinuteTimer(), st, view->TimerTarget());
+  view->TenMinuteTimer() = {0, 1, "7MHz"};
+  vt.ClockStep();
+  vt.ClockStep();  // stopped at 0:00: no repaint
+  EXPECT_EQ(repaints, 1);
+
+  view->TenMinuteTimer() = {5, 0, "7MHz"};
+  EntryViewStartupForm form(*view, ini, nullptr);
+  form.ResetTransientEntryState();
+  EXPECT_EQ(view->TenMinuteTimer().minutes, 0);
+  EXPECT_EQ(view->TenMinuteTimer().seconds, 0);
+  EXPECT_EQ(view->TenMinuteTimer().bandText, "");
+  EXPECT_EQ(repaints, 2);
 }
 
 }  // namespace
