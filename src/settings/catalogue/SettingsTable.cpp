@@ -1407,6 +1407,19 @@ void AddAntennaSwitchSettings(Builder& b) {
   }
 }
 
+// The end of the contest ([EndTimer]), local time of the PC; the end timer reads and corrects
+// the fields itself (a year before 1990 is taken as 2026, other fields outside their range take
+// the default).
+void AddEndTimerSettings(Builder& b) {
+  b.Section("EndTimer");
+  b.Int("year", 1990, nullptr).Range(1990, 9999);
+  b.Int("month", 1, nullptr).Range(1, 12);
+  b.Int("day", 1, nullptr).Range(1, 31);
+  b.Int("hour", 0, nullptr).Range(0, 23);
+  b.Int("min", 0, nullptr).Range(0, 59);
+  b.Int("sec", 0, nullptr).Range(0, 59);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1435,6 +1448,7 @@ std::vector<SettingDef> BuildTable() {
   AddWindowColourSettings(b);
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
+  AddEndTimerSettings(b);
   return rows;
 }
 
