@@ -7,6 +7,7 @@
 #include "dupe/WorkedBefore.h"
 #include "platform/Cp932.h"
 #include "DupeTestLog.h"
+#include "support/ScopedZone.h"
 
 namespace qbx {
 namespace {
@@ -63,28 +64,8 @@ TEST(WorkedBeforeTest, UtcLineAndBandTexts) {
   EXPECT_EQ(Line(top, LocalAt(2024, 3, 10, 12, 0), band18), "JA1ABC QSO済 今日08:00 1.8MHz SSB");
 }
 
-// Restores the zone of the test run when it ends.
-class ZoneGuard {
- public:
-  explicit ZoneGuard(const char* zone) {
-    const char* old = std::getenv("TZ");
-    old_ = old ? old : "";
-    had_ = old != nullptr;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneGuard() {
-    if (had_) setenv("TZ", old_.c_str(), 1); else unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string old_;
-  bool had_ = false;
-};
-
 TEST(WorkedBeforeTest, DaylightSavingChangeStillYesterday) {
-  ZoneGuard berlin("Europe/Berlin");
+  ScopedZone berlin("Europe/Berlin");
   // Summer time starts on 31 March 2024 at 02:00: that day has 23 hours.
   const CQsoData qso = MakeQso("DL1ABC", kBand14, kModeCW, LocalAt(2024, 3, 31, 23, 59));
   EXPECT_EQ(Line(qso, LocalAt(2024, 4, 1, 0, 30)), "DL1ABC QSO済 昨日23:59 14MHz CW");

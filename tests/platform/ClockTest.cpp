@@ -7,27 +7,10 @@
 #include <string>
 
 #include "platform/Clock.h"
+#include "support/ScopedZone.h"
 
 namespace qbx {
 namespace {
-
-// Sets TZ for the scope and puts the old value back afterwards.
-class ScopedZone {
- public:
-  explicit ScopedZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", zone, 1);
-    ::tzset();
-  }
-  ~ScopedZone() {
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 TimeFields Fields(int y, int mo, int d, int h, int mi, int s) {
   TimeFields f;
