@@ -1,7 +1,7 @@
 // What rig control and the entry view use of the frequency list: row 0, the rig's own row
 // ("******", the VFO row), the entries rig control adds (CQ markers, named frequencies), the
 // removal of the CQ markers before a new one is placed, and the list window's refill.
-// Until the frequency list itself is built, VfoRowOnlyFreqList keeps row 0 and adds nothing.
+// VfoRowOnlyFreqList keeps row 0 and adds nothing: a stand-in for tests.
 #pragma once
 
 #include <cstdint>

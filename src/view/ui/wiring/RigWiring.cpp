@@ -40,6 +40,8 @@
 #include "view/ViewRigReplyTarget.h"
 #include "view/MainFrameLogic.h"
 #include "view/ui/MainFrame.h"
+#include "view/ui/wiring/ClusterWiring.h"
+#include "cluster/FreqListComponent.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/wiring/DupeWiring.h"
@@ -50,7 +52,8 @@
 
 namespace qbx {
 
-RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
+    : p_(p), freqListOwner_(MakeFreqList(p.clock)), freqList_(*freqListOwner_) {
   if (place.ports) {
     ports_ = place.ports;
   } else {
@@ -115,6 +118,8 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   // The OmniRig link connects right after the rig ports open, before the accessory ports.
   rigControl_->SetOmniRigStart([this] { viewRig_->StartOmniRig(); });
 }
+
+IFreqList& RigWiring::FreqList() { return freqList_; }
 
 RigWiring::~RigWiring() = default;
 

@@ -30,6 +30,7 @@ class ViewRigReplyTarget;
 class RigReplyDispatcher;
 class IAltCqRigs;
 class AltCqSwitch;
+class FreqListComponent;
 
 class RigWiring {
  public:
@@ -52,7 +53,7 @@ class RigWiring {
 
   ISerialPortFactory& Ports() { return *ports_; }
   ActiveRig& Active() { return activeRig_; }
-  VfoRowOnlyFreqList& FreqList() { return freqList_; }
+  IFreqList& FreqList();
   RigLink& Link() { return *rigLink_; }
   StationRigSelect& Station() { return *station_; }
   RigControl& Control() { return *rigControl_; }
@@ -75,8 +76,9 @@ class RigWiring {
   ISerialPortFactory* ports_ = nullptr;
   ActiveRig activeRig_;
   std::unique_ptr<RigModelTable> rigModels_;
-  // The frequency list's VFO row (the list itself is not built yet).
-  VfoRowOnlyFreqList freqList_;
+  // The frequency list (its row 0 follows the active rig).
+  std::unique_ptr<FreqListComponent> freqListOwner_;
+  IFreqList& freqList_;
   std::unique_ptr<QtTimerService> rigTimers_;
   std::unique_ptr<RigLink> rigLink_;
   std::unique_ptr<StationRigSelect> station_;

@@ -1,0 +1,275 @@
+#include "cluster/FreqListTable.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+
+const char kVfoCall[] = "******";
+
+std::string CleanCall(const std::string& call) {
+  std::string out;
+  for (char c : call) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b > 0x7F || out.size() >= 19) break;
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::int32_t FreqBucket(double mhz) {
+  if (mhz >= 2e9) return -1;
+  return static_cast<std::int32_t>(mhz * 100);
+}
+
+FreqListTable::FreqListTable(Clock clock, FreqListSettings settings)
+    : clock_(std::move(clock)), settings_(settings) {}
+
+void FreqListTable::Start(int rig) {
+  const std::int64_t now = clock_();
+  for (auto& e : entries_) {
+    e = FreqListEntry{};
+    e.time = now;
+  }
+  count_ = 0;
+  FreqListSpot vfo;
+  vfo.call = kVfoCall;
+  vfo.freqText = "0";
+  vfo.rig = rig;
+  Add(vfo);
+  altCq[0] = AltCqSlot{};
+  altCq[1] = AltCqSlot{};
+}
+
+void FreqListTable::Fill(FreqListEntry& e, const std::string& call, double f, const FreqListSpot& spot) const {
+  e.call = call;
+  e.frequency = f;
+  e.bucket = FreqBucket(f);
+  e.rig = spot.rig;
+  const ModeCode mode = ModeNameToCode(spot.modeText);
+  e.mode = mode;
+  e.time = clock_();
+  e.worked = spot.worked;
+  e.antenna = std::atoi(spot.antennaText.c_str());
+  e.exchange = CutCp932(spot.exchange, 31);
+  e.reserved = 0;
+  e.multiplier.clear();
+  e.session = spot.session;
+  std::string remark = settings_.remSet == 1 ? spot.remark : std::string();
+  if (settings_.reporter == 1) remark += " by " + spot.spotter;
+  e.remark = CutCp932(remark, 49);
+  e.fresh = 1;
+}
+
+int FreqListTable::Add(const FreqListSpot& spot) {
+  if (spot.freqText.empty()) return -1;
+  std::string call = CleanCall(spot.call);
+  const double f = std::atof(spot.freqText.c_str());
+  const std::int32_t bucket = FreqBucket(f);
+  const std::int64_t now = clock_();
+  if (count_ == 0) {
+    FreqListEntry& e = entries_[0];
+    e = FreqListEntry{};
+    e.call = call;
+    e.frequency = f;
+    e.bucket = bucket;
+    e.rig = spot.rig;
+    e.mode = kFreqListNoMode;
+    e.time = now;
+    e.worked = spot.worked;
+    e.exchange = CutCp932(spot.exchange, 31);
+    count_ = 1;
+    if (marker_) marker_(e);
+    Rebuilt();
+    return 0;
+  }
+  const double d = settings_.freqSame * 0.000001;
+  if (settings_.enableCqFreq == 1 && cqFrequency > 0 && std::fabs(cqFrequency - f) < d) {
+    if ((!ownCall_.empty() && call == ownCall_) || rigOnCqFrequency == 1) {
+      call = "CQ Freq";
+    } else {
+      cqFrequency = 0;
+      if (onCqFrequencyCleared) onCqFrequencyCleared();
+    }
+  }
+  if (settings_.cq12Enable == 1) {
+    for (int side = 0; side < 2; ++side) {
+      const AltCqSlot& s = altCq[side];
+      if (s.frequency > 0 && s.mode != kFreqListNoMode && s.rig > 0 && std::fabs(s.frequency - f) < d &&
+          !ownCall_.empty() && call == ownCall_) {
+        call = side == 0 ? "CQ1 Freq" : "CQ2 Freq";
+      }
+    }
+  }
+  for (int i = 0; i < count_; ++i) {
+    FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    if (e.bucket != bucket || e.call.empty() || e.call == kVfoCall) continue;
+    if (std::fabs(e.frequency - f) < d) {
+      Fill(e, call, f, spot);
+      if (marker_) marker_(e);
+      if (listener_) listener_->FreqListRowUpdated(i);
+      return i;
+    }
+  }
+  // Not found: a new entry. A full table keeps the spot in its uncounted last slot, unlisted.
+  const int index = count_;
+  FreqListEntry& e = entries_[static_cast<std::size_t>(index)];
+  Fill(e, call, f, spot);
+  if (marker_) marker_(e);
+  if (count_ < kFreqListMaxCount) {
+    ++count_;
+    if (listener_) listener_->FreqListRowAppended(index);
+  }
+  return index;
+}
+
+bool FreqListTable::AppendLoaded(const FreqListEntry& entry) {
+  if (count_ >= kFreqListMaxCount) return false;
+  entries_[static_cast<std::size_t>(count_)] = entry;
+  ++count_;
+  return true;
+}
+
+void FreqListTable::TruncateTo(int count) {
+  if (count >= 0 && count < count_) count_ = count;
+}
+
+void FreqListTable::Remove(int index) {
+  for (int i = index; i + 1 < count_; ++i) {
+    FreqListEntry& to = entries_[static_cast<std::size_t>(i)];
+    const std::int32_t reserved = to.reserved;
+    to = entries_[static_cast<std::size_t>(i + 1)];
+    to.reserved = reserved;
+    if (settings_.remSet != 1 && settings_.reporter != 1) to.remark.clear();
+  }
+  --count_;
+}
+
+void FreqListTable::Dropped(const std::string& call) {
+  if (call == "CQ Freq") {
+    cqFrequency = 0;
+    if (onCqFrequencyCleared) onCqFrequencyCleared();
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (call == (side == 1 ? "CQ1 Freq" : "CQ2 Freq")) {
+      altCq[side - 1].frequency = -1.0;
+      altCq[side - 1].rig = -1;
+      if (onAltCqCleared) onAltCqCleared(side);
+    }
+  }
+}
+
+void FreqListTable::Delete(int index) {
+  if (index < 1 || index >= count_ || count_ <= 1) return;
+  const std::string call = entries_[static_cast<std::size_t>(index)].call;
+  Remove(index);
+  Dropped(call);
+  Rebuilt();
+}
+
+void FreqListTable::DeleteAll() {
+  if (count_ > 1) count_ = 1;
+  Rebuilt();
+}
+
+void FreqListTable::PurgeEmpty() {
+  for (int i = count_ - 1; i >= 1; --i)
+    if (entries_[static_cast<std::size_t>(i)].call.empty()) Remove(i);
+  Rebuilt();
+}
+
+void FreqListTable::DeleteWorked() {
+  for (int i = count_ - 1; i >= 1; --i)
+    if (entries_[static_cast<std::size_t>(i)].worked == 1) Remove(i);
+  Rebuilt();
+}
+
+void FreqListTable::DeleteFirstNamed(const std::string& name) {
+  for (int i = 1; i < count_; ++i) {
+    if (entries_[static_cast<std::size_t>(i)].call == name) {
+      Remove(i);
+      return;
+    }
+  }
+}
+
+void FreqListTable::DeleteCqMarker(int side) {
+  if (side == 1) DeleteFirstNamed("CQ1 Freq");
+  if (side == 2) DeleteFirstNamed("CQ2 Freq");
+}
+
+void FreqListTable::Extend(int index, std::int64_t seconds) {
+  if (index < 1 || index >= count_) return;
+  entries_[static_cast<std::size_t>(index)].time += seconds;
+  if (listener_) listener_->FreqListRowUpdated(index);
+}
+
+bool FreqListTable::Expire() {
+  if (count_ <= 1) return false;
+  const std::int64_t now = clock_();
+  const std::int64_t limit = static_cast<std::int64_t>(settings_.delTime) * 60;
+  const int before = count_;
+  int kept = 0;
+  for (int i = 0; i < before; ++i) {
+    const FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    const bool old = now - e.time > limit || (settings_.noDupeOnly == 1 && e.worked == 1);
+    if (old && !e.call.empty() && e.call != kVfoCall) {
+      Dropped(e.call);
+      continue;
+    }
+    if (kept != i) {
+      FreqListEntry& to = entries_[static_cast<std::size_t>(kept)];
+      const std::int32_t reserved = to.reserved;
+      to = e;
+      to.reserved = reserved;
+    }
+    ++kept;
+  }
+  count_ = kept;
+  if (count_ == before) return false;
+  Rebuilt();
+  return true;
+}
+
+bool FreqListTable::Age() {
+  if (count_ < 2) return false;
+  const std::int64_t now = clock_();
+  const std::int64_t limit = static_cast<std::int64_t>(settings_.freshnessTime) * 60;
+  bool changed = false;
+  for (int i = 0; i < count_; ++i) {
+    FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    if (e.fresh == 1 && now - e.time > limit) {
+      e.fresh = 0;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+bool FreqListTable::FindCqMarker(int side, AltCqSlot& slot) const {
+  const char* name = side == 1 ? "CQ1 Freq" : "CQ2 Freq";
+  bool found = false;
+  for (int i = 0; i < count_; ++i) {
+    const FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    if (e.call != name) continue;
+    slot.band = static_cast<std::uint16_t>(FrequencyToBand(e.frequency));
+    slot.mode = e.mode;
+    slot.frequency = e.frequency;
+    slot.rig = e.rig;
+    found = true;
+  }
+  return found;
+}
+
+void FreqListTable::MarkAll() {
+  if (!marker_) return;
+  for (int i = 1; i < count_; ++i) marker_(entries_[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace qbx
