@@ -52,7 +52,9 @@ void WriteEndTime(IniStore& ini, const EndTimeFields& f) {
   ini.WriteInt(kSection, "sec", f.second);
 }
 
-std::int64_t EndTimeInstant(const EndTimeFields& f) {
+namespace {
+
+TimeFields ToTimeFields(const EndTimeFields& f) {
   TimeFields t;
   t.year = f.year;
   t.month = f.month;
@@ -60,8 +62,12 @@ std::int64_t EndTimeInstant(const EndTimeFields& f) {
   t.hour = f.hour;
   t.minute = f.minute;
   t.second = f.second;
-  return LocalFieldsToInstant(t);
+  return t;
 }
+
+}  // namespace
+
+std::int64_t EndTimeInstant(const EndTimeFields& f) { return LocalFieldsToInstant(ToTimeFields(f)); }
 
 EndTimerReading EndTimerText(std::int64_t endUtc, std::int64_t nowUtc) {
   const std::int64_t diff = endUtc - nowUtc;
@@ -84,13 +90,7 @@ EndTimerReading EndTimerText(const IniStore& ini, std::int64_t nowUtc) {
 EndTimeFields EndTimeFromEntry(int year, int month, int day, int hour, int minute, bool utc) {
   const EndTimeFields f = CorrectEndTime({year, month, day, hour, minute, 0});
   if (!utc) return f;
-  TimeFields t;
-  t.year = f.year;
-  t.month = f.month;
-  t.day = f.day;
-  t.hour = f.hour;
-  t.minute = f.minute;
-  const TimeFields local = LocalFields(UtcFieldsToInstant(t));
+  const TimeFields local = LocalFields(UtcFieldsToInstant(ToTimeFields(f)));
   return {local.year, local.month, local.day, local.hour, local.minute, local.second};
 }
 
