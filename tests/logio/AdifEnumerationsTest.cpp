@@ -15,6 +15,7 @@
 #include "logio/ReplacingImport.h"
 #include "platform/Cp932.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
@@ -98,11 +99,6 @@ TEST(AdifEnumerations, TheImportReadsTheNewAndTheOldNames) {
   EXPECT_EQ(AdifBandToCode("2200m"), kBand136K);
 }
 
-class GoOn : public ITxtFileErrorBox {
- public:
-  bool AskContinue(const std::string&) override { return true; }
-};
-
 CQsoData Qso(const char* call, const char* sent, const char* rcvd, ModeCode mode = kModeCW) {
   CQsoData q;
   q.SetCall(call);
@@ -150,7 +146,7 @@ TEST(AdifEnumerations, ExchangesThatAreNoNumbersGoToTheStringFieldsAndComeBack) 
 
     // Read back with the default sources (report and SRX/STX with their strings).
     QsoList back;
-    GoOn box;
+    ScriptedBadLines box;
     AdifOperatorChoice op;
     AdifImportOptions o;
     o.contest = c.contest;
@@ -175,7 +171,7 @@ TEST(AdifEnumerations, UnicodeTextOfAUtf8FileComesInAsCp932) {
     o.utf8 = AdifTextIsUtf8(bytes);
     EXPECT_EQ(o.utf8, comment == tokyoUtf8);
     QsoList back;
-    GoOn box;
+    ScriptedBadLines box;
     AdifOperatorChoice op;
     ParseAdifFile(bytes, o, op, box, back);
     ASSERT_EQ(back.size(), 1u);

@@ -14,6 +14,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
@@ -33,11 +34,6 @@ class ScriptedAdifImportDialog : public IAdifImportDialog {
   bool AskTakeOperator() override { return true; }
 };
 
-class GoOn : public ITxtFileErrorBox {
- public:
-  bool AskContinue(const std::string&) override { return true; }
-};
-
 struct AdifImportCommandFixture : ::testing::Test {
   TempFolder dir;
   IniStore ini{dir.File("quelbrix.ini")};
@@ -47,7 +43,7 @@ struct AdifImportCommandFixture : ::testing::Test {
   ManualClock clock{1709629620};
   CQuelbrixDoc doc{host, ini, box, dialog, clock, dir.path()};
   ScriptedAdifImportDialog options;
-  GoOn badLines;
+  ScriptedBadLines badLines;
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
 
   void SetUp() override {

@@ -15,22 +15,10 @@
 #include "logio/AdifWriter.h"
 #include "logio/ReplacingImport.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
-
-class ScriptedBox : public ITxtFileErrorBox {
- public:
-  std::deque<bool> answers;
-  std::vector<std::string> asked;
-  bool AskContinue(const std::string& line) override {
-    asked.push_back(line);
-    if (answers.empty()) return true;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
 
 std::int64_t Utc(int y, int mo, int d, int h, int mi, int s) { return test::UtcAt(y, mo, d, h, mi) + s; }
 
@@ -93,7 +81,7 @@ TEST(AdifImport, RecordTable) {
     AdifImportOptions o;
     if (c.set) c.set(o);
     AdifOperatorChoice op;
-    ScriptedBox box;
+    ScriptedBadLines box;
     CQsoData q;
     bool stop = true;
     EXPECT_EQ(ParseAdifRecord(c.text, q, o, op, box, stop), c.taken);
@@ -122,7 +110,7 @@ std::vector<std::string> Calls(const QsoList& log) {
   return calls;
 }
 
-QsoList Import(const std::string& text, ScriptedBox& box) {
+QsoList Import(const std::string& text, ScriptedBadLines& box) {
   AdifImportOptions o;
   AdifOperatorChoice op;
   QsoList out;
@@ -158,12 +146,12 @@ TEST(AdifImport, FilesWhateverTheirLineLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedBox box;
+    ScriptedBadLines box;
     const QsoList log = Import(c.text, box);
     EXPECT_EQ(Calls(log), c.calls);
     EXPECT_TRUE(box.asked.empty());
   }
-  ScriptedBox box;
+  ScriptedBadLines box;
   const QsoList log = Import(Rec("JA1A", "<COMMENT:2900>" + longComment), box);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(std::string(log.front().GetRemarks()), std::string(49, 'x'));
@@ -199,13 +187,13 @@ TEST(AdifImport, FileWalkEqualsRecordByRecord) {
     SCOPED_TRACE(c.name);
     AdifImportOptions o;
     if (c.set) c.set(o);
-    ScriptedBox walkBox;
+    ScriptedBadLines walkBox;
     AdifOperatorChoice walkOp;
     walkOp.ask = [] { return true; };
     QsoList walk;
     ParseAdifFile(text, o, walkOp, walkBox, walk);
 
-    ScriptedBox recordBox;
+    ScriptedBadLines recordBox;
     AdifOperatorChoice recordOp;
     recordOp.ask = [] { return true; };
     QsoList records;
@@ -224,10 +212,10 @@ TEST(AdifImport, FileWalkEqualsRecordByRecord) {
 TEST(AdifImport, StopInTheBadRecordBoxKeepsWhatWasTaken) {
   const std::string text = Rec("JA1A") + "\n<CALL:4>JA2B<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA3C") + "\n" +
                            "<CALL:4>JA4D<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA5E");
-  ScriptedBox goOn;
+  ScriptedBadLines goOn;
   EXPECT_EQ(Calls(Import(text, goOn)), (std::vector<std::string>{"JA1A", "JA3C", "JA5E"}));
   EXPECT_EQ(goOn.asked.size(), 2u);
-  ScriptedBox stop;
+  ScriptedBadLines stop;
   stop.answers = {true, false};
   EXPECT_EQ(Calls(Import(text, stop)), (std::vector<std::string>{"JA1A", "JA3C"}));
 }
@@ -241,7 +229,7 @@ TEST(AdifImport, OperatorQuestionAskedOnce) {
     AdifOperatorChoice op;
     op.ask = [&] { ++asked; return yes; };
     op.addToClubList = [&](const std::string& name) { added.push_back(name); };
-    ScriptedBox box;
+    ScriptedBadLines box;
     QsoList out;
     ParseAdifFile(text, AdifImportOptions{}, op, box, out);
     ASSERT_EQ(out.size(), 3u);
@@ -277,7 +265,7 @@ TEST(AdifImport, RoundTripThroughTheWriter) {
   const std::string text = AdifText(log, w, 0, freqs);
   AdifOperatorChoice op;
   op.ask = [] { return true; };
-  ScriptedBox box;
+  ScriptedBadLines box;
   QsoList back;
   ParseAdifFile(text, AdifImportOptions{}, op, box, back);
   ASSERT_EQ(back.size(), log.size());

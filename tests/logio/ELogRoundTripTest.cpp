@@ -11,18 +11,10 @@
 #include "logio/ZlogImporters.h"
 #include "platform/Cp932.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
-
-class StopAtBadLine : public ITxtFileErrorBox {
- public:
-  std::vector<std::string> asked;
-  bool AskContinue(const std::string& line) override {
-    asked.push_back(line);
-    return true;
-  }
-};
 
 // 40 QSOs over 1.9 MHz - 10 GHz and 136 kHz in CW, SSB and FM, two of them dupes.
 QsoList FortyQsos() {
@@ -64,7 +56,7 @@ TEST(ELogRoundTrip, R21SheetReadsBackAsLogged) {
   JarlTextOptions options;
   options.zeroPointDupe = true;
   options.presetYear = 2024;
-  StopAtBadLine box;
+  ScriptedBadLines box;
   QsoList read;
   ParseJarlOrZlogText(Export(written, 3), options, read, box);
   EXPECT_TRUE(box.asked.empty());
@@ -94,7 +86,7 @@ TEST(ELogRoundTrip, ZlogListReadsBackThroughTheZlogPath) {
     preset.utc = 0;
     return preset;
   };
-  StopAtBadLine box;
+  ScriptedBadLines box;
   QsoList read;
   ParseJarlOrZlogText(Export(written, 0), options, read, box);
   EXPECT_EQ(askedYear, 1);

@@ -20,6 +20,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
@@ -34,12 +35,6 @@ class OkAdifOptions : public IAdifImportDialog {
 class OkCsvOptions : public IHamlogTxtOpenDialog {
  public:
   bool Run(HamlogCsvImportOptions&) override { return true; }
-};
-
-class GoOn : public ITxtFileErrorBox {
- public:
-  int asked = 0;
-  bool AskContinue(const std::string&) override { return ++asked, true; }
 };
 
 // One format: its command and its n-th good record.
@@ -95,7 +90,7 @@ struct ImportRefusalFixture : ::testing::TestWithParam<Format> {
   CQuelbrixDoc doc{host, ini, box, dialog, clock, dir.path()};
   OkAdifOptions adifOptions;
   OkCsvOptions csvOptions;
-  GoOn badLines;
+  ScriptedBadLines badLines;
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
   const std::string logBytes = "the open log as it is on disk";
 
@@ -150,7 +145,7 @@ TEST_P(ImportRefusalFixture, AFileWithoutOneReadableQsoIsRefusedAndTheLogStays) 
     Import(c.bytes);
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_EQ(box.shown()[0].text.rfind(J("in.datに読み込めるQSOがありません"), 0), 0u);
-    EXPECT_EQ(badLines.asked, 0) << "no bad-line box for a file that is no log";
+    EXPECT_TRUE(badLines.asked.empty()) << "no bad-line box for a file that is no log";
     ExpectLogAsItWas();
   }
   EXPECT_EQ(adifOptions.runs, 0) << "no options asked for a file without a record";

@@ -18,6 +18,7 @@
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
+#include "fakes/ScriptedBadLines.h"
 
 namespace qbx {
 namespace {
@@ -45,19 +46,6 @@ class ScriptedTextLogDialogs : public ITextLogDialogs {
   ZlogAllOptions AskZlogAllOptions(ZlogAllOptions preset) override { return allOptions.value_or(preset); }
 };
 
-class AnsweringBadLines : public ITxtFileErrorBox {
- public:
-  std::deque<bool> answers;
-  int asked = 0;
-  bool AskContinue(const std::string&) override {
-    ++asked;
-    if (answers.empty()) return true;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
-
 struct TextLogCommandFixture : ::testing::Test {
   TempFolder dir;
   IniStore ini{dir.File("quelbrix.ini")};
@@ -67,7 +55,7 @@ struct TextLogCommandFixture : ::testing::Test {
   ManualClock clock{1709629620};
   CQuelbrixDoc doc{host, ini, box, dialog, clock, dir.path()};
   ScriptedTextLogDialogs dialogs;
-  AnsweringBadLines badLines;
+  ScriptedBadLines badLines;
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
 
   void SetUp() override { logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; }, {}}); }
@@ -151,7 +139,7 @@ TEST_F(TextLogCommandFixture, CabrilloImportReadsEveryQsoLine) {
   dialog.Answer(dir.File("his.log"));
   logio.OnCommand(logio_cmd::kImportCabrillo);
   ASSERT_EQ(doc.GetQsoList().size(), 3u);
-  EXPECT_EQ(badLines.asked, 1);
+  EXPECT_EQ(badLines.asked.size(), 1u);
   EXPECT_EQ(FileNameOf(doc.GetPathName()), "his.LG8");
   auto it = doc.GetQsoList().begin();
   EXPECT_STREQ((it++)->GetCall(), "AAA");
