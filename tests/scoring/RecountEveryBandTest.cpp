@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeScoringHost.h"
+#include "app/ContestIds.h"
 #include "dupe/DxccMdFile.h"
 #include "dupe/EntityLookup.h"
 #include "fakes/TableEntityLookup.h"
@@ -103,25 +104,36 @@ std::vector<int> ContestsOfStripe(int stripe) {
   return contests;
 }
 
+// One log scored twice from the same start: each band recounted on its own (byBand), and every
+// band in one walk (together). The hosts keep their logs, dupe marks included, for the caller.
+template <class Host>
+struct RecountedBothWays {
+  Host one, all;
+  std::vector<BandState> byBand, together;
+  RecountedBothWays(int contest, const QsoList& log) {
+    for (Host* h : {&one, &all}) {
+      h->contestNo = contest;
+      h->log = log;
+      h->settings.freqModeLim.Switch.fill(1);
+    }
+    ScoringComponent alone(one, one.ini), walk(all, all.ini);
+    for (BandCode b = 0; b < kBandCount; ++b) {
+      alone.RecalcBandPoints(b);
+      byBand.push_back(StateAfter(alone, b));
+    }
+    walk.RecalcEveryBand({}, [&](BandCode b) { together.push_back(StateAfter(walk, b)); });
+  }
+};
+
 class RecountEveryBandStripe : public ::testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Contests, RecountEveryBandStripe, ::testing::Range(0, kStripes));
 
 TEST_P(RecountEveryBandStripe, EqualsEachBandsOwnRecountForEveryContest) {
   const QsoList log = MixedLog();
   for (int contest : ContestsOfStripe(GetParam())) {
-    LogHost one, all;
-    for (LogHost* h : {&one, &all}) {
-      h->contestNo = contest;
-      h->log = log;
-      h->settings.freqModeLim.Switch.fill(1);
-    }
-    ScoringComponent byBand(one, one.ini), together(all, all.ini);
-    std::vector<BandState> expected, got;
-    for (BandCode b = 0; b < kBandCount; ++b) {
-      byBand.RecalcBandPoints(b);
-      expected.push_back(StateAfter(byBand, b));
-    }
-    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    RecountedBothWays<LogHost> r(contest, log);
+    const std::vector<BandState>& expected = r.byBand;
+    const std::vector<BandState>& got = r.together;
     ASSERT_EQ(got.size(), expected.size()) << contest;
     for (std::size_t b = 0; b < expected.size(); ++b) {
       EXPECT_EQ(got[b].pointsOther, expected[b].pointsOther) << "contest " << contest << " band " << b;
@@ -132,8 +144,8 @@ TEST_P(RecountEveryBandStripe, EqualsEachBandsOwnRecountForEveryContest) {
       EXPECT_EQ(got[b].caption, expected[b].caption) << "contest " << contest << " band " << b;
     }
     // The dupe marks the welcome rule sets are the same too.
-    auto a = one.log.begin();
-    for (auto it = all.log.begin(); it != all.log.end(); ++it, ++a)
+    auto a = r.one.log.begin();
+    for (auto it = r.all.log.begin(); it != r.all.log.end(); ++it, ++a)
       EXPECT_EQ(it->GetDupeFlag(), a->GetDupeFlag()) << contest;
   }
 }
@@ -142,7 +154,7 @@ TEST_P(RecountEveryBandStripe, EqualsEachBandsOwnRecountForEveryContest) {
 // so a QSO added meanwhile counts.
 TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
   LogHost host;
-  host.contestNo = 7;
+  host.contestNo = kContestCqWwDx;
   host.log = MixedLog();
   host.settings.freqModeLim.Switch.fill(1);
   ScoringComponent scoring(host, host.ini);
@@ -160,7 +172,7 @@ TEST(RecountEveryBand, ABandRecountAfterTheRunSeesALaterQso) {
   EXPECT_NE(after.keys, before.keys);
 
   LogHost fresh;
-  fresh.contestNo = 7;
+  fresh.contestNo = kContestCqWwDx;
   fresh.log = host.log;
   fresh.settings.freqModeLim.Switch.fill(1);
   ScoringComponent alone(fresh, fresh.ini);
@@ -184,26 +196,16 @@ TEST(RecountEveryBand, BustedCallsAcrossBandsAndATableChange) {
     q.SetTime(1710039600 + static_cast<std::int64_t>(i) * 60);
     log.push_back(q);
   }
-  for (int contest : {7, 10, 9}) {
+  for (int contest : {kContestCqWwDx, kContestCqWwWpx, kContestArrlIntlDx}) {
     SCOPED_TRACE(contest);
-    LogHost one, all;
-    for (LogHost* h : {&one, &all}) {
-      h->contestNo = contest;
-      h->log = log;
-      h->settings.freqModeLim.Switch.fill(1);
-    }
-    ScoringComponent byBand(one, one.ini), together(all, all.ini);
-    std::vector<BandState> expected, got;
-    for (BandCode b = 0; b < kBandCount; ++b) {
-      byBand.RecalcBandPoints(b);
-      expected.push_back(StateAfter(byBand, b));
-    }
-    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    RecountedBothWays<LogHost> r(contest, log);
+    const std::vector<BandState>& expected = r.byBand;
+    const std::vector<BandState>& got = r.together;
     EXPECT_EQ(got, expected);
   }
 
   LogHost host;
-  host.contestNo = 7;
+  host.contestNo = kContestCqWwDx;
   host.log = log;
   host.settings.freqModeLim.Switch.fill(1);
   ScoringComponent scoring(host, host.ini);
@@ -261,19 +263,9 @@ TEST_P(RecountEveryBandStripe, WithTheProgramsEntityLookupEqualsEachBandsOwnReco
   const QsoList log = MixedLogWithEntities();
   for (int contest : ContestsOfStripe(GetParam())) {
     if (!IsEntityContest(contest)) continue;
-    ProgramLookupHost one, all;
-    for (ProgramLookupHost* h : {&one, &all}) {
-      h->contestNo = contest;
-      h->log = log;
-      h->settings.freqModeLim.Switch.fill(1);
-    }
-    ScoringComponent byBand(one, one.ini), together(all, all.ini);
-    std::vector<BandState> expected, got;
-    for (BandCode b = 0; b < kBandCount; ++b) {
-      byBand.RecalcBandPoints(b);
-      expected.push_back(StateAfter(byBand, b));
-    }
-    together.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(together, b)); });
+    RecountedBothWays<ProgramLookupHost> r(contest, log);
+    const std::vector<BandState>& expected = r.byBand;
+    const std::vector<BandState>& got = r.together;
     EXPECT_EQ(got, expected) << "contest " << contest;
   }
 }
@@ -281,7 +273,7 @@ TEST_P(RecountEveryBandStripe, WithTheProgramsEntityLookupEqualsEachBandsOwnReco
 TEST(RecountEveryBand, WithTheProgramsEntityLookupAfterATableChange) {
   const QsoList log = MixedLogWithEntities();
   ProgramLookupHost host;
-  host.contestNo = 7;
+  host.contestNo = kContestCqWwDx;
   host.log = log;
   host.settings.freqModeLim.Switch.fill(1);
   ScoringComponent scoring(host, host.ini);
@@ -292,7 +284,7 @@ TEST(RecountEveryBand, WithTheProgramsEntityLookupAfterATableChange) {
   std::vector<BandState> got, expected;
   scoring.RecalcEveryBand({}, [&](BandCode b) { got.push_back(StateAfter(scoring, b)); });
   ProgramLookupHost fresh;
-  fresh.contestNo = 7;
+  fresh.contestNo = kContestCqWwDx;
   fresh.log = log;
   fresh.settings.freqModeLim.Switch.fill(1);
   fresh.lookup.SetTable(renamed);
