@@ -11,4 +11,10 @@ TenMinuteReading TenMinuteTimerText(int minutes, int seconds, const std::string&
   return {buf, running};
 }
 
+const char* TenMinuteRuleItemText(int rule) {
+  return rule == 1 ? "起点をバンド切替前の最終QSOにする" : "起点をバンド切替後の初回QSOにする(JARL規定)";
+}
+
+const char* TenMinuteWarnItemText(int warn) { return warn == 1 ? "警告をやめる" : "警告する"; }
+
 }  // namespace qbx

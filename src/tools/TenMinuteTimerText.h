@@ -6,6 +6,12 @@
 namespace qbx {
 
 constexpr int kCmdShowTenMinuteTimer = 32844;  // "10分タイマー"
+constexpr int kCmdResetTenMinuteTimer = 33063; // 元の位置(左上)へ戻す / "10分タイマー"
+constexpr int kCmdFontTenMinuteTimer = 32845;  // "10分タイマー(英)"
+// The window's pop-up.
+constexpr int kCmdTenMinuteFont = 32873;       // "ﾌｫﾝﾄ変更"
+constexpr int kCmdTenMinuteRule = 33099;       // the start-point rule switch
+constexpr int kCmdTenMinuteWarn = 33101;       // the warning switch
 constexpr int kCmdTenMinuteClear = 33103;      // "タイマークリア"
 
 // The 10-minute window's text ("%2d:%02d %s") and whether the countdown runs; a stopped
@@ -15,5 +21,10 @@ struct TenMinuteReading {
   bool running = false;
 };
 TenMinuteReading TenMinuteTimerText(int minutes, int seconds, const std::string& bandText);
+
+// The pop-up's switch items (UTF-8) name what choosing them turns to: the other start-point
+// rule, and the warnings off while they are on.
+const char* TenMinuteRuleItemText(int rule);
+const char* TenMinuteWarnItemText(int warn);
 
 }  // namespace qbx

@@ -205,6 +205,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
+  AddMenuCommand(settings, 32966, U("コンテスト終了時刻設定"));
   AddMenuCommand(settings, frame_cmd::kSetSentNumbers, U("送信ﾅﾝﾊﾞｾｯﾄ"));
   AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
   AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
@@ -235,6 +236,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
   AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
   AddMenuCommand(windows, 33045, U("音声メモ表示"));
+  AddMenuCommand(windows, 32844, U("10分タイマー"));
+  AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
@@ -246,6 +249,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33159, U("サブデュプ"));
   AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
   AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
+  AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
+  AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
@@ -262,6 +267,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 33029, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
   AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
   AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
+  AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
+  AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
   QMenu* altCq = fonts->addMenu(U("交互CQ"));
   AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
   AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);
@@ -281,6 +288,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(other, 33010, U("Dupeの場合CWを優先にする"));
   AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));
   AddMenuCommand(other, 33419, U("入力済みデータのDupe確認(最後のQSO有効)"));
+  AddMenuCommand(other, 33445, U("入力済みデータの10分ルール確認(JARL2波種目)"));
   AddMenuCommand(other, frame_cmd::kSortLogByTime, U("データソート"));
   other->addSeparator();
   AddMenuCommand(other, 32842, U("連続データ入力(OFFLINE)"));

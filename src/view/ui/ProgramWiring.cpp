@@ -40,6 +40,7 @@
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "view/WsjtxViewLinks.h"
@@ -114,6 +115,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   entry_->WireCommands();
   appearance_ = std::make_unique<AppearanceWiring>(p);
   p.appearance = appearance_.get();
+  timerWindows_ = std::make_unique<TimerWiring>(p);
+  p.timerWindows = timerWindows_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -151,6 +154,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   contest_.reset();
   p.appearance = nullptr;
   appearance_.reset();
+  p.timerWindows = nullptr;
+  timerWindows_.reset();
   startup_.reset();
   p.startup = nullptr;
   entry_.reset();
@@ -212,6 +217,7 @@ QtPrintCommands& QuelbrixProgram::PrintCommands() { return print_->Commands(); }
 PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
 ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
+TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }
 void QuelbrixProgram::OnContestButton() { contest_->OnContestButton(); }

@@ -83,6 +83,7 @@ class WsjtxWiring;
 class ContestWiring;
 class StartupWiring;
 class EntryWiring;
+class TimerWiring;
 
 struct ProgramPlace {
   std::string folder;       // the program folder: settings, logs, copies
@@ -167,6 +168,8 @@ class QuelbrixProgram {
   PartialCheck& Partial();
   ProgressWindowHolder& Progress();
   HamlogCommands& Hamlog();
+  // The 10-minute and end-of-contest windows.
+  TimerWiring& TimerWindows();
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile();
 
@@ -209,6 +212,7 @@ class QuelbrixProgram {
   std::unique_ptr<ContestWiring> contest_;
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
+  std::unique_ptr<TimerWiring> timerWindows_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

@@ -40,6 +40,7 @@
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "dupe/CtyDatCommands.h"
@@ -184,6 +185,12 @@ void EntryWiring::WireViewMessages() {
     return RunDlgOpName(p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
   };
   links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
+  links.repaintTenMinuteWindow = [this] {
+    if (p_.timerWindows) p_.timerWindows->RepaintTenMinuteWindow();
+  };
+  links.repaintEndTimerWindow = [this] {
+    if (p_.timerWindows) p_.timerWindows->RepaintEndTimerWindow();
+  };
   view_->SetMessageLinks(std::move(links));
   p_.progressFactory.SetParent(p_.FrameWidget());
 }
@@ -225,6 +232,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.voice->OnCommand(command)) {
   }
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
+  }
+  else if (p_.timerWindows && p_.timerWindows->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
