@@ -83,6 +83,8 @@ class WsjtxWiring;
 class ContestWiring;
 class StartupWiring;
 class EntryWiring;
+class BandPlanWiring;
+class BandPlans;
 
 struct ProgramPlace {
   std::string folder;       // the program folder: settings, logs, copies
@@ -167,6 +169,8 @@ class QuelbrixProgram {
   PartialCheck& Partial();
   ProgressWindowHolder& Progress();
   HamlogCommands& Hamlog();
+  // The band maps' plans: the loaders and the plan loaded last.
+  BandPlans& BandPlan();
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile();
 
@@ -203,6 +207,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<EntryWiring> entry_;
+  std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
   std::unique_ptr<StartupWiring> startup_;
   std::unique_ptr<WsjtxWiring> wsjtx_;
