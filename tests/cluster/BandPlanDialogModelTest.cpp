@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cluster/BandPlans.h"
+#include "ports/NullServices.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "support/FileSizeLimit.h"

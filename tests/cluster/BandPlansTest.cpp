@@ -1,6 +1,7 @@
 // The three plan loaders: the contest's linked plan, the general DX and JA plans; what each
 // tells, what it leaves as the current plan, and the band maps reloading after a load.
 #include "cluster/BandPlans.h"
+#include "ports/NullServices.h"
 
 #include <gtest/gtest.h>
 
