@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cluster/BandMapDefaults.h"
 #include "cluster/BandPlans.h"
 #include "ports/NullServices.h"
 #include "platform/Cp932.h"
@@ -98,6 +99,16 @@ TEST(BandPlanDialogModel, ShortFilesTypedValuesAndCancel) {
   d.model.OnCancelButton();
   EXPECT_TRUE(d.ini.Keys("BandMap").empty());
   EXPECT_EQ(d.cluster.reloads, 1);
+}
+
+// Once this dialog has stored its values, every reader sees them instead of its own default.
+TEST(BandPlanDialogModel, AfterFinishEveryReaderSeesTheDialogsValues) {
+  Dialog d;
+  d.model.OnOkButton();
+  for (BandMapReader reader : {BandMapReader::kWindow, BandMapReader::kOneBandDialog, BandMapReader::kSkimmerScan}) {
+    EXPECT_EQ(ReadBandMapText(d.ini, reader, kBand7, kColCwMax), "7.040");
+    EXPECT_EQ(ReadBandMapText(d.ini, reader, kBand1200, kColSsbMin), "1274.100");
+  }
 }
 
 TEST(BandPlanDialogModel, FilesThatCannotBeUsedAreTold) {

@@ -48,7 +48,7 @@ class ProgramBandPlanTest : public ProgramFixture {
     std::vector<std::string> texts;
     for (const auto& s : box.shown()) {
       const std::string text = Cp932ToUtf8(s.text);
-      if (text.find("bmf") != std::string::npos) texts.push_back(text);
+      if (text.find("bandmap") != std::string::npos) texts.push_back(text);
     }
     return texts;
   }
