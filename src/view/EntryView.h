@@ -368,6 +368,8 @@ class CEntryView : public IQsoListMenuTarget {
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
+  // The cluster and its band maps.
+  ICluster& Cluster() { return *s_.cluster; }
   const IKeyer& Keyer() const { return *s_.keyer; }
   // ---- the run sequence and the stop keys (EntryViewRun.cpp) ----
   // F5, command 1000 and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when

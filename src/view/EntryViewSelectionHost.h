@@ -67,9 +67,21 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   void RedrawScoreAndGraphWindows() override { redrawScorePending_ = true; }
   // Who repaints the score (and rate-graph) window; unset: nobody.
   void SetScoreRedraw(std::function<void()> f) { redrawScore_ = std::move(f); }
-  int LoadContestBandPlan() override { return 0; }
-  void LoadDxBandPlan() override {}
-  void LoadJaBandPlan() override {}
+  // The band plans: the contest's linked plan (1 when loaded), the general DX and JA plans.
+  int LoadContestBandPlan() override { return loadContestPlan_ ? loadContestPlan_() : 0; }
+  void LoadDxBandPlan() override {
+    if (loadDxPlan_) loadDxPlan_();
+  }
+  void LoadJaBandPlan() override {
+    if (loadJaPlan_) loadJaPlan_();
+  }
+  // Who loads the band plans; unset: none is loaded.
+  void SetBandPlanLoaders(std::function<int()> contestPlan, std::function<void()> dxPlan,
+                          std::function<void()> jaPlan) {
+    loadContestPlan_ = std::move(contestPlan);
+    loadDxPlan_ = std::move(dxPlan);
+    loadJaPlan_ = std::move(jaPlan);
+  }
   void UpdateSpotWorkedStatus() override {}
   void RebuildFreqList() override {}
   void EnableRttyQtcButtons(int) override {}
@@ -95,6 +107,9 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   bool reopenPending_ = false;
   bool rebuildPending_ = false;
   bool setupOtherBandPending_ = false;
+  std::function<int()> loadContestPlan_;
+  std::function<void()> loadDxPlan_;
+  std::function<void()> loadJaPlan_;
 };
 
 // The working state of the view and the settings as the selection starts from.

@@ -59,13 +59,13 @@ RunResult RunGenerator(const std::string& sources, const std::string& output) {
 std::string ReadRes(const std::string& name) { return ReadWholeFile(kRes + "/" + name).value_or(""); }
 
 // The shipped list files (UTF-8 names as on disk); DXCC.md is not a generated list, nor are
-// the side tone CW_TONE.WAV and the licence notice LICENSE.txt.
+// the side tone CW_TONE.WAV, the licence notice LICENSE.txt and the two band plans (written by
+// the band-plan writer from the band maps' defaults).
 std::set<std::string> ShippedLists() {
+  const std::set<std::string> others = {"DXCC.md", "CW_TONE.WAV", "LICENSE.txt", "bandmap_JA.bmf", "bandmap_DX.bmf"};
   std::set<std::string> names;
   for (const auto& entry : ListFolder(kRes)) {
-    if (!entry.isDirectory && entry.name != "DXCC.md" && entry.name != "CW_TONE.WAV" &&
-        entry.name != "LICENSE.txt")
-      names.insert(entry.name);
+    if (!entry.isDirectory && others.count(entry.name) == 0) names.insert(entry.name);
   }
   return names;
 }

@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "settings/catalogue/BandMapRangeKeys.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
 
 namespace qbx {
@@ -1420,6 +1421,20 @@ void AddEndTimerSettings(Builder& b) {
   b.Int("sec", 0, nullptr).Range(0, 59);
 }
 
+// The band maps' frequency ranges, read and written by the band maps, their range dialogs
+// and the band-plan files (never by the view's load): the window's defaults.
+void AddBandMapRangeSettings(Builder& b) {
+  b.Section(kBandMapSection);
+  for (int line = 0; line < kBandPlanLineCount; ++line) {
+    const BandCode band = BandOfPlanLine(line);
+    for (int column = 0; column < kBandMapColumnCount; ++column) {
+      if (const char* def = BandMapWindowDefault(band, column)) b.Text(BandMapKey(band, column), def, nullptr);
+    }
+  }
+  b.Text(kAllLimitMinKey, kAllLimitMinDefault, nullptr);
+  b.Text(kAllLimitMaxKey, kAllLimitMaxDefault, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1427,6 +1442,7 @@ std::vector<SettingDef> BuildTable() {
   AddEntrySettings(b);
   AddStationSettings(b);
   AddClusterSettings(b);
+  AddBandMapRangeSettings(b);
   AddColourSettings(b);
   AddExportSettings(b);
   AddPrintSettings(b);

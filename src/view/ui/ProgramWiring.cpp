@@ -29,6 +29,7 @@
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramOtherCommands.h"
 #include "view/ui/wiring/AppearanceWiring.h"
+#include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
@@ -70,6 +71,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
+  bandPlans_ = std::make_unique<BandPlanWiring>(p);
+  p.bandPlans = bandPlans_.get();
 
   // The services' side of the view.
   voice_->BindView();
@@ -158,6 +161,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   timerWindows_.reset();
   startup_.reset();
   p.startup = nullptr;
+  p.bandPlans = nullptr;
+  bandPlans_.reset();
   entry_.reset();
   p.view = nullptr;
   p.windows = nullptr;
@@ -218,6 +223,7 @@ PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
 ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
+BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }
 void QuelbrixProgram::OnContestButton() { contest_->OnContestButton(); }

@@ -84,6 +84,8 @@ class ContestWiring;
 class StartupWiring;
 class EntryWiring;
 class TimerWiring;
+class BandPlanWiring;
+class BandPlans;
 
 struct ProgramPlace {
   std::string folder;       // the program folder: settings, logs, copies
@@ -170,6 +172,8 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  // The band maps' plans: the loaders and the plan loaded last.
+  BandPlans& BandPlan();
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
   int OnAddPartialFile();
 
@@ -206,6 +210,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<EntryWiring> entry_;
+  std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
   std::unique_ptr<StartupWiring> startup_;
   std::unique_ptr<WsjtxWiring> wsjtx_;

@@ -38,6 +38,9 @@ class ProgramFixture : public ::testing::Test {
     ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
     // The side tone the program folder ships with (a few samples are enough).
     ASSERT_TRUE(WriteFileAtomic(folder.File("CW_TONE.WAV"), SideToneWave()));
+    // The general band plans it ships with.
+    for (const char* plan : {"bandmap_JA.bmf", "bandmap_DX.bmf"})
+      ASSERT_TRUE(CopyFileTo(std::string(QBX_RES_DIR) + "/" + plan, folder.File(plan), false));
   }
   static std::string SideToneWave() {
     const std::string fmt("fmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x08\0", 24);

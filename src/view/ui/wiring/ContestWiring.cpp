@@ -17,6 +17,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramScoreWindows.h"
+#include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -48,6 +49,7 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
   selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
   selectionHost_->SetScoreRedraw([this] { p_.scoring->ScoreWindows().RefreshWindows(); });
+  p_.bandPlans->WireSelectionHost(*selectionHost_);
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       p_.ini, p_.box, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = p_.dialog.Ask(UserContestFileRequest());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "cluster/BandPlans.h"
 #include "dupe/DxccMdFile.h"
 #include "dupe/EntityLookup.h"
 #include "dupe/GridLocatorStore.h"
@@ -260,6 +261,24 @@ class ProgramLinks : public IViewStartupLinks {
   VoiceComponents* voice_ = nullptr;
   std::function<void(bool)> memoWindow_;
   std::function<void()> positionTimer_;
+
+ public:
+  // The band plans, and the view's current contest that picks the linked one.
+  void SetBandPlans(BandPlans* plans, std::function<int()> contest) {
+    bandPlans_ = plans;
+    contest_ = std::move(contest);
+  }
+  bool LoadContestBandPlan() override { return bandPlans_ && bandPlans_->LoadContestBandPlan(contest_()) == 1; }
+  void LoadDxBandPlan() override {
+    if (bandPlans_) bandPlans_->LoadDxBandPlan();
+  }
+  void LoadJaBandPlan() override {
+    if (bandPlans_) bandPlans_->LoadJaBandPlan();
+  }
+
+ private:
+  BandPlans* bandPlans_ = nullptr;
+  std::function<int()> contest_;
 };
 
 }  // namespace qbx

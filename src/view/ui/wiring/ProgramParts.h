@@ -49,6 +49,7 @@ class StartupWiring;
 class EntryWiring;
 class AppearanceWiring;
 class TimerWiring;
+class BandPlanWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -100,6 +101,7 @@ struct ProgramParts {
   EntryWiring* entry = nullptr;
   AppearanceWiring* appearance = nullptr;
   TimerWiring* timerWindows = nullptr;
+  BandPlanWiring* bandPlans = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

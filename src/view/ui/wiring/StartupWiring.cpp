@@ -18,6 +18,7 @@
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/wiring/AppearanceWiring.h"
+#include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
@@ -86,6 +87,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
                         [this] { p_.keying->TakePortSettings(); }, [this] { return p_.keying->Keyer().DotMs(); });
     own->SetSideTone(&keying.SideTone());
     own->SetAntennaSwitches(&rig.Antennas());
+    own->SetBandPlans(&p_.bandPlans->Plans(), [this] { return p_.view->State().contest; });
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });

@@ -1,0 +1,92 @@
+#include "cluster/BandMapRanges.h"
+
+#include <charconv>
+
+#include "cluster/BandMapDefaults.h"
+#include "settings/catalogue/BandMapRangeKeys.h"
+
+namespace qbx {
+
+namespace {
+
+double ReadNumber(const IniStore& ini, BandMapReader reader, BandCode band, int column) {
+  return BandMapNumber(ReadBandMapText(ini, reader, band, column));
+}
+
+}  // namespace
+
+BandMapWindowView WindowView(int window, BandCode entryBand, ModeCode entryMode, BandCode ownBand,
+                             ModeCode ownMode, bool wide) {
+  if (window == 0) return {entryBand, entryMode, wide};
+  return {ownBand, ownMode, wide};
+}
+
+double BandMapNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double value = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec != std::errc()) return 0;
+  return value;
+}
+
+int ModeRangeColumn(ModeCode mode) {
+  switch (mode) {
+    case kModeCW: return kColCwMin;
+    case kModeSSB:
+    case kModeAM: return kColSsbMin;
+    case kModeRTTY:
+    case kModePSK:
+    case kModeMFSK:
+    case kModeQPSK: return kColRttyMin;
+    case kModeFM:
+    case kModeDSTAR:
+    case kModeC4FM: return kColFmMin;
+    default: break;
+  }
+  if (mode >= kModeJT65 && mode <= kModeFT2) return kColRttyMin;
+  return kColMin;  // ATV, SSTV, GMSK, FSK
+}
+
+void LoadFrequencyRange(const IniStore& ini, const BandMapWindowView& view, BandMapRange& range) {
+  if (view.wide) {
+    range.low = BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault));
+    range.high = BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault));
+    return;
+  }
+  if (view.band >= kBandCount) return;
+  int column = ModeRangeColumn(view.mode);
+  if (!BandMapHasKey(view.band, column)) column = kColMin;
+  range.low = ReadNumber(ini, BandMapReader::kWindow, view.band, column);
+  range.high = ReadNumber(ini, BandMapReader::kWindow, view.band, column + 1);
+}
+
+int CheckUpperBandLimit(const IniStore& ini, BandCode band, double mhz, double& edge) {
+  if (band >= kBandCount) return 1;
+  const double limit = ReadNumber(ini, BandMapReader::kWindow, band, kColLimitMax);
+  if (mhz > limit) {
+    edge = limit;
+    return 0;
+  }
+  return 1;
+}
+
+int CheckLowerBandLimit(const IniStore& ini, BandCode band, double mhz, double& edge) {
+  if (band >= kBandCount) return 1;
+  const double limit = ReadNumber(ini, BandMapReader::kWindow, band, kColLimitMin);
+  if (mhz < limit) {
+    edge = limit;
+    return 0;
+  }
+  return 1;
+}
+
+void GetBandMapCwRange(const IniStore& ini, BandCode band, double& low, double& high) {
+  if (band >= kBandCount) return;
+  const int column = BandMapHasKey(band, kColCwMin) ? kColCwMin : kColMin;
+  low = ReadNumber(ini, BandMapReader::kSkimmerScan, band, column);
+  high = ReadNumber(ini, BandMapReader::kSkimmerScan, band, column + 1);
+}
+
+}  // namespace qbx

@@ -1,0 +1,82 @@
+#include "cluster/BandPlanFile.h"
+
+#include "platform/Cp932.h"
+
+namespace qbx {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// A field as a plan holds it: one word, so that a blank inside a typed value cannot shift
+// the fields after it. The text before the first blank is what a reader takes as the
+// number anyway.
+std::string PlanField(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsBlank(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  return CutCp932(text.substr(start, end - start), kBandPlanFieldBytes);
+}
+
+}  // namespace
+
+std::vector<BandPlanRecord> ReadBandPlanRecords(std::string_view text) {
+  std::vector<BandPlanRecord> records;
+  BandPlanRecord record;
+  int column = 0;
+  std::size_t at = 0;
+  while (at < text.size() && records.size() < kBandPlanLineCount) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !IsBlank(text[at])) ++at;
+    if (at == start) break;
+    record[column] = CutCp932(text.substr(start, at - start), kBandPlanFieldBytes);
+    if (++column == kBandMapColumnCount) {
+      records.push_back(record);
+      column = 0;
+    }
+  }
+  return records;
+}
+
+bool IsBandPlanValue(std::string_view field) { return !field.empty() && field.front() != '-'; }
+
+int ReadBandPlanFile(std::string_view text, IniStore& ini) {
+  const std::vector<BandPlanRecord> records = ReadBandPlanRecords(text);
+  IniStore::Batch batch(ini);
+  for (std::size_t line = 0; line < records.size(); ++line) {
+    const BandCode band = BandOfPlanLine(static_cast<int>(line));
+    for (int column = 0; column < kBandMapColumnCount; ++column) {
+      const std::string& field = records[line][column];
+      if (BandMapHasKey(band, column) && IsBandPlanValue(field))
+        ini.WriteString(kBandMapSection, BandMapKey(band, column), field);
+    }
+  }
+  return static_cast<int>(records.size());
+}
+
+std::string BandPlanText(const std::vector<BandPlanRecord>& records) {
+  std::string text;
+  for (std::size_t line = 0; line < records.size() && line < kBandPlanLineCount; ++line) {
+    for (int column = 0; column < kBandMapColumnCount; ++column) {
+      const std::string field = PlanField(records[line][column]);
+      if (column > 0) text += '\t';
+      text += field.empty() ? "-" : field;
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::vector<BandPlanRecord> WindowDefaultPlan() {
+  std::vector<BandPlanRecord> records(kBandPlanLineCount);
+  for (int line = 0; line < kBandPlanLineCount; ++line) {
+    for (int column = 0; column < kBandMapColumnCount; ++column) {
+      if (const char* def = BandMapWindowDefault(BandOfPlanLine(line), column)) records[line][column] = def;
+    }
+  }
+  return records;
+}
+
+}  // namespace qbx
