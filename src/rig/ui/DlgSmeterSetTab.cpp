@@ -37,13 +37,6 @@ constexpr EditRow kRows[] = {
     {SmeterNumber::kEllipseOffset, 1687, 965, "縦方向楕円と画像のオフセット", "%"},
 };
 
-int RowOf(SmeterNumber n) {
-  for (int i = 0; i < 8; ++i) {
-    if (kRows[i].number == n) return i;
-  }
-  return 0;
-}
-
 bool IsAnalogNumber(SmeterNumber n) {
   return n == SmeterNumber::kSwingAngle || n == SmeterNumber::kEllipseWidth ||
          n == SmeterNumber::kEllipseHeight || n == SmeterNumber::kEllipseOffset;
