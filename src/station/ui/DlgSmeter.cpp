@@ -85,11 +85,11 @@ void CDlgSmeterA::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
   const int rig = meters_.MeterRig();
-  const QImage* picture = meters_.Pictures().Find(pictures_[RigIndex(rig)]);
-  if (!picture) return;
   const AnalogPaintPlan plan = Plan();
   if (!plan.picture) return;
-  p.drawImage(QRect(0, 0, plan.shown.width, plan.shown.height), *picture);
+  const QImage* picture = meters_.Pictures().Scaled(pictures_[RigIndex(rig)], plan.shown.width, plan.shown.height);
+  if (!picture) return;
+  p.drawImage(QPoint(0, 0), *picture);
   const QColor needle = QColorOfColorRef(meters_.NeedleColour());
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(needle, std::max(1, plan.needleWidth), Qt::SolidLine, Qt::RoundCap));
@@ -184,11 +184,11 @@ BarPaintPlan CDlgSmeterV::Plan() {
 void CDlgSmeterV::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  const QImage* picture = meters_.Pictures().Find(pictures_[RigIndex(meters_.MeterRig())]);
-  if (!picture) return;
   const BarPaintPlan plan = Plan();
   if (!plan.picture) return;
-  p.drawImage(QRect(0, 0, plan.width, plan.height), *picture);
+  const QImage* picture = meters_.Pictures().Scaled(pictures_[RigIndex(meters_.MeterRig())], plan.width, plan.height);
+  if (!picture) return;
+  p.drawImage(QPoint(0, 0), *picture);
   p.setPen(QPen(QColorOfColorRef(meters_.NeedleColour()), std::max(1, plan.penWidth), Qt::SolidLine, Qt::FlatCap));
   for (int y : plan.bars) p.drawLine(5, y, plan.width - 5, y);
   if (plan.power.shown) {
