@@ -44,6 +44,8 @@ class StationRigSelect : public IStation {
     so2r_ = so2r ? so2r : &noSo2r_;
     smeters_ = smeters ? smeters : &noSmeters_;
   }
+  // The S-meter windows alone (null: none).
+  void SetSmeterPictures(ISmeterPictures* smeters) { smeters_ = smeters ? smeters : &noSmeters_; }
   // The older single step before a selection (kept for callers that set only it).
   void SetBeforeSelect(std::function<void(int rig)> before) { links_.stopTx = std::move(before); }
   void SetRigOutKeyLine(RigOutKeyLine* line) { keyLine_ = line; }

@@ -1,8 +1,9 @@
 // The entry view as the rig reply parsers reach it: band and mode changes of the active rig,
 // automatic selection of the reporting rig, the VFO row of the frequency list, the two reply
 // latches with their view timers and the error boxes; and the view as rig control's reads
-// reach it (band, mode, run mode, the Remarks box, and a QSY's rig selection, mode and band). The band maps of the other rig and the
-// S-meters are not part of the program yet; their calls do nothing here.
+// reach it (band, mode, run mode, the Remarks box, and a QSY's rig selection, mode and band). The
+// S values and the power go to the S-meter windows. The band maps of the other rig are not part
+// of the program yet; their calls do nothing here.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include "ports/IFreqList.h"
 #include "ports/IKeyer.h"
 #include "ports/IStation.h"
+#include "station/SmeterDisplay.h"
 
 namespace qbx {
 
@@ -51,8 +53,14 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   // (the sub-dupe window) take it; -1 leaves a value as it is.
   void NotifyBandModeChange(const OtherRigChange& change) override;
   void SetTransverterOn(int, int) override {}
-  void UpdateSmeterPower(int) override {}
-  void UpdateSmeterLevel(int) override {}
+  void UpdateSmeterPower(int watts) override {
+    if (smeters_) smeters_->UpdateSmeterPower(watts);
+  }
+  void UpdateSmeterLevel(int value) override {
+    if (smeters_) smeters_->UpdateSmeters(value, 0);
+  }
+  // The S-meter windows (none until set).
+  void SetSmeters(ISmeterDisplay* smeters) { smeters_ = smeters; }
   void StartJrcLatch() override;
   void StartYaesuHoldOff(int ms) override;
   void ShowRigError(const std::string& text) override;
@@ -124,6 +132,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   ICluster* cluster_ = nullptr;
   const ViewSettings* settings_ = nullptr;
   IKeyer* keyer_ = nullptr;
+  ISmeterDisplay* smeters_ = nullptr;
   std::function<void(int, const std::string&)> rigWriter_;
 };
 

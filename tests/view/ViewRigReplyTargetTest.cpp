@@ -225,3 +225,31 @@ TEST_F(ViewRigReplyTest, OtherRigBandAndModeReachTheSubDupeWindow) {
 
 }  // namespace
 }  // namespace qbx
+
+namespace qbx {
+namespace {
+
+// The active rig's S value and power go to the S-meter windows.
+TEST_F(ViewRigReplyTest, SmeterValuesReachTheMeters) {
+  struct Meters : NullSmeterDisplay {
+    std::vector<std::string> calls;
+    void UpdateSmeters(int value, int test) override {
+      calls.push_back("meters " + std::to_string(value) + " " + std::to_string(test));
+    }
+    void UpdateSmeterPower(int watts) override { calls.push_back("power " + std::to_string(watts)); }
+  } meters;
+  rig.Set(1);
+  RigReplySettings s;
+  s.SmeterA = 1;
+  const int model = FirstModel(models, RigFamily::kKenwood);
+  ASSERT_GT(model, 0);
+  sink->Configure(s, {model, {}, models.Model(model)->address, 3}, {});
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, "SM00015;");  // no meters yet: dropped
+  target->SetSmeters(&meters);
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, "SM00015;");
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, "PC050;");
+  EXPECT_EQ(meters.calls, (std::vector<std::string>{"meters 15 0", "power 50"}));
+}
+
+}  // namespace
+}  // namespace qbx

@@ -40,6 +40,7 @@
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
+#include "view/ui/wiring/SmeterWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
@@ -100,6 +101,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   keying_->WireCwWindows();
   voice_->WireMemoWindow();
   rig_->ConnectReplies();
+  smeter_ = std::make_unique<SmeterWiring>(p);
+  p.smeter = smeter_.get();
 
   // The menus' subsystems on the entry form.
   contest_ = std::make_unique<ContestWiring>(p);
@@ -153,6 +156,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
   entry_->DestroyWindows();
+  p.smeter = nullptr;
+  smeter_.reset();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
   p.appearance = nullptr;
@@ -195,6 +200,7 @@ LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
+SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -31,6 +31,7 @@ class IAudioOutput;
 class IFontChooser;
 class IColourChooser;
 class AppearanceWiring;
+class SmeterWiring;
 class CDlgColorSet;
 class IStation;
 class ActiveRig;
@@ -142,6 +143,8 @@ class QuelbrixProgram {
   SubDupeWindowRef& SubDupe();
   // Colours and fonts: the colour dialog, the font commands, the entry form's fonts.
   AppearanceWiring& Appearance();
+  // The S-meter windows and their settings dialog.
+  SmeterWiring& Smeter();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -218,6 +221,7 @@ class QuelbrixProgram {
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
+  std::unique_ptr<SmeterWiring> smeter_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

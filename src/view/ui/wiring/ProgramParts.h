@@ -50,6 +50,7 @@ class EntryWiring;
 class AppearanceWiring;
 class TimerWiring;
 class BandPlanWiring;
+class SmeterWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -102,6 +103,7 @@ struct ProgramParts {
   AppearanceWiring* appearance = nullptr;
   TimerWiring* timerWindows = nullptr;
   BandPlanWiring* bandPlans = nullptr;
+  SmeterWiring* smeter = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

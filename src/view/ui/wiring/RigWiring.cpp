@@ -47,6 +47,7 @@
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/SmeterWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -267,8 +268,12 @@ void RigWiring::OnRigSettings() {
     if (!RunDlgRigStepSet(texts, parent)) return;
     for (int i = 0; i < 8; ++i) WriteTextSetting(ini, "RIGCTL", std::string(kGroups[i]) + "_step", CutCp932(texts[i], 15));
   };
-  s.subDialogs[1764] = [&ini, &rigctl, &rigWindows](QWidget* parent) {
-    RunSmeterSetDialog(ini, rigctl, &rigWindows, parent);
+  s.subDialogs[1764] = [this, &ini, &rigctl, &rigWindows](QWidget* parent) {
+    if (p_.smeter) {
+      p_.smeter->RunSettingsDialog(&rigWindows, parent);
+    } else {
+      RunSmeterSetDialog(ini, rigctl, &rigWindows, parent);
+    }
   };
   CDlgRigSet dialog(old, s, owner);
   const bool accepted = dialog.exec() == QDialog::Accepted;

@@ -59,6 +59,7 @@ class RigWiring {
   RigControl& Control() { return *rigControl_; }
   RigComponent& ViewRig() { return *viewRig_; }
   RigReplyDispatcher& Replies() { return *rigReplies_; }
+  ViewRigReplyTarget& ReplyTarget() { return *rigReplyTarget_; }
   RigSelectLines& Lines() { return *rigSelectLines_; }
   AntennaSwitches& Antennas() { return *antennas_; }
   // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for
