@@ -62,7 +62,8 @@ void FreqListTable::Fill(FreqListEntry& e, const std::string& call, double f, co
   e.multiplier.clear();
   e.session = spot.session;
   std::string remark = settings_.remSet == 1 ? spot.remark : std::string();
-  if (settings_.reporter == 1) remark += " by " + spot.spotter;
+  // A spot without a spotter (the rig's markers, decoded calls) gets no " by ".
+  if (settings_.reporter == 1 && !spot.spotter.empty()) remark += " by " + spot.spotter;
   e.remark = CutCp932(remark, 49);
   e.fresh = 1;
 }
@@ -175,6 +176,8 @@ void FreqListTable::Delete(int index) {
 
 void FreqListTable::DeleteAll() {
   if (count_ > 1) count_ = 1;
+  // The markers went with their entries.
+  for (const char* name : {"CQ Freq", "CQ1 Freq", "CQ2 Freq"}) Dropped(name);
   Rebuilt();
 }
 

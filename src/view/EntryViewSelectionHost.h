@@ -70,8 +70,9 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   int LoadContestBandPlan() override { return 0; }
   void LoadDxBandPlan() override {}
   void LoadJaBandPlan() override {}
-  void UpdateSpotWorkedStatus() override {}
-  void RebuildFreqList() override {}
+  // The frequency list's marks and rows follow the chosen contest once the view has taken it.
+  void UpdateSpotWorkedStatus() override { spotMarksPending_ = true; }
+  void RebuildFreqList() override { freqListPending_ = true; }
   void EnableRttyQtcButtons(int) override {}
 
  private:
@@ -95,6 +96,8 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   bool reopenPending_ = false;
   bool rebuildPending_ = false;
   bool setupOtherBandPending_ = false;
+  bool spotMarksPending_ = false;
+  bool freqListPending_ = false;
 };
 
 // The working state of the view and the settings as the selection starts from.

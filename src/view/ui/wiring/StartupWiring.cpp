@@ -21,6 +21,7 @@
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/ClusterWiring.h"
 #include "view/ui/wiring/ProgramLinks.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -86,6 +87,8 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
                         [this] { p_.keying->TakePortSettings(); }, [this] { return p_.keying->Keyer().DotMs(); });
     own->SetSideTone(&keying.SideTone());
     own->SetAntennaSwitches(&rig.Antennas());
+    own->SetFreqListSteps([this] { StartFreqList(p_, p_.rig->List()); },
+                          [this] { SaveFreqList(p_, p_.rig->List()); });
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
