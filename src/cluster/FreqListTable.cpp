@@ -91,7 +91,10 @@ int FreqListTable::Add(const FreqListSpot& spot) {
     return 0;
   }
   const double d = settings_.freqSame * 0.000001;
-  if (settings_.enableCqFreq == 1 && cqFrequency > 0 && std::fabs(cqFrequency - f) < d) {
+  // A marker or a frequency without a station is no foreign station taking the frequency.
+  const bool station = !call.empty() && call != "CQ Freq" && call != "CQ1 Freq" && call != "CQ2 Freq" &&
+                       call != "My Freq";
+  if (settings_.enableCqFreq == 1 && cqFrequency > 0 && std::fabs(cqFrequency - f) < d && station) {
     if ((!ownCall_.empty() && call == ownCall_) || rigOnCqFrequency == 1) {
       call = "CQ Freq";
     } else {
