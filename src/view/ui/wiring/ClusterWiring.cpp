@@ -2,6 +2,7 @@
 
 #include "cluster/FreqListComponent.h"
 #include "cluster/FreqListSettingsRead.h"
+#include "cluster/SpotExchangeGuess.h"
 #include "platform/Clock.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
@@ -30,6 +31,15 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.cqFrequency = [&view] { return view.CqFrequency(); };
   links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
   links.altCq = altCq;
+  links.guessExchange = [&p, &view](const std::string& call, std::string& exchange, ModeCode mode, BandCode band) {
+    SpotExchangeSettings s;
+    s.contest = view.State().contest;
+    s.serialMode = view.State().serialMode;
+    s.getMynumMode = view.Settings().getMynumMode;
+    s.multiplierMarks = view.Settings().qsoWindowMulFlag;
+    s.wwZoneAuto = view.Settings().wwZoneAuto;
+    GuessSpotExchange(s, p.contest, call, exchange, mode, band);
+  };
   links.listOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kFreqList) ? 1 : 0; };
   links.box = &p.box;
   list.SetLinks(std::move(links));
