@@ -152,16 +152,18 @@ void FreqListComponent::AddToFreqList(const FreqListAdd& entry) {
   spot.session = entry.telnet;
   spot.remark = entry.remark;
   if (!entry.extra.empty()) table_.SetOwnCall(entry.extra);
-  AddSpot(std::move(spot));
+  AddSpot(spot);
 }
 
-int FreqListComponent::AddSpot(FreqListSpot spot) {
+int FreqListComponent::AddSpot(const FreqListSpot& spot) {
   if (spot.freqText.empty()) return -1;
-  if (links_.guessExchange && table_.Count() > 0) {
-    const double f = std::atof(spot.freqText.c_str());
-    links_.guessExchange(spot.call, spot.exchange, ModeNameToCode(spot.modeText), FrequencyToBand(f));
-  }
   TakeMarkers();
+  if (links_.guessExchange && table_.Count() > 0) {
+    FreqListSpot guessed = spot;
+    const double f = std::atof(spot.freqText.c_str());
+    links_.guessExchange(guessed.call, guessed.exchange, ModeNameToCode(guessed.modeText), FrequencyToBand(f));
+    return table_.Add(guessed);
+  }
   return table_.Add(spot);
 }
 

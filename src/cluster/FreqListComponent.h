@@ -95,7 +95,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
 
   // A spot as the cluster intake hands it (remark and spotter included); its index, -1 when
   // nothing was added.
-  int AddSpot(FreqListSpot spot);
+  int AddSpot(const FreqListSpot& spot);
   // The worked and multiplier marks of one entry.
   void MarkFreqListEntry(FreqListEntry& e) const;
 
