@@ -3,14 +3,76 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ModeCode.h"
+#include "app/QsoData.h"
+#include "cluster/FreqListFile.h"
+#include "dupe/EntityCallMatch.h"
+#include "dupe/QsoCache.h"
+#include "keying/AltCqSwitch.h"
+#include "platform/Cp932.h"
+#include "platform/WindowServices.h"
+#include "ports/IScoring.h"
 
 namespace qbx {
+
+namespace {
+const char kVfoCall[] = "******";
+}  // namespace
 
 FreqListComponent::FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings)
     : table_(std::move(clock), settings) {
   table_.Start(0);
+  table_.SetMarker([this](FreqListEntry& e) { MarkFreqListEntry(e); });
+  table_.onAltCqCleared = [this](int side) { AltCqCleared(side); };
+  table_.onCqFrequencyCleared = [this] {
+    if (links_.setCqFrequency) links_.setCqFrequency(0);
+  };
 }
+
+// ---- rig start-up and shut-down ----
+
+void FreqListComponent::StartList(int rig, const std::string& folder) {
+  table_.Start(rig);
+  table_.rigOnCqFrequency = 0;
+  rigOnCqMhz_ = 0;
+  if (links_.altCq) {
+    links_.altCq->SetSide(1, AltCqSide{});
+    links_.altCq->SetSide(2, AltCqSide{});
+  }
+  const FreqListFileResult read = ReadFrequencyList(folder, table_);
+  if (!read.message.empty()) Warn(read.message);
+  SetAltCqSidesFromMarkers();
+  started_ = true;
+  RebuildFreqList(0, 0);
+}
+
+void FreqListComponent::SaveList(const std::string& folder) {
+  if (!started_) return;
+  const FreqListFileResult written = WriteFrequencyList(folder, table_);
+  if (!written.message.empty()) Warn(written.message);
+}
+
+void FreqListComponent::SetAltCqSidesFromMarkers() {
+  if (!links_.altCq) return;
+  for (int side = 1; side <= 2; ++side) {
+    const AltCqSlot& slot = table_.altCq[side - 1];
+    if (slot.rig > 0 && slot.frequency > 0) {
+      AltCqSide s;
+      s.rig = slot.rig;
+      s.mhz = slot.frequency;
+      s.band = slot.band;
+      s.mode = slot.mode == kFreqListNoMode ? ModeCode{kModeCW} : slot.mode;
+      links_.altCq->SetSide(side, s);
+    } else {
+      links_.altCq->ClearSide(side);
+    }
+  }
+}
+
+void FreqListComponent::Warn(const std::string& text) const {
+  if (links_.box) links_.box->Show(text, "Quelbrix", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// ---- the VFO row ----
 
 VfoRow FreqListComponent::GetVfoRow() const {
   const FreqListEntry& e = table_.Entry(0);
@@ -41,7 +103,7 @@ void FreqListComponent::UpdateVfoRow(const std::string& freqText, const std::str
     e.antenna = std::atoi(option.c_str());
     vfoNumber_ = e.antenna;
   }
-  e.call = "******";
+  e.call = kVfoCall;
 }
 
 void FreqListComponent::SetVfoRowFrequency(double mhz) {
@@ -63,6 +125,21 @@ std::string FreqListComponent::GetVfoRowMode() const {
   return name ? name : "";
 }
 
+// ---- adding ----
+
+void FreqListComponent::TakeMarkers() {
+  table_.cqFrequency = links_.cqFrequency ? links_.cqFrequency() : 0;
+  if (!links_.altCq) return;
+  for (int side = 1; side <= 2; ++side) {
+    const AltCqSide& s = links_.altCq->Side(side);
+    AltCqSlot& slot = table_.altCq[side - 1];
+    slot.rig = s.rig;
+    slot.frequency = s.mhz;
+    slot.band = s.band;
+    slot.mode = s.rig > 0 ? s.mode : kFreqListNoMode;
+  }
+}
+
 void FreqListComponent::AddToFreqList(const FreqListAdd& entry) {
   FreqListSpot spot;
   spot.call = entry.call;
@@ -75,9 +152,105 @@ void FreqListComponent::AddToFreqList(const FreqListAdd& entry) {
   spot.session = entry.telnet;
   spot.remark = entry.remark;
   if (!entry.extra.empty()) table_.SetOwnCall(entry.extra);
-  table_.Add(spot);
+  AddSpot(spot);
 }
 
-void FreqListComponent::RebuildFreqList(int, int) { table_.MarkAll(); }
+int FreqListComponent::AddSpot(const FreqListSpot& spot) {
+  if (spot.freqText.empty()) return -1;
+  TakeMarkers();
+  if (links_.guessExchange && table_.Count() > 0) {
+    FreqListSpot guessed = spot;
+    const double f = std::atof(spot.freqText.c_str());
+    links_.guessExchange(guessed.call, guessed.exchange, ModeNameToCode(guessed.modeText), FrequencyToBand(f));
+    return table_.Add(guessed);
+  }
+  return table_.Add(spot);
+}
+
+void FreqListComponent::RebuildFreqList(int, int) { table_.Rebuild(); }
+
+void FreqListComponent::RefreshBandMaps() {
+  if (links_.refreshBandMaps) links_.refreshBandMaps();
+}
+
+// ---- the CQ markers ----
+
+void FreqListComponent::AltCqCleared(int side) {
+  table_.altCq[side - 1].frequency = -1.0;
+  table_.altCq[side - 1].rig = -1;
+  if (links_.altCq) links_.altCq->ClearSide(side);
+}
+
+void FreqListComponent::SetRigOnCqFrequency(int on, double mhz) {
+  table_.rigOnCqFrequency = on == 1 ? 1 : 0;
+  rigOnCqMhz_ = on == 1 ? mhz : 0;
+}
+
+// ---- the timers ----
+
+void FreqListComponent::ExpireFreqListEntries() {
+  if (table_.Expire()) RefreshBandMaps();
+}
+
+void FreqListComponent::AgeFreqListFlags() {
+  if (table_.Age()) RefreshBandMaps();
+}
+
+// ---- worked and multiplier marks ----
+
+bool FreqListComponent::IsWorked(const FreqListEntry& e, BandCode band) const {
+  const QsoCache* cache = links_.cache;
+  if (cache && cache->Switch() == 1 && cache->Overflowed() == 0 && cache->CanAnswer(e.call))
+    return cache->LookupQsoCache(e.call, band, e.mode, 0, 1) >= 0;
+  QsoList* log = links_.log ? links_.log() : nullptr;
+  if (!log) return false;
+  for (auto it = log->rbegin(); it != log->rend(); ++it) {
+    if (it->GetBand() == band && MatchPrefixPattern(e.call, it->GetCall()) == 1) return true;
+  }
+  return false;
+}
+
+void FreqListComponent::MarkFreqListEntry(FreqListEntry& e) const {
+  // A frequency without a station and the rig's own row are no stations to mark.
+  if (e.call.empty() || e.call == kVfoCall) return;
+  const BandCode band = FrequencyToBand(e.frequency);
+  e.worked = IsWorked(e, band) ? 1 : 0;
+  const int marks = links_.multiplierMarks ? links_.multiplierMarks() : 0;
+  if (e.worked == 1 || marks != 1 || !links_.scoring) {
+    e.multiplier.clear();
+    return;
+  }
+  CQsoData trial;
+  trial.SetCall(e.call);
+  trial.SetRcvd(e.exchange);
+  trial.SetBand(band);
+  trial.SetMode(e.mode);
+  trial.SetDupeFlag(0);
+  trial.SetSent(CutCp932(links_.sentExchange ? links_.sentExchange() : std::string(), 28));
+  trial.SetRemarks("");
+  trial.SetTime(table_.Now());
+  IScoring& scoring = *links_.scoring;
+  const int type = scoring.SelectMultiplierType(band);
+  const MultiplierTexts texts = scoring.GetQsoMultiplierText(trial, type, 1);
+  const NewMultiplierCheck fresh = scoring.CheckNewMultipliers(band, texts);
+  std::string text;
+  const struct {
+    int isNew;
+    const std::string& text;
+  } parts[] = {{fresh.new1, texts.text1}, {fresh.new2, texts.text2}, {fresh.new3, texts.text3}};
+  for (const auto& part : parts) {
+    if (part.isNew != 1 || part.text.empty()) continue;
+    if (!text.empty()) text += ',';
+    text += part.text;
+  }
+  e.multiplier = CutCp932(text, 31);
+}
+
+void FreqListComponent::UpdateSpotWorkedStatus() {
+  table_.MarkAll();
+  table_.Rebuild();
+  const bool rigOn = links_.rigControlOn && links_.rigControlOn();
+  if (rigOn && links_.refreshAllWindows) links_.refreshAllWindows();
+}
 
 }  // namespace qbx

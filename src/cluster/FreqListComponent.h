@@ -1,19 +1,74 @@
-// The frequency list as rig control and the entry view reach it: the table behind the
-// VFO-row and list operations of IFreqList.
+// The frequency list as rig control, the entry view and the view's timers reach it: the table
+// behind the VFO-row and list operations of IFreqList and the list operations of ICluster,
+// the worked and new-multiplier marks of its spots, the saved list at rig start-up and
+// shut-down, and the link to the CQ markers the view and alternate CQ keep.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "app/BandCode.h"
+#include "app/ModeCode.h"
+#include "app/QsoList.h"
 #include "cluster/FreqListTable.h"
+#include "ports/ICluster.h"
 #include "ports/IFreqList.h"
+#include "ports/NullServices.h"
 
 namespace qbx {
 
-class FreqListComponent : public IFreqList {
+class AltCqSwitch;
+class IMessageBox;
+class IScoring;
+class QsoCache;
+
+// What the list reads and tells outside the table; every member may be left empty.
+struct FreqListLinks {
+  // The worked test: the QSO cache (while it is on and has not overflowed), else the log.
+  const QsoCache* cache = nullptr;
+  std::function<QsoList*()> log;
+  // The multiplier marks: the scoring rules, [CurrentData] QsoWindowMulFlag, the entry
+  // form's sent exchange.
+  IScoring* scoring = nullptr;
+  std::function<int()> multiplierMarks;
+  std::function<std::string()> sentExchange;
+  std::function<bool()> rigControlOn;
+  // Repaints the multiplier windows and refreshes the band maps (after the marks).
+  std::function<void()> refreshAllWindows;
+  std::function<void()> refreshBandMaps;
+  // The view's CQ frequency ("CQ Freq"), and its setter.
+  std::function<double()> cqFrequency;
+  std::function<void(double)> setCqFrequency;
+  // Alternate CQ's sides: the "CQ1 Freq" and "CQ2 Freq" markers.
+  AltCqSwitch* altCq = nullptr;
+  // The guessed exchange of a spot (in place): call, exchange, mode, band.
+  std::function<void(const std::string&, std::string&, ModeCode, BandCode)> guessExchange;
+  // 1 while the list window exists.
+  std::function<int()> listOpen;
+  // Warnings of the saved list (the read or write failed).
+  IMessageBox* box = nullptr;
+};
+
+class FreqListComponent : public IFreqList, public NullCluster {
  public:
   FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings);
 
   FreqListTable& Table() { return table_; }
   const FreqListTable& Table() const { return table_; }
+  void SetLinks(FreqListLinks links) { links_ = std::move(links); }
+  void SetSettings(const FreqListSettings& settings) { table_.SetSettings(settings); }
+  void SetListener(IFreqListListener* listener) { table_.SetListener(listener); }
 
+  // ---- rig start-up and shut-down ----
+  // Every entry cleared, row 0 for the rig, both alternate-CQ sides reset, then the saved
+  // list of the folder read (a bad file is said and refused whole).
+  void StartList(int rig, const std::string& folder);
+  // The list written to the folder (only after StartList: a list that never started keeps
+  // the file as it is).
+  void SaveList(const std::string& folder);
+  bool Started() const { return started_; }
+
+  // ---- IFreqList ----
   VfoRow GetVfoRow() const override;
   void UpdateVfoRow(const std::string& freqText, const std::string& modeText, const std::string& option,
                     int rig) override;
@@ -26,10 +81,37 @@ class FreqListComponent : public IFreqList {
   void PurgeEmptyFreqListEntries() override { table_.PurgeEmpty(); }
   void DeleteCqFreqEntry() override { table_.DeleteCqFreqEntry(); }
   void DeleteCqMarker(int side) override { table_.DeleteCqMarker(side); }
+  void RefreshBandMaps() override;
+
+  // ---- ICluster ----
+  void UpdateSpotWorkedStatus() override;
+  void RebuildFreqList() override { RebuildFreqList(0, 0); }
+  int IsFreqListOpen() override { return links_.listOpen ? links_.listOpen() : 0; }
+  void ExpireFreqListEntries() override;
+  void AgeFreqListFlags() override;
+  int RigOnCqFrequency() const override { return table_.rigOnCqFrequency; }
+  double RigOnCqFrequencyMhz() const override { return rigOnCqMhz_; }
+  void SetRigOnCqFrequency(int on, double mhz) override;
+
+  // A spot as the cluster intake hands it (remark and spotter included); its index, -1 when
+  // nothing was added.
+  int AddSpot(const FreqListSpot& spot);
+  // The worked and multiplier marks of one entry.
+  void MarkFreqListEntry(FreqListEntry& e) const;
 
  private:
+  // The view's CQ frequency and alternate CQ's sides into the table before a spot is placed.
+  void TakeMarkers();
+  void AltCqCleared(int side);
+  void SetAltCqSidesFromMarkers();
+  bool IsWorked(const FreqListEntry& e, BandCode band) const;
+  void Warn(const std::string& text) const;
+
   FreqListTable table_;
+  FreqListLinks links_;
   int vfoNumber_ = 0;
+  double rigOnCqMhz_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace qbx

@@ -62,7 +62,8 @@ void FreqListTable::Fill(FreqListEntry& e, const std::string& call, double f, co
   e.multiplier.clear();
   e.session = spot.session;
   std::string remark = settings_.remSet == 1 ? spot.remark : std::string();
-  if (settings_.reporter == 1) remark += " by " + spot.spotter;
+  // A spot without a spotter (the rig's markers, decoded calls) gets no " by ".
+  if (settings_.reporter == 1 && !spot.spotter.empty()) remark += " by " + spot.spotter;
   e.remark = CutCp932(remark, 49);
   e.fresh = 1;
 }
@@ -90,7 +91,10 @@ int FreqListTable::Add(const FreqListSpot& spot) {
     return 0;
   }
   const double d = settings_.freqSame * 0.000001;
-  if (settings_.enableCqFreq == 1 && cqFrequency > 0 && std::fabs(cqFrequency - f) < d) {
+  // A marker or a frequency without a station is no foreign station taking the frequency.
+  const bool station = !call.empty() && call != "CQ Freq" && call != "CQ1 Freq" && call != "CQ2 Freq" &&
+                       call != "My Freq";
+  if (settings_.enableCqFreq == 1 && cqFrequency > 0 && std::fabs(cqFrequency - f) < d && station) {
     if ((!ownCall_.empty() && call == ownCall_) || rigOnCqFrequency == 1) {
       call = "CQ Freq";
     } else {
@@ -175,6 +179,8 @@ void FreqListTable::Delete(int index) {
 
 void FreqListTable::DeleteAll() {
   if (count_ > 1) count_ = 1;
+  // The markers went with their entries.
+  for (const char* name : {"CQ Freq", "CQ1 Freq", "CQ2 Freq"}) Dropped(name);
   Rebuilt();
 }
 

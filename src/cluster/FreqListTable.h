@@ -119,6 +119,9 @@ class FreqListTable {
   // The last "CQ1 Freq" (side 1) or "CQ2 Freq" (side 2) entry as a slot; false when none.
   bool FindCqMarker(int side, AltCqSlot& slot) const;
   void MarkAll();
+  // The window shows the table anew.
+  void Rebuild() { Rebuilt(); }
+  std::int64_t Now() const { return clock_(); }
 
   double cqFrequency = 0;
   int rigOnCqFrequency = 0;

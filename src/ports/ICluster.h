@@ -45,6 +45,18 @@ class ICluster {
   virtual int IsFreqListOpen() { return 0; }
   // WM_FREQLIST_ROW_CALL: the row's call into the Call box when automatic call taking is on.
   virtual void TakeFreqListRowCall(int row) {}
+
+  // ---- the frequency list on the view's timers ----
+  // Timer 6: entries older than [RIGCTL] DelTime go.
+  virtual void ExpireFreqListEntries() {}
+  // Timer 38: entries older than [BandMap] FreshnessTime lose their fresh mark.
+  virtual void AgeFreqListFlags() {}
+  // RigOnCqFrequency: 1 while the rig sits on the CQ frequency (the rig-frequency monitor
+  // sets it when run mode goes on there and clears it when the rig moves away from the
+  // frequency where it was set); a foreign spot there then keeps the "CQ Freq" marker.
+  virtual int RigOnCqFrequency() const { return 0; }
+  virtual double RigOnCqFrequencyMhz() const { return 0; }
+  virtual void SetRigOnCqFrequency(int on, double mhz) {}
 };
 
 }  // namespace qbx

@@ -392,6 +392,12 @@ class CEntryView : public IQsoListMenuTarget {
   // switches run mode on again when the rig returns there.
   void SetCqFreqMarker();
   double CqFrequency() const { return cqFrequency_; }
+  // The frequency list's: a foreign station took the CQ frequency, or its marker went (0).
+  void SetCqFrequency(double mhz) { cqFrequency_ = mhz; }
+  // The view's cluster component (the frequency list).
+  ICluster& Cluster() { return *s_.cluster; }
+  // The sent-exchange box as read (29 characters).
+  std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
   void SetFreqList(IFreqList* list) { freqList_ = list; }
   // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
@@ -469,6 +475,8 @@ class CEntryView : public IQsoListMenuTarget {
   // The view as the timers reach it; ViewTimers is built by the owner of the timer service
   // with State(), TenMinuteTimer() and this target.
   IViewTimerTarget& TimerTarget();
+  // Row 0 of the frequency list for the timers: value its rig, mhz its frequency.
+  TimerReply VfoRowReply() const;
 
  private:
   std::string Call() const;   // the Call box as read (19 characters)

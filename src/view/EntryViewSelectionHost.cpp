@@ -57,6 +57,14 @@ void EntryViewSelectionHost::RunPendingRecounts() {
     setupOtherBandPending_ = false;
     if (setupOtherBand_) setupOtherBand_();
   }
+  if (spotMarksPending_) {
+    spotMarksPending_ = false;
+    view_.Cluster().UpdateSpotWorkedStatus();
+  }
+  if (freqListPending_) {
+    freqListPending_ = false;
+    view_.Cluster().RebuildFreqList();
+  }
   if (refreshPending_) {
     refreshPending_ = false;
     view_.RefreshAllWindows();

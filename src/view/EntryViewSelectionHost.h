@@ -82,8 +82,9 @@ class EntryViewSelectionHost : public IContestSelectionHost {
     loadDxPlan_ = std::move(dxPlan);
     loadJaPlan_ = std::move(jaPlan);
   }
-  void UpdateSpotWorkedStatus() override {}
-  void RebuildFreqList() override {}
+  // The frequency list's marks and rows follow the chosen contest once the view has taken it.
+  void UpdateSpotWorkedStatus() override { spotMarksPending_ = true; }
+  void RebuildFreqList() override { freqListPending_ = true; }
   void EnableRttyQtcButtons(int) override {}
 
  private:
@@ -110,6 +111,8 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   std::function<int()> loadContestPlan_;
   std::function<void()> loadDxPlan_;
   std::function<void()> loadJaPlan_;
+  bool spotMarksPending_ = false;
+  bool freqListPending_ = false;
 };
 
 // The working state of the view and the settings as the selection starts from.

@@ -5,6 +5,7 @@
 #include "keying/WinKeyerLink.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "ports/IFreqList.h"
 #include "view/EntryView.h"
 
 namespace qbx {
@@ -40,6 +41,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
     if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
   }
   k.subDupeExists = subDupe_ != nullptr && subDupe_->Exists();
+  k.vfoFreqMhz = freqList_ ? freqList_->GetVfoRow().mhz : 0;
   k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
   k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;

@@ -4,6 +4,7 @@
 #include "contest/ExchangeNormalizers.h"
 #include "dupe/DupeSearchCall.h"
 #include "dupe/EntityCallMatch.h"
+#include "dupe/ExchangePrediction.h"
 #include "dupe/QsoCache.h"
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -101,6 +102,39 @@ const CQsoData* SentNumberContestService::EarlierQso(const std::string& call) {
     if (CompareCall(q.GetCall(), call) == 0) return &q;
   }
   return nullptr;
+}
+
+int SentNumberContestService::LookupPreviousExchange(const std::string& call, std::string& text) {
+  if (view_ == nullptr) return 0;
+  return Fills().LookupPreviousExchange(EarlierQso(call), text);
+}
+
+int SentNumberContestService::PredictExchangeFromPartial(const std::string& call, std::string& text, ModeCode mode,
+                                                         BandCode band) {
+  if (!partialEntries_ || !normalizeContext_) return 0;
+  const PartialEntries* entries = partialEntries_();
+  if (entries == nullptr || entries->empty()) return 0;
+  return qbx::PredictExchangeFromPartial(normalizeContext_(band), *entries, call, text, mode);
+}
+
+int SentNumberContestService::AppendCqZone(const std::string& call, std::string& text, ModeCode mode) {
+  if (view_ == nullptr || entities_ == nullptr) return 0;
+  return qbx::AppendCqZone(*entities_, view_->State().contest, call, text, mode);
+}
+
+int SentNumberContestService::AppendRussianOblast(const std::string& call, std::string& text, ModeCode mode) {
+  if (entities_ == nullptr) return 0;
+  return qbx::AppendRussianOblast(*entities_, folder_, call, text, mode);
+}
+
+int SentNumberContestService::AppendUkrainianOblast(const std::string& call, std::string& text, ModeCode mode) {
+  if (entities_ == nullptr) return 0;
+  return qbx::AppendUkrainianOblast(*entities_, folder_, call, text, mode);
+}
+
+int SentNumberContestService::AutoFillZoneText(const std::string& call, std::string& text, ModeCode mode) {
+  if (view_ == nullptr) return 0;
+  return Fills().AutoFillZoneText(call, text, mode);
 }
 
 template <class F>

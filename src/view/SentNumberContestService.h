@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "cluster/SpotExchangeGuess.h"
 #include "contest/ExchangeAutoFill.h"
 #include "contest/IaruHqList.h"
 #include "contest/SentNumberKeeper.h"
@@ -24,8 +25,18 @@ class IEntityLookup;
 class ILogDocument;
 class QsoCache;
 
-class SentNumberContestService : public CatalogueContestService, private ISentNumberHost {
+class SentNumberContestService : public CatalogueContestService,
+                                 public ISpotExchangeSources,
+                                 private ISentNumberHost {
  public:
+  // ---- the fills on a spot's exchange text (the frequency list) ----
+  int LookupPreviousExchange(const std::string& call, std::string& text) override;
+  int PredictExchangeFromPartial(const std::string& call, std::string& text, ModeCode mode, BandCode band) override;
+  int AppendCqZone(const std::string& call, std::string& text, ModeCode mode) override;
+  int AppendRussianOblast(const std::string& call, std::string& text, ModeCode mode) override;
+  int AppendUkrainianOblast(const std::string& call, std::string& text, ModeCode mode) override;
+  int AutoFillZoneText(const std::string& call, std::string& text, ModeCode mode) override;
+
   SentNumberContestService(ILogDocument& doc, IniStore& ini);
 
   void AttachView(CEntryView* view) { view_ = view; }

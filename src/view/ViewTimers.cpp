@@ -229,6 +229,11 @@ void ViewTimers::RigFrequencyMonitor() {
   const int active = s_.activeRig ? s_.activeRig->Get() : 0;
   const bool r = ((active == 1 || active == 2) && rig == active) || (active == 3 && set.tx3Enable == 1 && rig == 3) ||
                  (active == 4 && set.tx4Enable == 1 && rig == 4);
+  // The rig left the CQ frequency (whatever RunModeOffRigChg says about run mode).
+  if (r) {
+    const TimerReply onCq = Do(A::GetRigOnCqFrequency);
+    if (onCq.value == 1 && std::fabs(f - onCq.mhz) > 0.00005) Do(A::SetRigOnCqFrequency, 0);
+  }
 
   const TimerReply bar = Do(A::GetCopyBar);
   if (bar.value == 1 && r) {
@@ -261,6 +266,7 @@ void ViewTimers::RigFrequencyMonitor() {
     if (cqFreq > 0.1 && std::fabs(f - cqFreq) < 0.0003) {
       s_.runFreqMhz = f;
       e_.runMode = 1;
+      Do(A::SetRigOnCqFrequency, 1);
       Do(A::InvalidateRunBox);
       if (e_.mode == kModeCW && set.runCwWpmDef == 1) Do(A::SetCwSpeed, set.wpmDef);
       Do(A::UpdateMainFrameTitle);

@@ -105,6 +105,7 @@ struct ViewTimerState {
   X(GetSo2rMode)            /* value: the SO2R console's mode, -1 when it does not exist */    \
   X(GetCqFreq)              /* mhz: the CQ frequency SetCqFreqMarker remembered */             \
   X(FindCq2Marker)          /* value 1 when the "CQ2 Freq" row exists */                       \
+  X(GetRigOnCqFrequency)    /* value RigOnCqFrequency, mhz: where it was set */                \
   X(HasWsjtxLogChanged)     /* value */                                                        \
   X(IsSoundMemoPlayerOpen)  /* value */                                                        \
   X(MinimiseLookupWindow)   /* value 1 when the lookup program's window was found */           \
@@ -135,6 +136,7 @@ struct ViewTimerState {
   /* cluster and band map */                                                                   \
   X(ExpireFreqListEntries)                                                                     \
   X(AgeFreqListFlags)                                                                          \
+  X(SetRigOnCqFrequency)    /* arg 1: set at row 0's frequency, 0: cleared */                  \
   X(CheckCopiedCallTuned)                                                                      \
   X(ClearCopiedBandmapCall) /* arg 0 or 1 */                                                   \
   X(SkimmerScanTick)        /* arg connection 0-9 */                                           \

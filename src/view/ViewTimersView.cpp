@@ -2,9 +2,16 @@
 // or the component that owns it. Commands of components that the view does not reach yet do
 // nothing; their answers are "none".
 #include "keying/AltCqSwitch.h"
+#include "ports/IFreqList.h"
 #include "view/EntryView.h"
 
 namespace qbx {
+
+TimerReply CEntryView::VfoRowReply() const {
+  if (!freqList_) return {};
+  const VfoRow row = freqList_->GetVfoRow();
+  return {row.rig, row.mhz, 0, {}};
+}
 
 IViewTimerTarget& CEntryView::TimerTarget() {
   struct Target : IViewTimerTarget {
@@ -47,6 +54,12 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           break;
         case A::IsSoundMemoPlayerOpen: return {v.s_.keyer->IsSoundMemoPlayerOpen(), 0, 0, {}};
         case A::UpdateSoundMemoPosition: v.s_.keyer->UpdateSoundMemoPosition(); break;
+        case A::GetVfoRow: return v.VfoRowReply();
+        case A::ExpireFreqListEntries: v.s_.cluster->ExpireFreqListEntries(); break;
+        case A::AgeFreqListFlags: v.s_.cluster->AgeFreqListFlags(); break;
+        case A::GetRigOnCqFrequency:
+          return {v.s_.cluster->RigOnCqFrequency(), v.s_.cluster->RigOnCqFrequencyMhz(), 0, {}};
+        case A::SetRigOnCqFrequency: v.s_.cluster->SetRigOnCqFrequency(c.arg, v.VfoRowReply().mhz); break;
         case A::InvalidateTenMinuteWindow:
           if (v.links_.repaintTenMinuteWindow) v.links_.repaintTenMinuteWindow();
           break;

@@ -201,6 +201,19 @@ TEST(FreqListTable, AFullTableListsNoUncountedRow) {
   EXPECT_EQ(f.events.appended.back(), kFreqListMaxCount - 1);
 }
 
+TEST(FreqListTable, AnExpiredEntryMakesRoomInAFullTable) {
+  Fixture f;
+  for (int i = 1; i < kFreqListMaxCount; ++i) f.Spot("QQ" + std::to_string(i), 1.8 + i * 0.01);
+  f.Spot("QQ9NEW", 50.0);  // kept in the uncounted slot, not listed
+  f.table.MutableEntry(7).time -= 31 * 60;
+  EXPECT_TRUE(f.table.Expire());
+  EXPECT_EQ(f.table.Count(), kFreqListMaxCount - 1);
+  f.events.appended.clear();
+  EXPECT_EQ(f.Spot("QQ9NXT", 51.0), kFreqListMaxCount - 1);
+  EXPECT_EQ(f.events.appended, std::vector<int>{kFreqListMaxCount - 1});
+  EXPECT_EQ(f.table.Count(), kFreqListMaxCount);
+}
+
 TEST(FreqListTable, DeletionsShiftAndSpareTheVfoRow) {
   Fixture f;
   f.Spot("QQ1A", 7.0);

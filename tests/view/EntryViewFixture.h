@@ -38,6 +38,7 @@ class EntryViewTest : public ::testing::Test {
     if (scoring) s.scoring = scoring;
     if (keyer) s.keyer = keyer;
     if (digital) s.digital = digital;
+    if (cluster) s.cluster = cluster;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -74,6 +75,7 @@ class EntryViewTest : public ::testing::Test {
   IScoring* scoring = nullptr;  // set: the view scores with it instead of the recording fake
   IKeyer* keyer = nullptr;      // set: the view keys with it instead of the recording fake
   IDigital* digital = nullptr;  // set: the digital link instead of the recording fake
+  ICluster* cluster = nullptr;  // set: the frequency list instead of the recording fake
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
   IStation* station = nullptr;           // none: the null station

@@ -197,6 +197,7 @@ LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
+FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }

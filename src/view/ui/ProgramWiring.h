@@ -44,6 +44,7 @@ class LogBackup;
 class EntryLogHost;
 class EntryFrameView;
 class LogDupeCheck;
+class FreqListComponent;
 class SentNumberContestService;
 class SubDupeWindowRef;
 class ScoringComponent;
@@ -139,6 +140,7 @@ class QuelbrixProgram {
   EntryLogHost& LogHost();
   EntryFrameView& FrameView();
   LogDupeCheck& Dupe();
+  FreqListComponent& FreqList();
   SentNumberContestService& Contest();
   SubDupeWindowRef& SubDupe();
   // Colours and fonts: the colour dialog, the font commands, the entry form's fonts.

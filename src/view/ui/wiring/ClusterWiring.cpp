@@ -1,12 +1,63 @@
 #include "view/ui/wiring/ClusterWiring.h"
 
 #include "cluster/FreqListComponent.h"
+#include "cluster/FreqListSettingsRead.h"
+#include "cluster/SpotExchangeGuess.h"
 #include "platform/Clock.h"
+#include "view/EntryView.h"
+#include "view/ViewTimers.h"
+#include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/RigWiring.h"
+#include "view/ui/wiring/ScoringWiring.h"
+#include "scoring/ScoringComponent.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 
 std::unique_ptr<FreqListComponent> MakeFreqList(const IClock& clock) {
   return std::make_unique<FreqListComponent>([&clock] { return clock.NowUtc(); }, FreqListSettings{});
 }
+
+void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) {
+  CEntryView& view = *p.view;
+  FreqListLinks links;
+  links.cache = &p.dupe.Cache();
+  links.log = [&p] { return &p.documentLog.Log(); };
+  links.scoring = &p.scoring->Scoring();
+  links.multiplierMarks = [&p] { return p.settings.entry.currentData.QsoWindowMulFlag; };
+  links.sentExchange = [&view] { return view.SentExchange(); };
+  links.rigControlOn = [&view] { return view.State().rigControl == 1; };
+  links.refreshAllWindows = [&view] { view.RefreshAllWindows(); };
+  links.cqFrequency = [&view] { return view.CqFrequency(); };
+  links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
+  links.altCq = altCq;
+  links.guessExchange = [&p, &view](const std::string& call, std::string& exchange, ModeCode mode, BandCode band) {
+    SpotExchangeSettings s;
+    s.contest = view.State().contest;
+    s.serialMode = view.State().serialMode;
+    s.getMynumMode = view.Settings().getMynumMode;
+    s.multiplierMarks = view.Settings().qsoWindowMulFlag;
+    s.wwZoneAuto = view.Settings().wwZoneAuto;
+    GuessSpotExchange(s, p.contest, call, exchange, mode, band);
+  };
+  links.listOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kFreqList) ? 1 : 0; };
+  links.box = &p.box;
+  list.SetLinks(std::move(links));
+  ReadFreqListSettingsInto(p, list);
+}
+
+void ReadFreqListSettingsInto(ProgramParts& p, FreqListComponent& list) {
+  list.SetSettings(ReadFreqListSettings(p.settings, p.ini));
+}
+
+void StartFreqList(ProgramParts& p, FreqListComponent& list) {
+  if (p.settings.station.rigctl.ONOFF != 1) return;
+  ReadFreqListSettingsInto(p, list);
+  list.StartList(p.rig->Active().Get(), p.folder);
+  p.timers.SetTimer(kTimerFreqListExpire, 110000);
+  p.timers.SetTimer(kTimerFreqListAge, 59000);
+}
+
+void SaveFreqList(ProgramParts& p, FreqListComponent& list) { list.SaveList(p.folder); }
 
 }  // namespace qbx

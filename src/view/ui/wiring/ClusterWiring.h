@@ -1,5 +1,5 @@
 // The frequency list: the table of spots, the VFO row and the CQ markers that rig control,
-// the view and the band maps share.
+// the view and the band maps share; its settings and its steps at rig start-up and shut-down.
 #pragma once
 
 #include <memory>
@@ -7,9 +7,21 @@
 namespace qbx {
 
 class IClock;
+class AltCqSwitch;
 class FreqListComponent;
+struct ProgramParts;
 
 // The program's frequency list on the program's clock.
 std::unique_ptr<FreqListComponent> MakeFreqList(const IClock& clock);
+// The list's links to the view, the log, the QSO cache, the scoring rules and alternate CQ
+// (once the view exists), and its settings.
+void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq);
+// The list's settings read again (after the rig settings' OK).
+void ReadFreqListSettingsInto(ProgramParts& p, FreqListComponent& list);
+// Rig start-up's list steps, when [RIGCTL] ONOFF is 1: the list started on the active rig,
+// qsolist.dat read, timers 6 and 38 started.
+void StartFreqList(ProgramParts& p, FreqListComponent& list);
+// Rig shut-down's first step: the list written to qsolist.dat.
+void SaveFreqList(ProgramParts& p, FreqListComponent& list);
 
 }  // namespace qbx

@@ -37,6 +37,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "cluster/FreqListComponent.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
@@ -97,6 +98,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.scoring = &p_.scoring->Scoring();
   services.multi = &p_.scoring->MultiWindows();
   services.keyer = &p_.voice->Voice().Keyer();
+  services.cluster = &rig.List();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }

@@ -65,12 +65,21 @@ class ProgramLinks : public IViewStartupLinks {
   bool IsComPortPresent(const std::string& port) override { return qbx::IsComPortPresent(ports_, port); }
   void StartRigControl() override {
     rig_.StartRigControl();
+    if (startFreqList_) startFreqList_();
     rigReads_.SetRigKeyerSpeed();  // the radio's keyer starts at the program's speed
+  }
+  // The frequency list's steps: after rig start-up, and first in the rig ports' close.
+  void SetFreqListSteps(std::function<void()> start, std::function<void()> save) {
+    startFreqList_ = std::move(start);
+    saveFreqList_ = std::move(save);
   }
   void DisconnectOmniRigEvents() override {
     if (OmniRigLink* omni = rigReads_.OmniRig()) omni->DisconnectOmniRigEvents();
   }
-  void CloseRigPorts() override { rig_.CloseRigPorts(); }
+  void CloseRigPorts() override {
+    if (saveFreqList_) saveFreqList_();
+    rig_.CloseRigPorts();
+  }
   // The antenna switches: the start-up clears every switch's enabled flag before switch 0.
   void SetAntennaSwitches(AntennaSwitches* antennas) { antennas_ = antennas; }
   void LoadAntennaSwitchSettings(int sw) override {
@@ -227,6 +236,8 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<int()> dotMs_;
   CwSideTone* sideTone_ = nullptr;
   AntennaSwitches* antennas_ = nullptr;
+  std::function<void()> startFreqList_;
+  std::function<void()> saveFreqList_;
 
  public:
   // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing

@@ -140,6 +140,7 @@ void RigWiring::WireAltCq() {
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
   view.SetAltCqSwitch(altCq_.get());
   view.SetFreqList(&freqList_);
+  WireFreqList(p_, *freqListOwner_, altCq_.get());
 }
 
 void RigWiring::WireReplies() {
@@ -149,8 +150,7 @@ void RigWiring::WireReplies() {
       &freqList_);
   rigReplies_ = std::make_unique<RigReplyDispatcher>(*rigModels_, *rigReplyTarget_);
   rigReplies_->ConfigureFrom(p_.ini);
-  // No cluster component yet: a QSY without a mode takes the band plan's.
-  rigReplyTarget_->SetQsyServices(station_.get(), nullptr, &p_.settings);
+  rigReplyTarget_->SetQsyServices(station_.get(), freqListOwner_.get(), &p_.settings);
   viewRig_->Bind(&rigReplies_->Readout(), rigReplyTarget_.get());
   viewRig_->SetTransverterSource([this](int rig) { return rigReplies_->Transverter(rig); });
   // The QSY keys (RIGF, ANTF, the step sizes) and the digital-mode codes are read when used.
@@ -310,6 +310,7 @@ void RigWiring::OnRigSettings() {
     p_.view->State().rigControl = dialog.Result().onOff;
     p_.view->Settings().rigControl = dialog.Result().onOff;
     ApplyRigSettings(old, dialog.Result(), a);
+    ReadFreqListSettingsInto(p_, *freqListOwner_);
     rigReplies_->ConfigureFrom(ini);
     p_.keying->RefreshKeyingGuiState();
   }

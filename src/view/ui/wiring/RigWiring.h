@@ -54,6 +54,8 @@ class RigWiring {
   ISerialPortFactory& Ports() { return *ports_; }
   ActiveRig& Active() { return activeRig_; }
   IFreqList& FreqList();
+  // The frequency list itself (the view's cluster component).
+  FreqListComponent& List() { return *freqListOwner_; }
   RigLink& Link() { return *rigLink_; }
   StationRigSelect& Station() { return *station_; }
   RigControl& Control() { return *rigControl_; }

@@ -22,6 +22,7 @@
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/ClusterWiring.h"
 #include "view/ui/wiring/ProgramLinks.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -88,6 +89,8 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     own->SetSideTone(&keying.SideTone());
     own->SetAntennaSwitches(&rig.Antennas());
     own->SetBandPlans(&p_.bandPlans->Plans(), [this] { return p_.view->State().contest; });
+    own->SetFreqListSteps([this] { StartFreqList(p_, p_.rig->List()); },
+                          [this] { SaveFreqList(p_, p_.rig->List()); });
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
