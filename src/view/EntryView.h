@@ -394,8 +394,6 @@ class CEntryView : public IQsoListMenuTarget {
   double CqFrequency() const { return cqFrequency_; }
   // The frequency list's: a foreign station took the CQ frequency, or its marker went (0).
   void SetCqFrequency(double mhz) { cqFrequency_ = mhz; }
-  // The view's cluster component (the frequency list).
-  ICluster& Cluster() { return *s_.cluster; }
   // The sent-exchange box as read (29 characters).
   std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
