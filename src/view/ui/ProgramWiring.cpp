@@ -40,6 +40,7 @@
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "view/WsjtxViewLinks.h"
@@ -114,6 +115,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   entry_->WireCommands();
   appearance_ = std::make_unique<AppearanceWiring>(p);
   p.appearance = appearance_.get();
+  stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
+  p.stationGeo = stationGeo_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -149,6 +152,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   entry_->DestroyWindows();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
+  p.stationGeo = nullptr;
+  stationGeo_.reset();
   p.appearance = nullptr;
   appearance_.reset();
   startup_.reset();
@@ -185,6 +190,7 @@ LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
+StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -31,6 +31,8 @@ class IAudioOutput;
 class IFontChooser;
 class IColourChooser;
 class AppearanceWiring;
+class StationGeoWiring;
+class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
 class ActiveRig;
@@ -111,6 +113,9 @@ struct ProgramPlace {
   // answer them from a script).
   IFontChooser* fontChooser = nullptr;
   IColourChooser* colourChooser = nullptr;
+  // The companion programs' windows (rotator controller, call lookup); null: none runs on this
+  // platform (nothing is sent).
+  ICompanionWindow* companions = nullptr;
 };
 
 class QuelbrixProgram {
@@ -139,6 +144,8 @@ class QuelbrixProgram {
   SubDupeWindowRef& SubDupe();
   // Colours and fonts: the colour dialog, the font commands, the entry form's fonts.
   AppearanceWiring& Appearance();
+  // The own position, the bearings, the rotator map and the own-location settings.
+  StationGeoWiring& StationGeo();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -209,6 +216,7 @@ class QuelbrixProgram {
   std::unique_ptr<ContestWiring> contest_;
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
+  std::unique_ptr<StationGeoWiring> stationGeo_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

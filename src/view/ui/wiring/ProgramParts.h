@@ -48,6 +48,7 @@ class ContestWiring;
 class StartupWiring;
 class EntryWiring;
 class AppearanceWiring;
+class StationGeoWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -98,6 +99,7 @@ struct ProgramParts {
   StartupWiring* startup = nullptr;
   EntryWiring* entry = nullptr;
   AppearanceWiring* appearance = nullptr;
+  StationGeoWiring* stationGeo = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
