@@ -50,9 +50,9 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
       rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
   p_.rig->Station().SetGeography(geography_.get(), rotator_.get());
   // The start-up's own locator moves the position.
-  if (p_.startup)
-    if (auto* links = dynamic_cast<ProgramLinks*>(&p_.startup->Links()))
-      links->SetStationLocatorSink([this](const std::string& locator) { geography_->SetStationLocator(locator); });
+  if (p_.startup) startupLinks_ = dynamic_cast<ProgramLinks*>(&p_.startup->Links());
+  if (startupLinks_)
+    startupLinks_->SetStationLocatorSink([this](const std::string& locator) { geography_->SetStationLocator(locator); });
   // What a lookup in the grid-locator store tells the other programs.
   if (p_.dupeCheck) {
     p_.dupeCheck->GridStore().SetLinks(
@@ -69,8 +69,9 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
 }
 
 StationGeoWiring::~StationGeoWiring() {
-  if (p_.startup)
-    if (auto* links = dynamic_cast<ProgramLinks*>(&p_.startup->Links())) links->SetStationLocatorSink(nullptr);
+  // The program's own start-up links outlive this wiring (a test's links may not: they are
+  // never touched here).
+  if (startupLinks_) startupLinks_->SetStationLocatorSink(nullptr);
   if (p_.rig) p_.rig->Station().SetGeography(nullptr, nullptr);
   if (p_.dupeCheck) p_.dupeCheck->GridStore().SetLinks({});
 }

@@ -15,6 +15,7 @@ class CDlgLocSet;
 class CDlgRotatorColorSet;
 class ICompanionWindow;
 class NullCompanionWindow;
+class ProgramLinks;
 class RotatorLink;
 class StationGeography;
 
@@ -49,6 +50,7 @@ class StationGeoWiring {
   ICompanionWindow& companions_;
   std::unique_ptr<StationGeography> geography_;
   std::unique_ptr<RotatorLink> rotator_;
+  ProgramLinks* startupLinks_ = nullptr;  // the start-up's links when they are the program's own
   std::function<bool(CDlgLocSet&)> locationRun_;
   std::function<bool(CDlgRotatorColorSet&)> colourRun_;
 };
