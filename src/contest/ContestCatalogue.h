@@ -76,6 +76,9 @@ class JapanLocationCheck {
  public:
   int CheckMyLocationIsJapan(int contestNo, int ituZone, int cqZone, std::string_view continent,
                              std::string_view entity);
+  // Forgets the answer given: the next check looks at the location again (after the own
+  // location was changed).
+  void Reset() { asked_ = false; }
 
  private:
   bool asked_ = false;

@@ -35,6 +35,8 @@ class EntityLookup : public IEntityLookup {
   // refer to the old table's lines.
   void SetTable(std::shared_ptr<const DxccMdTable> table);
   bool IsOpen() const;
+  // The table in use (null: no file), shared read-only.
+  std::shared_ptr<const DxccMdTable> CurrentTable() const { return Table(); }
   void SetOptions(const EntityLookupOptions& options);
   EntityLookupOptions Options() const;
 

@@ -63,6 +63,16 @@ class GridLocatorStore {
   // True when the store holds the call itself (binary search; no entity fallback, nothing
   // told to the other programs).
   bool HasCall(std::string_view call) const { return Find(rows_, call) != nullptr; }
+  // The call's own locator and an entity prefix's reference locator, or null (nothing told to
+  // the other programs).
+  const std::string* CallLocator(std::string_view call) const {
+    const GridLocatorRow* row = Find(rows_, call);
+    return row ? &row->locator : nullptr;
+  }
+  const std::string* EntityLocator(std::string_view prefix) const {
+    const GridLocatorRow* row = Find(entities_, prefix);
+    return row ? &row->locator : nullptr;
+  }
 
   // Merges the pairs: a stored call gets the new locator unless that would put a 4-character
   // square over a 6-character locator; new calls are added up to the capacity (one message

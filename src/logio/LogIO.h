@@ -109,6 +109,8 @@ class LogIO : public ILogIO {
   // 0 when the own location is set abroad for a contest that asks; asked once a run (the
   // electronic log and printing share it).
   int CheckMyLocationIsJapan(int contest);
+  // The own location changed: the next check asks again.
+  void ResetMyLocationCheck() { japanCheck_.Reset(); }
 
   // Changes of the log from outside wait here while a file command runs.
   FileCommandGate& Gate() { return gate_; }

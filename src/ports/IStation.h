@@ -53,15 +53,16 @@ class IStation {
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
   // The SO2R console's mode; -1 while no console is open.
   virtual int So2rMode() const { return -1; }
-  // The bearing (degrees) and distance (km) of a grid square from the own position; false
-  // when the grid is refused (the refusal is reported here). Nothing until the station's
-  // location and rotator link are built.
-  virtual bool GridBearingDistance(const std::string& grid, int& bearing, int& distance) {
+  // The bearing (degrees 0-359) and distance (km) of a grid locator from the own position;
+  // false when the locator is refused (the refusal is reported here). Nothing without the
+  // station's geography.
+  virtual bool GridBearingDistance(const std::string& grid, int& bearing, double& distance) {
     (void)grid, (void)bearing, (void)distance;
     return false;
   }
-  // Turns the rotator to the bearing (with the distance for its display).
-  virtual void SendRotatorBearing(int bearing, int distance) { (void)bearing, (void)distance; }
+  // Turns the rotator to the bearing (with the distance in km for its display); a bearing
+  // outside 0-359 sends nothing.
+  virtual void SendRotatorBearing(int bearing, double distance) { (void)bearing, (void)distance; }
 };
 
 }  // namespace qbx

@@ -9,12 +9,9 @@ namespace qbx {
 
 bool GridSquareCentre(std::string_view square, double& latDeg, double& lonDeg) {
   if (IsGridLocator4(square) != 1) return false;
-  latDeg = (square[1] - 'A') * 10 - 90 + (square[3] - '0') + 0.5;
-  lonDeg = (square[0] - 'A') * 20 - 180 + (square[2] - '0') * 2 + 1;
+  GridToLatLon4(square, latDeg, lonDeg);
   return true;
 }
-
-double CentralAngleToKm(double angleRad) { return angleRad * 180 / kGridPi * 60 * 1.1515 * 1.609344; }
 
 namespace {
 

@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
-namespace qbx {
+#include "station/GreatCircle.h"
 
-inline constexpr double kGridPi = 3.141592653589793;
+namespace qbx {
 
 // The centre of a square (A-R A-R 0-9 0-9, upper case) in degrees; false for anything else.
 bool GridSquareCentre(std::string_view square, double& latDeg, double& lonDeg);
-
-// A central angle in radians as kilometres: x 180 / pi x 60 x 1.1515 x 1.609344.
-double CentralAngleToKm(double angleRad);
 
 // The distance between the centres of two squares in kilometres (not made whole); the
 // cosine of the angle is held to [-1, 1], so two antipodal centres give half the

@@ -20,7 +20,6 @@ int AreaOrContinentIndex(std::string_view text) {
   return -1;
 }
 
-double RadToDeg(double x) { return x * 180.0 / 3.141592653589793; }
 
 std::string WpxPrefixOfCall(std::string_view call) {
   if (call.size() < 2) return std::string(call);

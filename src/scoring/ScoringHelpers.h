@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "station/GreatCircle.h"  // RadToDeg
+
 namespace qbx {
 
 // 1 when the text is empty or holds only blanks (' '), else 0.
@@ -13,9 +15,6 @@ int IsAllBlanks(std::string_view text);
 // The multiplier index of a call-area or continent text: a single digit 0-9, "JD1" 10,
 // "AS" 11, "OC" 12, "EU" 13, "NA" 14, "SA" 15, "AF" 16; anything else -1.
 int AreaOrContinentIndex(std::string_view text);
-
-// Radians to degrees: x * 180 / 3.141592653589793.
-double RadToDeg(double x);
 
 // The WPX prefix of a call: up to and including the first digit (not the first character)
 // that is followed by a letter (JA1ABC -> JA1, JA10ABC -> JA10, 3DA0XX -> 3DA0); without

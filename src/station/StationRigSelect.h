@@ -21,6 +21,9 @@
 
 namespace qbx {
 
+class RotatorLink;
+class StationGeography;
+
 class StationRigSelect : public IStation {
  public:
   StationRigSelect(ActiveRig& activeRig, std::function<void()> refreshTitle)
@@ -92,6 +95,15 @@ class StationRigSelect : public IStation {
   void ShowEntityInfo() override {}
   void ResetShownEntity() override {}
 
+  // ---- IStation: bearings from the own position and the rotator (refused and nothing
+  // until they are attached) ----
+  void SetGeography(StationGeography* geography, RotatorLink* rotator) {
+    geography_ = geography;
+    rotator_ = rotator;
+  }
+  bool GridBearingDistance(const std::string& grid, int& bearing, double& distance) override;
+  void SendRotatorBearing(int bearing, double distance) override;
+
  private:
   void Select(int rig);
 
@@ -106,6 +118,8 @@ class StationRigSelect : public IStation {
   ISo2rConsole* so2r_ = &noSo2r_;
   ISmeterPictures* smeters_ = &noSmeters_;
   bool ctsSeen_[2] = {false, false};
+  StationGeography* geography_ = nullptr;
+  RotatorLink* rotator_ = nullptr;
 };
 
 }  // namespace qbx

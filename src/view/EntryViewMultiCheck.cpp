@@ -4,7 +4,7 @@
 #include "contest/ExchangeText.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "scoring/JccGridFile.h"
+#include "station/JccGridFile.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
 #include "ports/ILogDocument.h"
@@ -42,7 +42,8 @@ void CEntryView::OnMultiCheck() {
   // 8-9.
   const std::optional<std::string> grid = FindJccGrid(*bytes, number);
   if (!grid) return;
-  int bearing = 0, distance = 0;
+  int bearing = 0;
+  double distance = 0;
   if (s_.station->GridBearingDistance(*grid, bearing, distance)) s_.station->SendRotatorBearing(bearing, distance);
 }
 

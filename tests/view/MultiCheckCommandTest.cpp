@@ -12,15 +12,15 @@ namespace {
 // A rotator that turns to a bearing made from the grid's name, so the test sees which grid.
 class RotatorStation : public test::RecordingStation {
  public:
-  bool GridBearingDistance(const std::string& grid, int& bearing, int& distance) override {
+  bool GridBearingDistance(const std::string& grid, int& bearing, double& distance) override {
     grids.push_back(grid);
     bearing = grid == "PM95" ? 45 : 90;
     distance = 300;
     return true;
   }
-  void SendRotatorBearing(int bearing, int distance) override { turned.push_back({bearing, distance}); }
+  void SendRotatorBearing(int bearing, double distance) override { turned.push_back({bearing, distance}); }
   std::vector<std::string> grids;
-  std::vector<std::pair<int, int>> turned;
+  std::vector<std::pair<int, double>> turned;
 };
 
 class MultiCheckCommandTest : public EntryViewTest {
@@ -60,7 +60,7 @@ TEST_F(MultiCheckCommandTest, ListedNumberTurnsTheRotator) {
     if (c.turned) {
       ASSERT_EQ(rotator.turned.size(), 1u) << c.file;
       EXPECT_EQ(rotator.grids, std::vector<std::string>{"PM95"});
-      EXPECT_EQ(rotator.turned[0], (std::pair<int, int>{45, 300}));
+      EXPECT_EQ(rotator.turned[0], (std::pair<int, double>{45, 300}));
     } else {
       EXPECT_TRUE(rotator.turned.empty()) << (c.file ? c.file : "no file");
     }

@@ -1437,6 +1437,13 @@ void AddBandMapRangeSettings(Builder& b) {
   b.Text(kAllLimitMaxKey, kAllLimitMaxDefault, nullptr);
 }
 
+// The rotator map's colour texts ([Rotator]): a QSO whose remarks hold text i after their
+// first character is drawn in colour i; the rotator link reads them for every point.
+void AddRotatorSettings(Builder& b) {
+  b.Section("Rotator");
+  for (int i = 1; i <= 4; ++i) b.Text("ColorTest" + std::to_string(i), "text" + std::to_string(i), nullptr).Max(49);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1467,6 +1474,7 @@ std::vector<SettingDef> BuildTable() {
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
   AddEndTimerSettings(b);
+  AddRotatorSettings(b);
   return rows;
 }
 

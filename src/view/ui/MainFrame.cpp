@@ -21,6 +21,8 @@
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/location/OwnLocation.h"
+#include "station/RotatorCommands.h"
 #include "station/StationCommands.h"
 #include "view/PartialCheckView.h"
 #include "windows/ui/WindowPlacementQt.h"
@@ -214,6 +216,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 33025, U("録音の設定"));
   AddMenuCommand(settings, 33205, U("サウンド入力設定"));
   AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
+  AddMenuCommand(settings, kCmdMyLocationSettings, U("自局Call/海外運用設定"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));
@@ -239,6 +242,12 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 32844, U("10分タイマー"));
   AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
+  QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
+  AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));
+  AddMenuCommand(analysis, rotator_cmd::kPlotFromGl, U("Rotator地図表示(GLデータベース参照)"));
+  AddMenuCommand(analysis, rotator_cmd::kPlotJccPositions, U("Rotator地図表示(MyRSTのJCC/JCG)位置のみ"));
+  AddMenuCommand(analysis, rotator_cmd::kPlotJccNumbers, U("Rotator地図表示(MyRSTのJCC/JCG)ナンバー付き"));
+  AddMenuCommand(analysis, rotator_cmd::kColourTexts, U("Rotator地図表示色選択文字列設定"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
   AddMenuCommand(resetPlace, 33062, U("パーシャルチェック"));

@@ -43,6 +43,7 @@
 #include "view/ui/wiring/SmeterWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
+#include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "view/WsjtxViewLinks.h"
@@ -123,6 +124,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.appearance = appearance_.get();
   timerWindows_ = std::make_unique<TimerWiring>(p);
   p.timerWindows = timerWindows_.get();
+  stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
+  p.stationGeo = stationGeo_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -160,6 +163,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   smeter_.reset();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
+  p.stationGeo = nullptr;
+  stationGeo_.reset();
   p.appearance = nullptr;
   appearance_.reset();
   p.timerWindows = nullptr;
@@ -202,6 +207,7 @@ SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
+StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -32,6 +32,8 @@ class IFontChooser;
 class IColourChooser;
 class AppearanceWiring;
 class SmeterWiring;
+class StationGeoWiring;
+class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
 class ActiveRig;
@@ -116,6 +118,9 @@ struct ProgramPlace {
   // answer them from a script).
   IFontChooser* fontChooser = nullptr;
   IColourChooser* colourChooser = nullptr;
+  // The companion programs' windows (rotator controller, call lookup); null: none runs on this
+  // platform (nothing is sent).
+  ICompanionWindow* companions = nullptr;
 };
 
 class QuelbrixProgram {
@@ -147,6 +152,8 @@ class QuelbrixProgram {
   AppearanceWiring& Appearance();
   // The S-meter windows and their settings dialog.
   SmeterWiring& Smeter();
+  // The own position, the bearings, the rotator map and the own-location settings.
+  StationGeoWiring& StationGeo();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -224,6 +231,7 @@ class QuelbrixProgram {
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<SmeterWiring> smeter_;
+  std::unique_ptr<StationGeoWiring> stationGeo_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

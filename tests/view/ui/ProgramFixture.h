@@ -24,6 +24,7 @@
 
 namespace qbx {
 
+class ICompanionWindow;
 class IKeyPath;
 class IOneShotTimers;
 class IOmniRigServer;
@@ -53,7 +54,7 @@ class ProgramFixture : public ::testing::Test {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
         ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio, voice, &fonts,
-                     &colours}, *ini,
+                     &colours, companions}, *ini,
         box, dialog, clock);
     program->Show();
     QApplication::processEvents();
@@ -81,6 +82,8 @@ class ProgramFixture : public ::testing::Test {
   IOmniRigServer* omniRig = nullptr;
   // The serial ports the program is started with (null: its own).
   ISerialPortFactory* ports = nullptr;
+  // The companion programs' windows (null: none runs).
+  ICompanionWindow* companions = nullptr;
   // The side tone's output: none unless a test records it.
   NullAudioOutput noAudio;
   IAudioOutput* audio = &noAudio;

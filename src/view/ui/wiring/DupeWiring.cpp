@@ -34,7 +34,8 @@
 namespace qbx {
 
 DupeWiring::DupeWiring(ProgramParts& p) : p_(p) {
-  // The call-lookup program's "G:" text and the rotator's bearing have no link yet.
+  // The call-lookup program's "G:" text and the rotator's bearing are linked by the station's
+  // geography wiring.
   gridStore_ = std::make_unique<GridLocatorStore>(p_.folder, p_.box);
   gridStore_->SetLinks({[this] { return p_.settings.entry.currentData.qrzcom; },
                         [this] { return p_.settings.entry.currentData.rotator; }, {}, {}});

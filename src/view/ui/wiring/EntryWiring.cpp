@@ -30,6 +30,7 @@
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "view/ui/wiring/AppearanceWiring.h"
+#include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
@@ -236,6 +237,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
   }
   else if (p_.timerWindows && p_.timerWindows->OnCommand(command)) {
+  }
+  else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();

@@ -114,6 +114,11 @@ class ProgramLinks : public IViewStartupLinks {
     if (grid_) grid_->LoadEntityLocators();
   }
   void SetGridStore(GridLocatorStore* grid) { grid_ = grid; }
+  // The own locator as the start-up checked it (valid, upper case): the station's position.
+  void SetStationLocatorSink(std::function<void(const std::string&)> sink) { stationLocator_ = std::move(sink); }
+  void SetStationLocator(const std::string& locator) override {
+    if (stationLocator_) stationLocator_(locator);
+  }
   void ReopenMultiWindows() override {
     if (reopenMultiWindows_) reopenMultiWindows_();
   }
@@ -225,6 +230,7 @@ class ProgramLinks : public IViewStartupLinks {
   ProgressWindowHolder* progress_ = nullptr;
   KcjConvTable* kcj_ = nullptr;
   GridLocatorStore* grid_ = nullptr;
+  std::function<void(const std::string&)> stationLocator_;
   std::function<void()> reopenMultiWindows_;
   std::function<void()> setupOtherBand_;
   WinKeyerLink* winKeyer_ = nullptr;

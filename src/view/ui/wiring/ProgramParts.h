@@ -51,6 +51,7 @@ class AppearanceWiring;
 class TimerWiring;
 class BandPlanWiring;
 class SmeterWiring;
+class StationGeoWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -104,6 +105,7 @@ struct ProgramParts {
   TimerWiring* timerWindows = nullptr;
   BandPlanWiring* bandPlans = nullptr;
   SmeterWiring* smeter = nullptr;
+  StationGeoWiring* stationGeo = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

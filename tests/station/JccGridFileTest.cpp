@@ -2,7 +2,7 @@
 // skipped, and codes matched without their trailing letter.
 #include <gtest/gtest.h>
 
-#include "scoring/JccGridFile.h"
+#include "station/JccGridFile.h"
 
 namespace qbx {
 namespace {

@@ -1,4 +1,4 @@
-#include "scoring/JccGridFile.h"
+#include "station/JccGridFile.h"
 
 namespace qbx {
 namespace {

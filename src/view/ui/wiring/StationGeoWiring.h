@@ -1,0 +1,58 @@
+// The station's geography: the own position (from the start-up's checked locator and the
+// own-location settings), the bearings the station answers, the companion programs' links of
+// the grid-locator store ("G:" to the call-lookup program, the bearing to the rotator), the
+// rotator map's commands with their colour dialog, and 自局Call/海外運用設定 with its dialog.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+struct ProgramPlace;
+class CDlgLocSet;
+class CDlgRotatorColorSet;
+class ICompanionWindow;
+class NullCompanionWindow;
+class ProgramLinks;
+class RotatorLink;
+class StationGeography;
+
+// The call-lookup program's window class.
+inline constexpr const char* kLookupWindowClass = "QRZQuelbrix";
+
+class StationGeoWiring {
+ public:
+  // Built before the view's first update, so that the start-up's own locator reaches it.
+  StationGeoWiring(ProgramParts& parts, const ProgramPlace& place);
+  ~StationGeoWiring();
+  StationGeoWiring(const StationGeoWiring&) = delete;
+  StationGeoWiring& operator=(const StationGeoWiring&) = delete;
+
+  // The rotator map's commands and 33121; false for any other command.
+  bool OnCommand(int command);
+  // 33121: the own-location dialog; on OK the values applied.
+  void OnMyLocationSettings();
+  // 33417: the colour texts' dialog; on OK the texts written.
+  void OnRotatorColorSet();
+
+  StationGeography& Geography() { return *geography_; }
+  RotatorLink& Rotator() { return *rotator_; }
+
+  // Tests answer the dialogs themselves (null: they run modally).
+  void SetLocationDialogRunner(std::function<bool(CDlgLocSet&)> run) { locationRun_ = std::move(run); }
+  void SetColourDialogRunner(std::function<bool(CDlgRotatorColorSet&)> run) { colourRun_ = std::move(run); }
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<NullCompanionWindow> noCompanions_;
+  ICompanionWindow& companions_;
+  std::unique_ptr<StationGeography> geography_;
+  std::unique_ptr<RotatorLink> rotator_;
+  ProgramLinks* startupLinks_ = nullptr;  // the start-up's links when they are the program's own
+  std::function<bool(CDlgLocSet&)> locationRun_;
+  std::function<bool(CDlgRotatorColorSet&)> colourRun_;
+};
+
+}  // namespace qbx
