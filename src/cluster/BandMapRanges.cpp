@@ -1,8 +1,8 @@
 #include "cluster/BandMapRanges.h"
 
-#include <charconv>
 
 #include "cluster/BandMapDefaults.h"
+#include "platform/Format.h"
 #include "settings/catalogue/BandMapRangeKeys.h"
 
 namespace qbx {
@@ -21,15 +21,7 @@ BandMapWindowView WindowView(int window, BandCode entryBand, ModeCode entryMode,
   return {ownBand, ownMode, wide};
 }
 
-double BandMapNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  double value = 0;
-  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  if (result.ec != std::errc()) return 0;
-  return value;
-}
+double BandMapNumber(std::string_view text) { return ParseDecimal(text); }
 
 int ModeRangeColumn(ModeCode mode) {
   switch (mode) {

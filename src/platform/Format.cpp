@@ -1,5 +1,7 @@
 #include "platform/Format.h"
 
+#include <charconv>
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -22,6 +24,16 @@ std::string FormatBytes(const char* format, ...) {
   }
   va_end(again);
   return out;
+}
+
+double ParseDecimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  double value = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec != std::errc()) return 0;
+  return value;
 }
 
 }  // namespace qbx

@@ -3,9 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qbx {
 
 [[gnu::format(printf, 1, 2)]] std::string FormatBytes(const char* format, ...);
+
+// A decimal text as a double: leading blanks and a '+' are skipped; a text that does not
+// start with a number gives 0. Independent of the process locale.
+double ParseDecimal(std::string_view text);
 
 }  // namespace qbx

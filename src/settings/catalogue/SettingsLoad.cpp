@@ -1,29 +1,17 @@
 #include "settings/catalogue/SettingsLoad.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <utility>
 
 #include "platform/Cp932.h"
+#include "platform/Format.h"
 #include "platform/IniPaths.h"
 #include "settings/catalogue/SettingsTable.h"
 
 namespace qbx {
 
 namespace {
-
-// A decimal text as a double: leading blanks and a '+' are skipped; a text that does not
-// start with a number gives 0. Independent of the process locale.
-double ParseDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  double value = 0;
-  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
-  if (result.ec != std::errc()) return 0;
-  return value;
-}
 
 
 int ApplyRange(const SettingRange& range, int value) {
