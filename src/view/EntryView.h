@@ -216,6 +216,9 @@ class CEntryView : public IQsoListMenuTarget {
   void RepaintArrow() { window_->RepaintArrow(); }
   // The direction arrow disappears (start-up, a contest chosen).
   void ResetShownBearing();
+  // The station's shown bearing (-1 none) and 1 when it came from the call's own locator.
+  int ShownBearing() const;
+  int ShownBearingExact() const;
   int Bearing() const { return bearing_; }
 
   // ---- the check and the Enter key ----

@@ -14,6 +14,10 @@ void CEntryView::ResetShownBearing() {
   window_->RepaintArrow();
 }
 
+int CEntryView::ShownBearing() const { return s_.station ? s_.station->ShownBearing() : -1; }
+
+int CEntryView::ShownBearingExact() const { return s_.station ? s_.station->ShownBearingExact() : 0; }
+
 void CEntryView::ShowStationStatus(const std::string& text, bool clearMark) {
   if (clearMark) statusShowsDupe_ = 0;
   ShowStatus(text, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
