@@ -21,6 +21,13 @@ void EntityBearingDisplay::SendLookupText(const std::string& locator) {
   if (companions_) companions_->Send(kLookupWindowClass, 0, "G:" + locator);
 }
 
+void EntityBearingDisplay::BearingOf(const std::string& locator, int& bearing, double& distance) {
+  bearing = -1;
+  distance = -1.0;
+  if (locator.empty() && !host_->EntityLocatorsLoaded()) return;
+  bearings_.GridBearingDistance(locator, bearing, distance);
+}
+
 std::string EntityBearingDisplay::LocatorBearingText(const std::string& prefix, const std::string& call, bool force,
                                                      const EntityDisplaySwitches& sw) {
   std::string locator;
@@ -29,7 +36,7 @@ std::string EntityBearingDisplay::LocatorBearingText(const std::string& prefix, 
   if (found != 1 && !force) return {};
   int bearing = -1;
   double distance = -1.0;
-  bearings_.GridBearingDistance(locator, bearing, distance);
+  BearingOf(locator, bearing, distance);
   shownBearing_ = bearing < 0 ? -1 : bearing;
   std::string text;
   if (Usable(bearing, distance)) {
@@ -109,7 +116,7 @@ void EntityBearingDisplay::ShowEntityBearing() {
   shownExact_ = host_->LookupGridLocator(info.prefix, locator, call) == 1 ? 1 : 0;
   int bearing = -1;
   double distance = -1.0;
-  bearings_.GridBearingDistance(locator, bearing, distance);
+  BearingOf(locator, bearing, distance);
   shownBearing_ = bearing < 0 ? -1 : bearing;
   std::string text;
   if (Usable(bearing, distance)) {

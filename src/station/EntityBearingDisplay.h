@@ -62,6 +62,9 @@ class IEntityDisplayHost {
   // The grid-square contest's "GL file" row for a looked-up call, when the window is open.
   virtual void AddGridFileRow(const std::string& call, const std::string& locator) = 0;
   virtual bool GridFileRows() = 0;  // the contest lists looked-up locators
+  // Whether the entities' reference locators are loaded: without them an entity's missing
+  // locator is no fault of the entity and is not warned about.
+  virtual bool EntityLocatorsLoaded() { return true; }
 };
 
 class EntityBearingDisplay {
@@ -96,6 +99,9 @@ class EntityBearingDisplay {
   std::string LocatorBearingText(const std::string& prefix, const std::string& call, bool force,
                                  const EntityDisplaySwitches& sw);
   void SendLookupText(const std::string& locator);
+  // The bearing and distance of a looked-up locator (-1 each for none); an empty locator
+  // with no reference table loaded is quietly no bearing.
+  void BearingOf(const std::string& locator, int& bearing, double& distance);
 
   IStation& bearings_;
   IEntityDisplayHost* host_ = nullptr;

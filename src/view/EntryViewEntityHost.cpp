@@ -67,6 +67,8 @@ void EntryViewEntityHost::AddGridFileRow(const std::string& call, const std::str
   if (sources_.dupeWidth && sources_.dupeWidth() == 1) partial_.FitPartialColumnWidths();
 }
 
+bool EntryViewEntityHost::EntityLocatorsLoaded() { return !grid_.EntityRows().empty(); }
+
 bool EntryViewEntityHost::GridFileRows() {
   return view_.State().contest == kContestHiroshimaWas && partial_.IsPartialWindowOpen() != 0;
 }

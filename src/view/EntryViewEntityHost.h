@@ -35,6 +35,7 @@ class EntryViewEntityHost : public IEntityDisplayHost {
   bool SelectedPartialCall(std::string& call, bool& rows) override;
   void AddGridFileRow(const std::string& call, const std::string& locator) override;
   bool GridFileRows() override;
+  bool EntityLocatorsLoaded() override;
 
  private:
   CEntryView& view_;

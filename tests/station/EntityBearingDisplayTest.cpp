@@ -66,6 +66,7 @@ class FormHost : public IEntityDisplayHost {
     gridFileRows.push_back(c + " " + locator);
   }
   bool GridFileRows() override { return gridContest; }
+  bool EntityLocatorsLoaded() override { return entityTable; }
 
   std::string Status() { return window_.texts[kCtlStatus]; }
   std::string Info() { return window_.texts[kCtlStatus2]; }
@@ -77,6 +78,7 @@ class FormHost : public IEntityDisplayHost {
   Texts partialRows;
   std::optional<std::size_t> selectedRow;
   bool gridContest = false;
+  bool entityTable = true;
   Texts gridFileRows;
 
  private:
@@ -202,6 +204,18 @@ TEST_F(EntityBearingDisplayTest, DxEntityWithoutLocatorWarnsAtEveryCheck) {
   EXPECT_EQ(box.shown()[0].text, J("GridLocatorが異常です"));
   EXPECT_EQ(station.ShownBearing(), -1);
   EXPECT_EQ(host.Info(), "NA  ");
+}
+
+TEST_F(EntityBearingDisplayTest, NoReferenceTableMeansNoBearingAndNoWarning) {
+  host.entityTable = false;
+  Check("VE3XX");
+  host.call = "VE3XX";
+  station.ShowEntityBearing();
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(station.ShownBearing(), -1);
+  // A call with its own locator still has its bearing.
+  Check("K1ABC");
+  EXPECT_EQ(station.ShownBearing(), 22);
 }
 
 TEST_F(EntityBearingDisplayTest, DisplayOffKeepsTheShownBearing) {
