@@ -15,11 +15,20 @@ class IStation {
   virtual std::string AntennaRemark(int rigIndex) = 0;
   // Every antenna switch in use and in automatic mode selects its antenna for the band.
   virtual void SelectAntennasForBand(BandCode band) = 0;
+  // After a check: the entity, zone, bearing and distance of the Call box's station.
   virtual void ShowEntityInfo() = 0;
+  // The direction arrow disappears (the shown bearing becomes none).
   virtual void ResetShownEntity() = 0;
   // The bearing and distance of the call in the partial-check window's selected row, from its
   // grid locator (the selection moved and [Partial] DispDir is on).
   virtual void ShowListedCallBearing() {}
+  // Ctrl+G: the Call box's text as a grid locator; Ctrl+E: the Call box's entity.
+  virtual void ShowGridBearing() {}
+  virtual void ShowEntityBearing() {}
+  // The bearing the direction arrow shows (-1: none), and 1 when it came from the call's own
+  // grid locator (the arrow's exact colour).
+  virtual int ShownBearing() const { return -1; }
+  virtual int ShownBearingExact() const { return 0; }
   // The rig selection: the active rig becomes 1-4 or none, and the title is rebuilt.
   virtual void SelectRig1() = 0;
   virtual void SelectRig2() = 0;

@@ -15,6 +15,7 @@
 #include "ports/ActiveRig.h"
 #include "ports/IStation.h"
 #include "station/AntennaSwitches.h"
+#include "station/EntityBearingDisplay.h"
 #include "station/RigOutKeyLine.h"
 #include "station/RigSelectLines.h"
 #include "station/StationWindows.h"
@@ -28,6 +29,8 @@ class StationRigSelect : public IStation {
  public:
   StationRigSelect(ActiveRig& activeRig, std::function<void()> refreshTitle)
       : activeRig_(activeRig), refreshTitle_(std::move(refreshTitle)) {}
+  StationRigSelect(const StationRigSelect&) = delete;
+  StationRigSelect& operator=(const StationRigSelect&) = delete;
 
   // What the selection reaches besides the active rig.
   struct Links {
@@ -92,8 +95,15 @@ class StationRigSelect : public IStation {
   // Timer 12: a rising CTS on a watched rig port starts that rig's one-shot timer (13 / 14).
   void PollRigCtsTx() override;
 
-  void ShowEntityInfo() override {}
-  void ResetShownEntity() override {}
+  // ---- IStation: the entity, zone and bearing displays (nothing until a host is attached) ----
+  void SetEntityDisplay(IEntityDisplayHost* host, ICompanionWindow* companions) { display_.Attach(host, companions); }
+  void ShowEntityInfo() override { display_.ShowEntityInfo(); }
+  void ResetShownEntity() override { display_.ResetShownBearing(); }
+  void ShowListedCallBearing() override { display_.ShowListedCallBearing(); }
+  void ShowGridBearing() override { display_.ShowGridBearing(); }
+  void ShowEntityBearing() override { display_.ShowEntityBearing(); }
+  int ShownBearing() const override { return display_.ShownBearing(); }
+  int ShownBearingExact() const override { return display_.ShownBearingExact(); }
 
   // ---- IStation: bearings from the own position and the rotator (refused and nothing
   // until they are attached) ----
@@ -120,6 +130,7 @@ class StationRigSelect : public IStation {
   bool ctsSeen_[2] = {false, false};
   StationGeography* geography_ = nullptr;
   RotatorLink* rotator_ = nullptr;
+  EntityBearingDisplay display_{*this};
 };
 
 }  // namespace qbx

@@ -15,6 +15,7 @@ enum EntryControl : int {
   kCtlSentBox = 110,
   kCtlCancel = 134,     // "取消(F3)"
   kCtlStatus2 = 298,
+  kCtlDirection = 1678, // the direction picture (the arrow of the shown bearing)
   kCtlMultiBox = 299,   // small box: the multipliers
   kCtlEndTimerField = 316,
   kCtlCount = 300,      // "%d局"

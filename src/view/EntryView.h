@@ -207,7 +207,18 @@ class CEntryView : public IQsoListMenuTarget {
   // The warning sound.
   void WarningBeep() { window_->Beep(); }
   // The bearing in degrees that the entry form's arrow shows, -1 for none.
-  void SetBearing(int degrees) { bearing_ = degrees; }
+  // The exchange check's bearing; -1 also takes the station's direction arrow away.
+  void SetBearing(int degrees);
+  // The station's displays write the status line (109) and the information line (298);
+  // clearMark: the line's alert mark is cleared first, else the line keeps its colour.
+  void ShowStationStatus(const std::string& text, bool clearMark);
+  void ShowStationInfo(const std::string& text, bool clearMark);
+  void RepaintArrow() { window_->RepaintArrow(); }
+  // The direction arrow disappears (start-up, a contest chosen).
+  void ResetShownBearing();
+  // The station's shown bearing (-1 none) and 1 when it came from the call's own locator.
+  int ShownBearing() const;
+  int ShownBearingExact() const;
   int Bearing() const { return bearing_; }
 
   // ---- the check and the Enter key ----

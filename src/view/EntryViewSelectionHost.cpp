@@ -29,7 +29,10 @@ void EntryViewSelectionHost::SetReceivedBoxText(const std::string& text) { view_
 
 void EntryViewSelectionHost::FocusCallBox() { view_.FocusCallBox(); }
 
-void EntryViewSelectionHost::ClearBearing() { view_.SetBoxText(kCtlStatus2, ""); }
+void EntryViewSelectionHost::ClearBearing() {
+  view_.SetBoxText(kCtlStatus2, "");
+  view_.ResetShownBearing();
+}
 
 void EntryViewSelectionHost::TakePointValues(const PointTables& points, int pointTwice) {
   if (scoring_) scoring_->SetPointValues(points, pointTwice);

@@ -46,6 +46,8 @@ class IEntryWindow {
   virtual void CloseInputMethod(int /*ctl*/) {}
   // Every row of the QSO list selected (true) or none (false).
   virtual void SelectAllQsoRows(bool /*select*/) {}
+  // The direction arrow (1678) is drawn again from the station's shown bearing.
+  virtual void RepaintArrow() {}
 };
 
 class NullEntryWindow : public IEntryWindow {

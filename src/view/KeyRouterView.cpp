@@ -125,6 +125,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SendUserRigCommand: v.s_.rig->SendUserRigCommand(c.arg); break;
         case A::CycleActiveRig: v.s_.rig->CycleActiveRig(); break;
         case A::ToggleRigOutRts: v.s_.station->ToggleRigOutRts(); break;
+        case A::ShowEntityBearing: v.s_.station->ShowEntityBearing(); break;
+        case A::ShowGridBearing: v.s_.station->ShowGridBearing(); break;
         case A::GoToPresetFrequency: v.s_.rig->GoToPresetFrequency(); break;
         case A::AddRigFreqToFreqList: v.s_.rig->AddRigFreqToFreqList(c.text, c.arg, c.text2); break;
         case A::SetBand: {
@@ -233,9 +235,6 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SetSo2rCall:
         case A::So2rCheckSubDupe:
         case A::InvalidateSo2rRunControl:
-        // The bearing and rotator link of the station accessories.
-        case A::ShowEntityBearing:
-        case A::ShowGridBearing:
         // The alternate-CQ console (its menu item stays disabled, so it never exists).
         case A::SetAltCqButtonsStopped:
         // The QTC window and its traffic file.

@@ -51,6 +51,11 @@ void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
 
 void EntryViewStartupForm::FillOperatorCombo() { view_.FillOperatorCombo(); }
 
+void EntryViewStartupForm::ClearShownBearing() {
+  Note("ClearShownBearing");
+  view_.ResetShownBearing();
+}
+
 void EntryViewStartupForm::CreateTooltips(bool, bool) {
   Note("CreateTooltips");
   view_.ShowRemarkButtonTooltips();

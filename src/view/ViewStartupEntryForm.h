@@ -38,6 +38,8 @@ class EntryViewStartupForm : public IViewStartupForm {
   void ResetNumberBox() override;
   void FocusCallBox() override;
   void FillOperatorCombo() override;
+  // The direction arrow starts without a bearing.
+  void ClearShownBearing() override;
   // The remark buttons show their texts as tooltips.
   void CreateTooltips(bool on, bool modeIsCw) override;
 

@@ -25,6 +25,7 @@
 #include "platform/ui/QtConvert.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
+#include "view/ui/DirectionPicture.h"
 #include "view/ui/ElidingButton.h"
 #include "view/ui/QsoListView.h"
 
@@ -70,7 +71,15 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   grid->addWidget(AddEdit(kCtlBand, true), 1, 3);
   grid->addWidget(AddEdit(kCtlMode, true), 1, 4);
   grid->addWidget(AddEdit(kCtlStatus, true), 2, 0, 1, 3);
-  grid->addWidget(AddEdit(kCtlStatus2, true), 2, 3, 1, 2);
+  auto* status2Row = new QHBoxLayout();
+  status2Row->setSpacing(1);
+  arrow_ = new DirectionPicture([this] { return view_.ShownBearing(); }, [this] { return view_.ShownBearingExact(); },
+                                this);
+  arrow_->setObjectName(QString("ctl%1").arg(kCtlDirection));
+  controls_[kCtlDirection] = arrow_;
+  status2Row->addWidget(arrow_);
+  status2Row->addWidget(AddEdit(kCtlStatus2, true), 1);
+  grid->addLayout(status2Row, 2, 3, 1, 2);
   grid->addWidget(AddLabel("labelRemarks", QString::fromUtf8("備考")), 3, 0, 1, 3);
   // The small boxes that act as buttons: multipliers, partial-check file, 487, sent numbers,
   // remark buttons.
@@ -329,6 +338,14 @@ void CEntryForm::SetFormColours(std::uint32_t freq, std::uint32_t clock, std::ui
     box->setPalette(p);
     box->update();
   }
+}
+
+void CEntryForm::RepaintArrow() {
+  if (arrow_) arrow_->update();
+}
+
+void CEntryForm::SetArrowColours(std::uint32_t ordinary, std::uint32_t exact) {
+  if (arrow_) arrow_->SetColours(ordinary, exact);
 }
 
 void CEntryForm::SetQsoListBackground(std::uint32_t colour) {

@@ -24,6 +24,7 @@ namespace qbx {
 
 class CEntryView;
 class QsoListView;
+class DirectionPicture;
 
 class CEntryForm : public QWidget, public IEntryWindow {
   Q_OBJECT
@@ -50,6 +51,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SetControlToolTip(int ctl, const std::string& text) override;
   void CloseInputMethod(int ctl) override;
   void SelectAllQsoRows(bool select) override;
+  void RepaintArrow() override;
 
   QWidget* Control(int ctl) const;
   // An edit box's background: a colour value (0x00BBGGRR), or none for the style's own.
@@ -60,6 +62,8 @@ class CEntryForm : public QWidget, public IEntryWindow {
   // The colours of the form's boxes (0x00BBGGRR): band and mode, the clock, and the dupe and
   // multiplier messages of the status lines.
   void SetFormColours(std::uint32_t freq, std::uint32_t clock, std::uint32_t dupe);
+  // The direction arrow's colours (0x00BBGGRR): ordinary and from the call's own locator.
+  void SetArrowColours(std::uint32_t ordinary, std::uint32_t exact);
   // The QSO list's background.
   void SetQsoListBackground(std::uint32_t colour);
   // The boxes take their sizes again after a font change.
@@ -81,6 +85,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   CEntryView& view_;
   std::map<int, QWidget*> controls_;
   QsoListView* list_ = nullptr;
+  DirectionPicture* arrow_ = nullptr;
   KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
   IMessageQueue* queue_ = nullptr;

@@ -80,6 +80,7 @@ void AppearanceWiring::ApplyFormColours() {
   const ColourSettings& c = p_.settings.colours;
   p_.form->SetFormColours(c.mainColor.Freq, c.mainColor.Clock, c.mainColor.Dupe);
   p_.form->SetQsoListBackground(c.QsoListBackground());
+  p_.form->SetArrowColours(c.textColor.DIRECTION, c.textColor.DIRECTIONRight);
 }
 
 void AppearanceWiring::ApplyEntryFont(std::string_view family) {

@@ -17,6 +17,7 @@
 #include "station/StationRigSelect.h"
 #include "station/ui/DlgRotatorColorSet.h"
 #include "view/EntryView.h"
+#include "view/EntryViewEntityHost.h"
 #include "view/ui/ProgramScoreWindows.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
@@ -66,13 +67,34 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
            if (geography_->GridBearingDistance(text, bearing, distance)) rotator_->SendRotatorBearing(bearing, distance);
          }});
   }
+  // The entity, zone and bearing displays on the entry form.
+  if (p_.view && p_.dupeCheck && p_.scoring) {
+    EntryViewEntityHost::Sources sources;
+    sources.switches = [this] {
+      const auto& cd = p_.settings.entry.currentData;
+      EntityDisplaySwitches sw;
+      sw.dispEntity = cd.DispEntity;
+      sw.dispDir = cd.DispDir;
+      sw.dispGL = cd.DispGL;
+      sw.qrzcom = cd.qrzcom;
+      sw.rotator = cd.rotator;
+      return sw;
+    };
+    sources.dupeWidth = [this] { return p_.settings.entry.currentData.DupeWidth; };
+    entityHost_ = std::make_unique<EntryViewEntityHost>(*p_.view, p_.dupe, p_.scoring->Entities(),
+                                                        p_.dupeCheck->GridStore(), std::move(sources));
+    p_.rig->Station().SetEntityDisplay(entityHost_.get(), &companions_);
+  }
 }
 
 StationGeoWiring::~StationGeoWiring() {
   // The program's own start-up links outlive this wiring (a test's links may not: they are
   // never touched here).
   if (startupLinks_) startupLinks_->SetStationLocatorSink(nullptr);
-  if (p_.rig) p_.rig->Station().SetGeography(nullptr, nullptr);
+  if (p_.rig) {
+    p_.rig->Station().SetGeography(nullptr, nullptr);
+    p_.rig->Station().SetEntityDisplay(nullptr, nullptr);
+  }
   if (p_.dupeCheck) p_.dupeCheck->GridStore().SetLinks({});
 }
 

@@ -7,20 +7,21 @@
 #include <functional>
 #include <memory>
 
+#include "station/EntityBearingDisplay.h"
+
 namespace qbx {
 
 struct ProgramParts;
 struct ProgramPlace;
 class CDlgLocSet;
 class CDlgRotatorColorSet;
+class EntryViewEntityHost;
 class ICompanionWindow;
 class NullCompanionWindow;
 class ProgramLinks;
 class RotatorLink;
 class StationGeography;
 
-// The call-lookup program's window class.
-inline constexpr const char* kLookupWindowClass = "QRZQuelbrix";
 
 class StationGeoWiring {
  public:
@@ -50,6 +51,7 @@ class StationGeoWiring {
   ICompanionWindow& companions_;
   std::unique_ptr<StationGeography> geography_;
   std::unique_ptr<RotatorLink> rotator_;
+  std::unique_ptr<EntryViewEntityHost> entityHost_;  // the view's side of the entity displays
   ProgramLinks* startupLinks_ = nullptr;  // the start-up's links when they are the program's own
   std::function<bool(CDlgLocSet&)> locationRun_;
   std::function<bool(CDlgRotatorColorSet&)> colourRun_;
