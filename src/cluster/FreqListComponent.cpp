@@ -20,6 +20,7 @@ const char kVfoCall[] = "******";
 
 FreqListComponent::FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings)
     : table_(std::move(clock), settings) {
+  SetIntakeLinks({});
   table_.Start(0);
   table_.SetMarker([this](FreqListEntry& e) { MarkFreqListEntry(e); });
   table_.onAltCqCleared = [this](int side) { AltCqCleared(side); };
@@ -153,6 +154,23 @@ void FreqListComponent::AddToFreqList(const FreqListAdd& entry) {
   spot.remark = entry.remark;
   if (!entry.extra.empty()) table_.SetOwnCall(entry.extra);
   AddSpot(spot);
+}
+
+SpotLine FreqListComponent::ParseSpotLine(const std::string& line, int connection) {
+  std::string text = line;
+  SpotParse parsed;
+  SpotLine out;
+  out.result = intake_.ParseSpotLine(text, connection, parsed);
+  out.call = std::move(parsed.call);
+  out.mhz = std::move(parsed.mhz);
+  out.comment = std::move(parsed.comment);
+  return out;
+}
+
+void FreqListComponent::SetIntakeLinks(SpotIntakeLinks links) {
+  if (!links.addSpot) links.addSpot = [this](const FreqListSpot& spot) { AddSpot(spot); };
+  if (!links.listOpen) links.listOpen = [this] { return IsFreqListOpen(); };
+  intake_.SetLinks(std::move(links));
 }
 
 int FreqListComponent::AddSpot(const FreqListSpot& spot) {

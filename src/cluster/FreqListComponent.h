@@ -11,6 +11,7 @@
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
 #include "cluster/FreqListTable.h"
+#include "cluster/SpotIntake.h"
 #include "ports/ICluster.h"
 #include "ports/IFreqList.h"
 #include "ports/NullServices.h"
@@ -93,6 +94,17 @@ class FreqListComponent : public IFreqList, public NullCluster {
   double RigOnCqFrequencyMhz() const override { return rigOnCqMhz_; }
   void SetRigOnCqFrequency(int on, double mhz) override;
 
+  // ---- the clicked telnet line, answered by the spot intake ----
+  SpotLine ParseSpotLine(const std::string& line, int connection) override;
+  std::string SpotModeFromComment(const std::string& line, const std::string& mhz) override {
+    return intake_.SpotModeFromComment(line, mhz);
+  }
+  int WpmFromSpotComment(const std::string& comment) override { return qbx::WpmFromSpotComment(comment); }
+
+  // The spot intake; its spots go to AddSpot unless its links say otherwise.
+  SpotIntake& Intake() { return intake_; }
+  void SetIntakeLinks(SpotIntakeLinks links);
+
   // A spot as the cluster intake hands it (remark and spotter included); its index, -1 when
   // nothing was added.
   int AddSpot(const FreqListSpot& spot);
@@ -109,6 +121,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
 
   FreqListTable table_;
   FreqListLinks links_;
+  SpotIntake intake_;
   int vfoNumber_ = 0;
   double rigOnCqMhz_ = 0;
   bool started_ = false;

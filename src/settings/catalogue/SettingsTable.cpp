@@ -11,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "settings/catalogue/BandMapRangeKeys.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
+#include "settings/catalogue/TelnetButtonDefaults.h"
 
 namespace qbx {
 
@@ -769,6 +770,19 @@ void AddClusterSettings(Builder& b) {
   INT(BANDFIL_ENABLE, 0);
   TEXT(BANDFILBTN, "3450000000000000");
 #undef S
+
+  b.Section("TelnetSendBtnName");
+  for (int k = 1; k <= kTelnetMacroButtons; ++k) {
+    b.Text(std::to_string(k), DefaultTelnetButtonLabelUtf8(k),
+           [](ViewSettings& v, int i) -> std::string& { return v.cluster.telnetButtons.Name[i]; }, k - 1)
+        .Max(128);
+  }
+  b.Section("TelnetSendBtn");
+  for (int k = 1; k <= kTelnetMacroButtons; ++k) {
+    b.Text(std::to_string(k), DefaultTelnetButtonCommandText(k),
+           [](ViewSettings& v, int i) -> std::string& { return v.cluster.telnetButtons.Command[i]; }, k - 1)
+        .Max(1024);
+  }
 
   b.Section("FreqModeTelnet");
   for (int mode = 0; mode < kSettingsModeCount; ++mode) {

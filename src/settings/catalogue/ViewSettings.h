@@ -387,6 +387,12 @@ struct ClusterSettings {
     std::array<int, 16> BandFilterButton{};
   } telnetSetting;
 
+  // The telnet windows' macro buttons 1-11 ([TelnetSendBtnName] and [TelnetSendBtn] "1"-"11").
+  struct TelnetButtons {
+    std::array<std::string, 11> Name;     // at most 128 bytes
+    std::array<std::string, 11> Command;  // at most 1024 bytes
+  } telnetButtons;
+
   // Which modes (ModeCode order) and bands (BandCode order) the cluster output passes.
   struct FreqModeTelnet {
     std::array<int, kSettingsModeCount> Mode{};

@@ -3,6 +3,7 @@
 #include "cluster/FreqListComponent.h"
 #include "cluster/FreqListSettingsRead.h"
 #include "cluster/SpotExchangeGuess.h"
+#include "dupe/EntityLookup.h"
 #include "platform/Clock.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
@@ -44,6 +45,17 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.box = &p.box;
   list.SetLinks(std::move(links));
   ReadFreqListSettingsInto(p, list);
+
+  // Spot intake reads the program's loaded settings; the settings dialogs update them.
+  SpotIntakeLinks intake;
+  intake.settings = &p.settings;
+  intake.entities = p.scoring ? &p.scoring->Entities() : nullptr;
+  intake.workedBefore = [&p, &view](const std::string& call, BandCode band, ModeCode mode) {
+    const DupeLookup q{call, band, view.State().dupeMode, mode, view.State().contest, {}, p.clock.NowUtc()};
+    return p.dupe.FindQso(q).has_value();
+  };
+  intake.noReportContest = [&p] { return p.contest.IsNoReportContest(); };
+  list.SetIntakeLinks(std::move(intake));
 }
 
 void ReadFreqListSettingsInto(ProgramParts& p, FreqListComponent& list) {
