@@ -107,13 +107,14 @@ void TelnetSession::DropClient() {
 }
 
 void TelnetSession::OnTcpBytes(std::string_view bytes) {
+  const ITcpClient* from = client_.get();
   for (std::size_t at = 0; at < bytes.size(); at += kTelnetChunkBytes) {
     int bells = 0;
     const std::string text = FilterTelnetText(bytes.substr(at, kTelnetChunkBytes), bells);
     if (bells > 0 && beepMode_ != 0 && windowOpen_) hooks_.TelnetBeep();
     Append(text);
-    // Intake may close this session (a command of the program); then the rest is dropped.
-    if (!client_) return;
+    // Intake may close or reconnect this session; then the rest of these bytes is dropped.
+    if (client_.get() != from) return;
   }
 }
 

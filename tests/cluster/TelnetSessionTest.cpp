@@ -209,6 +209,24 @@ TEST(TelnetSessionTest, ClosingFromInsideIntakeIsSafe) {
   sockets.last().Receive(kSpot + "\r\n" + std::string(64, 'x') + kSpot + "\r\n");
   EXPECT_EQ(lines.taken, 1);
   EXPECT_TRUE(sockets.last().closed);
+
+  // A reconnect from inside intake: the old connection's remaining bytes go nowhere.
+  struct Reconnecting : ITelnetLineSink {
+    TelnetSession* session = nullptr;
+    std::vector<std::string> taken;
+    void TakeTelnetLine(std::string_view line, int) override {
+      taken.emplace_back(line);
+      if (taken.size() == 1) session->ConnectTelnet("127.0.0.1", "24", "M");
+    }
+  } again;
+  TelnetSession second(1, sockets, again, hooks);
+  again.session = &second;
+  second.SetWindowOpen(true);
+  second.ConnectTelnet("127.0.0.1", "23", "N");
+  sockets.last().Accept();
+  sockets.last().Receive(kSpot + "\r\n" + std::string(64, 'x') + kSpot + "\r\n");
+  EXPECT_EQ(again.taken.size(), 1u);
+  EXPECT_EQ(sockets.last().port, 24);
 }
 
 TEST(TelnetSessionTest, TextIsDroppedWhileNoWindowIsOpen) {

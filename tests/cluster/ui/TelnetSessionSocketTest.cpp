@@ -106,9 +106,15 @@ TEST(TelnetSessionSocketTest, ChunkedLinesSendEndOfStreamAndReset) {
 
   Fixture g;
   ASSERT_TRUE(g.Connect());
+  // Qt Network reads a reset as the end of the stream: the session stays as it is, and the
+  // next connect on it works.
+  g.server.Send(kSpot + "\r\n");
+  ASSERT_TRUE(PumpUntil([&] { return g.lines.taken[0].size() == 1; }));
   g.server.Reset();
-  ASSERT_TRUE(PumpUntil([&] { return g.session.output().text().ends_with("\r\nRead Fail.........!\r\n"); }));
+  test::PumpFor(50);
   EXPECT_TRUE(g.session.connected());
+  g.session.ConnectTelnet("127.0.0.1", std::to_string(g.server.port()), "QQ1NODE");
+  EXPECT_TRUE(PumpUntil([&] { return g.session.connected() && g.server.clientCount() == 2; }));
 }
 
 TEST(TelnetSessionSocketTest, CloseWhileTheNodeKeepsSendingReturnsAtOnce) {
