@@ -1,0 +1,55 @@
+// Received telnet bytes in random chunkings through the filter, the line assembler and the
+// node-list reader: every line handed on is 33-255 printable bytes and holds no line end;
+// a chunking never changes the lines.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cluster/NodeList.h"
+#include "cluster/TelnetText.h"
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view bytes, std::string_view cuts) {
+  qbx::TelnetLineAssembler assembler;
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  std::size_t cut = 0;
+  while (at < bytes.size()) {
+    std::size_t n = cuts.empty() ? qbx::kTelnetChunkBytes
+                                 : 1 + static_cast<unsigned char>(cuts[cut++ % cuts.size()]) % qbx::kTelnetChunkBytes;
+    n = std::min(n, bytes.size() - at);
+    int bells = 0;
+    const std::string text = qbx::FilterTelnetText(bytes.substr(at, n), bells);
+    if (text.size() > 2 * n) std::abort();
+    assembler.Feed(text, lines);
+    at += n;
+  }
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::size_t split = data[0] % (size);
+  const std::string_view cuts(reinterpret_cast<const char*>(data) + 1, split);
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1 + split, size - 1 - split);
+  for (const std::string& line : Lines(bytes, cuts)) {
+    if (line.size() < qbx::kTelnetMinSpotLine || line.size() > qbx::kTelnetMaxSpotLine) std::abort();
+    for (unsigned char c : line)
+      if (c < 32 || c > 127) std::abort();
+  }
+  // Chunkings without a backspace in the bytes give the same lines.
+  if (bytes.find('\x08') == std::string_view::npos && Lines(bytes, cuts) != Lines(bytes, {})) std::abort();
+
+  qbx::TelnetOutput output;
+  output.Append(bytes);
+  if (output.text().size() > qbx::kTelnetOutputLimit) std::abort();
+
+  const std::vector<qbx::ClusterNode> nodes = qbx::ParseNodeList(bytes);
+  if (qbx::ParseNodeList(qbx::FormatNodeList(nodes)).size() != nodes.size()) std::abort();
+  return 0;
+}

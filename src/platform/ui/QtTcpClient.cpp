@@ -1,0 +1,119 @@
+#include "platform/ui/QtTcpClient.h"
+
+#include <QNetworkInterface>
+#include <QTcpSocket>
+
+namespace qbx {
+
+QtTcpClient::QtTcpClient(ITcpClientEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
+
+QtTcpClient::~QtTcpClient() { Close(); }
+
+void QtTcpClient::Connect(const std::string& host, int port) {
+  Close();
+  alive_ = std::make_shared<bool>(true);
+  connected_ = false;
+  ended_ = false;
+  socket_ = new QTcpSocket();
+  const std::shared_ptr<bool> alive = alive_;
+  // Queued, so that no event arrives from inside a call on the client (an error may be raised
+  // within connectToHost itself).
+  QObject::connect(socket_, &QTcpSocket::connected, socket_, [this, alive] {
+    if (*alive) OnConnected();
+  }, Qt::QueuedConnection);
+  QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this, alive] {
+    if (*alive) OnReadyRead();
+  }, Qt::QueuedConnection);
+  QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this, alive] {
+    if (*alive) OnError();
+  }, Qt::QueuedConnection);
+  if (port <= 0 || port > 65535) {
+    // No such port: fail through the event loop like any refused connect.
+    QMetaObject::invokeMethod(socket_, [this, alive] {
+      if (*alive && !ended_) {
+        ended_ = true;
+        events_.OnTcpConnectFailed(TcpFailure::kConnectFailed, "invalid port");
+      }
+    }, Qt::QueuedConnection);
+    return;
+  }
+  socket_->connectToHost(QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size())),
+                         static_cast<quint16>(port), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
+}
+
+void QtTcpClient::OnConnected() {
+  if (ended_) return;
+  connected_ = true;
+  events_.OnTcpConnected();
+}
+
+void QtTcpClient::OnReadyRead() {
+  if (ended_ || !connected_) return;
+  const QByteArray bytes = socket_->readAll();
+  if (!bytes.isEmpty()) events_.OnTcpBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void QtTcpClient::OnError() {
+  if (ended_) return;
+  const QAbstractSocket::SocketError error = socket_->error();
+  const std::string reason = socket_->errorString().toStdString();
+  if (!connected_) {
+    ended_ = true;
+    events_.OnTcpConnectFailed(error == QAbstractSocket::HostNotFoundError ? TcpFailure::kHostNotFound
+                                                                           : TcpFailure::kConnectFailed,
+                               reason);
+    return;
+  }
+  // What arrived before the end is delivered first.
+  const std::shared_ptr<bool> alive = alive_;
+  OnReadyRead();
+  if (!*alive || ended_) return;
+  ended_ = true;
+  if (error == QAbstractSocket::RemoteHostClosedError) {
+    events_.OnTcpPeerClosed();
+  } else {
+    events_.OnTcpReadError(reason);
+  }
+}
+
+long long QtTcpClient::Send(std::string_view bytes) {
+  if (socket_ == nullptr || !connected_ || socket_->state() != QAbstractSocket::ConnectedState) return -1;
+  return socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+void QtTcpClient::Close() {
+  *alive_ = false;
+  if (socket_ == nullptr) return;
+  socket_->disconnect();
+  socket_->abort();
+  socket_->deleteLater();
+  socket_ = nullptr;
+}
+
+std::vector<NetworkInterfaceState> QtNetworkInterfaces::List() {
+  std::vector<NetworkInterfaceState> out;
+  for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+    NetworkInterfaceState s;
+    s.name = i.name().toStdString();
+    switch (i.type()) {
+      case QNetworkInterface::Ethernet:
+        s.kind = NetworkInterfaceKind::kEthernet;
+        break;
+      case QNetworkInterface::Wifi:
+      case QNetworkInterface::Ieee80216:
+        s.kind = NetworkInterfaceKind::kWireless;
+        break;
+      case QNetworkInterface::Loopback:
+        s.kind = NetworkInterfaceKind::kLoopback;
+        break;
+      default:
+        break;
+    }
+    s.up = i.flags().testFlag(QNetworkInterface::IsUp);
+    s.running = i.flags().testFlag(QNetworkInterface::IsRunning);
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+}  // namespace qbx
