@@ -28,6 +28,15 @@ void EntityBearingDisplay::BearingOf(const std::string& locator, int& bearing, d
   bearings_.GridBearingDistance(locator, bearing, distance);
 }
 
+std::string EntityBearingDisplay::ShownBearingText(std::string& locator, const EntityDisplaySwitches& sw,
+                                                   int& bearing, double& distance) {
+  BearingOf(locator, bearing, distance);
+  shownBearing_ = bearing < 0 ? -1 : bearing;
+  if (!Usable(bearing, distance)) return {};
+  if (sw.dispGL != 1) locator.clear();
+  return FormatBearingText(bearing, distance, locator);
+}
+
 std::string EntityBearingDisplay::LocatorBearingText(const std::string& prefix, const std::string& call, bool force,
                                                      const EntityDisplaySwitches& sw) {
   std::string locator;
@@ -36,13 +45,7 @@ std::string EntityBearingDisplay::LocatorBearingText(const std::string& prefix, 
   if (found != 1 && !force) return {};
   int bearing = -1;
   double distance = -1.0;
-  BearingOf(locator, bearing, distance);
-  shownBearing_ = bearing < 0 ? -1 : bearing;
-  std::string text;
-  if (Usable(bearing, distance)) {
-    if (sw.dispGL != 1) locator.clear();
-    text = FormatBearingText(bearing, distance, locator);
-  }
+  const std::string text = ShownBearingText(locator, sw, bearing, distance);
   if (host_->GridFileRows()) host_->AddGridFileRow(call, locator.substr(0, kGridSquareLength));
   return text;
 }
@@ -116,15 +119,9 @@ void EntityBearingDisplay::ShowEntityBearing() {
   shownExact_ = host_->LookupGridLocator(info.prefix, locator, call) == 1 ? 1 : 0;
   int bearing = -1;
   double distance = -1.0;
-  BearingOf(locator, bearing, distance);
-  shownBearing_ = bearing < 0 ? -1 : bearing;
-  std::string text;
-  if (Usable(bearing, distance)) {
-    if (sw.dispGL != 1) locator.clear();
-    text = FormatBearingText(bearing, distance, locator);
-    // The lookup above may have turned the rotator already: it is told once more, the same.
-    if (sw.rotator == 1) bearings_.SendRotatorBearing(bearing, distance);
-  }
+  const std::string text = ShownBearingText(locator, sw, bearing, distance);
+  // The lookup above may have turned the rotator already: it is told once more, the same.
+  if (Usable(bearing, distance) && sw.rotator == 1) bearings_.SendRotatorBearing(bearing, distance);
   host_->SetStatusLine(CutCp932(info.prefix + " " + info.continent + " Zone:" + info.cqZone, kEntityLineMax), false);
   host_->SetInfoLine(CutCp932(info.name + text, kEntityLineMax), false);
   host_->RepaintForm();

@@ -102,6 +102,10 @@ class EntityBearingDisplay {
   // The bearing and distance of a looked-up locator (-1 each for none); an empty locator
   // with no reference table loaded is quietly no bearing.
   void BearingOf(const std::string& locator, int& bearing, double& distance);
+  // The bearing and distance of a locator, kept as the shown bearing, and their text (the
+  // locator left out of it, and emptied, unless DispGL is on); empty when there is none.
+  std::string ShownBearingText(std::string& locator, const EntityDisplaySwitches& sw, int& bearing,
+                               double& distance);
 
   IStation& bearings_;
   IEntityDisplayHost* host_ = nullptr;
