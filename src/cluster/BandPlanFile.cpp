@@ -1,22 +1,18 @@
 #include "cluster/BandPlanFile.h"
 
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 
 namespace qbx {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // A field as a plan holds it: one word, so that a blank inside a typed value cannot shift
 // the fields after it. The text before the first blank is what a reader takes as the
 // number anyway.
 std::string PlanField(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && IsBlank(text[start])) ++start;
-  std::size_t end = start;
-  while (end < text.size() && !IsBlank(text[end])) ++end;
-  return CutCp932(text.substr(start, end - start), kBandPlanFieldBytes);
+  std::size_t at = 0;
+  return CutCp932(NextScanWord(text, at), kBandPlanFieldBytes);
 }
 
 }  // namespace
@@ -27,11 +23,9 @@ std::vector<BandPlanRecord> ReadBandPlanRecords(std::string_view text) {
   int column = 0;
   std::size_t at = 0;
   while (at < text.size() && records.size() < kBandPlanLineCount) {
-    while (at < text.size() && IsBlank(text[at])) ++at;
-    const std::size_t start = at;
-    while (at < text.size() && !IsBlank(text[at])) ++at;
-    if (at == start) break;
-    record[column] = CutCp932(text.substr(start, at - start), kBandPlanFieldBytes);
+    const std::string_view word = NextScanWord(text, at);
+    if (word.empty()) break;
+    record[column] = CutCp932(word, kBandPlanFieldBytes);
     if (++column == kBandMapColumnCount) {
       records.push_back(record);
       column = 0;

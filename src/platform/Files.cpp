@@ -352,6 +352,17 @@ std::vector<std::string> SplitWords(std::string_view line) {
   return words;
 }
 
+namespace {
+bool IsScanBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+}  // namespace
+
+std::string_view NextScanWord(std::string_view text, std::size_t& at) {
+  while (at < text.size() && IsScanBlank(text[at])) ++at;
+  const std::size_t start = at;
+  while (at < text.size() && !IsScanBlank(text[at])) ++at;
+  return text.substr(start, at - start);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

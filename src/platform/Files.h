@@ -2,6 +2,7 @@
 // the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -78,5 +79,8 @@ std::string LowerFileName(std::string_view name);
 std::vector<std::string> SplitLines(std::string_view text);
 // The blank- or tab-separated words of a line.
 std::vector<std::string> SplitWords(std::string_view line);
+// The next word of a text as a "%s" scan reads it: white space (blank, tab, CR, LF, VT, FF)
+// skipped, then the bytes up to the next white space; empty at the end. `at` moves past it.
+std::string_view NextScanWord(std::string_view text, std::size_t& at);
 
 }  // namespace qbx

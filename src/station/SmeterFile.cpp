@@ -1,19 +1,15 @@
 #include "station/SmeterFile.h"
 
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 
 namespace qbx {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 std::string OneWord(std::string_view text) {
-  std::size_t begin = 0;
-  while (begin < text.size() && IsBlank(text[begin])) ++begin;
-  std::size_t end = begin;
-  while (end < text.size() && !IsBlank(text[end])) ++end;
-  return CutCp932(text.substr(begin, end - begin), kSmeterFileValueBytes);
+  std::size_t at = 0;
+  return CutCp932(NextScanWord(text, at), kSmeterFileValueBytes);
 }
 
 }  // namespace
@@ -35,12 +31,9 @@ SmeterFileContent ParseSmeterFile(std::string_view bytes) {
   SmeterFileContent content;
   std::size_t pos = 0;
   while (content.count < kSmeterFileLines) {
-    while (pos < bytes.size() && IsBlank(bytes[pos])) ++pos;
-    if (pos >= bytes.size()) break;
-    std::size_t end = pos;
-    while (end < bytes.size() && !IsBlank(bytes[end])) ++end;
-    content.words[content.count++] = CutCp932(bytes.substr(pos, end - pos), kSmeterFileWordBytes);
-    pos = end;
+    const std::string_view word = NextScanWord(bytes, pos);
+    if (word.empty()) break;
+    content.words[content.count++] = CutCp932(word, kSmeterFileWordBytes);
   }
   return content;
 }
