@@ -15,6 +15,8 @@
 #include "app/QsoList.h"
 #include "dupe/SubDupeWindowModel.h"
 #include "view/EntryControls.h"
+#include "view/EntryFormColours.h"
+#include "view/EntryFormSize.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
@@ -220,6 +222,28 @@ class CEntryView : public IQsoListMenuTarget {
   int ShownBearing() const;
   int ShownBearingExact() const;
   int Bearing() const { return bearing_; }
+
+  // ---- the form's layout and colours (EntryViewFormLayout.cpp) ----
+  // [Settings] wsize, wsizex, wsizey read at the initial update.
+  void ReadFormSize();
+  const EntryFormSize& FormSize() const { return formSize_; }
+  // Size changes lay the form out from now on (1), or no longer (0).
+  void SetFormLayoutActive(int active) { formSize_.layoutActive = active; }
+  // The controls' rectangles for the size mode at the form's vertical dots per inch, the
+  // size settings written unless the window is minimised.
+  FormPlacement PlaceForm(const FormPlacement& current, int dpi, bool minimized);
+  // A new client size: true when the form is to be laid out for it.
+  bool OnFormResized(int cx, int cy);
+  // "元のWindow Size": back to the design rectangles; false when they are already in use.
+  bool RestoreFormDesignSize();
+  // What the colouring of the form's boxes reads.
+  FormColourState FormColours(bool remarksFocused) const;
+  // The partial check has (1) or lacks (0) the Call box's call.
+  void SetPartialFound(int found);
+  int PartialFound() const { return partialFound_; }
+  // The sent exchange holds a marked serial number (1) or not (0).
+  void SetSentNumberMarked(int marked);
+  int SentNumberMarked() const { return sentNumberMarked_; }
 
   // ---- the check and the Enter key ----
   void OnEnterKey(KeyMods mods);
@@ -541,6 +565,9 @@ class CEntryView : public IQsoListMenuTarget {
   int statusShowsNewMulti_ = 0;
   int multiError_ = 0;
   int bearing_ = -1;
+  int partialFound_ = 0;
+  int sentNumberMarked_ = 0;
+  EntryFormSize formSize_;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TakenBackQso takenBack_;

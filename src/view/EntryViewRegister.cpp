@@ -109,6 +109,7 @@ int CEntryView::RegisterQso(int forced) {
   // 1.
   ClearStatus2();
   s_.station->ResetShownEntity();
+  sentNumberMarked_ = 0;
   const std::string call = Call();
   const std::string sent = Sent();
   const std::int64_t t = s_.clock->NowUtc();

@@ -150,7 +150,10 @@ void CEntryView::OnCqButton() { Run().OnCqButton(); }
 void CEntryView::OnCqRepeat() { Run().OnCqRepeat(); }
 void CEntryView::StopCqRepeat() { Run().StopCqRepeat(); }
 void CEntryView::OnAbortSending() { Run().OnAbortSending(); }
-void CEntryView::StopAllSending() { Run().StopAllSending(); }
+void CEntryView::StopAllSending() {
+  Run().StopAllSending();
+  if (sentNumberMarked_ != 0) SetSentNumberMarked(0);
+}
 void CEntryView::ClearAndStopSending() { Run().ClearAndStopSending(); }
 void CEntryView::StopCwOnRigSwitch() { Run().StopCwOnRigSwitch(); }
 void CEntryView::PlayVoiceMessage(int number) {

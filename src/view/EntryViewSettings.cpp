@@ -63,6 +63,7 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
   s.kcjConv = v.entry.partial.KCJconv;
   s.arrowCopy = v.entry.partial.ArrowCopy;
   s.dispDir = v.entry.partial.DispDir;
+  s.enableFindPartial = v.entry.partial.EnableFindPartial;
   s.rigControl = st.rigctl.ONOFF;
   s.remFreq = st.rigctl.REMFREQ;
   for (std::size_t b = 0; b < s.rigf.size(); ++b) {

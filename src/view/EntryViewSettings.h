@@ -78,6 +78,7 @@ struct EntryViewSettings {
   int kcjConv = 1;           // KCJconv
   int arrowCopy = 0;         // ArrowCopy
   int dispDir = 0;           // DispDir
+  int enableFindPartial = 1; // EnableFindPartial
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
   int remFreq = 1;           // REMFREQ

@@ -48,6 +48,8 @@ class IEntryWindow {
   virtual void SelectAllQsoRows(bool /*select*/) {}
   // The direction arrow (1678) is drawn again from the station's shown bearing.
   virtual void RepaintArrow() {}
+  // The boxes take their colours again from the view's state (a mark, the run box, a match).
+  virtual void RefreshColours() {}
 };
 
 class NullEntryWindow : public IEntryWindow {

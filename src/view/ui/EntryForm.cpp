@@ -8,17 +8,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include "platform/Cp932.h"
 #include "platform/ui/Cp932BoxValidator.h"
@@ -26,6 +26,7 @@
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "view/ui/DirectionPicture.h"
+#include "view/ui/EntryFormCursors.h"
 #include "view/ui/ElidingButton.h"
 #include "view/ui/QsoListView.h"
 
@@ -41,82 +42,59 @@ int CharsOf(const std::string& cp932, int bytes) {
 
 CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName("EntryForm");
-  auto* top = new QVBoxLayout(this);
-  top->setContentsMargins(4, 4, 4, 4);
-  top->setSpacing(4);
   // The list shows the view's list model; the model tells it of every change.
   list_ = new QsoListView(view_.ListModel(), &view_, this);
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
   list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
   controls_[kCtlQsoList] = list_;
-  top->addWidget(list_, 1);
 
-  // The entry boxes below the list: captions, the three boxes with band and mode, the
-  // status lines, remarks, count and operator, the buttons.
-  auto* grid = new QGridLayout();
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
-  top->addLayout(grid);
-  grid->addWidget(AddLabel("labelCall", "Call"), 0, 0);
-  grid->addWidget(AddLabel("labelMyRst", "My RST"), 0, 1);
-  grid->addWidget(AddLabel("labelUrRst", "Ur RST"), 0, 2);
-  // The clock (local time, or UTC with a "z"), set every second by the view's timer.
-  grid->addWidget(AddEdit(kCtlEndTimerField, true), 0, 3, 1, 2);
+  // The controls sit at the rectangles of the form's layout (LayoutForm), not in a Qt layout.
+  // The button row: the dupe check, register, cancel, the points and the clock (local time, or
+  // UTC with a "z", set every second by the view's timer), CQ.
+  AddButton(kCtlCheck, QString::fromUtf8("ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)"));
+  AddButton(kCtlRegister, QString::fromUtf8("登録(F1)"));
+  AddButton(kCtlCancel, QString::fromUtf8("取消(F3)"));
+  AddEdit(kCtlCount, true);
+  AddEdit(kCtlEndTimerField, true);
   controls_[kCtlEndTimerField]->setFocusPolicy(Qt::NoFocus);
   static_cast<QLineEdit*>(controls_[kCtlEndTimerField])->setAlignment(Qt::AlignCenter);
-  grid->addWidget(AddEdit(kCtlCallBox, false), 1, 0);
-  grid->addWidget(AddEdit(kCtlNumberBox, false), 1, 1);
-  grid->addWidget(AddEdit(kCtlSentBox, false), 1, 2);
-  grid->addWidget(AddEdit(kCtlBand, true), 1, 3);
-  grid->addWidget(AddEdit(kCtlMode, true), 1, 4);
-  grid->addWidget(AddEdit(kCtlStatus, true), 2, 0, 1, 3);
-  auto* status2Row = new QHBoxLayout();
-  status2Row->setSpacing(1);
+  AddButton(kCtlCq, "CQ");
+  // The entry row: the run box, Call, 487, received, the sent-number box, sent.
+  AddEdit(kCtlPartialFileBox, true);
+  AddEdit(kCtlCallBox, false);
+  AddEdit(kCtlSmallBox487, true);
+  AddEdit(kCtlNumberBox, false);
+  AddEdit(kCtlSentNumberBox, true);
+  AddEdit(kCtlSentBox, false);
+  // The contest row: band, mode, the contest button, the multipliers, the operator.
+  AddEdit(kCtlBand, true);
+  AddEdit(kCtlMode, true);
+  AddButton(kCtlContestName, QString());
+  AddEdit(kCtlMultiBox, true);
+  operator_ = new QComboBox(this);
+  operator_->setObjectName("ctl683");
+  operator_->addItem(QString::fromUtf8("個人局"));
+  operator_->view()->setMinimumWidth(kOperatorDroppedWidth);
+  controls_[kCtlOperator] = operator_;
+  // The remarks row: the remark-settings box, remarks and the six remark buttons, whose
+  // captions come from the start-up.
+  AddEdit(kCtlRemarkSetBox, true);
+  AddEdit(kCtlRemarks, false);
+  for (int i = 0; i < 6; ++i) {
+    QPushButton* b = AddButton(kRemarkButtons[i], QString());
+    connect(b, &QPushButton::clicked, this, [this, i] { view_.OnRemarkButton(i); });
+  }
+  // The status row: the status line, the direction arrow, the information line.
+  AddEdit(kCtlStatus, true);
   arrow_ = new DirectionPicture([this] { return view_.ShownBearing(); }, [this] { return view_.ShownBearingExact(); },
                                 this);
   arrow_->setObjectName(QString("ctl%1").arg(kCtlDirection));
   controls_[kCtlDirection] = arrow_;
-  status2Row->addWidget(arrow_);
-  status2Row->addWidget(AddEdit(kCtlStatus2, true), 1);
-  grid->addLayout(status2Row, 2, 3, 1, 2);
-  grid->addWidget(AddLabel("labelRemarks", QString::fromUtf8("備考")), 3, 0, 1, 3);
-  // The small boxes that act as buttons: multipliers, partial-check file, 487, sent numbers,
-  // remark buttons.
-  auto* small = new QHBoxLayout();
-  small->setSpacing(2);
-  for (int ctl : {kCtlMultiBox, kCtlPartialFileBox, kCtlSmallBox487, kCtlSentNumberBox, kCtlRemarkSetBox}) {
-    QLineEdit* box = AddEdit(ctl, true);
-    box->setFixedWidth(box->fontMetrics().height() * 3 / 2);
-    small->addWidget(box);
-  }
-  small->addStretch(1);
-  grid->addLayout(small, 3, 3, 1, 2);
-  grid->addWidget(AddEdit(kCtlRemarks, false), 4, 0, 1, 3);
-  // The six remark buttons under the remarks box; their captions come from the start-up.
-  auto* remarkButtons = new QHBoxLayout();
-  remarkButtons->setSpacing(2);
-  for (int i = 0; i < 6; ++i) {
-    QPushButton* b = AddButton(kRemarkButtons[i], QString());
-    connect(b, &QPushButton::clicked, this, [this, i] { view_.OnRemarkButton(i); });
-    remarkButtons->addWidget(b);
-  }
-  remarkButtons->addStretch(1);
-  grid->addLayout(remarkButtons, 6, 0, 1, 5);
-  grid->addWidget(AddEdit(kCtlCount, true), 4, 3);
-  operator_ = new QComboBox(this);
-  operator_->setObjectName("ctl683");
-  operator_->addItem(QString::fromUtf8("個人局"));
-  controls_[kCtlOperator] = operator_;
-  grid->addWidget(operator_, 4, 4);
-  grid->addWidget(AddButton(kCtlRegister, QString::fromUtf8("登録(F1)")), 5, 0);
-  grid->addWidget(AddButton(kCtlCheck, QString::fromUtf8("ﾃﾞｭﾌﾟﾁｪｯｸ(Ent)")), 5, 1);
-  grid->addWidget(AddButton(kCtlCancel, QString::fromUtf8("取消(F3)")), 5, 2);
-  grid->addWidget(AddButton(kCtlCq, "CQ"), 5, 3);
-  grid->addWidget(AddButton(kCtlContestName, QString()), 5, 4);
-  // The three entry boxes take the width; band, mode, count and operator stay narrow.
-  for (int column : {0, 1, 2}) grid->setColumnStretch(column, 3);
-  for (int column : {3, 4}) grid->setColumnStretch(column, 2);
+  AddEdit(kCtlStatus2, true);
+  ApplyCursors();
+  list_->lower();
+  PlaceControls(FormDesignLayout());
 
   // The boxes' fonts come from the font families ([Font] Disp, Dupe, Freq, Button, List), set
   // by the start-up and the font commands.
@@ -153,7 +131,10 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   view_.AttachWindow(this);
 }
 
-CEntryForm::~CEntryForm() { view_.AttachWindow(nullptr); }
+CEntryForm::~CEntryForm() {
+  view_.SetFormLayoutActive(0);
+  view_.AttachWindow(nullptr);
+}
 
 QLineEdit* CEntryForm::AddEdit(int ctl, bool readOnly) {
   auto* edit = new QLineEdit(this);
@@ -167,25 +148,19 @@ QLineEdit* CEntryForm::AddEdit(int ctl, bool readOnly) {
   return edit;
 }
 
-QLabel* CEntryForm::AddLabel(const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, this);
-  label->setObjectName(name);
-  return label;
-}
-
 void CEntryForm::SetColumnWidths(const std::vector<int>& widths) {
   for (std::size_t i = 0; i < widths.size() && i < static_cast<std::size_t>(list_->model()->columnCount()); ++i)
     if (widths[i] > 0) list_->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 QSize CEntryForm::sizeHint() const {
-  // Room for every column of the list and about a dozen rows above the entry boxes.
-  int width = list_->frameWidth() * 2 + 24;
-  for (int i = 0; i < list_->model()->columnCount(); ++i) width += list_->columnWidth(i);
-  const QSize base = QWidget::sizeHint();
-  return {std::max(base.width(), width + layout()->contentsMargins().left() * 2),
-          base.height() + list_->fontMetrics().height() * 8};
+  // The client size the form is laid out for.
+  const EntryFormSize& size = view_.FormSize();
+  if (size.mode == kFormStretchMode) return {size.width, size.height};
+  return {kFormDesignWidth, kFormDesignHeight};
 }
+
+QSize CEntryForm::minimumSizeHint() const { return {100, 100}; }
 
 QPushButton* CEntryForm::AddButton(int ctl, const QString& caption) {
   // The contest button's caption may be a long user-contest file name: it never widens the form.
@@ -224,8 +199,16 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
       return true;  // the press is not passed on
     }
   }
+  if (event->type() == QEvent::Paint) {
+    // Every coloured box asks for its colours when it paints.
+    const std::span<const int> coloured = ColouredFormBoxes();
+    if (std::find(coloured.begin(), coloured.end(), ctl) != coloured.end()) ApplyColours(ctl);
+  } else if (event->type() == QEvent::FocusOut) {
+    if (ctl == kCtlRemarks) RefreshColours();
+  }
   if (event->type() == QEvent::FocusIn) {
     view_.OnBoxFocused(ctl);
+    RefreshColours();
   } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
              (ctl == kCtlCallBox || ctl == kCtlNumberBox || ctl == kCtlSentBox || ctl == kCtlRemarks)) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -256,14 +239,6 @@ QLabel* CEntryForm::ColourOverlay(QLineEdit* edit, bool create) {
   layout->setContentsMargins(4, 0, 4, 0);
   layout->addWidget(label);
   return label;
-}
-
-void CEntryForm::SetBoxBackground(int ctl, std::optional<std::uint32_t> colour) {
-  auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
-  if (edit == nullptr) return;
-  QPalette p = edit->palette();
-  p.setColor(QPalette::Base, colour ? QColorOfColorRef(*colour) : style()->standardPalette().color(QPalette::Base));
-  edit->setPalette(p);
 }
 
 void CEntryForm::SetControlTextColours(int ctl, const std::string& text, int firstChars, std::uint32_t firstColour,
@@ -314,30 +289,35 @@ void CEntryForm::MoveFocus(int ctl, int selStart, int selEnd) {
   }
 }
 
-void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour colour) {
+void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour) {
   auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
   if (!edit) return;
   edit->setText(FromCp932(text));
-  // Dupe and multiplier messages in the [MainColor] Dupe colour.
-  const QString dupe = QColorOfColorRef(dupeColour_).name();
-  switch (colour) {
-    case StatusColour::Dupe: edit->setStyleSheet(QString("QLineEdit { color: %1; }").arg(dupe)); break;
-    case StatusColour::NewMulti: edit->setStyleSheet(QString("QLineEdit { color: %1; }").arg(dupe)); break;
-    case StatusColour::MultiError: edit->setStyleSheet("QLineEdit { color: #e00000; }"); break;
-    case StatusColour::Normal: edit->setStyleSheet(QString()); break;
-  }
+  // The line's mark (a dupe, a multiplier error) is the view's: the colours follow it.
+  RefreshColours();
 }
 
-void CEntryForm::SetFormColours(std::uint32_t freq, std::uint32_t clock, std::uint32_t dupe) {
-  dupeColour_ = dupe;
-  for (const auto& [ctl, colour] : {std::pair{kCtlBand, freq}, std::pair{kCtlMode, freq}, std::pair{kCtlEndTimerField, clock}}) {
-    QWidget* box = Control(ctl);
-    if (!box) continue;
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, QColorOfColorRef(colour));
-    box->setPalette(p);
-    box->update();
-  }
+void CEntryForm::SetColourSettings(const ColourSettings& colours) {
+  colours_ = colours;
+  RefreshColours();
+}
+
+void CEntryForm::RefreshColours() {
+  for (int ctl : ColouredFormBoxes()) ApplyColours(ctl);
+}
+
+void CEntryForm::ApplyColours(int ctl) {
+  QWidget* box = Control(ctl);
+  if (!box) return;
+  const BoxColours c = EntryFormBoxColours(ctl, view_.FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
+  QPalette p = box->palette();
+  const QPalette standard = style()->standardPalette();
+  p.setColor(QPalette::Text, c.text ? QColorOfColorRef(*c.text) : standard.color(QPalette::Text));
+  p.setColor(QPalette::Base, c.background ? QColorOfColorRef(*c.background) : standard.color(QPalette::Base));
+  // A combo box shows its field in the button colour.
+  if (qobject_cast<QComboBox*>(box))
+    p.setColor(QPalette::Button, c.background ? QColorOfColorRef(*c.background) : standard.color(QPalette::Button));
+  if (p != box->palette()) box->setPalette(p);
 }
 
 void CEntryForm::RepaintArrow() {
@@ -356,13 +336,45 @@ void CEntryForm::SetQsoListBackground(std::uint32_t colour) {
 }
 
 void CEntryForm::LayoutForm() {
-  for (int ctl : {kCtlMultiBox, kCtlPartialFileBox, kCtlSmallBox487, kCtlSentNumberBox, kCtlRemarkSetBox}) {
-    auto* box = static_cast<QLineEdit*>(controls_[ctl]);
-    box->setFixedWidth(box->fontMetrics().height() * 3 / 2);
+  FormPlacement current = FormDesignLayout();
+  for (FormControlPlace& c : current) {
+    if (QWidget* w = Control(c.id)) {
+      const QRect g = w->geometry();
+      c.rect = FormRect{g.top(), g.left(), g.left() + g.width(), g.top() + g.height()};
+    }
   }
-  for (auto& [ctl, control] : controls_) control->updateGeometry();
-  if (layout()) layout()->activate();
+  const QWidget* top = window();
+  PlaceControls(view_.PlaceForm(current, logicalDpiY(), top && top->isMinimized()));
   update();
+}
+
+void CEntryForm::PlaceControls(const FormPlacement& placement) {
+  for (const FormControlPlace& c : placement) {
+    if (QWidget* w = Control(c.id))
+      w->setGeometry(c.rect.left, c.rect.top, std::max(0, c.rect.right - c.rect.left),
+                     std::max(0, c.rect.bottom - c.rect.top));
+  }
+}
+
+void CEntryForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (view_.OnFormResized(width(), height())) LayoutForm();
+  update();
+}
+
+bool CEntryForm::RestoreWindowSize() {
+  if (!view_.RestoreFormDesignSize()) return false;
+  LayoutForm();
+  updateGeometry();
+  return true;
+}
+
+void CEntryForm::ApplyCursors() {
+  // The boxes that act as buttons show the pointing hand; the status lines and 487 the arrow.
+  for (int ctl : {kCtlBand, kCtlMode, kCtlCount, kCtlEndTimerField, kCtlMultiBox, kCtlPartialFileBox,
+                  kCtlSentNumberBox, kCtlRemarkSetBox})
+    controls_[ctl]->setCursor(ButtonBoxCursor());
+  for (int ctl : {kCtlStatus2, kCtlStatus, kCtlSmallBox487}) controls_[ctl]->setCursor(Qt::ArrowCursor);
 }
 
 // The rows come from the view's list model, which the list follows by itself.

@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include "platform/WindowServices.h"
+#include "settings/appearance/FormLayout.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "settings/catalogue/ViewSettings.h"
 #include "view/EntryControls.h"
 #include "view/IEntryWindow.h"
 #include "view/ui/KeyRouterQt.h"
@@ -21,6 +24,9 @@ class QLabel;
 class QPushButton;
 
 namespace qbx {
+
+// The window menu's "元のWindow Size".
+inline constexpr int kCmdRestoreWindowSize = 32827;
 
 class CEntryView;
 class QsoListView;
@@ -53,34 +59,41 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void SelectAllQsoRows(bool select) override;
   void RepaintArrow() override;
 
+  void RefreshColours() override;
+
   QWidget* Control(int ctl) const;
-  // An edit box's background: a colour value (0x00BBGGRR), or none for the style's own.
-  void SetBoxBackground(int ctl, std::optional<std::uint32_t> colour);
   // Where the form posts the view's messages (mode-box click, the right clicks of 486 and
   // 316); null: the mode-box click goes to the view directly and the right clicks do nothing.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
-  // The colours of the form's boxes (0x00BBGGRR): band and mode, the clock, and the dupe and
-  // multiplier messages of the status lines.
-  void SetFormColours(std::uint32_t freq, std::uint32_t clock, std::uint32_t dupe);
+  // The colour settings the boxes are coloured by (the rules are EntryFormBoxColours).
+  void SetColourSettings(const ColourSettings& colours);
   // The direction arrow's colours (0x00BBGGRR): ordinary and from the call's own locator.
   void SetArrowColours(std::uint32_t ordinary, std::uint32_t exact);
   // The QSO list's background.
   void SetQsoListBackground(std::uint32_t colour);
-  // The boxes take their sizes again after a font change.
+  // Every control placed for the view's size mode and client size (the size settings are
+  // written); run by the start-up, a size change and the entry-form font commands.
   void LayoutForm();
+  // "元のWindow Size": the design rectangles again; false when they are already in use (the
+  // frame then keeps its size).
+  bool RestoreWindowSize();
   // Widths of the QSO list's columns in pixels, in column order (0 keeps a column's width).
   void SetColumnWidths(const std::vector<int>& widths);
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QLineEdit* AddEdit(int ctl, bool readOnly);
   QPushButton* AddButton(int ctl, const QString& caption);
-  QLabel* AddLabel(const char* name, const QString& caption);
   // The label that shows a box's text in colours over the box ("ctl<id>colours").
   QLabel* ColourOverlay(QLineEdit* edit, bool create);
+  void PlaceControls(const FormPlacement& placement);
+  void ApplyColours(int ctl);
+  void ApplyCursors();
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;
@@ -89,7 +102,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
   IMessageQueue* queue_ = nullptr;
-  std::uint32_t dupeColour_ = 0x0000FF;  // [MainColor] Dupe
+  ColourSettings colours_ = DefaultViewSettings().colours;
   void Post(unsigned message);
   // The edits that act as buttons (CCallEdit): no edit menu, a right click does what it does.
   static constexpr int kButtonLikeBoxes[] = {kCtlBand,          kCtlMultiBox,       kCtlCount,

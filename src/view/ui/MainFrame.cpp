@@ -25,6 +25,7 @@
 #include "station/RotatorCommands.h"
 #include "station/StationCommands.h"
 #include "view/PartialCheckView.h"
+#include "view/ui/EntryForm.h"
 #include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
@@ -242,6 +243,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 32844, U("10分タイマー"));
   AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
+  AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
   AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));
   AddMenuCommand(analysis, rotator_cmd::kPlotFromGl, U("Rotator地図表示(GLデータベース参照)"));

@@ -87,14 +87,14 @@ TEST_F(ProgramAppearanceTest, ColoursAndFontsFromTheMenuPaintTheFormAndSurviveAR
   EXPECT_EQ(Box(kCtlBand)->palette().color(QPalette::Text), QColor(1, 2, 3));
   EXPECT_TRUE(Shows(Box(kCtlBand), QColor(1, 2, 3)));
 
-  // A dupe shown next is painted with [MainColor] Dupe.
+  // A multiplier error shown next is painted with [MainColor] Dupe.
   colours.answers.push_back(MakeColorRef(10, 20, 200));
   PressInColourDialog({836});
   Trigger(32898);
-  program->Form().SetStatus(kCtlStatus, "Dupe", StatusColour::Dupe);
+  program->View().SetMultiStatus("Error", 1);
   QApplication::processEvents();
-  EXPECT_NE(static_cast<QLineEdit*>(Box(kCtlStatus))->styleSheet().indexOf(QColor(10, 20, 200).name()), -1);
-  EXPECT_TRUE(Shows(Box(kCtlStatus), QColor(10, 20, 200)));
+  EXPECT_EQ(Box(kCtlStatus2)->palette().color(QPalette::Base), QColor(10, 20, 200));
+  EXPECT_TRUE(Shows(Box(kCtlStatus2), QColor(10, 20, 200)));
 
   fonts.answers.push_back(ChooserFont{"Century", -30, 0, 400});
   Trigger(32828);

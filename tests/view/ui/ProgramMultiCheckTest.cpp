@@ -134,7 +134,7 @@ TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
   Enter("DL1ABC", "599001");
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL ですMyナンバーが無い");
-  EXPECT_NE(program->Form().findChild<QLineEdit*>("ctl298")->styleSheet().indexOf("#e00000"), -1);
+  EXPECT_EQ(program->Form().findChild<QLineEdit*>("ctl298")->palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(program->View().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_TRUE(program->Doc().GetQsoList().empty());

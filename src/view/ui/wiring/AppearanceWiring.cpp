@@ -66,6 +66,10 @@ bool AppearanceWiring::OnCommand(int command) {
     OnColorSettings();
     return true;
   }
+  if (command == kCmdRestoreWindowSize) {
+    OnRestoreWindowSize();
+    return true;
+  }
   for (int c : kFontCommands) {
     if (c == command) {
       OnFontCommand(command);
@@ -75,10 +79,17 @@ bool AppearanceWiring::OnCommand(int command) {
   return false;
 }
 
+void AppearanceWiring::OnRestoreWindowSize() {
+  if (!p_.form || !p_.form->RestoreWindowSize() || !p_.frame) return;
+  // The frame grows or shrinks by what the form's client differs from its design size.
+  QWidget* frame = p_.frame;
+  frame->resize(frame->size() + QSize(kFormDesignWidth, kFormDesignHeight) - p_.form->size());
+}
+
 void AppearanceWiring::ApplyFormColours() {
   if (!p_.form) return;
   const ColourSettings& c = p_.settings.colours;
-  p_.form->SetFormColours(c.mainColor.Freq, c.mainColor.Clock, c.mainColor.Dupe);
+  p_.form->SetColourSettings(c);
   p_.form->SetQsoListBackground(c.QsoListBackground());
   p_.form->SetArrowColours(c.textColor.DIRECTION, c.textColor.DIRECTIONRight);
 }

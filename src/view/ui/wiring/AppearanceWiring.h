@@ -21,6 +21,8 @@ class AppearanceWiring {
   void OnColorSettings();
   // A font command of the menu (or a window's pop-up) by its command number.
   void OnFontCommand(int command);
+  // "元のWindow Size": the form at its design rectangles and the frame fitted around it.
+  void OnRestoreWindowSize();
   // The entry form's five families and its colours, from the settings file and the copies
   // (the start-up's ApplyListFonts and the commands).
   void ApplyEntryFonts();

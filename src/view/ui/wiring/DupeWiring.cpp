@@ -68,9 +68,7 @@ void DupeWiring::WirePartialCheck() {
   p_.dupe.AttachPartial(partial_.get());
   // A typed call that is an entry of the database shows on the FindPartial colour.
   partial_->SetExactFoundListener([this](bool found) {
-    if (p_.form == nullptr) return;
-    p_.form->SetBoxBackground(kCtlCallBox, found ? std::optional<std::uint32_t>(p_.settings.colours.mainColor.FindPartial)
-                                               : std::nullopt);
+    if (p_.view) p_.view->SetPartialFound(found ? 1 : 0);
   });
   p_.contest.SetPartialFill([this] { return &partial_->List().entries(); },
                           [this](BandCode band) { return p_.dupe.NormalizeContextFor(band); });

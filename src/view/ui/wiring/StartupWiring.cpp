@@ -42,7 +42,13 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   }
   void ScrollQsoListToEnd() override { p_.form->ShowLastQsoRow(); }
   void SetQsoListBackground(unsigned colour) override { p_.form->SetQsoListBackground(colour); }
-  void LayoutForm() override { p_.form->LayoutForm(); }
+  // The size settings, the form laid out for them, and from now on every size change lays it
+  // out again.
+  void LayoutForm() override {
+    p_.view->ReadFormSize();
+    p_.form->LayoutForm();
+    p_.view->SetFormLayoutActive(1);
+  }
   // The entry form's font families and colours.
   void ApplyListFonts() override {
     if (p_.appearance) p_.appearance->ApplyEntryFonts();
