@@ -408,7 +408,10 @@ void CEntryView::TakeBackQtcOnlyQso() {
 
 void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(remarks_, settings_.multiTwoTx)); }
 
-void CEntryView::RefreshAllWindows() { s_.multi->RefreshAllWindows(); }
+void CEntryView::RefreshAllWindows() {
+  s_.multi->RefreshAllWindows();
+  if (freqList_) freqList_->RefreshBandMaps();
+}
 
 bool CEntryView::Ask(const std::string& utf8Text, bool noDefault) {
   unsigned flags = MB_YESNO | MB_ICONQUESTION | (noDefault ? MB_DEFBUTTON2 : 0u);

@@ -32,6 +32,7 @@ class IFontChooser;
 class IColourChooser;
 class AppearanceWiring;
 class SmeterWiring;
+class BandMapWiring;
 class StationGeoWiring;
 class ICompanionWindow;
 class CDlgColorSet;
@@ -231,6 +232,7 @@ class QuelbrixProgram {
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<SmeterWiring> smeter_;
+  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
 };
 
