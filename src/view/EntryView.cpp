@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "ports/IFreqList.h"
 #include "view/EntryText.h"
 #include "view/TxMark.h"
 #include "ports/ILogDocument.h"

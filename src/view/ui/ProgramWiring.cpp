@@ -212,6 +212,7 @@ SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
+BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }

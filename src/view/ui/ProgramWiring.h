@@ -153,6 +153,8 @@ class QuelbrixProgram {
   AppearanceWiring& Appearance();
   // The S-meter windows and their settings dialog.
   SmeterWiring& Smeter();
+  // The sixteen band maps.
+  BandMapWiring& BandMaps();
   // The own position, the bearings, the rotator map and the own-location settings.
   StationGeoWiring& StationGeo();
   ScoringComponent& Scoring();
