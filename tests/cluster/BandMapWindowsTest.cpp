@@ -196,6 +196,7 @@ TEST(BandMapWindowsTest, PaintLaysOutTheSnapshotAndDegenerateRangesStayEmpty) {
   BandMapWindow& main = f.Open(0);
   main.lo = 14.0;
   main.hi = 14.1;
+  main.lineTenths = 10;  // L = 15
   f.Spot("QQ9ZZ", 14.05);
   f.maps.RefreshBandMaps(0);
   f.queue.Pump();
@@ -217,7 +218,8 @@ TEST(BandMapWindowsTest, Sub15FollowsTheOtherRigOnlyWithAtOn) {
   EXPECT_EQ(sub15.dispMode, kModeSSB);
   EXPECT_DOUBLE_EQ(sub15.vfoFreq, 7.1);
   EXPECT_EQ(f.ini.GetInt("BandMap", "DispBand15", -1), kBand7);
-  EXPECT_EQ(f.ini.GetInt("BandMap", "DispMode15", -1), kModeSSB);
+  // The mode was SSB already: only the band is written.
+  EXPECT_EQ(f.ini.GetInt("BandMap", "DispMode15", -1), -1);
   EXPECT_GT(sub15.hi, 7.0);
   EXPECT_LE(sub15.hi, 7.3);
   EXPECT_EQ(f.queue.Pump(), 1);
@@ -225,6 +227,7 @@ TEST(BandMapWindowsTest, Sub15FollowsTheOtherRigOnlyWithAtOn) {
   f.maps.NotifyOtherRigBandMode(-1, kModeCW, -1);
   EXPECT_EQ(sub15.dispBand, kBand7);
   EXPECT_EQ(sub15.dispMode, kModeCW);
+  EXPECT_EQ(f.ini.GetInt("BandMap", "DispMode15", -1), kModeCW);
   // With "AT" off nothing changes.
   f.maps.SetAutoBandModeSel(sub15, false);
   EXPECT_EQ(f.ini.GetInt("BandMap", "AutoBandModeSel", -1), 0);
