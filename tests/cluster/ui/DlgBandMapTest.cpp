@@ -126,7 +126,9 @@ TEST(DlgBandMapTest, DegenerateRangesAndTinyWindowsPaintWithoutRows) {
     EXPECT_EQ(w->snapshot.Count(), 0);
   }
   f.maps->ReloadBandMapRanges();
-  main->resize(200, 40);
+  // No room for the scale: D = H - 2L - 20 is 0.
+  const int L = main->CharHeight() * w->lineTenths / 10;
+  main->resize(200, 2 * L + 20);
   f.Settle();
   main->grab();
   EXPECT_EQ(w->layout.rows.TakenCount(), 0);

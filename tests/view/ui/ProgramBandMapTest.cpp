@@ -71,6 +71,7 @@ TEST_F(ProgramBandMap, ClosedWindowStaysClosedAfterARestartAndOpenOneReopens) {
   sub3->close();
   PumpFor(50);
   EXPECT_TRUE(Maps().Exists(3)) << "closing hides the window";
+  EXPECT_TRUE(program->Frame().close());
   StopProgram();
   IniStore saved(folder.File("quelbrix.ini"));
   EXPECT_EQ(saved.GetInt("Window", "bandmapdisp3", -1), 0);
