@@ -105,6 +105,7 @@ void FreqListComponent::UpdateVfoRow(const std::string& freqText, const std::str
     vfoNumber_ = e.antenna;
   }
   e.call = kVfoCall;
+  if (!freqText.empty() && links_.rigFrequencyChanged) links_.rigFrequencyChanged(std::atof(freqText.c_str()));
 }
 
 void FreqListComponent::SetVfoRowFrequency(double mhz) {

@@ -37,6 +37,9 @@ struct FreqListLinks {
   // Repaints the multiplier windows and refreshes the band maps (after the marks).
   std::function<void()> refreshAllWindows;
   std::function<void()> refreshBandMaps;
+  // Every band map reloads its range (a band or mode change); the rig's frequency moved (MHz).
+  std::function<void()> reloadBandMaps;
+  std::function<void(double)> rigFrequencyChanged;
   // The view's CQ frequency ("CQ Freq"), and its setter.
   std::function<double()> cqFrequency;
   std::function<void(double)> setCqFrequency;
@@ -87,6 +90,9 @@ class FreqListComponent : public IFreqList, public NullCluster {
   // ---- ICluster ----
   void UpdateSpotWorkedStatus() override;
   void RebuildFreqList() override { RebuildFreqList(0, 0); }
+  void ReloadBandMaps() override {
+    if (links_.reloadBandMaps) links_.reloadBandMaps();
+  }
   int IsFreqListOpen() override { return links_.listOpen ? links_.listOpen() : 0; }
   void ExpireFreqListEntries() override;
   void AgeFreqListFlags() override;

@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "ports/IFreqList.h"
 #include "view/EntryText.h"
 #include "view/TxMark.h"
 #include "ports/ILogDocument.h"
@@ -408,7 +409,10 @@ void CEntryView::TakeBackQtcOnlyQso() {
 
 void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(remarks_, settings_.multiTwoTx)); }
 
-void CEntryView::RefreshAllWindows() { s_.multi->RefreshAllWindows(); }
+void CEntryView::RefreshAllWindows() {
+  s_.multi->RefreshAllWindows();
+  if (freqList_) freqList_->RefreshBandMaps();
+}
 
 bool CEntryView::Ask(const std::string& utf8Text, bool noDefault) {
   unsigned flags = MB_YESNO | MB_ICONQUESTION | (noDefault ? MB_DEFBUTTON2 : 0u);

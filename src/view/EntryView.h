@@ -481,6 +481,12 @@ class CEntryView : public IQsoListMenuTarget {
     std::function<void()> focusText, destroy, open;
   };
   void SetCwKeyWindowLinks(CwKeyWindowLinks links) { cwKeyWindow_ = std::move(links); }
+  // The main band map as Ctrl+W reaches it.
+  struct BandMap0Links {
+    std::function<bool()> exists, visible;
+    std::function<void()> focus;
+  };
+  void SetBandMap0Links(BandMap0Links links) { bandMap0_ = std::move(links); }
   // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
   void RunWinKeyerButtonAction(int action);
   // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
@@ -608,6 +614,7 @@ class CEntryView : public IQsoListMenuTarget {
   double cqFrequency_ = 0;  // MHz; 0: none
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
+  BandMap0Links bandMap0_;
 };
 
 }  // namespace qbx

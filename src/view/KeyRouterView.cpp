@@ -44,6 +44,8 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.vfoFreqMhz = freqList_ ? freqList_->GetVfoRow().mhz : 0;
   k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
   k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
+  k.bandMap0Exists = bandMap0_.exists && bandMap0_.exists();
+  k.bandMap0Visible = k.bandMap0Exists && bandMap0_.visible && bandMap0_.visible();
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -225,8 +227,10 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::InvalidateToolbar: v.UpdateMainFrameTitle(); break;
         // Box 486 keeps its colour in run mode; the form's colours repaint it.
         case A::InvalidateRunBox: break;
-        // Band maps and the frequency list: the band-map windows and their spot table.
         case A::FocusBandMap0:
+          if (v.bandMap0_.focus) v.bandMap0_.focus();
+          break;
+        // The frequency list: its window's spot table.
         case A::SelectPrevFreqListRow:
         case A::SelectNextFreqListRow:
         // The RTTY terminal window's call candidates.

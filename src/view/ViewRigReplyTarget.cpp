@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cluster/BandMapWindows.h"
 #include "rig/SpotBandPlan.h"
 #include "settings/catalogue/SettingsLoad.h"
 
@@ -23,9 +24,10 @@ void ViewRigReplyTarget::NotifyBandModeChange() {
 }
 
 void ViewRigReplyTarget::NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) {
-  // The band map that follows the other rig is not built yet.
   const int b = band < 0 ? 0xFFFF : band, m = mode < 0 ? 0xFFFF : mode;
   view_.NotifyBandModeChange(b, m);
+  // Sub15 follows the other rig while its "AT" box is on.
+  if (bandMaps_) bandMaps_->NotifyOtherRigBandMode(b, m, mhz);
   if (station_) station_->NotifyBandModeChange(b, m, mhz, rig);
 }
 

@@ -2,8 +2,8 @@
 // automatic selection of the reporting rig, the VFO row of the frequency list, the two reply
 // latches with their view timers and the error boxes; and the view as rig control's reads
 // reach it (band, mode, run mode, the Remarks box, and a QSY's rig selection, mode and band). The
-// S values and the power go to the S-meter windows. The band maps of the other rig are not part
-// of the program yet; their calls do nothing here.
+// S values and the power go to the S-meter windows; the other rig's band and mode to the band
+// map that follows it (Sub15), Ctrl+T's repaint to every band map.
 #pragma once
 
 #include <functional>
@@ -22,6 +22,8 @@
 #include "station/SmeterDisplay.h"
 
 namespace qbx {
+
+class BandMapWindows;
 
 class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
  public:
@@ -75,6 +77,12 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   // another rig's band and mode (0xFFFF or -1 for none).
   void NotifyBandModeChange() override;
   void NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) override;
+  // Ctrl+T: every band map repaints.
+  void RepaintBandMaps() override {
+    if (freqList_) freqList_->RefreshBandMaps();
+  }
+  // The band maps, whose Sub15 follows the other rig (none until set).
+  void SetBandMaps(BandMapWindows* maps) { bandMaps_ = maps; }
   // A QSY: the spot rules' mode (the band plan while no cluster component gives one), the rig
   // selection through the station, the entry form's mode and band.
   std::string SpotModeText(double mhz) const override;
@@ -129,6 +137,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   std::function<int()> modeChange_;
   IFreqList* freqList_;
   IStation* station_ = nullptr;
+  BandMapWindows* bandMaps_ = nullptr;
   ICluster* cluster_ = nullptr;
   const ViewSettings* settings_ = nullptr;
   IKeyer* keyer_ = nullptr;

@@ -1451,6 +1451,26 @@ void AddBandMapRangeSettings(Builder& b) {
   b.Text(kAllLimitMaxKey, kAllLimitMaxDefault, nullptr);
 }
 
+// The band-map windows' own display keys ([BandMap]): n is the window index 0-15 (0 Main).
+// The window's band and mode default to its place in the table of sixteen (Main 21 MHz CW,
+// Sub1-10 1.9 MHz-1200 MHz CW, Sub11-15 3.5-28 MHz SSB).
+void AddBandMapWindowSettings(Builder& b) {
+  static constexpr int kDefaultBand[16] = {6, 0, 1, 2, 4, 6, 8, 9, 10, 11, 12, 1, 2, 4, 6, 8};
+  b.Section(kBandMapSection);
+  for (int n = 0; n < 16; ++n) {
+    const std::string k = std::to_string(n);
+    b.Int("DispBand" + k, kDefaultBand[n], nullptr);
+    b.Int("DispMode" + k, n >= 11 ? 2 : 0, nullptr);
+    b.Int("ExtendDisp" + k, 0, nullptr);
+  }
+  b.Int("Line2mode", 0, nullptr);
+  for (int n = 1; n < 16; ++n) b.Int("Line2mode" + std::to_string(n), 0, nullptr);
+  b.Int("Lineheigt", 8, nullptr).Range(3, 15);
+  b.Int("LineheigtSub", 8, nullptr).Range(3, 15);
+  b.Int("Upsidedown", 0, nullptr);
+  b.Int("AutoBandModeSel", 1, nullptr);
+}
+
 // The rotator map's colour texts ([Rotator]): a QSO whose remarks hold text i after their
 // first character is drawn in colour i; the rotator link reads them for every point.
 void AddRotatorSettings(Builder& b) {
@@ -1466,6 +1486,7 @@ std::vector<SettingDef> BuildTable() {
   AddStationSettings(b);
   AddClusterSettings(b);
   AddBandMapRangeSettings(b);
+  AddBandMapWindowSettings(b);
   AddColourSettings(b);
   AddExportSettings(b);
   AddPrintSettings(b);

@@ -242,6 +242,14 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 33045, U("音声メモ表示"));
   AddMenuCommand(windows, 32844, U("10分タイマー"));
   AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
+  // The band maps: Main, and the Sub windows whose texts tell their stored band and mode.
+  AddMenuCommand(windows, 33145, U("Band Map（Main）"));
+  QMenu* bandMapSubs = windows->addMenu(U("Band Map (Sub)"));
+  for (int n = 1; n <= 15; ++n) {
+    static constexpr int kSub[15] = {33175, 33179, 33180, 33181, 33182, 33255, 33257, 33259,
+                                     33261, 33263, 33265, 33267, 33269, 33271, 33273};
+    AddMenuCommand(bandMapSubs, kSub[n - 1], QStringLiteral("Band Map (Sub%1)").arg(n));
+  }
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
@@ -262,6 +270,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
   AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
   AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
+  AddMenuCommand(resetPlace, 33158, U("Band Map"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
@@ -280,6 +289,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
   AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
   AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
+  AddMenuCommand(fonts, 33150, U("BandMap Main表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 33184, U("BandMap Sub表示ﾌｫﾝﾄ(英)"));
   QMenu* altCq = fonts->addMenu(U("交互CQ"));
   AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
   AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);

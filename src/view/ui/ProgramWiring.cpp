@@ -40,6 +40,7 @@
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/SmeterWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
@@ -126,6 +127,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.timerWindows = timerWindows_.get();
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   p.stationGeo = stationGeo_.get();
+  bandMaps_ = std::make_unique<BandMapWiring>(p);
+  p.bandMaps = bandMaps_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -161,6 +164,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   entry_->DestroyWindows();
   p.smeter = nullptr;
   smeter_.reset();
+  p.bandMaps = nullptr;
+  bandMaps_.reset();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
   p.stationGeo = nullptr;
@@ -207,6 +212,7 @@ SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
 SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
+BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }

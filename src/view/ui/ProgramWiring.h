@@ -32,6 +32,7 @@ class IFontChooser;
 class IColourChooser;
 class AppearanceWiring;
 class SmeterWiring;
+class BandMapWiring;
 class StationGeoWiring;
 class ICompanionWindow;
 class CDlgColorSet;
@@ -152,6 +153,8 @@ class QuelbrixProgram {
   AppearanceWiring& Appearance();
   // The S-meter windows and their settings dialog.
   SmeterWiring& Smeter();
+  // The sixteen band maps.
+  BandMapWiring& BandMaps();
   // The own position, the bearings, the rotator map and the own-location settings.
   StationGeoWiring& StationGeo();
   ScoringComponent& Scoring();
@@ -231,6 +234,7 @@ class QuelbrixProgram {
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<SmeterWiring> smeter_;
+  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
 };
 

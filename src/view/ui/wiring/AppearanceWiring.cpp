@@ -17,6 +17,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramScoreWindows.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -37,12 +38,15 @@ constexpr int kCmdFontButton = 32892;
 constexpr int kCmdFontCwButton = 33013;
 constexpr int kCmdFontFkey = 33029;
 constexpr int kCmdFontCwMonitor = 33314;
+constexpr int kCmdFontBandMapMain = 33150;
+constexpr int kCmdFontBandMapSubs = 33184;
 
 // The commands of this file: the colour dialog and the font commands of the windows the
 // program has.
 constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListPopup, kCmdFontDisp,
                                  kCmdFontDupe,   kCmdFontFreq,     kCmdFontPart,      kCmdFontButton,
-                                 kCmdFontCwButton, kCmdFontFkey,   kCmdFontCwMonitor};
+                                 kCmdFontCwButton, kCmdFontFkey,   kCmdFontCwMonitor, kCmdFontBandMapMain,
+                                 kCmdFontBandMapSubs};
 
 }  // namespace
 
@@ -121,6 +125,7 @@ void AppearanceWiring::OnColorSettings() {
     p_.view->Settings().freqColour = p_.settings.colours.mainColor.Freq;
     p_.view->Settings().wpmColour = p_.settings.colours.mainColor.WPM;
   }
+  if (p_.bandMaps) p_.bandMaps->ReloadColours();
   // The refresh, in the view's order: the multiplier and score windows, the partial-check
   // window refilled, the form's boxes and list, then every other open window repainted.
   if (p_.view) p_.view->RefreshAllWindows();
@@ -163,6 +168,13 @@ void AppearanceWiring::OnFontCommand(int command) {
         if (windows->FkeyEditMode() == 1) windows->OnShowFkeyEdit();
         else windows->OnShowFkeyDisplay();
       }
+      break;
+    case kCmdFontBandMapMain:
+      if (windows && windows->HasWindow(ChildWindowId::kBandMap, 0)) windows->OpenBandMapWindow(0);
+      break;
+    case kCmdFontBandMapSubs:
+      for (int n = 1; windows && n < 16; ++n)
+        if (windows->HasWindow(ChildWindowId::kBandMap, n)) windows->OpenBandMapWindow(n);
       break;
     case kCmdFontCwMonitor:
       if (windows && windows->HasWindow(ChildWindowId::kCwMon)) windows->Open(ChildWindowId::kCwMon);

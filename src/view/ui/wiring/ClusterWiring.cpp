@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
+#include "cluster/BandMapWindows.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -29,6 +31,15 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.sentExchange = [&view] { return view.SentExchange(); };
   links.rigControlOn = [&view] { return view.State().rigControl == 1; };
   links.refreshAllWindows = [&view] { view.RefreshAllWindows(); };
+  links.refreshBandMaps = [&p] {
+    if (p.bandMaps) p.bandMaps->Maps().RefreshBandMaps(-1);
+  };
+  links.reloadBandMaps = [&p] {
+    if (p.bandMaps) p.bandMaps->Maps().ReloadBandMapRanges();
+  };
+  links.rigFrequencyChanged = [&p](double mhz) {
+    if (p.bandMaps) p.bandMaps->Maps().RigFrequencyChanged(mhz);
+  };
   links.cqFrequency = [&view] { return view.CqFrequency(); };
   links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
   links.altCq = altCq;
@@ -55,6 +66,13 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
     return p.dupe.FindQso(q).has_value();
   };
   intake.noReportContest = [&p] { return p.contest.IsNoReportContest(); };
+  // A spot strictly inside a band map's range refreshes that window.
+  intake.bandMapRange = [&p](int n, double& low, double& high) {
+    return p.bandMaps != nullptr && p.bandMaps->Maps().Range(n, low, high);
+  };
+  intake.refreshBandMap = [&p](int n) {
+    if (p.bandMaps) p.bandMaps->Maps().RefreshBandMaps(n);
+  };
   list.SetIntakeLinks(std::move(intake));
 }
 

@@ -37,6 +37,7 @@
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "cluster/FreqListComponent.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -233,6 +234,8 @@ void EntryWiring::OnCommand(int command) {
   else if (command == kCmdCwSettings) p_.keying->OnCwSettings();
   else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
   else if (p_.voice->OnCommand(command)) {
+  }
+  else if (p_.bandMaps && p_.bandMaps->OnCommand(command)) {
   }
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
   }

@@ -38,6 +38,8 @@
 #include "view/EntryView.h"
 #include "view/PickerLayout.h"
 #include "view/ViewRigReplyTarget.h"
+#include "cluster/BandMapWindows.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/MainFrameLogic.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/wiring/ClusterWiring.h"
@@ -223,6 +225,9 @@ void RigWiring::OnRigSettings() {
   QWidget* owner = p_.FrameWidget();
   // The S-meter, frequency-list and band-map windows the dialog and its OK reach.
   ChildRigSettingsWindows rigWindows(*p_.windows, ini, freqList_, [this] { p_.frame->OnUpdateFrameTitle(); });
+  rigWindows.refreshBandMaps = [this](int n) {
+    if (p_.bandMaps) p_.bandMaps->Maps().RefreshBandMaps(n);
+  };
   RigSetDialogServices s;
   s.ini = &ini;
   s.view = &p_.settings;

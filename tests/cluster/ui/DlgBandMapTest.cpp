@@ -1,0 +1,155 @@
+// The band-map window on its own: caption and controls, painting the layout of its state,
+// one paint for many refreshes, the close box, and windows too small or on empty ranges.
+#include "cluster/ui/DlgBandMap.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "cluster/FreqListTable.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+struct Fixture {
+  TempFolder folder;
+  IniStore ini{folder.File("quelbrix.ini")};
+  TestMessageQueue queue;
+  FreqListTable table{[] { return std::int64_t{1'700'000'000}; }, FreqListSettings{}};
+  std::shared_ptr<BandMapWindows> maps = std::make_shared<BandMapWindows>(BandMapWindowsLinks{});
+
+  Fixture() {
+    table.Start(1);
+    BandMapWindowsLinks links;
+    links.ini = &ini;
+    links.queue = &queue;
+    links.table = &table;
+    links.settings = [] {
+      BandMapViewSettings s;
+      s.entryBand = kBand14;
+      s.entryMode = kModeCW;
+      s.listOpen = true;
+      return s;
+    };
+    maps->SetLinks(std::move(links));
+    maps->Attach();
+  }
+  void Spot(const std::string& call, double mhz) {
+    FreqListSpot s;
+    s.call = call;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", mhz);
+    s.freqText = text;
+    s.modeText = "CW";
+    s.session = 0;
+    table.Add(s);
+  }
+  std::unique_ptr<CDlgBandMap> Open(int n, int w = 200, int h = 900) {
+    BandMapWindowLinks l;
+    l.ini = &ini;
+    auto window = std::make_unique<CDlgBandMap>(maps, n, l);
+    window->resize(w, h);
+    window->show();
+    Settle();
+    return window;
+  }
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      queue.Pump();
+      QApplication::processEvents();
+    }
+  }
+};
+
+TEST(DlgBandMapTest, CaptionsAndControls) {
+  Fixture f;
+  auto main = f.Open(0);
+  EXPECT_EQ(main->windowTitle(), "Band Map Main");
+  EXPECT_FALSE(main->Button(6)->isEnabled()) << "B serves the Sub windows";
+  EXPECT_FALSE(main->AutoBox()->isEnabled());
+  EXPECT_EQ(main->Button(6)->width(), 1);
+  auto sub15 = f.Open(15);
+  EXPECT_EQ(sub15->windowTitle(), "Band Map Sub15");
+  EXPECT_TRUE(sub15->Button(6)->isEnabled());
+  EXPECT_TRUE(sub15->AutoBox()->isChecked());
+  sub15->AutoBox()->setChecked(false);
+  EXPECT_EQ(f.ini.GetInt("BandMap", "AutoBandModeSel", -1), 0);
+  EXPECT_FALSE(f.maps->Window(15)->autoBandModeSel);
+}
+
+TEST(DlgBandMapTest, PaintsTheLabelsOfItsRangeOncePerTurn) {
+  Fixture f;
+  f.Spot("QQ9ZZ", 14.025);
+  f.Spot("QQ8YY", 14.030);
+  auto main = f.Open(0);
+  BandMapWindow* w = main->State();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->snapshot.Count(), 2);
+  const int before = w->paints;
+  for (int i = 0; i < 500; ++i) f.maps->RefreshBandMaps(0);
+  f.Settle();
+  EXPECT_EQ(w->paints, before + 1);
+  // A label's place differs from the background.
+  const QImage image = main->grab().toImage();
+  const QColor background = image.pixelColor(image.width() - 40, image.height() - 5);
+  int drawn = 0;
+  for (const BandMapPrimitive& p : w->layout.primitives) {
+    if (p.spot < 0) continue;
+    bool differs = false;
+    for (int dx = 0; dx < 40 && !differs; ++dx)
+      for (int dy = 0; dy < main->CharHeight() && !differs; ++dy)
+        differs = image.pixelColor(p.x[0] + dx, p.y[0] + dy) != background;
+    drawn += differs ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 2);
+}
+
+TEST(DlgBandMapTest, DegenerateRangesAndTinyWindowsPaintWithoutRows) {
+  Fixture f;
+  f.Spot("QQ9ZZ", 14.025);
+  auto main = f.Open(0);
+  BandMapWindow* w = main->State();
+  ASSERT_NE(w, nullptr);
+  for (double hi : {w->lo, w->lo - 0.01}) {
+    w->hi = hi;
+    f.maps->RefreshBandMaps(0);
+    f.Settle();
+    main->grab();
+    EXPECT_EQ(w->layout.rows.TakenCount(), 0);
+    EXPECT_EQ(w->snapshot.Count(), 0);
+  }
+  f.maps->ReloadBandMapRanges();
+  // No room for the scale: D = H - 2L - 20 is 0.
+  const int L = main->CharHeight() * w->lineTenths / 10;
+  main->resize(200, 2 * L + 20);
+  f.Settle();
+  main->grab();
+  EXPECT_EQ(w->layout.rows.TakenCount(), 0);
+}
+
+TEST(DlgBandMapTest, ReopeningReplacesTheStateAndTheOldWindowLetsGo) {
+  Fixture f;
+  auto first = f.Open(3);
+  const int serial = first->State()->serial;
+  auto second = f.Open(3);
+  EXPECT_EQ(first->State(), nullptr);
+  ASSERT_NE(second->State(), nullptr);
+  EXPECT_NE(second->State()->serial, serial);
+  first.reset();
+  EXPECT_TRUE(f.maps->Exists(3)) << "the old window's end leaves the new state";
+  second->close();
+  EXPECT_TRUE(second->isHidden());
+  EXPECT_TRUE(f.maps->Exists(3)) << "closing only hides";
+  second.reset();
+  EXPECT_FALSE(f.maps->Exists(3));
+}
+
+}  // namespace
+}  // namespace qbx

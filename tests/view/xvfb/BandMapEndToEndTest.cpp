@@ -1,0 +1,123 @@
+// The main band map on a real display: the program with an IC-7300 on a pseudo-terminal
+// reporting 14.020 MHz CW, Main opened from its menu item, and two spots from a cluster node
+// read by a telnet session into the program's spot intake. The window shows both calls where
+// the layout puts them and the VFO in its header.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+
+#include "cluster/BandMapWindows.h"
+#include "cluster/FreqListComponent.h"
+#include "cluster/TelnetSession.h"
+#include "cluster/ui/DlgBandMap.h"
+#include "fakes/FakeRadio.h"
+#include "platform/ui/QtTcpClient.h"
+#include "support/EventLoopWait.h"
+#include "support/FakeClusterServer.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/BandMapWiring.h"
+
+namespace qbx {
+namespace {
+
+using test::PumpFor;
+using test::PumpUntil;
+
+// The session's lines go to the program's intake as the telnet path hands them.
+struct IntakeSink : ITelnetLineSink {
+  FreqListComponent* list = nullptr;
+  void TakeTelnetLine(std::string_view line, int session) override {
+    if (list) list->Intake().TakeSpotLine(std::string(line), 0, 1, session);
+  }
+};
+
+struct QuietHooks : ITelnetSessionHooks {
+  void ShowTelnetMessage(const std::string&) override {}
+};
+
+class BandMapEndToEnd : public ProgramFixture {};
+
+TEST_F(BandMapEndToEnd, SpotsFromTheNodeAppearOnMainWithTheVfoHeader) {
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nIcomGet=0\r\nRIG=1\r\nBandMapVFOdecimalkHz=0\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n"
+                "[TelnetSetting]\r\nFLIST=1\r\n[CurrentData]\r\nFrequency=4\r\nMode=0\r\n[SerialPorts]\r\nCOM3=" +
+                radio.DevicePath() + "\r\n");
+  StartProgram();
+  ASSERT_TRUE(box.shown().empty()) << box.shown()[0].text;
+
+  QAction* open = program->Frame().MenuAction(kCmdBandMapMain);
+  ASSERT_NE(open, nullptr);
+  open->trigger();
+  CDlgBandMap* main = nullptr;
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State() && m->isVisible()) main = m;
+    return main != nullptr;
+  }));
+
+  // 14.020000 MHz and CW from the radio (transceive).
+  radio.Send(std::string("\xFE\xFE\x00\x94\x00\x00\x00\x02\x14\x00\xFD", 11));
+  radio.Send(std::string("\xFE\xFE\x00\x94\x01\x03\xFD", 7));
+  ASSERT_TRUE(PumpUntil([&] { return program->FreqList().GetVfoRow().mhz > 14.0; }));
+
+  test::FakeClusterServer server;
+  QtTcpClientFactory sockets;
+  IntakeSink sink;
+  sink.list = &program->FreqList();
+  QuietHooks hooks;
+  TelnetSession session{0, sockets, sink, hooks};
+  session.SetWindowOpen(true);
+  session.ConnectTelnet("127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return session.connected() && server.clientCount() == 1; }));
+  server.Send("DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(7, ' ') + "CW 25 dB 28 WPM CQ" + std::string(12, ' ') +
+              "1234Z\r\n");
+  server.Send("DX de QQ1ABC: 14030.0 QQ8YY" + std::string(7, ' ') + "CW 22 dB 24 WPM CQ" + std::string(12, ' ') +
+              "1235Z\r\n");
+
+  BandMapWindow* state = main->State();
+  ASSERT_NE(state, nullptr);
+  const auto holds = [&](const std::string& call) {
+    for (const BandMapSpot& s : state->snapshot.spots)
+      if (s.call == call) return true;
+    return false;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return holds("QQ9ZZ") && holds("QQ8YY"); }));
+  PumpFor(200);
+
+  // The rows match the layout of the window's actual size.
+  BandMapLayoutInput in;
+  in.geometry.charHeight = main->CharHeight();
+  in.geometry.lineTenths = state->lineTenths;
+  in.geometry.width = main->width();
+  in.geometry.height = main->height();
+  in.geometry.lo = state->lo;
+  in.geometry.hi = state->hi;
+  in.snapshot = &state->snapshot;
+  in.rules.vfoFreq = state->vfoFreq;
+  const BandMapLayoutResult expected = LayOutBandMap(in);
+  EXPECT_EQ(state->layout.rows.taken, expected.rows.taken);
+  EXPECT_EQ(state->layout.rows.spot, expected.rows.spot);
+  ASSERT_FALSE(state->layout.primitives.empty());
+  EXPECT_EQ(state->layout.primitives[0].text, "14.02000 MHz");
+
+  // Both labels are drawn: the window's picture differs from its background there.
+  const QImage image = main->grab().toImage();
+  const QColor background = image.pixelColor(image.width() / 2, image.height() - 3);
+  int drawn = 0;
+  for (const BandMapPrimitive& p : state->layout.primitives) {
+    if (p.spot < 0) continue;
+    bool differs = false;
+    for (int dx = 0; dx < 3 * main->CharHeight() && !differs; ++dx)
+      for (int dy = 0; dy < main->CharHeight() && !differs; ++dy)
+        differs = image.pixelColor(p.x[0] + dx, p.y[0] + dy) != background;
+    drawn += differs ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 2);
+  session.CloseTelnetSession(false);
+  StopProgram();
+}
+
+}  // namespace
+}  // namespace qbx
