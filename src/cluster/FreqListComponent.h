@@ -88,6 +88,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
   void UpdateSpotWorkedStatus() override;
   void RebuildFreqList() override { RebuildFreqList(0, 0); }
   int IsFreqListOpen() override { return links_.listOpen ? links_.listOpen() : 0; }
+  int FreqListCallStatus(const std::string& call, BandCode band) override;
   void ExpireFreqListEntries() override;
   void AgeFreqListFlags() override;
   int RigOnCqFrequency() const override { return table_.rigOnCqFrequency; }
