@@ -12,6 +12,11 @@ namespace qbx {
 
 DigitalComponent::DigitalComponent(IniStore& ini, const IClock& clock) : ini_(ini), clock_(clock) {}
 
+const DigitalSettings& DigitalComponent::Settings() {
+  if (links_.settings) settings_ = links_.settings();
+  return settings_;
+}
+
 std::string DigitalComponent::Box(DigitalBox box) const { return links_.boxText ? links_.boxText(box) : std::string(); }
 
 void DigitalComponent::SetBox(DigitalBox box, const std::string& text) {
@@ -27,7 +32,8 @@ bool DigitalComponent::SendRttyText(std::string_view text, int qtcMode, int qtcN
   v.contest = links_.contest ? links_.contest() : 0;
   v.mode = links_.mode ? links_.mode() : kModeRTTY;
   v.noReportContest = links_.noReportContest && links_.noReportContest();
-  v.rstSpacing = settings_.rstSpacing;
+  const DigitalSettings& set = Settings();
+  v.rstSpacing = set.rstSpacing;
   v.workedBeforeLine = links_.workedBeforeLine ? links_.workedBeforeLine() : std::string();
   v.lastDupeQso = links_.lastDupeQso ? links_.lastDupeQso() : nullptr;
   v.lastDupeTime = links_.lastDupeTime ? links_.lastDupeTime() : 0;
@@ -35,9 +41,9 @@ bool DigitalComponent::SendRttyText(std::string_view text, int qtcMode, int qtcN
   v.callCheckFlag = callCheckFlag_;
   v.nowUtc = clock_.NowUtc();
   v.localHour = LocalFields(v.nowUtc).hour;
-  v.gm = settings_.gm;
-  v.ga = settings_.ga;
-  v.ge = settings_.ge;
+  v.gm = set.gm;
+  v.ga = set.ga;
+  v.ge = set.ge;
   v.deText = ReadRttyMessage(ini_, RttyMessage::kDe);
   v.exchangeInvalid = links_.exchangeInvalid;
   const RttyExpansion e = ExpandRttyMacros(text, v, qtcMode, qtcNumber);
@@ -59,7 +65,7 @@ void DigitalComponent::SendRttyMessage(int sender) {
 }
 
 void DigitalComponent::MarkRttyCallListCall(const std::string& call) {
-  if (settings_.callListOn == 1 && callListShown_) callList_.Mark(call);
+  if (Settings().callListOn == 1 && callListShown_) callList_.Mark(call);
 }
 
 void DigitalComponent::StopRttyTx() {
@@ -91,6 +97,7 @@ std::string DigitalComponent::RemarksWithRttySpeed(const std::string& remarks) {
 void DigitalComponent::SetCallCandidate(std::string_view word) { candidate_ = CleanRttyWord(word); }
 
 void DigitalComponent::ScanReceived(std::string_view text) {
+  Settings();
   if (settings_.autoDupe != 1 && settings_.autoColor != 1) return;
   for (const char c : text) {
     const auto word = collector_.Push(c);
@@ -122,6 +129,7 @@ void DigitalComponent::ScanReceived(std::string_view text) {
 void DigitalComponent::OnCallListClick(int place) {
   if (place < 0 || place >= NowCallList::kPlaces) return;
   const std::string call = CutCp932(callList_.At(place).call, 18);
+  Settings();
   if (!ShouldTakeNowCall(sequenceState_, settings_.cqIfNoCall, Box(DigitalBox::kCall), settings_.jMode, call)) return;
   if (links_.takeSequenceCall) links_.takeSequenceCall(call);
 }

@@ -26,6 +26,18 @@ class IniStore;
 // The entry boxes the component reads and writes.
 enum class DigitalBox { kCall, kRcvd, kSent, kRemarks };
 
+// The settings the component reads when it acts ([RTTY], [CW] GM/GA/GE, [CurrentData]).
+struct DigitalSettings {
+  int rstSpacing = 0;  // RST_spc
+  int autoDupe = 1, autoColor = 1, autoUline = 1;
+  int remBps = 1;
+  int callListOn = 0;
+  int qsoWindowMulFlag = 0;
+  int cqIfNoCall = 0;
+  int jMode = 0;
+  int gm = 0, ga = 12, ge = 18;
+};
+
 // What the component reads and tells outside; every member may be left empty.
 struct DigitalLinks {
   std::function<std::string(DigitalBox)> boxText;
@@ -56,19 +68,10 @@ struct DigitalLinks {
   std::function<void(const std::string&)> showWorkedBefore;  // AutoDupe: status line and beep
   // The one-key sequence takes a call of the Now-Call list.
   std::function<void(const std::string&)> takeSequenceCall;
+  // The settings as they stand now (read at every step); unset: those of SetSettings.
+  std::function<DigitalSettings()> settings;
 };
 
-// The settings the component reads when it acts ([RTTY], [CW] GM/GA/GE, [CurrentData]).
-struct DigitalSettings {
-  int rstSpacing = 0;  // RST_spc
-  int autoDupe = 1, autoColor = 1, autoUline = 1;
-  int remBps = 1;
-  int callListOn = 0;
-  int qsoWindowMulFlag = 0;
-  int cqIfNoCall = 0;
-  int jMode = 0;
-  int gm = 0, ga = 12, ge = 18;
-};
 
 class DigitalComponent : public IDigital {
  public:
@@ -76,7 +79,8 @@ class DigitalComponent : public IDigital {
 
   void SetLinks(DigitalLinks links) { links_ = std::move(links); }
   void SetSettings(const DigitalSettings& settings) { settings_ = settings; }
-  const DigitalSettings& Settings() const { return settings_; }
+  // The settings now: the link's, else those set.
+  const DigitalSettings& Settings();
   // The engine in use (null: none).
   void SetEngine(IRttyEngine* engine) { engine_ = engine ? engine : &noEngine_; }
   // The RTTY window is open and in use (until the windows come, the program's start-up and
