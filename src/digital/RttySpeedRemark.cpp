@@ -16,7 +16,9 @@ std::string StripSpeedFromRemark(std::string_view remarks) {
   if (bps == std::string_view::npos) return text;
   std::size_t start = bps;
   while (start > 0 && ((text[start - 1] >= '0' && text[start - 1] <= '9') || text[start - 1] == '.')) --start;
-  text.erase(start, bps + 3 - start);
+  // A note that ended the text takes its trailing blanks along, so a note written again
+  // does not push one more blank in front of itself each time.
+  text.erase(start, (bps + 3 == end ? text.size() : bps + 3) - start);
   return text;
 }
 

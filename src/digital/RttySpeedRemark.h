@@ -13,7 +13,8 @@ namespace qbx {
 inline constexpr std::size_t kRemarksMax = 49;  // bytes of the remarks box
 
 // The last "bps" of the remarks (trailing blanks passed over) removed with the digits and
-// full stops directly before it; what followed it stays. Texts shorter than 5 bytes stay.
+// full stops directly before it; what followed it stays, except the blanks after a note that
+// ends the text. Texts shorter than 5 bytes stay.
 std::string StripSpeedFromRemark(std::string_view remarks);
 // The remarks with their speed note replaced by this speed ("%.2fbps "), a blank before it
 // when the text does not end in one; cut to 49 bytes.

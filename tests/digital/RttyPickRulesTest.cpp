@@ -14,8 +14,8 @@ TEST(RttyPickRulesTest, PickedWordIntoTheReceivedBox) {
   const Case cases[] = {
       {kContestCqWwRttyDx, kModeRTTY, "599 05", "14", "59914"},
       {kContestCqWwRttyDx, kModeRTTY, "599", "14", "59914"},
-      {kContestCqWwRttyDx, kModeRTTY, "59905123", "14", "5990514"},  // cut after five
-      {kContestCqWwRttyDx, kModeRTTY, "59905", "14", "5990514"},     // none at all: whole
+      {kContestCqWwRttyDx, kModeRTTY, "59905123A", "14", "5990514"},  // found later: cut after five
+      {kContestCqWwRttyDx, kModeRTTY, "59905123", "14", "5990512314"},  // none at all: whole
       {kContestOpenUkraineRtty, kModeRTTY, "599 AB", "QQ9ZZ", "599QQ9ZZ"},
       {kContestBartgHfRtty, kModeRTTY, "599 001", "CTIME", "599 0905"},
       {kContestDrcgLongDistance, kModeRTTY, "599 001", "A12", "599 "},

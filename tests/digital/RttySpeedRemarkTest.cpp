@@ -11,7 +11,7 @@ namespace {
 TEST(RttySpeedRemarkTest, StripAndAppend) {
   struct Case { const char* in; const char* stripped; };
   const Case cases[] = {
-      {"HELLO 45.45bps", "HELLO "}, {"HELLO 45.45bps  ", "HELLO   "}, {"75bps", ""},
+      {"HELLO 45.45bps", "HELLO "}, {"HELLO 45.45bps  ", "HELLO "}, {"75bps", ""},
       {"bps", "bps"},               {"A 1bps B 2bps X", "A 1bps B  X"}, {"HELLO", "HELLO"},
   };
   for (const Case& c : cases) EXPECT_EQ(StripSpeedFromRemark(c.in), c.stripped) << c.in;

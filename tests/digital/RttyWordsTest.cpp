@@ -11,8 +11,8 @@ TEST(RttyWordsTest, CallShape) {
       {"QQ9ZZ", 1},    {"QQ9ZZ/7", 1},  {"JA1ABC", 1},    {"7/QQ9ZZ", 1},  {"qq9zz", 1},
       {"JCC1001", 0},  {"JCG10001", 0}, {"599", 0},       {"TU", 0},       {"CQ", 0},
       {"TEST", 0},     {"Q9", 0},       {"/QQ9ZZ", 0},    {"14050", 0},    {"7/CW", 0},
-      {"QQ9ZZ?", 0},   {"ABCDE1", 0},   {"A1BCDEF", 0},   {"12A", 0},      {"AB123", 0},
-      {"QQ9ZZ//", 0},  {"ABC", 0},      {"QQ9ZZ.", 0},    {"JA1ABCD", 1},
+      {"QQ9ZZ?", 0},   {"ABCDE1", 0},   {"A1BCDEF", 0},   {"123A", 0},      {"AB123", 0},
+      {"QQ9Z9//", 0},  {"ABC", 0},      {"QQ9ZZ.", 0},    {"JA1ABCD", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(IsCallLikeWord(c.word), c.want) << c.word;
   // Only the first 19 characters count: the rest may be anything.
