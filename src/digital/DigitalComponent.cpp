@@ -76,6 +76,7 @@ void DigitalComponent::StopRttyTx() {
 void DigitalComponent::ClearRttyCallBoxes() {
   candidate_.clear();
   sentExchangeMark_ = false;
+  if (links_.thawSentExchange) links_.thawSentExchange();
 }
 
 std::string DigitalComponent::RttySpeedRemark() {

@@ -58,6 +58,8 @@ struct DigitalLinks {
   // $u or $m in a time-exchange contest: the sent box keeps what was sent (the clock step
   // leaves it alone).
   std::function<void()> freezeSentExchange;
+  // The entry was cancelled: the clock step writes the sent time again.
+  std::function<void()> thawSentExchange;
   // A call was picked into the Call box: the entry form's dupe check and lookups.
   std::function<void()> callPicked;
   // The scan's questions (see RttyScanLookups) and the dupe found for a received word.

@@ -26,6 +26,7 @@ class DigitalComponentTest : public ::testing::Test {
     l.ownCall = [] { return std::string("QQ1QQQ"); };
     l.exchangeInvalid = [this] { return invalid_; };
     l.freezeSentExchange = [this] { ++freezes_; };
+    l.thawSentExchange = [this] { --freezes_; };
     l.callPicked = [this] { ++picks_; };
     l.isCallInLog = [](const std::string& w) { return w == "QQ7XX"; };
     l.findDupe = [](const std::string& w) -> std::optional<std::string> {
@@ -84,6 +85,9 @@ TEST_F(DigitalComponentTest, TimeExchangeContestMarksAndFreezesTheSentBox) {
   digital_.StopRttyTx();
   EXPECT_FALSE(digital_.SentExchangeMark());
   EXPECT_EQ(engine_.stops, 1);
+  EXPECT_EQ(freezes_, 1);  // stopping leaves the sent time alone; a cancel writes it again
+  digital_.ClearRttyCallBoxes();
+  EXPECT_EQ(freezes_, 0);
   contest_ = kContestCqWwRttyDx;
   digital_.SendRttyMessage(2);
   EXPECT_FALSE(digital_.SentExchangeMark());

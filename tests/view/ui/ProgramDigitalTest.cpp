@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/ContestIds.h"
 #include "app/QuelbrixDoc.h"
 #include "digital/DigitalComponent.h"
 #include "fakes/RecordingRttyEngine.h"
 #include "support/TestKeys.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
+#include "view/ViewTimers.h"
 #include "view/ui/ProgramFixture.h"
 
 namespace qbx {
@@ -52,6 +54,28 @@ TEST_F(ProgramDigital, MessageKeysSendTheExpandedTexts) {
   ASSERT_EQ(engine.sent.size(), 2u);
   EXPECT_EQ(engine.sent[1], "QQ9ZZ UR 599012 012 BK \\");
   EXPECT_TRUE(digital.CallList().At(0).marked);
+}
+
+// In a time-exchange contest the UR message marks the sent exchange: the clock step leaves it
+// as it was sent until the entry is cancelled.
+TEST_F(ProgramDigital, SentTimeStaysAsSentInTheTimeExchangeContests) {
+  Start("");
+  program->View().State().contest = kContestBartgHfRtty;
+  program->View().SetBoxText(kCtlSentBox, "599 001");
+  program->ViewTimer().ClockStep();
+  ASSERT_EQ(program->View().BoxText(kCtlSentBox).size(), 8u);  // "599 hhmm"
+  Type("QQ9ZZ");
+  program->View().SetBoxText(kCtlSentBox, "599 99");  // short: the clock step always rewrites it
+  Key(Qt::Key_F6);
+  ASSERT_EQ(engine.sent.size(), 1u);
+  EXPECT_TRUE(program->Digital().SentExchangeMark());
+  program->ViewTimer().ClockStep();
+  EXPECT_EQ(program->View().BoxText(kCtlSentBox), "599 99");
+  program->View().OnCancelButton();
+  EXPECT_FALSE(program->Digital().SentExchangeMark());
+  program->View().SetBoxText(kCtlSentBox, "599 99");
+  program->ViewTimer().ClockStep();
+  EXPECT_EQ(program->View().BoxText(kCtlSentBox).size(), 8u);
 }
 
 TEST_F(ProgramDigital, RegistrationNotesTheSpeedOnce) {

@@ -72,6 +72,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
                .result == -1;
   };
   l.freezeSentExchange = [&p] { p.timerState.sentTimeFreeze = 1; };
+  l.thawSentExchange = [&p] { p.timerState.sentTimeFreeze = 0; };
   l.callPicked = [&p] {
     if (p.view) p.view->CheckDupeAndShow(0, 0, 1, 0);
   };
