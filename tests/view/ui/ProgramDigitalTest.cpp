@@ -78,6 +78,41 @@ TEST_F(ProgramDigital, SentTimeStaysAsSentInTheTimeExchangeContests) {
   EXPECT_EQ(program->View().BoxText(kCtlSentBox).size(), 8u);
 }
 
+// The received-text scan asks the program's log: a call worked on this band and mode is a
+// dupe with its worked-before line in the status line; one worked on another band only is
+// coloured as logged.
+TEST_F(ProgramDigital, ScanColoursLoggedCallsAndShowsDupes) {
+  Start("[RTTY]\r\nAutoDupe=1\r\nAutoColor=1\r\n");
+  CEntryView& view = program->View();
+  const BandCode band = view.State().band;
+  auto log = [&view](const char* call, BandCode b) {
+    view.State().band = b;
+    view.SetBoxText(kCtlCallBox, call);
+    view.SetBoxText(kCtlNumberBox, "599001");
+    view.OnRegisterButton();
+  };
+  log("QQ8YY", band);
+  log("QQ7XX", band == kBand7 ? kBand14 : kBand7);
+  view.State().band = band;
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 2u);
+
+  DigitalComponent& digital = program->Digital();
+  digital.ScanReceived("QQ7XX ");
+  ASSERT_TRUE(digital.LastScanned().has_value());
+  ASSERT_FALSE(digital.LastScanned()->formats.empty());
+  EXPECT_EQ(digital.LastScanned()->formats.back().colour, RttyWordColour::kOtherBand);
+  EXPECT_FALSE(digital.LastScanned()->workedBefore.has_value());
+
+  digital.ScanReceived("QQ8YY ");
+  ASSERT_FALSE(digital.LastScanned()->formats.empty());
+  EXPECT_EQ(digital.LastScanned()->formats.back().colour, RttyWordColour::kDupe);
+  EXPECT_EQ(view.StatusText().rfind("QQ8YY", 0), 0u) << view.StatusText();
+  EXPECT_EQ(digital.Candidate(), "QQ8YY");
+
+  digital.ScanReceived("QQ5NEW ");
+  EXPECT_EQ(digital.LastScanned()->formats.back().colour, RttyWordColour::kCall);
+}
+
 TEST_F(ProgramDigital, RegistrationNotesTheSpeedOnce) {
   Start("[RTTY]\r\nRembps=1\r\n");
   engine.mmttySpeed100 = 7500;
