@@ -22,7 +22,8 @@ using RyTexts = std::array<std::string, kRyLineCount>;
 // the file; a longer line keeps its first 127 bytes (never half a double-byte character) and
 // the rest of that line is skipped.
 void ParseRyFile(std::string_view bytes, RyTexts& texts);
-// The 23 lines, each cut to 127 bytes and ended by CR LF.
+// The 23 lines, each cut to 127 bytes and ended by CR LF (a line break inside a text is left
+// out, so every text stays on its own line).
 std::string FormatRyFile(const RyTexts& texts);
 
 // Reads a file into the texts; false (the texts unchanged) when it cannot be read.
