@@ -94,6 +94,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
     if (links_.reloadBandMaps) links_.reloadBandMaps();
   }
   int IsFreqListOpen() override { return links_.listOpen ? links_.listOpen() : 0; }
+  int FreqListCallStatus(const std::string& call, BandCode band) override;
   void ExpireFreqListEntries() override;
   void AgeFreqListFlags() override;
   int RigOnCqFrequency() const override { return table_.rigOnCqFrequency; }

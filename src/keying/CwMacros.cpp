@@ -5,6 +5,7 @@
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "contest/ExchangeSplitters.h"
+#include "keying/Greeting.h"
 #include "keying/MorseTable.h"
 #include "platform/Cp932.h"
 
@@ -230,13 +231,7 @@ CwExpansion ExpandCwMacros(std::string_view message, const CwMacroView& view, co
       case 'e':
         if (view.exchangeInvalid && view.exchangeInvalid()) out.Put(settings.eText);
         break;
-      case 'g': {
-        const int h = view.localHour;
-        if (h >= 0 && settings.gm <= h && h < settings.ga) out.Put("GM");
-        else if (h >= 0 && settings.ga <= h && h < settings.ge) out.Put("GA");
-        else out.Put("GE");
-        break;
-      }
+      case 'g': out.Put(GreetingForHour(view.localHour, settings.gm, settings.ga, settings.ge)); break;
       case 'i': out.Put(UpToSpace(view.ownCall)); break;
       case 'j': {
         auto printable = [](char x) {

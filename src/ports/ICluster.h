@@ -43,6 +43,10 @@ class ICluster {
   virtual void ShowVfoRowInFreqList() {}
   // 1 while the frequency-list window is open.
   virtual int IsFreqListOpen() { return 0; }
+  // The received-text scan's question: 0 when the list window is closed or the call is not
+  // listed; 1 when an entry with exactly this call lies on the band and has a multiplier text;
+  // 2 when it is listed otherwise.
+  virtual int FreqListCallStatus(const std::string& /*call*/, BandCode /*band*/) { return 0; }
   // WM_FREQLIST_ROW_CALL: the row's call into the Call box when automatic call taking is on.
   virtual void TakeFreqListRowCall(int row) {}
 

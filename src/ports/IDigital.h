@@ -16,6 +16,9 @@ class IDigital {
   virtual void ClearRttyCallBoxes() = 0;
   // " <speed>bps " when the RTTY speed is not the standard one, else "".
   virtual std::string RttySpeedRemark() = 0;
+  // The remarks with the speed note of the registration: an earlier note is replaced, so the
+  // note stands there once.
+  virtual std::string RemarksWithRttySpeed(const std::string& remarks) { return remarks + RttySpeedRemark(); }
   // The RTTY window runs on the MMVARI engine (the WinKeyer's pushbuttons are then ignored).
   virtual bool MmvariInUse() const { return false; }
   // 1 while the RTTY window is in use.

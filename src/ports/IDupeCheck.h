@@ -41,6 +41,10 @@ class IDupeCheck {
   virtual void OnQsoAppended(QsoPos pos) = 0;
   virtual void OnTakeBack(QsoPos pos) = 0;
   virtual void OnLogEdited() = 0;
+  // The received-text scan: 1 when a QSO without the dupe mark has exactly this call (any band,
+  // any mode); 1 when the partial-check list holds the call.
+  virtual int IsCallInLog(const std::string& /*call*/) { return 0; }
+  virtual int IsInPartialCallList(const std::string& /*call*/) { return 0; }
   // The partial-check window.
   virtual int IsPartialWindowOpen() = 0;
   virtual std::optional<PartialPick> SelectedPartialRow() = 0;

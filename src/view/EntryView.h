@@ -214,6 +214,9 @@ class CEntryView : public IQsoListMenuTarget {
   // The station's displays write the status line (109) and the information line (298);
   // clearMark: the line's alert mark is cleared first, else the line keeps its colour.
   void ShowStationStatus(const std::string& text, bool clearMark);
+  // A dupe found in the received RTTY text: its worked-before line in the status line (and
+  // pending for the macros), with the warning sound when BeepMode is on.
+  void ShowRttyWorkedBefore(const std::string& line);
   void ShowStationInfo(const std::string& text, bool clearMark);
   void RepaintArrow() { window_->RepaintArrow(); }
   // The direction arrow disappears (start-up, a contest chosen).

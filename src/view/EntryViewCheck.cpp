@@ -9,7 +9,7 @@
 #include "platform/WindowServices.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
-#include "view/FrequencyEntry.h"
+#include "app/FrequencyEntry.h"
 #include "view/OneOf.h"
 #include "ports/ILogDocument.h"
 

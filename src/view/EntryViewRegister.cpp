@@ -23,8 +23,8 @@ void CEntryView::AddFrequencyRemarks() {
     if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(remarks_) + freq, kRemarksChars));
   }
   if (settings_.remBps == 1) {
-    const std::string bps = s_.digital->RttySpeedRemark();
-    if (!bps.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + bps, kRemarksChars));
+    const std::string withSpeed = s_.digital->RemarksWithRttySpeed(remarks_);
+    if (withSpeed != remarks_) SetBoxText(kCtlRemarks, CutCp932(withSpeed, kRemarksChars));
   }
 }
 

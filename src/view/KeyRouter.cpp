@@ -6,7 +6,7 @@
 
 #include "app/ContestIds.h"
 #include "platform/Cp932.h"
-#include "view/FrequencyEntry.h"
+#include "app/FrequencyEntry.h"
 
 namespace qbx {
 namespace {

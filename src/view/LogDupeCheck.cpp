@@ -1,5 +1,6 @@
 #include "view/LogDupeCheck.h"
 
+#include "dupe/CallInLog.h"
 #include "dupe/DupeSearch.h"
 #include "dupe/ExchangePrediction.h"
 #include "dupe/KcjConvTable.h"
@@ -24,6 +25,18 @@ void LogDupeCheck::RebuildThroughQueue(IMessageQueue& queue) {
     if (msg.message == WM_DUPE_INDEX_REBUILD) OnRebuildMessage();
   });
   if (!IndexInStep()) ScheduleRebuild();
+}
+
+int LogDupeCheck::IsCallInLog(const std::string& call) {
+  if (!IndexInStep()) ScheduleRebuild();
+  return qbx::IsCallInLog(doc_.Log(), &index_, call);
+}
+
+int LogDupeCheck::IsInPartialCallList(const std::string& call) {
+  if (partial_ == nullptr) return 0;
+  const PartialEntries& entries = partial_->List().entries();
+  int index = 0;
+  return FindCallInSortedList(call, entries, static_cast<int>(entries.size()) - 1, index);
 }
 
 bool LogDupeCheck::IndexInStep() { return index_.InStepWith(doc_.Log()); }

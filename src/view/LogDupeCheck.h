@@ -55,6 +55,9 @@ class LogDupeCheck : public NullDupeCheck {
   // The document started or read a log: every indexed position is gone.
   void OnLogReplaced();
 
+  // Answered from the call index while it is in step, else by a walk of the log.
+  int IsCallInLog(const std::string& call) override;
+  int IsInPartialCallList(const std::string& call) override;
   // The index answers for the log as it is now (no rebuild waiting).
   bool IndexInStep();
   // The call index as it stands (ask DupeIndex::InStepWith before trusting it).

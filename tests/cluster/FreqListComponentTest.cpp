@@ -267,5 +267,29 @@ TEST(FreqListComponent, MultiplierMarksNameTheNewOnesOfUnworkedSpots) {
   EXPECT_EQ(f.list.Table().Entry(i).multiplier, "");
 }
 
+// The received-text scan asks whether a call is spotted on the band with a multiplier mark.
+TEST(FreqListComponent, CallStatusForTheReceivedTextScan) {
+  Fixture f;
+  MultiplierScoring scoring;
+  int open = 1;
+  FreqListLinks links;
+  links.log = [&f] { return &f.log; };
+  links.scoring = &scoring;
+  links.multiplierMarks = [] { return 1; };
+  links.rigControlOn = [] { return true; };
+  links.listOpen = [&open] { return open; };
+  f.list.SetLinks(links);
+  f.Spot("JA1ABC", 14.025);
+  f.Spot("JA2XYZ", 7.012);
+  f.log.push_back(Logged("JA2XYZ", kBand7, kModeCW));
+  f.list.UpdateSpotWorkedStatus();  // worked: no multiplier text
+  EXPECT_EQ(f.list.FreqListCallStatus("JA1ABC", kBand14), 1);
+  EXPECT_EQ(f.list.FreqListCallStatus("JA1ABC", kBand21), 2);
+  EXPECT_EQ(f.list.FreqListCallStatus("JA2XYZ", kBand7), 2);
+  EXPECT_EQ(f.list.FreqListCallStatus("JA3QQQ", kBand14), 0);
+  open = 0;
+  EXPECT_EQ(f.list.FreqListCallStatus("JA1ABC", kBand14), 0);
+}
+
 }  // namespace
 }  // namespace qbx

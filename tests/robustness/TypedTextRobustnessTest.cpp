@@ -18,7 +18,7 @@
 #include "platform/Cp932.h"
 #include "robustness/Mutate.h"
 #include "view/EntryText.h"
-#include "view/FrequencyEntry.h"
+#include "app/FrequencyEntry.h"
 
 namespace qbx {
 namespace {

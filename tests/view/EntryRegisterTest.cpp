@@ -1,7 +1,7 @@
 // The road of one QSO: the Enter key, the check, registration, dupes, take-back.
 #include "EntryViewFixture.h"
 #include "fakes/RecordingStation.h"
-#include "view/FrequencyEntry.h"
+#include "app/FrequencyEntry.h"
 
 namespace qbx {
 namespace {

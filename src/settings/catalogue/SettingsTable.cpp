@@ -731,6 +731,22 @@ void AddStationSettings(Builder& b) {
   INT(KeySendTogether, 0);
   b.Int("4bt_on", 0, QBX_I(k4bt_on));
   INT(CallList_on, 0);
+  // The message texts and button captions, read by the digital component when a message goes
+  // out (the senders' defaults; NR and CALLQ show other defaults in the settings dialog).
+  static constexpr const char* kRttyTexts[][2] = {
+      {"CQ", "CQ TEST DE QQ1QQQ QQ1QQQ CQ $$"}, {"UR", "$c UR $u $m BK $$"},
+      {"MY", "$c TU DE QQ1QQQ QQ1QQQ CQ $$"}, {"B4", "$d WKD B4 TU$r$n$$"}, {"NR", "NR? AGN$r$n$$"},
+      {"TU", "TU$r$n$$"}, {"M1", "Any message 1$r$n$$"}, {"M2", "Any message 2$r$n$$"},
+      {"M3", "Any message 3$r$n$$"}, {"M4", "Any message 4$r$n$$"}, {"NOW", "$l TU NOW $c $u $m $$"},
+      {"CALLQ", "CALL ? $$"}, {"DE", "NR? NR? "}, {"RYbtBT1", "DE $i $i $i $$"}, {"RYbtBT2", "NR? $$"},
+      {"RYbtBT3", "UR $u $m $m $$"}, {"RYbtBT4", "NR NR? $$"}, {"RYbtBT5", "AGN AGN $$"},
+      {"RYbtBT6", "NR? $$"}, {"RYbtBT7", "$c QSL TU DO YOU NEED/HAV QTC? $$"},
+      {"RYbtBT8", "DO YOU NEED/HAV QTC? $$"}};
+  for (const auto& t : kRttyTexts) b.Text(t[0], t[1], nullptr).Max(255);
+  static constexpr const char* kRttyCaptions[][2] = {
+      {"BT_CQ", "CQ"}, {"BT_UR", "UR"}, {"BT_DE", "DE"}, {"BT_B4", "B4"}, {"BT_NR", "NR"},
+      {"BT_TU", "TU"}, {"BT_M1", "M1"}, {"BT_M2", "M2"}, {"BT_M3", "M3"}, {"BT_M4", "M4"}};
+  for (const auto& t : kRttyCaptions) b.Text(t[0], t[1], nullptr).Max(31);
 #undef S
 }
 

@@ -20,6 +20,7 @@
 #include "print/Printing.h"
 #include "keying/Usbif4cw.h"
 #include "station/StationRigSelect.h"
+#include "digital/DigitalComponent.h"
 #include "view/EntryView.h"
 #include "view/PartialCheckView.h"
 #include "view/ViewTimers.h"
@@ -31,6 +32,7 @@
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
+#include "view/ui/wiring/DigitalWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
@@ -71,6 +73,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.scoring = scoring_.get();
   voice_ = std::make_unique<VoiceWiring>(p, place);
   p.voice = voice_.get();
+  digital_ = std::make_unique<DigitalWiring>(p);
+  p.digital = digital_.get();
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -182,6 +186,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.view = nullptr;
   p.windows = nullptr;
   p.pickers = nullptr;
+  p.digital = nullptr;
+  digital_.reset();
   voice_.reset();
   keying_.reset();
   scoring_.reset();
@@ -214,6 +220,7 @@ AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
+DigitalComponent& QuelbrixProgram::Digital() { return digital_->Component(); }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -48,6 +48,8 @@ class EntryLogHost;
 class EntryFrameView;
 class LogDupeCheck;
 class FreqListComponent;
+class DigitalComponent;
+class DigitalWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
 class ScoringComponent;
@@ -157,6 +159,8 @@ class QuelbrixProgram {
   BandMapWiring& BandMaps();
   // The own position, the bearings, the rotator map and the own-location settings.
   StationGeoWiring& StationGeo();
+  // The digital modes (RTTY messages, received-text scan, picks).
+  DigitalComponent& Digital();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -224,6 +228,7 @@ class QuelbrixProgram {
   std::unique_ptr<PrintWiring> print_;
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
+  std::unique_ptr<DigitalWiring> digital_;
   std::unique_ptr<EntryWiring> entry_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;

@@ -32,6 +32,7 @@
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
+#include "view/ui/wiring/DigitalWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
@@ -40,6 +41,7 @@
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "cluster/FreqListComponent.h"
+#include "digital/DigitalComponent.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
@@ -101,6 +103,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.multi = &p_.scoring->MultiWindows();
   services.keyer = &p_.voice->Voice().Keyer();
   services.cluster = &rig.List();
+  if (p_.digital) services.digital = &p_.digital->Component();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }

@@ -53,6 +53,7 @@ class BandPlanWiring;
 class SmeterWiring;
 class StationGeoWiring;
 class BandMapWiring;
+class DigitalWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -108,6 +109,7 @@ struct ProgramParts {
   SmeterWiring* smeter = nullptr;
   StationGeoWiring* stationGeo = nullptr;
   BandMapWiring* bandMaps = nullptr;
+  DigitalWiring* digital = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -1,4 +1,4 @@
-#include "view/FrequencyEntry.h"
+#include "app/FrequencyEntry.h"
 
 #include "app/ModeCode.h"
 

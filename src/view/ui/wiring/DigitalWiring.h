@@ -1,0 +1,34 @@
+// The digital modes: the component behind the view's RTTY operations (messages, received-text
+// scan, picks), its links to the entry view, the log, the dupe search, the scoring rules and
+// the frequency list, and its settings.
+#pragma once
+
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+class DigitalComponent;
+struct DigitalSettings;
+struct ViewSettings;
+
+// The component's settings from the loaded settings.
+DigitalSettings DigitalSettingsFrom(const ViewSettings& settings);
+
+class DigitalWiring {
+ public:
+  // Built before the view (the view holds the component); the links reach the view once it
+  // exists.
+  explicit DigitalWiring(ProgramParts& parts);
+  ~DigitalWiring();
+  DigitalWiring(const DigitalWiring&) = delete;
+  DigitalWiring& operator=(const DigitalWiring&) = delete;
+
+  DigitalComponent& Component() { return *digital_; }
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<DigitalComponent> digital_;
+};
+
+}  // namespace qbx
