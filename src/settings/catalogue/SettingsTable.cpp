@@ -1424,6 +1424,17 @@ void AddAntennaSwitchSettings(Builder& b) {
   }
 }
 
+// The antenna-switch servers of the ten telnet sessions ([TelnetSetting], %d the session
+// index 0-9): host name or address, held whole, and TCP port.
+void AddAntennaServerSettings(Builder& b) {
+  b.Section("TelnetSetting");
+  for (int n = 0; n < 10; ++n) {
+    const std::string i = std::to_string(n);
+    b.Text("SKimmerScanNetIP" + i, "localhost", nullptr);
+    b.Int("SKimmerScanNetport" + i, 50000, nullptr);
+  }
+}
+
 // The end of the contest ([EndTimer]), local time of the PC; the end timer reads and corrects
 // the fields itself (a year before 1990 is taken as 2026, other fields outside their range take
 // the default).
@@ -1487,6 +1498,7 @@ std::vector<SettingDef> BuildTable() {
   AddWindowColourSettings(b);
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
+  AddAntennaServerSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
   return rows;
