@@ -130,10 +130,14 @@ class So2rConsole : public ISo2rConsole {
   // Button 1633: the rig switch of Ctrl+T; run mode ends.
   void ClickTxRig();
   // Alternates the transmitting rig; the console shows the band and mode of the rig left.
-  void SwapTxRig();
+  void SwapTxRig() override;
   // The call box as typed.
   void EditCall(const std::string& text);
-  int CheckSubDupe();
+  void SetCall(const std::string& call) override { EditCall(call); }
+  void RepaintRunControl() override {
+    if (open_ && window_) window_->RepaintRunLabel();
+  }
+  int CheckSubDupe() override;
   // Button 1605 / Ctrl+Enter.
   void TransferCallToMain();
   // Alt+Enter in the console: check; a new call goes to the entry form's Call box.
@@ -141,7 +145,7 @@ class So2rConsole : public ISo2rConsole {
   // Esc / F3: result and dupe flag cleared, call box reset.
   void ClearCheck();
   // The CW and voice senders start a message: focus the call box (FocusSO2RCQ, mode 1-3).
-  void NotifyMessageStarted();
+  void NotifyMessageStarted() override;
 
   // CQ repeat: a typed count or interval (the box's new text, "" when it stays as typed).
   std::string ApplyCqCount(std::string_view text);

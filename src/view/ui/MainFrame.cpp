@@ -204,6 +204,9 @@ void CMainFrame::BuildMenus() {
   connect(rigSelect, &QMenu::aboutToShow, this, [this, rigSelect] {
     for (QAction* a : rigSelect->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
   });
+  QMenu* antennaSettings = settings->addMenu(U("アンテナ切替設定"));
+  for (int sw = 0; sw < 4; ++sw)
+    AddMenuCommand(antennaSettings, station_cmd::kAntennaSettings[sw], QStringLiteral("Rig%1").arg(sw + 1));
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
@@ -241,6 +244,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 33045, U("音声メモ表示"));
   AddMenuCommand(windows, 32844, U("10分タイマー"));
   AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
+  AddMenuCommand(windows, station_cmd::kShowSo2r, QStringLiteral("SO2R"));
+  QMenu* antennaWindows = windows->addMenu(U("アンテナ切替(マニュアル)"));
+  for (int sw = 0; sw < 4; ++sw)
+    AddMenuCommand(antennaWindows, station_cmd::kAntennaWindow[sw], QStringLiteral("Rig%1").arg(sw + 1));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
   AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));

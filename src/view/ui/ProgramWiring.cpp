@@ -44,6 +44,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
+#include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "view/WsjtxViewLinks.h"
@@ -126,6 +127,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.timerWindows = timerWindows_.get();
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   p.stationGeo = stationGeo_.get();
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
+  p.stationConsoles = stationConsoles_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -165,6 +168,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   contest_.reset();
   p.stationGeo = nullptr;
   stationGeo_.reset();
+  p.stationConsoles = nullptr;
+  stationConsoles_.reset();
   p.appearance = nullptr;
   appearance_.reset();
   p.timerWindows = nullptr;
@@ -208,6 +213,7 @@ SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
+StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

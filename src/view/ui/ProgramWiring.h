@@ -33,6 +33,7 @@ class IColourChooser;
 class AppearanceWiring;
 class SmeterWiring;
 class StationGeoWiring;
+class StationConsoleWiring;
 class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
@@ -154,6 +155,7 @@ class QuelbrixProgram {
   SmeterWiring& Smeter();
   // The own position, the bearings, the rotator map and the own-location settings.
   StationGeoWiring& StationGeo();
+  StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -232,6 +234,7 @@ class QuelbrixProgram {
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
+  std::unique_ptr<StationConsoleWiring> stationConsoles_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the
