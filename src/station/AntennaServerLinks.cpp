@@ -17,7 +17,8 @@ std::string AntennaServerReplyText(std::string_view bytes) {
   }
   text = CutCp932(text, kAntennaServerReplyBytes);
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 std::string AntennaServerErrorText(std::string_view reason) {
@@ -144,7 +145,9 @@ void AntennaServerLinks::OnConnected(int a) {
 
 void AntennaServerLinks::OnBytes(int a, std::string_view bytes) {
   if (!At(a)) return;
-  Show(AntennaServerReplyText(bytes));
+  // A piece with nothing to read (a line end arriving on its own) leaves the box as it is.
+  const std::string text = AntennaServerReplyText(bytes);
+  if (!text.empty()) Show(text);
 }
 
 void AntennaServerLinks::SendAntSwCommand(int a, std::string_view text) {

@@ -5,7 +5,8 @@
 //
 // Each link sends whole commands in the order given, from a queue: a command given while an
 // earlier one is still going out waits behind it, and a command of any length goes out whole.
-// Whatever the server sends back is shown as plain text in the entry form's right-hand status
+// Whatever the server sends back is shown as plain text (a piece with nothing printable, such
+// as a line end on its own, leaves the box as it is) in the entry form's right-hand status
 // box; errors are shown there too ("Error:" and the socket's text, cut to 64 bytes), never in
 // a message box. Nothing reconnects by itself. GUI thread only; nothing here waits.
 #pragma once
@@ -42,7 +43,7 @@ inline constexpr std::string_view kClrAll = "CLRRTS\nCLRDTR\nCLRBREAK\n";
 }  // namespace antsw_cmd
 
 // A received reply as the status box shows it: every byte below 0x20 and 0x7F becomes a
-// blank, trailing blanks go (a reply ends in its line end), and the text is cut to
+// blank, blanks at either end go (a reply ends in its line end), and the text is cut to
 // kAntennaServerReplyBytes without splitting a double-byte character.
 std::string AntennaServerReplyText(std::string_view bytes);
 // "Error:" and the reason, cut to kAntennaServerErrorBytes.

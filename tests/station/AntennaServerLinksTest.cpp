@@ -169,7 +169,9 @@ TEST(AntennaServerLinks, RepliesShowAsPlainTextInTheStatusBox) {
   EXPECT_EQ(t.status.back(), "OK");
   c.Receive("RTS ");
   EXPECT_EQ(t.status.back(), "RTS");
-  c.Receive("ON\n");
+  c.Receive("ON");
+  EXPECT_EQ(t.status.back(), "ON");
+  c.Receive("\r\n");  // nothing to read: the box keeps its text
   EXPECT_EQ(t.status.back(), "ON");
 }
 
