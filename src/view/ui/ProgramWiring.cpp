@@ -214,6 +214,7 @@ AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
+RigWiring& QuelbrixProgram::Rig() { return *rig_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -176,6 +176,7 @@ class QuelbrixProgram {
   ITimerService& Timers();
   ViewTimers& ViewTimer();
   IStation& Station();
+  RigWiring& Rig();
   const ActiveRig& CurrentRig() const;
   LogIO& LogInOut();
   WsjtxInput& Wsjtx();
