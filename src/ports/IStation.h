@@ -67,6 +67,8 @@ class IStation {
   virtual void SetSo2rCall(const std::string& call) { (void)call; }
   virtual int So2rCheckSubDupe() { return 1; }
   virtual void InvalidateSo2rRunControl() {}
+  // A CW or voice message starts: the SO2R console's call box may take the focus.
+  virtual void NotifySo2rWindow() {}
   // The bearing (degrees 0-359) and distance (km) of a grid locator from the own position;
   // false when the locator is refused (the refusal is reported here). Nothing without the
   // station's geography.

@@ -86,6 +86,7 @@ class StationRigSelect : public IStation {
   void SetSo2rCall(const std::string& call) override { so2r_->SetCall(call); }
   int So2rCheckSubDupe() override { return so2r_->CheckSubDupe(); }
   void InvalidateSo2rRunControl() override { so2r_->RepaintRunControl(); }
+  void NotifySo2rWindow() override { so2r_->NotifyMessageStarted(); }
   // The console alone (null: none).
   void SetSo2rConsole(ISo2rConsole* so2r) { so2r_ = so2r ? so2r : &noSo2r_; }
 

@@ -271,6 +271,36 @@ TEST(So2rConsole, SwapTxRigAlternatesAndShowsTheRigLeft) {
   EXPECT_EQ(t.console.Band(), 6);
 }
 
+class RecordingConsoleWindow : public ISo2rConsoleWindow {
+ public:
+  void ShowAll() override {}
+  void ShowCheck() override {}
+  void ShowCqRepeat() override {}
+  void RepaintRunLabel() override {}
+  void FocusCall() override { ++focused; }
+  int focused = 0;
+};
+
+TEST(So2rConsole, AMessageStartFocusesTheCallBoxOnlyInAnSo2rModeWithItsSetting) {
+  for (bool focusOnCq : {false, true}) {
+    for (int mode = 0; mode < 4; ++mode) {
+      Console t("");
+      RecordingConsoleWindow window;
+      So2rConsole::Links l;
+      l.focusOnCq = [focusOnCq] { return focusOnCq; };
+      t.console.SetLinks(l);
+      t.console.SetWindow(&window);
+      t.console.Open(0, 0, false);
+      t.console.ClickMode(mode);
+      t.console.NotifyMessageStarted();
+      EXPECT_EQ(window.focused, focusOnCq && mode > 0 ? 1 : 0) << mode;
+      t.console.Close(&window);
+      t.console.NotifyMessageStarted();
+      EXPECT_LE(window.focused, 1);
+    }
+  }
+}
+
 TEST(So2rConsole, CountdownShowsTheSecondsToTheNextCq) {
   EXPECT_EQ(So2rCountdownText(true, 3, 10000, 5000, 12500), "2.5 " + J("秒"));
   EXPECT_EQ(So2rCountdownText(true, 3, 10000, 5000, 15000), "");

@@ -22,6 +22,7 @@
 #include "station/ui/DlgSo2r.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
+#include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/ui/MainFrame.h"
@@ -142,6 +143,22 @@ TEST_F(ProgramStationConsoles, So2rConsoleWarnsOnceAndIsGoneAfterItsCloseBox) {
   ASSERT_TRUE(program->Frame().close());
   IniStore after(folder.File("quelbrix.ini"));
   EXPECT_EQ(after.GetInt("Window", "SO2R", 1), 0);
+}
+
+TEST_F(ProgramStationConsoles, AltEnterInTheEntryFormHandsTheCallToTheConsole) {
+  WriteSettings("[RIGCTL]\r\nAUTO=0\r\n");
+  StartProgram();
+  program->FrameView().OnCommand(station_cmd::kShowSo2r);
+  QApplication::processEvents();
+  auto* console = Shown<CDlgSO2R>("dlg300");
+  ASSERT_NE(console, nullptr);
+  program->Frame().activateWindow();
+  program->View().FocusCallBox();
+  QApplication::processEvents();
+  test_keys::Type("W1AW");
+  test_keys::Key(Qt::Key_Return, Qt::AltModifier, "\r");
+  EXPECT_EQ(console->CallBox()->text(), QStringLiteral("W1AW"));
+  EXPECT_EQ(static_cast<QLineEdit*>(console->Control(1646))->text(), QStringLiteral("OK! No QSO before."));
 }
 
 TEST_F(ProgramStationConsoles, ServerLinkConnectsRepliesAndAsksForTheScanAntenna) {
