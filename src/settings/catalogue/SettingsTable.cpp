@@ -1435,6 +1435,13 @@ void AddAntennaServerSettings(Builder& b) {
   }
 }
 
+// The SO2R console's client size ([Settings]), in pixels.
+void AddSo2rConsoleSettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("SO2Rwsizex", 440, nullptr);
+  b.Int("SO2Rwsizey", 248, nullptr);
+}
+
 // The end of the contest ([EndTimer]), local time of the PC; the end timer reads and corrects
 // the fields itself (a year before 1990 is taken as 2026, other fields outside their range take
 // the default).
@@ -1499,6 +1506,7 @@ std::vector<SettingDef> BuildTable() {
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
   AddAntennaServerSettings(b);
+  AddSo2rConsoleSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
   return rows;

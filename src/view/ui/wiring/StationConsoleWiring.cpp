@@ -175,7 +175,12 @@ void StationConsoleWiring::WireSo2r() {
   So2rConsole::Links l;
   l.activeRig = [this] { return p_.rig->Active().Get(); };
   l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
-  l.selectRig = [this](int rig) { p_.rig->OnCommand(rig == 2 ? station_cmd::kRig2 : station_cmd::kRig1); };
+  // The rig changes first, so that the RIG1 / RIG2 command skips its band push; the console
+  // then hands on the band and mode of the rig it left.
+  l.selectRig = [this](int rig) {
+    p_.rig->Active().Set(rig);
+    p_.rig->OnCommand(rig == 2 ? station_cmd::kRig2 : station_cmd::kRig1);
+  };
   l.cycleActiveRig = [this] { p_.rig->ViewRig().CycleActiveRig(); };
   l.entryBand = [this] { return static_cast<int>(p_.view->State().band); };
   l.entryMode = [this] { return static_cast<int>(p_.view->State().mode); };
