@@ -62,6 +62,13 @@ class IStation {
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
   // The SO2R console's mode; -1 while no console is open.
   virtual int So2rMode() const { return -1; }
+  // The SO2R console's operations the view's keys and timers reach (nothing without one).
+  virtual void So2rSwapTxRig() {}
+  virtual void SetSo2rCall(const std::string& call) { (void)call; }
+  virtual int So2rCheckSubDupe() { return 1; }
+  virtual void InvalidateSo2rRunControl() {}
+  // A CW or voice message starts: the SO2R console's call box may take the focus.
+  virtual void NotifySo2rWindow() {}
   // The bearing (degrees 0-359) and distance (km) of a grid locator from the own position;
   // false when the locator is refused (the refusal is reported here). Nothing without the
   // station's geography.

@@ -53,6 +53,20 @@ AntennaLines AntennaCodeLines(int code);
 // A table character: "1"-"8" give 0-7, anything else 0 (antenna 1).
 int AntennaTableCode(char c);
 
+// The line tests of the settings dialog.
+enum class AntennaTestLine { kDtr, kRts, kTxd, kClear };
+
+// What the settings dialog confirms for one switch.
+struct AntennaSwitchDialogData {
+  int enabled = 0;
+  int comPort = 0;  // 0: "None"
+  int delayMs = 10;
+  int manual = 0;
+  int remarks = 0;
+  std::array<int, kAntennaTableBands> codes{};
+  std::array<int, kAntennaButtons> disabled{};
+};
+
 class AntennaSwitches : public ITransmitGate {
  public:
   struct Links {
@@ -99,6 +113,23 @@ class AntennaSwitches : public ITransmitGate {
   void WhenReady(std::function<void()> go) override { WhenSettled(std::move(go)); }
 
   const AntennaSwitchConfig& Switch(int sw) const { return switches_[static_cast<std::size_t>(sw)]; }
+
+  // ---- the settings dialog and the manual windows ----
+  // The dialog's enable check, at once.
+  void SetEnabledLive(int sw, int enabled);
+  // The dialog's mode radios, at once: the switch's mode, and its table from the settings file.
+  void SetModeLive(int sw, int manual);
+  // The dialog's line tests on the switch's open port (nothing without one).
+  void TestLine(int sw, AntennaTestLine line);
+  // OK of the dialog: the settings written and taken over, the port (re)opened when needed
+  // and the antenna switched for the mode. enabledAtOpen: the switch was enabled when the
+  // dialog opened (a switch disabled now then loses its port).
+  void ApplyDialog(int sw, const AntennaSwitchDialogData& data, int enabledAtOpen);
+  // A manual window's button SWn: the antenna of that button, remembered as the current one.
+  void SelectManualButton(int sw, int button);
+  // The name of button SWn ([AntSW] ANTmanualSW<n><switch>) and its renaming.
+  std::string ButtonName(int sw, int button) const;
+  void RenameButton(int sw, int button, const std::string& name);
 
  private:
   AntennaSwitchConfig& Sw(int sw) { return switches_[static_cast<std::size_t>(sw)]; }

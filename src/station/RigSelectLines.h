@@ -68,6 +68,8 @@ class RigSelectLines : public IRigAccessoryPorts {
   int GetHeadphoneDsrState() const;
   // 0 rig 1 heard, 1 rig 2 heard, 2 stereo.
   int HeadphoneSide() const { return side_; }
+  // 1 while the mix (BREAK) is on.
+  int MixState() const { return mix_; }
 
  private:
   struct Config {

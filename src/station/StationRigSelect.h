@@ -82,6 +82,13 @@ class StationRigSelect : public IStation {
     if (keyLine_) keyLine_->ToggleRigOutRts();
   }
   int So2rMode() const override { return so2r_->So2rMode(); }
+  void So2rSwapTxRig() override { so2r_->SwapTxRig(); }
+  void SetSo2rCall(const std::string& call) override { so2r_->SetCall(call); }
+  int So2rCheckSubDupe() override { return so2r_->CheckSubDupe(); }
+  void InvalidateSo2rRunControl() override { so2r_->RepaintRunControl(); }
+  void NotifySo2rWindow() override { so2r_->NotifyMessageStarted(); }
+  // The console alone (null: none).
+  void SetSo2rConsole(ISo2rConsole* so2r) { so2r_ = so2r ? so2r : &noSo2r_; }
 
   // ---- IStation: antennas ----
   std::string AntennaRemark(int sw) override { return antennas_ ? antennas_->AntennaRemark(sw) : std::string(); }

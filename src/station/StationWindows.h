@@ -3,6 +3,8 @@
 // that does nothing until its window is part of the program.
 #pragma once
 
+#include <string>
+
 namespace qbx {
 
 // The SO2R console as the lines and the selection see it.
@@ -18,6 +20,16 @@ class ISo2rConsole {
   virtual void RefreshSo2rWindow() = 0;
   // The second radio's band and mode (0xFFFF: unchanged).
   virtual void ShowBandMode(int band, int mode) = 0;
+  // CQ repeat in SO2R mode 2: the transmitting rig goes to the other rig.
+  virtual void SwapTxRig() {}
+  // Alt+Enter in the entry form: the call into the console's call box, then its check (0 when
+  // a dupe was found, else 1).
+  virtual void SetCall(const std::string& call) { (void)call; }
+  virtual int CheckSubDupe() { return 1; }
+  // The run-mode colour of the console's call label is drawn again.
+  virtual void RepaintRunControl() {}
+  // A CW or voice message starts: the console's call box takes the focus (by its settings).
+  virtual void NotifyMessageStarted() {}
 };
 
 class NullSo2rConsole : public ISo2rConsole {

@@ -31,6 +31,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
   k.cqRepeatOn = cqRepeat_->on;
+  k.so2rExists = s_.station->So2rMode() >= 0;
   k.mmttyRunning = s_.digital->RttyWindowInUse() == 1 ? 1 : 0;
   k.takenBackPending = takenBack_.pending;
   k.pttOn = s_.keyer->PttActive();
@@ -64,6 +65,10 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
       using A = KeyAction;
       switch (c.action) {
         case A::ReadCallBox: return {0, v.Call()};
+        // The SO2R console.
+        case A::SetSo2rCall: v.s_.station->SetSo2rCall(c.text); break;
+        case A::So2rCheckSubDupe: return {v.s_.station->So2rCheckSubDupe(), {}};
+        case A::InvalidateSo2rRunControl: v.s_.station->InvalidateSo2rRunControl(); break;
         case A::ReadSentBox: return {0, v.Sent()};
         case A::ReadRcvdBox: return {0, v.Rcvd()};
         case A::FindCwAbbreviation: {
@@ -235,10 +240,6 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SelectNextFreqListRow:
         // The RTTY terminal window's call candidates.
         case A::TakeRttyCallCandidate:
-        // The SO2R console.
-        case A::SetSo2rCall:
-        case A::So2rCheckSubDupe:
-        case A::InvalidateSo2rRunControl:
         // The alternate-CQ console (its menu item stays disabled, so it never exists).
         case A::SetAltCqButtonsStopped:
         // The QTC window and its traffic file.

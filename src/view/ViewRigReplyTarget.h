@@ -112,6 +112,8 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
     if (station_) station_->SwitchHeadphoneForTx(on);
   }
   void UpdateMainFrameTitle() override { view_.UpdateMainFrameTitle(); }
+  // Ctrl+T keeps run mode while the SO2R console runs in mode 2.
+  bool So2rMode2() const override { return station_ && station_->So2rMode() == 2; }
   // Ctrl+T ending run mode: what Ctrl+R refreshes of the view (the RTTY window and the SO2R
   // console are not part of the program yet).
   void EndRunMode() override {

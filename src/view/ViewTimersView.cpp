@@ -22,6 +22,12 @@ IViewTimerTarget& CEntryView::TimerTarget() {
       switch (c.action) {
         case A::ReadSentBox: return {0, 0, 0, v.Sent()};
         case A::GetSo2rMode: return {v.s_.station ? v.s_.station->So2rMode() : -1, 0, 0, {}};
+        case A::So2rSwapTxRig:
+          if (v.s_.station) v.s_.station->So2rSwapTxRig();
+          break;
+        case A::InvalidateSo2rRunControl:
+          if (v.s_.station) v.s_.station->InvalidateSo2rRunControl();
+          break;
         case A::SetClockText: v.window_->SetControlText(kCtlEndTimerField, c.text); break;
         case A::WriteSentBoxNow: v.SetBoxText(kCtlSentBox, c.text); break;
         case A::SetCqButtonCaption:

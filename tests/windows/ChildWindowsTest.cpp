@@ -58,17 +58,22 @@ TEST_F(ChildWindowsTest, RigWindowsNeedRigControl) {
   EXPECT_EQ(host.freqListFills, 1);
 }
 
-TEST_F(ChildWindowsTest, ResettingAClosedSo2rConsoleReopensItAtItsDefaultPlace) {
+TEST_F(ChildWindowsTest, ResettingTheSo2rConsoleReopensItAtItsDefaultPlaceAndAClosedOneStaysClosed) {
   ini.WriteInt("Settings", "so2rleft", 700);
   windows.OnShowSo2r();
-  windows.OnChildWindowClosed(ChildWindowId::kSo2r);
-  windows.OnChildWindowDestroyed(ChildWindowId::kSo2r, 0, WinRect{700, 20, 1095, 283}, false);
   ASSERT_TRUE(windows.ResetPosition(33305));
   ASSERT_EQ(factory.made.size(), 2u);
   EXPECT_EQ(factory.made[1].request.rect, (WinRect{0, 0, 395, 263}));
   EXPECT_EQ(ini.GetInt("Settings", "so2rright", 0), 395);
   EXPECT_EQ(ini.GetInt("Settings", "so2rbottom", 0), 263);
   EXPECT_TRUE(windows.IsOpen(ChildWindowId::kSo2r));
+  // Closing destroys the console: it is gone, and a reset does not bring it back.
+  windows.OnChildWindowClosed(ChildWindowId::kSo2r);
+  windows.OnChildWindowDestroyed(ChildWindowId::kSo2r, 0, WinRect{700, 20, 1095, 283}, false);
+  EXPECT_FALSE(windows.HasWindow(ChildWindowId::kSo2r));
+  EXPECT_FALSE(windows.IsOpen(ChildWindowId::kSo2r));
+  windows.ResetPosition(33305);
+  EXPECT_EQ(factory.made.size(), 2u);
 }
 
 TEST_F(ChildWindowsTest, ResettingAClosedTimerDoesNothing) {

@@ -1440,6 +1440,24 @@ void AddAntennaSwitchSettings(Builder& b) {
   }
 }
 
+// The antenna-switch servers of the ten telnet sessions ([TelnetSetting], %d the session
+// index 0-9): host name or address, held whole, and TCP port.
+void AddAntennaServerSettings(Builder& b) {
+  b.Section("TelnetSetting");
+  for (int n = 0; n < 10; ++n) {
+    const std::string i = std::to_string(n);
+    b.Text("SKimmerScanNetIP" + i, "localhost", nullptr);
+    b.Int("SKimmerScanNetport" + i, 50000, nullptr);
+  }
+}
+
+// The SO2R console's client size ([Settings]), in pixels.
+void AddSo2rConsoleSettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("SO2Rwsizex", 440, nullptr);
+  b.Int("SO2Rwsizey", 248, nullptr);
+}
+
 // The end of the contest ([EndTimer]), local time of the PC; the end timer reads and corrects
 // the fields itself (a year before 1990 is taken as 2026, other fields outside their range take
 // the default).
@@ -1524,6 +1542,8 @@ std::vector<SettingDef> BuildTable() {
   AddWindowColourSettings(b);
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
+  AddAntennaServerSettings(b);
+  AddSo2rConsoleSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
   return rows;

@@ -205,6 +205,9 @@ void CMainFrame::BuildMenus() {
   connect(rigSelect, &QMenu::aboutToShow, this, [this, rigSelect] {
     for (QAction* a : rigSelect->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
   });
+  QMenu* antennaSettings = settings->addMenu(U("アンテナ切替設定"));
+  for (int sw = 0; sw < 4; ++sw)
+    AddMenuCommand(antennaSettings, station_cmd::kAntennaSettings[sw], QStringLiteral("Rig%1").arg(sw + 1));
   AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
   AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
@@ -250,6 +253,10 @@ void CMainFrame::BuildMenus() {
                                      33261, 33263, 33265, 33267, 33269, 33271, 33273};
     AddMenuCommand(bandMapSubs, kSub[n - 1], QStringLiteral("Band Map (Sub%1)").arg(n));
   }
+  AddMenuCommand(windows, station_cmd::kShowSo2r, QStringLiteral("SO2R"));
+  QMenu* antennaWindows = windows->addMenu(U("アンテナ切替(マニュアル)"));
+  for (int sw = 0; sw < 4; ++sw)
+    AddMenuCommand(antennaWindows, station_cmd::kAntennaWindow[sw], QStringLiteral("Rig%1").arg(sw + 1));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));

@@ -47,6 +47,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
+#include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "view/WsjtxViewLinks.h"
@@ -133,6 +134,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.stationGeo = stationGeo_.get();
   bandMaps_ = std::make_unique<BandMapWiring>(p);
   p.bandMaps = bandMaps_.get();
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
+  p.stationConsoles = stationConsoles_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -174,6 +177,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   contest_.reset();
   p.stationGeo = nullptr;
   stationGeo_.reset();
+  p.stationConsoles = nullptr;
+  stationConsoles_.reset();
   p.appearance = nullptr;
   appearance_.reset();
   p.timerWindows = nullptr;
@@ -221,6 +226,8 @@ SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 DigitalComponent& QuelbrixProgram::Digital() { return digital_->Component(); }
+StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
+RigWiring& QuelbrixProgram::Rig() { return *rig_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
 EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
 CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }

@@ -34,6 +34,7 @@ class AppearanceWiring;
 class SmeterWiring;
 class BandMapWiring;
 class StationGeoWiring;
+class StationConsoleWiring;
 class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
@@ -161,6 +162,7 @@ class QuelbrixProgram {
   StationGeoWiring& StationGeo();
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
+  StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
   CwKeyer& Keyer();
@@ -181,6 +183,7 @@ class QuelbrixProgram {
   ITimerService& Timers();
   ViewTimers& ViewTimer();
   IStation& Station();
+  RigWiring& Rig();
   const ActiveRig& CurrentRig() const;
   LogIO& LogInOut();
   WsjtxInput& Wsjtx();
@@ -241,6 +244,7 @@ class QuelbrixProgram {
   std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
+  std::unique_ptr<StationConsoleWiring> stationConsoles_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

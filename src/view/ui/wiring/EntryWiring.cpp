@@ -40,6 +40,7 @@
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/StationConsoleWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -245,6 +246,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.timerWindows && p_.timerWindows->OnCommand(command)) {
   }
   else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
+  }
+  else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();

@@ -54,6 +54,7 @@ class SmeterWiring;
 class StationGeoWiring;
 class BandMapWiring;
 class DigitalWiring;
+class StationConsoleWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -110,6 +111,7 @@ struct ProgramParts {
   StationGeoWiring* stationGeo = nullptr;
   BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
+  StationConsoleWiring* stationConsoles = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -55,6 +55,19 @@
 
 namespace qbx {
 
+// The manual windows as the antenna switches reach them: whichever windows are set now.
+class RigWiring::AntennaWindowsRef : public IAntennaSwitchWindows {
+ public:
+  explicit AntennaWindowsRef(IAntennaSwitchWindows*& target) : target_(target) {}
+  bool IsOpen(int sw) const override { return target_->IsOpen(sw); }
+  void OpenAntennaSwitchWindow(int sw) override { target_->OpenAntennaSwitchWindow(sw); }
+  void RefreshAntennaSwitchWindow(int sw) override { target_->RefreshAntennaSwitchWindow(sw); }
+  void CloseAntennaSwitchWindow(int sw) override { target_->CloseAntennaSwitchWindow(sw); }
+
+ private:
+  IAntennaSwitchWindows*& target_;
+};
+
 RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
     : p_(p), freqListOwner_(MakeFreqList(p.clock)), freqList_(*freqListOwner_) {
   if (place.ports) {
@@ -78,16 +91,18 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
     if (keying && p_.settings.station.cw.CW_PORT == kCwPortSerial)
       keying->SerialKeying().SetRig2SelectBreakLine(p_.settings.station.rigout.NONTXRIG1);
   };
-  rigSelectLines_ = std::make_unique<RigSelectLines>(p_.ini, *ports_, activeRig_, noSo2r_, std::move(lineLinks));
+  rigSelectLines_ = std::make_unique<RigSelectLines>(p_.ini, *ports_, activeRig_, so2r_, std::move(lineLinks));
+  so2r_.SetLines(rigSelectLines_.get());
   // The antenna switches settle on timers of their own.
   antennaTimers_ = std::make_unique<QtTimerService>();
   AntennaSwitches::Links antLinks;
   antLinks.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
   antLinks.activeRig = [this] { return activeRig_.Get(); };
   antLinks.currentBand = [this] { return p_.view ? static_cast<int>(p_.view->State().band) : 0; };
-  antennas_ = std::make_unique<AntennaSwitches>(p_.ini, *ports_, p_.box, *antennaTimers_, noAntennaWindows_,
+  antennaWindowsRef_ = std::make_unique<AntennaWindowsRef>(antennaWindows_);
+  antennas_ = std::make_unique<AntennaSwitches>(p_.ini, *ports_, p_.box, *antennaTimers_, *antennaWindowsRef_,
                                                 std::move(antLinks));
-  station_->SetAccessories(rigSelectLines_.get(), antennas_.get(), &noSo2r_, nullptr);
+  station_->SetAccessories(rigSelectLines_.get(), antennas_.get(), &so2r_, nullptr);
   // The key line of the rig-select output, on the RIGOUT port rig control opens.
   RigOutKeyLine::Links keyLine;
   keyLine.port = [this] { return rigSelectLines_->RigOutPort(); };
@@ -227,6 +242,12 @@ void RigWiring::OnRigSettings() {
   ChildRigSettingsWindows rigWindows(*p_.windows, ini, freqList_, [this] { p_.frame->OnUpdateFrameTitle(); });
   rigWindows.refreshBandMaps = [this](int n) {
     if (p_.bandMaps) p_.bandMaps->Maps().RefreshBandMaps(n);
+  };
+  // The manual antenna windows' titles hold the rigs' captions.
+  rigWindows.refreshAntennaSwitches = [this] {
+    for (int sw = 0; sw < kAntennaSwitchCount; ++sw) {
+      if (antennaWindows_->IsOpen(sw)) antennaWindows_->RefreshAntennaSwitchWindow(sw);
+    }
   };
   RigSetDialogServices s;
   s.ini = &ini;

@@ -9,6 +9,7 @@
 #include "ports/IFreqList.h"
 #include "rig/OmniRigServer.h"
 #include "rig/ui/DlgFset.h"
+#include "station/So2rConsole.h"
 #include "station/StationWindows.h"
 
 namespace qbx {
@@ -64,6 +65,9 @@ class RigWiring {
   ViewRigReplyTarget& ReplyTarget() { return *rigReplyTarget_; }
   RigSelectLines& Lines() { return *rigSelectLines_; }
   AntennaSwitches& Antennas() { return *antennas_; }
+  So2rConsole& So2r() { return so2r_; }
+  // The antenna switches' manual windows (null: none).
+  void SetAntennaWindows(IAntennaSwitchWindows* windows) { antennaWindows_ = windows ? windows : &noAntennaWindows_; }
   // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for
   // another command.
   bool OnCommand(int command);
@@ -96,10 +100,13 @@ class RigWiring {
   std::unique_ptr<QtTimerService> altCqTimers_;
   std::unique_ptr<IAltCqRigs> altCqRigs_;
   std::unique_ptr<AltCqSwitch> altCq_;
-  // The station's lines and antenna switches (the SO2R console and the antenna switches'
-  // manual windows are not part of the program yet).
-  NullSo2rConsole noSo2r_;
+  // The station's lines and antenna switches, the SO2R console's logic (its window and links
+  // come from the station console wiring) and the antenna switches' manual windows (the same).
+  So2rConsole so2r_;
   NullAntennaSwitchWindows noAntennaWindows_;
+  IAntennaSwitchWindows* antennaWindows_ = &noAntennaWindows_;
+  class AntennaWindowsRef;
+  std::unique_ptr<AntennaWindowsRef> antennaWindowsRef_;
   std::unique_ptr<RigSelectLines> rigSelectLines_;
   std::unique_ptr<QtTimerService> antennaTimers_;
   std::unique_ptr<AntennaSwitches> antennas_;

@@ -38,6 +38,9 @@ class ProgramVoiceView : public IVoiceKeyerView {
   void SwitchHeadphoneForTx(int on) override {
     if (station_) station_->SwitchHeadphoneForTx(on);
   }
+  void NotifySo2rWindow() override {
+    if (station_) station_->NotifySo2rWindow();
+  }
   void RefocusCurrentBox() override {
     if (!view_) return;
     if (view_->State().currentBox == kBoxCall) view_->FocusCallBox();
