@@ -241,6 +241,9 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 33045, U("音声メモ表示"));
   AddMenuCommand(windows, 32844, U("10分タイマー"));
   AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
+  AddMenuCommand(windows, 33033, U("Telnet"));
+  QMenu* telnetSub = windows->addMenu(U("Telnet (Sub)"));
+  for (int n = 1; n <= 9; ++n) AddMenuCommand(telnetSub, 33208 + n, QString("Telnet Sub%1").arg(n));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
   AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));
@@ -260,6 +263,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
   AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
   AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
+  AddMenuCommand(resetPlace, 33068, U("Telnet"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
@@ -278,6 +282,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
   AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
   AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
+  AddMenuCommand(fonts, 33035, U("Telnetﾌｫﾝﾄ(英)"));
   QMenu* altCq = fonts->addMenu(U("交互CQ"));
   AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
   AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);

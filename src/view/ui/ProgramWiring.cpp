@@ -42,6 +42,7 @@
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/SmeterWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
@@ -91,6 +92,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   // The windows, the start-up and the timers.
   entry_->BuildWindows();
   scoring_->WireWindows();
+  telnet_ = std::make_unique<TelnetWiring>(p, place);
+  p.telnet = telnet_.get();
   startup_ = std::make_unique<StartupWiring>(p, place);
   p.startup = startup_.get();
   entry_->WireOtherCommands();
@@ -171,6 +174,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   timerWindows_.reset();
   startup_.reset();
   p.startup = nullptr;
+  p.telnet = nullptr;
+  telnet_.reset();
   p.bandPlans = nullptr;
   bandPlans_.reset();
   entry_.reset();
@@ -201,6 +206,7 @@ CQuelbrixDoc& QuelbrixProgram::Doc() { return parts_->doc; }
 LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
+TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }

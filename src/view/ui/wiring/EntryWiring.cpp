@@ -38,6 +38,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -233,6 +234,8 @@ void EntryWiring::OnCommand(int command) {
   else if (command == kCmdCwSettings) p_.keying->OnCwSettings();
   else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
   else if (p_.voice->OnCommand(command)) {
+  }
+  else if (p_.telnet && p_.telnet->OnCommand(command)) {
   }
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
   }

@@ -52,6 +52,7 @@ class TimerWiring;
 class BandPlanWiring;
 class SmeterWiring;
 class StationGeoWiring;
+class TelnetWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -106,6 +107,7 @@ struct ProgramParts {
   BandPlanWiring* bandPlans = nullptr;
   SmeterWiring* smeter = nullptr;
   StationGeoWiring* stationGeo = nullptr;
+  TelnetWiring* telnet = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
