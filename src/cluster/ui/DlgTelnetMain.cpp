@@ -138,7 +138,7 @@ void TelnetEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 CDlgTelnetMain::CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& request, TelnetSession& session,
                                TelnetWindowServices services)
-    : ReportingChildWindow(nullptr, Qt::Window), windows_(windows), session_(session), s_(std::move(services)),
+    : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), session_(session), s_(std::move(services)),
       number_(request.number) {
   setWindowTitle(U("Telnet"));
   const std::array<std::pair<int, const char*>, 6> commands = {
