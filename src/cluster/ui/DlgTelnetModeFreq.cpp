@@ -104,9 +104,12 @@ void CDlgTelnetModeFreq::OnApply() {
     const std::string end = ToCp932(ends_[static_cast<std::size_t>(b)]->text()).substr(0, kTextMax);
     ini_.WriteString(kSections[mode_], KeyOf(b, "S"), start);
     ini_.WriteString(kSections[mode_], KeyOf(b, "E"), end);
-    // A text that is no number counts as 0.
-    ranges[static_cast<std::size_t>(b)].start = std::atof(start.c_str());
-    ranges[static_cast<std::size_t>(b)].end = std::atof(end.c_str());
+    // A text that is no number counts as 0; an empty one is the built-in range, as the
+    // start-up reads it.
+    std::string low, high;
+    DefaultRange(mode_, b, low, high);
+    ranges[static_cast<std::size_t>(b)].start = std::atof((start.empty() ? low : start).c_str());
+    ranges[static_cast<std::size_t>(b)].end = std::atof((end.empty() ? high : end).c_str());
   }
   batch.Commit();
 }

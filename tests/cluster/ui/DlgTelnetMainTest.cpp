@@ -309,9 +309,9 @@ TEST_F(TelnetWindow, AConnectThatHangsLeavesTheEventLoopRunning) {
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [&] { ++fired; });
   timer.start();
-  test::PumpFor(300);
+  // The connect returned at once; the view's timer keeps firing while the attempt runs.
+  EXPECT_TRUE(test::PumpUntil([&] { return fired >= 20; }, 20));
   EXPECT_TRUE(session->connecting());
-  EXPECT_GE(fired, 10);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // list holds the spots after quitting; the Ethernet check decides the windows' reopening; a
 // click on a line of the window reaches the entry form.
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
@@ -16,6 +18,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
+#include "view/ui/DlgFMset.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/TelnetWiring.h"
@@ -162,6 +165,40 @@ TEST_F(ProgramTelnet, AClickedLineGoesIntoTheCallBox) {
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window->Output()->viewport(), &press);
   ASSERT_TRUE(PumpUntil([&] { return program->View().BoxText(kCtlCallBox) == "QQ9ZZ"; }, 5));
+}
+
+TEST_F(ProgramTelnet, ThePopupForcesALineIntoTheListAndTheLimitsDropAMode) {
+  WriteSettings("[TelnetSetting]\r\nFLIST=1\r\n[FreqModeTelnet]\r\n14M=0\r\nFT8=1\r\n7M=1\r\n[RIGCTL]\r\nONOFF=1\r\n");
+  StartProgram();
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  CDlgTelnetMain* window = program->Telnet().Window(0);
+  ASSERT_NE(window, nullptr);
+  const std::string line = "DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(7, ' ') + "CW 25 dB 28 WPM CQ" +
+                           std::string(12, ' ') + "1234Z";
+  const int before = program->FreqList().Table().Count();
+  window->OnPopupCommand(CDlgTelnetMain::kAddRig1, "Welcome to the node, please login now");
+  EXPECT_EQ(program->FreqList().Table().Count(), before);
+  window->OnPopupCommand(CDlgTelnetMain::kAddRig2, line);
+  const FreqListEntry* forced = Find("QQ9ZZ");
+  ASSERT_NE(forced, nullptr);
+  EXPECT_EQ(forced->rig, 2);
+
+  // "制限": FT8 unticked and OK.
+  program->Telnet().SetLimitRunner([](CDlgFMset& d) {
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("周波数リストモード周波数の制限設定"));
+    for (int i = 0; i < CDlgFMset::kModeCount; ++i)
+      if (d.ModeBox(i)->text() == "FT8") {
+        EXPECT_EQ(d.modeFlags[static_cast<std::size_t>(i)], 1);
+        d.modeFlags[static_cast<std::size_t>(i)] = 0;
+      }
+    return true;
+  });
+  window->Button(CDlgTelnetMain::kLimit)->click();
+  EXPECT_EQ(ini->GetInt("FreqModeTelnet", "FT8", -1), 0);
+  EXPECT_EQ(ini->GetInt("FreqModeTelnet", "14M", -1), 0);
+  program->FreqList().Intake().TakeSpotLine("DX de QQ1ABC: 7074.0 QQ7XX       FT8 -12 dB 1234 Hz            1234Z", 0,
+                                            1, 0);
+  EXPECT_EQ(Find("QQ7XX"), nullptr);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ void TelnetWiring::LimitBandMode(QWidget* parent) {
   }
   for (int b = 0; b < CDlgFMset::kBandCount && b < kSettingsBandCount; ++b)
     dialog.bandFlags[static_cast<std::size_t>(b)] = limits.Band[static_cast<std::size_t>(b)];
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (!(limitRunner_ ? limitRunner_(dialog) : dialog.exec() == QDialog::Accepted)) return;
   IniStore::Batch batch(p_.ini);
   for (int i = 0; i < CDlgFMset::kModeCount; ++i) {
     const int m = modeOf[static_cast<std::size_t>(i)];

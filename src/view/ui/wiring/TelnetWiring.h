@@ -20,6 +20,7 @@ namespace qbx {
 struct ProgramParts;
 struct ProgramPlace;
 class CDlgTelnetMain;
+class CDlgFMset;
 struct TelnetWindowServices;
 
 // Menu commands of the telnet windows.
@@ -53,6 +54,9 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The settings dialog of a window's "設定"; tests answer it (true on OK).
   using SettingsRunner = std::function<bool(QWidget*, int session)>;
   void SetSettingsRunner(SettingsRunner runner) { settingsRunner_ = std::move(runner); }
+  // The band and mode limits dialog of "制限"; tests answer it (true on OK).
+  using LimitRunner = std::function<bool(CDlgFMset&)>;
+  void SetLimitRunner(LimitRunner runner) { limitRunner_ = std::move(runner); }
 
  private:
   void TakeTelnetLine(std::string_view line, int session) override;
@@ -77,6 +81,7 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   std::array<bool, kTelnetSessionCount> scanning_{};
   NodeChooser nodeChooser_;
   SettingsRunner settingsRunner_;
+  LimitRunner limitRunner_;
 };
 
 }  // namespace qbx
