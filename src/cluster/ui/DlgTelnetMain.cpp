@@ -20,6 +20,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/ui/WindowFonts.h"
 #include "windows/ui/WindowPlacementQt.h"
 
@@ -162,6 +163,12 @@ CDlgTelnetMain::CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& 
 
   output_ = new TelnetEdit(this);
   output_->installEventFilter(this);
+  // The output's background: the system's window colour, or the chosen dialog colour.
+  if (s_.ini && ReadIntSetting(*s_.ini, "QSOWinColor", "System") != 1) {
+    QPalette p = output_->palette();
+    p.setColor(QPalette::Base, QColorOfColorRef(static_cast<std::uint32_t>(s_.ini->GetInt("QSOWinColor", "Dialog", 0))));
+    output_->setPalette(p);
+  }
   output_->onLeftClick = [this](const std::string& line) {
     if (!line.empty() && s_.lineClicked) s_.lineClicked(number_, line);
   };

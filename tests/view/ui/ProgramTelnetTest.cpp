@@ -12,6 +12,7 @@
 #include "cluster/FreqListComponent.h"
 #include "cluster/FreqListFile.h"
 #include "cluster/ui/DlgTelnetMain.h"
+#include "fakes/ScriptedTcpClient.h"
 #include "platform/Cp932.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
@@ -199,6 +200,24 @@ TEST_F(ProgramTelnet, ThePopupForcesALineIntoTheListAndTheLimitsDropAMode) {
   program->FreqList().Intake().TakeSpotLine("DX de QQ1ABC: 7074.0 QQ7XX       FT8 -12 dB 1234 Hz            1234Z", 0,
                                             1, 0);
   EXPECT_EQ(Find("QQ7XX"), nullptr);
+}
+
+TEST_F(ProgramTelnet, TheBandChangeMacroGoesOutOnSessionZero) {
+  ScriptedTcpClientFactory scripted;
+  sockets = &scripted;
+  WriteSettings("[TelnetSendBtn]\r\n6=set dx fil freq>=3510\r\n");
+  StartProgram();
+  program->Telnet().ConnectTelnet(0, "192.0.2.1", "7300", "QQ1NODE");
+  ASSERT_EQ(scripted.connections.size(), 1u);
+  scripted.last().Accept();
+  program->Telnet().SendMainTelnetMacro(3);
+  program->Telnet().SendMainTelnetMacro(0);
+  program->Telnet().SendMainTelnetMacro(9);
+  program->Telnet().SendMainTelnetMacro(8);
+  EXPECT_EQ(scripted.last().sent, "set dx fil freq>=3510\r\nset dx fil\r\n");
+  program->Telnet().CloseTelnetSession(0, true);
+  StopProgram();
+  sockets = nullptr;
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <QTimer>
 
 #include "app/AppStartup.h"
+#include "cluster/ClusterCommandText.h"
 #include "cluster/FreqListComponent.h"
 #include "cluster/ui/DlgTelnetHostList.h"
 #include "cluster/ui/DlgTelnetMain.h"
 #include "cluster/ui/DlgTelnetModeFreq.h"
 #include "cluster/ui/DlgTelnetSet.h"
+#include "platform/Cp932.h"
 #include "platform/ui/QtTcpClient.h"
 #include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsTable.h"
@@ -67,6 +69,14 @@ void TelnetWiring::CloseTelnetSession(int n, bool drain) {
 }
 
 bool TelnetWiring::IsEthernetConnected() { return qbx::IsEthernetConnected(*interfaces_) == 1; }
+
+void TelnetWiring::SendMainTelnetMacro(int slot) {
+  if (slot < 1 || slot > 8) return;
+  const int k = slot + 3;
+  const std::string text = CutCp932(p_.ini.GetString("TelnetSendBtn", std::to_string(k), DefaultTelnetButtonCommand(k)),
+                                    kTelnetButtonCommandMax);
+  Session(0).SendTelnetText(text + "\r\n");
+}
 
 CDlgTelnetMain* TelnetWiring::Window(int n) const {
   if (n < 0 || n >= kTelnetSessionCount) return nullptr;

@@ -43,6 +43,9 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void CloseTelnetSession(int n, bool drain);
   int ConnectedCount() const { return sessions_->ConnectedCount(); }
   bool IsEthernetConnected();
+  // The band-change command's send: slot 1-8 sends macro button 4-11's stored text with
+  // CR LF on session 0; another slot sends nothing.
+  void SendMainTelnetMacro(int slot);
   // The window of session n while it exists (else null).
   CDlgTelnetMain* Window(int n) const;
   // The menu commands of this file; false for another command.
