@@ -73,9 +73,9 @@ class EntryLogHost : public ILogHost {
   int pendingSwitch_ = -1;
 };
 
-// What the main frame needs of the view, the telnet connection count (none until the cluster
-// component lands) and the receiver of the lookup program's texts (they fill the
-// partial-check window, which this program does not open yet: ignored).
+// What the main frame needs of the view, the telnet connection count and the receiver of the
+// lookup program's texts (they fill the partial-check window, which this program does not
+// open yet: ignored).
 class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupReplySink {
  public:
   explicit EntryFrameView(CEntryView& view) : view_(view) {}
@@ -109,7 +109,9 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   bool AntennaSwitchEnabled() const override { return antennas_ && antennas_->Switch(0).enabled == 1; }
   bool AntennaSwitchManual() const override { return antennas_ && antennas_->Switch(0).manual == 1; }
 
-  int ConnectedCount() const override { return 0; }
+  // The connected telnet sessions (set by the composition root; none without it).
+  int ConnectedCount() const override { return telnetCount_ ? telnetCount_() : 0; }
+  void SetTelnetCount(std::function<int()> count) { telnetCount_ = std::move(count); }
 
   void OnLookupReply(const std::string& text) override {
     lastLookupReply_ = text;
@@ -126,6 +128,7 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   std::function<void(int)> command_;
   std::function<void()> loadCwMessages_;
   std::function<bool(int)> enabled_;
+  std::function<int()> telnetCount_;
   std::function<void(const std::string&)> lookupReply_;
   const AntennaSwitches* antennas_ = nullptr;
 };

@@ -786,6 +786,15 @@ void AddClusterSettings(Builder& b) {
   INT(BANDFIL_ENABLE, 0);
   TEXT(BANDFILBTN, "3450000000000000");
 #undef S
+  // The node each session connects to (its name in the node list), and each session's
+  // skimmer scan mode as the window's Scan button reads it.
+  b.Text("Host", "", nullptr).Max(127);
+  for (int n = 1; n < 10; ++n) b.Text("Host" + std::to_string(n), "", nullptr).Max(127);
+  for (int n = 0; n < 10; ++n) b.Int("SKimmerScanMode" + std::to_string(n), 0, nullptr);
+  // The telnet windows' client size, shared by all ten.
+  b.Section("Settings");
+  b.Int("Telnetwsizex", 208, nullptr);
+  b.Int("Telnetwsizey", 382, nullptr);
 
   b.Section("TelnetSendBtnName");
   for (int k = 1; k <= kTelnetMacroButtons; ++k) {

@@ -257,6 +257,9 @@ void CMainFrame::BuildMenus() {
   QMenu* antennaWindows = windows->addMenu(U("アンテナ切替(マニュアル)"));
   for (int sw = 0; sw < 4; ++sw)
     AddMenuCommand(antennaWindows, station_cmd::kAntennaWindow[sw], QStringLiteral("Rig%1").arg(sw + 1));
+  AddMenuCommand(windows, 33033, U("Telnet"));
+  QMenu* telnetSub = windows->addMenu(U("Telnet (Sub)"));
+  for (int n = 1; n <= 9; ++n) AddMenuCommand(telnetSub, 33208 + n, QString("Telnet Sub%1").arg(n));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
@@ -278,6 +281,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
   AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
   AddMenuCommand(resetPlace, 33158, U("Band Map"));
+  AddMenuCommand(resetPlace, 33068, U("Telnet"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
@@ -298,6 +302,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
   AddMenuCommand(fonts, 33150, U("BandMap Main表示ﾌｫﾝﾄ(英)"));
   AddMenuCommand(fonts, 33184, U("BandMap Sub表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 33035, U("Telnetﾌｫﾝﾄ(英)"));
   QMenu* altCq = fonts->addMenu(U("交互CQ"));
   AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
   AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);

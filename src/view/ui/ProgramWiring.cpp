@@ -45,6 +45,7 @@
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/SmeterWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
@@ -97,6 +98,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   // The windows, the start-up and the timers.
   entry_->BuildWindows();
   scoring_->WireWindows();
+  telnet_ = std::make_unique<TelnetWiring>(p, place);
+  p.telnet = telnet_.get();
   startup_ = std::make_unique<StartupWiring>(p, place);
   p.startup = startup_.get();
   entry_->WireOtherCommands();
@@ -185,6 +188,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   timerWindows_.reset();
   startup_.reset();
   p.startup = nullptr;
+  p.telnet = nullptr;
+  telnet_.reset();
   p.bandPlans = nullptr;
   bandPlans_.reset();
   entry_.reset();
@@ -217,6 +222,7 @@ CQuelbrixDoc& QuelbrixProgram::Doc() { return parts_->doc; }
 LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
+TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }

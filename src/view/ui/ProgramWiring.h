@@ -21,6 +21,9 @@ class IniStore;
 class IMessageBox;
 class IFileDialog;
 class IClock;
+class ITcpClientFactory;
+class INetworkInterfaces;
+class TelnetWiring;
 class IViewStartupLinks;
 class ISerialPortFactory;
 class IKeyPath;
@@ -125,6 +128,9 @@ struct ProgramPlace {
   // The companion programs' windows (rotator controller, call lookup); null: none runs on this
   // platform (nothing is sent).
   ICompanionWindow* companions = nullptr;
+  // The telnet sessions' TCP clients and the network-interface query; null: Qt Network's.
+  ITcpClientFactory* sockets = nullptr;
+  INetworkInterfaces* interfaces = nullptr;
 };
 
 class QuelbrixProgram {
@@ -194,6 +200,8 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  // The ten telnet sessions and their windows.
+  TelnetWiring& Telnet();
   // The band maps' plans: the loaders and the plan loaded last.
   BandPlans& BandPlan();
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
@@ -245,6 +253,7 @@ class QuelbrixProgram {
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
+  std::unique_ptr<TelnetWiring> telnet_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

@@ -30,6 +30,8 @@ class IOneShotTimers;
 class IOmniRigServer;
 class ISerialPortFactory;
 class IViewStartupLinks;
+class ITcpClientFactory;
+class INetworkInterfaces;
 
 class ProgramFixture : public ::testing::Test {
  protected:
@@ -54,7 +56,7 @@ class ProgramFixture : public ::testing::Test {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
     program = std::make_unique<QuelbrixProgram>(
         ProgramPlace{folder.path(), commandLine, links, ports, keyPath, keyerTimers, omniRig, nullptr, audio, voice, &fonts,
-                     &colours, companions}, *ini,
+                     &colours, companions, sockets, interfaces}, *ini,
         box, dialog, clock);
     program->Show();
     QApplication::processEvents();
@@ -84,6 +86,9 @@ class ProgramFixture : public ::testing::Test {
   ISerialPortFactory* ports = nullptr;
   // The companion programs' windows (null: none runs).
   ICompanionWindow* companions = nullptr;
+  // The telnet sessions' TCP clients and the interface list (null: the program's own).
+  ITcpClientFactory* sockets = nullptr;
+  INetworkInterfaces* interfaces = nullptr;
   // The side tone's output: none unless a test records it.
   NullAudioOutput noAudio;
   IAudioOutput* audio = &noAudio;

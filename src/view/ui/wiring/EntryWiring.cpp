@@ -41,6 +41,7 @@
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -240,6 +241,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.voice->OnCommand(command)) {
   }
   else if (p_.bandMaps && p_.bandMaps->OnCommand(command)) {
+  }
+  else if (p_.telnet && p_.telnet->OnCommand(command)) {
   }
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
   }

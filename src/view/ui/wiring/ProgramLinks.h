@@ -216,6 +216,20 @@ class ProgramLinks : public IViewStartupLinks {
   }
 
  private:
+  // The telnet sessions: the start-up's Ethernet check and the shut-down's closes.
+ public:
+  void SetTelnet(std::function<bool()> ethernet, std::function<void(int)> close) {
+    ethernet_ = std::move(ethernet);
+    closeTelnet_ = std::move(close);
+  }
+  bool IsEthernetConnected() override { return ethernet_ && ethernet_(); }
+  void CloseTelnetSession(int session) override {
+    if (closeTelnet_) closeTelnet_(session);
+  }
+
+ private:
+  std::function<bool()> ethernet_;
+  std::function<void(int)> closeTelnet_;
   std::string folder_;
   EntityLookup& entities_;
   ScoringComponent& scoring_;

@@ -55,6 +55,7 @@ class StationGeoWiring;
 class BandMapWiring;
 class DigitalWiring;
 class StationConsoleWiring;
+class TelnetWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -112,6 +113,7 @@ struct ProgramParts {
   BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
   StationConsoleWiring* stationConsoles = nullptr;
+  TelnetWiring* telnet = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -27,6 +27,7 @@
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "keying/WinKeyerConfig.h"
 
@@ -100,6 +101,10 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
+    if (p_.telnet) {
+      own->SetTelnet([this] { return p_.telnet->IsEthernetConnected(); },
+                     [this](int session) { p_.telnet->CloseTelnetSession(session, true); });
+    }
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }

@@ -1,0 +1,90 @@
+// The ten telnet cluster sessions of the program: their TCP clients, whole received lines
+// handed to the frequency list's spot intake, the connected count the main window's close
+// guard asks, the Ethernet check of the start-up, the session closes of the shut-down, the
+// telnet windows with their dialogs, and the menu commands that open them.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QPointer>
+
+#include "cluster/TelnetSessionTable.h"
+
+class QWidget;
+
+namespace qbx {
+
+struct ProgramParts;
+struct ProgramPlace;
+class CDlgTelnetMain;
+class CDlgFMset;
+struct TelnetWindowServices;
+
+// Menu commands of the telnet windows.
+inline constexpr int kCmdShowTelnet = 33033;
+inline constexpr int kCmdShowTelnetSub1 = 33209;  // .. 33217 for Sub9
+inline constexpr int kCmdResetTelnet = 33068;
+inline constexpr int kCmdFontTelnet = 33035;
+
+class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
+ public:
+  // After the child windows and the frequency list exist.
+  TelnetWiring(ProgramParts& parts, const ProgramPlace& place);
+  ~TelnetWiring() override;
+  TelnetWiring(const TelnetWiring&) = delete;
+  TelnetWiring& operator=(const TelnetWiring&) = delete;
+
+  TelnetSessionTable& Sessions() { return *sessions_; }
+  TelnetSession& Session(int n) { return sessions_->session(n); }
+  void ConnectTelnet(int n, const std::string& host, const std::string& port, const std::string& node);
+  void CloseTelnetSession(int n, bool drain);
+  int ConnectedCount() const { return sessions_->ConnectedCount(); }
+  bool IsEthernetConnected();
+  // The band-change command's send: slot 1-8 sends macro button 4-11's stored text with
+  // CR LF on session 0; another slot sends nothing.
+  void SendMainTelnetMacro(int slot);
+  // The window of session n while it exists (else null).
+  CDlgTelnetMain* Window(int n) const;
+  // The menu commands of this file; false for another command.
+  bool OnCommand(int command);
+
+  // The node list dialog of Connect; tests answer it (name in: the preset; true on OK).
+  using NodeChooser = std::function<bool(QWidget*, std::string& name, std::string& host, std::string& port)>;
+  void SetNodeChooser(NodeChooser chooser) { nodeChooser_ = std::move(chooser); }
+  // The settings dialog of a window's "設定"; tests answer it (true on OK).
+  using SettingsRunner = std::function<bool(QWidget*, int session)>;
+  void SetSettingsRunner(SettingsRunner runner) { settingsRunner_ = std::move(runner); }
+  // The band and mode limits dialog of "制限"; tests answer it (true on OK).
+  using LimitRunner = std::function<bool(CDlgFMset&)>;
+  void SetLimitRunner(LimitRunner runner) { limitRunner_ = std::move(runner); }
+
+ private:
+  void TakeTelnetLine(std::string_view line, int session) override;
+  void ShowTelnetMessage(const std::string& text) override;
+  void TelnetBeep() override;
+
+  TelnetWindowServices Services();
+  bool ChooseNode(QWidget* parent, std::string& name, std::string& host, std::string& port);
+  void LimitBandMode(QWidget* parent);
+  void ModeDecision(QWidget* parent);
+  bool RunSettings(QWidget* parent, int session);
+  void FocusEntry();
+  void OnFontTelnet();
+
+  ProgramParts& p_;
+  std::unique_ptr<ITcpClientFactory> ownSockets_;
+  std::unique_ptr<INetworkInterfaces> ownInterfaces_;
+  ITcpClientFactory* sockets_;
+  INetworkInterfaces* interfaces_;
+  std::unique_ptr<TelnetSessionTable> sessions_;
+  std::array<QPointer<QWidget>, kTelnetSessionCount> windows_{};
+  std::array<bool, kTelnetSessionCount> scanning_{};
+  NodeChooser nodeChooser_;
+  SettingsRunner settingsRunner_;
+  LimitRunner limitRunner_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,224 @@
+// The real program with its telnet sessions: a session connected to a fake cluster node feeds
+// the live frequency list, the main window refuses to close while it is connected, the saved
+// list holds the spots after quitting; the Ethernet check decides the windows' reopening; a
+// click on a line of the window reaches the entry form.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "cluster/FreqListComponent.h"
+#include "cluster/FreqListFile.h"
+#include "cluster/ui/DlgTelnetMain.h"
+#include "fakes/ScriptedTcpClient.h"
+#include "platform/Cp932.h"
+#include "support/EventLoopWait.h"
+#include "support/FakeClusterServer.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/ui/DlgFMset.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/TelnetWiring.h"
+#include "windows/ChildWindows.h"
+
+namespace qbx {
+namespace {
+
+using test::FakeClusterServer;
+using test::PumpUntil;
+
+struct Interfaces : INetworkInterfaces {
+  std::vector<NetworkInterfaceState> List() override { return list; }
+  std::vector<NetworkInterfaceState> list;
+};
+
+class ProgramTelnet : public ProgramFixture {
+ protected:
+  const FreqListEntry* Find(const std::string& call) {
+    const FreqListTable& list = program->FreqList().Table();
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Entry(i).call == call) return &list.Entry(i);
+    return nullptr;
+  }
+  static std::string Spot(int i) {
+    const bool hf = i % 2 == 0;
+    char line[128];
+    std::snprintf(line, sizeof line, "DX de QQ1ABC: %.1f QQ%dZZ%c       CW 25 dB 28 WPM CQ            12%02dZ\r\n",
+                  hf ? 14020.0 + i : 7010.0 + i, i % 10, static_cast<char>('A' + i), i);
+    return line;
+  }
+  static std::string CallOf(int i) { return "QQ" + std::to_string(i % 10) + "ZZ" + std::string(1, static_cast<char>('A' + i)); }
+};
+
+TEST_F(ProgramTelnet, SpotsOfAConnectedSessionFillTheListAndSurviveTheQuit) {
+  WriteSettings("[TelnetSetting]\r\nFLIST=1\r\n[RIGCTL]\r\nONOFF=1\r\n");
+  StartProgram();
+  FakeClusterServer server;
+  ASSERT_TRUE(server.listening());
+
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  ASSERT_TRUE(program->Windows().HasWindow(ChildWindowId::kTelnet, 0));
+  EXPECT_EQ(ini->GetInt("Window", "Telnet", 0), 1);
+  program->Telnet().ConnectTelnet(0, "127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return program->Telnet().Session(0).connected() && server.clientCount() == 1; }));
+
+  std::string stream = "Welcome to the node\r\n";
+  for (int i = 0; i < 20; ++i) stream += Spot(i);
+  bool played = false;
+  server.Play(stream, {7, 60, 3, 129, 41, 200}, 5, 0, [&] { played = true; });
+  ASSERT_TRUE(PumpUntil([&] { return played && Find(CallOf(19)) != nullptr; }));
+  for (int i = 0; i < 20; ++i) {
+    const FreqListEntry* e = Find(CallOf(i));
+    ASSERT_NE(e, nullptr) << i;
+    EXPECT_EQ(e->mode, kModeCW) << i;
+  }
+  // The window shows what arrived.
+  CDlgTelnetMain* window = program->Telnet().Window(0);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Output()->toPlainText().contains("Welcome to the node"));
+
+  // The main window stays while the session is connected.
+  EXPECT_FALSE(program->Frame().close());
+  ASSERT_FALSE(box.shown().empty());
+  EXPECT_EQ(box.shown().back().text, J("Telnetが接続されたままです。\r\nBYEまたは切断(QUIT)を送信して切断してください。"));
+
+  program->Telnet().CloseTelnetSession(0, true);
+  ASSERT_TRUE(PumpUntil([&] { return server.client().peerClosed; }));
+  box.Answer(IDNO);
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  const std::optional<std::string> bytes = ReadWholeFile(folder.File("qsolist.dat"));
+  ASSERT_TRUE(bytes.has_value());
+  std::vector<FreqListEntry> saved;
+  ASSERT_TRUE(DecodeFreqList(*bytes, saved));
+  int found = 0;
+  for (const FreqListEntry& e : saved)
+    for (int k = 0; k < 20; ++k) found += e.call == CallOf(k) ? 1 : 0;
+  EXPECT_EQ(found, 20);
+}
+
+TEST_F(ProgramTelnet, ByeLetsTheMainWindowCloseAgain) {
+  WriteSettings("");
+  StartProgram();
+  FakeClusterServer server;
+  program->FrameView().OnCommand(kCmdShowTelnetSub1 + 2);  // Sub3
+  ASSERT_TRUE(program->Windows().HasWindow(ChildWindowId::kTelnet, 3));
+  program->Telnet().ConnectTelnet(3, "127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return program->Telnet().ConnectedCount() == 1 && server.clientCount() == 1; }));
+  EXPECT_FALSE(program->Frame().close());
+  EXPECT_EQ(box.shown().size(), 1u);
+
+  program->Telnet().Session(3).SendTelnetText("BYE\r\n");
+  ASSERT_TRUE(PumpUntil([&] { return server.client().received == "BYE\r\n"; }));
+  EXPECT_EQ(program->Telnet().ConnectedCount(), 0);
+  EXPECT_EQ(program->Telnet().Window(3)->windowTitle(), QString("Sub3 Telnet Sub3"));
+  EXPECT_TRUE(program->Frame().close());  // no log change: no save question
+}
+
+TEST_F(ProgramTelnet, SavedWindowsReopenOnlyWithEthernetUp) {
+  struct Case {
+    const char* name;
+    std::vector<NetworkInterfaceState> list;
+    bool reopened;
+  };
+  const Case cases[] = {
+      {"eth0 up", {{"eth0", NetworkInterfaceKind::kEthernet, true, true}}, true},
+      {"wireless only", {{"wlan0", NetworkInterfaceKind::kWireless, true, true}}, false},
+      {"loopback only", {{"lo", NetworkInterfaceKind::kLoopback, true, true}}, false},
+      {"eth0 down", {{"eth0", NetworkInterfaceKind::kEthernet, false, false}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Interfaces interfaces;
+    interfaces.list = c.list;
+    this->interfaces = &interfaces;
+    WriteSettings("[Window]\r\nTelnet=1\r\nTelnet5=1\r\n");
+    StartProgram();
+    EXPECT_EQ(program->Telnet().IsEthernetConnected(), c.reopened);
+    EXPECT_EQ(program->Windows().HasWindow(ChildWindowId::kTelnet, 0), c.reopened);
+    EXPECT_EQ(program->Windows().HasWindow(ChildWindowId::kTelnet, 5), c.reopened);
+    EXPECT_FALSE(program->Windows().HasWindow(ChildWindowId::kTelnet, 1));
+    StopProgram();
+    this->interfaces = nullptr;
+  }
+}
+
+TEST_F(ProgramTelnet, AClickedLineGoesIntoTheCallBox) {
+  WriteSettings("[TelnetSetting]\r\nFLIST=1\r\nNORIGSET=1\r\n");
+  StartProgram();
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  CDlgTelnetMain* window = program->Telnet().Window(0);
+  ASSERT_NE(window, nullptr);
+  const std::string line = "DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(7, ' ') + "CW 25 dB 28 WPM CQ" +
+                           std::string(12, ' ') + "1234Z";
+  // The line as the node sent it, shown in the window.
+  program->Telnet().Session(0).SetWindowOpen(true);
+  window->Output()->setPlainText(QString::fromStdString(line));
+  window->show();
+  QApplication::processEvents();
+  const QRect first = window->Output()->cursorRect(QTextCursor(window->Output()->document()));
+  const QPoint onText(first.right() + 20, first.center().y());
+  QMouseEvent press(QEvent::MouseButtonPress, onText, window->Output()->viewport()->mapToGlobal(onText), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window->Output()->viewport(), &press);
+  ASSERT_TRUE(PumpUntil([&] { return program->View().BoxText(kCtlCallBox) == "QQ9ZZ"; }, 5));
+}
+
+TEST_F(ProgramTelnet, ThePopupForcesALineIntoTheListAndTheLimitsDropAMode) {
+  WriteSettings("[TelnetSetting]\r\nFLIST=1\r\n[FreqModeTelnet]\r\n14M=0\r\nFT8=1\r\n7M=1\r\n[RIGCTL]\r\nONOFF=1\r\n");
+  StartProgram();
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  CDlgTelnetMain* window = program->Telnet().Window(0);
+  ASSERT_NE(window, nullptr);
+  const std::string line = "DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(7, ' ') + "CW 25 dB 28 WPM CQ" +
+                           std::string(12, ' ') + "1234Z";
+  const int before = program->FreqList().Table().Count();
+  window->OnPopupCommand(CDlgTelnetMain::kAddRig1, "Welcome to the node, please login now");
+  EXPECT_EQ(program->FreqList().Table().Count(), before);
+  window->OnPopupCommand(CDlgTelnetMain::kAddRig2, line);
+  const FreqListEntry* forced = Find("QQ9ZZ");
+  ASSERT_NE(forced, nullptr);
+  EXPECT_EQ(forced->rig, 2);
+
+  // "制限": FT8 unticked and OK.
+  program->Telnet().SetLimitRunner([](CDlgFMset& d) {
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("周波数リストモード周波数の制限設定"));
+    for (int i = 0; i < CDlgFMset::kModeCount; ++i)
+      if (d.ModeBox(i)->text() == "FT8") {
+        EXPECT_EQ(d.modeFlags[static_cast<std::size_t>(i)], 1);
+        d.modeFlags[static_cast<std::size_t>(i)] = 0;
+      }
+    return true;
+  });
+  window->Button(CDlgTelnetMain::kLimit)->click();
+  EXPECT_EQ(ini->GetInt("FreqModeTelnet", "FT8", -1), 0);
+  EXPECT_EQ(ini->GetInt("FreqModeTelnet", "14M", -1), 0);
+  program->FreqList().Intake().TakeSpotLine("DX de QQ1ABC: 7074.0 QQ7XX       FT8 -12 dB 1234 Hz            1234Z", 0,
+                                            1, 0);
+  EXPECT_EQ(Find("QQ7XX"), nullptr);
+}
+
+TEST_F(ProgramTelnet, TheBandChangeMacroGoesOutOnSessionZero) {
+  ScriptedTcpClientFactory scripted;
+  sockets = &scripted;
+  WriteSettings("[TelnetSendBtn]\r\n6=set dx fil freq>=3510\r\n");
+  StartProgram();
+  program->Telnet().ConnectTelnet(0, "192.0.2.1", "7300", "QQ1NODE");
+  ASSERT_EQ(scripted.connections.size(), 1u);
+  scripted.last().Accept();
+  program->Telnet().SendMainTelnetMacro(3);
+  program->Telnet().SendMainTelnetMacro(0);
+  program->Telnet().SendMainTelnetMacro(9);
+  program->Telnet().SendMainTelnetMacro(8);
+  EXPECT_EQ(scripted.last().sent, "set dx fil freq>=3510\r\nset dx fil\r\n");
+  program->Telnet().CloseTelnetSession(0, true);
+  StopProgram();
+  sockets = nullptr;
+}
+
+}  // namespace
+}  // namespace qbx
