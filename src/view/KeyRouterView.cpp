@@ -44,6 +44,8 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.vfoFreqMhz = freqList_ ? freqList_->GetVfoRow().mhz : 0;
   k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
   k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
+  k.freqListOpen = s_.cluster->IsFreqListOpen() != 0;
+  k.freqListHasSelection = k.freqListOpen && s_.cluster->HasFreqListSelection() != 0;
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -226,9 +228,9 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         // Box 486 keeps its colour in run mode; the form's colours repaint it.
         case A::InvalidateRunBox: break;
         // Band maps and the frequency list: the band-map windows and their spot table.
+        case A::SelectPrevFreqListRow: v.s_.cluster->SelectPrevFreqListRow(); break;
+        case A::SelectNextFreqListRow: v.s_.cluster->SelectNextFreqListRow(); break;
         case A::FocusBandMap0:
-        case A::SelectPrevFreqListRow:
-        case A::SelectNextFreqListRow:
         // The RTTY terminal window's call candidates.
         case A::TakeRttyCallCandidate:
         // The SO2R console.
