@@ -256,15 +256,21 @@ void FreqListModel::FreqListRowAppended(int index) {
     FreqListRowUpdated(index);
     return;
   }
-  // The row goes in at the entry's index (the end of a list of that many rows); a rebuild puts
-  // it on top.
-  const int at = std::min(index, static_cast<int>(rows_.size()));
-  rows_.insert(rows_.begin() + at, MakeFreqListRow(table_.Entry(index), index, view_));
-  if (listener_) listener_->FreqListRowInserted(at);
+  FreqListRow row = MakeFreqListRow(table_.Entry(index), index, view_);
+  int at = 0;
   if (view_.autoSort == 1) {
-    SortRows();
-    Moved();
+    // Kept sorted: the new row goes straight to its place.
+    const auto place = std::upper_bound(rows_.begin(), rows_.end(), row, [this](const FreqListRow& a, const FreqListRow& b) {
+      return CompareFreqListRows(a, b, sort_) < 0;
+    });
+    at = static_cast<int>(place - rows_.begin());
+  } else {
+    // The row goes in at the entry's index (the end of a list of that many rows); a rebuild
+    // puts it on top.
+    at = std::min(index, static_cast<int>(rows_.size()));
   }
+  rows_.insert(rows_.begin() + at, std::move(row));
+  if (listener_) listener_->FreqListRowInserted(at);
 }
 
 void FreqListModel::FreqListRowUpdated(int index) {

@@ -157,7 +157,7 @@ TEST(FreqListModel, UpdatesRewriteTheirRowAndAppendsAreNotRebuilds) {
 }
 
 TEST(FreqListModel, AFullListKeepsItsRowCount) {
-  Fixture f(1);
+  Fixture f;
   for (int i = 1; i < kFreqListMaxCount; ++i) f.Spot("QQ" + std::to_string(i), 1.8 + i * 0.01);
   ASSERT_EQ(f.list.Table().Count(), kFreqListMaxCount);
   EXPECT_EQ(f.Model().RowCount(), kFreqListMaxCount);

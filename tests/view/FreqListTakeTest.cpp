@@ -48,10 +48,7 @@ class FreqListTakeTest : public EntryViewTest {
     t.remark = "CW 25 dB 28 WPM CQ by QQ1ABC";
     return t;
   }
-  void Advance(int ms) {
-    clock.AdvanceMs(ms);
-    timers.Advance(ms);
-  }
+  void Advance(int ms) { timers.Advance(ms); }
   std::size_t At(const std::string& call) const {
     return static_cast<std::size_t>(std::find(rec.calls.begin(), rec.calls.end(), call) - rec.calls.begin());
   }
@@ -238,6 +235,7 @@ TEST_F(FreqListTakeTest, AutomaticCallCopyAndTimer16) {
   }
   // AUTOCALL 0: nothing.
   settings.autoCall = 0;
+  settings.jMode = 0;
   Build();
   view->TakeRowCall(qq7);
   EXPECT_EQ(view->BoxText(kCtlCallBox), "");
@@ -265,8 +263,11 @@ TEST_F(FreqListTakeTest, KeysSelectAndTakeARow) {
   ASSERT_EQ(list.Model().RowCount(), 2);
 
   view->OnBoxFocused(kCtlCallBox);
+  // The appended spot stands below the VFO row until the next rebuild.
   view->PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
   EXPECT_EQ(list.Model().SelectedRow(), 0);
+  view->PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
+  EXPECT_EQ(list.Model().SelectedRow(), 1);
   EXPECT_EQ(list.HasFreqListSelection(), 1);
   view->PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox);
   EXPECT_EQ(list.HasFreqListSelection(), 0);
