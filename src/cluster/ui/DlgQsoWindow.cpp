@@ -21,19 +21,27 @@ FreqListTableModel::FreqListTableModel(FreqListModel& rows, QObject* parent) : Q
   rows_.SetListener(this);
 }
 
-FreqListTableModel::~FreqListTableModel() {
+FreqListTableModel::~FreqListTableModel() { Detach(); }
+
+void FreqListTableModel::Detach() {
+  if (detached_) return;
+  beginResetModel();
   // A window made again after this one (which goes later) listens already.
   if (rows_.Listener() == this) rows_.SetListener(nullptr);
+  detached_ = true;
+  endResetModel();
 }
 
-int FreqListTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.RowCount(); }
+int FreqListTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || detached_ ? 0 : rows_.RowCount();
+}
 
 int FreqListTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kFreqListColumnCount;
 }
 
 QVariant FreqListTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rows_.RowCount()) return {};
+  if (!index.isValid() || detached_ || index.row() >= rows_.RowCount()) return {};
   const FreqListRow& row = rows_.Row(index.row());
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(row.text[static_cast<std::size_t>(index.column())]);
@@ -168,10 +176,9 @@ void CDlgQsoWindow::ReportDestroyed() {
       widths[static_cast<std::size_t>(c)] = table_->isColumnHidden(c) ? 1 : table_->columnWidth(c);
     WriteFreqListColumnWidths(*s_.ini, widths);
   }
-  if (list_.Model().Listener() == model_) {
-    list_.FreqListShown(false);
-    list_.Model().SetListener(nullptr);
-  }
+  if (list_.Model().Listener() == model_) list_.FreqListShown(false);
+  // The list may go before this window is deleted: the table lets go of it now.
+  model_->Detach();
   if (windows_) windows_->OnChildWindowDestroyed(ChildWindowId::kFreqList, number_, WindowRectOf(this), isMinimized());
 }
 
@@ -223,13 +230,10 @@ void CDlgQsoWindow::OnPopupCommand(int command) { RunFreqListPopupCommand(list_,
 void CDlgQsoWindow::OnColumnClick(int column) { list_.Model().HeaderClicked(column); }
 
 void CDlgQsoWindow::FitColumns() {
-  for (int c : {0, 7, 8}) table_->resizeColumnToContents(c);
-  QHeaderView* header = table_->horizontalHeader();
-  for (int c : {1, 2, 3, 4, 6, 10}) {
+  // Qt fits a column to the wider of its texts and its header.
+  for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 10}) {
     if (c == kFreqListColRem && table_->columnWidth(c) <= 1) continue;  // remarks off
-    const int content = table_->sizeHintForColumn(c);
-    const int head = header->sectionSizeHint(c);
-    table_->setColumnWidth(c, std::max(content, head));
+    table_->resizeColumnToContents(c);
   }
 }
 

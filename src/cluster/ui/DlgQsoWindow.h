@@ -66,11 +66,14 @@ class FreqListTableModel : public QAbstractTableModel, public IFreqListModelList
   void FreqListShowRow(int row) override {
     if (showRow_) showRow_(row);
   }
+  // The table shows no rows and no longer hears the list (its window is going).
+  void Detach();
   void SetSelectionMoved(std::function<void(int)> f) { selectionMoved_ = std::move(f); }
   void SetShowRow(std::function<void(int)> f) { showRow_ = std::move(f); }
 
  private:
   FreqListModel& rows_;
+  bool detached_ = false;
   std::function<void(int)> selectionMoved_;
   std::function<void(int)> showRow_;
 };

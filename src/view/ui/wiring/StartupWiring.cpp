@@ -1,5 +1,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 
+#include "cluster/FreqListComponent.h"
+
 #include "windows/ui/WindowPlacementQt.h"
 
 #include "contest/ContestSetupTable.h"
