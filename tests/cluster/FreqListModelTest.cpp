@@ -253,6 +253,34 @@ TEST(FreqListModel, VfoRowQueriesAndCallStatus) {
   EXPECT_EQ(f.list.FreqListCallStatus("QQ9ZZ", kBand14), 0);
 }
 
+TEST(FreqListModel, RowCallAndTakeHandTheRowsEntryToTheView) {
+  Fixture f;
+  std::vector<SpotTake> taken;
+  FreqListLinks links;
+  links.listOpen = [] { return 1; };
+  links.take = [&taken](const SpotTake& t) { taken.push_back(t); };
+  links.rowCall = [&taken](const SpotTake& t) { taken.push_back(t); };
+  f.list.SetLinks(std::move(links));
+  f.Spot("QQ9ZZ", 14.025);
+  f.list.TakeFreqListRowCall(f.RowOf("QQ9ZZ"));
+  f.list.TakeFreqListRowCall(-1);
+  f.list.TakeFreqListRowCall(9);
+  f.list.TakeFreqListSelection();  // nothing selected
+  f.Model().SelectRow(f.RowOf("QQ9ZZ"));
+  f.list.TakeFreqListSelection();
+  f.list.TakeBandMapSpot(2, kModeSSB, 7.1, 3, "QQ7XX", "59");
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].entry, 1);
+  EXPECT_EQ(taken[0].call, "QQ9ZZ");
+  EXPECT_DOUBLE_EQ(taken[1].mhz, 14.025);
+  EXPECT_EQ(taken[1].mode, kModeCW);
+  EXPECT_EQ(f.list.HasFreqListSelection(), 0);
+  EXPECT_EQ(taken[2].source, SpotTake::Source::BandMap);
+  EXPECT_EQ(taken[2].rig, 2);
+  EXPECT_EQ(taken[2].antenna, 3);
+  EXPECT_EQ(taken[2].exchange, "59");
+}
+
 TEST(FreqListPopup, CommandsActOnTheSelectedRowsEntryWhenTheyRun) {
   Fixture f;
   f.Spot("QQ8YY", 7.010);
@@ -301,10 +329,7 @@ TEST(FreqListPopup, SpottingAndOutsideCommands) {
   f.Spot("QQ8YY", 7.010);
   f.Spot("QQ9ZZ", 14.025);
   std::string input;
-  SpotCommandLinks spot;
-  spot.mainTelnetOpen = [] { return 1; };
-  spot.putInMainInput = [&input](const std::string& text) { input = text; };
-  f.list.Spotting().SetLinks(spot);
+  f.list.Spotting().SetMainTelnetInput([] { return 1; }, [&input](const std::string& text) { input = text; });
   f.Model().SelectRow(f.RowOf("QQ9ZZ"));
   RunFreqListPopupCommand(f.list, freqlist_popup::kSpotToTelnet, {});
   EXPECT_EQ(input, "DX 14025.0 QQ9ZZ ");
