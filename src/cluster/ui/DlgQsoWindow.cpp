@@ -130,10 +130,12 @@ CDlgQsoWindow::CDlgQsoWindow(ChildWindows* windows, const ChildWindowRequest& re
 
   connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &CDlgQsoWindow::OnColumnClick);
   connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) { OnClickRow(index.row()); });
-  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (!syncing_) list_.Model().SelectRow(current.isValid() ? current.row() : -1);
-          });
+  // Only a selected row counts (the focus alone makes a current row without selecting it).
+  connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (syncing_) return;
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    list_.Model().SelectRow(rows.isEmpty() ? -1 : rows.first().row());
+  });
   connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     const int row = table_->rowAt(pos.y());
     if (row >= 0) {
