@@ -21,6 +21,7 @@ const char kVfoCall[] = "******";
 FreqListComponent::FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings)
     : table_(std::move(clock), settings) {
   SetIntakeLinks({});
+  table_.SetListener(this);
   table_.Start(0);
   table_.SetMarker([this](FreqListEntry& e) { MarkFreqListEntry(e); });
   table_.onAltCqCleared = [this](int side) { AltCqCleared(side); };
@@ -106,7 +107,10 @@ void FreqListComponent::UpdateVfoRow(const std::string& freqText, const std::str
   }
   e.call = kVfoCall;
   if (!freqText.empty() && links_.rigFrequencyChanged) links_.rigFrequencyChanged(std::atof(freqText.c_str()));
+  UpdateVfoRowInList();
 }
+
+void FreqListComponent::UpdateVfoRowInList() { model_.VfoRowMoved(); }
 
 void FreqListComponent::SetVfoRowFrequency(double mhz) {
   FreqListEntry& e = table_.MutableEntry(0);
@@ -186,7 +190,167 @@ int FreqListComponent::AddSpot(const FreqListSpot& spot) {
   return table_.Add(spot);
 }
 
-void FreqListComponent::RebuildFreqList(int, int) { table_.Rebuild(); }
+void FreqListComponent::RebuildFreqList(int scroll, int sort) {
+  model_.Rebuild(sort != 0);
+  if (extraListener_) extraListener_->FreqListRebuilt();
+  if (scroll) model_.ShowVfoRow();
+}
+
+void FreqListComponent::FreqListRowAppended(int index) {
+  model_.FreqListRowAppended(index);
+  if (extraListener_) extraListener_->FreqListRowAppended(index);
+}
+
+void FreqListComponent::FreqListRowUpdated(int index) {
+  model_.FreqListRowUpdated(index);
+  if (extraListener_) extraListener_->FreqListRowUpdated(index);
+}
+
+void FreqListComponent::FreqListRebuilt() {
+  model_.FreqListRebuilt();
+  if (extraListener_) extraListener_->FreqListRebuilt();
+}
+
+// ---- the list window ----
+
+void FreqListComponent::FreqListShown(bool shown) {
+  model_.SetShown(shown);
+  if (!shown) return;
+  table_.MarkAll();
+  RebuildFreqList(1, 0);
+}
+
+int FreqListComponent::HasFreqListSelection() { return IsFreqListOpen() && model_.SelectedRow() >= 0 ? 1 : 0; }
+
+SpotTake FreqListComponent::TakeOf(int index, SpotTake::Source source) const {
+  const FreqListEntry& e = table_.Entry(index);
+  SpotTake t;
+  t.source = source;
+  t.entry = index;
+  t.rig = e.rig;
+  t.mode = e.mode;
+  t.mhz = e.frequency;
+  t.antenna = e.antenna;
+  t.call = e.call;
+  t.exchange = e.exchange;
+  t.remark = e.remark;
+  t.worked = e.worked;
+  return t;
+}
+
+void FreqListComponent::TakeFreqListSelection() {
+  if (!IsFreqListOpen()) return;
+  const int index = model_.TakeSelectedEntry();
+  if (index < 0 || index >= table_.Count()) return;
+  if (links_.take) links_.take(TakeOf(index, SpotTake::Source::FreqList));
+}
+
+void FreqListComponent::TakeFreqListRowCall(int row) {
+  if (row < 0 || row >= model_.RowCount()) return;
+  const int index = model_.Row(row).entry;
+  if (index < 0 || index >= table_.Count()) return;
+  if (links_.rowCall) links_.rowCall(TakeOf(index, SpotTake::Source::FreqList));
+}
+
+void FreqListComponent::SelectPrevFreqListRow() {
+  if (IsFreqListOpen()) model_.SelectPrev();
+}
+
+void FreqListComponent::SelectNextFreqListRow() {
+  if (IsFreqListOpen()) model_.SelectNext();
+}
+
+void FreqListComponent::TakeBandMapSpot(int rig, int mode, double mhz, int antenna, const std::string& call,
+                                        const std::string& exchange) {
+  SpotTake t;
+  t.source = SpotTake::Source::BandMap;
+  t.rig = rig;
+  t.mode = mode;
+  t.mhz = mhz;
+  t.antenna = antenna;
+  t.call = call;
+  t.exchange = exchange;
+  if (links_.take) links_.take(t);
+}
+
+double FreqListComponent::GetFreqListVfoMHz() {
+  const bool rigOn = links_.rigControlOn && links_.rigControlOn();
+  if (!rigOn || !IsFreqListOpen()) return 0;
+  return model_.VfoRowMhz();
+}
+
+int FreqListComponent::FreqListCallStatus(const std::string& call, BandCode band) {
+  if (!IsFreqListOpen() || call.empty()) return 0;
+  int status = 0;
+  for (int i = 1; i < table_.Count(); ++i) {
+    const FreqListEntry& e = table_.Entry(i);
+    if (e.call != call) continue;
+    if (FrequencyToBand(e.frequency) == band && !e.multiplier.empty()) return 1;
+    status = 2;
+  }
+  return status;
+}
+
+void FreqListComponent::FocusCallBox() const {
+  if (links_.focusCallBox) links_.focusCallBox();
+}
+
+void FreqListComponent::DeleteFreqListEntry(int index) {
+  table_.Delete(index);
+  FocusCallBox();
+}
+
+void FreqListComponent::ExtendFreqListEntry(int index, std::int64_t seconds) {
+  if (index < 1 || index >= table_.Count()) return;
+  table_.Extend(index, seconds);
+  RebuildFreqList(0, 0);
+  FocusCallBox();
+}
+
+void FreqListComponent::ToggleFreqListEntryRig(int index) {
+  if (index < 1 || index >= table_.Count()) return;
+  FreqListEntry& e = table_.MutableEntry(index);
+  if (e.rig == 0 || e.rig == 2) e.rig = 1;
+  else if (e.rig == 1) e.rig = 2;
+  RebuildFreqList(0, 0);
+  FocusCallBox();
+}
+
+void FreqListComponent::SetFreqListEntryRig(int index, int rig) {
+  if (index < 1 || index >= table_.Count()) return;
+  table_.MutableEntry(index).rig = rig;
+  RebuildFreqList(0, 0);
+  FocusCallBox();
+}
+
+void FreqListComponent::MakeFreqListEntryPermanent() {
+  const int index = model_.TakeSelectedEntry();
+  if (index >= 1 && index < table_.Count()) {
+    FreqListEntry& e = table_.MutableEntry(index);
+    e.call.clear();
+    e.exchange.clear();
+    e.multiplier.clear();
+    e.fresh = 1;
+  }
+  RebuildFreqList(0, 0);
+  FocusCallBox();
+}
+
+void FreqListComponent::DeleteAllFreqListEntries() {
+  table_.DeleteAll();
+  if (links_.setCqFrequency) links_.setCqFrequency(0);
+  RebuildFreqList(1, 0);
+}
+
+void FreqListComponent::DeleteWorkedFreqListEntries() {
+  table_.DeleteWorked();
+  RefreshBandMaps();
+}
+
+void FreqListComponent::SortFreqListByCurrentSort() {
+  UpdateSpotWorkedStatus();
+  RebuildFreqList(0, 1);
+}
 
 void FreqListComponent::RefreshBandMaps() {
   if (links_.refreshBandMaps) links_.refreshBandMaps();

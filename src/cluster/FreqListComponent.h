@@ -10,7 +10,9 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
+#include "cluster/FreqListModel.h"
 #include "cluster/FreqListTable.h"
+#include "cluster/SpotCommand.h"
 #include "cluster/SpotIntake.h"
 #include "ports/ICluster.h"
 #include "ports/IFreqList.h"
@@ -51,9 +53,14 @@ struct FreqListLinks {
   std::function<int()> listOpen;
   // Warnings of the saved list (the read or write failed).
   IMessageBox* box = nullptr;
+  // The entry view's take of a list row or band-map spot, and its automatic call copy.
+  std::function<void(const SpotTake&)> take;
+  std::function<void(const SpotTake&)> rowCall;
+  // The Call box takes the focus (after a row command of the list window).
+  std::function<void()> focusCallBox;
 };
 
-class FreqListComponent : public IFreqList, public NullCluster {
+class FreqListComponent : public IFreqList, public NullCluster, private IFreqListListener {
  public:
   FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings);
 
@@ -61,7 +68,11 @@ class FreqListComponent : public IFreqList, public NullCluster {
   const FreqListTable& Table() const { return table_; }
   void SetLinks(FreqListLinks links) { links_ = std::move(links); }
   void SetSettings(const FreqListSettings& settings) { table_.SetSettings(settings); }
-  void SetListener(IFreqListListener* listener) { table_.SetListener(listener); }
+  // A further listener of the table's changes (the list window's rows hear them first).
+  void SetListener(IFreqListListener* listener) { extraListener_ = listener; }
+  // The rows of the list window.
+  FreqListModel& Model() { return model_; }
+  const FreqListModel& Model() const { return model_; }
 
   // ---- rig start-up and shut-down ----
   // Every entry cleared, row 0 for the rig, both alternate-CQ sides reset, then the saved
@@ -82,6 +93,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
   std::string GetVfoRowMode() const override;
   void AddToFreqList(const FreqListAdd& entry) override;
   void RebuildFreqList(int scroll, int sort) override;
+  void UpdateVfoRowInList();
   void PurgeEmptyFreqListEntries() override { table_.PurgeEmpty(); }
   void DeleteCqFreqEntry() override { table_.DeleteCqFreqEntry(); }
   void DeleteCqMarker(int side) override { table_.DeleteCqMarker(side); }
@@ -100,6 +112,36 @@ class FreqListComponent : public IFreqList, public NullCluster {
   int RigOnCqFrequency() const override { return table_.rigOnCqFrequency; }
   double RigOnCqFrequencyMhz() const override { return rigOnCqMhz_; }
   void SetRigOnCqFrequency(int on, double mhz) override;
+  int HasFreqListSelection() override;
+  void TakeFreqListSelection() override;
+  void TakeFreqListRowCall(int row) override;
+  void SelectPrevFreqListRow() override;
+  void SelectNextFreqListRow() override;
+  void TakeBandMapSpot(int rig, int mode, double mhz, int antenna, const std::string& call,
+                       const std::string& exchange) override;
+  double GetFreqListVfoMHz() override;
+  int FreqListCallStatus(const std::string& call, BandCode band) override;
+  void ResetFreqListSort() override { model_.ResetSort(); }
+  void ShowVfoRowInFreqList() override { model_.ShowVfoRow(); }
+  void OnSpotSelectedQso() override { spot_.OnSpotSelectedQso(); }
+
+  // ---- the list window's row commands (the selected row's entry as they run) ----
+  // Spotting to the cluster: the command into the Main telnet window's input box.
+  SpotCommand& Spotting() { return spot_; }
+  // The entry of the selected row; -1 when none.
+  int SelectedEntry() const { return model_.SelectedEntry(); }
+  void DeleteFreqListEntry(int index);
+  void ExtendFreqListEntry(int index, std::int64_t seconds);
+  void ToggleFreqListEntryRig(int index);
+  void SetFreqListEntryRig(int index, int rig);
+  // The selected row's entry loses its call and never expires (not the VFO row).
+  void MakeFreqListEntryPermanent();
+  void DeleteAllFreqListEntries();
+  void DeleteWorkedFreqListEntries();
+  // "周波数ソート": the marks anew, then the rows sorted by the current sort.
+  void SortFreqListByCurrentSort();
+  // The window came back from minimised (or opened): the marks anew and the rows rebuilt.
+  void FreqListShown(bool shown);
 
   // ---- the clicked telnet line, answered by the spot intake ----
   SpotLine ParseSpotLine(const std::string& line, int connection) override;
@@ -125,8 +167,17 @@ class FreqListComponent : public IFreqList, public NullCluster {
   void SetAltCqSidesFromMarkers();
   bool IsWorked(const FreqListEntry& e, BandCode band) const;
   void Warn(const std::string& text) const;
+  SpotTake TakeOf(int index, SpotTake::Source source) const;
+  void FocusCallBox() const;
+  // IFreqListListener: the table's changes, to the rows and the further listener.
+  void FreqListRowAppended(int index) override;
+  void FreqListRowUpdated(int index) override;
+  void FreqListRebuilt() override;
 
   FreqListTable table_;
+  FreqListModel model_{table_};
+  SpotCommand spot_{table_};
+  IFreqListListener* extraListener_ = nullptr;
   FreqListLinks links_;
   SpotIntake intake_;
   int vfoNumber_ = 0;

@@ -35,6 +35,11 @@ class SpotCommand {
  public:
   explicit SpotCommand(const FreqListTable& table) : table_(table) {}
   void SetLinks(SpotCommandLinks links) { links_ = std::move(links); }
+  // The Main telnet window's part of the links alone (its window sets them once it exists).
+  void SetMainTelnetInput(std::function<int()> open, std::function<void(const std::string&)> put) {
+    links_.mainTelnetOpen = std::move(open);
+    links_.putInMainInput = std::move(put);
+  }
 
   // A frequency-list entry (1 .. count-1; row 0 is the rig's own frequency).
   void PrepareTelnetSpot(int index);

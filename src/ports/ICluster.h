@@ -15,6 +15,22 @@ struct SpotLine {
   std::string comment;
 };
 
+// A station or frequency to take into the rig and the entry form: a row of the frequency list
+// or a spot clicked in a band map.
+struct SpotTake {
+  enum class Source { FreqList, BandMap };
+  Source source = Source::FreqList;
+  int entry = -1;            // the frequency list's entry (-1: none)
+  int rig = 0;               // 1-4; another number selects no rig
+  int mode = 0xFFFF;         // ModeCode; 0xFFFF: none
+  double mhz = 0;
+  int antenna = 0;
+  std::string call;          // a station, a marker name, "******" or empty
+  std::string exchange;
+  std::string remark;
+  int worked = 0;
+};
+
 class ICluster {
  public:
   virtual ~ICluster() = default;
@@ -49,6 +65,21 @@ class ICluster {
   virtual int FreqListCallStatus(const std::string& /*call*/, BandCode /*band*/) { return 0; }
   // WM_FREQLIST_ROW_CALL: the row's call into the Call box when automatic call taking is on.
   virtual void TakeFreqListRowCall(int row) {}
+  // Ctrl+Up / Ctrl+Down: the selection of the frequency-list window moves one row (wrapping).
+  virtual void SelectPrevFreqListRow() {}
+  virtual void SelectNextFreqListRow() {}
+  // A band-map spot clicked: the rig tuned to it and the station into the entry form.
+  virtual void TakeBandMapSpot(int rig, int mode, double mhz, int antenna, const std::string& call,
+                               const std::string& exchange) {}
+  // The frequency list's Freq. column of the "******" row as MHz; 0 while the window is closed.
+  virtual double GetFreqListVfoMHz() { return 0; }
+  // 0 while the window is closed or the call is not listed; 1 when an entry with the call lies
+  // on the band and has new multipliers; 2 when it is listed otherwise.
+  virtual int FreqListCallStatus(const std::string& call, BandCode band) { return 0; }
+  // The sort of the frequency-list window back to its start (frequency, ascending).
+  virtual void ResetFreqListSort() {}
+  // Command 33360 of the QSO list: the first selected QSO spotted to the cluster.
+  virtual void OnSpotSelectedQso() {}
 
   // ---- the frequency list on the view's timers ----
   // Timer 6: entries older than [RIGCTL] DelTime go.

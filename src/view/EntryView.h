@@ -109,17 +109,35 @@ struct ViewMessageLinks {
   std::function<void()> repaintEndTimerWindow;
 };
 
-// A clicked telnet line waiting for its rig steps.
-struct PendingTelnetClick {
-  SpotLine spot;
+// A station taken into the rig and the entry form (a clicked telnet line, a frequency-list row,
+// a band-map spot), waiting for its rig steps. The three takes share the steps; the source
+// decides the small differences between them.
+struct PendingSpotTake {
+  enum class Source { Telnet, FreqList, BandMap };
+  Source source = Source::Telnet;
+  std::string call;
+  std::string exchange;
+  std::string comment;       // the spot comment (the keying speed it names)
+  std::string freqText;      // MHz, as the rig is tuned
+  std::string vfoFreqText;   // MHz, as the VFO row gets it
   std::string modeText;
+  double mhz = 0;
+  bool tune = false;         // the frequency goes to the rig
   BandCode bandBefore = 0;
-  BandCode band = 0;
+  int band = -1;             // the band of the frequency; -1 none
   ModeCode mode = 0;
   int rig = 0;
   int antenna = 0;
   bool rigOn = false;
+  int modeWait = 200;        // ms for the rig's mode, then for its frequency
+  int freqWait = 100;
   int step = 0;  // 1: the frequency next, 2: the read-back next; 0 none waiting
+};
+
+// The call the automatic call copy put into the Call box, and the frequency it was spotted on.
+struct AutoCopiedCall {
+  std::string call;
+  double mhz = 0;
 };
 
 struct KeyMods {
@@ -349,7 +367,8 @@ class CEntryView : public IQsoListMenuTarget {
   // The operations below belong to components that are not part of the view yet: nothing.
   // Command 33141: the selected QSO's exchange marked on the other-band window's bands.
   void OnOtherBandMultiCheck() override;
-  void OnSpotSelectedQso() override {}
+  // Command 33360: the first selected QSO spotted to the cluster.
+  void OnSpotSelectedQso() override { s_.cluster->OnSpotSelectedQso(); }
   // Commands 33026 and 33027: the selected QSO's recording played; the playback stopped.
   void PlayQsoRecording() override;
   void StopQsoPlayback() override;
@@ -373,7 +392,21 @@ class CEntryView : public IQsoListMenuTarget {
   // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1. With rig
   // control on it goes on from timer kTimerTelnetRig (OnTelnetRigStep).
   int OnTelnetLineClick(int connection, const std::string& line);
+  // The next rig step of the waiting take (a telnet line, a list row or a band-map spot).
   void OnTelnetRigStep();
+  // A frequency-list row or band-map spot taken: the rig tuned (its steps on timer
+  // kTimerTelnetRig, as a clicked telnet line), then the station into the entry form. A take
+  // replaces one still waiting (EntryViewSpotTake.cpp).
+  void TakeSpot(const SpotTake& take);
+  // WM_FREQLIST_ROW_CALL's entry: its call into the Call box when [RIGCTL] AUTOCALL is 1; timer
+  // 16 clears it again once the rig leaves the spot's frequency.
+  void TakeRowCall(const SpotTake& take);
+  // Timer 16.
+  void CheckCopiedCallTuned();
+  const AutoCopiedCall& CopiedCall() const { return copiedCall_; }
+  // The entity prefix of a call ("JA" for a Japanese station; empty when unknown), for the
+  // automatic call copy's AUTOCALL_NOJA.
+  void SetEntityPrefixLookup(std::function<std::string(const std::string&)> f) { entityPrefix_ = std::move(f); }
   // The right mouse button on control ctl of the form.
   void OnContextMenu(int ctl);
   // The screen's logical dots per inch over 96, vertical and horizontal, measured at start-up.
@@ -545,7 +578,10 @@ class CEntryView : public IQsoListMenuTarget {
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
   // nothing when the normalisation refuses it.
   std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
-  void TelnetCallSteps(const PendingTelnetClick& t);
+  void StartTakeSteps(PendingSpotTake t);
+  void TakeCallSteps(const PendingSpotTake& t);
+  void TelnetCallSteps(const PendingSpotTake& t);
+  void ListCallSteps(const PendingSpotTake& t);
   void RefocusByEntryBox();
   struct RunView;
   // The QSO edits' shared steps (EntryViewEditQso.cpp, EntryViewEditSeveral.cpp).
@@ -601,7 +637,9 @@ class CEntryView : public IQsoListMenuTarget {
   std::array<int*, 4> pollFlags_{};
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
-  PendingTelnetClick telnet_;
+  PendingSpotTake take_;
+  AutoCopiedCall copiedCall_;
+  std::function<std::string(const std::string&)> entityPrefix_;
   double displayScaleY_ = 1.0;
   double displayScaleX_ = 1.0;
   std::function<void()> qsoListFont_;

@@ -113,6 +113,10 @@ void EntryKeyerView::SetRigKeyerSpeed(int) { view_.SetRigKeyerSpeed(); }
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }
 void EntryChildWindowHost::FocusCallBox() { view_.FocusCallBox(); }
+void EntryChildWindowHost::RebuildFreqList() {
+  view_.Cluster().RebuildFreqList();
+  view_.Cluster().ShowVfoRowInFreqList();
+}
 double EntryChildWindowHost::ScreenScaleX() const { return view_.DisplayScaleX(); }
 double EntryChildWindowHost::ScreenScaleY() const { return view_.DisplayScaleY(); }
 

@@ -167,8 +167,8 @@ class EntryChildWindowHost : public IChildWindowHost {
   BandCode CurrentBand() const override;
   ModeCode CurrentMode() const override;
   void FocusCallBox() override;
-  // The frequency list and auto-call are not built yet.
-  void RebuildFreqList() override {}
+  // The frequency-list window just opened: its rows anew, the VFO row in view.
+  void RebuildFreqList() override;
   void SetupOtherBandMultiWindow() override {
     if (setupOtherBand_) setupOtherBand_();
   }

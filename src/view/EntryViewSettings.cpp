@@ -72,6 +72,9 @@ EntryViewSettings EntryViewSettingsFrom(const ViewSettings& v, const IniStore& i
       s.antf[b][m] = st.rigctl.ANTF[b][m];
     }
   }
+  s.readWait = st.rigctl.ReadWait;
+  s.autoCall = st.rigctl.AUTOCALL;
+  s.autoCallNoJa = st.rigctl.AUTOCALL_NOJA;
   s.noRigSet = v.cluster.telnetSetting.NORIGSET;
   s.remSet = v.cluster.telnetSetting.REMSET;
   s.cwWpmSet = v.cluster.telnetSetting.CW_WPMSET;

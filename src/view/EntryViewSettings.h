@@ -82,6 +82,9 @@ struct EntryViewSettings {
   // [RIGCTL]
   int rigControl = 0;        // ONOFF
   int remFreq = 1;           // REMFREQ
+  int readWait = 100;        // ReadWait: ms the band-map take gives the rig (1-500)
+  int autoCall = 0;          // AUTOCALL
+  int autoCallNoJa = 0;      // AUTOCALL_NOJA
   // RIGF<band>M<mode> (rig 1-4, default 1) and ANTF<band>M<mode> (antenna, default 0).
   std::array<std::array<int, kModeCount>, kBandCount> rigf = DefaultRigTable(1);
   std::array<std::array<int, kModeCount>, kBandCount> antf = DefaultRigTable(0);

@@ -47,6 +47,8 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
   k.bandMap0Exists = bandMap0_.exists && bandMap0_.exists();
   k.bandMap0Visible = k.bandMap0Exists && bandMap0_.visible && bandMap0_.visible();
+  k.freqListOpen = s_.cluster->IsFreqListOpen() != 0;
+  k.freqListHasSelection = k.freqListOpen && s_.cluster->HasFreqListSelection() != 0;
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
   if (k.partialOpen) {
     if (auto pick = s_.dupe->SelectedPartialRow()) {
@@ -236,8 +238,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.bandMap0_.focus) v.bandMap0_.focus();
           break;
         // The frequency list: its window's spot table.
-        case A::SelectPrevFreqListRow:
-        case A::SelectNextFreqListRow:
+        case A::SelectPrevFreqListRow: v.s_.cluster->SelectPrevFreqListRow(); break;
+        case A::SelectNextFreqListRow: v.s_.cluster->SelectNextFreqListRow(); break;
         // The RTTY terminal window's call candidates.
         case A::TakeRttyCallCandidate:
         // The alternate-CQ console (its menu item stays disabled, so it never exists).

@@ -175,10 +175,17 @@ class RecordingCluster : public NullCluster {
   int IsFreqListOpen() override { return freqListOpen; }
   void TakeFreqListSelection() override { log_.push_back("TakeFreqListSelection()"); }
   void TakeFreqListRowCall(int row) override { log_.push_back("TakeFreqListRowCall(" + std::to_string(row) + ")"); }
+  void SetRigOnCqFrequency(int on, double) override {
+    log_.push_back("SetRigOnCqFrequency(" + std::to_string(on) + ")");
+    rigOnCq = on;
+  }
+  int RigOnCqFrequency() const override { return rigOnCq; }
+  void OnSpotSelectedQso() override { log_.push_back("OnSpotSelectedQso()"); }
   SpotLine spot;          // what ParseSpotLine answers
   std::string spotMode;   // what SpotModeFromComment answers
   int spotWpm = -1;       // what WpmFromSpotComment answers
   int freqListOpen = 0;
+  int rigOnCq = 0;
 
  private:
   CallLog& log_;

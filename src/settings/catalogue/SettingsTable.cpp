@@ -1148,6 +1148,11 @@ void AddDupeWindowSettings(Builder& b) {
   for (const auto& [key, def] : {std::pair{"Dupe", 20}, {"Call", 90}, {"Number", 40}, {"Freq", 60}, {"Mode", 60},
                                  {"Time", 90}, {"Rem", 90}})
     b.Int(key, def, nullptr);
+  // The frequency-list window's column widths ("Index" is written but not read).
+  b.Section("QColumn");
+  for (const auto& [key, def] : {std::pair{"Dupe", 20}, {"Freq", 150}, {"Call", 80}, {"Mode", 80}, {"Rig", 60},
+                                 {"Index", 1}, {"Time", 60}, {"MyCnum", 60}, {"Multi", 60}, {"Rem", 100}})
+    b.Int(key, def, nullptr);
   b.Section("Font");
   b.Text("FontPart", "Century", nullptr).Max(30);
   b.Int("SizePart", 15, nullptr);

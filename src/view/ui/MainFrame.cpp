@@ -240,6 +240,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
   AddMenuCommand(windows, 32818, U("点数表示"));
   AddMenuCommand(windows, 33137, U("他バンド取得マルチ表示"));
+  QAction* freqList = AddMenuCommand(windows, 32971, U("周波数リスト表示"));
+  connect(windows, &QMenu::aboutToShow, this, [this, freqList] { freqList->setEnabled(view_.IsCommandEnabled(32971)); });
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
   AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
   AddMenuCommand(windows, 33045, U("音声メモ表示"));
@@ -271,6 +273,7 @@ void CMainFrame::BuildMenus() {
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
   AddMenuCommand(resetPlace, 33062, U("パーシャルチェック"));
+  AddMenuCommand(resetPlace, 33066, U("周波数リスト"));
   AddMenuCommand(resetPlace, 33067, U("リグバンド切替"));
   AddMenuCommand(resetPlace, 33069, U("Fキー"));
   AddMenuCommand(resetPlace, 33070, U("音声メモ"));
@@ -297,6 +300,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 32834, U("ﾊﾟｰｼｬﾙﾁｪｯｸﾌｫﾝﾄ(英)"));
   AddMenuCommand(fonts, 33029, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
   AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
+  AddMenuCommand(fonts, 32972, U("リグ周波数Windowフォント(英)"));
   AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
   AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
   AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));

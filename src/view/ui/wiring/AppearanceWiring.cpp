@@ -40,13 +40,14 @@ constexpr int kCmdFontFkey = 33029;
 constexpr int kCmdFontCwMonitor = 33314;
 constexpr int kCmdFontBandMapMain = 33150;
 constexpr int kCmdFontBandMapSubs = 33184;
+constexpr int kCmdFontQsoWindow = 32972;
 
 // The commands of this file: the colour dialog and the font commands of the windows the
 // program has.
 constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListPopup, kCmdFontDisp,
                                  kCmdFontDupe,   kCmdFontFreq,     kCmdFontPart,      kCmdFontButton,
                                  kCmdFontCwButton, kCmdFontFkey,   kCmdFontCwMonitor, kCmdFontBandMapMain,
-                                 kCmdFontBandMapSubs};
+                                 kCmdFontBandMapSubs, kCmdFontQsoWindow};
 
 }  // namespace
 
@@ -178,6 +179,10 @@ void AppearanceWiring::OnFontCommand(int command) {
       break;
     case kCmdFontCwMonitor:
       if (windows && windows->HasWindow(ChildWindowId::kCwMon)) windows->Open(ChildWindowId::kCwMon);
+      break;
+    case kCmdFontQsoWindow:
+      // The frequency list is made again with the font, its rows rebuilt.
+      if (ok && windows && windows->HasWindow(ChildWindowId::kFreqList)) windows->Open(ChildWindowId::kFreqList);
       break;
     case kCmdFontCwButton:
       if (ok && p_.frame) {

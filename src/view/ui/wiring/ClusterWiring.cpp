@@ -6,6 +6,8 @@
 #include "dupe/EntityLookup.h"
 #include "platform/Clock.h"
 #include "view/EntryView.h"
+#include "view/LogEdit.h"
+#include "view/ui/EntryForm.h"
 #include "view/ViewTimers.h"
 #include "cluster/BandMapWindows.h"
 #include "view/ui/wiring/BandMapWiring.h"
@@ -54,7 +56,19 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   };
   links.listOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kFreqList) ? 1 : 0; };
   links.box = &p.box;
+  links.take = [&view](const SpotTake& t) { view.TakeSpot(t); };
+  links.rowCall = [&view](const SpotTake& t) { view.TakeRowCall(t); };
+  links.focusCallBox = [&view] { view.FocusCallBox(); };
   list.SetLinks(std::move(links));
+  if (p.scoring) {
+    IEntityLookup* entities = &p.scoring->Entities();
+    view.SetEntityPrefixLookup([entities](const std::string& call) {
+      EntityInfo info;
+      entities->LookupEntity(call, 0, info);
+      return info.prefix;
+    });
+  }
+  WireSpotCommand(p, list);
   ReadFreqListSettingsInto(p, list);
 
   // Spot intake reads the program's loaded settings; the settings dialogs update them.
@@ -74,6 +88,25 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
     if (p.bandMaps) p.bandMaps->Maps().RefreshBandMaps(n);
   };
   list.SetIntakeLinks(std::move(intake));
+}
+
+void WireSpotCommand(ProgramParts& p, FreqListComponent& list) {
+  SpotCommandLinks links;
+  // The Main telnet window (session 0) fills in its input box once it exists.
+  links.mainTelnetOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kTelnet) ? 1 : 0; };
+  links.firstSelectedQso = [&p] { return p.form ? p.form->FirstSelectedQsoNumber() : 0; };
+  links.qsoCallAndRemarks = [&p](int number, std::string& call, std::string& remarks) {
+    const std::optional<QsoPos> pos = QsoAtNumber(p.documentLog.Log(), number);
+    if (!pos) return false;
+    call = (*pos)->GetCall();
+    remarks = (*pos)->GetRemarks();
+    return true;
+  };
+  links.warn = [&p](const std::string& text) { p.box.Show(text, "Quelbrix", MB_OK | MB_ICONEXCLAMATION); };
+  links.focusCallBox = [&p] {
+    if (p.view) p.view->FocusCallBox();
+  };
+  list.Spotting().SetLinks(std::move(links));
 }
 
 void ReadFreqListSettingsInto(ProgramParts& p, FreqListComponent& list) {

@@ -44,6 +44,7 @@
 #include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
+#include "view/ui/wiring/FreqListWiring.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
@@ -142,6 +143,7 @@ void EntryWiring::WireOtherCommands() {
   frameView_->SetCommandEnabled([this](int command) {
     // "RIG無" only while rig control is on.
     if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
+    if (bool enabled = true; IsFreqListCommandEnabled(p_, command, enabled)) return enabled;
     return other_->IsEnabled(command);
   });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });

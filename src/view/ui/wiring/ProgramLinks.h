@@ -73,6 +73,11 @@ class ProgramLinks : public IViewStartupLinks {
     startFreqList_ = std::move(start);
     saveFreqList_ = std::move(save);
   }
+  // The frequency-list window's sort back to its start.
+  void SetFreqListSortReset(std::function<void()> reset) { resetFreqListSort_ = std::move(reset); }
+  void ResetFreqListSort() override {
+    if (resetFreqListSort_) resetFreqListSort_();
+  }
   void DisconnectOmniRigEvents() override {
     if (OmniRigLink* omni = rigReads_.OmniRig()) omni->DisconnectOmniRigEvents();
   }
@@ -258,6 +263,7 @@ class ProgramLinks : public IViewStartupLinks {
   AntennaSwitches* antennas_ = nullptr;
   std::function<void()> startFreqList_;
   std::function<void()> saveFreqList_;
+  std::function<void()> resetFreqListSort_;
 
  public:
   // The recorder at start-up and the voice playbacks at shut-down; the mixer calls do nothing

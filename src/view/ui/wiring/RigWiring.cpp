@@ -44,6 +44,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/wiring/ClusterWiring.h"
 #include "cluster/FreqListComponent.h"
+#include "view/ui/wiring/FreqListWiring.h"
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/wiring/DupeWiring.h"
@@ -185,6 +186,7 @@ void RigWiring::WireReplies() {
 }
 
 bool RigWiring::OnCommand(int command) {
+  if (OnFreqListCommand(p_, command)) return true;
   switch (command) {
     case station_cmd::kRig1: viewRig_->OnRigMenu(1); return true;
     case station_cmd::kRig2: viewRig_->OnRigMenu(2); return true;
@@ -203,6 +205,7 @@ bool RigWiring::OnCommand(int command) {
 }
 
 void RigWiring::WireBandSelectWindow() {
+  WireFreqListWindow(p_, *freqListOwner_);
   p_.childFactory->SetCreator(ChildWindowId::kRigBandSel, [this](const ChildWindowRequest& request) -> QWidget* {
     BandSelectServices s;
     s.ini = &p_.ini;

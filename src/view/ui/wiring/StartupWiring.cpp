@@ -1,5 +1,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 
+#include "cluster/FreqListComponent.h"
+
 #include "windows/ui/WindowPlacementQt.h"
 
 #include "contest/ContestSetupTable.h"
@@ -98,6 +100,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     own->SetBandPlans(&p_.bandPlans->Plans(), [this] { return p_.view->State().contest; });
     own->SetFreqListSteps([this] { StartFreqList(p_, p_.rig->List()); },
                           [this] { SaveFreqList(p_, p_.rig->List()); });
+    own->SetFreqListSortReset([this] { p_.rig->List().ResetFreqListSort(); });
     own->SetVoice(
         &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
