@@ -436,16 +436,4 @@ void FreqListComponent::UpdateSpotWorkedStatus() {
   if (rigOn && links_.refreshAllWindows) links_.refreshAllWindows();
 }
 
-int FreqListComponent::FreqListCallStatus(const std::string& call, BandCode band) {
-  if (IsFreqListOpen() == 0 || call.empty()) return 0;
-  int status = 0;
-  for (int i = 0; i < table_.Count(); ++i) {
-    const FreqListEntry& e = table_.Entry(i);
-    if (e.call != call) continue;
-    if (FrequencyToBand(e.frequency) == band && !e.multiplier.empty()) return 1;
-    status = 2;
-  }
-  return status;
-}
-
 }  // namespace qbx

@@ -120,7 +120,6 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void TakeBandMapSpot(int rig, int mode, double mhz, int antenna, const std::string& call,
                        const std::string& exchange) override;
   double GetFreqListVfoMHz() override;
-  int FreqListCallStatus(const std::string& call, BandCode band) override;
   void ResetFreqListSort() override { model_.ResetSort(); }
   void ShowVfoRowInFreqList() override { model_.ShowVfoRow(); }
   void OnSpotSelectedQso() override { spot_.OnSpotSelectedQso(); }

@@ -73,9 +73,6 @@ class ICluster {
                                const std::string& exchange) {}
   // The frequency list's Freq. column of the "******" row as MHz; 0 while the window is closed.
   virtual double GetFreqListVfoMHz() { return 0; }
-  // 0 while the window is closed or the call is not listed; 1 when an entry with the call lies
-  // on the band and has new multipliers; 2 when it is listed otherwise.
-  virtual int FreqListCallStatus(const std::string& call, BandCode band) { return 0; }
   // The sort of the frequency-list window back to its start (frequency, ascending).
   virtual void ResetFreqListSort() {}
   // Command 33360 of the QSO list: the first selected QSO spotted to the cluster.

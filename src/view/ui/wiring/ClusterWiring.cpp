@@ -92,8 +92,7 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
 
 void WireSpotCommand(ProgramParts& p, FreqListComponent& list) {
   SpotCommandLinks links;
-  // The Main telnet window (session 0) fills in its input box once it exists.
-  links.mainTelnetOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kTelnet) ? 1 : 0; };
+  // The Main telnet window's input line is set by the telnet wiring (SetMainTelnetInput).
   links.firstSelectedQso = [&p] { return p.form ? p.form->FirstSelectedQsoNumber() : 0; };
   links.qsoCallAndRemarks = [&p](int number, std::string& call, std::string& remarks) {
     const std::optional<QsoPos> pos = QsoAtNumber(p.documentLog.Log(), number);

@@ -1,6 +1,7 @@
 #include "view/ui/wiring/TelnetWiring.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "app/AppStartup.h"
@@ -11,6 +12,7 @@
 #include "cluster/ui/DlgTelnetModeFreq.h"
 #include "cluster/ui/DlgTelnetSet.h"
 #include "platform/Cp932.h"
+#include "platform/ui/QtConvert.h"
 #include "platform/ui/QtTcpClient.h"
 #include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsTable.h"
@@ -42,6 +44,20 @@ TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
       windows_[static_cast<std::size_t>(n)] = window;
       return window;
     });
+  }
+  // Spotting a station ("DX <kHz> <call>") goes into the Main window's input line.
+  if (p_.rig) {
+    p_.rig->List().Spotting().SetMainTelnetInput(
+        [this] {
+          CDlgTelnetMain* w = Window(0);
+          return w && w->isVisible() ? 1 : 0;
+        },
+        [this](const std::string& command) {
+          if (CDlgTelnetMain* w = Window(0)) {
+            w->Input()->setText(FromCp932(command));
+            w->Input()->setFocus();
+          }
+        });
   }
 }
 
