@@ -31,10 +31,12 @@ class RecordingStation : public IStation {
   void UpdateRigSelectOutput() override { rigSelectOutputs.push_back(activeRig_ ? activeRig_->Get() : -1); }
   void UpdateHeadphoneLines() override { headphoneLines.push_back(activeRig_ ? activeRig_->Get() : -1); }
   void SwitchHeadphoneForTx(int on) override { headphoneTx.push_back(on); }
+  void NotifySo2rWindow() override { ++so2rNotices; }
 
   std::vector<int> rigSelectOutputs;
   std::vector<int> headphoneLines;
   std::vector<int> headphoneTx;  // SwitchHeadphoneForTx's argument, call by call
+  int so2rNotices = 0;           // NotifySo2rWindow calls
   std::vector<int> remarkRigs;  // AntennaRemark's argument, call by call
   std::string remark;           // what AntennaRemark answers (CP932)
   std::vector<int> selected;    // 0 for SelectNoRig

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "EntryViewFixture.h"
+#include "fakes/RecordingStation.h"
 #include "keying/KeyerRig.h"
 #include "view/EntryViewHosts.h"
 #include "view/FrameTitle.h"
@@ -239,6 +240,22 @@ TEST_F(EntryRunTest, CqCallExchangeLogsOneQso) {
   EXPECT_EQ(win.texts[kCtlCq], "UR");
   ASSERT_EQ(doc.Log().size(), 1u);
   EXPECT_EQ(std::string(doc.Log().back().GetCall()), "JA1ABC");
+}
+
+// The CW CQ switches the headphones to transmit and tells the SO2R console as it starts.
+class EntryRunSo2rTest : public EntryRunTest {
+ protected:
+  void SetUp() override {
+    station = &recording;
+    EntryRunTest::SetUp();
+  }
+  test::RecordingStation recording;
+};
+
+TEST_F(EntryRunSo2rTest, TheCwCqTellsTheHeadphonesAndTheSo2rConsole) {
+  view->OnCqButton();
+  EXPECT_EQ(recording.headphoneTx, (std::vector<int>{1}));
+  EXPECT_EQ(recording.so2rNotices, 1);
 }
 
 TEST_F(EntryRunTest, PlainKeyDoesNothingWhileTheKeyerSendsAndTheToolbarIsTheSameKey) {
