@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -43,16 +44,7 @@ CDlgTelnetBandFilter::CDlgTelnetBandFilter(const IniStore& ini, const ClusterSet
   layout->addLayout(grid);
   connect(enable_, &QCheckBox::toggled, this, [this](bool on) { EnableLists(on); });
   EnableLists(enable_->isChecked());
-  auto* ok = new QPushButton(QString::fromUtf8("OK"), this);
-  auto* cancel = new QPushButton(QString::fromUtf8("キャンセル"), this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  AddOkCancelRow(this, layout);
 }
 
 void CDlgTelnetBandFilter::EnableLists(bool on) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppStartup.h"
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
@@ -37,15 +38,7 @@ CDlgTelnetHostEdit::CDlgTelnetHostEdit(bool add, const ClusterNode& node, QWidge
   form->addRow(U("ポート番号"), port_);
   form->addRow(QString(), new QLabel(U("23の場合は省略可"), this));
   form->addRow(U("備考"), remarks_);
-  auto* ok = new QPushButton(U("OK"), this);
-  auto* cancel = new QPushButton(U("キャンセル"), this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
+  QHBoxLayout* buttons = AddOkCancelRow(this, nullptr).row;
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

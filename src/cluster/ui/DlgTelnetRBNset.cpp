@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppStartup.h"
+#include "contest/ui/OkCancelButtons.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 
@@ -34,16 +35,7 @@ CDlgTelnetRBNset::CDlgTelnetRBNset(IMessageBox* box, QWidget* parent) : QDialog(
   auto* note = new QLabel(U("注：AR-Cluster以外では\n　　動作しません"), this);
   note->setStyleSheet("color: rgb(250, 0, 0);");
   layout->addWidget(note);
-  auto* ok = new QPushButton(U("OK"), this);
-  auto* cancel = new QPushButton(U("キャンセル"), this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CDlgTelnetRBNset::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  AddOkCancelRow(this, layout);
 }
 
 ArFilterBands CDlgTelnetRBNset::Checked() const {
