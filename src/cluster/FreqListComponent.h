@@ -12,6 +12,7 @@
 #include "app/QsoList.h"
 #include "cluster/FreqListTable.h"
 #include "cluster/SpotIntake.h"
+#include "cluster/SkimmerScan.h"
 #include "ports/ICluster.h"
 #include "ports/IFreqList.h"
 #include "ports/NullServices.h"
@@ -88,6 +89,20 @@ class FreqListComponent : public IFreqList, public NullCluster {
   void RefreshBandMaps() override;
 
   // ---- ICluster ----
+  // The skimmer scan the view's band-change steps and paced step reach (none: nothing happens).
+  void SetSkimmerScan(SkimmerScan* scan) { skimmer_ = scan; }
+  void UpdateSkimmerSameBandLine(int) override {
+    if (skimmer_) skimmer_->UpdateSkimmerSameBandLine();
+  }
+  void SkipSkimmerScanOnMyBand() override {
+    if (skimmer_) skimmer_->SkipSkimmerScanOnMyBand();
+  }
+  void SendTelnetBandChangeCommand(BandCode band) override {
+    if (skimmer_) skimmer_->SendTelnetBandChangeCommand(band);
+  }
+  void SkimmerScanTick(int connection) override {
+    if (skimmer_) skimmer_->SkimmerScanTick(connection);
+  }
   void UpdateSpotWorkedStatus() override;
   void RebuildFreqList() override { RebuildFreqList(0, 0); }
   void ReloadBandMaps() override {
@@ -126,6 +141,7 @@ class FreqListComponent : public IFreqList, public NullCluster {
   bool IsWorked(const FreqListEntry& e, BandCode band) const;
   void Warn(const std::string& text) const;
 
+  SkimmerScan* skimmer_ = nullptr;
   FreqListTable table_;
   FreqListLinks links_;
   SpotIntake intake_;
