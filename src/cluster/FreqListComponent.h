@@ -14,6 +14,7 @@
 #include "cluster/FreqListTable.h"
 #include "cluster/SpotCommand.h"
 #include "cluster/SpotIntake.h"
+#include "cluster/SkimmerScan.h"
 #include "ports/ICluster.h"
 #include "ports/IFreqList.h"
 #include "ports/NullServices.h"
@@ -100,6 +101,20 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void RefreshBandMaps() override;
 
   // ---- ICluster ----
+  // The skimmer scan the view's band-change steps and paced step reach (none: nothing happens).
+  void SetSkimmerScan(SkimmerScan* scan) { skimmer_ = scan; }
+  void UpdateSkimmerSameBandLine(int) override {
+    if (skimmer_) skimmer_->UpdateSkimmerSameBandLine();
+  }
+  void SkipSkimmerScanOnMyBand() override {
+    if (skimmer_) skimmer_->SkipSkimmerScanOnMyBand();
+  }
+  void SendTelnetBandChangeCommand(BandCode band) override {
+    if (skimmer_) skimmer_->SendTelnetBandChangeCommand(band);
+  }
+  void SkimmerScanTick(int connection) override {
+    if (skimmer_) skimmer_->SkimmerScanTick(connection);
+  }
   void UpdateSpotWorkedStatus() override;
   void RebuildFreqList() override { RebuildFreqList(0, 0); }
   void ReloadBandMaps() override {
@@ -173,6 +188,7 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void FreqListRowUpdated(int index) override;
   void FreqListRebuilt() override;
 
+  SkimmerScan* skimmer_ = nullptr;
   FreqListTable table_;
   FreqListModel model_{table_};
   SpotCommand spot_{table_};

@@ -46,6 +46,8 @@ class ICluster {
   virtual void UpdateSkimmerSameBandLine(int line) = 0;
   virtual void SkipSkimmerScanOnMyBand() = 0;
   virtual void SendTelnetBandChangeCommand(BandCode band) = 0;
+  // The view clock's paced skimmer step of telnet session `connection`.
+  virtual void SkimmerScanTick(int connection) {}
 
   // ---- a clicked line of a telnet window ----
   // Reads a clicked line of connection `connection`: result 1 when it is a spot it could read.

@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 
@@ -52,8 +53,9 @@ ViewTimerSettings ViewTimerSettings::Read(const IniStore& ini) {
   s.wsjtxTime = ini.GetInt("ADIFin", "WSJTX_datain_time", 30);
   s.wsjtxRstSel = ini.GetInt("ADIFin", "WSJTX_RST_sel", 1);
   for (int n = 0; n < 10; ++n) {
-    s.skimmerScanMode[static_cast<std::size_t>(n)] = ini.GetInt("TelnetSetting", "SKimmerScanMode" + std::to_string(n), 0);
-    s.skimmerScanTpitch[static_cast<std::size_t>(n)] = ini.GetInt("TelnetSetting", "SKimmerScanTpitch" + std::to_string(n), 0);
+    // With the scan's own defaults (an interval of 30 s when none is stored).
+    s.skimmerScanMode[static_cast<std::size_t>(n)] = ReadIntSetting(ini, "TelnetSetting", "SKimmerScanMode" + std::to_string(n));
+    s.skimmerScanTpitch[static_cast<std::size_t>(n)] = ReadIntSetting(ini, "TelnetSetting", "SKimmerScanTpitch" + std::to_string(n));
   }
   return s;
 }

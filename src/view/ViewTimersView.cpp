@@ -64,6 +64,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::GetVfoRow: return v.VfoRowReply();
         case A::ExpireFreqListEntries: v.s_.cluster->ExpireFreqListEntries(); break;
         case A::AgeFreqListFlags: v.s_.cluster->AgeFreqListFlags(); break;
+        case A::SkimmerScanTick: v.s_.cluster->SkimmerScanTick(c.arg); break;
         case A::GetRigOnCqFrequency:
           return {v.s_.cluster->RigOnCqFrequency(), v.s_.cluster->RigOnCqFrequencyMhz(), 0, {}};
         case A::SetRigOnCqFrequency: v.s_.cluster->SetRigOnCqFrequency(c.arg, v.VfoRowReply().mhz); break;

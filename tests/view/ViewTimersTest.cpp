@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "cluster/SkimmerScan.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
@@ -149,6 +150,36 @@ TEST_F(ViewTimersTest, SkimmerScanTicksAfterItsPitch) {
   st.settings.skimmerScanTpitch[3] = 0;
   for (int i = 0; i < 6; ++i) vt.ClockStep();
   EXPECT_EQ(t.Args(A::SkimmerScanTick), (std::vector<int>{2, 2}));
+}
+
+// The scan's own switch-on and settings drive the clock step: a step every interval + 1 s,
+// the first 2 s after switching on; a session without a stored interval waits 30 s.
+TEST_F(ViewTimersTest, SkimmerScanPacingFollowsTheScanSettings) {
+  struct Case { const char* interval; std::vector<int> steps; };
+  const Case cases[] = {{nullptr, {2, 33, 64}}, {"30", {2, 33, 64}}, {"5", {2, 8, 14, 20, 26, 32, 38, 44, 50, 56, 62}}};
+  for (const Case& c : cases) {
+    TempFolder folder;
+    IniStore ini{folder.File("quelbrix.ini")};
+    ini.WriteInt("TelnetSetting", "SKimmerScanMode0", 1);
+    if (c.interval) ini.WriteString("TelnetSetting", "SKimmerScanTpitch0", c.interval);
+    st = ViewTimerState{};
+    st.settings = ViewTimerSettings::Read(ini);
+    EXPECT_EQ(st.settings.skimmerScanTpitch[0], c.interval ? std::atoi(c.interval) : 30);
+    SkimmerScanLinks links;
+    links.ini = &ini;
+    links.clock = {&st.skimmerScanRunning, &st.skimmerScanSeconds, &st.settings.skimmerScanMode,
+                   &st.settings.skimmerScanTpitch};
+    SkimmerScan scan(std::move(links));
+    scan.LoadSkimmerScanSettings();
+    ASSERT_TRUE(scan.SwitchSkimmerScan(0, true));
+    std::vector<int> at;
+    for (int second = 1; second <= 64; ++second) {
+      t.commands.clear();
+      vt.ClockStep();
+      if (t.Count(A::SkimmerScanTick) > 0) at.push_back(second);
+    }
+    EXPECT_EQ(at, c.steps) << (c.interval ? c.interval : "none");
+  }
 }
 
 // ---- CQ repeat ----

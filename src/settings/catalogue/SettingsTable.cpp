@@ -1465,6 +1465,36 @@ void AddAntennaServerSettings(Builder& b) {
   }
 }
 
+// The skimmer scan of the ten telnet sessions ([TelnetSetting], the last digit the session
+// index 0-9, bb a band code 00-22): interval, step, skip, scanned bands, antenna switching
+// (port 0 none, 1-30 COMn, 31 the antenna-switch server), line logic, one-band rotation and
+// the antenna line pattern of each row. The mode rows sit with the telnet settings.
+void AddSkimmerScanSettings(Builder& b) {
+  b.Section("TelnetSetting");
+  auto bb = [](int band, int n) {
+    return std::string(1, static_cast<char>('0' + band / 10)) + static_cast<char>('0' + band % 10) +
+           std::to_string(n);
+  };
+  for (int n = 0; n < 10; ++n) {
+    const std::string i = std::to_string(n);
+    b.Int("SKimmerScanTpitch" + i, 30, nullptr);
+    b.Int("SKimmerScanFpitch" + i, 3, nullptr);
+    b.Int("SKimmerScanSkip" + i, 0, nullptr);
+    for (int band = 0; band < 23; ++band) b.Int("SKimmerScanBand" + bb(band, n), 0, nullptr);
+    b.Int("SKimmerScanANT" + i, 0, nullptr);
+    b.Int("SKimmerScanComP" + i, 0, nullptr);
+    b.Int("SKimmerScanLogicH" + i, 1, nullptr);
+    b.Int("SKimmerScanOneBand" + i, 0, nullptr);
+    b.Int("SKimmerScanOneBandCNT" + i, 8, nullptr);
+    b.Int("SKimmerScanSameBandTXDout" + i, 0, nullptr);
+    for (int band = 0; band < 23; ++band) {
+      b.Int("SKimmerScanRTS" + bb(band, n), 0, nullptr);
+      b.Int("SKimmerScanDTR" + bb(band, n), 0, nullptr);
+      b.Int("SKimmerScanTXD" + bb(band, n), 0, nullptr);
+    }
+  }
+}
+
 // The SO2R console's client size ([Settings]), in pixels.
 void AddSo2rConsoleSettings(Builder& b) {
   b.Section("Settings");
@@ -1557,6 +1587,7 @@ std::vector<SettingDef> BuildTable() {
   AddWindowFontSettings(b);
   AddAntennaSwitchSettings(b);
   AddAntennaServerSettings(b);
+  AddSkimmerScanSettings(b);
   AddSo2rConsoleSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);

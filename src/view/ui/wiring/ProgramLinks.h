@@ -228,6 +228,10 @@ class ProgramLinks : public IViewStartupLinks {
     closeTelnet_ = std::move(close);
   }
   bool IsEthernetConnected() override { return ethernet_ && ethernet_(); }
+  void SetSkimmerScanLoad(std::function<void()> load) { loadSkimmer_ = std::move(load); }
+  void LoadSkimmerScanSettings() override {
+    if (loadSkimmer_) loadSkimmer_();
+  }
   void CloseTelnetSession(int session) override {
     if (closeTelnet_) closeTelnet_(session);
   }
@@ -235,6 +239,7 @@ class ProgramLinks : public IViewStartupLinks {
  private:
   std::function<bool()> ethernet_;
   std::function<void(int)> closeTelnet_;
+  std::function<void()> loadSkimmer_;
   std::string folder_;
   EntityLookup& entities_;
   ScoringComponent& scoring_;

@@ -107,6 +107,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     if (p_.telnet) {
       own->SetTelnet([this] { return p_.telnet->IsEthernetConnected(); },
                      [this](int session) { p_.telnet->CloseTelnetSession(session, true); });
+      own->SetSkimmerScanLoad([this] { p_.telnet->Skimmer().LoadSkimmerScanSettings(); });
     }
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();

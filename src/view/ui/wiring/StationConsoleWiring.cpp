@@ -32,6 +32,7 @@
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
+#include "view/ui/wiring/TelnetWiring.h"
 #include "windows/CommonDialogs.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "windows/ui/CommonDialogsQt.h"
@@ -40,8 +41,15 @@ namespace qbx {
 
 class ScanAntennaCalls : public ISkimmerScanAntenna {
  public:
-  void InitSkimmerScanAntenna(int session) override { calls.push_back(session); }
+  explicit ScanAntennaCalls(ProgramParts& p) : p_(p) {}
+  void InitSkimmerScanAntenna(int session) override {
+    calls.push_back(session);
+    if (p_.telnet) p_.telnet->Skimmer().InitSkimmerScanAntenna(session);
+  }
   std::vector<int> calls;
+
+ private:
+  ProgramParts& p_;
 };
 
 // The manual windows through the view's child windows.
@@ -98,7 +106,7 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
 StationConsoleWiring::StationConsoleWiring(ProgramParts& p) : p_(p) {
   sockets_ = std::make_unique<QtTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
-  scan_ = std::make_unique<ScanAntennaCalls>();
+  scan_ = std::make_unique<ScanAntennaCalls>(p_);
   AntennaServerLinks::Links links;
   links.showStatus = [this](const std::string& text) {
     if (p_.view) p_.view->SetMultiStatus(text, 0);

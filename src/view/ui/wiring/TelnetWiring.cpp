@@ -16,6 +16,7 @@
 #include "platform/ui/QtTcpClient.h"
 #include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsTable.h"
+#include "station/AntennaServerLinks.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
@@ -23,6 +24,7 @@
 #include "view/ui/ProgramWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
+#include "view/ui/wiring/StationConsoleWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -36,12 +38,15 @@ TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   ITelnetLineSink& lines = *this;
   ITelnetSessionHooks& hooks = *this;
   sessions_ = std::make_unique<TelnetSessionTable>(*sockets_, lines, hooks);
+  skimmer_ = std::make_unique<SkimmerScan>(ScanLinks());
+  if (p_.rig) p_.rig->List().SetSkimmerScan(skimmer_.get());
   if (p_.frameView) p_.frameView->SetTelnetCount([this] { return ConnectedCount(); });
   if (p_.childFactory) {
     p_.childFactory->SetCreator(ChildWindowId::kTelnet, [this](const ChildWindowRequest& request) -> QWidget* {
       const int n = request.number;
       auto* window = new CDlgTelnetMain(p_.windows, request, Session(n), Services());
       windows_[static_cast<std::size_t>(n)] = window;
+      SkimmerWindowCreated(n);
       return window;
     });
   }
@@ -72,7 +77,52 @@ TelnetWiring::~TelnetWiring() {
     }
   }
   sessions_->CloseAll();
+  if (p_.rig) p_.rig->List().SetSkimmerScan(nullptr);
 }
+
+SkimmerScanLinks TelnetWiring::ScanLinks() {
+  SkimmerScanLinks l;
+  l.ini = &p_.ini;
+  if (p_.rig) l.ports = &p_.rig->Ports();
+  ViewTimerState& t = p_.timerState;
+  l.clock = {&t.skimmerScanRunning, &t.skimmerScanSeconds, &t.settings.skimmerScanMode, &t.settings.skimmerScanTpitch};
+  l.sendTelnetText = [this](int n, std::string_view text) { Session(n).SendTelnetText(text); };
+  l.hasWindow = [this](int n) { return Window(n) != nullptr; };
+  l.connected = [this](int n) { return Session(n).connected(); };
+  l.hasSocket = [this](int n) { return Session(n).hasConnection(); };
+  l.operatingBand = [this] { return p_.view ? p_.view->State().band : kBandNone; };
+  l.activeRig = [this] { return p_.rig ? p_.rig->Active().Get() : 0; };
+  l.warn = [this](const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
+  l.connectAntSw = [this](int n) {
+    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().ConnectAntSwSocket(n);
+  };
+  l.sendAntSw = [this](int n, std::string_view text) {
+    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SendAntSwCommand(n, text);
+  };
+  l.antSwConnected = [this](int n) { return p_.stationConsoles && p_.stationConsoles->AntennaServer().Connected(n); };
+  l.bandFilterEnabled = [this] { return p_.settings.cluster.telnetSetting.BANDFIL_ENABLE; };
+  l.bandFilterChoice = [this](int position) {
+    const auto& buttons = p_.settings.cluster.telnetSetting.BandFilterButton;
+    return position >= 0 && position < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(position)] : 0;
+  };
+  l.sendMainTelnetMacro = [this](int choice) { SendMainTelnetMacro(choice); };
+  return l;
+}
+
+void TelnetWiring::SkimmerWindowCreated(int n) {
+  skimmer_->LoadSkimmerScanSettings();
+  if (!skimmer_->OpenSkimmerAntennaPort(n)) {
+    p_.box.Show(SkimmerPortErrorText(n), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  skimmer_->UpdateSkimmerSameBandLine();
+}
+
+void TelnetWiring::CloseAntennaLink(int session) {
+  if (p_.stationConsoles) p_.stationConsoles->AntennaServer().CloseAntSwSocket(session);
+}
+
+void TelnetWiring::CloseSkimmerPort(int session) { skimmer_->CloseSkimmerAntennaPort(session); }
 
 void TelnetWiring::ConnectTelnet(int n, const std::string& host, const std::string& port, const std::string& node) {
   if (n < 0 || n >= kTelnetSessionCount) return;
@@ -173,9 +223,11 @@ TelnetWindowServices TelnetWiring::Services() {
   };
   // The popup's font command runs once the popup has returned.
   s.fontCommand = [this] { QTimer::singleShot(0, p_.FrameWidget(), [this] { OnFontTelnet(); }); };
-  // The scan itself belongs to the skimmer scan; the button keeps the session's state.
-  s.scanRunning = [this](int session) { return scanning_[static_cast<std::size_t>(session)]; };
-  s.setScan = [this](int session, bool on) { scanning_[static_cast<std::size_t>(session)] = on; };
+  s.scanRunning = [this](int session) { return skimmer_->ScanOn(session); };
+  s.setScan = [this](int session, bool on) { skimmer_->SwitchSkimmerScan(session, on); };
+  s.oneBandScanCount = [this](int session) {
+    return skimmer_->Settings(session).oneBand ? skimmer_->EnabledBandCount(session) : -1;
+  };
   return s;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include "cluster/SkimmerScan.h"
 #include "cluster/TelnetSessionTable.h"
 
 class QWidget;
@@ -46,6 +47,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The band-change command's send: slot 1-8 sends macro button 4-11's stored text with
   // CR LF on session 0; another slot sends nothing.
   void SendMainTelnetMacro(int slot);
+  // The skimmer scan of the sessions (paced by the view's clock).
+  SkimmerScan& Skimmer() { return *skimmer_; }
   // The window of session n while it exists (else null).
   CDlgTelnetMain* Window(int n) const;
   // The menu commands of this file; false for another command.
@@ -65,6 +68,11 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void TakeTelnetLine(std::string_view line, int session) override;
   void ShowTelnetMessage(const std::string& text) override;
   void TelnetBeep() override;
+  void CloseAntennaLink(int session) override;
+  void CloseSkimmerPort(int session) override;
+  SkimmerScanLinks ScanLinks();
+  // A telnet window was created: the scan settings again, then its antenna port.
+  void SkimmerWindowCreated(int n);
 
   TelnetWindowServices Services();
   bool ChooseNode(QWidget* parent, std::string& name, std::string& host, std::string& port);
@@ -81,7 +89,7 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   INetworkInterfaces* interfaces_;
   std::unique_ptr<TelnetSessionTable> sessions_;
   std::array<QPointer<QWidget>, kTelnetSessionCount> windows_{};
-  std::array<bool, kTelnetSessionCount> scanning_{};
+  std::unique_ptr<SkimmerScan> skimmer_;
   NodeChooser nodeChooser_;
   SettingsRunner settingsRunner_;
   LimitRunner limitRunner_;
