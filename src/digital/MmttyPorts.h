@@ -56,3 +56,15 @@ class MemorySharedView : public IMmttySharedView {
 };
 
 }  // namespace qbx
+
+namespace qbx {
+
+// A transport with no engine behind it (no bridge to the engine program exists on this
+// system): nothing reaches an engine, so every post fails.
+class UnreachableMmttyTransport : public IMmttyTransport {
+ public:
+  std::uint32_t OwnWindow() const override { return 1; }
+  bool Post(std::uint32_t, int, std::int32_t) override { return false; }
+};
+
+}  // namespace qbx

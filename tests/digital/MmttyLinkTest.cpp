@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "digital/MmttyRttyEngine.h"
 #include "fakes/FakeMmttyEngine.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
@@ -301,6 +302,20 @@ TEST_F(MmttyLinkTest, LeadInBeforeTransmitting) {
   ASSERT_EQ(engine.posted.size(), 2u);
   EXPECT_EQ(engine.posted[0].value, 2);
   EXPECT_EQ(engine.posted[1].value, 'X');
+}
+
+TEST_F(MmttyLinkTest, AsTheComponentsEngine) {
+  MmttyRttyEngine rtty(link);
+  EXPECT_EQ(rtty.Engine(), 0);
+  EXPECT_FALSE(rtty.SendRttyText("CQ"));
+  rtty.StopRttyTx();
+  EXPECT_TRUE(engine.posted.empty());
+  Connect();
+  link.OnMmttyMessage(kMmttySpeed, 4545);
+  EXPECT_EQ(rtty.Engine(), 1);
+  EXPECT_EQ(rtty.MmttySpeed100(), 4545);
+  EXPECT_TRUE(rtty.SendRttyText("CQ"));
+  EXPECT_EQ(engine.CharsPosted(), "CQ");
 }
 
 }  // namespace
