@@ -2,6 +2,11 @@
 
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
+#include "digital/MmttyLink.h"
+#include "digital/MmttyPorts.h"
+#include "digital/MmttyRttyEngine.h"
+#include "platform/Desktop.h"
+#include "platform/ui/QtTimerService.h"
 #include "ports/IScoring.h"
 #include "scoring/ScoringComponent.h"
 #include "view/EntryControls.h"
@@ -13,6 +18,8 @@
 namespace qbx {
 
 namespace {
+
+constexpr int kMmttyStepTimer = 1;
 
 int ControlOf(DigitalBox box) {
   switch (box) {
@@ -95,8 +102,37 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
   digital_->SetLinks(std::move(l));
+
+  timers_ = std::make_unique<QtTimerService>();
+  transport_ = std::make_unique<UnreachableMmttyTransport>();
+  shared_ = std::make_unique<MemorySharedView>();
+  starter_ = std::make_unique<PosixProcessStarter>();
+  mmtty_ = std::make_unique<MmttyLink>(*transport_, *shared_, *starter_, *timers_, kMmttyStepTimer, p.box, p.clock);
+  timers_->SetHandler([this](int id) {
+    if (id == kMmttyStepTimer) mmtty_->OnTimer();
+  });
+  MmttyLinkHooks hooks;
+  hooks.settings = [&p] {
+    MmttyLinkSettings s;
+    const auto& st = p.settings.station;
+    s.pttCw = st.mmvari.PTTCW;
+    s.pttKenwood = st.mmvari.PTTKenwood;
+    s.txDelay = st.rtty.TXdelay;
+    s.cwTxDelay = st.cw.TXDELAY;
+    s.cwPttCtl = st.cw.PTTCtl;
+    return s;
+  };
+  hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
+  hooks.receivedChar = [this](char c) { digital_->ScanReceived(std::string_view(&c, 1)); };
+  hooks.runningChanged = [&p](bool running) { p.timerState.mmttyRunning = running ? 1 : 0; };
+  mmtty_->SetHooks(std::move(hooks));
+  mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
+  digital_->SetEngine(mmttyEngine_.get());
 }
 
-DigitalWiring::~DigitalWiring() = default;
+DigitalWiring::~DigitalWiring() {
+  digital_->SetEngine(nullptr);
+  if (mmtty_ && mmtty_->Running()) mmtty_->StopMmtty(false);
+}
 
 }  // namespace qbx

@@ -9,6 +9,12 @@ namespace qbx {
 
 struct ProgramParts;
 class DigitalComponent;
+class MmttyLink;
+class MmttyRttyEngine;
+class MemorySharedView;
+class PosixProcessStarter;
+class QtTimerService;
+class UnreachableMmttyTransport;
 struct DigitalSettings;
 struct ViewSettings;
 
@@ -25,10 +31,19 @@ class DigitalWiring {
   DigitalWiring& operator=(const DigitalWiring&) = delete;
 
   DigitalComponent& Component() { return *digital_; }
+  // The MMTTY engine link (no bridge to the engine program exists here: it starts the program
+  // and waits for an announcement that does not come).
+  MmttyLink& Mmtty() { return *mmtty_; }
 
  private:
   ProgramParts& p_;
   std::unique_ptr<DigitalComponent> digital_;
+  std::unique_ptr<QtTimerService> timers_;  // the link's own steps
+  std::unique_ptr<UnreachableMmttyTransport> transport_;
+  std::unique_ptr<MemorySharedView> shared_;
+  std::unique_ptr<PosixProcessStarter> starter_;
+  std::unique_ptr<MmttyLink> mmtty_;
+  std::unique_ptr<MmttyRttyEngine> mmttyEngine_;
 };
 
 }  // namespace qbx
