@@ -162,6 +162,7 @@ void RunSequence::OnSendCq() {
   if (cq_.on && cq_.repeatsLeft < 0) return;  // a count that ran out sends no more
   if (view_.IsCw()) {
     view_.SwitchHeadphoneForTx(1);
+    view_.NotifySo2rWindow();
     keyer_.OnSendCq();  // sends only while nothing else is being sent
     if (MarksCqFrequency()) view_.SetCqFreqMarker();
     view_.RefocusCurrentBox();

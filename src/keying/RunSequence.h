@@ -74,6 +74,8 @@ class IRunSequenceView {
   virtual void ClearSentHighlight() {}
   virtual void OnCancelButton() = 0;
   virtual void SwitchHeadphoneForTx(int on) { (void)on; }
+  // A message starts: the SO2R console may take the keyboard.
+  virtual void NotifySo2rWindow() {}
   virtual void PlayVoiceCq() {}
   virtual void StopVoice() {}
   // The rig's own voice memory of a message slot (0 the CQ; -1 stops it).

@@ -57,11 +57,8 @@ struct CEntryView::RunView : IRunSequenceView {
   void RegisterQso() override { v.RegisterQso(0); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }
-  // A CW message starting also tells the SO2R console, which may take the keyboard.
-  void SwitchHeadphoneForTx(int on) override {
-    v.s_.station->SwitchHeadphoneForTx(on);
-    if (on == 1) v.s_.station->NotifySo2rWindow();
-  }
+  void SwitchHeadphoneForTx(int on) override { v.s_.station->SwitchHeadphoneForTx(on); }
+  void NotifySo2rWindow() override { v.s_.station->NotifySo2rWindow(); }
   void PlayVoiceCq() override { v.s_.keyer->PlayVoiceMessage(0); }
   void PlayRigVoiceMemory(int slot) override { v.s_.rig->PlayRigVoiceMemory(slot); }
   void SetCqFreqMarker() override { v.SetCqFreqMarker(); }
