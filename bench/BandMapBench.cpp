@@ -8,6 +8,7 @@
 #include "cluster/BandMapLayout.h"
 #include "cluster/BandMapSnapshot.h"
 #include "cluster/FreqListTable.h"
+#include "BandMapBenchFixture.h"
 
 namespace {
 
@@ -15,17 +16,8 @@ using namespace qbx;
 
 // 2047 rows: 256 of them between 14.000 and 14.100, the rest on other bands.
 struct FullTable {
-  FreqListTable table{[] { return std::int64_t{1'700'000'000}; }, FreqListSettings{}};
-  FullTable() {
-    table.Start(1);
-    for (int i = 1; i < kFreqListMaxCount; ++i) {
-      FreqListEntry e;
-      e.call = "QQ" + std::to_string(i);
-      e.frequency = i <= 256 ? 14.0 + (i * 37 % 256) * 0.00039 : 21.0 + i * 0.0002;
-      e.session = 0;
-      table.AppendLoaded(e);
-    }
-  }
+  FreqListTable table{bench::FixedNow, FreqListSettings{}};
+  FullTable() { bench::FillCrowdedBand(table, kFreqListMaxCount - 1); }
 };
 
 void BM_BandMapSnapshotAndSort(benchmark::State& state) {
@@ -48,13 +40,7 @@ void BM_BandMapLayoutTwoColumns(benchmark::State& state) {
   double vfo = 0;
   TakeBandMapSnapshot(t.table, 14.0, 14.1, BandMapSnapshotOptions{}, snap, vfo);
   BandMapLayoutInput in;
-  in.geometry.charHeight = 15;
-  in.geometry.lineTenths = 8;
-  in.geometry.width = 200;
-  in.geometry.height = 900;
-  in.geometry.lo = 14.0;
-  in.geometry.hi = 14.1;
-  in.geometry.twoColumns = true;
+  in.geometry = bench::TallTwoColumns();
   in.snapshot = &snap;
   in.rules.vfoFreq = 14.05;
   for (auto _ : state) benchmark::DoNotOptimize(LayOutBandMap(in));

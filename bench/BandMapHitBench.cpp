@@ -10,30 +10,19 @@
 #include "cluster/BandMapSnapshot.h"
 #include "cluster/FreqListTable.h"
 #include "platform/IniStore.h"
+#include "BandMapBenchFixture.h"
 
 namespace {
 
 using namespace qbx;
 
 struct Crowded {
-  FreqListTable table{[] { return std::int64_t{1'700'000'000}; }, FreqListSettings{}};
+  FreqListTable table{bench::FixedNow, FreqListSettings{}};
   BandMapSnapshot snap;
   BandMapLayoutInput in;
   Crowded() {
-    table.Start(1);
-    for (int i = 1; i <= 256; ++i) {
-      FreqListEntry e;
-      e.call = "QQ" + std::to_string(i);
-      e.frequency = 14.0 + (i * 37 % 256) * 0.00039;
-      table.AppendLoaded(e);
-    }
-    in.geometry.charHeight = 15;
-    in.geometry.lineTenths = 8;
-    in.geometry.width = 200;
-    in.geometry.height = 900;
-    in.geometry.lo = 14.0;
-    in.geometry.hi = 14.1;
-    in.geometry.twoColumns = true;
+    bench::FillCrowdedBand(table, 256);
+    in.geometry = bench::TallTwoColumns();
     in.snapshot = &snap;
   }
 };
