@@ -13,6 +13,7 @@
 #include "logio/AdifReader.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ReplacingImport.h"  // ITxtFileErrorBox
+#include "platform/CalendarDays.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 
@@ -179,7 +180,7 @@ bool TimeOf(const Collected& c, TimeFields& f) {
   }
   if (f.year < 1900) f.year = 2000, ok = false;
   if (f.month < 1 || f.month > 12) f.month = 1, ok = false;
-  if (f.day < 1 || f.day > 31) f.day = 1, ok = false;
+  if (!IsDayOfMonth(f.year, f.month, f.day)) f.day = 1, ok = false;
   const std::string_view t = c.time;
   if (t.size() < 3) {
     f.hour = f.minute = f.second = 0;

@@ -12,6 +12,7 @@
 #include "logio/ImportFields.h"
 #include "logio/LineReaders.h"
 #include "logio/ReplacingImport.h"
+#include "platform/CalendarDays.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "ports/IScoring.h"
@@ -87,7 +88,7 @@ bool DateTimeOf(std::string_view date, std::string_view time, TimeFields& f) {
   bool ok = true;
   if (f.year < kFirstYear || f.year > kLastYear) { f.year = kDefaultYear; ok = false; }
   if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
-  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  if (!IsDayOfMonth(f.year, f.month, f.day)) { f.day = 1; ok = false; }
   if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
   if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
   return ok;

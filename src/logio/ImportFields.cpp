@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/CalendarDays.h"
+
 namespace qbx::import {
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -48,7 +50,8 @@ bool CheckFields(TimeFields& f, int defaultYear) {
   bool ok = true;
   if (f.year < 1900) { f.year = defaultYear; ok = false; }
   if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
-  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  // A day past its month's end (30 February, 31 April) would move the QSO to the next month.
+  if (!IsDayOfMonth(f.year, f.month, f.day)) { f.day = 1; ok = false; }
   if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
   if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
   f.second = 0;

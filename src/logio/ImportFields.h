@@ -19,8 +19,9 @@ std::string_view Word(const std::vector<std::string_view>& words, std::size_t i)
 std::vector<std::string_view> Lines(std::string_view bytes);
 // The digits at the start of the text as a number (0 without any).
 int Number(std::string_view text);
-// Checks and repairs the fields (month, day 1; hour, minute 0; a year below 1900 the
-// format's default); false for a bad line.
+// Checks and repairs the fields (month, day 1; hour, minute 0; a year below 1900 the format's
+// default); a day past its month's end (30 February, 29 February of a common year) is bad too.
+// False for a bad line.
 bool CheckFields(TimeFields& f, int defaultYear);
 // Three parts of the word split at the separator, looked for within its first 20 characters.
 std::vector<std::string_view> SplitAt(std::string_view word, char separator);
