@@ -247,6 +247,11 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
       }
     }
 
+    // A line without a call is no QSO: a bad line.
+    if (import::GivesNoCall(CutCp932(fields[0], kCallMax))) {
+      if (!box.AskContinue(line)) return;
+      continue;
+    }
     CQsoData q;
     double rate = 0;
     q.SetMode(ParseModeOrEmission(CutCp932(fields[6], kModeMax), &rate));
@@ -271,7 +276,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
     }
     q.SetSent(CutCp932(sent, kExchangeMax));
 
-    const BandCode band = FrequencyToBand(std::atof(fields[5].c_str()));
+    const BandCode band = import::FrequencyBand(fields[5]);
     q.SetBand(band == kBandNone ? 0 : band);
 
     TimeFields f;
@@ -314,6 +319,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
       std::snprintf(text, sizeof text, "%.0fbps", rate);
       remarks += text;
     }
+    if (band == kBandNone) remarks = import::WithBadFrequencyMark(remarks);
     q.SetRemarks(CutCp932(remarks, kRemarksMax));
 
     out.push_back(std::move(q));

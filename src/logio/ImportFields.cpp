@@ -1,8 +1,10 @@
 #include "logio/ImportFields.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/CalendarDays.h"
+#include "platform/Cp932.h"
 
 namespace qbx::import {
 
@@ -56,6 +58,17 @@ bool CheckFields(TimeFields& f, int defaultYear) {
   if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
   f.second = 0;
   return ok;
+}
+
+BandCode FrequencyBand(std::string_view word) {
+  const std::string text(word.substr(0, std::min<std::size_t>(word.size(), 64)));
+  return FrequencyToBand(std::strtod(text.c_str(), nullptr));
+}
+
+std::string WithBadFrequencyMark(std::string_view remarks) {
+  std::string marked = J("周波数不正");
+  if (!remarks.empty()) marked += ' ' + std::string(remarks);
+  return marked;
 }
 
 std::vector<std::string_view> SplitAt(std::string_view word, char separator) {
