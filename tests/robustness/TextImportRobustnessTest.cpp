@@ -8,6 +8,7 @@
 
 #include "app/BandCode.h"
 #include "fakes/ScriptedBadLines.h"
+#include "logio/AdifImport.h"
 #include "logio/HamlogCsvImport.h"
 #include "logio/TextImporters.h"
 #include "platform/Cp932.h"
@@ -103,6 +104,32 @@ TEST(TextImportRobustness, FrequenciesNoBandCoversAreMarked) {
     ASSERT_EQ(q.size(), 1u);
     EXPECT_EQ(std::string(q.front().GetRemarks()), mark);
   }
+}
+
+TEST(TextImportRobustness, AdifNulInsideAFieldIsABadRecord) {
+  using namespace std::string_literals;
+  const std::string good = "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>\r\n";
+  for (const std::string& record : {"<CALL:6>\0A1ABC<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>"s,
+                                    "<CALL:6>JA1ABC<QSO_DATE:8>2024\0"s + "101<TIME_ON:4>0930<EOR>",
+                                    "<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>0930<COMMENT:3>a\0b<EOR>"s}) {
+    SCOPED_TRACE(record);
+    ScriptedBadLines box;
+    AdifOperatorChoice op;
+    QsoList out;
+    ParseAdifFile(record + "\r\n" + good, {}, op, box, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_STREQ(out.front().GetCall(), "JA1ABC");
+    ASSERT_EQ(box.asked.size(), 1u);
+    EXPECT_EQ(box.asked[0].find('\0'), std::string::npos);
+    EXPECT_EQ(box.asked[0].size(), record.size());
+  }
+  // A NUL in a field the import does not take changes nothing.
+  ScriptedBadLines box;
+  AdifOperatorChoice op;
+  QsoList out;
+  ParseAdifFile("<CALL:6>JA1ABC<QSO_DATE:8>20240101<TIME_ON:4>0930<APP_X:2>\0\0<EOR>"s, {}, op, box, out);
+  EXPECT_EQ(out.size(), 1u);
+  EXPECT_TRUE(box.asked.empty());
 }
 
 }  // namespace
