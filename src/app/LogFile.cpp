@@ -6,6 +6,7 @@
 #include "app/ContestIds.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 
@@ -202,8 +203,16 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
     for (int i = 0; i < kLogOperatorNames; ++i)
       settings.WriteString("CLUB", OperatorKey(i + 1), h.operators[i]);
 
-  if (IsUserContest(h.entry.contest))
-    settings.WriteString("CurrentData", "MultiUSERTEST", h.userContestPath);
+  if (IsUserContest(h.entry.contest)) {
+    // The log may name anything: a path that is no list file (a device, a FIFO, a huge file)
+    // is reported and not kept, or every later start would stumble on it again.
+    const int refusal = RegularFileRefusal(Cp932ToUtf8(h.userContestPath), kListFileMaxBytes);
+    if (refusal == 0)
+      settings.WriteString("CurrentData", "MultiUSERTEST", h.userContestPath);
+    else
+      box.Show(WithSystemReason(J("ﾕｰｻﾞ定義ﾌｧｲﾙ ") + h.userContestPath + J("が開けません"), refusal), kCaption,
+               MB_OK | MB_ICONEXCLAMATION);
+  }
   return stored;
 }
 

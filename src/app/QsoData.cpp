@@ -23,7 +23,8 @@ int CopyField(char (&field)[N], std::string_view text) {
   text = UpToNul(text);
   const std::size_t n = SjisSafeCutLength(text, N - 1);
   std::memset(field, 0, N);
-  std::memcpy(field, text.data(), n);
+  // An absent field is an empty view whose data may be null: nothing to copy then.
+  if (n > 0) std::memcpy(field, text.data(), n);
   return static_cast<int>(n);
 }
 

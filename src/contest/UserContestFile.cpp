@@ -1,5 +1,6 @@
 #include "contest/UserContestFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "app/BandCode.h"
@@ -28,9 +29,11 @@ int ParseNumber(std::string_view digits) {
 
 std::optional<std::string> ReadUserContestFile(std::string_view path) {
   const std::string diskPath = Cp932ToUtf8(path);
-  if (auto data = ReadWholeFile(diskPath)) return data;
+  if (auto data = ReadRegularFile(diskPath, kListFileMaxBytes)) return data;
+  // Only a missing file is looked for under another spelling; one that is refused stays so.
+  if (errno != ENOENT) return std::nullopt;
   if (auto found = FindFileNoCase(FolderOf(diskPath), FileNameOf(diskPath))) {
-    return ReadWholeFile(*found);
+    return ReadRegularFile(*found, kListFileMaxBytes);
   }
   return std::nullopt;
 }

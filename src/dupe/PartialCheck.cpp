@@ -26,7 +26,7 @@ FileDialogRequest SaveRequest(const char* titleUtf8, const std::string& folder) 
 }  // namespace
 
 bool PartialCheck::LoadFile(const std::string& path, int mode) {
-  const std::optional<std::string> contents = ReadWholeFile(path);
+  const std::optional<std::string> contents = ReadRegularFile(path, kCallListMaxBytes);
   if (!contents) return false;
   list_.Load(PartialFileKindOf(path), *contents, mode == 1, settings_.PckSameDatDel() == 1);
   if (window_.Exists()) window_.SetFileName(list_.fileName);

@@ -122,7 +122,7 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
     if (set_.txDelay > 0 && set_.pttCtl == 1) {
       // The lead: PTT first, the first element without the extension after it.
       KeyerPttOnLocked();
-      Arm(cw_timer::kPttLead, set_.txDelay * 10);
+      Arm(cw_timer::kPttLead, HeldMs(set_.txDelay * 10LL));
     } else {
       RunNextCwElement(firstElementFlag == 1 ? set_.firstExt : 0);
     }
@@ -515,15 +515,15 @@ void CwKeyer::RunNextCwElement(int extensionMs) {
   switch (element) {
     case cw_element::kDot:
       state_ = 2;
-      if (Arm(cw_timer::kDotOrGap, d + extensionMs)) CwKeyDown();
+      if (Arm(cw_timer::kDotOrGap, HeldMs(static_cast<long long>(d) + extensionMs))) CwKeyDown();
       break;
     case cw_element::kDash:
       state_ = 3;
-      if (Arm(cw_timer::kDashOrSpace, 3 * d + d * set_.pitch / 100 + extensionMs)) CwKeyDown();
+      if (Arm(cw_timer::kDashOrSpace, HeldMs(static_cast<long long>(DashMs(d, set_.pitch)) + extensionMs))) CwKeyDown();
       break;
     case cw_element::kLetterSpace:
       state_ = 1;
-      Arm(cw_timer::kDashOrSpace, (set_.spc - 1) * d);
+      Arm(cw_timer::kDashOrSpace, HeldMs((set_.spc - 1LL) * d));
       break;
     case cw_element::kShortPause:
       state_ = 1;
@@ -541,7 +541,7 @@ void CwKeyer::RunNextCwElement(int extensionMs) {
       break;
     case cw_element::kSlowToggle:
       if (!slowToggle_) {
-        dotMs_ = set_.speedChange > 0 ? dotMs_ * 100 / set_.speedChange : dotMs_;
+        dotMs_ = SlowDotOf(dotMs_, set_.speedChange);
         slowToggle_ = true;
       } else {
         dotMs_ = toggleState_ == 1 ? baseDotMs_ : slowDotMs_;
@@ -709,7 +709,7 @@ void CwKeyer::KickKeyboardRing() {
   // The PTT lead runs before an element whenever PTT has dropped since the last one.
   if (set_.txDelay > 0 && set_.pttCtl == 1 && !pttLine_) {
     KeyerPttOnLocked();
-    Arm(cw_timer::kKeyboardLead, set_.txDelay * 10);
+    Arm(cw_timer::kKeyboardLead, HeldMs(set_.txDelay * 10LL));
     return;
   }
   RunKeyboardElement();
@@ -728,9 +728,9 @@ void CwKeyer::RunKeyboardElement() {
       if (Arm(cw_timer::kKeyboardElement, d)) CwKeyDown();
       break;
     case cw_element::kDash:
-      if (Arm(cw_timer::kKeyboardElement, 3 * d + d * set_.pitch / 100)) CwKeyDown();
+      if (Arm(cw_timer::kKeyboardElement, DashMs(d, set_.pitch))) CwKeyDown();
       break;
-    case cw_element::kLetterSpace: Arm(cw_timer::kKeyboardElement, 2 * d); break;
+    case cw_element::kLetterSpace: Arm(cw_timer::kKeyboardElement, HeldMs(2LL * d)); break;
     default:
       kbBusy_ = false;
       EndCwSendLocked();

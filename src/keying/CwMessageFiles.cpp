@@ -30,7 +30,7 @@ std::string FormatUserCwMessageFile(const CwFileLines& lines) {
 }
 
 bool ReadUserCwMessageFile(const std::string& path, CwFileLines& lines) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  const std::optional<std::string> bytes = ReadRegularFile(path, kListFileMaxBytes);
   if (!bytes) return false;
   lines = ParseUserCwMessageFile(*bytes);
   return true;

@@ -97,7 +97,7 @@ int LoadContestCwMessageFile(const std::string& programFolder, int contest, CwMe
   if (!folder) return -1;
   const std::optional<std::string> path = FindFileNoCase(*folder, ContestFileName(contest));
   if (!path) return -1;
-  const std::optional<std::string> bytes = ReadWholeFile(*path);
+  const std::optional<std::string> bytes = ReadRegularFile(*path, kListFileMaxBytes);
   if (!bytes) return -1;
   const std::vector<std::string> lines = SplitLines(*bytes);
   const std::size_t count = std::min<std::size_t>(lines.size(), 30);

@@ -11,7 +11,7 @@ int CwSideTone::InitCwToneMonitor(const std::string& programFolder) {
   ReleaseCwToneMonitor();
   std::optional<WaveData> wave;
   if (auto path = FindFileNoCase(programFolder, "CW_TONE.WAV")) {
-    if (auto bytes = ReadWholeFile(*path)) wave = ParseWaveFile(*bytes);
+    if (auto bytes = ReadRegularFile(*path, kWaveFileMaxBytes)) wave = ParseWaveFile(*bytes);
   }
   if (!wave) {
     box_.Show(J("CWのモニタ音(CW_TONE.WAV)が開けません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);

@@ -19,6 +19,10 @@ int SlowerDot(int baseDotMs, int pwmStep);
 // are the base dot.
 int FastDotOf(int baseDotMs, int speedChange);
 int SlowDotOf(int baseDotMs, int speedChange);
+// A time in ms worked out in 64 bits, held to what a timer takes (0 to INT_MAX).
+int HeldMs(long long ms);
+// A dash: 3 dots and Pitch percent of a dot.
+int DashMs(int dotMs, int pitch);
 // The WPM the USB keying interface is given: at most 99, held inside [low, high].
 int UsbInterfaceWpm(int dotMs, int low, int high);
 

@@ -1,5 +1,6 @@
 #include "keying/SerialPaddle.h"
 
+#include "keying/CwSpeed.h"
 #include "keying/MorseTable.h"
 
 namespace qbx {
@@ -146,7 +147,7 @@ void SerialPaddle::OnTimer(int code, std::uint64_t generation) {
           }
         }
         decode_.clear();
-        if (Arm(paddle_timer::kWordGapEnded, 3 * d)) wordSpacePending_ = true;
+        if (Arm(paddle_timer::kWordGapEnded, HeldMs(3LL * d))) wordSpacePending_ = true;
       }
       break;
     case paddle_timer::kLeadBeforeDot:
@@ -188,7 +189,7 @@ void SerialPaddle::StartDot() {
   if (set_.txDelay > 0 && set_.pttCtl == 1 && !keyer_.PaddleTailRunning()) {
     keyer_.PaddlePttOn();
     if (monitorOpen_) decode_.clear();
-    Arm(paddle_timer::kLeadBeforeDot, set_.txDelay * 10);
+    Arm(paddle_timer::kLeadBeforeDot, HeldMs(set_.txDelay * 10LL));
     return;
   }
   if (Arm(paddle_timer::kDotEnded, d)) keyer_.PaddleKeyDown();
@@ -204,7 +205,7 @@ void SerialPaddle::StartDash() {
   if (set_.txDelay > 0 && set_.pttCtl == 1 && !keyer_.PaddleTailRunning()) {
     keyer_.PaddlePttOn();
     if (monitorOpen_) decode_.clear();
-    Arm(paddle_timer::kLeadBeforeDash, set_.txDelay * 10);
+    Arm(paddle_timer::kLeadBeforeDash, HeldMs(set_.txDelay * 10LL));
     return;
   }
   if (Arm(paddle_timer::kDashEnded, DashMs(d))) keyer_.PaddleKeyDown();

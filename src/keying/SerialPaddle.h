@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 
+#include "keying/CwSpeed.h"
 #include "platform/OneShotTimers.h"
 #include "platform/WindowServices.h"
 
@@ -96,7 +97,7 @@ class SerialPaddle {
   void StartDot();
   void StartDash();
   void Record(char code);
-  int DashMs(int d) const { return 3 * d + d * set_.pitch / 100; }
+  int DashMs(int d) const { return qbx::DashMs(d, set_.pitch); }
   void Post(unsigned message, std::string payload = {});
   void OnNotice(const PostedMessage& msg);
 

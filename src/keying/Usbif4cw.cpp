@@ -105,8 +105,8 @@ void Usbif4cwLink::Usbif4cwSetPttTimes() {
   if (closed_ || set_.amdKey != 0) return;
   int lead = 0, tail = 0;
   if (set_.pttCtl == 1) {
-    lead = std::clamp(set_.txDelay * 10, 1, 254);
-    tail = std::clamp(set_.pttDelay * 10, 1, 254);
+    lead = static_cast<int>(std::clamp(set_.txDelay * 10LL, 1LL, 254LL));
+    tail = static_cast<int>(std::clamp(set_.pttDelay * 10LL, 1LL, 254LL));
   }
   lib_.SetPttParam(handle_, lead, tail);
 }

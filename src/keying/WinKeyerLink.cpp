@@ -38,6 +38,7 @@ class WinKeyerLink::Reader {
     std::array<std::uint8_t, 64> buf{};
     int idle = 0;
     std::uint32_t seen = 0;
+    int failures = 0;
     while (!stop_.load(std::memory_order_acquire)) {
       const std::uint32_t wait = wait_.load(std::memory_order_acquire);
       if (wait != seen) {
@@ -46,6 +47,12 @@ class WinKeyerLink::Reader {
       }
       port_.ClearErrors();
       const int n = port_.Read(buf, 1);
+      failures = n < 0 ? failures + 1 : 0;
+      if (failures >= kWinKeyerLostReads) {
+        // The device is gone: said once, nothing more to read or poll.
+        queue_.Post(PostedMessage{kWinKeyerWindow, kWinKeyerLostMessage, session_, 0, {}});
+        return;
+      }
       if (n > 0) {
         idle = 0;
         PostedMessage m{kWinKeyerWindow, kWinKeyerBytesMessage, session_, 0,
@@ -107,6 +114,7 @@ bool WinKeyerLink::OpenWinKeyerPort(const std::string& comName) {
   port->SetDtr(true);
   port->SetRts(true);
   port_ = std::move(port);
+  comName_ = comName;
   state_ = State::kSettling;
   settled_ = false;
   timers_.SetTimer(kSettleTimer, kSettleMs);
@@ -197,6 +205,10 @@ void WinKeyerLink::OnMessage(const PostedMessage& msg) {
     }
   } else if (msg.message == kWinKeyerTimeoutMessage) {
     if (static_cast<std::uint32_t>(msg.lParam) == wait_) OnTimeout();
+  } else if (msg.message == kWinKeyerLostMessage) {
+    const std::string com = comName_;
+    ClosePort(false);
+    if (onPortLost_) onPortLost_(com);
   }
 }
 

@@ -2,7 +2,8 @@
 // the opening handshake, the settings, the senders, the idle poll, PTT, and the reader thread
 // that hands every received byte to the GUI thread. Everything but the reader runs on the GUI
 // thread; the reader only reads, posts what it read and, after 300 idle reads, writes one null
-// command and posts a time-out notice.
+// command and posts a time-out notice. A port whose reads keep failing (the keyer unplugged)
+// gets one lost notice and the reader ends; the link then closes the port and says so once.
 //
 // Nothing waits: the 100 ms settle after opening, the echo test and the host open are steps
 // that continue on a timer, on the reader's posted byte or on its time-out notice. Settings
@@ -42,7 +43,10 @@ class IWinKeyerEvents {
 inline constexpr int kWinKeyerWindow = 0x574B;
 inline constexpr unsigned kWinKeyerBytesMessage = WM_USER + 1;
 inline constexpr unsigned kWinKeyerTimeoutMessage = WM_USER + 2;
+inline constexpr unsigned kWinKeyerLostMessage = WM_USER + 3;
 inline constexpr int kWinKeyerIdleReads = 300;
+// Failed reads in a row that make the port lost (each failure waits about 1 ms).
+inline constexpr int kWinKeyerLostReads = 50;
 
 class WinKeyerLink {
  public:
@@ -58,6 +62,9 @@ class WinKeyerLink {
   // The active rig (0 none, 1-4) and the keyer's element time D (ms), read when sending.
   void SetActiveRigSource(std::function<int()> f) { activeRig_ = std::move(f); }
   void SetDotSource(std::function<int()> f) { dot_ = std::move(f); }
+  // Told once when the keyer's port goes away ("COMn"); the port is closed by then and opens
+  // again with OpenWinKeyerPort.
+  void SetPortLostHandler(std::function<void(const std::string& comName)> f) { onPortLost_ = std::move(f); }
 
   // ---- start-up and shut-down ----
   // Closes an open port and forgets the firmware version.
@@ -132,6 +139,8 @@ class WinKeyerLink {
   WinKeyerSettings set_;
   std::function<int()> activeRig_;
   std::function<int()> dot_;
+  std::function<void(const std::string&)> onPortLost_;
+  std::string comName_;  // the port open now
 
   std::unique_ptr<ISerialPort> port_;
   std::unique_ptr<Reader> reader_;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "keying/CwSpeed.h"
+
 namespace qbx {
 namespace {
 
-std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); }
+std::uint8_t Byte(long long v) { return static_cast<std::uint8_t>(std::clamp<long long>(v, 0, 255)); }
 
 // WINKEY_OUT outside 0-2 selects Key1, as 0 does.
 int OutOf(const WinKeyerSettings& s) { return (s.out >= 0 && s.out <= 2) ? s.out : 0; }
@@ -71,17 +73,17 @@ WinKeyerBytes WinKeyerSpeed(const WinKeyerSettings& s, int dotMs) {
 }
 
 WinKeyerBytes WinKeyerSpeedPot(const WinKeyerSettings& s) {
-  return {0x05, Byte(s.speedL), Byte(std::max(s.speedH - s.speedL, 0)), 0xFF};
+  return {0x05, Byte(s.speedL), Byte(std::max<long long>(static_cast<long long>(s.speedH) - s.speedL, 0)), 0xFF};
 }
 
 WinKeyerBytes WinKeyerApplySettings(const WinKeyerSettings& s, int version, int activeRig, int dotMs) {
   WinKeyerBytes b;
   Append(b, WinKeyerSelectOutput(s, version, activeRig));
   Append(b, {0x10, Byte(s.firstExt)});
-  Append(b, {0x01, Byte(((s.monFreq + 1) & 0x7F) | (s.beep == 1 ? 0 : 0x80))});
+  Append(b, {0x01, Byte(((s.monFreq + 1LL) & 0x7F) | (s.beep == 1 ? 0 : 0x80))});
   Append(b, WinKeyerSpeedPot(s));
   Append(b, WinKeyerSpeed(s, dotMs));
-  Append(b, {0x17, Byte(50 + s.pitch * 16 / 100)});
+  Append(b, {0x17, Byte(50 + static_cast<long long>(s.pitch) * 16 / 100)});
   Append(b, WinKeyerPinConfig(s, version, activeRig));
   Append(b, {0x04, Byte(s.pttCtl == 1 ? s.txDelay : 0), Byte(s.pttCtl == 1 ? s.pttDelay : 0)});
   return b;
@@ -117,14 +119,14 @@ WinKeyerBytes EncodeWinKeyerText(const std::string& text, const WinKeyerTextSpee
       for (int k = 0; k < 2; ++k, ++i) b.push_back(upper(i < text.size() ? text[i] : ' '));
     } else if (c == '\'') {
       if (!fast) {
-        dot = normal == base ? std::max(base * percent / 100, 1) : base;
+        dot = normal == base ? std::max(FastDotOf(base, percent), 1) : base;
       } else {
         dot = normal;
       }
       fast = !fast;
       speed(1200);
     } else if (c == '&') {
-      dot = slow ? normal : std::max(dot * 100 / percent, 1);
+      dot = slow ? normal : std::max(SlowDotOf(dot, percent), 1);
       slow = !slow;
       speed(1200);
     } else if (c == '_') {
@@ -163,8 +165,8 @@ int WinKeyerPushbutton(std::uint8_t b, int version) {
 }
 
 int WinKeyerKnobDotMs(std::uint8_t b, int speedL) {
-  const int wpm = (b & 0x3F) + speedL;
-  return wpm > 0 ? std::max(1200 / wpm, 1) : 0;
+  const long long wpm = (b & 0x3F) + static_cast<long long>(speedL);
+  return wpm > 0 ? static_cast<int>(std::max<long long>(1200 / wpm, 1)) : 0;
 }
 
 }  // namespace qbx

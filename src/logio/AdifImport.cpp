@@ -13,6 +13,7 @@
 #include "logio/AdifReader.h"
 #include "logio/ExportHelpers.h"
 #include "logio/ReplacingImport.h"  // ITxtFileErrorBox
+#include "platform/CalendarDays.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 
@@ -30,6 +31,7 @@ struct Collected {
   std::string_view n1mmExchange, n1mmMisc, comment, grid, myGrid, state, qslmsg, op;
   bool hasDate = false;
   bool hasFreq = false;
+  bool hasNul = false;  // a field the QSO takes holds a NUL byte: a bad record
   std::deque<std::string> converted;  // values of a UTF-8 file in CP932; the views above point here
 
   void Clear() {
@@ -179,7 +181,7 @@ bool TimeOf(const Collected& c, TimeFields& f) {
   }
   if (f.year < 1900) f.year = 2000, ok = false;
   if (f.month < 1 || f.month > 12) f.month = 1, ok = false;
-  if (f.day < 1 || f.day > 31) f.day = 1, ok = false;
+  if (!IsDayOfMonth(f.year, f.month, f.day)) f.day = 1, ok = false;
   const std::string_view t = c.time;
   if (t.size() < 3) {
     f.hour = f.minute = f.second = 0;
@@ -225,6 +227,7 @@ bool HasHighByte(std::string_view text) {
 // A field of the record being read; the operator question is asked at its first OPERATOR.
 void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions& o, AdifOperatorChoice& op) {
   if (tag == Tag::kOther) return;
+  if (value.find('\0') != std::string_view::npos) c.hasNul = true;
   if (o.utf8 && HasHighByte(value)) value = c.converted.emplace_back(Utf8ToCp932(value));
   Store(c, tag, value, o.rstSwap);
   if (tag == Tag::kOperator && op.asked == 0) {
@@ -237,8 +240,12 @@ void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions
 int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, const AdifImportOptions& o,
                  AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop) {
   TimeFields f;
-  if (!TimeOf(c, f)) {
-    if (!box.AskContinue(Cut(recordText, 2000))) stop = true;
+  if (!TimeOf(c, f) || c.hasNul) {
+    // The record as the box shows it: a NUL would end the text there.
+    std::string shown = Cut(recordText, 2000);
+    for (char& ch : shown)
+      if (ch == '\0') ch = ' ';
+    if (!box.AskContinue(shown)) stop = true;
     return 0;
   }
 

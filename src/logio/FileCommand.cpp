@@ -42,6 +42,11 @@ void FileCommand::ReportOpenFailure(int error) {
   if (env_.beep) env_.beep();
 }
 
+void FileCommand::ReportDamagedFile(std::string_view detail) {
+  env_.box->Show(J("fileが開けません") + spec_.failNumber + std::string(detail), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  if (env_.beep) env_.beep();
+}
+
 int FileCommand::Show(const std::string& text, unsigned flags) { return env_.box->Show(text, kAppCaption, flags); }
 
 void FileCommand::StoreFolderOf(const std::string& path) {

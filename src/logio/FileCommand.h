@@ -72,6 +72,8 @@ class FileCommand {
   // "fileが開けません<n>" with the warning beep; the system's reason of a failed operation (an
   // errno value) follows in brackets: "fileが開けません41 (空き容量がありません)"; none for 0.
   void ReportOpenFailure(int error = 0);
+  // The same for a file that opened but is damaged: the detail (CP932) follows the number.
+  void ReportDamagedFile(std::string_view detail);
   // Stores the folder of a file that was opened or written under the command's key.
   void StoreFolderOf(const std::string& path);
 

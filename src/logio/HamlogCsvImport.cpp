@@ -12,6 +12,7 @@
 #include "logio/ImportFields.h"
 #include "logio/LineReaders.h"
 #include "logio/ReplacingImport.h"
+#include "platform/CalendarDays.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "ports/IScoring.h"
@@ -87,7 +88,7 @@ bool DateTimeOf(std::string_view date, std::string_view time, TimeFields& f) {
   bool ok = true;
   if (f.year < kFirstYear || f.year > kLastYear) { f.year = kDefaultYear; ok = false; }
   if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
-  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  if (!IsDayOfMonth(f.year, f.month, f.day)) { f.day = 1; ok = false; }
   if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
   if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
   return ok;
@@ -246,6 +247,11 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
       }
     }
 
+    // A line without a call is no QSO: a bad line.
+    if (import::GivesNoCall(CutCp932(fields[0], kCallMax))) {
+      if (!box.AskContinue(line)) return;
+      continue;
+    }
     CQsoData q;
     double rate = 0;
     q.SetMode(ParseModeOrEmission(CutCp932(fields[6], kModeMax), &rate));
@@ -270,7 +276,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
     }
     q.SetSent(CutCp932(sent, kExchangeMax));
 
-    const BandCode band = FrequencyToBand(std::atof(fields[5].c_str()));
+    const BandCode band = import::FrequencyBand(fields[5]);
     q.SetBand(band == kBandNone ? 0 : band);
 
     TimeFields f;
@@ -313,6 +319,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
       std::snprintf(text, sizeof text, "%.0fbps", rate);
       remarks += text;
     }
+    if (band == kBandNone) remarks = import::WithBadFrequencyMark(remarks);
     q.SetRemarks(CutCp932(remarks, kRemarksMax));
 
     out.push_back(std::move(q));

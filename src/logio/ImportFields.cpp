@@ -1,6 +1,10 @@
 #include "logio/ImportFields.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "platform/CalendarDays.h"
+#include "platform/Cp932.h"
 
 namespace qbx::import {
 
@@ -48,11 +52,23 @@ bool CheckFields(TimeFields& f, int defaultYear) {
   bool ok = true;
   if (f.year < 1900) { f.year = defaultYear; ok = false; }
   if (f.month < 1 || f.month > 12) { f.month = 1; ok = false; }
-  if (f.day < 1 || f.day > 31) { f.day = 1; ok = false; }
+  // A day past its month's end (30 February, 31 April) would move the QSO to the next month.
+  if (!IsDayOfMonth(f.year, f.month, f.day)) { f.day = 1; ok = false; }
   if (f.hour < 0 || f.hour > 23) { f.hour = 0; ok = false; }
   if (f.minute < 0 || f.minute > 59) { f.minute = 0; ok = false; }
   f.second = 0;
   return ok;
+}
+
+BandCode FrequencyBand(std::string_view word) {
+  const std::string text(word.substr(0, std::min<std::size_t>(word.size(), 64)));
+  return FrequencyToBand(std::strtod(text.c_str(), nullptr));
+}
+
+std::string WithBadFrequencyMark(std::string_view remarks) {
+  std::string marked = J("周波数不正");
+  if (!remarks.empty()) marked += ' ' + std::string(remarks);
+  return marked;
 }
 
 std::vector<std::string_view> SplitAt(std::string_view word, char separator) {

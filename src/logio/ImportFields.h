@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/BandCode.h"
 #include "platform/Clock.h"
 
 namespace qbx::import {
@@ -19,9 +21,18 @@ std::string_view Word(const std::vector<std::string_view>& words, std::size_t i)
 std::vector<std::string_view> Lines(std::string_view bytes);
 // The digits at the start of the text as a number (0 without any).
 int Number(std::string_view text);
-// Checks and repairs the fields (month, day 1; hour, minute 0; a year below 1900 the
-// format's default); false for a bad line.
+// Checks and repairs the fields (month, day 1; hour, minute 0; a year below 1900 the format's
+// default); a day past its month's end (30 February, 29 February of a common year) is bad too.
+// False for a bad line.
 bool CheckFields(TimeFields& f, int defaultYear);
+// True when a word gives no call: empty, or ending at once at a NUL byte (a QSO's texts end
+// at their first NUL).
+inline bool GivesNoCall(std::string_view word) { return word.empty() || word.front() == '\0'; }
+// The band of a frequency word in MHz (the number at its start, as a "%lf" scan reads it);
+// kBandNone for a value no band covers: negative, huge, not a number.
+BandCode FrequencyBand(std::string_view word);
+// The remarks of a QSO whose frequency has no band: "周波数不正" before them.
+std::string WithBadFrequencyMark(std::string_view remarks);
 // Three parts of the word split at the separator, looked for within its first 20 characters.
 std::vector<std::string_view> SplitAt(std::string_view word, char separator);
 // The fields of a "year/month/day" word and an "hour:minute" word (missing parts 0).

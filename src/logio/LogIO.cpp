@@ -189,7 +189,8 @@ void LogIO::ImportOldLog() {
       [&](std::string_view bytes, QsoList& out) {
         // A file shorter than its count says is damaged: nothing of it is taken.
         if (ParseOldLog(bytes, IsLg1Path(command.ChosenPath()), out)) return true;
-        command.ReportOpenFailure(0);
+        command.ReportDamagedFile(J(" (ファイルが途中で切れています: QSO ") + std::to_string(OldLogClaimedQsos(bytes)) +
+                                  J("件分のデータがありません)"));
         return false;
       },
       OldLogImportedPath);

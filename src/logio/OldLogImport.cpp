@@ -31,6 +31,11 @@ std::string_view FieldText(std::string_view field) {
 
 }  // namespace
 
+std::size_t OldLogClaimedQsos(std::string_view bytes) {
+  if (bytes.size() < 2) return 0;
+  return static_cast<unsigned char>(bytes[0]) | (std::size_t{static_cast<unsigned char>(bytes[1])} << 8);
+}
+
 bool ParseOldLog(std::string_view bytes, bool lg1, QsoList& out) {
   if (bytes.size() < 2) return false;
   const auto u8 = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };

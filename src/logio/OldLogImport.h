@@ -16,6 +16,8 @@ bool IsLg1Path(std::string_view path);
 // The QSOs of the file, appended in ascending time order; false (nothing appended) when the
 // file is shorter than its count says.
 bool ParseOldLog(std::string_view bytes, bool lg1, QsoList& out);
+// The number of QSOs the file's first two bytes claim (0 for a file shorter than that).
+std::size_t OldLogClaimedQsos(std::string_view bytes);
 
 // The log's name after the old-log import: a final "1" or "2" becomes "8".
 std::string OldLogImportedPath(const std::string& path);

@@ -70,17 +70,22 @@ void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
     line = line.substr(0, std::min<std::size_t>(line.size(), 2047));
     const std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
+    // A line without a call is no QSO: a bad line.
+    if (import::GivesNoCall(Word(w, 2))) {
+      if (!box.AskContinue(std::string(line))) return;
+      continue;
+    }
     CQsoData q;
     TimeFields f = import::DateTimeFields(Word(w, 0), Word(w, 1));
     const bool bad = !CheckFields(f, kDefaultYear);
     q.SetTime(LocalFieldsToInstant(f));
     q.SetCall(Word(w, 2));
-    const BandCode band = FrequencyToBand(std::atof(std::string(Word(w, 3)).c_str()));
+    const BandCode band = import::FrequencyBand(Word(w, 3));
     q.SetBand(band == kBandNone ? 0 : band);
     q.SetMode(ParseModeText(Word(w, 4).substr(0, std::min<std::size_t>(Word(w, 4).size(), 5))));
     q.SetSent(Word(w, 5));
     q.SetRcvd(Word(w, 6));
-    q.SetRemarks(TextFromEighthWord(line));
+    q.SetRemarks(band == kBandNone ? import::WithBadFrequencyMark(TextFromEighthWord(line)) : TextFromEighthWord(line));
     if (!Append(out, q, bad, line, box)) return;
   }
 }
@@ -100,11 +105,15 @@ void CabrilloFrequencyToBand(std::string_view word, BandCode& band, std::string&
     return b == kBandNone ? BandCode{0} : b;
   };
   if (digits) {
-    const long value = std::atol(std::string(word).c_str());
+    // Frequencies in kHz up to 300 GHz; a longer number cannot be one (nor overflow).
+    if (word.size() > 9) return invalid();
+    long long value = 0;
+    for (char c : word) value = value * 10 + (c - '0');
     if (value < 1000) {
       band = bandOf(static_cast<double>(value));
       return;
     }
+    if (FrequencyToBand(static_cast<double>(value) / 1000.0) == kBandNone) return invalid();
     band = bandOf(static_cast<double>(value) / 1000.0);
     const bool lowBand = band == kBand1R9 || band == kBand3R5;
     const bool round = word.size() >= 3 && word.substr(word.size() - (lowBand ? 2 : 3)) == (lowBand ? "00" : "000");
@@ -120,6 +129,7 @@ void CabrilloFrequencyToBand(std::string_view word, BandCode& band, std::string&
     char* end = nullptr;
     const double ghz = std::strtod(number.c_str(), &end);
     if (end == number.c_str() || *end != '\0') return invalid();
+    if (FrequencyToBand(ghz * 1000.0) == kBandNone) return invalid();
     band = bandOf(ghz * 1000.0);
     return;
   }
@@ -182,11 +192,14 @@ void ParseCabrillo(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) 
     std::size_t n = w.size() > 5 ? w.size() - 5 : 0;
     if (n % 2 == 1) --n;
     const std::size_t side = n / 2;
-    if (side >= 1) {
-      q.SetSent(JoinExchange(w, 6, side - 1));
-      q.SetCall(Word(w, 5 + side));
-      q.SetRcvd(JoinExchange(w, 6 + side, side - 1));
+    // A line without a worked call is no QSO: a bad line.
+    if (side < 1 || import::GivesNoCall(Word(w, 5 + side))) {
+      if (!box.AskContinue(std::string(line))) return;
+      continue;
     }
+    q.SetSent(JoinExchange(w, 6, side - 1));
+    q.SetCall(Word(w, 5 + side));
+    q.SetRcvd(JoinExchange(w, 6 + side, side - 1));
     if (!Append(out, q, bad, line, box)) return;
   }
 }

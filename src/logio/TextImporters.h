@@ -2,7 +2,9 @@
 // parses the whole file into a list; a line whose date or time is out of range is a bad
 // line: its values are replaced (month and day 1, hour and minute 0, a missing or too small
 // year the format's default year), the bad-line box asks whether to go on, and the QSO is
-// kept either way ("終了" stops after it).
+// kept either way ("終了" stops after it). A line without a worked call is a bad line too,
+// asked about the same way, but gives no QSO. A frequency no band covers (negative, huge,
+// unreadable) gives band 0 with the remark "周波数不正".
 #pragma once
 
 #include <string>

@@ -192,34 +192,63 @@ std::optional<std::string> FindFileNoCase(const std::string& folder, std::string
   return JoinPath(folder, *best);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+namespace {
+
+// The reason a file of that status is refused, or 0.
+int RefusalOf(const struct stat& st, std::int64_t maxBytes) {
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  if (!S_ISREG(st.st_mode)) return ENODEV;
+  if (static_cast<std::int64_t>(st.st_size) > maxBytes) return EFBIG;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::int64_t maxBytes) {
+  // The path is looked at before it is opened: opening a device may have effects of its own.
   struct stat st;
-  const bool statOk = ::fstat(fd, &st) == 0;
-  if (!statOk || S_ISDIR(st.st_mode)) {
-    const int error = statOk ? EISDIR : errno;
-    ::close(fd);
-    errno = error;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (const int refusal = RefusalOf(st, maxBytes)) {
+    errno = refusal;
     return std::nullopt;
   }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  // The path may name something else by now: the open file is checked again.
+  int error = ::fstat(fd, &st) == 0 ? RefusalOf(st, maxBytes) : errno;
   std::string data;
-  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (error == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof(buffer));
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer, sizeof(buffer));
     if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      errno = error;
-      return std::nullopt;
+      if (errno != EINTR) error = errno;
+      continue;
     }
     if (n == 0) break;
+    // A file that grows while it is read is held to the bound as well.
+    if (static_cast<std::int64_t>(data.size()) + n > maxBytes) {
+      error = EFBIG;
+      break;
+    }
     data.append(buffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
+  if (error != 0) {
+    errno = error;
+    return std::nullopt;
+  }
   return data;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  return ReadRegularFile(path, kWholeFileMaxBytes);
+}
+
+int RegularFileRefusal(const std::string& path, std::int64_t maxBytes) {
+  struct stat st;
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return 0;
+  return RefusalOf(st, maxBytes);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view data) {
@@ -283,6 +312,7 @@ std::string SystemErrorText(int error) {
     case EBUSY:
     case ETXTBSY: text = "ファイルが使用中です"; break;
     case EXDEV: text = "別のドライブへは移動できません"; break;
+    case ENODEV: text = "通常のファイルではありません"; break;
     default: break;
   }
   if (text) return Utf8ToCp932(text);

@@ -48,8 +48,21 @@ std::optional<FileIdentity> FileIdentityOf(const std::string& path);
 // The actual name of a file in a folder matched case-insensitively (full path), if any.
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
 
-// The whole file; nullopt (errno holds the reason) when it cannot be read.
+// The whole of a regular file of at most maxBytes bytes; nullopt (errno holds the reason)
+// when it cannot be read. Only a regular file is opened, never blocking: a folder gives
+// EISDIR, a device, FIFO or socket ENODEV, a larger file EFBIG. Meant for every path that came
+// from a file or a setting, which may name anything.
+std::optional<std::string> ReadRegularFile(const std::string& path, std::int64_t maxBytes);
+// The bounds of the kinds of files read whole.
+inline constexpr std::int64_t kListFileMaxBytes = 8LL << 20;     // list, table and message files
+inline constexpr std::int64_t kCallListMaxBytes = 64LL << 20;   // partial-check call lists
+inline constexpr std::int64_t kWaveFileMaxBytes = 256LL << 20;   // recorded voice and tone files
+inline constexpr std::int64_t kWholeFileMaxBytes = 1LL << 30;    // anything else (logs, imports)
+// ReadRegularFile with the bound for anything else.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The reason (an errno value) ReadRegularFile would refuse an existing path without reading
+// it, or 0: a missing file gives 0 too, as it may appear later.
+int RegularFileRefusal(const std::string& path, std::int64_t maxBytes);
 // Writes through a temporary file in the same folder, flush, then rename; the old file is
 // untouched when any step fails, and errno then holds the reason. A path that is a symbolic
 // link (or a chain of them) writes the file at its end, which a dangling link creates; the

@@ -107,6 +107,8 @@ std::string RigComponent::GetRigCaption(int rig) {
   }
   if (rig != 1 && rig != 2) return {};
   const RigModel* m = link_.Model(rig);
+  // A port that went away says so until it is opened again.
+  if (m == nullptr && link_.IsLost(rig)) return "COM" + std::to_string(link_.LostCom(rig)) + " lost";
   if (m == nullptr) return {};
   const int enableName = rig == 1 ? s.EnableNameRig1 : s.EnableNameRig2;
   const std::string& name = rig == 1 ? s.NameRig1 : s.NameRig2;

@@ -88,6 +88,7 @@ void RigLink::Start(const RigLinkSettings& settings) {
   settings_ = settings;
   ++session_;
   for (RigSlot& slot : rigs_) slot = RigSlot();
+  lostCom_ = {};
   if (settings.onOff != 1) return;
   running_ = true;
   for (int rig = 1; rig <= 2; ++rig) {
@@ -228,6 +229,7 @@ void RigLink::CloseRig(int rig) {
 bool RigLink::ReopenRig(int rig) {
   if (rig != 1 && rig != 2) return false;
   CloseRig(rig);
+  lostCom_[static_cast<std::size_t>(rig - 1)] = 0;
   RigSlot& slot = Slot(rig);
   const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
   slot.model = r.model > 0 ? models_.Model(r.model) : nullptr;
@@ -235,6 +237,32 @@ bool RigLink::ReopenRig(int rig) {
   if (slot.model == nullptr || r.com <= 0) return true;
   if (rig == 2 && r.com == settings_.rigs[0].com) return false;
   return OpenRig(rig);
+}
+
+bool RigLink::ReopenLostRigs() {
+  if (!running_) return false;
+  bool reopened = false;
+  for (int rig = 1; rig <= 2; ++rig) {
+    const int com = LostCom(rig);
+    if (com == 0) continue;
+    const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
+    if (rig == 2 && r.com == settings_.rigs[0].com && Slot(1).port) {
+      // Back on rig 1's bus.
+      lostCom_[1] = 0;
+      Slot(2).model = r.model > 0 ? models_.Model(r.model) : nullptr;
+      Slot(2).com = r.com;
+      Slot(2).sharesRig1 = Slot(2).model != nullptr;
+      reopened = true;
+      continue;
+    }
+    if (ReopenRig(rig) && Slot(rig).port) {
+      reopened = true;
+    } else {
+      CloseRig(rig);
+      lostCom_[static_cast<std::size_t>(rig - 1)] = com;
+    }
+  }
+  return reopened;
 }
 
 void RigLink::RestartTransceive(int rig) {
@@ -324,6 +352,17 @@ void RigLink::OnMessage(const PostedMessage& msg) {
     if (static_cast<std::uint32_t>(msg.lParam) != slot.reader->Writes()) return;
     slot.idleFlag = true;
     EndWaits(slot, RigWaitEnd::kIdle);
+  } else if (msg.message == kRigPortLostMessage) {
+    // The device went away: the rig is closed (a rig 2 on the same bus goes with it).
+    const int com = slot.com;
+    const bool shared = portRig == 1 && Slot(2).sharesRig1;
+    CloseRig(portRig);
+    lostCom_[static_cast<std::size_t>(portRig - 1)] = com;
+    if (shared) {
+      CloseRig(2);
+      lostCom_[1] = com;
+    }
+    if (onPortLost_) onPortLost_(portRig, com);
   }
 }
 

@@ -65,6 +65,9 @@ class RigLink {
   RigLink& operator=(const RigLink&) = delete;
 
   void SetReplySink(IRigReplySink* sink) { sink_ = sink; }
+  // Told once when a rig's port goes away (its reader's lost notice): the rig number and its
+  // COM number. The rig is closed by then; ReopenRig opens it again.
+  void SetPortLostHandler(std::function<void(int rig, int com)> handler) { onPortLost_ = std::move(handler); }
 
   // Opens rig 1 and rig 2 as configured (nothing when rig control is off), shows the open
   // error box for a port that is missing or busy, starts the readers and sends the start-up
@@ -84,6 +87,13 @@ class RigLink {
   // Opens rig n as the settings in force say (a rig 2 on rig 1's number is not opened);
   // false when the port does not open. No message is shown.
   bool ReopenRig(int rig);
+  // True while rig n's port is lost (closed after its device went away, not reopened since).
+  bool IsLost(int rig) const { return (rig == 1 || rig == 2) && lostCom_[static_cast<std::size_t>(rig - 1)] != 0; }
+  // The COM number of rig n's lost port, 0 when it is not lost.
+  int LostCom(int rig) const { return IsLost(rig) ? lostCom_[static_cast<std::size_t>(rig - 1)] : 0; }
+  // Opens every lost rig again (Ctrl+P); one that still does not open stays lost, and the
+  // open error is not shown. True when something was reopened.
+  bool ReopenLostRigs();
   // "リグ n COM%d port open error" (with the CW note when the CW port has that number).
   void ShowOpenError(int rig);
   // DTR and RTS of rig n's open port set again as the settings in force say (a port whose
@@ -144,6 +154,8 @@ class RigLink {
   ITimerService& timers_;
   IMessageBox& box_;
   IRigReplySink* sink_ = nullptr;
+  std::function<void(int rig, int com)> onPortLost_;
+  std::array<int, 2> lostCom_{};  // the COM number of each rig's lost port, 0: not lost
   RigLinkSettings settings_;
   std::array<RigSlot, 2> rigs_;
   bool running_ = false;

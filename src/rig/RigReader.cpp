@@ -69,6 +69,7 @@ void RigReader::Run() {
   const bool binary = family_ == RigFamily::kYaesuBinary || family_ == RigFamily::kYaesuBinaryOld;
   std::array<std::uint8_t, 256> buf{};
   int idle = 0;
+  int failures = 0;
   bool idlePosted = false;
   while (!stop_.load(std::memory_order_acquire)) {
     port_.ClearErrors();
@@ -82,6 +83,12 @@ void RigReader::Run() {
       ApplyRequest(word);
       idle = 0;
       idlePosted = false;
+    }
+    failures = n < 0 ? failures + 1 : 0;
+    if (failures >= kRigLostReads) {
+      // The device is gone: said once, and nothing more to read.
+      Post(kRigPortLostMessage, {});
+      return;
     }
     if (n <= 0) {
       // A failed port is polled like a quiet one, not in a tight loop.

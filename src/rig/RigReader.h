@@ -1,6 +1,7 @@
 // The reader thread of one open rig port. It reads the port, assembles the family's frames
 // and posts each whole frame to the GUI thread; after more than 300 empty reads in a row it
-// posts one idle notice. It touches no rig or view state: the flags and texts belong to the
+// posts one idle notice. A port whose reads keep failing (the device was unplugged, the far
+// end of a terminal closed) gets one lost notice, and the reader ends. It touches no rig or view state: the flags and texts belong to the
 // GUI thread, which applies what is posted. A writer's reset and a Yaesu binary request's
 // expected reply reach the reader through one atomic request word, read before each byte.
 #pragma once
@@ -22,7 +23,10 @@ namespace qbx {
 constexpr int kRigLinkWindow = 0x5247;
 constexpr unsigned kRigFrameMessage = WM_USER + 1;
 constexpr unsigned kRigIdleMessage = WM_USER + 2;
+constexpr unsigned kRigPortLostMessage = WM_USER + 3;
 constexpr int kRigIdleReads = 300;
+// Failed reads in a row that make a port lost (each failure waits about 1 ms).
+constexpr int kRigLostReads = 50;
 
 class RigReader {
  public:

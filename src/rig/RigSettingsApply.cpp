@@ -220,7 +220,8 @@ class Apply {
     s_.link.SetSettings(ls);
     for (int rig = 1; rig <= 2; ++rig) {
       const RigSettings::Rig& r = now_.rigs[rig - 1];
-      if (wasOn && !Changed(old_.rigs[rig - 1], r)) continue;
+      // Applying the settings again also opens a rig whose port was lost.
+      if (wasOn && !Changed(old_.rigs[rig - 1], r) && !s_.link.IsLost(rig)) continue;
       const std::string section = RigSection(rig);
       s_.link.CloseRig(rig);
       if (r.model == 0) {

@@ -11,7 +11,8 @@ namespace qbx {
 // The report of a missing contest list: only while a contest is selected, a warning box with
 // the label (CP932), the full path and "が開けません" joined without separators, then the
 // warning beep when BeepMode is on; in every case the contest number becomes 0.
-void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path);
+void MissingListMessage(IListFileHost& host, std::string_view label, const std::string& path,
+                        int error = 0);
 // The same report under the name the per-contest evaluators use.
 inline void ReportMissingListFile(IListFileHost& host, std::string_view label, const std::string& path) {
   MissingListMessage(host, label, path);
@@ -37,8 +38,10 @@ struct MissingListReport {
   }
 };
 
-// Reports a missing file (path UTF-8) as the report says.
+// Reports a missing file (path UTF-8) as the report says. error: why it could not be read (an
+// errno value, 0 when not known); a file that is there but refused unread (a device, a FIFO,
+// one too large) has the reason added to the text, other failures keep the plain text.
 void ReportMissingList(IListFileHost& host, const MissingListReport& report,
-                       const std::string& path);
+                       const std::string& path, int error = 0);
 
 }  // namespace qbx

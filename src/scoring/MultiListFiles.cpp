@@ -1,6 +1,7 @@
 #include "scoring/MultiListFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "app/ContestIds.h"
@@ -35,16 +36,16 @@ std::string MultiListFiles::ListPath(std::string_view fileName) const {
 std::optional<std::string> MultiListFiles::ReadList(std::string_view fileName,
                                                     const MissingListReport& onMissing) {
   const std::string path = ListPath(fileName);
-  if (auto text = ReadWholeFile(path)) return text;
-  ReportMissingList(host_, onMissing, path);
+  if (auto text = ReadRegularFile(path, kListFileMaxBytes)) return text;
+  ReportMissingList(host_, onMissing, path, errno);
   return std::nullopt;
 }
 
 std::optional<std::string> MultiListFiles::ReadListAt(const std::string& path,
                                                       const MissingListReport& onMissing) {
   const std::string found = FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path);
-  if (auto text = ReadWholeFile(found)) return text;
-  ReportMissingList(host_, onMissing, path);
+  if (auto text = ReadRegularFile(found, kListFileMaxBytes)) return text;
+  ReportMissingList(host_, onMissing, path, errno);
   return std::nullopt;
 }
 
@@ -57,6 +58,17 @@ constexpr std::int64_t kRacyMarginNs = 2'000'000'000;
 std::int64_t NowNs() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+
+// The text of a list file whose identity was just taken; errno holds the reason when there
+// is none (a path that is no regular file has no identity).
+std::optional<std::string> ReadIdentified(const std::string& path, const std::optional<FileIdentity>& identity) {
+  if (!identity) {
+    const int refusal = RegularFileRefusal(path, kListFileMaxBytes);
+    errno = refusal != 0 ? refusal : ENOENT;
+    return std::nullopt;
+  }
+  return ReadRegularFile(path, kListFileMaxBytes);
 }
 
 std::vector<ListTriple> ParseEntries(std::string_view text, ListForm form) {
@@ -112,13 +124,14 @@ const MultiListFiles::ParsedList* MultiListFiles::CachedList(std::string_view fi
   const std::string path = ListPath(fileName);
   const std::optional<FileIdentity> identity = FileIdentityOf(path);
   const std::int64_t readAt = NowNs();
-  const std::optional<std::string> text = identity ? ReadWholeFile(path) : std::nullopt;
+  const std::optional<std::string> text = ReadIdentified(path, identity);
   if (!text) {
+    const int error = errno;
     if (it != cache_.end()) {
       if (lastList_ == &it->second) lastList_ = nullptr;
       cache_.erase(it);
     }
-    ReportMissingList(host_, onMissing, path);
+    ReportMissingList(host_, onMissing, path, error);
     return nullptr;
   }
   ParsedList list;
@@ -154,10 +167,11 @@ const std::vector<ListTriple>* MultiListFiles::UserPointsEntriesAt(const std::st
   const std::string found = FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path);
   const std::optional<FileIdentity> identity = FileIdentityOf(found);
   const std::int64_t readAt = NowNs();
-  const std::optional<std::string> text = identity ? ReadWholeFile(found) : std::nullopt;
+  const std::optional<std::string> text = ReadIdentified(found, identity);
   if (!text) {
+    const int error = errno;
     userFile_.reset();
-    ReportMissingList(host_, onMissing, path);
+    ReportMissingList(host_, onMissing, path, error);
     return nullptr;
   }
   KeptUserFile kept;

@@ -18,7 +18,7 @@ std::optional<std::string> ReadList(IListFileHost& host, std::string_view file, 
   const std::optional<std::string> found = FindFileNoCase(host.ListFolder(), file);
   path = found ? *found : host.ListFolder() + "/" + std::string(file);
   if (!found) return std::nullopt;
-  return ReadWholeFile(*found);
+  return ReadRegularFile(*found, kListFileMaxBytes);
 }
 
 }  // namespace

@@ -436,6 +436,8 @@ class CEntryView : public IQsoListMenuTarget {
   void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
     pollFlags_ = {yaesu, icom, tenTec, kenwood};
   }
+  // What Ctrl+P also does: the rigs whose ports went away are opened again. Empty: nothing.
+  void SetReopenLostRigPorts(std::function<void()> f) { reopenLostRigPorts_ = std::move(f); }
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
@@ -635,6 +637,7 @@ class CEntryView : public IQsoListMenuTarget {
   GatedMessageBox gatedBox_{logGate_, nullptr};
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
+  std::function<void()> reopenLostRigPorts_;
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
   PendingSpotTake take_;

@@ -422,6 +422,8 @@ class Router {
         Do(A::KillViewTimer, f.timer);
       }
     }
+    // A rig whose port went away is opened again.
+    Do(A::ReopenLostRigPorts);
     Do(A::UpdateMainFrameTitle);
   }
 

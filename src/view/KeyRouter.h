@@ -175,6 +175,7 @@ struct KeyState {
   X(SetViewTimer) /* arg id, arg2 period in ms */                                                            \
   X(KillViewTimer) /* arg id */                                                                              \
   X(SetPollingFlag) /* arg family (0 Yaesu, 1 Icom, 2 TenTec, 3 Kenwood), arg2 value */                      \
+  X(ReopenLostRigPorts)                                                                                      \
   X(UpdateMainFrameTitle)                                                                                    \
   X(UpdateRttyCqButton)                                                                                      \
   X(ClearPendingWorkedBefore)                                                                                \

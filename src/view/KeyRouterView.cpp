@@ -183,6 +183,9 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (c.arg >= 0 && c.arg < 4 && v.pollFlags_[static_cast<std::size_t>(c.arg)])
             *v.pollFlags_[static_cast<std::size_t>(c.arg)] = c.arg2;
           break;
+        case A::ReopenLostRigPorts:
+          if (v.reopenLostRigPorts_) v.reopenLostRigPorts_();
+          break;
         case A::KillViewTimer:
           if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);
           break;

@@ -132,7 +132,7 @@ void ViewStartup::OnInitialUpdate() {
 void ViewStartup::Prepare() {
   c_.form.MeasureScreenScale();
   if (auto tone = FindFileNoCase(c_.programFolder, "CW_TONE.WAV")) {
-    if (auto bytes = ReadWholeFile(*tone)) {
+    if (auto bytes = ReadRegularFile(*tone, kWaveFileMaxBytes)) {
       const std::size_t n = std::min(bytes->size(), kSideToneBytes);
       c_.state.sideTone.assign(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(n));
     }

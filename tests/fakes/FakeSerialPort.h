@@ -3,6 +3,7 @@
 // device without lines. FakePortFactory hands out such ports by "COMn" name.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -24,6 +25,7 @@ class FakeSerialPort : public ISerialPort {
     std::vector<std::string> lines;  // "configure 4800 2 rtscts", "dtr 1", "write ...", "close"
     std::deque<std::uint8_t> input;  // what the port will read
     bool refuseModemLines = false;
+    std::atomic<bool> gone{false};  // the device was unplugged: reads and writes fail
     bool cts = false, dsr = false;
     // A write equal to a request puts its reply into the input (a radio that answers).
     std::map<std::string, std::string> replies;
@@ -49,6 +51,7 @@ class FakeSerialPort : public ISerialPort {
   }
   // Like a port with 1 ms time-outs: an empty read takes about a millisecond.
   int Read(std::span<std::uint8_t> out, int timeoutMs) override {
+    if (s_->gone) return -1;
     std::size_t n = 0;
     {
       std::lock_guard<std::mutex> g(s_->lock);
@@ -61,6 +64,7 @@ class FakeSerialPort : public ISerialPort {
     return static_cast<int>(n);
   }
   bool Write(std::span<const std::uint8_t> bytes) override {
+    if (s_->gone) return false;
     const std::string written(bytes.begin(), bytes.end());
     s_->Note("write " + written);
     std::lock_guard<std::mutex> g(s_->lock);

@@ -48,6 +48,13 @@ FakeWinKeyer::~FakeWinKeyer() {
   if (master_ >= 0) ::close(master_);
 }
 
+void FakeWinKeyer::Unplug() {
+  stop_ = true;
+  if (reader_.joinable()) reader_.join();
+  if (master_ >= 0) ::close(master_);
+  master_ = -1;
+}
+
 void FakeWinKeyer::ReadLoop() {
   char buf[256];
   while (!stop_) {

@@ -37,6 +37,8 @@ class FakeWinKeyer {
   void SetAnswerStatus(bool on) { answerStatus_ = on; }
   // Sends bytes now.
   void Send(const std::string& bytes);
+  // The keyer is unplugged: its end of the terminal closes (the program's reads fail).
+  void Unplug();
 
   struct Received {
     std::chrono::steady_clock::time_point at;

@@ -118,6 +118,25 @@ TEST(WinKeyerLink, NoWinKeyerAnswersClosesThePortWithItsMessage) {
   }
 }
 
+TEST(WinKeyerLink, AnUnpluggedKeyerIsClosedAndToldOnce) {
+  Harness h;
+  ASSERT_TRUE(h.Open());
+  std::vector<std::string> lost;
+  h.link->SetPortLostHandler([&](const std::string& com) { lost.push_back(com); });
+  h.keyer.Unplug();
+  ASSERT_TRUE(h.PumpUntil([&] { return !lost.empty(); }, 5000));
+  EXPECT_EQ(lost, std::vector<std::string>{"COM4"});
+  EXPECT_FALSE(h.link->IsOpen());
+  EXPECT_EQ(h.link->RunningReaderCount(), 0);
+  EXPECT_TRUE(h.box.shown().empty());  // no modal box
+  // No more polling: a wait for the idle keyer ends at once.
+  bool idle = false;
+  h.link->PollKeyerIdle([&] { idle = true; });
+  EXPECT_TRUE(idle);
+  for (int i = 0; i < 20; ++i) h.queue.Pump();
+  EXPECT_EQ(lost.size(), 1u);
+}
+
 TEST(WinKeyerLink, UnlistedPortDoesNotOpen) {
   Harness h;
   EXPECT_FALSE(h.link->OpenWinKeyerPort("COM9"));

@@ -166,11 +166,11 @@ TEST_F(TextLogCommandFixture, OldLogImportTakesItsWidthAndNameFromThePath) {
   EXPECT_EQ(FileNameOf(doc.GetPathName()), "X.LG8");
   EXPECT_EQ(ini.GetString("Fpath", "InOldLog", ""), dir.path() + "/");
 
-  // A cut file shows the open failure and leaves the log.
+  // A cut file says so and leaves the log.
   ASSERT_TRUE(WriteFileAtomic(dir.File("Y.lg2"), lg1));
   dialog.Answer(dir.File("Y.lg2"));
   logio.OnCommand(logio_cmd::kImportOldLog);
-  EXPECT_TRUE(Shown("fileが開けません24"));
+  EXPECT_TRUE(Shown("fileが開けません24 (ファイルが途中で切れています: QSO 1件分のデータがありません)"));
   EXPECT_EQ(FileNameOf(doc.GetPathName()), "X.LG8");
   ASSERT_EQ(doc.GetQsoList().size(), 1u);
 }

@@ -205,6 +205,43 @@ TEST(RigLink, OpenErrorsAreShownAndTheOtherRigKeepsRunning) {
   }
 }
 
+TEST(RigLink, APortThatGoesAwayIsClosedToldOnceAndReopenedOnRequest) {
+  auto factory = std::make_unique<test::FakePortFactory>();
+  auto port = factory->Add("COM3");
+  Harness h("[RIGCTL]\r\nONOFF=1\r\n" + Rig(1, kKenwood, 3, 2) + Rig(2, kKenwood, 3, 2), std::move(factory));
+  std::vector<std::pair<int, int>> lost;
+  h.link->SetPortLostHandler([&](int rig, int com) { lost.emplace_back(rig, com); });
+  h.Start();
+  ASSERT_TRUE(h.link->IsOpen(1));
+  ASSERT_TRUE(h.link->IsOpen(2));  // on rig 1's bus
+  EXPECT_FALSE(h.link->IsLost(1));
+
+  port->gone = true;
+  ASSERT_TRUE(h.PumpUntil([&] { return !lost.empty(); }, 2000));
+  EXPECT_EQ(lost, (std::vector<std::pair<int, int>>{{1, 3}}));
+  EXPECT_FALSE(h.link->IsOpen(1));
+  EXPECT_FALSE(h.link->IsOpen(2));
+  EXPECT_EQ(h.link->LostCom(1), 3);
+  EXPECT_EQ(h.link->RunningReaderCount(), 0);
+  EXPECT_TRUE(h.box.shown().empty());  // no modal box
+  EXPECT_FALSE(h.link->Write(1, KenwoodInfoRequest()));
+  for (int i = 0; i < 50; ++i) h.queue.Pump();
+  EXPECT_EQ(lost.size(), 1u);  // said once
+
+  // Back again: Ctrl+P opens it, with its start-up command.
+  port->gone = false;
+  EXPECT_TRUE(h.link->ReopenLostRigs());
+  EXPECT_TRUE(h.link->IsOpen(1));
+  EXPECT_TRUE(h.link->IsOpen(2));
+  EXPECT_FALSE(h.link->IsLost(1));
+  EXPECT_FALSE(h.link->IsLost(2));
+  EXPECT_EQ(h.link->RunningReaderCount(), 1);
+  EXPECT_TRUE(h.link->Write(1, KenwoodInfoRequest()));
+  EXPECT_FALSE(h.link->ReopenLostRigs());  // nothing lost now
+  EXPECT_TRUE(h.box.shown().empty());
+  h.link->Close();
+}
+
 TEST(RigLink, FlagsFollowFramesIdleNoticesAndWrites) {
   test::FakeRadio radio;
   Harness h("[RIGCTL]\r\nONOFF=1\r\nKenwoodGet=1\r\n" + Rig(1, kKenwood, 3, 2) + Port(3, radio.DevicePath()));

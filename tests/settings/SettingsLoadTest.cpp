@@ -94,9 +94,11 @@ TEST(SettingsLoad, DerivedKeyerSpeeds) {
   };
   const Case cases[] = {
       {"[CW]\nSpeed=50\nSpeedChange=70\n", 35, 71, 70},
-      {"[CW]\nSpeed=50\nSpeedChange=0\n", 50, 50, 0},   // no division by zero; key kept
-      {"[CW]\nSpeed=25\nSpeedChange=130\n", 32, 19, 130},
-      {"[CW]\nSpeed=2000000000\nSpeedChange=1\n", 20000000, 2147483647, 1},
+      // A ratio or speed outside the dialog's range takes its default.
+      {"[CW]\nSpeed=50\nSpeedChange=0\n", 35, 71, 70},
+      {"[CW]\nSpeed=25\nSpeedChange=130\n", 17, 35, 70},
+      {"[CW]\nSpeed=2000000000\nSpeedChange=1\n", 35, 71, 70},
+      {"[CW]\nSpeed=100\nSpeedChange=50\n", 50, 200, 50},
   };
   for (const Case& c : cases) {
     const ViewSettings v = Load(c.text);

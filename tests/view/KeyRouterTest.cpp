@@ -248,7 +248,7 @@ TEST_F(KeyRouterTest, CtrlPTogglesThePollingOfEveryFamilyThatIsRead) {
   st.pollIcom = 1;
   EXPECT_TRUE(Press(Down('P', kModCtrl)));
   EXPECT_EQ(t.Trace(), (Trace{"SetPollingFlag", "SetViewTimer", "SetPollingFlag", "KillViewTimer",
-                              "UpdateMainFrameTitle"}));
+                              "ReopenLostRigPorts", "UpdateMainFrameTitle"}));
   EXPECT_EQ(t.Find(A::SetViewTimer)->arg, 7);
   EXPECT_EQ(t.Find(A::SetViewTimer)->arg2, 1000);
   EXPECT_EQ(t.Find(A::KillViewTimer)->arg, 9);

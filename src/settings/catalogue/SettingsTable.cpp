@@ -430,9 +430,11 @@ void AddStationSettings(Builder& b) {
   b.Section("CW");
   INT(PTT_Key_CtrlX, 0);
   INT(PTT_Key_ContON, 0);
-  INT(Pitch, 5);
-  INT(SpeedChange, 70);
-  INT(Speed, 50).Replace(11, 0x7FFFFFFF, 50).W();  // 10 or less becomes 50
+  // The keyer's timing values hold the ranges of their dialog: a hostile file cannot make
+  // the element times overflow.
+  INT(Pitch, 5).Replace(0, 99, 5);
+  INT(SpeedChange, 70).Replace(50, 100, 70);
+  INT(Speed, 50).Replace(11, 100, 50).W();  // 10 or less becomes 50
   INT(Polarity, 1);
   INT(DTR, 1);
   INT(Beep, 1);
@@ -448,10 +450,10 @@ void AddStationSettings(Builder& b) {
   INT(GM, 0).Range(0, 23);
   INT(GA, 12).Range(0, 23);
   INT(GE, 18).Range(0, 23);
-  INT(PTTDELAY, 20);
-  INT(TXDELAY, 5);
+  INT(PTTDELAY, 20).Replace(0, 200, 20);
+  INT(TXDELAY, 5).Replace(0, 200, 5);
   INT(HOMEKEYTIMER, 5);
-  INT(SPC, 3);
+  INT(SPC, 3).Replace(3, 6, 3);
   b.Int("1ST_EXT", 5, QBX_I(k1ST_EXT));
   INT(TUNE_TIMER, 3);
   INT(WINKEY_OUT, 2);
@@ -463,9 +465,9 @@ void AddStationSettings(Builder& b) {
   INT(WINKEY_BTN1, 0);
   INT(WINKEY_BTN2, 0);
   INT(WINKEY_BTN3, 0);
-  INT(WINKEY_MONFREQ, 4);
-  INT(WINKEY_SPEEDH, 60);
-  INT(WINKEY_SPEEDL, 12);
+  INT(WINKEY_MONFREQ, 4).Replace(0, 9, 4);
+  INT(WINKEY_SPEEDH, 60).Replace(12, 99, 60);
+  INT(WINKEY_SPEEDL, 12).Replace(12, 99, 12);
   INT(WINKEY_SPDCHG, 0);
   INT(dotNoGo, 1);
   INT(USBIF_PADREV, 0);
@@ -480,7 +482,7 @@ void AddStationSettings(Builder& b) {
   INT(RunCWWPMdef, 0);
   INT(DA_NUM_MAX, 2);
   INT(DB_NUM_MAX, 5);
-  INT(PWM_STEP, 1);
+  INT(PWM_STEP, 1).Replace(1, 5, 1);
   INT(WPM_DEF, 24);
   INT(CWMSGCONTEST, 0);
   INT(AMD_KEY, 0).First();

@@ -122,7 +122,7 @@ void ProgramMultiWindows::ShowListWarning(const std::string& textCp932) {
 }
 
 std::optional<std::string> ProgramMultiWindows::ReadListFile(const std::string& path) {
-  return ReadWholeFile(FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path));
+  return ReadRegularFile(FindFileNoCase(FolderOf(path), FileNameOf(path)).value_or(path), kListFileMaxBytes);
 }
 
 std::vector<std::string> ProgramMultiWindows::MultiNames() const {

@@ -17,6 +17,7 @@
 #include "keying/ui/DlgCwKey.h"
 #include "keying/ui/DlgCwMon.h"
 #include "keying/ui/DlgFkey.h"
+#include "platform/Cp932.h"
 #include "platform/OneShotTimers.h"
 #include "platform/SerialPort.h"
 #include "platform/ui/QtAudioOutput.h"
@@ -118,6 +119,10 @@ void KeyingWiring::AttachView() {
 
 void KeyingWiring::WirePaddle() {
   keyerView_ = std::make_unique<EntryKeyerView>(*p_.view);
+  // A WinKeyer unplugged is said once in the status line (no box); its port is closed.
+  winKeyer_->SetPortLostHandler([this](const std::string& com) {
+    if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
+  });
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {
     return serialPath_->ReadPaddle(cts, dsr);
   });

@@ -232,6 +232,18 @@ void RigWiring::ConnectReplies() {
   ViewTimerState& t = p_.timerState;
   p_.view->SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
+  // A port that goes away (a radio unplugged) is said once, in the status line and the
+  // title; Ctrl+P or the rig settings' OK open it again.
+  rigLink_->SetPortLostHandler([this](int rig, int com) {
+    if (p_.view) {
+      p_.view->ShowStationStatus(J("リグ" + std::to_string(rig) + " COM" + std::to_string(com) + " の接続が切れました"),
+                                 true);
+    }
+    if (p_.frame) p_.frame->OnUpdateFrameTitle();
+  });
+  p_.view->SetReopenLostRigPorts([this] {
+    if (rigLink_->ReopenLostRigs() && p_.view) p_.view->ShowStationStatus("", true);
+  });
 }
 
 void RigWiring::OnRigSettings() {
