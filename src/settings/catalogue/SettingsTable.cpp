@@ -1493,6 +1493,9 @@ void AddSkimmerScanSettings(Builder& b) {
       b.Int("SKimmerScanTXD" + bb(band, n), 0, nullptr);
     }
   }
+  // The flag that offers the extra switching options (the skimmer's antenna switching).
+  b.Section("CurrentData");
+  b.Int("mqzr@pw81tx@", 0, nullptr);
 }
 
 // The SO2R console's client size ([Settings]), in pixels.
