@@ -172,7 +172,9 @@ class EntryChildWindowHost : public IChildWindowHost {
   void SetupOtherBandMultiWindow() override {
     if (setupOtherBand_) setupOtherBand_();
   }
-  void SetAutoCallOn() override {}
+  void SetAutoCallOn() override {
+    if (autoCallOn_) autoCallOn_();
+  }
   double ScreenScaleX() const override;
   double ScreenScaleY() const override;
   bool OpenThroughView(ChildWindowId id, int number) override {
@@ -182,12 +184,15 @@ class EntryChildWindowHost : public IChildWindowHost {
   // window's recount).
   void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
   void SetOpenThroughView(std::function<bool(ChildWindowId, int)> f) { openThroughView_ = std::move(f); }
+  // Opening the call copy bar switches the running automatic call copy on.
+  void SetAutoCallOnHook(std::function<void()> f) { autoCallOn_ = std::move(f); }
 
  private:
   CEntryView& view_;
   std::function<bool()> rigControlOn_;
   std::function<void()> setupOtherBand_;
   std::function<bool(ChildWindowId, int)> openThroughView_;
+  std::function<void()> autoCallOn_;
 };
 
 }  // namespace qbx

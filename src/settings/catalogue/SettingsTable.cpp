@@ -1550,6 +1550,10 @@ void AddBandMapWindowSettings(Builder& b) {
   b.Int("LineheigtSub", 8, nullptr).Range(3, 15);
   b.Int("Upsidedown", 0, nullptr);
   b.Int("AutoBandModeSel", 1, nullptr);
+  // The band-map call copy bar's client size.
+  b.Section("Settings");
+  b.Int("BandmapCallCopysizex", 470, nullptr);
+  b.Int("BandmapCallCopysizey", 40, nullptr);
 }
 
 // The rotator map's colour texts ([Rotator]): a QSO whose remarks hold text i after their
