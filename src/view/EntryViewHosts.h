@@ -11,6 +11,7 @@
 #include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
+#include "ports/IStation.h"
 #include "station/AntennaSwitches.h"
 #include "windows/ChildWindows.h"
 #include "view/MainFrameLogic.h"
@@ -140,7 +141,11 @@ class EntryKeyerView : public IKeyerView {
   void UpdateMainFrameTitle() override;
   void ShowCwSpeed() override;
   CwMacroView MacroView() override;
+  // A message other than the CQ: the headphones to transmit and the SO2R console told at its
+  // start, back to receive at its end.
+  void OnCwMessageStarted() override;
   void OnCwMessageEnded() override;
+  void SetStation(IStation* station) { station_ = station; }
   // Every speed change of the keyer reaches the radio's keyer.
   void SetRigKeyerSpeed(int) override;
   // The CW monitor the keyer's text goes to (null: none).
@@ -155,6 +160,8 @@ class EntryKeyerView : public IKeyerView {
  private:
   CEntryView& view_;
   CwMonitorLine* monitor_ = nullptr;
+  IStation* station_ = nullptr;
+  bool messageOpen_ = false;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.

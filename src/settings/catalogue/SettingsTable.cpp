@@ -1452,6 +1452,12 @@ void AddAntennaSwitchSettings(Builder& b) {
              "Rig" + std::to_string(sw + 1) + "SW" + std::to_string(button), nullptr);
     }
   }
+  // The manual windows' client sizes.
+  b.Section("Settings");
+  for (int sw = 0; sw < 4; ++sw) {
+    b.Int("ANTswwsizex" + std::to_string(sw), 322, nullptr);
+    b.Int("ANTswwsizey" + std::to_string(sw), 80, nullptr);
+  }
 }
 
 // The antenna-switch servers of the ten telnet sessions ([TelnetSetting], %d the session

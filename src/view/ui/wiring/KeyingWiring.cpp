@@ -29,6 +29,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "station/StationRigSelect.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "windows/ChildWindows.h"
@@ -118,6 +119,7 @@ void KeyingWiring::AttachView() {
 
 void KeyingWiring::WirePaddle() {
   keyerView_ = std::make_unique<EntryKeyerView>(*p_.view);
+  keyerView_->SetStation(&p_.rig->Station());
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {
     return serialPath_->ReadPaddle(cts, dsr);
   });
