@@ -286,6 +286,8 @@ const BandMapLayoutResult& BandMapWindows::Paint(BandMapWindow& w, int width, in
   in.rules.freshnessOn = s.freshnessOn;
   w.layout = LayOutBandMap(in);
   ++w.paints;
+  const int at = w.layout.atVfoSpot;
+  if (at >= 0 && at < w.snapshot.Count() && links_.atVfoSpot) links_.atVfoSpot(w.snapshot.spots[static_cast<std::size_t>(at)]);
   return w.layout;
 }
 

@@ -87,6 +87,8 @@ struct BandMapWindowsLinks {
   const FreqListTable* table = nullptr;
   std::function<BandMapViewSettings()> settings;
   std::function<bool()> show18;    // the 1.8 MHz band text
+  // A paint found a spot at the VFO: its snapshot entry (the call copy bar's spot).
+  std::function<void(const BandMapSpot&)> atVfoSpot;
 };
 
 class BandMapWindows {
@@ -128,6 +130,10 @@ class BandMapWindows {
   void FollowBandMode(BandMapWindow& w);
   // The window's "AT" box.
   void SetAutoBandModeSel(BandMapWindow& w, bool on);
+
+  // The settings file, and what the paints read now.
+  IniStore* Ini() const { return links_.ini; }
+  BandMapViewSettings CurrentSettings() const { return Settings(); }
 
   // ---- painting ----
   // The layout of window n for a client of width x height in a font of charHeight pixels,

@@ -10,8 +10,10 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
+#include "cluster/CopyBar.h"
 #include "cluster/FreqListModel.h"
 #include "cluster/FreqListTable.h"
+#include "cluster/HighlightCalls.h"
 #include "cluster/SpotCommand.h"
 #include "cluster/SpotIntake.h"
 #include "cluster/SkimmerScan.h"
@@ -101,6 +103,24 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void RefreshBandMaps() override;
 
   // ---- ICluster ----
+  // The band-map call copy bar (none: the bar's calls do nothing) and the highlighted calls.
+  void SetCopyBar(CopyBar* bar) { copyBar_ = bar; }
+  HighlightCallList& Highlights() { return highlights_; }
+  const HighlightCallList& Highlights() const { return highlights_; }
+  void TakeCopiedBandmapCall(int flag) override {
+    if (copyBar_) copyBar_->TakeCopiedBandmapCall(flag);
+  }
+  void ClearCopyBar() override {
+    if (copyBar_) copyBar_->ClearCopyBar();
+  }
+  CopyBarReply GetCopyBar() override {
+    if (!copyBar_) return {};
+    const CopyBarFrequencies f = copyBar_->GetCopyBar();
+    return {f.open, f.spotMhz, f.takenMhz};
+  }
+  void ClearCopiedBandmapCall(int flag) override {
+    if (copyBar_) copyBar_->ClearCopiedBandmapCall(flag);
+  }
   // The skimmer scan the view's band-change steps and paced step reach (none: nothing happens).
   void SetSkimmerScan(SkimmerScan* scan) { skimmer_ = scan; }
   void UpdateSkimmerSameBandLine(int) override {
@@ -189,6 +209,8 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void FreqListRebuilt() override;
 
   SkimmerScan* skimmer_ = nullptr;
+  CopyBar* copyBar_ = nullptr;
+  HighlightCallList highlights_;
   FreqListTable table_;
   FreqListModel model_{table_};
   SpotCommand spot_{table_};

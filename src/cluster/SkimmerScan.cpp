@@ -273,6 +273,21 @@ void SkimmerScan::DriveLine(int n, int line, bool selected) {
     port->SetBreak(set);
 }
 
+bool SkimmerScan::TestLinePressed(int n, int line) const {
+  if (!Valid(n) || line < 0 || line > 2) return false;
+  const std::size_t i = Index(n);
+  const int state = PatternBit(state_[i].lines, line);
+  return settings_[i].logicHigh == 1 ? state == 1 : state == 0;
+}
+
+bool SkimmerScan::ToggleTestLine(int n, int line) {
+  if (!Valid(n) || line < 0 || line > 2) return false;
+  const bool linked = Network(n) ? (l_.antSwConnected && l_.antSwConnected(n)) : state_[Index(n)].port != nullptr;
+  if (!linked) return false;
+  DriveLine(n, line, !TestLinePressed(n, line));
+  return true;
+}
+
 void SkimmerScan::SelectSkimmerAntennaPattern(int n, int p) {
   if (!Valid(n) || p < 0 || p >= kSkimmerPatternRows || !CanDriveLines(n)) return;
   const SkimmerScanSettings& s = settings_[Index(n)];

@@ -144,6 +144,13 @@ class SkimmerScan {
   bool HasAntennaPort(int n) const { return state_[Index(n)].port != nullptr; }
   void InitSkimmerScanAntenna(int n);
 
+  // The settings dialog's test buttons, line 0 RTS, 1 DTR, 2 TXD (the break): a line counts
+  // as pressed while it is selected (set under logic 1, cleared under logic 0). A press
+  // toggles it; false, with nothing sent, when the session has neither an open antenna port
+  // nor a connected switch link.
+  bool TestLinePressed(int n, int line) const;
+  bool ToggleTestLine(int n, int line);
+
   void SkimmerScanTick(int n);
   void StepSkimmerScan(int n);
   BandCode NextSkimmerScanBand(int n, BandCode start) const;

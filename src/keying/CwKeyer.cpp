@@ -63,12 +63,14 @@ CwKeyerSnapshot CwKeyer::Snapshot() const {
 
 // ---------------- messages ----------------
 
-void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
+void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) { StartCwMessage(text, firstElementFlag, false); }
+
+void CwKeyer::StartCwMessage(const std::string& text, int firstElementFlag, bool cq) {
   const std::uint64_t ticket = ++gateTicket_;
   if (gate_ != nullptr && !gate_->Ready()) {
     std::weak_ptr<int> alive = gateAlive_;
-    gate_->WhenReady([this, alive, ticket, text, firstElementFlag] {
-      if (!alive.expired() && ticket == gateTicket_) StartCwSend(text, firstElementFlag);
+    gate_->WhenReady([this, alive, ticket, text, firstElementFlag, cq] {
+      if (!alive.expired() && ticket == gateTicket_) StartCwMessage(text, firstElementFlag, cq);
     });
     return;
   }
@@ -82,7 +84,10 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
     macros.eText = set_.messages.texts[kCwSlotDe];
   }
   const CwExpansion expansion = ExpandCwMacros(text, macroView, macros, macroState_);
-  if (view_ && expansion.text.size() > 1) view_->MarkCwMonitorMessage("*");
+  if (view_ && expansion.text.size() > 1) {
+    view_->MarkCwMonitorMessage("*");
+    if (!cq) view_->OnCwMessageStarted();
+  }
   {
     std::lock_guard<std::mutex> guard(lock_);
     sendStartComplete_ = false;
@@ -132,7 +137,7 @@ void CwKeyer::StartCwSend(const std::string& text, int firstElementFlag) {
 
 void CwKeyer::OnSendCq() {
   if (IsSending()) return;
-  StartCwSend(set_.cqMessage, 1);
+  StartCwMessage(set_.cqMessage, 1, true);
 }
 
 void CwKeyer::SendMessageSlot(int slot) {

@@ -43,6 +43,8 @@ class IKeyerView {
   virtual void ShowCwSpeed() = 0;
   // The rig's own keyer follows the speed (rig control).
   virtual void SetRigKeyerSpeed(int wpm) { (void)wpm; }
+  // A message other than the CQ starts keying (the CQ's own sequence tells its start).
+  virtual void OnCwMessageStarted() {}
   // A message has been keyed to its end or stopped.
   virtual void OnCwMessageEnded() {}
   // The PTT tail ran out: PTT is released.
@@ -223,6 +225,8 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   void RestoreSpeedToggles();
   void ApplyBaseDot(int baseDotMs);
   void MessageEnded();
+  // StartCwSend, told whether it is the CQ.
+  void StartCwMessage(const std::string& text, int firstElementFlag, bool cq);
   bool ChainBusy() const;
   bool QueueKeyboardCodes(const std::string& codes);
   void KickKeyboardRing();

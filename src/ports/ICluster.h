@@ -31,6 +31,14 @@ struct SpotTake {
   int worked = 0;
 };
 
+// The band-map call copy bar as the rig-frequency monitor asks for it: whether it is open, the
+// frequency of the spot it shows and of the call last taken from it (MHz; -1 for none).
+struct CopyBarReply {
+  bool open = false;
+  double spotMhz = -1.0;
+  double takenMhz = -1.0;
+};
+
 class ICluster {
  public:
   virtual ~ICluster() = default;
@@ -39,6 +47,9 @@ class ICluster {
   virtual void TakeFreqListSelection() = 0;
   virtual void TakeCopiedBandmapCall(int flag) = 0;
   virtual void ClearCopyBar() = 0;
+  virtual CopyBarReply GetCopyBar() { return {}; }
+  // The rig left the bar's spot (0) or the taken call's spot (1).
+  virtual void ClearCopiedBandmapCall(int flag) {}
   virtual void UpdateSpotWorkedStatus() = 0;
   virtual void RebuildFreqList() = 0;
   // Every open band map reloads its frequency range and the first one is refreshed.

@@ -70,6 +70,12 @@ std::string So2rCountdownText(bool running, int repeatsLeft, std::int64_t armedA
   return FormatBytes("%0.1f ", static_cast<double>(leftMs) / 1000.0) + J("秒");
 }
 
+int CqRepeatVoiceTenths(bool phoneMode, int activeRig, bool rig1Voice, bool rig2Voice, int voiceTenths) {
+  if (!phoneMode) return 0;
+  if ((activeRig == 1 && rig1Voice) || (activeRig == 2 && rig2Voice)) return voiceTenths;
+  return 0;
+}
+
 std::string So2rConsole::Open(int band, int mode, bool autoSelect) {
   open_ = true;
   transmitting_ = false;

@@ -43,6 +43,10 @@ std::string So2rOpeningWarning(bool headphonePort, bool autoSelect);
 // repeat is left or the time is not positive. pauseMs: the interval plus any voice-memory time.
 std::string So2rCountdownText(bool running, int repeatsLeft, std::int64_t armedAtMs, std::int64_t pauseMs,
                               std::int64_t nowMs);
+// The rig voice-memory play time (tenths of a second) a repeated CQ waits for besides its
+// interval: [CurrentData] CQVOICETIME in a phone mode while the active rig (1 or 2) plays its
+// own voice memories ([RIGCTL] RigVoiceEnableRig1 / Rig2), else 0.
+int CqRepeatVoiceTenths(bool phoneMode, int activeRig, bool rig1Voice, bool rig2Voice, int voiceTenths);
 
 // The sub-band check the console runs (the sub-dupe window's check).
 class ISo2rSubCheck {

@@ -107,7 +107,18 @@ void EntryFrameView::StepSentNumber(int direction) { view_.StepSentNumber(direct
 void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
 void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
 CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
-void EntryKeyerView::OnCwMessageEnded() { view_.OnKeyerIdle(); }
+void EntryKeyerView::OnCwMessageStarted() {
+  if (!station_) return;
+  messageOpen_ = true;
+  station_->SwitchHeadphoneForTx(1);
+  station_->NotifySo2rWindow();
+}
+
+void EntryKeyerView::OnCwMessageEnded() {
+  if (messageOpen_ && station_) station_->SwitchHeadphoneForTx(0);
+  messageOpen_ = false;
+  view_.OnKeyerIdle();
+}
 void EntryKeyerView::SetRigKeyerSpeed(int) { view_.SetRigKeyerSpeed(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }

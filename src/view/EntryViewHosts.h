@@ -11,6 +11,7 @@
 #include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
+#include "ports/IStation.h"
 #include "station/AntennaSwitches.h"
 #include "windows/ChildWindows.h"
 #include "view/MainFrameLogic.h"
@@ -140,7 +141,11 @@ class EntryKeyerView : public IKeyerView {
   void UpdateMainFrameTitle() override;
   void ShowCwSpeed() override;
   CwMacroView MacroView() override;
+  // A message other than the CQ: the headphones to transmit and the SO2R console told at its
+  // start, back to receive at its end.
+  void OnCwMessageStarted() override;
   void OnCwMessageEnded() override;
+  void SetStation(IStation* station) { station_ = station; }
   // Every speed change of the keyer reaches the radio's keyer.
   void SetRigKeyerSpeed(int) override;
   // The CW monitor the keyer's text goes to (null: none).
@@ -155,6 +160,8 @@ class EntryKeyerView : public IKeyerView {
  private:
   CEntryView& view_;
   CwMonitorLine* monitor_ = nullptr;
+  IStation* station_ = nullptr;
+  bool messageOpen_ = false;
 };
 
 // What the child windows need of the view: its band and mode, the focus, rig control.
@@ -172,7 +179,9 @@ class EntryChildWindowHost : public IChildWindowHost {
   void SetupOtherBandMultiWindow() override {
     if (setupOtherBand_) setupOtherBand_();
   }
-  void SetAutoCallOn() override {}
+  void SetAutoCallOn() override {
+    if (autoCallOn_) autoCallOn_();
+  }
   double ScreenScaleX() const override;
   double ScreenScaleY() const override;
   bool OpenThroughView(ChildWindowId id, int number) override {
@@ -182,12 +191,15 @@ class EntryChildWindowHost : public IChildWindowHost {
   // window's recount).
   void SetOtherBandSetup(std::function<void()> f) { setupOtherBand_ = std::move(f); }
   void SetOpenThroughView(std::function<bool(ChildWindowId, int)> f) { openThroughView_ = std::move(f); }
+  // Opening the call copy bar switches the running automatic call copy on.
+  void SetAutoCallOnHook(std::function<void()> f) { autoCallOn_ = std::move(f); }
 
  private:
   CEntryView& view_;
   std::function<bool()> rigControlOn_;
   std::function<void()> setupOtherBand_;
   std::function<bool(ChildWindowId, int)> openThroughView_;
+  std::function<void()> autoCallOn_;
 };
 
 }  // namespace qbx

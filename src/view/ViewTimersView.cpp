@@ -64,6 +64,11 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::GetVfoRow: return v.VfoRowReply();
         case A::ExpireFreqListEntries: v.s_.cluster->ExpireFreqListEntries(); break;
         case A::AgeFreqListFlags: v.s_.cluster->AgeFreqListFlags(); break;
+        case A::GetCopyBar: {
+          const CopyBarReply bar = v.s_.cluster->GetCopyBar();
+          return {bar.open ? 1 : 0, bar.spotMhz, bar.takenMhz, {}};
+        }
+        case A::ClearCopiedBandmapCall: v.s_.cluster->ClearCopiedBandmapCall(c.arg); break;
         case A::SkimmerScanTick: v.s_.cluster->SkimmerScanTick(c.arg); break;
         case A::GetRigOnCqFrequency:
           return {v.s_.cluster->RigOnCqFrequency(), v.s_.cluster->RigOnCqFrequencyMhz(), 0, {}};

@@ -441,6 +441,19 @@ CwKeyerSettings WithMessages() {
   return s;
 }
 
+TEST(KeyerNotices, EveryMessageButTheCqTellsItsStart) {
+  KeyerRig rig(WithMessages());
+  rig.keyer->SendMessageSlot(1);
+  EXPECT_EQ(rig.view.started, 1);
+  rig.Run(5000);
+  rig.keyer->OnSendCq();  // its own sequence tells the CQ's start
+  rig.Run(5000);
+  rig.keyer->StartCwSend("", 1);  // nothing to key: no start
+  EXPECT_EQ(rig.view.started, 1);
+  rig.keyer->StartCwSend("TEST", 1);
+  EXPECT_EQ(rig.view.started, 2);
+}
+
 TEST(KeyerMessageKeys, EachSlotKeysItsMessageOnlyWhileNothingElseIsSent) {
   KeyerRig rig(WithMessages());
   const std::string ur = rig.Keyed("T");

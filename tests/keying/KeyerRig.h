@@ -36,9 +36,11 @@ class RecordingKeyerView : public IKeyerView {
   void ShowCwSpeed() override { notes += "speedbox "; }
   void SetRigKeyerSpeed(int wpm) override { notes += "rig" + std::to_string(wpm) + " "; }
   void OnCwMessageEnded() override { notes += "ended "; }
+  void OnCwMessageStarted() override { ++started; }
   void OnPttReleased() override { notes += "released "; }
   CwMacroView MacroView() override { return macro; }
   std::string notes;
+  int started = 0;  // messages other than the CQ that started
   CwMacroView macro;  // what the macros read of the view
 };
 

@@ -308,5 +308,21 @@ TEST(So2rConsole, CountdownShowsTheSecondsToTheNextCq) {
   EXPECT_EQ(So2rCountdownText(true, -1, 10000, 5000, 12500), "");
 }
 
+TEST(So2rConsole, ARigVoiceMemoryCqWaitsForItsPlayTime) {
+  struct Case {
+    bool phone;
+    int rig;
+    bool voice1, voice2;
+    int expected;
+  };
+  for (const Case& c : {Case{true, 1, true, false, 50}, Case{true, 2, true, false, 0}, Case{true, 2, false, true, 50},
+                        Case{false, 1, true, true, 0}, Case{true, 3, true, true, 0}}) {
+    EXPECT_EQ(CqRepeatVoiceTenths(c.phone, c.rig, c.voice1, c.voice2, 50), c.expected) << c.phone << c.rig;
+  }
+  // The console counts down the interval and the memory's play time.
+  const std::int64_t pause = (30 + CqRepeatVoiceTenths(true, 1, true, false, 50)) * 100;
+  EXPECT_EQ(So2rCountdownText(true, 2, 10000, pause, 15000), "3.0 " + J("秒"));
+}
+
 }  // namespace
 }  // namespace qbx

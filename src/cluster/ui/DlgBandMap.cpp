@@ -2,6 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,6 +17,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "cluster/BandMapActions.h"
+#include "cluster/BandMapPopup.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/ui/WindowFonts.h"
@@ -29,6 +38,15 @@ constexpr int kSpinTop = 216;
 constexpr int kSpinHeight = 14;
 
 const char* const kButtonText[8] = {"大", "小", "戻", "↑", "↓", "?", "B", "M"};
+// The controls' ids, for their tooltips.
+constexpr int kButtonId[8] = {1345, 1346, 1347, 1348, 1349, 1350, 1351, 1352};
+constexpr int kAutoId = 925;
+constexpr int kSpinId = 1153;
+
+QString Tip(int control) {
+  const std::string_view tip = BandMapButtonTip(control);
+  return QString::fromUtf8(tip.data(), static_cast<int>(tip.size()));
+}
 
 double Scale(const std::function<double()>& f) {
   const double v = f ? f() : 1.0;
@@ -76,8 +94,176 @@ CDlgBandMap::CDlgBandMap(std::shared_ptr<BandMapWindows> maps, int index, BandMa
   for (QToolButton* b : {spinUp_, spinDown_}) b->setFocusPolicy(Qt::NoFocus);
 
   setWindowTitle(index_ == 0 ? QStringLiteral("Band Map Main") : QStringLiteral("Band Map Sub%1").arg(index_));
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   resize(128, 384);
   LayOutButtons();
+  WireButtons();
+}
+
+void CDlgBandMap::WireButtons() {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setToolTip(Tip(kButtonId[i]));
+  auto_->setToolTip(Tip(kAutoId));
+  spinUp_->setToolTip(Tip(kSpinId));
+  spinDown_->setToolTip(Tip(kSpinId));
+  static constexpr BandMapButton kRange[6] = {BandMapButton::kZoomOut, BandMapButton::kZoomIn,
+                                              BandMapButton::kRestore, BandMapButton::kScrollUp,
+                                              BandMapButton::kScrollDown, BandMapButton::kWide};
+  for (std::size_t i = 0; i < 6; ++i) {
+    QObject::connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
+      if (BandMapWindow* w = State()) PressBandMapButton(*maps_, *w, kRange[i]);
+    });
+  }
+  QObject::connect(buttons_[6], &QPushButton::clicked, this, [this] {
+    BandMapWindow* w = State();
+    if (!w || !links_.pickBand) return;
+    const int band = links_.pickBand(this, w->dispBand);
+    if (BandMapWindow* again = State()) SetBandMapBand(*maps_, *again, band);
+  });
+  QObject::connect(buttons_[7], &QPushButton::clicked, this, [this] {
+    BandMapWindow* w = State();
+    if (!w || !links_.pickMode) return;
+    const int mode = links_.pickMode(this, w->dispMode);
+    if (BandMapWindow* again = State()) SetBandMapMode(*maps_, *again, mode);
+  });
+  // The up arrow moves the spin's position down (delta -1): a wider pitch.
+  QObject::connect(spinUp_, &QToolButton::clicked, this, [this] {
+    if (BandMapWindow* w = State()) SpinBandMapRows(*maps_, *w, -1);
+  });
+  QObject::connect(spinDown_, &QToolButton::clicked, this, [this] {
+    if (BandMapWindow* w = State()) SpinBandMapRows(*maps_, *w, 1);
+  });
+}
+
+BandMapHit CDlgBandMap::HitAt(const QPoint& p, BandMapHitUse use) const {
+  const BandMapWindow* w = State();
+  if (!w) return {};
+  const BandMapGeometry g = WindowGeometry(*w, width(), height(), charHeight_);
+  return HitTestBandMap(g, w->layout.metrics, w->layout.rows, p.x(), p.y(), use);
+}
+
+void CDlgBandMap::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  switch (event->button()) {
+    case Qt::LeftButton: {
+      BandMapWindow* w = State();
+      if (w && links_.clickHost) {
+        const BandMapHit hit = HitAt(p, BandMapHitUse::kLeftClick);
+        const BandMapSnapshot snapshot = w->snapshot;  // the take may repaint the window
+        const BandMapClickOptions options = links_.clickOptions ? links_.clickOptions() : BandMapClickOptions{};
+        pointerMhz_ = OnBandMapLeftClick(hit, snapshot, options, *links_.clickHost);
+      }
+      break;
+    }
+    case Qt::MiddleButton:
+      if (links_.cancel) links_.cancel();
+      break;
+    case Qt::RightButton: ShowPopup(p); return;
+    default: break;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void CDlgBandMap::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  const BandMapHit hit = HitAt(p, BandMapHitUse::kPointer);
+  const BandMapWindow* w = State();
+  if (hit.kind == BandMapHit::Kind::kScale) {
+    pointerMhz_ = hit.frequency;
+    cursorState_ = 1;
+    setCursor(Qt::ArrowCursor);
+    QToolTip::showText(event->globalPosition().toPoint(), QString::fromStdString(BandMapScaleTip(hit.frequency)), this);
+  } else if (hit.kind == BandMapHit::Kind::kLabel && w && hit.spot >= 0 && hit.spot < w->snapshot.Count()) {
+    if (p.x() >= width() - 5 || p.y() >= height() - 5) {
+      cursorState_ = 0;
+      unsetCursor();
+      QToolTip::hideText();
+    } else {
+      cursorState_ = 2;
+      setCursor(Qt::PointingHandCursor);
+      const BandMapTipOptions options = links_.tipOptions ? links_.tipOptions() : BandMapTipOptions{};
+      const std::string tip = BandMapLabelTip(w->snapshot.spots[static_cast<std::size_t>(hit.spot)], options);
+      QToolTip::showText(event->globalPosition().toPoint(), FromCp932(tip), this);
+    }
+  } else {
+    cursorState_ = 0;
+    pointerMhz_ = 0;
+    unsetCursor();
+    QToolTip::hideText();
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void CDlgBandMap::wheelEvent(QWheelEvent* event) {
+  if (BandMapWindow* w = State()) TurnBandMapWheel(*maps_, *w, event->angleDelta().y());
+  event->accept();
+}
+
+void CDlgBandMap::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier)) {
+    if (links_.focusCallBox) links_.focusCallBox();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+QMenu* CDlgBandMap::BuildPopup(const QPoint& at) {
+  BandMapWindow* w = State();
+  if (!w) return nullptr;
+  const BandMapGeometry g = WindowGeometry(*w, width(), height(), charHeight_);
+  const int row = SpotAtPoint(g, w->layout.metrics, w->layout.rows, w->snapshot, at.x(), at.y());
+  rightClick_ = links_.rememberSpot ? links_.rememberSpot(row) : RightClickSpot{};
+  BandMapPopupInput in = links_.popupInput ? links_.popupInput() : BandMapPopupInput{};
+  in.twoColumns = w->twoColumns;
+  in.newMultiOnly = w->newMultiOnly;
+  in.notWorkedOnly = w->notWorkedOnly;
+  if (rightClick_.row < 1) in.spotRig = 0;
+  const BandMapPopupMarks marks = BandMapPopupState(in);
+
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto add = [&](QMenu* into, const BandMapPopupItem& item, int parent) {
+    QAction* a = into->addAction(QString::fromStdString(item.text));
+    a->setData(item.command);
+    if (parent < 0) {
+      if (item.position >= 0 && item.position < static_cast<int>(marks.checked.size()) && marks.checked[static_cast<std::size_t>(item.position)]) {
+        a->setCheckable(true);
+        a->setChecked(true);
+      }
+      if (item.position == 27) a->setEnabled(marks.cq2Enabled);
+    } else if (parent == 21 && item.position == marks.decimalChecked) {
+      a->setCheckable(true);
+      a->setChecked(true);
+    } else if (parent == 15) {
+      a->setEnabled(marks.rigEnabled[static_cast<std::size_t>(item.position)]);
+      if (item.position == marks.rigChecked) {
+        a->setCheckable(true);
+        a->setChecked(true);
+      }
+    }
+  };
+  for (const BandMapPopupItem& item : BandMapPopupItems()) {
+    if (item.children.empty()) {
+      add(menu, item, -1);
+      continue;
+    }
+    QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+    for (const BandMapPopupItem& child : item.children) add(sub, child, item.position);
+  }
+  QObject::connect(menu, &QMenu::triggered, this, [this](QAction* a) { RunPopupCommand(a->data().toInt()); });
+  return menu;
+}
+
+void CDlgBandMap::RunPopupCommand(int command) {
+  BandMapWindow* w = State();
+  if (w && links_.popupCommand) links_.popupCommand(*w, rightClick_, command);
+}
+
+void CDlgBandMap::ShowPopup(const QPoint& at) {
+  raise();
+  activateWindow();
+  QMenu* menu = BuildPopup(at);
+  if (menu) menu->popup(mapToGlobal(at));
 }
 
 CDlgBandMap::~CDlgBandMap() {

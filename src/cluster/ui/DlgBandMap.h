@@ -9,10 +9,14 @@
 #include <functional>
 #include <memory>
 
+#include "cluster/BandMapClick.h"
+#include "cluster/BandMapHit.h"
+#include "cluster/BandMapScroll.h"
 #include "cluster/BandMapWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
 class QCheckBox;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -30,6 +34,21 @@ struct BandMapWindowLinks {
   std::function<ColorRef()> dialogColour;
   // The entry form's current box gets the focus back (after a move or size).
   std::function<void()> refocus;
+  // The mouse: the left click's operations and options, the middle button's Cancel.
+  IBandMapClickHost* clickHost = nullptr;
+  std::function<BandMapClickOptions()> clickOptions;
+  std::function<void()> cancel;
+  std::function<BandMapTipOptions()> tipOptions;
+  // The popup: its marks' inputs (the window fills its own), the station a row names, and
+  // a chosen command run for the window.
+  std::function<BandMapPopupInput()> popupInput;
+  std::function<RightClickSpot(int row)> rememberSpot;
+  std::function<void(BandMapWindow&, const RightClickSpot&, int command)> popupCommand;
+  // "B" and "M": the pickers (-1: cancelled).
+  std::function<int(QWidget* parent, int band)> pickBand;
+  std::function<int(QWidget* parent, int mode)> pickMode;
+  // Ctrl+W.
+  std::function<void()> focusCallBox;
 };
 
 class CDlgBandMap : public ReportingChildWindow {
@@ -48,14 +67,31 @@ class CDlgBandMap : public ReportingChildWindow {
   QCheckBox* AutoBox() const { return auto_; }
   // The layout of the last paint.
   const BandMapLayoutResult* Layout() const;
+  QToolButton* SpinUp() const { return spinUp_; }
+  QToolButton* SpinDown() const { return spinDown_; }
+  // The popup's station and the pointer's state (0 none, 1 scale, 2 label).
+  const RightClickSpot& RightClick() const { return rightClick_; }
+  int CursorState() const { return cursorState_; }
+  double PointerMhz() const { return pointerMhz_; }
+  // The popup as it would open at a client point (for tests: shown by the right button).
+  QMenu* BuildPopup(const QPoint& at);
+  // Runs a popup command as the menu would.
+  void RunPopupCommand(int command);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void LayOutButtons();
+  void WireButtons();
+  BandMapHit HitAt(const QPoint& p, BandMapHitUse use) const;
+  void ShowPopup(const QPoint& at);
 
   std::shared_ptr<BandMapWindows> maps_;
   int index_;
@@ -70,6 +106,9 @@ class CDlgBandMap : public ReportingChildWindow {
   QToolButton* spinDown_ = nullptr;
   bool reported_ = false;
   QSize lastSize_;
+  RightClickSpot rightClick_;
+  int cursorState_ = 0;
+  double pointerMhz_ = 0;
 };
 
 }  // namespace qbx

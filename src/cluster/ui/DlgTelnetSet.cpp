@@ -146,6 +146,11 @@ CDlgTelnetSet::CDlgTelnetSet(TelnetSetServices services, QWidget* parent) : QDia
   bandCommand_->setEnabled(s_.session == 0);  // the band-change command goes on session 0 only
   connect(bandCommand_, &QPushButton::clicked, this, [this] { OnBandCommandSettings(); });
   right->addWidget(bandCommand_);
+  if (s_.skimmerScan) {
+    auto* skimmer = new QPushButton(U("CW Skimmer\nScan設定"), this);
+    connect(skimmer, &QPushButton::clicked, this, [this] { s_.skimmerScan(this, s_.session); });
+    right->addWidget(skimmer);
+  }
 
   auto* okRow = new QHBoxLayout;
   auto* ok = new QPushButton(U("OK"), this);

@@ -34,6 +34,8 @@ struct TelnetSetServices {
   // The filter generator and the band-change dialog; null runs them (tests answer them).
   std::function<bool(CDlgTelnetRBNset&)> runFilter;
   std::function<bool(CDlgTelnetBandFilter&)> runBandFilter;
+  // "CW Skimmer Scan設定": the skimmer-scan settings of the session (null: no button).
+  std::function<void(QWidget* parent, int session)> skimmerScan;
 };
 
 class CDlgTelnetSet : public QDialog {

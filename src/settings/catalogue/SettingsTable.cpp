@@ -1454,6 +1454,12 @@ void AddAntennaSwitchSettings(Builder& b) {
              "Rig" + std::to_string(sw + 1) + "SW" + std::to_string(button), nullptr);
     }
   }
+  // The manual windows' client sizes.
+  b.Section("Settings");
+  for (int sw = 0; sw < 4; ++sw) {
+    b.Int("ANTswwsizex" + std::to_string(sw), 322, nullptr);
+    b.Int("ANTswwsizey" + std::to_string(sw), 80, nullptr);
+  }
 }
 
 // The antenna-switch servers of the ten telnet sessions ([TelnetSetting], %d the session
@@ -1495,6 +1501,9 @@ void AddSkimmerScanSettings(Builder& b) {
       b.Int("SKimmerScanTXD" + bb(band, n), 0, nullptr);
     }
   }
+  // The flag that offers the extra switching options (the skimmer's antenna switching).
+  b.Section("CurrentData");
+  b.Int("mqzr@pw81tx@", 0, nullptr);
 }
 
 // The SO2R console's client size ([Settings]), in pixels.
@@ -1549,6 +1558,10 @@ void AddBandMapWindowSettings(Builder& b) {
   b.Int("LineheigtSub", 8, nullptr).Range(3, 15);
   b.Int("Upsidedown", 0, nullptr);
   b.Int("AutoBandModeSel", 1, nullptr);
+  // The band-map call copy bar's client size.
+  b.Section("Settings");
+  b.Int("BandmapCallCopysizex", 470, nullptr);
+  b.Int("BandmapCallCopysizey", 40, nullptr);
 }
 
 // The rotator map's colour texts ([Rotator]): a QSO whose remarks hold text i after their

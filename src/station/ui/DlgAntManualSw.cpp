@@ -6,6 +6,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "station/AntennaManualLayout.h"
 #include "station/AntennaSwitches.h"
 
@@ -22,7 +23,17 @@ CDlgANTmanualSW::CDlgANTmanualSW(ChildWindows* windows, AntennaWindowLinks links
     connect(button, &QPushButton::clicked, this, [this, n] { Press(n); });
     buttons_[static_cast<std::size_t>(n - 1)] = button;
   }
-  resize(kAntennaManualDesignWidth, kAntennaManualDesignHeight);
+  int w = kAntennaManualDesignWidth, h = kAntennaManualDesignHeight;
+  if (links_.ini) {
+    w = ReadIntSetting(*links_.ini, "Settings", "ANTswwsizex" + std::to_string(sw_));
+    h = ReadIntSetting(*links_.ini, "Settings", "ANTswwsizey" + std::to_string(sw_));
+    if (w <= 0 || h <= 0) {
+      w = kAntennaManualDesignWidth;
+      h = kAntennaManualDesignHeight;
+    }
+  }
+  resize(w, h);
+  laidOut_ = true;
   Refresh();
 }
 
@@ -87,6 +98,10 @@ void CDlgANTmanualSW::Layout() {
 void CDlgANTmanualSW::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Layout();
+  if (laidOut_ && links_.ini && !isMinimized()) {
+    WriteIntSetting(*links_.ini, "Settings", "ANTswwsizex" + std::to_string(sw_), width());
+    WriteIntSetting(*links_.ini, "Settings", "ANTswwsizey" + std::to_string(sw_), height());
+  }
 }
 
 void CDlgANTmanualSW::Press(int n) {

@@ -15,6 +15,7 @@
 namespace qbx {
 
 class AntennaSwitches;
+class IniStore;
 
 struct AntennaWindowLinks {
   AntennaSwitches* switches = nullptr;
@@ -28,6 +29,9 @@ struct AntennaWindowLinks {
                                            const std::string& current)>
       askName;
   std::function<void()> refocusEntry;  // back to the entry form's current box
+  // [Settings] ANTswwsizex<n> / ANTswwsizey<n>: the client size read at opening and stored on
+  // every size change (null: not kept).
+  IniStore* ini = nullptr;
 };
 
 class CDlgANTmanualSW : public ReportingChildWindow {
@@ -60,6 +64,7 @@ class CDlgANTmanualSW : public ReportingChildWindow {
   int sw_;
   std::array<QPushButton*, 8> buttons_{};
   bool reported_ = false;
+  bool laidOut_ = false;  // the stored size was taken: later sizes are stored
 };
 
 }  // namespace qbx

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,7 +52,26 @@ CDlgANTsw::CDlgANTsw(AntennaSwitches& switches, int sw, std::vector<int> ports, 
   top->addWidget(new QLabel(QString::fromUtf8("切替後\nDelay"), this), 1, 0);
   delay_ = new QLineEdit(QString::number(s.delayMs), this);
   delay_->setObjectName(Name(2004));
-  top->addWidget(delay_, 1, 1);
+  // The spin (1153) buddied with the delay: steps of 1 ms within 0-1000.
+  auto* delayRow = new QHBoxLayout;
+  delayRow->addWidget(delay_);
+  delayUp_ = new QToolButton(this);
+  delayUp_->setObjectName(Name(1153) + QStringLiteral("up"));
+  delayUp_->setArrowType(Qt::UpArrow);
+  delayDown_ = new QToolButton(this);
+  delayDown_->setObjectName(Name(1153) + QStringLiteral("down"));
+  delayDown_->setArrowType(Qt::DownArrow);
+  const auto stepDelay = [this](int step) {
+    bool ok = false;
+    const long long now = delay_->text().trimmed().toLongLong(&ok);
+    const long long base = ok ? std::clamp<long long>(now, 0, 1000) : switches_.Switch(sw_).delayMs;
+    delay_->setText(QString::number(std::clamp<long long>(base + step, 0, 1000)));
+  };
+  connect(delayUp_, &QToolButton::clicked, this, [stepDelay] { stepDelay(1); });
+  connect(delayDown_, &QToolButton::clicked, this, [stepDelay] { stepDelay(-1); });
+  delayRow->addWidget(delayUp_);
+  delayRow->addWidget(delayDown_);
+  top->addLayout(delayRow, 1, 1);
   top->addWidget(new QLabel(QStringLiteral("ms"), this), 1, 2);
   bandMode_ = new QRadioButton(QString::fromUtf8("バンド選択による自動切替"), this);
   bandMode_->setObjectName(Name(1903));

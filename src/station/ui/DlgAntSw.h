@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <array>
 #include <functional>
 #include <vector>
@@ -33,6 +34,8 @@ class CDlgANTsw : public QDialog {
   QCheckBox* EnableCheck() const { return enable_; }
   QComboBox* PortCombo() const { return port_; }
   QLineEdit* DelayEdit() const { return delay_; }
+  QToolButton* DelayUp() const { return delayUp_; }
+  QToolButton* DelayDown() const { return delayDown_; }
   QRadioButton* BandRadio() const { return bandMode_; }
   QRadioButton* ManualRadio() const { return manualMode_; }
   QComboBox* BandCombo(int band) const { return combos_[static_cast<std::size_t>(band)]; }
@@ -56,6 +59,8 @@ class CDlgANTsw : public QDialog {
   QCheckBox* enable_ = nullptr;
   QComboBox* port_ = nullptr;
   QLineEdit* delay_ = nullptr;
+  QToolButton* delayUp_ = nullptr;
+  QToolButton* delayDown_ = nullptr;
   QRadioButton* bandMode_ = nullptr;
   QRadioButton* manualMode_ = nullptr;
   QCheckBox* remarks_ = nullptr;

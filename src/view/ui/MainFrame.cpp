@@ -255,6 +255,7 @@ void CMainFrame::BuildMenus() {
                                      33261, 33263, 33265, 33267, 33269, 33271, 33273};
     AddMenuCommand(bandMapSubs, kSub[n - 1], QStringLiteral("Band Map (Sub%1)").arg(n));
   }
+  AddMenuCommand(windows, 33450, U("BandmapのCall自動取込表示"));
   AddMenuCommand(windows, station_cmd::kShowSo2r, QStringLiteral("SO2R"));
   QMenu* antennaWindows = windows->addMenu(U("アンテナ切替(マニュアル)"));
   for (int sw = 0; sw < 4; ++sw)
@@ -284,6 +285,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
   AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
   AddMenuCommand(resetPlace, 33158, U("Band Map"));
+  AddMenuCommand(resetPlace, 33453, U("BandmapのCallコピー画面"));
   AddMenuCommand(resetPlace, 33068, U("Telnet"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has

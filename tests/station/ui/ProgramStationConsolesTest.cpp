@@ -74,6 +74,10 @@ TEST_F(ProgramStationConsoles, DialogToManualModeThenSw3PutsAntennaThreeOut) {
   EXPECT_EQ(ini->GetInt("Window", "ANTsw0", 0), 1);
   window->Button(3)->click();
   EXPECT_EQ(Last3(*ant), (Strings{"break 1", "rts 0", "dtr 1"}));
+  // The window keeps its client size.
+  window->resize(400, 120);
+  EXPECT_EQ(ReadIntSetting(*ini, "Settings", "ANTswwsizex0"), 400);
+  EXPECT_EQ(ReadIntSetting(*ini, "Settings", "ANTswwsizey0"), 120);
   // The close box destroys the window: it no longer counts, and its key is 0 after shut-down.
   window->close();
   QApplication::processEvents();
@@ -112,6 +116,20 @@ TEST_F(ProgramStationConsoles, CancelKeepsTheLiveModeButNotTheFile) {
   program->FrameView().OnCommand(station_cmd::kAntennaSettings[0]);
   EXPECT_EQ(ReadIntSetting(*ini, "AntSW", "Delay0"), 1000);
   EXPECT_EQ(ReadIntSetting(*ini, "AntSW", "comp0"), 0);
+  // The spin buttons step the delay within 0-1000.
+  Consoles().SetAntennaDialogRunner([](CDlgANTsw& dialog) {
+    dialog.DelayUp()->click();
+    EXPECT_EQ(dialog.DelayEdit()->text(), QStringLiteral("1000"));
+    dialog.DelayEdit()->setText(QStringLiteral("1"));
+    dialog.DelayDown()->click();
+    dialog.DelayDown()->click();
+    EXPECT_EQ(dialog.DelayEdit()->text(), QStringLiteral("0"));
+    dialog.DelayUp()->click();
+    dialog.DelayUp()->click();
+    return true;
+  });
+  program->FrameView().OnCommand(station_cmd::kAntennaSettings[0]);
+  EXPECT_EQ(ReadIntSetting(*ini, "AntSW", "Delay0"), 2);
 }
 
 TEST_F(ProgramStationConsoles, So2rConsoleWarnsOnceAndIsGoneAfterItsCloseBox) {

@@ -8,10 +8,15 @@
 #include <QWidget>
 #include <memory>
 
+#include "cluster/BandMapPopup.h"
+
 namespace qbx {
 
 struct ProgramParts;
 class BandMapWindows;
+class CopyBar;
+class ICopyBarHost;
+class IBandMapClickHost;
 
 class BandMapWiring {
  public:
@@ -22,6 +27,10 @@ class BandMapWiring {
   BandMapWiring& operator=(const BandMapWiring&) = delete;
 
   BandMapWindows& Maps() { return *maps_; }
+  // The call copy bar's logic (its window shows it).
+  CopyBar& Bar() { return *bar_; }
+  // The bar's settings from the program's settings as they are now.
+  void ReadCopyBarSettings();
   // The band-map menu commands (open, reset position, fonts); false for any other.
   bool OnCommand(int command);
   // The colour dialog's OK: every window reloads its colours and is refreshed.
@@ -30,10 +39,18 @@ class BandMapWiring {
  private:
   void WireWindows();
   void WireMenu();
+  void WireCopyBar();
+  void WirePopup();
+  // "その他コンテスト周波数設定読込": a .bmf the operator chooses, applied to every window.
+  void LoadOtherBandPlan();
 
   ProgramParts& p_;
   std::shared_ptr<BandMapWindows> maps_;  // shared with the windows, which may go later
   QPointer<QWidget> main_;                // the main band map's window while it exists
+  std::unique_ptr<ICopyBarHost> barHost_;
+  std::shared_ptr<CopyBar> bar_;  // shared with its window, which may go later
+  std::unique_ptr<IBandMapClickHost> clickHost_;
+  BandMapPopupLinks popupLinks_;
 };
 
 // The menu commands: 33145 Main, 33175 .. 33273 Sub1-Sub15, 33158 the position reset, 33150 and
@@ -42,6 +59,9 @@ int BandMapOfCommand(int command);
 inline constexpr int kCmdBandMapMain = 33145;
 inline constexpr int kCmdBandMapReset = 33158;
 inline constexpr int kCmdFontBandMap = 33150;
+// "BandmapのCall自動取込表示" opens the call copy bar; 33453 puts it back in place.
+inline constexpr int kCmdShowCallCopyBar = 33450;
+inline constexpr int kCmdCallCopyBarReset = 33453;
 inline constexpr int kCmdFontBandMapSub = 33184;
 inline constexpr int kCmdBandMapSub[15] = {33175, 33179, 33180, 33181, 33182, 33255, 33257, 33259,
                                            33261, 33263, 33265, 33267, 33269, 33271, 33273};

@@ -30,6 +30,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "station/StationRigSelect.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "windows/ChildWindows.h"
@@ -123,6 +124,7 @@ void KeyingWiring::WirePaddle() {
   winKeyer_->SetPortLostHandler([this](const std::string& com) {
     if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
+  keyerView_->SetStation(&p_.rig->Station());
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {
     return serialPath_->ReadPaddle(cts, dsr);
   });

@@ -30,6 +30,7 @@
 #include "view/PickerLayout.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/QtEntryPickers.h"
+#include "view/ui/wiring/CqRepeatVoice.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
@@ -144,6 +145,7 @@ void StationConsoleWiring::WireManualWindows() {
   p_.childFactory->SetCreator(ChildWindowId::kAntSw, [this](const ChildWindowRequest& request) -> QWidget* {
     AntennaWindowLinks l;
     l.switches = &p_.rig->Antennas();
+    l.ini = &p_.ini;
     l.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
     l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
     l.highlight = [this] { return p_.settings.colours.mainColor.BtnSel; };
@@ -244,8 +246,8 @@ void StationConsoleWiring::WireSo2r() {
     w.pickMode = [this](QWidget*, int mode) { return PickerModeOfResult(p_.pickers->RunModePicker(mode)); };
     w.countdown = [this] {
       const CqRepeatState& cq = p_.timerState.cqRepeat;
-      return So2rCountdownText(cq.on == 1, cq.repeatsLeft, cq.armedAtMs, static_cast<std::int64_t>(cq.pause) * 100,
-                               p_.clock.NowMs());
+      const std::int64_t pauseMs = (static_cast<std::int64_t>(cq.pause) + CqRepeatVoiceTenthsNow(p_)) * 100;
+      return So2rCountdownText(cq.on == 1, cq.repeatsLeft, cq.armedAtMs, pauseMs, p_.clock.NowMs());
     };
     w.runModeCw = [this] { return p_.view->State().runMode == 1 && p_.view->State().mode == kModeCW; };
     w.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };

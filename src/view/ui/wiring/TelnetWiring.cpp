@@ -10,6 +10,7 @@
 #include "cluster/ui/DlgTelnetHostList.h"
 #include "cluster/ui/DlgTelnetMain.h"
 #include "cluster/ui/DlgTelnetModeFreq.h"
+#include "cluster/ui/DlgSkimmerSet.h"
 #include "cluster/ui/DlgTelnetSet.h"
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
@@ -22,6 +23,7 @@
 #include "view/ViewMessages.h"
 #include "view/ui/DlgFMset.h"
 #include "view/ui/ProgramWiring.h"
+#include "view/ExtraOptionsFlag.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
@@ -31,6 +33,7 @@
 namespace qbx {
 
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  extraOptions_ = ReadExtraOptionsFlag(p_.ini);
   if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
   if (!place.interfaces) ownInterfaces_ = std::make_unique<QtNetworkInterfaces>();
   sockets_ = place.sockets ? place.sockets : ownSockets_.get();
@@ -286,10 +289,40 @@ bool TelnetWiring::RunSettings(QWidget* parent, int session) {
   s.fonts = &p_.fontChooser;
   s.box = &p_.box;
   s.session = session;
+  s.skimmerScan = [this](QWidget* owner, int n) { RunSkimmerScanSettings(owner, n); };
   CDlgTelnetSet dialog(s, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   dialog.Store();
   return true;
+}
+
+SkimmerDialogLinks TelnetWiring::SkimmerDialogs() {
+  SkimmerDialogLinks l;
+  l.ini = &p_.ini;
+  l.antennaOption = extraOptions_;
+  l.updateSameBandLine = [this] { skimmer_->UpdateSkimmerSameBandLine(); };
+  l.connectServer = [this](int n) {
+    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().ConnectAntSwSocket(n);
+  };
+  l.storeServer = [this](int n, const std::string& host, int port) {
+    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SetServer(n, host, port);
+  };
+  l.sendText = [this](int n, const std::string& text) {
+    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SendAntSwCommand(n, text);
+  };
+  l.warn = [this](const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
+  l.selectedColour = [this] { return p_.settings.colours.mainColor.BtnSel; };
+  l.runAntennaDialog = skimmerAntennaRunner_;
+  return l;
+}
+
+void TelnetWiring::RunSkimmerScanSettings(QWidget* parent, int session) {
+  CDlgSkimmerSet dialog(*skimmer_, session, SkimmerDialogs(), parent);
+  if (skimmerRunner_) {
+    if (skimmerRunner_(dialog)) dialog.accept();
+    return;
+  }
+  dialog.exec();
 }
 
 }  // namespace qbx

@@ -22,6 +22,9 @@ struct ProgramParts;
 struct ProgramPlace;
 class CDlgTelnetMain;
 class CDlgFMset;
+class CDlgSkimmerSet;
+class CDlgSkimmerANTset;
+struct SkimmerDialogLinks;
 struct TelnetWindowServices;
 
 // Menu commands of the telnet windows.
@@ -63,6 +66,15 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The band and mode limits dialog of "制限"; tests answer it (true on OK).
   using LimitRunner = std::function<bool(CDlgFMset&)>;
   void SetLimitRunner(LimitRunner runner) { limitRunner_ = std::move(runner); }
+  // The skimmer-scan settings of a session (dialog 314, from the settings dialog's button) and
+  // its antenna dialog 318; tests answer them (true on OK).
+  void RunSkimmerScanSettings(QWidget* parent, int session);
+  using SkimmerRunner = std::function<bool(CDlgSkimmerSet&)>;
+  using SkimmerAntennaRunner = std::function<bool(CDlgSkimmerANTset&)>;
+  void SetSkimmerRunners(SkimmerRunner scan, SkimmerAntennaRunner antenna) {
+    skimmerRunner_ = std::move(scan);
+    skimmerAntennaRunner_ = std::move(antenna);
+  }
 
  private:
   void TakeTelnetLine(std::string_view line, int session) override;
@@ -71,6 +83,7 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void CloseAntennaLink(int session) override;
   void CloseSkimmerPort(int session) override;
   SkimmerScanLinks ScanLinks();
+  SkimmerDialogLinks SkimmerDialogs();
   // A telnet window was created: the scan settings again, then its antenna port.
   void SkimmerWindowCreated(int n);
 
@@ -93,6 +106,10 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   NodeChooser nodeChooser_;
   SettingsRunner settingsRunner_;
   LimitRunner limitRunner_;
+  SkimmerRunner skimmerRunner_;
+  SkimmerAntennaRunner skimmerAntennaRunner_;
+  // [CurrentData] mqzr@pw81tx@ as read at start-up.
+  bool extraOptions_ = false;
 };
 
 }  // namespace qbx

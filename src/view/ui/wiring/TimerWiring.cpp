@@ -15,6 +15,7 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
+#include "view/ui/wiring/CqRepeatVoice.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "windows/ChildWindows.h"
@@ -59,12 +60,7 @@ TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
     l.clock = &p_.clock;
     l.cqRepeat = [this]() -> const CqRepeatState* { return &p_.view->CqRepeat(); };
     // A CQ from a rig's voice memory in a phone mode waits for the memory to play too.
-    l.voiceExtraTenths = [this] {
-      const int rig = p_.view->ActiveRigNumber();
-      if (!IsPhoneMode(p_.view->State().mode) || (rig != 1 && rig != 2)) return 0;
-      if (ReadIntSetting(p_.ini, "RIGCTL", rig == 1 ? "RigVoiceEnableRig1" : "RigVoiceEnableRig2") != 1) return 0;
-      return p_.settings.entry.currentData.CQVOICETIME;
-    };
+    l.voiceExtraTenths = [this] { return CqRepeatVoiceTenthsNow(p_); };
     l.setEndTime = [this] { OnSetEndTime(); };
     l.fontCommand = later(kCmdEndTimerFont);
     l.colours = &p_.colourChooser;
