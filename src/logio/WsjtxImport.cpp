@@ -79,6 +79,29 @@ void WsjtxSettings::Save(IniStore& ini) const {
 
 int WsjtxExchangeSource(int rstSel) { return rstSel == 0 ? 0 : rstSel == 2 ? 6 : 3; }
 
+int WsjtxDatagramExchangeSource(int rstSel, int contest) {
+  switch (contest) {
+    case kContestCqWwVhf:
+    case kContestWwDigi:
+    case kContestBataviaFt8:
+    case kContestYbdxpiFt8:
+    case kContestArrlIntlDigital:
+    case kContestJagDigital2023To2025:
+    case kContestQrpSprintDigital2025:
+    case kContestCqWwVhfDigital:
+    case kContestAllOkayamaFt8Ft4:
+    case kContestFt4Ft8Dx:
+      return 3;
+    case kContestFtChallenge:
+    case kContestRsgbFt4:
+      return 0;
+    case kContestJagDigital:
+      return 6;
+    default:
+      return WsjtxExchangeSource(rstSel);
+  }
+}
+
 std::optional<std::string> ReadLastAdifRecord(const std::string& path, bool* cutTail) {
   if (cutTail) *cutTail = false;
   if (IsDirectory(path)) return std::nullopt;
@@ -209,9 +232,11 @@ bool WsjtxInput::Parse(std::string_view record, int source, bool utf8, CQsoData&
   return ParseAdifRecord(record, q, o, op, box, stop) == 1;
 }
 
-void WsjtxInput::AddContestRemark(CQsoData& q) const {
+void WsjtxInput::AddContestRemark(CQsoData& q, bool datagram) const {
   const int contest = c_.contest ? c_.contest() : 0;
-  if (contest != kContestArrlIntlDigital && contest != kContestFtChallenge) return;
+  const bool fileContest = contest == kContestArrlIntlDigital || contest == kContestFtChallenge;
+  const bool datagramContest = contest == kContestWwDigi || contest == kContestFt4Ft8Dx;
+  if (!fileContest && !(datagram && datagramContest)) return;
   const std::string distance = c_.target.DistanceText(contest, q.GetMode(), q.GetRcvd(), q.GetSent());
   std::string remarks = CutCp932(q.GetRemarks(), 49);
   if (remarks.size() < 42) remarks += " " + distance;
@@ -315,6 +340,42 @@ int WsjtxInput::HasWsjtxLogChanged() {
   if (seen_ && seen_->mtimeNs == now->mtimeNs && seen_->size == now->size) return 0;
   seen_ = now;
   return 1;
+}
+
+std::optional<CQsoData> WsjtxInput::ParseWsjtxDatagram(std::string_view bytes) const {
+  // An empty datagram is no record (anyone on the bound address can send one); a longer one
+  // than the receiver reads is dropped whole rather than parsed cut short.
+  if (bytes.empty() || bytes.size() > kWsjtxDatagramMax) return std::nullopt;
+  const std::string_view text = bytes.substr(0, bytes.find('\0'));
+  // WSJT-X sends its header before the record: the first whole record counts.
+  const std::vector<std::string_view> records = AdifRecordTexts(text);
+  if (records.empty()) return std::nullopt;
+  const int contest = c_.contest ? c_.contest() : 0;
+  CQsoData q;
+  SilentBox silent;
+  bool stop = false;
+  if (!Parse(records.front(), WsjtxDatagramExchangeSource(s_.rstSel, contest), AdifTextIsUtf8(text), q, silent,
+             stop))
+    return std::nullopt;
+  return q;
+}
+
+bool WsjtxInput::OnWsjtxDatagram(std::string_view bytes) {
+  std::optional<CQsoData> q = ParseWsjtxDatagram(bytes);
+  if (!q) return false;
+  if (!c_.runLogChange) {
+    LogDatagramQso(*q);
+    return true;
+  }
+  c_.runLogChange([this, qso = *q] { LogDatagramQso(qso); });
+  return true;
+}
+
+void WsjtxInput::LogDatagramQso(CQsoData q) {
+  // Checked when the change runs: the same datagram twice, both waiting, logs once.
+  if (!IsNew(q)) return;
+  AddContestRemark(q, true);
+  c_.target.LogReceivedQso(q);
 }
 
 void WsjtxInput::ImportLastWsjtxQsoWhenFree(int source) {

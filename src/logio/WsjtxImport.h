@@ -53,6 +53,13 @@ struct WsjtxSettings {
 // The parser's exchange source of a WSJTX_RST_sel value: 0 -> 0 (report and number), 1 -> 3
 // (grid squares), 2 -> 6 (empty); any other value takes the default choice 1.
 int WsjtxExchangeSource(int rstSel);
+// The exchange source of a received datagram: the contests with an exchange of their own
+// fix it (the grid-square contests 3, 242 and 252 the reports 0, 249 nothing 6), the others
+// take WsjtxExchangeSource.
+int WsjtxDatagramExchangeSource(int rstSel, int contest);
+
+// The receiver reads a datagram of at most this many bytes; a longer one is dropped unparsed.
+inline constexpr std::size_t kWsjtxDatagramMax = 4095;
 
 // The text of the last ADIF record of a file, found from the end of the file (only the tail
 // is read): empty when the file holds no whole record; nullopt when it cannot be opened.
@@ -95,8 +102,16 @@ class IWsjtxLogTarget {
   // After a manual import that took at least one QSO: the view's first update again, the
   // Call and number boxes, the count, the last row, the caption, the backup.
   virtual void AfterQsosImported() = 0;
-  // The distance text the contest's evaluator gives (contests 227 and 242), else empty.
+  // The distance text the contest's evaluator gives (contests 212, 227, 242 and 251), else empty.
   virtual std::string DistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) = 0;
+  // One QSO of the receiver, logged like a typed one: the dupe search (a dupe is logged with
+  // its flag), the form follows the QSO's mode and band, then the append and what follows it.
+  // False when the log is full and nothing was appended.
+  virtual bool LogReceivedQso(CQsoData& qso) {
+    if (!AppendImportedQso(qso)) return false;
+    AfterOneQsoImported(qso);
+    return true;
+  }
   // A note of the automatic input (CP932): the file's last record could not be read.
   virtual void ShowInputNote(const std::string& text) { (void)text; }
 };
@@ -153,10 +168,21 @@ class WsjtxInput {
   // Timer 22's import, through the log-change gate.
   void ImportLastWsjtxQsoWhenFree(int source);
 
+  // One datagram of the receiver, as received (any length): an ADIF record that parses is
+  // logged through the log-change gate, after the changes before it, unless the log then
+  // holds the same call at the same time. False when the datagram is dropped at once: empty,
+  // longer than kWsjtxDatagramMax, or no whole record (the text ends at a NUL; a header before
+  // the record is skipped, and only the first record counts).
+  bool OnWsjtxDatagram(std::string_view bytes);
+  // The datagram's QSO as it would be logged, without logging it; nullopt when dropped.
+  std::optional<CQsoData> ParseWsjtxDatagram(std::string_view bytes) const;
+
  private:
   std::string LogPath() const;
   bool Parse(std::string_view record, int source, bool utf8, CQsoData& q, ITxtFileErrorBox& box, bool& stop) const;
-  void AddContestRemark(CQsoData& q) const;
+  // The distance remark of the file's contests (227, 242), or of the datagram's (212 and 251 too).
+  void AddContestRemark(CQsoData& q, bool datagram = false) const;
+  void LogDatagramQso(CQsoData q);
   bool IsNew(const CQsoData& q) const;
   bool WithinWindow(const CQsoData& q, std::int64_t now) const;
   void CannotOpen();

@@ -64,7 +64,9 @@ int ScoringComponent::IsExcludedByFreqModeLimit(ModeCode mode, BandCode band) co
 
 std::string ScoringComponent::GridDistanceText(int contest, ModeCode mode, const std::string& rcvd,
                                                const std::string& sent) {
-  if (contest != kContestArrlIntlDigital && contest != kContestFtChallenge) return {};
+  if (contest != kContestArrlIntlDigital && contest != kContestFtChallenge && contest != kContestWwDigi &&
+      contest != kContestFt4Ft8Dx)
+    return {};
   const ScoreDispatchRow* row = FindScoreDispatchRow(contest);
   EvaluatorInput in;
   in.mode = mode;
@@ -80,9 +82,10 @@ std::string ScoringComponent::GridDistanceText(int contest, ModeCode mode, const
   }
   EvaluatorOutput out;
   ScoringContext ctx{host_, lists_, totals_};
-  if (contest == kContestArrlIntlDigital)
-    qbx::ScoreQsoArrlDigital(ctx, in, out);
-  else qbx::ScoreQsoFtChallenge(ctx, in, out);
+  if (contest == kContestArrlIntlDigital) qbx::ScoreQsoArrlDigital(ctx, in, out);
+  else if (contest == kContestFtChallenge) qbx::ScoreQsoFtChallenge(ctx, in, out);
+  else if (contest == kContestWwDigi) qbx::ScoreQsoWwDigi(ctx, in, out);
+  else qbx::ScoreQsoFt4Ft8Dx(ctx, in, out);
   return out.mainText;
 }
 

@@ -361,6 +361,12 @@ class CEntryView : public IQsoListMenuTarget {
   // After several: the view's first update again, the Call and number boxes, the count, the
   // last row, the caption and the backup.
   void AfterOutsideQsos();
+  // A QSO received from WSJT-X, logged like a typed one: the dupe search at the current time
+  // (a dupe is logged with its flag, its worked-before line, the beep, the Call box cleared),
+  // the form follows the QSO's mode and band (else the exchange check runs), the append, its
+  // row, multipliers, score and windows. Never sent on over the network. False when the log
+  // is full.
+  bool LogReceivedQso(CQsoData& qso);
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }

@@ -2,6 +2,7 @@
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "view/EntryView.h"
+#include "ports/IDupeCheck.h"
 #include "ports/ILogDocument.h"
 
 namespace qbx {
@@ -21,8 +22,10 @@ bool CEntryView::AppendOutsideQso(const CQsoData& qso) {
 
 void CEntryView::AfterOutsideQso(const CQsoData& qso) {
   AddQsoToList(qso);
-  s_.scoring->RegisterQsoMulti(qso.GetMode(), qso.GetBand(), qso.GetRcvd(), qso.GetCall(), qso.GetSent(),
-                               qso.GetTime());
+  // A dupe is logged as it is typed: no multiplier.
+  if (qso.GetDupeFlag() != 1)
+    s_.scoring->RegisterQsoMulti(qso.GetMode(), qso.GetBand(), qso.GetRcvd(), qso.GetCall(), qso.GetSent(),
+                                 qso.GetTime());
   // A list sorted by another column takes the new row into its order.
   if (!listModel_.ListInLogOrder()) listModel_.SortQsoList(listModel_.SortColumn(), 0);
   if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
@@ -30,6 +33,39 @@ void CEntryView::AfterOutsideQso(const CQsoData& qso) {
   window_->ShowLastQsoRow();
   s_.multi->MultiCaptionDispatch(state_.band);
   if (settings_.fsMode) s_.doc->StartBackup();
+}
+
+bool CEntryView::LogReceivedQso(CQsoData& qso) {
+  const std::int64_t now = s_.clock->NowUtc();
+  const std::string call = qso.GetCall();
+  const std::string rcvd = qso.GetRcvd();
+  const std::string sent = qso.GetSent();
+  DupeLookup lookup{call, qso.GetBand(), state_.dupeMode, qso.GetMode(), state_.contest, rcvd, now};
+  if (const std::optional<QsoPos> found = s_.dupe->FindQso(lookup)) {
+    qso.SetDupeFlag(1);
+    const std::string line = s_.dupe->FormatWorkedBefore(*found);
+    ShowStatus(line, StatusColour::Dupe);
+    workedBeforeText_ = line;
+    if (settings_.beepMode) window_->Beep();
+    ClearCallBox();
+  } else {
+    ShowStatus(kNoQsoBefore, StatusColour::Normal);
+  }
+  if (state_.mode != qso.GetMode()) ChangeMode(qso.GetMode(), state_.mode, 0);
+  if (state_.band == qso.GetBand()) {
+    SetMultiStatus("", 0);
+    s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, now);
+  } else {
+    const BandCode old = state_.band;
+    state_.band = qso.GetBand();
+    BandChanged(old, 1);
+  }
+  if (!AppendOutsideQso(qso)) return false;
+  AfterOutsideQso(qso);
+  // A dupe earns nothing, as a typed dupe logged on request.
+  if (qso.GetDupeFlag() != 1) s_.scoring->ScoreLoggedQso(qso.GetMode(), qso.GetBand(), rcvd, call, sent);
+  RefreshAllWindows();
+  return true;
 }
 
 void CEntryView::AfterOutsideQsos() {

@@ -13,6 +13,8 @@ void WsjtxViewTarget::AfterOneQsoImported(const CQsoData& qso) { view_.AfterOuts
 
 void WsjtxViewTarget::AfterQsosImported() { view_.AfterOutsideQsos(); }
 
+bool WsjtxViewTarget::LogReceivedQso(CQsoData& qso) { return view_.LogReceivedQso(qso); }
+
 void WsjtxViewTarget::ShowInputNote(const std::string& text) { view_.SetMultiStatus(text, 1); }
 
 std::string WsjtxViewTarget::DistanceText(int contest, ModeCode mode, const std::string& rcvd,

@@ -18,6 +18,7 @@ class WsjtxViewTarget : public IWsjtxLogTarget {
   bool AppendImportedQso(const CQsoData& qso) override;
   void AfterOneQsoImported(const CQsoData& qso) override;
   void AfterQsosImported() override;
+  bool LogReceivedQso(CQsoData& qso) override;
   std::string DistanceText(int contest, ModeCode mode, const std::string& rcvd, const std::string& sent) override;
   // On the second status line, in the error colour.
   void ShowInputNote(const std::string& text) override;

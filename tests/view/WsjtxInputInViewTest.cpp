@@ -2,6 +2,7 @@
 // multipliers and the count, and waits while a QSO edit holds the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -80,6 +81,47 @@ TEST_F(WsjtxInViewTest, ManualImportRefillsTheView) {
   EXPECT_EQ(view->ListModel().RowCount(), 2);
   EXPECT_EQ(win.texts[kCtlCount], "2" + J("局"));
   EXPECT_TRUE(Called(rec.calls, "MultiCaptionDispatch(" + std::to_string(view->State().band) + ")"));
+}
+
+// A datagram of the receiver: as typed QSOs are, with the dupe search and the form following
+// the QSO's band and mode; never sent on as a contact datagram.
+TEST_F(WsjtxInViewTest, DatagramQsoIsLoggedLikeATypedOne) {
+  ASSERT_EQ(settings.beepMode, 1);
+  view->State().band = kBand7;
+  view->State().mode = kModeCW;
+  auto datagram = [](const char* call, const char* time) {
+    return "<call:" + std::to_string(std::string(call).size()) + ">" + call +
+           " <gridsquare:4>FN42 <mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 <qso_date:8>20231114 <time_on:6>" + time +
+           " <band:3>20m <freq:9>14.075000 <my_gridsquare:4>PM95 <eor>";
+  };
+  ASSERT_TRUE(input->OnWsjtxDatagram(datagram("K1ABC", "220000")));
+  ASSERT_EQ(doc.Log().size(), 1u);
+  EXPECT_EQ(view->State().band, kBand14);
+  EXPECT_EQ(view->State().mode, kModeFT8);
+  EXPECT_EQ(doc.Log().back().GetDupeFlag(), 0);
+  EXPECT_EQ(view->StatusText(), CEntryView::kNoQsoBefore);
+  EXPECT_EQ(view->ListModel().RowCount(), 1);
+  EXPECT_EQ(win.texts[kCtlCount], "1" + J("局"));
+  EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(K1ABC)"));
+
+  // The same station again on 20 m at another time: logged as a dupe, with the beep.
+  Type(kCtlCallBox, "JA1XYZ");
+  const int beeps = win.beeps;
+  ASSERT_TRUE(input->OnWsjtxDatagram(datagram("K1ABC", "221000")));
+  ASSERT_EQ(doc.Log().size(), 2u);
+  EXPECT_EQ(doc.Log().back().GetDupeFlag(), 1);
+  EXPECT_EQ(view->StatusShowsDupe(), 1);
+  EXPECT_FALSE(view->StatusText().empty());
+  EXPECT_EQ(win.beeps, beeps + 1);
+  EXPECT_EQ(view->BoxText(kCtlCallBox), "");
+  // Like a typed dupe, it earns no points and no multiplier.
+  EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "RegisterQsoMulti(K1ABC)"), 1);
+  EXPECT_EQ(std::count(rec.calls.begin(), rec.calls.end(), "ScoreLoggedQso(K1ABC)"), 1);
+
+  // The same datagram twice logs once; no contact datagram for either.
+  EXPECT_TRUE(input->OnWsjtxDatagram(datagram("K1ABC", "221000")));
+  EXPECT_EQ(doc.Log().size(), 2u);
+  EXPECT_FALSE(Called(rec.calls, "SendContactInfo(K1ABC)"));
 }
 
 }  // namespace

@@ -882,6 +882,12 @@ void AddClusterSettings(Builder& b) {
   // The WSJT-X import's manual choice, read and written by its command.
   b.Int("WSJTX_datain_sel", 3, nullptr);
 #undef S
+
+  // The UDP contact output, read by the output itself and written by its settings dialog.
+  b.Section("UDPout");
+  b.Int("Enable", 0, nullptr);
+  b.Int("Port", 12060, nullptr);
+  b.Text("Adr", "127.0.0.1", nullptr).Max(64);
 }
 
 void AddColourSettings(Builder& b) {

@@ -221,6 +221,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 33205, U("サウンド入力設定"));
   AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
   AddMenuCommand(settings, kCmdMyLocationSettings, U("自局Call/海外運用設定"));
+  AddMenuCommand(settings, 33514, U("UDP出力設定"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));

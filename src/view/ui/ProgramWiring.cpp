@@ -47,6 +47,7 @@
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
+#include "view/ui/wiring/UdpWiring.h"
 #include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
@@ -77,6 +78,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.voice = voice_.get();
   digital_ = std::make_unique<DigitalWiring>(p);
   p.digital = digital_.get();
+  udp_ = std::make_unique<UdpWiring>(p, place);
+  p.udp = udp_.get();
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -106,6 +109,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
   p.wsjtx = wsjtx_.get();
   startup_->WireViewTimers(wsjtx_->TimerTarget());
+  udp_->WireReceiver();
   rig_->WireReplies();
   rig_->WireBandSelectWindow();
   keying_->WireCwWindows();
@@ -194,6 +198,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   bandPlans_.reset();
   entry_.reset();
   p.view = nullptr;
+  p.udp = nullptr;
+  udp_.reset();
   p.windows = nullptr;
   p.pickers = nullptr;
   p.digital = nullptr;
@@ -223,6 +229,7 @@ LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
 TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
+UdpWiring& QuelbrixProgram::Udp() { return *udp_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
 SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }

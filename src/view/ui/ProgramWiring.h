@@ -23,6 +23,8 @@ class IFileDialog;
 class IClock;
 class ITcpClientFactory;
 class INetworkInterfaces;
+class IUdpSocketFactory;
+class UdpWiring;
 class TelnetWiring;
 class IViewStartupLinks;
 class ISerialPortFactory;
@@ -131,6 +133,8 @@ struct ProgramPlace {
   // The telnet sessions' TCP clients and the network-interface query; null: Qt Network's.
   ITcpClientFactory* sockets = nullptr;
   INetworkInterfaces* interfaces = nullptr;
+  // The UDP contact output's and the WSJT-X receiver's sockets; null: Qt Network's.
+  IUdpSocketFactory* udpSockets = nullptr;
 };
 
 class QuelbrixProgram {
@@ -202,6 +206,8 @@ class QuelbrixProgram {
   TimerWiring& TimerWindows();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
+  // The UDP contact output and the WSJT-X receiver.
+  UdpWiring& Udp();
   // The band maps' plans: the loaders and the plan loaded last.
   BandPlans& BandPlan();
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
@@ -254,6 +260,7 @@ class QuelbrixProgram {
   std::unique_ptr<StationGeoWiring> stationGeo_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
   std::unique_ptr<TelnetWiring> telnet_;
+  std::unique_ptr<UdpWiring> udp_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

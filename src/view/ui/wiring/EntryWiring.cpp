@@ -49,6 +49,7 @@
 #include "view/ui/wiring/ScoringWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 #include "view/ui/wiring/TimerWiring.h"
+#include "view/ui/wiring/UdpWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
 #include "dupe/CtyDatCommands.h"
@@ -107,6 +108,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.keyer = &p_.voice->Voice().Keyer();
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
+  if (p_.udp) services.network = &p_.udp->Network();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }
@@ -253,6 +255,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
   }
   else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
+  }
+  else if (p_.udp && p_.udp->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();

@@ -321,6 +321,28 @@ class ProgramLinks : public IViewStartupLinks {
  private:
   BandPlans* bandPlans_ = nullptr;
   std::function<int()> contest_;
+
+ public:
+  // The UDP contact output's and the WSJT-X receiver's sockets.
+  struct UdpLinks {
+    std::function<void()> initOutput, closeOutput, openWsjtx, closeWsjtx;
+  };
+  void SetUdpLinks(UdpLinks links) { udp_ = std::move(links); }
+  void InitUdpOutput() override {
+    if (udp_.initOutput) udp_.initOutput();
+  }
+  void CloseUdpOutput() override {
+    if (udp_.closeOutput) udp_.closeOutput();
+  }
+  void OpenWsjtxSocket() override {
+    if (udp_.openWsjtx) udp_.openWsjtx();
+  }
+  void CloseWsjtxSocket() override {
+    if (udp_.closeWsjtx) udp_.closeWsjtx();
+  }
+
+ private:
+  UdpLinks udp_;
 };
 
 }  // namespace qbx

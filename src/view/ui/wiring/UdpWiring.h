@@ -1,0 +1,45 @@
+// The UDP contact output and the WSJT-X receiver: their sockets (the place's, else Qt
+// Network's), the view's network link for the contact output, the receiver on the WSJT-X
+// input, the start-up's and shut-down's socket hooks and the settings command.
+#pragma once
+
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+struct ProgramPlace;
+class INetwork;
+class IUdpSocketFactory;
+class IUdpOutputDialog;
+class UdpContactOutput;
+class WsjtxReceiver;
+
+class UdpWiring {
+ public:
+  // Built before the view: the view takes Network() at its construction.
+  UdpWiring(ProgramParts& parts, const ProgramPlace& place);
+  ~UdpWiring();
+  UdpWiring(const UdpWiring&) = delete;
+  UdpWiring& operator=(const UdpWiring&) = delete;
+
+  // What the view sends through: the contact output (the Sub OP link's calls do nothing here).
+  INetwork& Network() { return *network_; }
+  UdpContactOutput& Output() { return *output_; }
+  // After the WSJT-X input and the start-up: the receiver, the start-up's hooks, the dialog.
+  void WireReceiver();
+  WsjtxReceiver& Receiver() { return *receiver_; }
+  // Command 33514; false for any other.
+  bool OnCommand(int command);
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<IUdpSocketFactory> ownSockets_;
+  IUdpSocketFactory& sockets_;
+  std::unique_ptr<UdpContactOutput> output_;
+  std::unique_ptr<INetwork> network_;
+  std::unique_ptr<WsjtxReceiver> receiver_;
+  std::unique_ptr<IUdpOutputDialog> dialog_;
+};
+
+}  // namespace qbx
