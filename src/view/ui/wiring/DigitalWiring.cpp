@@ -139,7 +139,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     if (p.view) p.view->ShowRttyWorkedBefore(line);
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
-  digital_->SetLinks(std::move(l));
+  digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
 
   timers_ = std::make_unique<QtTimerService>();
   transport_ = std::make_unique<UnreachableMmttyTransport>();
