@@ -75,6 +75,7 @@ void DigitalComponent::StopRttyTx() {
 
 void DigitalComponent::ClearRttyCallBoxes() {
   candidate_.clear();
+  Hook(hooks_.clearCallBoxes);
   sentExchangeMark_ = false;
   if (links_.thawSentExchange) links_.thawSentExchange();
 }
@@ -95,7 +96,10 @@ std::string DigitalComponent::RemarksWithRttySpeed(const std::string& remarks) {
   return AppendRttySpeedToRemark(remarks, *speed);
 }
 
-void DigitalComponent::SetCallCandidate(std::string_view word) { candidate_ = CleanRttyWord(word); }
+void DigitalComponent::SetCallCandidate(std::string_view word) {
+  candidate_ = CleanRttyWord(word);
+  if (links_.candidateChanged) links_.candidateChanged(candidate_);
+}
 
 void DigitalComponent::ScanReceived(std::string_view text) {
   Settings();
@@ -124,6 +128,7 @@ void DigitalComponent::ScanReceived(std::string_view text) {
       if (settings_.autoDupe == 1 && links_.showWorkedBefore) links_.showWorkedBefore(*r.workedBefore);
     }
     lastScanned_ = std::move(r);
+    if (links_.wordScanned) links_.wordScanned(*lastScanned_);
   }
 }
 

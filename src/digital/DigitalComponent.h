@@ -72,6 +72,27 @@ struct DigitalLinks {
   std::function<void(const std::string&)> takeSequenceCall;
   // The settings as they stand now (read at every step); unset: those of SetSettings.
   std::function<DigitalSettings()> settings;
+  // A word the scan finished (its colours go into the receive pane) and the candidate call
+  // shown in the RTTY window's status box.
+  std::function<void(const RttyScannedWord&)> wordScanned;
+  std::function<void(const std::string&)> candidateChanged;
+};
+
+// The RTTY windows' answers to the view's calls (each may be left empty).
+struct DigitalWindowHooks {
+  std::function<void(int box)> syncBox;  // 0 Call, 1 received exchange, 2 sent exchange
+  std::function<void()> clearCallBoxes;
+  std::function<void()> closeWindows;
+  std::function<void(unsigned)> paneMessage;
+  std::function<void(std::int64_t, std::int64_t, const std::string&)> mmvariMessage;
+  std::function<void()> updateCqButton;
+  std::function<void()> qsoSequence;
+  std::function<void()> takeCandidate;
+  std::function<bool()> transferRun;
+  std::function<bool(std::function<void()>)> whenTxIdle;
+  std::function<int()> txIdle;
+  std::function<bool()> mmvariInUse;
+  std::function<void(int)> setSequenceState;  // the one-key sequence takes the state
 };
 
 
@@ -80,6 +101,7 @@ class DigitalComponent : public IDigital {
   DigitalComponent(IniStore& ini, const IClock& clock);
 
   void SetLinks(DigitalLinks links) { links_ = std::move(links); }
+  void SetWindowHooks(DigitalWindowHooks hooks) { hooks_ = std::move(hooks); }
   void SetSettings(const DigitalSettings& settings) { settings_ = settings; }
   // The settings now: the link's, else those set.
   const DigitalSettings& Settings();
@@ -105,6 +127,8 @@ class DigitalComponent : public IDigital {
   const std::optional<RttyScannedWord>& LastScanned() const { return lastScanned_; }
   const std::string& Candidate() const { return candidate_; }
   void SetCallCandidate(std::string_view word);
+  // The word being collected is dropped (the windows open).
+  void ResetScan() { collector_.Clear(); }
   NowCallList& CallList() { return callList_; }
   // A left click on a place of the Now-Call list.
   void OnCallListClick(int place);
@@ -117,27 +141,50 @@ class DigitalComponent : public IDigital {
   void RestoreRcvdChar(bool front);
 
   // ---- IDigital ----
-  void SyncRttyCallBox() override {}
-  void SyncRttyRcvdBox() override {}
-  void SyncRttySentBox() override {}
+  void SyncRttyCallBox() override { Hook(hooks_.syncBox, 0); }
+  void SyncRttyRcvdBox() override { Hook(hooks_.syncBox, 1); }
+  void SyncRttySentBox() override { Hook(hooks_.syncBox, 2); }
   void ClearRttyCallBoxes() override;
   std::string RttySpeedRemark() override;
   std::string RemarksWithRttySpeed(const std::string& remarks) override;
   int RttyWindowInUse() override { return windowInUse_ ? 1 : 0; }
-  void SetSequenceState(int state) override { sequenceState_ = state; }
+  void SetSequenceState(int state) override {
+    sequenceState_ = state;
+    Hook(hooks_.setSequenceState, state);
+  }
   int SequenceState() const { return sequenceState_; }
   void OnRttyPickCall() override;
   void SendRttyMessage(int sender) override;
   void MarkRttyCallListCall(const std::string& call) override;
   void StopRttyTx() override;
+  bool MmvariInUse() const override { return hooks_.mmvariInUse && hooks_.mmvariInUse(); }
+  void OnCloseRttyWindows() override { Hook(hooks_.closeWindows); }
+  void OnRttyPaneMessage(unsigned message) override { Hook(hooks_.paneMessage, message); }
+  void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string& text) override {
+    Hook(hooks_.mmvariMessage, wParam, lParam, text);
+  }
+  void UpdateRttyCqButton() override { Hook(hooks_.updateCqButton); }
+  bool RttyTransferRun() const override { return hooks_.transferRun && hooks_.transferRun(); }
+  void RttyQsoSequence() override { Hook(hooks_.qsoSequence); }
+  void TakeRttyCallCandidate() override { Hook(hooks_.takeCandidate); }
+  bool WhenRttyTxIdle(std::function<void()> idle) override {
+    return hooks_.whenTxIdle && hooks_.whenTxIdle(std::move(idle));
+  }
+  // 1 when nothing is being sent (also without an engine), 0 while the engine is busy.
+  int IsRttyTxIdle() const { return hooks_.txIdle ? hooks_.txIdle() : 1; }
 
  private:
+  template <typename F, typename... A>
+  static void Hook(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+  }
   std::string Box(DigitalBox box) const;
   void SetBox(DigitalBox box, const std::string& text);
 
   IniStore& ini_;
   const IClock& clock_;
   DigitalLinks links_;
+  DigitalWindowHooks hooks_;
   DigitalSettings settings_;
   NoRttyEngine noEngine_;
   IRttyEngine* engine_ = &noEngine_;

@@ -48,6 +48,8 @@ class IDigital {
   // The one-key RTTY QSO sequence and its option ([RTTY] XferRun).
   virtual bool RttyTransferRun() const { return false; }
   virtual void RttyQsoSequence() {}
+  // Insert: the call candidate of the received text into the Call box (the sequence goes on).
+  virtual void TakeRttyCallCandidate() {}
   // Runs `idle` on the GUI thread once the transmission under way has ended (never from
   // within this call); false when the link cannot tell.
   virtual bool WhenRttyTxIdle(std::function<void()> idle) {

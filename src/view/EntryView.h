@@ -171,6 +171,8 @@ class CEntryView : public IQsoListMenuTarget {
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }
   const std::string& WorkedBeforeText() const { return workedBeforeText_; }
+  // The worked-before line and the last dupe found are forgotten.
+  void ClearWorkedBefore() { ClearFoundState(); }
   const EntryUndoRing& UndoRing() const { return undo_; }
   const TakenBackQso& TakenBack() const { return takenBack_; }
   // A QSO was appended to the log: a taken-back QSO is no longer waiting.

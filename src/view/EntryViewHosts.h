@@ -85,6 +85,15 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   void ShutDown() override {
     if (shutDown_) shutDown_();
   }
+  // The RTTY windows are open; closing them before the main window closes.
+  bool MmttyRunning() const override { return rttyOpen_ && rttyOpen_(); }
+  void StopMmttyForClose() override {
+    if (rttyClose_) rttyClose_();
+  }
+  void SetRttyClose(std::function<bool()> open, std::function<void()> close) {
+    rttyOpen_ = std::move(open);
+    rttyClose_ = std::move(close);
+  }
   void OnCommand(int commandId) override {
     if (command_) command_(commandId);
   }
@@ -126,6 +135,8 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   CEntryView& view_;
   std::string lastLookupReply_;
   std::function<void()> shutDown_;
+  std::function<bool()> rttyOpen_;
+  std::function<void()> rttyClose_;
   std::function<void(int)> command_;
   std::function<void()> loadCwMessages_;
   std::function<bool(int)> enabled_;

@@ -85,10 +85,15 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   // The frequency list's marks and rows follow the chosen contest once the view has taken it.
   void UpdateSpotWorkedStatus() override { spotMarksPending_ = true; }
   void RebuildFreqList() override { freqListPending_ = true; }
-  void EnableRttyQtcButtons(int) override {}
+  void EnableRttyQtcButtons(int contest) override {
+    if (rttyQtcButtons_) rttyQtcButtons_(contest);
+  }
+  // The RTTY window's QTC buttons follow the chosen contest.
+  void SetRttyQtcButtons(std::function<void(int)> f) { rttyQtcButtons_ = std::move(f); }
 
  private:
   CEntryView& view_;
+  std::function<void(int)> rttyQtcButtons_;
   IContestService* contest_;
   IScoring* scoring_;
   std::function<int()> loadCwMessages_;

@@ -244,7 +244,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SelectPrevFreqListRow: v.s_.cluster->SelectPrevFreqListRow(); break;
         case A::SelectNextFreqListRow: v.s_.cluster->SelectNextFreqListRow(); break;
         // The RTTY terminal window's call candidates.
-        case A::TakeRttyCallCandidate:
+        case A::TakeRttyCallCandidate: v.s_.digital->TakeRttyCallCandidate(); break;
         // The alternate-CQ console (its menu item stays disabled, so it never exists).
         case A::SetAltCqButtonsStopped:
         // The QTC window and its traffic file.

@@ -1577,6 +1577,34 @@ void AddRotatorSettings(Builder& b) {
   for (int i = 1; i <= 4; ++i) b.Text("ColorTest" + std::to_string(i), "text" + std::to_string(i), nullptr).Max(49);
 }
 
+// Keys of the RTTY windows, read and written by the windows themselves: the terminal's
+// options and place, the 4-button window's and the Now-Call list's places and captions, and
+// the switch of the hidden windows (the Now-Call list among them).
+void AddRttyWindowSettings(Builder& b) {
+  b.Section("RTTY");
+  b.Int("TimeStamp", 1, nullptr);
+  b.Int("RttyLog", 1, nullptr);
+  b.Int("CopyNotepad", 0, nullptr);
+  b.Int("CallFontSize", 15, nullptr);
+  b.Int("TxFontReduce", 0, nullptr);
+  b.Int("HOMEBAND", 6, nullptr);
+  b.Text("NQTC", "SRI NO QTC $$", nullptr).Max(255);
+  b.Int("RttyBtTransp", 190, nullptr);
+  b.Int("RYbtTooltip", 1, nullptr);
+  for (const auto& [key, def] : {std::pair{"RYbtBTname1", "DE"}, {"RYbtBTname2", "UR"}, {"RYbtBTname3", "AGN"},
+                                 {"RYbtBTname4", "RUNQ"}})
+    b.Text(key, def, nullptr).Max(31);
+  b.Section("Settings");
+  for (const auto& [key, def] :
+       {std::pair{"mmttyleft", 0}, {"mmttytop", 0}, {"mmttyright", 474}, {"mmttybottom", 411}, {"MMTTYwsizex", 474},
+        {"MMTTYwsizey", 411}, {"RYbtleft", 10}, {"RYbttop", 10}, {"RYbtright", 75}, {"RYbtbottom", 154},
+        {"RYbtsizex", 50}, {"RYbtsizey", 110}, {"RYCallleft", 10}, {"RYCalltop", 10}, {"RYCallright", 151},
+        {"RYCallbottom", 139}, {"RYCallsizex", 126}, {"RYCallsizey", 90}})
+    b.Int(key, def, nullptr);
+  b.Section("CurrentData");
+  b.Int("mqzr@pw81tx@", 0, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1612,6 +1640,7 @@ std::vector<SettingDef> BuildTable() {
   AddSo2rConsoleSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
+  AddRttyWindowSettings(b);
   return rows;
 }
 

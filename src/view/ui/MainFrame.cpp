@@ -125,6 +125,9 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(file, print_cmd::kPrintFontData, U("印刷書体(データ)"));
   AddMenuCommand(file, print_cmd::kPrintFontForm, U("印刷書体(様式)"));
   file->addSeparator();
+  AddMenuCommand(file, frame_cmd::kMmtty, U("MMTTY"));
+  AddMenuCommand(file, frame_cmd::kMmvari, U("MMVARI"));
+  file->addSeparator();
   AddMenuCommand(file, 33350, U("QUELBRIXのフォルダーを開く"));
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
@@ -288,6 +291,9 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33158, U("Band Map"));
   AddMenuCommand(resetPlace, 33453, U("BandmapのCallコピー画面"));
   AddMenuCommand(resetPlace, 33068, U("Telnet"));
+  QMenu* resetRtty = resetPlace->addMenu(U("MMTTY・MMVARI"));
+  AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
+  AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.

@@ -143,6 +143,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.bandMaps = bandMaps_.get();
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
   p.stationConsoles = stationConsoles_.get();
+  digital_->WireWindows();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -175,6 +176,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.logHost.SetAfterLogReplaced(nullptr);
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
+  digital_->DetachWindows();
   entry_->DestroyWindows();
   p.smeter = nullptr;
   smeter_.reset();

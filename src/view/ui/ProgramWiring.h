@@ -172,6 +172,7 @@ class QuelbrixProgram {
   StationGeoWiring& StationGeo();
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
+  DigitalWiring& DigitalModes() { return *digital_; }
   StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();

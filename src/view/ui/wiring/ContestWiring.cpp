@@ -25,6 +25,7 @@
 #include "view/ViewMessages.h"
 #include "contest/ContestCatalogue.h"
 #include "scoring/ScoringComponent.h"
+#include "view/ui/wiring/DigitalWiring.h"
 
 namespace qbx {
 
@@ -50,6 +51,9 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
   selectionHost_->SetScoreRedraw([this] { p_.scoring->ScoreWindows().RefreshWindows(); });
   p_.bandPlans->WireSelectionHost(*selectionHost_);
+  selectionHost_->SetRttyQtcButtons([this](int contest) {
+    if (p_.digital) p_.digital->EnableRttyQtcButtons(contest);
+  });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       p_.ini, p_.box, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = p_.dialog.Ask(UserContestFileRequest());

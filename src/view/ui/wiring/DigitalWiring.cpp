@@ -1,25 +1,63 @@
 #include "view/ui/wiring/DigitalWiring.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "cluster/FreqListComponent.h"
+#include "contest/PerBandSentTable.h"
 #include "digital/DigitalComponent.h"
 #include "digital/MmttyLink.h"
 #include "digital/MmttyPorts.h"
 #include "digital/MmttyRttyEngine.h"
+#include "digital/RttyMessages.h"
+#include "digital/RttyQsoSequence.h"
+#include "digital/RttySettingsForm.h"
+#include "digital/RttyTerminal.h"
+#include "digital/RttyWindowActions.h"
+#include "digital/ui/QtRttyWindows.h"
+#include "keying/KeyPath.h"
+#include "keying/SerialKeyPath.h"
 #include "platform/Desktop.h"
+#include "platform/ui/QtConvert.h"
+#include "platform/ui/QtProgramLauncher.h"
 #include "platform/ui/QtTimerService.h"
 #include "ports/IScoring.h"
+#include "rig/RigComponent.h"
 #include "scoring/ScoringComponent.h"
+#include "settings/catalogue/HiddenFeature.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/ui/wiring/EntryWiring.h"
+#include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/ProgramLinks.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
+#include "view/ui/wiring/StartupWiring.h"
 
 namespace qbx {
 
 namespace {
 
 constexpr int kMmttyStepTimer = 1;
+constexpr int kSequenceTimer = 2;
+
+RttyMessage MessageOf(RttySequenceMessage m) {
+  switch (m) {
+    case RttySequenceMessage::kCq: return RttyMessage::kCq;
+    case RttySequenceMessage::kUr: return RttyMessage::kUr;
+    case RttySequenceMessage::kMy: return RttyMessage::kMy;
+    case RttySequenceMessage::kB4: return RttyMessage::kB4;
+    case RttySequenceMessage::kNr: return RttyMessage::kNr;
+    case RttySequenceMessage::kNow: return RttyMessage::kNow;
+    case RttySequenceMessage::kBt1: return RttyMessage::kBt1;
+    case RttySequenceMessage::kBt7: return RttyMessage::kBt7;
+  }
+  return RttyMessage::kCq;
+}
+
+std::string ComName(int n) { return "COM" + std::to_string(n); }
 
 int ControlOf(DigitalBox box) {
   switch (box) {
@@ -101,7 +139,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     if (p.view) p.view->ShowRttyWorkedBefore(line);
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
-  digital_->SetLinks(std::move(l));
+  digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
 
   timers_ = std::make_unique<QtTimerService>();
   transport_ = std::make_unique<UnreachableMmttyTransport>();
@@ -110,6 +148,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   mmtty_ = std::make_unique<MmttyLink>(*transport_, *shared_, *starter_, *timers_, kMmttyStepTimer, p.box, p.clock);
   timers_->SetHandler([this](int id) {
     if (id == kMmttyStepTimer) mmtty_->OnTimer();
+    if (id == kSequenceTimer) sequence_->OnTimer();
   });
   MmttyLinkHooks hooks;
   hooks.settings = [&p] {
@@ -123,14 +162,310 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     return s;
   };
   hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
-  hooks.receivedChar = [this](char c) { digital_->ScanReceived(std::string_view(&c, 1)); };
-  hooks.runningChanged = [&p](bool running) { p.timerState.mmttyRunning = running ? 1 : 0; };
+  hooks.receivedChar = [this](char c) { terminal_->ShowRttyRxText(std::string(1, c)); };
+  hooks.timeStamp = [this](int txState) { terminal_->OnTxState(txState); };
+  hooks.showStatus = [this](const std::string& text) {
+    if (terminal_->Window()) terminal_->Window()->SetStatus(text);
+  };
   mmtty_->SetHooks(std::move(hooks));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
   digital_->SetEngine(mmttyEngine_.get());
+
+  sequence_ = std::make_unique<RttyQsoSequence>(*timers_, kSequenceTimer, p.clock);
+  launcher_ = std::make_unique<QtProgramLauncher>();
+  windows_ = std::make_unique<QtRttyWindowFactory>(p.ini, *digital_, Actions());
+  terminal_ = std::make_unique<RttyTerminal>(p.ini, p.clock, p.box, *digital_, *windows_, p.folder);
+  terminal_->SetLauncher(launcher_.get());
+  windows_->SetTerminal(terminal_.get());
+
+  RttyTerminalLinks t;
+  t.boxText = l.boxText;
+  t.setBoxText = l.setBoxText;
+  t.currentBox = l.currentBox;
+  t.mode = l.mode;
+  t.setMode = [&p](ModeCode mode) {
+    if (!p.view) return;
+    p.view->State().mode = mode;
+    p.view->ShowModeText();
+  };
+  t.savedMode = [&p] { return static_cast<ModeCode>(p.ini.GetInt("CurrentData", "Mode", 0)); };
+  t.contest = l.contest;
+  t.noReportContest = l.noReportContest;
+  t.serialMode = [&p] { return p.view ? p.view->State().serialMode : 0; };
+  t.sentNumberText = [&p] {
+    return p.view ? ReadPerBandSentText(p.ini, p.view->State().band, p.view->Settings().band18MHz == 1)
+                  : std::string();
+  };
+  t.serialKeying = [&p] { return p.settings.station.cw.CW_PORT == kCwPortSerial; };
+  t.closeKeyingPorts = [&p] {
+    if (!p.keying) return;
+    for (int rig = 1; rig <= 4; ++rig)
+      if (p.keying->SerialKeying().IsOpen(rig)) p.keying->SerialKeying().CloseCwPort(rig);
+  };
+  t.reopenKeyingPorts = [&p] {
+    if (!p.keying || !p.startup) return;
+    IViewStartupLinks& links = p.startup->Links();
+    const auto& cw = p.settings.station.cw;
+    auto open = [&](int rig, const std::string& name) {
+      if (p.keying->SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
+      links.SerialKeyUp(rig);
+      links.SerialPttOff(rig);
+      links.StartPaddlePolling(rig);
+    };
+    if (cw.SerialTX2 == 1) {
+      const int ports[] = {cw.COMTX2, cw.COMTX3, cw.COMTX4};
+      for (int i = 0; i < 3; ++i) {
+        const std::string name = ComName(ports[i]);
+        if (name != "COM0" && name != "COM-1") open(i + 2, name);
+      }
+    }
+    if (ComName(cw.COM) != "COM0") open(1, ComName(cw.COM));
+  };
+  t.startMmtty = [this] { mmtty_->StartMmtty(); };
+  t.stopMmtty = [this](bool wait) {
+    if (mmtty_->Running()) mmtty_->StopMmtty(wait);
+  };
+  // The multi-mode modem's host window is not on this system: MMVARI opens without one.
+  t.startMmvari = [] { return false; };
+  t.windowsOpen = [&p](bool open) { p.timerState.mmttyRunning = open ? 1 : 0; };
+  t.clearWorkedBefore = [&p] {
+    if (p.view) p.view->ClearWorkedBefore();
+  };
+  t.endCqRepeat = [&p] {
+    p.timerState.cqRepeat.on = 0;
+    p.timerState.cqRepeat.repeatsLeft = -1;
+  };
+  t.cqRepeatCaption = [&p] {
+    const CqRepeatState& r = p.timerState.cqRepeat;
+    const int total = p.ini.GetInt("CurrentData", "CQREPEATN", 0);
+    if (r.on && r.repeatsLeft >= 0) return std::to_string(total - r.repeatsLeft) + "/" + std::to_string(total);
+    return "CQ" + std::to_string(total);
+  };
+  t.setClipboard = [](const std::string& text) { QApplication::clipboard()->setText(FromCp932(text)); };
+  t.callListAllowed = [&p] { return HiddenFeatureOn(p.ini); };
+  t.colours = [&p] {
+    const ColourSettings& c = p.settings.colours;
+    return RttyWindowColours{c.rttyColor.Char, c.qsoWinColor.Dialog, c.qsoWinColor.System == 1};
+  };
+  t.cancelEntry = [this] { sequence_->Cancel(); };
+  t.registerQso = [this](int forced) { sequence_->Register(forced); };
+  t.settings = [&p] {
+    RttyTerminalSettings s;
+    const auto& r = p.settings.station.rtty;
+    s.timeStamp = p.ini.GetInt("RTTY", "TimeStamp", 1);
+    s.rttyLog = p.ini.GetInt("RTTY", "RttyLog", 1);
+    s.copyNotepad = p.ini.GetInt("RTTY", "CopyNotepad", 0);
+    s.buttonsOn = r.k4bt_on;
+    s.callListOn = r.CallList_on;
+    s.xBtn = r.XBtn;
+    s.autoDupe = r.AutoDupe;
+    s.autoColor = r.AutoColor;
+    return s;
+  };
+  terminal_->SetLinks(std::move(t));
+
+  DigitalWindowHooks h = terminal_->TerminalHooks();
+  h.qsoSequence = [this] { sequence_->Press(0, 0, ""); };
+  h.takeCandidate = [this] {
+    if (terminal_->IsOpen()) sequence_->TakeCallCandidate(digital_->Candidate());
+  };
+  h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
+  h.whenTxIdle = [this](std::function<void()> idle) { return mmtty_->WhenRttyTxIdle(std::move(idle)); };
+  h.txIdle = [this] { return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1; };
+  h.setSequenceState = [this](int state) { sequence_->SetState(state); };
+  digital_->SetWindowHooks(std::move(h));
+
+  RttySequenceLinks q;
+  q.active = [this, &p] { return terminal_->IsOpen() && p.view && IsRttyFamilyMode(p.view->State().mode); };
+  q.callBox = [&p] { return p.view ? p.view->BoxText(kCtlCallBox) : std::string(); };
+  q.rcvdBox = [&p] { return p.view ? p.view->BoxText(kCtlNumberBox) : std::string(); };
+  q.setCallBox = [&p](const std::string& call) {
+    if (p.view) p.view->SetBoxText(kCtlCallBox, call);
+  };
+  q.focus = [&p](int box) {
+    if (!p.view) return;
+    if (box == 0) p.view->FocusCallBox();
+    else p.view->FocusNumberBox();
+  };
+  q.setCqButton = [this](const std::string& text) {
+    if (terminal_->Window()) terminal_->Window()->SetCqRepeatCaption(text);
+  };
+  q.workedBeforeLine = l.workedBeforeLine;
+  q.clearWorkedBefore = [&p] {
+    if (p.view) p.view->ClearWorkedBefore();
+  };
+  q.mark = [this](const std::string& call) {
+    digital_->MarkRttyCallListCall(call);
+    if (terminal_->CallListWindow()) terminal_->CallListWindow()->Recolor();
+  };
+  q.send = [this](RttySequenceMessage m) { digital_->SendRttyMessageText(static_cast<int>(MessageOf(m))); };
+  q.exchangeValid = [exchangeInvalid = l.exchangeInvalid] { return !exchangeInvalid(); };
+  q.registerQso = [&p](int forced) {
+    if (p.view) p.view->RegisterQso(forced);
+  };
+  q.cancelEntry = [&p] {
+    if (p.view) p.view->OnCancelButton();
+  };
+  q.callListShown = [this] { return terminal_->CallListWindow() != nullptr; };
+  q.buttonMode = [this] { return terminal_->ButtonWindow() ? terminal_->ButtonWindow()->SpMode() : -1; };
+  q.txIdle = [this] { return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1; };
+  q.stopAllSending = [this] { digital_->StopRttyTx(); };
+  q.clearStatus = [this] { terminal_->ClearCallBoxes(); };
+  q.settings = [&p] {
+    RttySequenceSettings s;
+    s.cqIfNoCall = p.settings.entry.currentData.CQifnoCall;
+    s.jMode = p.settings.entry.currentData.JMode;
+    s.dupeRecMode = p.settings.entry.currentData.DupeRecMode;
+    s.remBps = p.settings.station.rtty.Rembps;
+    return s;
+  };
+  sequence_->SetLinks(std::move(q));
+}
+
+RttyWindowActions DigitalWiring::Actions() {
+  ProgramParts& p = p_;
+  RttyWindowActions a;
+  a.sendMessage = [this](int sender) { digital_->SendRttyMessage(sender); };
+  a.sendButtonText = [this](int n) {
+    if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
+  };
+  a.sendText = [this](const std::string& text) { digital_->SendRttyText(text); };
+  a.sendTyped = [this](const std::string& text) {
+    if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
+  };
+  a.startTx = [this] {
+    if (mmtty_->Running()) mmtty_->SendRttyText("");
+  };
+  a.stopTx = [this, &p] {
+    digital_->StopRttyTx();
+    p.timerState.cqRepeat.on = 0;
+    p.timerState.cqRepeat.repeatsLeft = -1;
+    terminal_->UpdateCqButton();
+  };
+  a.registerQso = [this](int forced) { sequence_->Register(forced); };
+  a.cancelEntry = [this] { sequence_->Cancel(); };
+  a.sequence = [this](int qtc, int chain, const std::string& next) { sequence_->Press(qtc, chain, next); };
+  a.takeCandidate = [this] { sequence_->TakeCallCandidate(digital_->Candidate()); };
+  a.stepSentNumber = [&p](int up) {
+    if (p.view) p.view->StepSentNumber(up);
+  };
+  a.homeBand = [&p] {
+    if (p.rig) p.rig->ViewRig().GoToPresetFrequency();
+  };
+  a.cqRepeat = [this, &p] {
+    if (!p.view) return;
+    p.view->ClearWorkedBefore();
+    terminal_->SetButtonSpMode(0);
+    p.view->OnCqRepeat();
+  };
+  a.copy = [this] { terminal_->CopyRttyRxText(); };
+  a.settings = [this] { RunSettingsDialog(); };
+  a.refocus = [&p] {
+    if (p.view) p.view->RefocusCurrentBox();
+  };
+  a.focusBox = [&p](int box) {
+    if (!p.view) return;
+    if (box == 1) p.view->FocusNumberBox();
+    else p.view->FocusCallBox();
+  };
+  a.currentBox = [&p] { return p.view ? p.view->State().currentBox : 0; };
+  a.contest = [&p] { return p.view ? p.view->State().contest : 0; };
+  a.picked = [this](const std::string& word, const std::string&) {
+    digital_->SetPickedWord(word);
+    digital_->OnRttyPickCall();
+  };
+  a.paneMessage = [this](unsigned message) { terminal_->OnPaneMessage(message); };
+  a.close = [this] { terminal_->OnCloseRttyWindows(); };
+  a.setScrollPaused = [this](bool paused) { terminal_->SetScrollPaused(paused); };
+  a.clearWorkedBefore = [&p] {
+    if (p.view) p.view->ClearWorkedBefore();
+  };
+  a.takeListCall = [this](int place) {
+    digital_->SetSequenceState(sequence_->State());
+    digital_->OnCallListClick(place);
+  };
+  a.removeListCall = [this](int place) { terminal_->RemoveNowCallListEntry(place); };
+  a.cutChar = [this](int box, bool front, bool restore) {
+    if (box == 0) restore ? digital_->RestoreCallChar(front) : digital_->CutCallChar(front);
+    else restore ? digital_->RestoreRcvdChar(front) : digital_->CutRcvdChar(front);
+  };
+  a.wordColour = [&p](int role) -> std::uint32_t {
+    const ColourSettings& c = p.settings.colours;
+    switch (static_cast<RttyWordColour>(role)) {
+      case RttyWordColour::kMyCall: return c.rttyColor.MyCall;
+      case RttyWordColour::kOtherBand: return c.rttyColor.OtherBand;
+      case RttyWordColour::kPartial: return c.rttyColor.Partial;
+      case RttyWordColour::kCall: return c.rttyColor.Call;
+      case RttyWordColour::kDupe: return c.rttyColor.Dupe;
+      case RttyWordColour::kNewMulti: return c.qsoWinColor.NewMulti;
+    }
+    return c.rttyColor.Char;
+  };
+  return a;
+}
+
+void DigitalWiring::RunSettingsDialog() {
+  ProgramParts& p = p_;
+  auto& r = p.settings.station.rtty;
+  const RttyViewOptions view{r.AutoColor, r.AutoUline, r.CallList_on, r.KeySendTogether};
+  RttySettingsForm form = LoadRttySettingsForm(p.ini, view, p.settings.station.rigctl.ONOFF == 1);
+  const bool ok = windows_->RunSettingsDialog(form, p.dialog, p.folder);
+  if (ok) {
+    SaveRttySettingsForm(p.ini, form);
+    r.AutoDupe = form.autoDupe;
+    r.Stop_while_CQ = form.stopWhileCq;
+    r.Rembps = form.remBps;
+    r.RST_spc = form.rstSpacing;
+    r.XferRun = form.xferRun;
+    r.XBtn = form.xBtn;
+    r.k4bt_on = form.buttonsOn;
+    r.TXdelay = form.txDelay;
+    r.RxTopDisp = form.rxTopDisp;
+    r.AutoColor = form.view.autoColor;
+    r.AutoUline = form.view.autoUline;
+    r.KeySendTogether = form.view.keySendTogether;
+    r.CallList_on = form.view.callListOn;
+    p.settings.station.mmvari.PTTCW = form.pttCw;
+    p.settings.station.mmvari.PTTKenwood = form.pttKenwood;
+    if (terminal_->Window()) terminal_->Window()->ReloadSettings();
+    terminal_->ApplyRttyWindowColors();
+    terminal_->CreateRttyButtonWindow();
+    terminal_->CreateRttyCallListWindow();
+  }
+  if (p.view) p.view->RefocusCurrentBox();
+}
+
+void DigitalWiring::WireWindows() {
+  ProgramParts& p = p_;
+  if (p.entry) {
+    p.entry->FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
+                                      [this] { terminal_->StopForClose(); });
+  }
+  if (p.startup) {
+    if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links()))
+      links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
+                            [this, &p] { terminal_->EnableRttyQtcButtons(p.view ? p.view->State().contest : 0); });
+  }
+}
+
+void DigitalWiring::DetachWindows() {
+  ProgramParts& p = p_;
+  if (p.entry) p.entry->FrameView().SetRttyClose(nullptr, nullptr);
+  if (p.startup)
+    if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links())) links->SetRttyStartup(nullptr, nullptr);
+  digital_->SetWindowHooks({});
+  terminal_.reset();
+}
+
+bool DigitalWiring::OnCommand(int command) { return terminal_ && terminal_->OnCommand(command); }
+
+void DigitalWiring::EnableRttyQtcButtons(int contest) {
+  if (terminal_) terminal_->EnableRttyQtcButtons(contest);
 }
 
 DigitalWiring::~DigitalWiring() {
+  digital_->SetWindowHooks({});
+  terminal_.reset();
   digital_->SetEngine(nullptr);
   if (mmtty_ && mmtty_->Running()) mmtty_->StopMmtty(false);
 }

@@ -1,6 +1,7 @@
 // The digital modes: the component behind the view's RTTY operations (messages, received-text
 // scan, picks), its links to the entry view, the log, the dupe search, the scoring rules and
-// the frequency list, and its settings.
+// the frequency list, and its settings; the RTTY windows with their engine link and the
+// one-key QSO sequence.
 #pragma once
 
 #include <memory>
@@ -13,9 +14,14 @@ class MmttyLink;
 class MmttyRttyEngine;
 class MemorySharedView;
 class PosixProcessStarter;
+class QtProgramLauncher;
+class QtRttyWindowFactory;
 class QtTimerService;
+class RttyQsoSequence;
+class RttyTerminal;
 class UnreachableMmttyTransport;
 struct DigitalSettings;
+struct RttyWindowActions;
 struct ViewSettings;
 
 // The component's settings from the loaded settings.
@@ -34,16 +40,35 @@ class DigitalWiring {
   // The MMTTY engine link (no bridge to the engine program exists here: it starts the program
   // and waits for an announcement that does not come).
   MmttyLink& Mmtty() { return *mmtty_; }
+  RttyTerminal& Terminal() { return *terminal_; }
+  RttyQsoSequence& Sequence() { return *sequence_; }
+  QtRttyWindowFactory& Windows() { return *windows_; }
+
+  // The frame's close path, the start-up's calls and the commands (after the view, its
+  // frame and the start-up exist).
+  void WireWindows();
+  // The RTTY windows go (before the view).
+  void DetachWindows();
+  // MMTTY, MMVARI and the two position resets; false for another command.
+  bool OnCommand(int command);
+  void EnableRttyQtcButtons(int contest);
 
  private:
+  RttyWindowActions Actions();
+  void RunSettingsDialog();
+
   ProgramParts& p_;
   std::unique_ptr<DigitalComponent> digital_;
-  std::unique_ptr<QtTimerService> timers_;  // the link's own steps
+  std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
   std::unique_ptr<UnreachableMmttyTransport> transport_;
   std::unique_ptr<MemorySharedView> shared_;
   std::unique_ptr<PosixProcessStarter> starter_;
   std::unique_ptr<MmttyLink> mmtty_;
   std::unique_ptr<MmttyRttyEngine> mmttyEngine_;
+  std::unique_ptr<RttyQsoSequence> sequence_;
+  std::unique_ptr<QtProgramLauncher> launcher_;
+  std::unique_ptr<QtRttyWindowFactory> windows_;
+  std::unique_ptr<RttyTerminal> terminal_;
 };
 
 }  // namespace qbx

@@ -220,6 +220,8 @@ void EntryWiring::OnCommand(int command) {
   else if (command == kCmdRigSettings) p_.rig->OnRigSettings();
   else if (p_.rig->OnCommand(command)) {
   }
+  else if (p_.digital && p_.digital->OnCommand(command)) {
+  }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
   else if (command == kCmdEditOneQso) view_->OnEditOneQso();

@@ -229,6 +229,17 @@ class ProgramLinks : public IViewStartupLinks {
   }
   bool IsEthernetConnected() override { return ethernet_ && ethernet_(); }
   void SetSkimmerScanLoad(std::function<void()> load) { loadSkimmer_ = std::move(load); }
+  // The RTTY window's CQ-repeat caption and QTC buttons at start-up.
+  void SetRttyStartup(std::function<void()> cqButton, std::function<void()> qtcButtons) {
+    rttyCqButton_ = std::move(cqButton);
+    rttyQtcButtons_ = std::move(qtcButtons);
+  }
+  void UpdateRttyCqButton() override {
+    if (rttyCqButton_) rttyCqButton_();
+  }
+  void EnableRttyQtcButtons() override {
+    if (rttyQtcButtons_) rttyQtcButtons_();
+  }
   void LoadSkimmerScanSettings() override {
     if (loadSkimmer_) loadSkimmer_();
   }
@@ -240,6 +251,8 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<bool()> ethernet_;
   std::function<void(int)> closeTelnet_;
   std::function<void()> loadSkimmer_;
+  std::function<void()> rttyCqButton_;
+  std::function<void()> rttyQtcButtons_;
   std::string folder_;
   EntityLookup& entities_;
   ScoringComponent& scoring_;

@@ -1,0 +1,224 @@
+#include "digital/ui/QtRttyWindows.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "digital/DigitalComponent.h"
+#include "digital/RttyTerminal.h"
+#include "digital/RttyWindowLayout.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/IniStore.h"
+#include "platform/ui/QtConvert.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+class QtRttyWindowsTest : public ::testing::Test {
+ protected:
+  QtRttyWindowsTest() : ini_(folder_.File("quelbrix.ini")), digital_(ini_, clock_) {
+    actions_.picked = [this](const std::string& word, const std::string&) { picked_.push_back(word); };
+    actions_.paneMessage = [this](unsigned m) { messages_.push_back(m); };
+    actions_.sendButtonText = [this](int n) { sent_.push_back("BT" + std::to_string(n)); };
+    actions_.sendMessage = [this](int n) { sent_.push_back("M" + std::to_string(n)); };
+    actions_.stopTx = [this] { sent_.push_back("stop"); };
+    actions_.currentBox = [this] { return currentBox_; };
+    actions_.registerQso = [this](int forced) { sent_.push_back("reg" + std::to_string(forced)); };
+    actions_.wordColour = [](int role) -> std::uint32_t { return role == static_cast<int>(RttyWordColour::kCall) ? 0xB70042 : 0; };
+  }
+
+  static void Click(QWidget* w, Qt::MouseButton button, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  static void KeyTo(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &press);
+  }
+
+  // The point inside the receive pane just right of the left edge of character `index`.
+  static QPoint CharPoint(RttyReceivePane* pane, int index) {
+    QTextCursor c(pane->document());
+    c.setPosition(index);
+    const QRect r = pane->cursorRect(c);
+    return QPoint(r.left() + 1, r.center().y());
+  }
+
+  TempFolder folder_;
+  IniStore ini_;
+  ManualClock clock_{0};
+  DigitalComponent digital_;
+  RttyWindowActions actions_;
+  std::vector<std::string> picked_, sent_;
+  std::vector<unsigned> messages_;
+  int currentBox_ = 0;
+};
+
+TEST_F(QtRttyWindowsTest, TerminalLaysOutPanesAndColoursWords) {
+  DlgMMTTY w(ini_, actions_);
+  w.resize(474, 822);
+  w.Relayout();
+  RttyLayoutInput in;
+  in.clientWidth = w.width();
+  in.clientHeight = w.height();
+  in.dpiY = w.logicalDpiY();
+  const auto rects = LayoutRttyWindow(in);
+  EXPECT_EQ(w.Button(kRtCq)->geometry().top(), rects.at(kRtCq).top);
+  EXPECT_EQ(w.ReceivePane()->geometry().bottom() + 1, rects.at(kRtRxPane).bottom);
+  EXPECT_EQ(ini_.GetInt("Settings", "MMTTYwsizey", 0), 822);
+
+  w.AppendToPane(RttyPane::kRx, "CQ QQ9ZZ QQ9ZZ ");
+  w.FormatWordBeforeEnd(5, {RttyWordColour::kCall, false, true, false});
+  QTextCursor c(w.ReceivePane()->document());
+  c.setPosition(11);  // inside the second QQ9ZZ
+  EXPECT_TRUE(c.charFormat().fontUnderline());
+  EXPECT_EQ(c.charFormat().foreground().color(), QColorOfColorRef(0xB70042));
+  c.setPosition(2);
+  EXPECT_FALSE(c.charFormat().fontUnderline());
+  EXPECT_EQ(w.PaneText(RttyPane::kRx), "CQ QQ9ZZ QQ9ZZ ");
+
+  // A CR LF is one line break, also across appends.
+  w.AppendToPane(RttyPane::kEcho, "AB\r");
+  w.AppendToPane(RttyPane::kEcho, "\nCD");
+  EXPECT_EQ(w.PaneText(RttyPane::kEcho), "AB\nCD");
+  w.RemovePaneFront(RttyPane::kEcho, 3);
+  EXPECT_EQ(w.PaneText(RttyPane::kEcho), "CD");
+}
+
+TEST_F(QtRttyWindowsTest, ReceivePaneClicks) {
+  DlgMMTTY w(ini_, actions_);
+  w.AppendToPane(RttyPane::kRx, "CQ QQ9ZZ TOO K");
+  RttyReceivePane* pane = w.ReceivePane();
+  Click(pane->viewport(), Qt::LeftButton, CharPoint(pane, 4));  // second letter
+  Click(pane->viewport(), Qt::LeftButton, CharPoint(pane, 3));  // first letter
+  EXPECT_EQ(picked_, (std::vector<std::string>{"QQ9ZZ", ""}));
+  Click(pane->viewport(), Qt::RightButton, CharPoint(pane, 10));
+  EXPECT_EQ(w.PaneText(RttyPane::kRx), "CQ QQ9ZZ 599 K");
+  Click(pane->viewport(), Qt::MiddleButton, CharPoint(pane, 1));
+  EXPECT_EQ(messages_, (std::vector<unsigned>{kRttyPaneMiddleClick}));
+}
+
+TEST_F(QtRttyWindowsTest, TerminalKeysAndButtons) {
+  DlgMMTTY w(ini_, actions_);
+  KeyTo(&w, Qt::Key_F6);
+  KeyTo(&w, Qt::Key_F11, Qt::ControlModifier);
+  KeyTo(&w, Qt::Key_Escape);
+  w.Button(kRtRegister)->click();
+  EXPECT_EQ(sent_, (std::vector<std::string>{"M2", "M9", "stop", "reg0"}));
+  w.SetMirror(0, "QQ9ZZ");
+  EXPECT_EQ(w.Mirror(0)->text(), "QQ9ZZ");
+  w.EnableQtcButtons(false);
+  EXPECT_FALSE(w.Button(kRtNq)->isEnabled());
+}
+
+TEST_F(QtRttyWindowsTest, ButtonWindowFacesClicksAndSize) {
+  QWidget parent;
+  DlgRTTYbtn b(ini_, actions_, &parent);
+  EXPECT_EQ(b.Button(0)->text(), "DE");
+  b.Button(0)->click();
+  b.SetSpMode(0);
+  EXPECT_EQ(b.Button(0)->text(), "RUN");
+  EXPECT_TRUE(b.TopGreen());
+  for (const int box : {0, 1, 2}) {
+    currentBox_ = box;
+    b.Click(0, true);
+  }
+  EXPECT_EQ(sent_, (std::vector<std::string>{"BT1", "M11", "M5"}));
+  ini_.WriteInt("RTTY", "4bt_3rd_noregist", 1);
+  b.SetSpMode(0);
+  EXPECT_EQ(b.Button(2)->text(), "RUNQ");
+
+  b.resize(65, 70);
+  const QRect small = b.Button(1)->geometry();
+  const QFont font = b.Button(1)->font();
+  b.resize(130, 140);
+  EXPECT_EQ(b.Button(1)->geometry(), QRect(small.left() * 2, small.top() * 2, small.width() * 2, small.height() * 2));
+  EXPECT_EQ(b.Button(1)->font(), font);
+
+  sent_.clear();
+  KeyTo(&b, Qt::Key_Return);
+  KeyTo(&b, Qt::Key_Escape);
+  EXPECT_EQ(sent_, (std::vector<std::string>{"stop"}));
+}
+
+TEST_F(QtRttyWindowsTest, CallListFontAndColours) {
+  QWidget parent;
+  for (const char* c : {"QQ1A", "QQ2B", "QQ3C", "QQ4D", "QQ5E"}) digital_.CallList().Add(c);
+  digital_.CallList().Mark("QQ2B");
+  DlgRTTYCallList l(ini_, digital_, actions_, &parent);
+  l.resize(141, 216);
+  ASSERT_EQ(l.Place(0)->height(), 40);
+  EXPECT_EQ(l.Place(0)->font().pixelSize(), 38);
+  EXPECT_EQ(l.Place(1)->text(), "QQ2B");
+  EXPECT_EQ(l.PlaceColour(1), QColor(150, 150, 150));
+  const QColor normal = QApplication::palette().color(QPalette::ButtonText);
+  EXPECT_EQ(l.PlaceColour(0), normal);
+  EXPECT_EQ(l.PlaceColour(4), normal);
+}
+
+TEST_F(QtRttyWindowsTest, ButtonSettingsDialogCuts) {
+  RttyButtonSettings s = ReadRttyButtonSettings(ini_, 0);
+  const bool ok = RunRttyButtonSettingsDialog(s, nullptr, [](QDialog& d) {
+    const auto edits = d.findChildren<QLineEdit*>();
+    edits[0]->setText(QString(40, 'C'));
+    edits[1]->setText(QString(300, 'T'));
+    QTimer::singleShot(0, &d, &QDialog::accept);
+  });
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(s.captions[0], std::string(31, 'C'));
+  EXPECT_EQ(s.texts[0], std::string(255, 'T'));
+}
+
+TEST_F(QtRttyWindowsTest, SettingsDialogPttChoiceAndRyFile) {
+  TempFolder& folder = folder_;
+  ini_.WriteInt("MMVARI", "PTTCW", 2);
+  RttySettingsForm form = LoadRttySettingsForm(ini_, {}, false);
+  ScriptedFileDialog files;
+  int checked = -1;
+  RunRttySettingsDialog(form, files, folder.path(), nullptr, [&](QDialog& d) {
+    checked = d.findChild<QButtonGroup*>("ptt")->checkedId();
+    QTimer::singleShot(0, &d, &QDialog::reject);
+  });
+  EXPECT_EQ(checked, 0);
+
+  // Save the boxes to a .ry file, change them, open it again: every box comes back.
+  const std::string path = folder.File("m.ry");
+  files.Answer(path);
+  files.Answer(path);
+  RttySettingsForm after = form;
+  RunRttySettingsDialog(after, files, folder.path(), nullptr, [&](QDialog& d) {
+    for (int i = 0; i < 13; ++i) d.findChild<QLineEdit*>(QString("text%1").arg(i))->setText(QString("T%1").arg(i));
+    for (int i = 0; i < 10; ++i) d.findChild<QLineEdit*>(QString("caption%1").arg(i))->setText(QString("C%1").arg(i));
+    const auto buttons = d.findChildren<QPushButton*>();
+    QPushButton* save = nullptr;
+    QPushButton* open = nullptr;
+    for (QPushButton* b : buttons) {
+      if (b->text() == QString::fromUtf8("保存")) save = b;
+      if (b->text() == QString::fromUtf8("開く")) open = b;
+    }
+    save->click();
+    for (int i = 0; i < 13; ++i) d.findChild<QLineEdit*>(QString("text%1").arg(i))->setText("x");
+    for (int i = 0; i < 10; ++i) d.findChild<QLineEdit*>(QString("caption%1").arg(i))->setText("y");
+    open->click();
+    QTimer::singleShot(0, &d, &QDialog::accept);
+  });
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(after.texts[static_cast<std::size_t>(i)], "T" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(after.captions[static_cast<std::size_t>(i)], "C" + std::to_string(i));
+}
+
+}  // namespace
+}  // namespace qbx
