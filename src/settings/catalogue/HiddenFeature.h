@@ -1,12 +1,15 @@
-// The switch of the windows the operator turns on by hand in the settings file ([CurrentData]
-// mqzr@pw81tx@ 1): the RTTY Now-Call list, and the other windows that wait for it. Read where
-// it is used, so a change of the file shows at the next opening.
+// [CurrentData] mqzr@pw81tx@ 1, set by hand in the settings file: the switch that offers the
+// windows and options kept out of sight otherwise (the RTTY Now-Call list, the skimmer scan's
+// antenna switching, ...).
 #pragma once
 
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
-inline bool HiddenFeatureOn(const IniStore& ini) { return ini.GetInt("CurrentData", "mqzr@pw81tx@", 0) == 1; }
+inline bool HiddenFeatureOn(const IniStore& ini) {
+  return ReadIntSetting(ini, "CurrentData", "mqzr@pw81tx@") == 1;
+}
 
 }  // namespace qbx

@@ -1601,8 +1601,6 @@ void AddRttyWindowSettings(Builder& b) {
         {"RYbtsizex", 50}, {"RYbtsizey", 110}, {"RYCallleft", 10}, {"RYCalltop", 10}, {"RYCallright", 151},
         {"RYCallbottom", 139}, {"RYCallsizex", 126}, {"RYCallsizey", 90}})
     b.Int(key, def, nullptr);
-  b.Section("CurrentData");
-  b.Int("mqzr@pw81tx@", 0, nullptr);
 }
 
 std::vector<SettingDef> BuildTable() {

@@ -23,7 +23,7 @@
 #include "view/ViewMessages.h"
 #include "view/ui/DlgFMset.h"
 #include "view/ui/ProgramWiring.h"
-#include "view/ExtraOptionsFlag.h"
+#include "settings/catalogue/HiddenFeature.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
@@ -33,7 +33,7 @@
 namespace qbx {
 
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
-  extraOptions_ = ReadExtraOptionsFlag(p_.ini);
+  extraOptions_ = HiddenFeatureOn(p_.ini);
   if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
   if (!place.interfaces) ownInterfaces_ = std::make_unique<QtNetworkInterfaces>();
   sockets_ = place.sockets ? place.sockets : ownSockets_.get();
