@@ -95,6 +95,7 @@ class ContestWiring;
 class StartupWiring;
 class EntryWiring;
 class TimerWiring;
+class GraphWiring;
 class BandPlanWiring;
 class BandPlans;
 
@@ -200,6 +201,7 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  GraphWiring& Graph();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The band maps' plans: the loaders and the plan loaded last.
@@ -249,6 +251,7 @@ class QuelbrixProgram {
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
+  std::unique_ptr<GraphWiring> graph_;
   std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
