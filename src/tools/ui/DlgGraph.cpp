@@ -156,7 +156,11 @@ void CDlgGraph::closeEvent(QCloseEvent* event) {
 }
 
 void CDlgGraph::ReloadAppearance() {
-  if (l_.ini) font_ = WindowFont(*l_.ini, "Multi", l_.scaleY);
+  if (l_.ini) {
+    font_ = WindowFont(*l_.ini, "Multi", l_.scaleY);
+    font8_ = WindowCompanionFont(*l_.ini, "Multi", 8, l_.scaleY);
+    font9_ = WindowCompanionFont(*l_.ini, "Multi", 9, l_.scaleY);
+  }
   ReadColours();
   canvas_->update();
 }
@@ -328,8 +332,7 @@ void CDlgGraph::Paint(QPainter& p, int w, int h) {
   p.drawLine(100, h - 50, w - 40, h - 50);
   p.drawLine(w - 40, h - 50, w - 40, 15);
 
-  const QFont small = l_.ini ? WindowCompanionFont(*l_.ini, "Multi", 8, l_.scaleY) : font_;
-  p.setFont(small);
+  p.setFont(font8_);
   // Left axis, grid and right axis.
   p.setPen(time);
   for (const RateAxisLabel& l : g.left) {
@@ -344,7 +347,7 @@ void CDlgGraph::Paint(QPainter& p, int w, int h) {
     DrawText(p, w - 36, l.y - 7, QString::asprintf("%lld", static_cast<long long>(l.value)));
   }
   // Bottom axis.
-  p.setFont(l_.ini ? WindowCompanionFont(*l_.ini, "Multi", 9, l_.scaleY) : font_);
+  p.setFont(font9_);
   p.setPen(QPen(time, 1));
   for (std::size_t i = 0; i < g.bucketX.size(); ++i) {
     const int x = g.bucketX[i];
@@ -384,7 +387,7 @@ void CDlgGraph::DrawLegend(QPainter& p, int w, int h) {
   p.setFont(font_);
   p.setPen(QColorOfColorRef(normalColour_));
   DrawText(p, 7, h / 2, U("QSO局数"));
-  p.setFont(l_.ini ? WindowCompanionFont(*l_.ini, "Multi", 8, l_.scaleY) : font_);
+  p.setFont(font8_);
   p.setPen(QColorOfColorRef(timeColour_));
   DrawText(p, w / 4, h / 15, U("時間毎局数"));
   p.setPen(QColorOfColorRef(totalColour_));

@@ -129,6 +129,7 @@ class CDlgGraph : public ReportingChildWindow {
   QComboBox* styleBox_ = nullptr;
   QSpinBox* offsetBox_ = nullptr;
   QFont font_;
+  QFont font8_, font9_;  // at 8/10 and 9/10 of the window font's height
   ColorRef timeColour_ = 0, totalColour_ = 0, modelColour_ = 0, normalColour_ = 0;
   int pitch_ = kRatePitch1Hour;
   int style_ = 0;
