@@ -284,6 +284,11 @@ void AddEntrySettings(Builder& b) {
   INT(CQ12enable, 0);
   INT(Timer10mMode, 0).Range(0, 1);
   INT(Timer10mWarn, 0);
+  // The rate graph's pitch (0 30 minutes ... 3 a day), style (0 bars, 1 line) and model switch
+  // (1 no model; 0 the window loads refqsodata.dat as it opens); the window reads them itself.
+  b.Int("GraphTimepitch", 1, nullptr).Replace(0, 3, 1);
+  b.Int("GraphSel", 0, nullptr).Replace(0, 1, 0);
+  b.Int("GraphRef", 1, nullptr);
   INT(CQ1_num, 1).Range(1, 5);
   INT(CQ2_num, 1).Range(0, 5);
   INT(CQ2_width, 50).Range(0, 100);

@@ -244,6 +244,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
   AddMenuCommand(windows, 32818, U("点数表示"));
   AddMenuCommand(windows, 33137, U("他バンド取得マルチ表示"));
+  AddMenuCommand(windows, frame_cmd::kRateGraph, U("QSOレートグラフ表示"));
   QAction* freqList = AddMenuCommand(windows, 32971, U("周波数リスト表示"));
   connect(windows, &QMenu::aboutToShow, this, [this, freqList] { freqList->setEnabled(view_.IsCommandEnabled(32971)); });
   AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
@@ -277,6 +278,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(analysis, rotator_cmd::kColourTexts, U("Rotator地図表示色選択文字列設定"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
   AddMenuCommand(resetPlace, 33061, U("点数"));
+  AddMenuCommand(resetPlace, 33065, U("グラフ"));
   AddMenuCommand(resetPlace, 33062, U("パーシャルチェック"));
   AddMenuCommand(resetPlace, 33066, U("周波数リスト"));
   AddMenuCommand(resetPlace, 33067, U("リグバンド切替"));

@@ -53,6 +53,7 @@ void ProgramMultiWindows::MultiCaptionDispatch(BandCode band) {
 void ProgramMultiWindows::RefreshAllWindows() {
   slots_.RefreshAllWindows();
   if (score_) score_->RefreshWindows();
+  if (graphRepaint_) graphRepaint_();
 }
 
 void ProgramMultiWindows::OnViewPoints(bool onlyIfOpen) {

@@ -80,6 +80,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
   void MultiCaptionDispatch(BandCode band) override;
   void RefreshAllWindows() override;
+  // The rate graph's repaint, run with the others (null: none).
+  void SetGraphRepaint(std::function<void()> repaint) { graphRepaint_ = std::move(repaint); }
   // The score window recounted and made anew (ProgramScoreWindows).
   void OnViewPoints(bool onlyIfOpen) override;
   // The other-band window's slot (OtherBandWindowShown).
@@ -110,6 +112,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   ChildWindows* windows_ = nullptr;
   ProgramScoreWindows* score_ = nullptr;
   std::function<std::string()> userContestPath_;
+  std::function<void()> graphRepaint_;
 };
 
 }  // namespace qbx

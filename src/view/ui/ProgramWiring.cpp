@@ -35,6 +35,7 @@
 #include "view/ui/wiring/DigitalWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
+#include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
@@ -137,6 +138,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.appearance = appearance_.get();
   timerWindows_ = std::make_unique<TimerWiring>(p);
   p.timerWindows = timerWindows_.get();
+  graph_ = std::make_unique<GraphWiring>(p);
+  p.graph = graph_.get();
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   p.stationGeo = stationGeo_.get();
   bandMaps_ = std::make_unique<BandMapWiring>(p);
@@ -192,6 +195,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   appearance_.reset();
   p.timerWindows = nullptr;
   timerWindows_.reset();
+  p.graph = nullptr;
+  graph_.reset();
   startup_.reset();
   p.startup = nullptr;
   p.telnet = nullptr;
@@ -271,6 +276,7 @@ PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
 ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
+GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }

@@ -97,6 +97,7 @@ class ContestWiring;
 class StartupWiring;
 class EntryWiring;
 class TimerWiring;
+class GraphWiring;
 class BandPlanWiring;
 class BandPlans;
 
@@ -205,6 +206,7 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  GraphWiring& Graph();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The UDP contact output and the WSJT-X receiver.
@@ -256,6 +258,7 @@ class QuelbrixProgram {
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
+  std::unique_ptr<GraphWiring> graph_;
   std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;

@@ -19,6 +19,7 @@
 #include "view/ui/ProgramScoreWindows.h"
 #include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "windows/ui/CommonDialogsQt.h"
@@ -49,7 +50,10 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
   selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
   selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
-  selectionHost_->SetScoreRedraw([this] { p_.scoring->ScoreWindows().RefreshWindows(); });
+  selectionHost_->SetScoreRedraw([this] {
+    p_.scoring->ScoreWindows().RefreshWindows();
+    if (p_.graph) p_.graph->Repaint();
+  });
   p_.bandPlans->WireSelectionHost(*selectionHost_);
   selectionHost_->SetRttyQtcButtons([this](int contest) {
     if (p_.digital) p_.digital->EnableRttyQtcButtons(contest);

@@ -39,6 +39,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
+#include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
@@ -253,6 +254,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.appearance && p_.appearance->OnCommand(command)) {
   }
   else if (p_.timerWindows && p_.timerWindows->OnCommand(command)) {
+  }
+  else if (p_.graph && p_.graph->OnCommand(command)) {
   }
   else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
   }

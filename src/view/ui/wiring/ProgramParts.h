@@ -57,6 +57,7 @@ class DigitalWiring;
 class StationConsoleWiring;
 class TelnetWiring;
 class UdpWiring;
+class GraphWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -116,6 +117,7 @@ struct ProgramParts {
   StationConsoleWiring* stationConsoles = nullptr;
   TelnetWiring* telnet = nullptr;
   UdpWiring* udp = nullptr;
+  GraphWiring* graph = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

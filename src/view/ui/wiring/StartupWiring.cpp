@@ -26,6 +26,7 @@
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/ClusterWiring.h"
 #include "view/ui/wiring/ProgramLinks.h"
+#include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -137,6 +138,7 @@ ViewStartupContext StartupWiring::Context() {
 
 void StartupWiring::OnInitialUpdate() {
   startup_->OnInitialUpdate();
+  if (p_.graph) p_.graph->ResetOutputLimit();
   // The received-serial kind of the contest is kept in memory only: the contest's own.
   p_.contest.SetStoredSerialKind(ContestSetup(p_.view->State().contest).serialKind);
   p_.frame->OnUpdateFrameTitle();
