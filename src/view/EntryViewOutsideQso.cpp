@@ -2,6 +2,7 @@
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "view/EntryView.h"
+#include "view/AnalysisRefresh.h"
 #include "ports/ILogDocument.h"
 
 namespace qbx {
@@ -16,6 +17,7 @@ bool CEntryView::AppendOutsideQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
+  if (analysis_) analysis_->OnQsoStored();
   return true;
 }
 
