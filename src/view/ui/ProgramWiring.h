@@ -38,6 +38,7 @@ class SmeterWiring;
 class BandMapWiring;
 class StationGeoWiring;
 class StationConsoleWiring;
+class AnalysisWiring;
 class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
@@ -200,6 +201,7 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  AnalysisWiring& Analysis();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The band maps' plans: the loaders and the plan loaded last.
@@ -253,6 +255,7 @@ class QuelbrixProgram {
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
+  std::unique_ptr<AnalysisWiring> analysis_;
   std::unique_ptr<TelnetWiring> telnet_;
 };
 

@@ -39,6 +39,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
+#include "view/ui/wiring/AnalysisWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
@@ -253,6 +254,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
   }
   else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
+  }
+  else if (p_.analysis && p_.analysis->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
