@@ -1,4 +1,5 @@
 #include "view/EntryView.h"
+#include "view/AnalysisRefresh.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -411,6 +412,7 @@ void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(rema
 
 void CEntryView::RefreshAllWindows() {
   s_.multi->RefreshAllWindows();
+  if (analysis_) analysis_->PostAll();
   if (freqList_) freqList_->RefreshBandMaps();
 }
 

@@ -41,6 +41,7 @@ struct OfflineInputFields;
 struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
+class AnalysisRefresh;
 class IFreqList;
 class WinKeyerLink;
 
@@ -479,6 +480,9 @@ class CEntryView : public IQsoListMenuTarget {
   std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
   void SetFreqList(IFreqList* list) { freqList_ = list; }
+  // The analysis windows' refresh messages (null: no analysis windows).
+  void SetAnalysisRefresh(AnalysisRefresh* refresh) { analysis_ = refresh; }
+  AnalysisRefresh* Analysis() const { return analysis_; }
   // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
   // RTTY senders.
   bool DigitalLinkActive() const;
@@ -663,6 +667,7 @@ class CEntryView : public IQsoListMenuTarget {
   ISubDupeWindow* subDupe_ = nullptr;
   AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
   IFreqList* freqList_ = nullptr;
+  AnalysisRefresh* analysis_ = nullptr;
   double cqFrequency_ = 0;  // MHz; 0: none
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;

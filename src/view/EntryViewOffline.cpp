@@ -10,6 +10,7 @@
 #include "windows/CommonDialogs.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
+#include "view/AnalysisRefresh.h"
 #include "view/OfflineEntry.h"
 #include "ports/ILogDocument.h"
 
@@ -200,6 +201,7 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   const QsoPos pos = s_.doc->AppendQso(rec);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
+  if (analysis_) analysis_->OnQsoStored();
   AddQsoToList(rec);
   if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();
 

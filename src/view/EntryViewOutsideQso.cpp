@@ -3,6 +3,7 @@
 #include "app/QuelbrixDoc.h"
 #include "view/EntryView.h"
 #include "ports/IDupeCheck.h"
+#include "view/AnalysisRefresh.h"
 #include "ports/ILogDocument.h"
 
 namespace qbx {
@@ -17,6 +18,7 @@ bool CEntryView::AppendOutsideQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
+  if (analysis_) analysis_->OnQsoStored();
   return true;
 }
 

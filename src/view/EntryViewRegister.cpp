@@ -10,6 +10,7 @@
 #include "rig/RigFrequencyText.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
+#include "view/AnalysisRefresh.h"
 #include "view/OneOf.h"
 #include "view/TxMark.h"
 #include "ports/ILogDocument.h"
@@ -74,6 +75,7 @@ void CEntryView::StoreQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
+  if (analysis_) analysis_->OnQsoStored();
   AddQsoToList(qso);
   if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();  // sorted by another column
   if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();

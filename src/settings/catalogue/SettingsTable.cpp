@@ -313,6 +313,9 @@ void AddEntrySettings(Builder& b) {
   INT(wsizex, 542);
   INT(wsizey, 361);
   INT(AnalysysAreaJA, 1);
+  INT(AnalysysDupeCount, 0);
+  INT(AnalysysAreaFreq, 0);
+  INT(AnalysysContinentFreq, 0);
   INT(WindowAutoFit, 1);
   INT(Tooltipmain, 1);
   INT(Auto_RST_Conv, 0);

@@ -140,6 +140,9 @@ struct EntrySettings {
     int wsizex = 0;
     int wsizey = 0;
     int AnalysysAreaJA = 0;
+    int AnalysysDupeCount = 0;  // the analysis windows read it again at every count
+    int AnalysysAreaFreq = 0;
+    int AnalysysContinentFreq = 0;
     int WindowAutoFit = 0;
     int Tooltipmain = 0;
     int Auto_RST_Conv = 0;  // the QSO edits convert the reports when the mode changes

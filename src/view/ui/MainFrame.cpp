@@ -270,7 +270,14 @@ void CMainFrame::BuildMenus() {
   for (int n = 1; n <= 9; ++n) AddMenuCommand(telnetSub, 33208 + n, QString("Telnet Sub%1").arg(n));
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
+  AddMenuCommand(windows, 33402, U("取得済みマルチのみ表示"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
+  AddMenuCommand(analysis, 33074, U("QSO時刻-Band別QSO数"));
+  AddMenuCommand(analysis, 33082, U("QSO時刻-エリア別QSO数"));
+  AddMenuCommand(analysis, 33085, U("QSO時刻-大陸別QSO数"));
+  AddMenuCommand(analysis, 33087, U("Band別モード・大陸・エリアQSO数"));
+  AddMenuCommand(analysis, 33089, U("QSO時刻-Band別マルチ数"));
+  AddMenuCommand(analysis, 33092, U("Band別取得マルチ"));
   AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));
   AddMenuCommand(analysis, rotator_cmd::kPlotFromGl, U("Rotator地図表示(GLデータベース参照)"));
   AddMenuCommand(analysis, rotator_cmd::kPlotJccPositions, U("Rotator地図表示(MyRSTのJCC/JCG)位置のみ"));
@@ -296,6 +303,14 @@ void CMainFrame::BuildMenus() {
   QMenu* resetRtty = resetPlace->addMenu(U("MMTTY・MMVARI"));
   AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
   AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
+  AddMenuCommand(resetPlace, 33060, U("マルチ表示画面"));
+  QMenu* resetAnalysis = resetPlace->addMenu(U("QSO結果の分析"));
+  AddMenuCommand(resetAnalysis, 33072, U("QSO時刻-Band別QSO数"));
+  AddMenuCommand(resetAnalysis, 33083, U("QSO時刻-エリア別QSO数"));
+  AddMenuCommand(resetAnalysis, 33086, U("QSO時刻-大陸別QSO数"));
+  AddMenuCommand(resetAnalysis, 33088, U("Band別モード・大陸・エリアQSO数"));
+  AddMenuCommand(resetAnalysis, 33090, U("QSO時刻-Band別マルチ数"));
+  AddMenuCommand(resetAnalysis, 33093, U("Band別取得マルチ"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
@@ -309,6 +324,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 32779, U("QSOデータ表示ﾌｫﾝﾄ(英)"));
   AddMenuCommand(fonts, 32778, U("ﾏﾙﾁ/ｸﾞﾗﾌ表示ﾌｫﾝﾄ(日)"));
   AddMenuCommand(fonts, 32834, U("ﾊﾟｰｼｬﾙﾁｪｯｸﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, 33075, U("QSO結果の分析Window(英)"));
   AddMenuCommand(fonts, 33029, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
   AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
   AddMenuCommand(fonts, 32972, U("リグ周波数Windowフォント(英)"));

@@ -40,6 +40,8 @@ ProgramMultiWindows::ProgramMultiWindows(IniStore& ini, IMessageBox& box, std::s
 
 ProgramMultiWindows::~ProgramMultiWindows() { DestroyAll(); }
 
+IMultiWindowOpeners& ProgramMultiWindows::Openers() { return *openers_; }
+
 void ProgramMultiWindows::Bind(CEntryView* view, ScoringComponent* scoring, ChildWindows* windows) {
   view_ = view;
   scoring_ = scoring;

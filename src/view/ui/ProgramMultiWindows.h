@@ -32,6 +32,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void Bind(CEntryView* view, ScoringComponent* scoring, ChildWindows* windows);
   // The prefecture chooser (tests script it); null: the dialog.
   void SetChooser(std::function<int(int&)> chooser) { openers_->SetChooser(std::move(chooser)); }
+  // The openers of the multiplier windows (one window made afresh).
+  IMultiWindowOpeners& Openers();
   // The score and other-band windows (set once they exist).
   void SetScoreWindows(ProgramScoreWindows* score) { score_ = score; }
   // The user-contest file of contests 14 and 16 (CP932).

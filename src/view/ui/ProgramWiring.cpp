@@ -29,6 +29,7 @@
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramOtherCommands.h"
+#include "view/ui/wiring/AnalysisWiring.h"
 #include "view/ui/wiring/AppearanceWiring.h"
 #include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
@@ -147,6 +148,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
   p.stationConsoles = stationConsoles_.get();
   digital_->WireWindows();
+  analysis_ = std::make_unique<AnalysisWiring>(p);
+  p.analysis = analysis_.get();
 
   // A log that can't be read has been reported by the document; a new log starts instead.
   if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
@@ -181,6 +184,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   view.SetFrameTitleRefresh(nullptr);
   digital_->DetachWindows();
   entry_->DestroyWindows();
+  p.analysis = nullptr;
+  analysis_.reset();
   p.smeter = nullptr;
   smeter_.reset();
   p.bandMaps = nullptr;
@@ -277,6 +282,7 @@ ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
 GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
+AnalysisWiring& QuelbrixProgram::Analysis() { return *analysis_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }

@@ -40,6 +40,7 @@ class SmeterWiring;
 class BandMapWiring;
 class StationGeoWiring;
 class StationConsoleWiring;
+class AnalysisWiring;
 class ICompanionWindow;
 class CDlgColorSet;
 class IStation;
@@ -207,6 +208,7 @@ class QuelbrixProgram {
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
   GraphWiring& Graph();
+  AnalysisWiring& Analysis();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The UDP contact output and the WSJT-X receiver.
@@ -263,6 +265,7 @@ class QuelbrixProgram {
   std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
+  std::unique_ptr<AnalysisWiring> analysis_;
   std::unique_ptr<TelnetWiring> telnet_;
   std::unique_ptr<UdpWiring> udp_;
 };

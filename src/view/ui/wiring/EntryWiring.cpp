@@ -40,6 +40,7 @@
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/GraphWiring.h"
+#include "view/ui/wiring/AnalysisWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
@@ -262,6 +263,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
   }
   else if (p_.udp && p_.udp->OnCommand(command)) {
+  }
+  else if (p_.analysis && p_.analysis->OnCommand(command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();

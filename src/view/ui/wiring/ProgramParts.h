@@ -58,6 +58,7 @@ class StationConsoleWiring;
 class TelnetWiring;
 class UdpWiring;
 class GraphWiring;
+class AnalysisWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -118,6 +119,7 @@ struct ProgramParts {
   TelnetWiring* telnet = nullptr;
   UdpWiring* udp = nullptr;
   GraphWiring* graph = nullptr;
+  AnalysisWiring* analysis = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
