@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,20 +42,31 @@ struct MemorySubOpLog : ISubOpLogTarget {
   std::vector<std::string> status;
   int runs = 0;
   std::size_t limit = 65535;
+  // The calls worked on each band and mode, for the log size they were counted at.
+  std::pair<std::set<std::string>, std::size_t> worked{{}, 0};
+  static std::string DupeKey(const CQsoData& q) {
+    return std::string(q.GetCall()) + "/" + std::to_string(q.GetBand()) + "/" + std::to_string(q.GetMode());
+  }
 
   const QsoList& Log() override { return log; }
   std::optional<std::string> WorkedBefore(const CQsoData& qso) override {
-    for (const CQsoData& q : log) {
-      if (std::string(q.GetCall()) == qso.GetCall() && q.GetBand() == qso.GetBand() && q.GetMode() == qso.GetMode())
-        return std::string("WORKED ") + q.GetCall();
+    if (worked.second != log.size()) {
+      worked.first.clear();
+      for (const CQsoData& q : log) worked.first.insert(DupeKey(q));
+      worked.second = log.size();
     }
-    return std::nullopt;
+    if (!worked.first.contains(DupeKey(qso))) return std::nullopt;
+    return std::string("WORKED ") + qso.GetCall();
   }
   void ShowDupe(const std::string& line) override { status.push_back(line); }
   void ShowNoQsoBefore() override { status.push_back("OK! No QSO before."); }
   bool Append(const CQsoData& qso) override {
     if (log.size() >= limit) return false;
     log.push_back(qso);
+    if (worked.second + 1 == log.size()) {
+      worked.first.insert(DupeKey(qso));
+      worked.second = log.size();
+    }
     return true;
   }
   void AfterOne(const CQsoData&) override {}

@@ -880,6 +880,12 @@ void AddClusterSettings(Builder& b) {
   // The WSJT-X import's manual choice, read and written by its command.
   b.Int("WSJTX_datain_sel", 3, nullptr);
 #undef S
+  // The Sub OP link, read by the link module as it starts; the role windows write them.
+  b.Section("SubOP");
+  b.Int("ServerPort", 50001, nullptr);
+  b.Int("ClientPort", 50001, nullptr);
+  b.Text("ClientIP", "localhost", nullptr).Max(35);
+  b.Int("CallRSTBtTransp", 200, nullptr).Range(120, 255);
 }
 
 void AddColourSettings(Builder& b) {

@@ -51,6 +51,8 @@
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
+#include "view/ui/wiring/NetWiring.h"
+#include "view/OutsideLogChanges.h"
 #include "view/WsjtxViewLinks.h"
 #include "view/ViewMessages.h"
 #include "keying/WinKeyerLink.h"
@@ -77,6 +79,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.voice = voice_.get();
   digital_ = std::make_unique<DigitalWiring>(p);
   p.digital = digital_.get();
+  net_ = std::make_unique<NetWiring>(p, place);
+  p.net = net_.get();
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -103,8 +107,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   startup_ = std::make_unique<StartupWiring>(p, place);
   p.startup = startup_.get();
   entry_->WireOtherCommands();
+  outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
+  p.outsideChanges = outside_.get();
   wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
   p.wsjtx = wsjtx_.get();
+  net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());
   rig_->WireReplies();
   rig_->WireBandSelectWindow();
@@ -256,6 +263,7 @@ IStation& QuelbrixProgram::Station() { return rig_->Station(); }
 const ActiveRig& QuelbrixProgram::CurrentRig() const { return rig_->Active(); }
 LogIO& QuelbrixProgram::LogInOut() { return logio_->LogInOut(); }
 WsjtxInput& QuelbrixProgram::Wsjtx() { return wsjtx_->Input(); }
+NetWiring& QuelbrixProgram::Net() { return *net_; }
 Printing& QuelbrixProgram::Print() { return print_->Print(); }
 QtPrintCommands& QuelbrixProgram::PrintCommands() { return print_->Commands(); }
 PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }

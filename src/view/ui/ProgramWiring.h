@@ -24,6 +24,9 @@ class IClock;
 class ITcpClientFactory;
 class INetworkInterfaces;
 class TelnetWiring;
+class ITcpListenerFactory;
+class NetWiring;
+class OutsideLogChanges;
 class IViewStartupLinks;
 class ISerialPortFactory;
 class IKeyPath;
@@ -131,6 +134,8 @@ struct ProgramPlace {
   // The telnet sessions' TCP clients and the network-interface query; null: Qt Network's.
   ITcpClientFactory* sockets = nullptr;
   INetworkInterfaces* interfaces = nullptr;
+  // The Sub OP link's listener (its client side uses `sockets`); null: Qt Network's.
+  ITcpListenerFactory* listeners = nullptr;
 };
 
 class QuelbrixProgram {
@@ -173,6 +178,8 @@ class QuelbrixProgram {
   EntityLookup& Entities();
   CwKeyer& Keyer();
   VoiceComponents& Voice();
+  // The network side: the Sub OP link's ends and the view's side of it.
+  NetWiring& Net();
   CwMonitorLine& CwMonitor();
   // The keyboard CW window and the CW monitor while they exist (else null).
   QWidget* CwKeyWindow() const;
@@ -240,7 +247,9 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<NetWiring> net_;
   std::unique_ptr<EntryWiring> entry_;
+  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
   std::unique_ptr<StartupWiring> startup_;

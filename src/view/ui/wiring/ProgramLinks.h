@@ -229,6 +229,17 @@ class ProgramLinks : public IViewStartupLinks {
   }
   bool IsEthernetConnected() override { return ethernet_ && ethernet_(); }
   void SetSkimmerScanLoad(std::function<void()> load) { loadSkimmer_ = std::move(load); }
+  // The Sub OP link module's start and the shut-down's close of its links.
+  void SetSubOp(std::function<void()> init, std::function<void()> close) {
+    initSubOp_ = std::move(init);
+    closeSubOp_ = std::move(close);
+  }
+  void InitSubOp() override {
+    if (initSubOp_) initSubOp_();
+  }
+  void CloseSubOpLinks() override {
+    if (closeSubOp_) closeSubOp_();
+  }
   void LoadSkimmerScanSettings() override {
     if (loadSkimmer_) loadSkimmer_();
   }
@@ -240,6 +251,8 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<bool()> ethernet_;
   std::function<void(int)> closeTelnet_;
   std::function<void()> loadSkimmer_;
+  std::function<void()> initSubOp_;
+  std::function<void()> closeSubOp_;
   std::string folder_;
   EntityLookup& entities_;
   ScoringComponent& scoring_;

@@ -56,6 +56,8 @@ class BandMapWiring;
 class DigitalWiring;
 class StationConsoleWiring;
 class TelnetWiring;
+class NetWiring;
+class OutsideLogChanges;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -114,6 +116,9 @@ struct ProgramParts {
   DigitalWiring* digital = nullptr;
   StationConsoleWiring* stationConsoles = nullptr;
   TelnetWiring* telnet = nullptr;
+  NetWiring* net = nullptr;
+  // The one queue of log changes from outside inputs (set once the view exists).
+  OutsideLogChanges* outsideChanges = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
