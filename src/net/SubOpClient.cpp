@@ -14,6 +14,9 @@ SubOpClient::~SubOpClient() {
 }
 
 void SubOpClient::Init() {
+  // A connection is not kept without its connected flag.
+  if (client_) client_->Close();
+  client_.reset();
   connected_ = false;
   chatHighlight_ = false;
   channel_.Reset();

@@ -39,7 +39,7 @@ class SubOpClient : private ITcpClientEvents {
   SubOpClient(const SubOpClient&) = delete;
   SubOpClient& operator=(const SubOpClient&) = delete;
 
-  // The link module's start: the connected flag and the buffers cleared, chat highlight off.
+  // The link module's start: any connection closed, the buffers emptied, chat highlight off.
   void Init();
   // Closes any connection and connects anew; the outcome arrives through the event loop.
   void ConnectSubOpClient(const std::string& host, int port);
