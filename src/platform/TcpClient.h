@@ -38,6 +38,8 @@ class ITcpClient {
   // Queues the bytes for sending without waiting; the count taken, or -1 when the client is
   // not connected.
   virtual long long Send(std::string_view bytes) = 0;
+  // Bytes queued and not yet handed to the system.
+  virtual long long QueuedBytes() const { return 0; }
   // Drops what has arrived and not been delivered, closes the connection without waiting and
   // delivers no further events. Destroying the client does the same.
   virtual void Close() = 0;

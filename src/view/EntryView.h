@@ -370,6 +370,17 @@ class CEntryView : public IQsoListMenuTarget {
   // row, multipliers, score and windows. Never sent on over the network. False when the log
   // is full.
   bool LogReceivedQso(CQsoData& qso);
+  // ---- QSOs logged at the main operator's station (EntryViewSubOp.cpp) ----
+  // The dupe search for such a QSO on its own band and mode: the worked-before line if found.
+  std::optional<std::string> FindSubOpDupe(const CQsoData& qso);
+  // The status line for it: the worked-before line with the dupe mark (the warning beep when
+  // BeepMode is on, the Call box emptied), or "OK! No QSO before.".
+  void ShowSubOpDupe(const std::string& workedBefore);
+  void ShowSubOpNoQsoBefore();
+  // After one is appended: its list row, exchange check, multipliers and points.
+  void RegisterSubOpQso(const CQsoData& qso);
+  // After a run of them: the sort, column widths, count, last row, caption, windows, backup.
+  void AfterSubOpQsos();
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }

@@ -81,6 +81,8 @@ long long QtTcpClient::Send(std::string_view bytes) {
   return socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+long long QtTcpClient::QueuedBytes() const { return socket_ != nullptr ? socket_->bytesToWrite() : 0; }
+
 void QtTcpClient::Close() {
   *alive_ = false;
   if (socket_ == nullptr) return;

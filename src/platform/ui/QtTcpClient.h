@@ -19,6 +19,7 @@ class QtTcpClient : public ITcpClient {
 
   void Connect(const std::string& host, int port) override;
   long long Send(std::string_view bytes) override;
+  long long QueuedBytes() const override;
   void Close() override;
 
  private:

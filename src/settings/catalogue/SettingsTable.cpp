@@ -896,6 +896,12 @@ void AddClusterSettings(Builder& b) {
   b.Int("Enable", 0, nullptr);
   b.Int("Port", 12060, nullptr);
   b.Text("Adr", "127.0.0.1", nullptr).Max(64);
+  // The Sub OP link, read by the link module as it starts; the role windows write them.
+  b.Section("SubOP");
+  b.Int("ServerPort", 50001, nullptr);
+  b.Int("ClientPort", 50001, nullptr);
+  b.Text("ClientIP", "localhost", nullptr).Max(35);
+  b.Int("CallRSTBtTransp", 200, nullptr).Range(120, 255);
 }
 
 void AddColourSettings(Builder& b) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/AppStartup.h"
+#include "net/NetworkComponent.h"
+#include "net/UdpContactOutput.h"
 #include "app/AppStartupOs.h"
 #include "app/InstanceLock.h"
 #include "app/ui/DlgSelinifile.h"
@@ -54,6 +56,8 @@
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "view/ui/wiring/WsjtxWiring.h"
+#include "view/ui/wiring/NetWiring.h"
+#include "view/OutsideLogChanges.h"
 #include "view/WsjtxViewLinks.h"
 #include "view/ViewMessages.h"
 #include "keying/WinKeyerLink.h"
@@ -82,6 +86,10 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.digital = digital_.get();
   udp_ = std::make_unique<UdpWiring>(p, place);
   p.udp = udp_.get();
+  net_ = std::make_unique<NetWiring>(p, place);
+  p.net = net_.get();
+  // Every QSO the view stores goes out as a contact datagram through the one network link.
+  net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -108,8 +116,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   startup_ = std::make_unique<StartupWiring>(p, place);
   p.startup = startup_.get();
   entry_->WireOtherCommands();
+  outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
+  p.outsideChanges = outside_.get();
   wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
   p.wsjtx = wsjtx_.get();
+  net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());
   udp_->WireReceiver();
   rig_->WireReplies();
@@ -275,6 +286,7 @@ IStation& QuelbrixProgram::Station() { return rig_->Station(); }
 const ActiveRig& QuelbrixProgram::CurrentRig() const { return rig_->Active(); }
 LogIO& QuelbrixProgram::LogInOut() { return logio_->LogInOut(); }
 WsjtxInput& QuelbrixProgram::Wsjtx() { return wsjtx_->Input(); }
+NetWiring& QuelbrixProgram::Net() { return *net_; }
 Printing& QuelbrixProgram::Print() { return print_->Print(); }
 QtPrintCommands& QuelbrixProgram::PrintCommands() { return print_->Commands(); }
 PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }

@@ -26,6 +26,9 @@ class INetworkInterfaces;
 class IUdpSocketFactory;
 class UdpWiring;
 class TelnetWiring;
+class ITcpListenerFactory;
+class NetWiring;
+class OutsideLogChanges;
 class IViewStartupLinks;
 class ISerialPortFactory;
 class IKeyPath;
@@ -137,6 +140,8 @@ struct ProgramPlace {
   INetworkInterfaces* interfaces = nullptr;
   // The UDP contact output's and the WSJT-X receiver's sockets; null: Qt Network's.
   IUdpSocketFactory* udpSockets = nullptr;
+  // The Sub OP link's listener (its client side uses `sockets`); null: Qt Network's.
+  ITcpListenerFactory* listeners = nullptr;
 };
 
 class QuelbrixProgram {
@@ -180,6 +185,8 @@ class QuelbrixProgram {
   EntityLookup& Entities();
   CwKeyer& Keyer();
   VoiceComponents& Voice();
+  // The network side: the Sub OP link's ends and the view's side of it.
+  NetWiring& Net();
   CwMonitorLine& CwMonitor();
   // The keyboard CW window and the CW monitor while they exist (else null).
   QWidget* CwKeyWindow() const;
@@ -251,7 +258,9 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<NetWiring> net_;
   std::unique_ptr<EntryWiring> entry_;
+  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
   std::unique_ptr<StartupWiring> startup_;

@@ -1,3 +1,4 @@
+#include "view/ui/wiring/NetWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 
 #include <QTimer>
@@ -110,7 +111,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.keyer = &p_.voice->Voice().Keyer();
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
-  if (p_.udp) services.network = &p_.udp->Network();
+  if (p_.net) services.network = &p_.net->Network();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }

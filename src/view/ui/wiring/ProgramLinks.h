@@ -240,6 +240,17 @@ class ProgramLinks : public IViewStartupLinks {
   void EnableRttyQtcButtons() override {
     if (rttyQtcButtons_) rttyQtcButtons_();
   }
+  // The Sub OP link module's start and the shut-down's close of its links.
+  void SetSubOp(std::function<void()> init, std::function<void()> close) {
+    initSubOp_ = std::move(init);
+    closeSubOp_ = std::move(close);
+  }
+  void InitSubOp() override {
+    if (initSubOp_) initSubOp_();
+  }
+  void CloseSubOpLinks() override {
+    if (closeSubOp_) closeSubOp_();
+  }
   void LoadSkimmerScanSettings() override {
     if (loadSkimmer_) loadSkimmer_();
   }
@@ -253,6 +264,8 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<void()> loadSkimmer_;
   std::function<void()> rttyCqButton_;
   std::function<void()> rttyQtcButtons_;
+  std::function<void()> initSubOp_;
+  std::function<void()> closeSubOp_;
   std::string folder_;
   EntityLookup& entities_;
   ScoringComponent& scoring_;

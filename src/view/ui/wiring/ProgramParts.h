@@ -59,6 +59,8 @@ class TelnetWiring;
 class UdpWiring;
 class GraphWiring;
 class AnalysisWiring;
+class NetWiring;
+class OutsideLogChanges;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -120,6 +122,9 @@ struct ProgramParts {
   UdpWiring* udp = nullptr;
   GraphWiring* graph = nullptr;
   AnalysisWiring* analysis = nullptr;
+  NetWiring* net = nullptr;
+  // The one queue of log changes from outside inputs (set once the view exists).
+  OutsideLogChanges* outsideChanges = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

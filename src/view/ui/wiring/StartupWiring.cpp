@@ -1,3 +1,5 @@
+#include "net/NetworkComponent.h"
+#include "view/ui/wiring/NetWiring.h"
 #include "view/ui/wiring/StartupWiring.h"
 
 #include "cluster/FreqListComponent.h"
@@ -109,6 +111,9 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
       own->SetTelnet([this] { return p_.telnet->IsEthernetConnected(); },
                      [this](int session) { p_.telnet->CloseTelnetSession(session, true); });
       own->SetSkimmerScanLoad([this] { p_.telnet->Skimmer().LoadSkimmerScanSettings(); });
+    }
+    if (p_.net) {
+      own->SetSubOp([this] { p_.net->Component().InitSubOp(); }, [this] { p_.net->Component().CloseSubOpLinks(); });
     }
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();

@@ -5,7 +5,6 @@
 #include "net/ui/DlgUDPoutSet.h"
 #include "net/WsjtxReceiver.h"
 #include "platform/ui/QtUdpSocket.h"
-#include "ports/NullServices.h"
 #include "rig/RigComponent.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramWiring.h"
@@ -17,21 +16,6 @@
 #include "view/ui/wiring/WsjtxWiring.h"
 
 namespace qbx {
-
-namespace {
-
-// The view's network link as far as it is built: the contact output; the Sub OP link's calls
-// do nothing.
-class UdpNetwork : public NullNetwork {
- public:
-  explicit UdpNetwork(UdpContactOutput& output) : output_(output) {}
-  void SendContactInfo(const CQsoData& qso) override { output_.SendContactInfo(qso); }
-
- private:
-  UdpContactOutput& output_;
-};
-
-}  // namespace
 
 UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
     : p_(p),
@@ -45,7 +29,6 @@ UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
     c.noReportContest = p_.contest.IsNoReportContest() != 0;
     return c;
   });
-  network_ = std::make_unique<UdpNetwork>(*output_);
 }
 
 UdpWiring::~UdpWiring() = default;

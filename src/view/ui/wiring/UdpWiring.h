@@ -1,5 +1,5 @@
 // The UDP contact output and the WSJT-X receiver: their sockets (the place's, else Qt
-// Network's), the view's network link for the contact output, the receiver on the WSJT-X
+// Network's), the contact output, the receiver on the WSJT-X
 // input, the start-up's and shut-down's socket hooks and the settings command.
 #pragma once
 
@@ -9,7 +9,6 @@ namespace qbx {
 
 struct ProgramParts;
 struct ProgramPlace;
-class INetwork;
 class IUdpSocketFactory;
 class IUdpOutputDialog;
 class UdpContactOutput;
@@ -17,14 +16,13 @@ class WsjtxReceiver;
 
 class UdpWiring {
  public:
-  // Built before the view: the view takes Network() at its construction.
+  // Built before the view and the network link, which send each stored QSO through Output().
   UdpWiring(ProgramParts& parts, const ProgramPlace& place);
   ~UdpWiring();
   UdpWiring(const UdpWiring&) = delete;
   UdpWiring& operator=(const UdpWiring&) = delete;
 
-  // What the view sends through: the contact output (the Sub OP link's calls do nothing here).
-  INetwork& Network() { return *network_; }
+  // The contact output the view's network link sends each stored QSO through.
   UdpContactOutput& Output() { return *output_; }
   // After the WSJT-X input and the start-up: the receiver, the start-up's hooks, the dialog.
   void WireReceiver();
@@ -37,7 +35,6 @@ class UdpWiring {
   std::unique_ptr<IUdpSocketFactory> ownSockets_;
   IUdpSocketFactory& sockets_;
   std::unique_ptr<UdpContactOutput> output_;
-  std::unique_ptr<INetwork> network_;
   std::unique_ptr<WsjtxReceiver> receiver_;
   std::unique_ptr<IUdpOutputDialog> dialog_;
 };

@@ -8,6 +8,7 @@
 #include "scoring/ScoringComponent.h"
 #include "view/EntryView.h"
 #include "view/ViewStartupEntryForm.h"
+#include "view/OutsideLogChanges.h"
 #include "view/WsjtxViewLinks.h"
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
@@ -20,18 +21,10 @@ namespace qbx {
 
 WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers) : p_(p) {
   wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, p_.scoring->Scoring());
-  wsjtxChange_ = p_.view->LogChanges().Guard([this](const PostedMessage&) {
-    if (wsjtxChanges_.empty()) return;
-    std::function<void()> change = std::move(wsjtxChanges_.front());
-    wsjtxChanges_.pop_front();
-    p_.logio->LogInOut().Gate().RunOrHold(std::move(change));
-  });
   WsjtxInputContext context{p_.ini, p_.box, p_.clock, *wsjtxTarget_, [] { QApplication::beep(); },
                             [this] { return p_.view->State().contest; },
-                            [this](std::function<void()> change) {
-                              wsjtxChanges_.push_back(std::move(change));
-                              wsjtxChange_(PostedMessage{kEntryViewWindow, 0, 0, 0, {}});
-                            },
+                            // One queue with the Sub OP link's QSOs, in arrival order.
+                            [this](std::function<void()> change) { p_.outsideChanges->Push(std::move(change)); },
                             [this]() -> std::shared_ptr<void> {
                               return std::make_shared<FileCommandGate::Hold>(p_.logio->LogInOut().Gate());
                             }};

@@ -1,5 +1,5 @@
 // The WSJT-X input: its view target, dialog and timer answers; the timer's imports wait in
-// order behind the view's log-change gate and then the file commands' gate.
+// the program's one queue of outside log changes (the view's gate, then the file commands').
 #pragma once
 
 #include <deque>
@@ -34,8 +34,6 @@ class WsjtxWiring {
   std::unique_ptr<WsjtxInput> wsjtx_;
   std::unique_ptr<IWsjtxLogDialog> wsjtxDialog_;
   std::unique_ptr<WsjtxTimerTarget> wsjtxTimers_;
-  std::deque<std::function<void()>> wsjtxChanges_;
-  MessageHandler wsjtxChange_;
 };
 
 }  // namespace qbx

@@ -1,0 +1,124 @@
+#include "platform/ui/QtTcpListener.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace qbx {
+
+QtTcpConnection::QtTcpConnection(QTcpSocket* socket, ITcpConnectionEvents& events)
+    : events_(events), socket_(socket), alive_(std::make_shared<bool>(true)) {
+  socket_->setParent(nullptr);
+  const std::shared_ptr<bool> alive = alive_;
+  QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this, alive] {
+    if (*alive) OnReadyRead();
+  }, Qt::QueuedConnection);
+  QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this, alive] {
+    if (*alive) OnError();
+  }, Qt::QueuedConnection);
+  // Bytes that arrived before the connection was taken are delivered too.
+  if (socket_->bytesAvailable() > 0) {
+    QMetaObject::invokeMethod(socket_, [this, alive] {
+      if (*alive) OnReadyRead();
+    }, Qt::QueuedConnection);
+  }
+}
+
+QtTcpConnection::~QtTcpConnection() { Close(); }
+
+void QtTcpConnection::OnReadyRead() {
+  if (ended_) return;
+  const QByteArray bytes = socket_->readAll();
+  if (!bytes.isEmpty()) events_.OnTcpBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void QtTcpConnection::OnError() {
+  if (ended_) return;
+  const QAbstractSocket::SocketError error = socket_->error();
+  const std::string reason = socket_->errorString().toStdString();
+  const std::shared_ptr<bool> alive = alive_;
+  OnReadyRead();
+  if (!*alive || ended_) return;
+  ended_ = true;
+  if (error == QAbstractSocket::RemoteHostClosedError) {
+    events_.OnTcpPeerClosed();
+  } else {
+    events_.OnTcpReadError(reason);
+  }
+}
+
+long long QtTcpConnection::Send(std::string_view bytes) {
+  if (socket_ == nullptr || ended_ || socket_->state() != QAbstractSocket::ConnectedState) return -1;
+  return socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+long long QtTcpConnection::QueuedBytes() const { return socket_ != nullptr ? socket_->bytesToWrite() : 0; }
+
+std::string QtTcpConnection::PeerAddress() const {
+  if (socket_ == nullptr) return {};
+  QHostAddress address = socket_->peerAddress();
+  bool ok = false;
+  const quint32 v4 = address.toIPv4Address(&ok);
+  if (ok) address = QHostAddress(v4);
+  return address.toString().toStdString();
+}
+
+void QtTcpConnection::Close() {
+  *alive_ = false;
+  if (socket_ == nullptr) return;
+  socket_->disconnect();
+  socket_->abort();
+  socket_->deleteLater();
+  socket_ = nullptr;
+}
+
+QtTcpListener::QtTcpListener(ITcpListenerEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
+
+QtTcpListener::~QtTcpListener() { Close(); }
+
+bool QtTcpListener::Listen(int port, std::string& reason) {
+  Close();
+  alive_ = std::make_shared<bool>(true);
+  if (port < 0 || port > 65535) {
+    reason = "invalid port";
+    return false;
+  }
+  server_ = new QTcpServer();
+  server_->setMaxPendingConnections(5);
+  if (!server_->listen(QHostAddress::AnyIPv4, static_cast<quint16>(port))) {
+    reason = server_->errorString().toStdString();
+    Close();
+    return false;
+  }
+  const std::shared_ptr<bool> alive = alive_;
+  QObject::connect(server_, &QTcpServer::newConnection, server_, [this, alive] {
+    if (*alive) events_.OnTcpIncoming();
+  }, Qt::QueuedConnection);
+  QObject::connect(server_, &QTcpServer::acceptError, server_, [this, alive] {
+    if (!*alive) return;
+    const std::string why = server_->errorString().toStdString();
+    Close();
+    events_.OnTcpListenError(why);
+  }, Qt::QueuedConnection);
+  return true;
+}
+
+int QtTcpListener::Port() const { return server_ != nullptr && server_->isListening() ? server_->serverPort() : 0; }
+
+std::unique_ptr<ITcpConnection> QtTcpListener::Accept(ITcpConnectionEvents& events) {
+  if (server_ == nullptr) return nullptr;
+  QTcpSocket* socket = server_->nextPendingConnection();
+  if (socket == nullptr) return nullptr;
+  return std::make_unique<QtTcpConnection>(socket, events);
+}
+
+void QtTcpListener::Close() {
+  *alive_ = false;
+  if (server_ == nullptr) return;
+  server_->disconnect();
+  server_->close();
+  server_->deleteLater();
+  server_ = nullptr;
+}
+
+}  // namespace qbx

@@ -1,0 +1,239 @@
+// The two ends of the Sub OP link in one process over real sockets on 127.0.0.1: the main
+// operator's server and the sub operator's client, each with a faked station.
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <random>
+
+#include "fakes/RecordingSubOpViews.h"
+#include "net/SubOpCodec.h"
+#include "platform/Clock.h"
+#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/QtTcpListener.h"
+#include "support/EventLoopWait.h"
+
+namespace qbx {
+namespace {
+
+using test::PumpUntil;
+
+CQsoData Qso(int n) {
+  CQsoData q;
+  q.SetCall("K" + std::to_string(n % 10) + "A" + std::string(1, static_cast<char>('A' + n % 26)) +
+            std::to_string(n));
+  q.SetSent("599");
+  q.SetRcvd("59" + std::to_string(n % 100));
+  q.SetMode(static_cast<unsigned>(n % 3));
+  q.SetBand(static_cast<unsigned>(n % 7));
+  // Pairs of QSOs share a second.
+  q.SetTime(1700000000 + n / 2);
+  q.SetOperator("OP" + std::to_string(n % 4));
+  q.SetRemarks("R" + std::to_string(n));
+  return q;
+}
+
+// The main station: logging a QSO appends it and sends it on, as the view's registration does.
+struct MainStation {
+  QtTcpListenerFactory sockets;
+  RecordingSubOpServerView view;
+  ManualClock clock;
+  SubOpServer server{sockets, view, clock};
+
+  MainStation() {
+    server.Init();
+    EXPECT_TRUE(server.ListenSubOpServer(0));
+  }
+  int Port() const { return server.ListeningPort(); }
+  void Log(const CQsoData& q) {
+    view.log.push_back(q);
+    server.SendSubOpQso(q);
+  }
+};
+
+struct SubStation {
+  QtTcpClientFactory sockets;
+  RecordingSubOpClientView view;
+  SubOpClient client{sockets, view};
+
+  void Connect(int port) {
+    client.Init();
+    client.ConnectSubOpClient("127.0.0.1", port);
+  }
+};
+
+// Every QSO of the main's log is in the sub's exactly once, and nothing else.
+void ExpectSameLog(const QsoList& main, const QsoList& sub) {
+  ASSERT_EQ(sub.size(), main.size());
+  std::vector<const CQsoData*> a, b;
+  for (const CQsoData& q : main) a.push_back(&q);
+  for (const CQsoData& q : sub) b.push_back(&q);
+  auto byRemarks = [](const CQsoData* x, const CQsoData* y) { return std::string(x->GetRemarks()) < y->GetRemarks(); };
+  std::sort(a.begin(), a.end(), byRemarks);
+  std::sort(b.begin(), b.end(), byRemarks);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(*a[i], *b[i]) << a[i]->GetRemarks() << " / " << b[i]->GetRemarks();
+  }
+}
+
+TEST(SubOpLoopback, QueuedQsoFramesArriveWholeAndInOrderWhenTheReaderResumes) {
+  MainStation main;
+  SubStation sub;
+  sub.Connect(main.Port());
+  ASSERT_TRUE(PumpUntil([&] { return main.server.Connected() && sub.client.Connected(); }, 5));
+  ASSERT_TRUE(PumpUntil([&] { return main.view.chat.size() > 0; }, 5));
+  // No event loop runs while the main logs: the sub reads nothing meanwhile.
+  for (int i = 0; i < 1000; ++i) {
+    main.Log(Qso(i));
+    if (i % 100 == 0) main.server.SendSubOpCall("JA" + std::to_string(i));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return sub.view.log().size() == 1000; }, 5));
+  std::size_t i = 0;
+  for (const CQsoData& q : sub.view.log()) EXPECT_EQ(q, Qso(static_cast<int>(i++)));
+  EXPECT_EQ(sub.view.callBox, "JA900");
+}
+
+// Sits between the two ends and cuts the connection after a chosen number of bytes from the
+// main station, the last chunk cut there.
+class CuttingRelay {
+ public:
+  explicit CuttingRelay(int target) : target_(target) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) Join(s);
+    });
+  }
+  int Port() const { return server_.serverPort(); }
+  // Bytes from the main station after which the current connection is cut (0: never).
+  void CutAfter(long long bytes) {
+    cutAt_ = bytes;
+    forwarded_ = 0;
+  }
+  int cuts = 0;
+
+ private:
+  void Join(QTcpSocket* sub) {
+    QTcpSocket* main = new QTcpSocket(sub);
+    auto pending = std::make_shared<QByteArray>();
+    QObject::connect(main, &QTcpSocket::connected, main, [main, pending] {
+      main->write(*pending);
+      pending->clear();
+    });
+    QObject::connect(sub, &QTcpSocket::readyRead, sub, [sub, main, pending] {
+      const QByteArray b = sub->readAll();
+      if (main->state() == QAbstractSocket::ConnectedState) main->write(b);
+      else pending->append(b);
+    });
+    QObject::connect(main, &QTcpSocket::readyRead, main, [this, sub, main] {
+      QByteArray b = main->readAll();
+      if (cutAt_ > 0 && forwarded_ + b.size() >= cutAt_) {
+        sub->write(b.left(static_cast<qsizetype>(cutAt_ - forwarded_)));
+        sub->flush();
+        ++cuts;
+        cutAt_ = 0;
+        main->abort();
+        sub->disconnectFromHost();
+        return;
+      }
+      forwarded_ += b.size();
+      sub->write(b);
+    });
+    QObject::connect(sub, &QTcpSocket::disconnected, sub, [sub, main] {
+      main->abort();
+      sub->deleteLater();
+    });
+    QObject::connect(main, &QTcpSocket::disconnected, main, [sub] { sub->disconnectFromHost(); });
+    main->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(target_));
+  }
+
+  QTcpServer server_;
+  int target_;
+  long long cutAt_ = 0;
+  long long forwarded_ = 0;
+};
+
+TEST(SubOpLoopback, CutsAnywhereNeitherLoseNorDoubleAQso) {
+  MainStation main;
+  SubStation sub;
+  CuttingRelay relay(main.Port());
+  std::mt19937 random(12345);
+  const int kQsos = 10000;
+  const int kCuts = 20;
+  int logged = 0;
+  for (int cut = 0; cut < kCuts; ++cut) {
+    // The first cut falls inside the greeting's head; the others anywhere in the stream,
+    // mostly inside QS frames of the whole-log reply or of QSOs logged meanwhile.
+    relay.CutAfter(cut == 0 ? 3 : 200 + static_cast<long long>(random() % 60000));
+    sub.Connect(relay.Port());
+    while (relay.cuts == cut && logged < kQsos) {
+      main.Log(Qso(logged++));
+      if (logged % 20 == 0) QApplication::processEvents();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return relay.cuts > cut; }, 5)) << cut;
+    ASSERT_TRUE(PumpUntil([&] { return !sub.client.Connected() && !main.server.Connected(); }, 5)) << cut;
+  }
+  while (logged < kQsos) main.Log(Qso(logged++));
+  relay.CutAfter(0);
+  sub.Connect(relay.Port());
+  ASSERT_TRUE(PumpUntil([&] { return sub.view.log().size() >= main.view.log.size(); }, 5));
+  test::PumpFor(50);
+  ExpectSameLog(main.view.log, sub.view.log());
+}
+
+TEST(SubOpLoopback, ASubRebuiltOnItsSavedLogGetsWhatTheMainLoggedMeanwhile) {
+  MainStation main;
+  QsoList saved;
+  {
+    SubStation sub;
+    sub.Connect(main.Port());
+    ASSERT_TRUE(PumpUntil([&] { return sub.client.Connected(); }, 5));
+    for (int i = 0; i < 30; ++i) main.Log(Qso(i));
+    ASSERT_TRUE(PumpUntil([&] { return sub.view.log().size() == 30; }, 5));
+    saved = sub.view.log();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return !main.server.Connected(); }, 5));
+  for (int i = 30; i < 80; ++i) main.Log(Qso(i));
+  SubStation again;
+  again.view.memory.log = saved;
+  again.Connect(main.Port());
+  ASSERT_TRUE(PumpUntil([&] { return again.view.log().size() == 80; }, 5));
+  test::PumpFor(50);
+  ExpectSameLog(main.view.log, again.view.log());
+}
+
+TEST(SubOpLoopback, AHostilePeerNeitherCrashesNorBlocksTheNextSubOperator) {
+  MainStation main;
+  std::mt19937 random(7);
+  // Random bytes: the link closes with a message.
+  {
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(main.Port()));
+    ASSERT_TRUE(PumpUntil([&] { return main.server.Connected(); }, 5));
+    QByteArray junk;
+    for (int i = 0; i < 5000; ++i) junk.append(static_cast<char>(random()));
+    peer.write(junk);
+    ASSERT_TRUE(PumpUntil([&] { return !main.server.Connected(); }, 5));
+  }
+  // A head that announces 9999 bytes and never completes, then a flood of chat frames: the
+  // link stays in step.
+  {
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(main.Port()));
+    ASSERT_TRUE(PumpUntil([&] { return main.server.Connected(); }, 5));
+    std::string flood;
+    while (flood.size() < 100000) flood += BuildSubOpChat(false, "flood ");
+    peer.write(flood.data(), static_cast<qint64>(flood.size()));
+    peer.write("TC:9999", 7);
+    ASSERT_TRUE(PumpUntil([&] { return main.view.chatLines.size() > 100000 / 20; }, 5));
+    EXPECT_TRUE(main.server.Connected());
+  }
+  SubStation sub;
+  sub.Connect(main.Port());
+  ASSERT_TRUE(PumpUntil([&] { return sub.client.Connected(); }, 5));
+  main.Log(Qso(1));
+  ASSERT_TRUE(PumpUntil([&] { return sub.view.log().size() == 1; }, 5));
+}
+
+}  // namespace
+}  // namespace qbx
