@@ -1556,6 +1556,13 @@ void AddRotatorSettings(Builder& b) {
   for (int i = 1; i <= 4; ++i) b.Text("ColorTest" + std::to_string(i), "text" + std::to_string(i), nullptr).Max(49);
 }
 
+// The CW/phone QTC window's last client size ([Settings]), in pixels.
+void AddQtcWindowSettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("QTCwsizex", 256, nullptr);
+  b.Int("QTCwsizey", 300, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1591,6 +1598,7 @@ std::vector<SettingDef> BuildTable() {
   AddSo2rConsoleSettings(b);
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
+  AddQtcWindowSettings(b);
   return rows;
 }
 

@@ -39,6 +39,7 @@
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -77,6 +78,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.voice = voice_.get();
   digital_ = std::make_unique<DigitalWiring>(p);
   p.digital = digital_.get();
+  qtc_ = std::make_unique<QtcWiring>(p);
+  p.qtc = qtc_.get();
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -98,6 +101,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   // The windows, the start-up and the timers.
   entry_->BuildWindows();
   scoring_->WireWindows();
+  qtc_->WireWindows();
   telnet_ = std::make_unique<TelnetWiring>(p, place);
   p.telnet = telnet_.get();
   startup_ = std::make_unique<StartupWiring>(p, place);
@@ -198,6 +202,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.pickers = nullptr;
   p.digital = nullptr;
   digital_.reset();
+  p.qtc = nullptr;
+  qtc_.reset();
   voice_.reset();
   keying_.reset();
   scoring_.reset();

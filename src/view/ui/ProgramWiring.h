@@ -54,6 +54,7 @@ class LogDupeCheck;
 class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
+class QtcWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
 class ScoringComponent;
@@ -240,6 +241,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<EntryWiring> entry_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;

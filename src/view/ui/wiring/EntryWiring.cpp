@@ -40,6 +40,8 @@
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "tools/QtcTraffic.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
@@ -107,6 +109,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.keyer = &p_.voice->Voice().Keyer();
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
+  if (p_.qtc) services.tools = &p_.qtc->Traffic();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }

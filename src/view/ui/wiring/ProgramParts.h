@@ -56,6 +56,7 @@ class BandMapWiring;
 class DigitalWiring;
 class StationConsoleWiring;
 class TelnetWiring;
+class QtcWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -114,6 +115,7 @@ struct ProgramParts {
   DigitalWiring* digital = nullptr;
   StationConsoleWiring* stationConsoles = nullptr;
   TelnetWiring* telnet = nullptr;
+  QtcWiring* qtc = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
