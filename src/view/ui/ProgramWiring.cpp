@@ -268,6 +268,7 @@ PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
 ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
+QtcWiring& QuelbrixProgram::Qtc() { return *qtc_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }

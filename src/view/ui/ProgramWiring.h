@@ -201,6 +201,7 @@ class QuelbrixProgram {
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
+  QtcWiring& Qtc();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The band maps' plans: the loaders and the plan loaded last.
