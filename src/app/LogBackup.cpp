@@ -100,17 +100,21 @@ void LogBackup::WorkerLoop() {
   }
 }
 
-std::string LogBackup::TempCopyName(std::string_view series, int n) {
-  std::string name(series);
+std::string LogBackup::CopyName(const CopySeries& series, int n) {
+  std::string name = series.stem;
   if (n > 0) name += "-" + std::to_string(n);
-  return name + ".lg8";
+  return name + series.extension;
+}
+
+std::string LogBackup::TempCopyName(std::string_view series, int n) {
+  return CopyName(CopySeries{std::string(series)}, n);
 }
 
 std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(series_, n)); }
 
-std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, std::string_view series,
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
                                                     const std::string& data, const CopyWriter& writer) {
-  const std::string staged = StagingPathFor(JoinPath(folder, TempCopyName(series, 0)));
+  const std::string staged = StagingPathFor(JoinPath(folder, CopyName(series, 0)));
   const bool written = writer ? writer(staged, data) : WriteNewFile(staged, data);
   if (!written) {
     const int error = errno;
@@ -121,29 +125,29 @@ std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, s
   return staged;
 }
 
-void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view series) {
+void LogBackup::ShiftTempCopies(const std::string& folder, const CopySeries& series) {
   // A copy that can't be moved on stays where it is.
-  if (auto oldest = FindFileNoCase(folder, TempCopyName(series, 9))) DeleteFileAt(*oldest);
-  for (int n = 8; n >= 1; --n)
-    if (auto from = FindFileNoCase(folder, TempCopyName(series, n)))
-      RenameFile(*from, JoinPath(folder, TempCopyName(series, n + 1)));
+  if (auto oldest = FindFileNoCase(folder, CopyName(series, series.oldest))) DeleteFileAt(*oldest);
+  for (int n = series.oldest - 1; n >= 1; --n)
+    if (auto from = FindFileNoCase(folder, CopyName(series, n)))
+      RenameFile(*from, JoinPath(folder, CopyName(series, n + 1)));
   // The newest copy gets its next name too but keeps its own until the new copy replaces it:
   // there is no moment without a newest copy.
-  if (auto newest = FindFileNoCase(folder, TempCopyName(series, 0))) {
-    const std::string next = JoinPath(folder, TempCopyName(series, 1));
-    if (FileNameOf(*newest) != TempCopyName(series, 0) || !AddFileName(*newest, next)) RenameFile(*newest, next);
+  if (auto newest = FindFileNoCase(folder, CopyName(series, 0))) {
+    const std::string next = JoinPath(folder, CopyName(series, 1));
+    if (FileNameOf(*newest) != CopyName(series, 0) || !AddFileName(*newest, next)) RenameFile(*newest, next);
   }
 }
 
-bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
-  if (RenameDurably(staged, JoinPath(folder, TempCopyName(series, 0)))) return true;
+bool LogBackup::PublishTempCopy(const std::string& folder, const CopySeries& series, const std::string& staged) {
+  if (RenameDurably(staged, JoinPath(folder, CopyName(series, 0)))) return true;
   const int error = errno;
   DeleteFileAt(staged);
   errno = error;
   return false;
 }
 
-std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, std::string_view series,
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, const CopySeries& series,
                                    const CopyWriter& writer) {
   errno = 0;
   const std::optional<std::string> staged = StageTempCopy(folder, series, data, writer);
@@ -151,6 +155,24 @@ std::string LogBackup::RotateFiles(const std::string& folder, const std::string&
   ShiftTempCopies(folder, series);
   if (!PublishTempCopy(folder, series, *staged)) return FailureText(errno);
   return {};
+}
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, std::string_view series,
+                                                    const std::string& data, const CopyWriter& writer) {
+  return StageTempCopy(folder, CopySeries{std::string(series)}, data, writer);
+}
+
+void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view series) {
+  ShiftTempCopies(folder, CopySeries{std::string(series)});
+}
+
+bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
+  return PublishTempCopy(folder, CopySeries{std::string(series)}, staged);
+}
+
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, std::string_view series,
+                                   const CopyWriter& writer) {
+  return RotateFiles(folder, data, CopySeries{std::string(series)}, writer);
 }
 
 void LogBackup::OnFailure(const PostedMessage& msg) {

@@ -67,16 +67,32 @@ class LogBackup {
   // Writes a whole new file (the default writes it and flushes it to the disk).
   using CopyWriter = std::function<bool(const std::string& path, std::string_view data)>;
 
+  // A series of rotating copies: <stem><extension> the newest, <stem>-1<extension> ..
+  // <stem>-<oldest><extension> the older ones (the log's temp.lg8 .. temp-9.lg8).
+  struct CopySeries {
+    std::string stem = "temp";
+    std::string extension = ".lg8";
+    int oldest = 9;
+  };
+  static std::string CopyName(const CopySeries& series, int n);
+
   // Rotation of the copies in a folder, writing data as the new newest copy. The new copy is
   // written completely beside the series first; only then is the series shifted and the new
   // copy renamed into place, so a failed write leaves every copy as it was and the newest
   // copy's name always holds a whole copy. Returns the failure text (CP932), empty on
-  // success. Runs on the worker.
+  // success. The log's copies run on the worker.
+  static std::string RotateFiles(const std::string& folder, const std::string& data, const CopySeries& series,
+                                 const CopyWriter& writer = {});
   static std::string RotateFiles(const std::string& folder, const std::string& data,
                                  std::string_view series = "temp", const CopyWriter& writer = {});
   // Its three steps. StageTempCopy writes the new copy (nullopt when the write failed, nothing
   // left behind); ShiftTempCopies drops the oldest copy and moves each one on, the newest
   // keeping its name as well; PublishTempCopy renames the staged copy into the newest name.
+  static std::optional<std::string> StageTempCopy(const std::string& folder, const CopySeries& series,
+                                                  const std::string& data, const CopyWriter& writer = {});
+  static void ShiftTempCopies(const std::string& folder, const CopySeries& series);
+  static bool PublishTempCopy(const std::string& folder, const CopySeries& series, const std::string& staged);
+  // The same for a series of the log's copies.
   static std::optional<std::string> StageTempCopy(const std::string& folder, std::string_view series,
                                                   const std::string& data, const CopyWriter& writer = {});
   static void ShiftTempCopies(const std::string& folder, std::string_view series);

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "app/ContestIds.h"
+#include "app/QtcFilePath.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -289,9 +290,9 @@ bool CQuelbrixDoc::SaveAsLg5() {
 void CQuelbrixDoc::CopyQtcFile(const std::string& newPath) {
   const int contest = host_.GetEntryValues().contest;
   if (contest != kContestWaeDx && contest != kContestWaeDxRtty) return;
-  if (path_.size() <= 4 || newPath.size() <= 4) return;
-  const std::string oldQtc = path_.substr(0, path_.size() - 3) + "qtc";
-  const std::string newQtc = newPath.substr(0, newPath.size() - 3) + "qtc";
+  if (newPath.size() <= 4) return;
+  const std::string oldQtc = QtcFilePath(path_, logFolder_);
+  const std::string newQtc = QtcFilePath(newPath, logFolder_);
   if (oldQtc == newQtc) return;
   if (!FileExists(oldQtc)) return;
   // The default-named QTC file moves to the new name, but only once it is safely copied.

@@ -131,7 +131,7 @@ class CwKeyer : public NullKeyer, public IPaddleKeyer {
   // F3: the worked-before call is forgotten, and that it was sent.
   void ClearWorkedBeforeSent() override;
   // A QTC line in CW with the cut-zero rule, while nothing else is being sent.
-  void SendCwWithCutZeros(const std::string& text);
+  void SendCwWithCutZeros(const std::string& text) override;
   void SendCallQuery() override;
   // The CW abbreviations of the Call box in run mode: the text of a key, sent in CW only and
   // only while nothing else is being sent.

@@ -47,6 +47,7 @@ class VoiceKeyerFront : public IKeyer {
   void StartCwSend(const std::string& text, int firstElementFlag) override { cw_.StartCwSend(text, firstElementFlag); }
   void OnSendCq() override { cw_.OnSendCq(); }
   void SendCallQuery() override { cw_.SendCallQuery(); }
+  void SendCwWithCutZeros(const std::string& text) override { cw_.SendCwWithCutZeros(text); }
   void OnAbortSending() override { cw_.OnAbortSending(); }
   void SetCwSpeed(int wpm) override { cw_.SetCwSpeed(wpm); }
   void OnCwFaster() override { cw_.OnCwFaster(); }

@@ -70,8 +70,13 @@ std::int64_t LogCabrilloScoring::Contest18OtherMultipliers() {
 std::int64_t LogCabrilloScoring::CountValidQsos() { return qbx::CountValidQsos(log_()); }
 
 std::int64_t LogCabrilloScoring::CountQtcs() {
+  if (qtcs_) return qtcs_();
+  // A QTC-only entry ("[QTC_only]") is no QTC.
   std::int64_t n = 0;
-  for (const CQsoData& q : log_()) n += std::strstr(q.GetRemarks(), "[QTC") != nullptr ? 1 : 0;
+  for (const CQsoData& q : log_()) {
+    const char* at = std::strstr(q.GetRemarks(), "[QTC");
+    n += at != nullptr && at[4] != '_' ? 1 : 0;
+  }
   return n;
 }
 

@@ -35,7 +35,10 @@ class LogCabrilloScoring : public ICabrilloScoring {
   void SetWorkedContinents(std::function<std::int64_t()> count) { workedContinents_ = std::move(count); }
   std::int64_t CountBonusBands() override;
   std::int64_t CountValidQsos() override;
+  // The log's QTC total (with the received lines where they count); without a counter, the
+  // QSOs whose remarks hold a sent-QTC marker.
   std::int64_t CountQtcs() override;
+  void SetQtcCounter(std::function<std::int64_t()> count) { qtcs_ = std::move(count); }
   int ScoreQsoVoltaRtty(const std::string& call, BandCode band, const std::string& rcvd) override;
   std::string CheckRsgbDistrict(const std::string& exchange) override;
 
@@ -43,6 +46,7 @@ class LogCabrilloScoring : public ICabrilloScoring {
   std::function<const QsoList&()> log_;
   ScoringComponent* scoring_;
   std::function<std::int64_t()> workedContinents_;
+  std::function<std::int64_t()> qtcs_;
 };
 
 }  // namespace qbx

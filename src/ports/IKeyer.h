@@ -33,6 +33,10 @@ class IKeyer {
   virtual void StartCwSend(const std::string& text, int firstElementFlag) = 0;
   // F5 in CW: the CQ message, unless a message is still being sent.
   virtual void OnSendCq() = 0;
+  // A QTC text in CW mode only, while nothing is being sent: a text starting with "Q" (a group
+  // header) unchanged, otherwise with the zeros of its first four characters and of its last
+  // word keyed as the cut-number letter of [CW] 0CODE.
+  virtual void SendCwWithCutZeros(const std::string& text) = 0;
   // The call query (CALL_Q message), only while nothing is being sent.
   virtual void SendCallQuery() {}
   // Esc, the stop button, the end of tuning: sending stops, the PTT tail runs.

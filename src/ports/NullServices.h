@@ -109,6 +109,7 @@ class NullKeyer : public IKeyer {
   void ClearWorkedBeforeSent() override {}
   void StartCwSend(const std::string&, int) override {}
   void OnSendCq() override {}
+  void SendCwWithCutZeros(const std::string&) override {}
   void OnAbortSending() override {}
   void SetCwSpeed(int) override {}
   void OnCwFaster() override {}

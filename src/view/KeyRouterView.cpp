@@ -111,6 +111,20 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;
         case A::ReRegisterTakenBackQso: v.ReRegisterTakenBackQso(); break;
         case A::TakeBackQtcOnlyQso: v.TakeBackQtcOnlyQso(); break;
+        // The QTC window and its traffic file.
+        case A::OpenQtcWindow: v.s_.tools->OpenQtcWindow(); break;
+        case A::CollectQtcLines: v.s_.tools->CollectQtcLines(static_cast<char>(c.arg)); break;
+        case A::GetLastQsoCall: return {0, v.s_.tools->GetLastQsoCall()};
+        case A::CountQtcSentTo: return {static_cast<int>(v.s_.tools->CountQtcSentTo(c.text)), {}};
+        case A::SetQtcGroupSerialToNext: v.s_.tools->SetQtcGroupSerialToNext(); break;
+        case A::FillQtcList: v.s_.tools->FillQtcList(c.arg); break;
+        case A::UpdateQtcCaption: v.s_.tools->UpdateQtcCaption(c.arg); break;
+        case A::GetPreparedQtcLines: return {v.s_.tools->GetPreparedQtcLines(), {}};
+        case A::SetPreparedQtcLines: v.s_.tools->SetPreparedQtcLines(c.arg); break;
+        case A::SetQtcSendButtonText: v.s_.tools->SetQtcSendButtonText(c.text); break;
+        case A::SetQtcLineIndex: v.s_.tools->SetQtcLineIndex(c.arg); break;
+        case A::FocusQtcSendButton: v.s_.tools->FocusQtcSendButton(); break;
+        case A::SetQtcMessage: v.s_.tools->SetQtcMessage(c.text); break;
         case A::CheckDupeAndShow: v.CheckDupeAndShow(0, 0, 1, 0); break;
         case A::SendCwAbbreviation:
           v.s_.keyer->SendCwAbbreviation(c.arg);
@@ -247,20 +261,6 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::TakeRttyCallCandidate: v.s_.digital->TakeRttyCallCandidate(); break;
         // The alternate-CQ console (its menu item stays disabled, so it never exists).
         case A::SetAltCqButtonsStopped:
-        // The QTC window and its traffic file.
-        case A::OpenQtcWindow:
-        case A::CollectQtcLines:
-        case A::SetQtcGroupSerialToNext:
-        case A::FillQtcList:
-        case A::UpdateQtcCaption:
-        case A::SetPreparedQtcLines:
-        case A::SetQtcSendButtonText:
-        case A::SetQtcLineIndex:
-        case A::FocusQtcSendButton:
-        case A::SetQtcMessage:
-        case A::GetLastQsoCall:
-        case A::CountQtcSentTo:
-        case A::GetPreparedQtcLines:
         default: break;
       }
       return {};

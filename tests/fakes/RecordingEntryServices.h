@@ -127,6 +127,7 @@ class RecordingKeyer : public NullKeyer {
     log_.push_back("StartCwSend(" + text + "," + std::to_string(flag) + ")");
   }
   void OnSendCq() override { log_.push_back("OnSendCq()"); }
+  void SendCwWithCutZeros(const std::string& text) override { log_.push_back("SendCwWithCutZeros(" + text + ")"); }
   void OnAbortSending() override { log_.push_back("OnAbortSending()"); }
   void SetCwSpeed(int wpm) override { log_.push_back("SetCwSpeed(" + std::to_string(wpm) + ")"); }
   void OnCwFaster() override { log_.push_back("OnCwFaster()"); }

@@ -39,6 +39,8 @@ class EntryViewTest : public ::testing::Test {
     if (keyer) s.keyer = keyer;
     if (digital) s.digital = digital;
     if (cluster) s.cluster = cluster;
+    if (tools) s.tools = tools;
+    if (logio) s.logio = logio;
     rec.contest.contest = settings.contest;
     view = std::make_unique<CEntryView>(s, settings);
     view->AttachWindow(&win);
@@ -76,6 +78,8 @@ class EntryViewTest : public ::testing::Test {
   IKeyer* keyer = nullptr;      // set: the view keys with it instead of the recording fake
   IDigital* digital = nullptr;  // set: the digital link instead of the recording fake
   ICluster* cluster = nullptr;  // set: the frequency list instead of the recording fake
+  IContestTools* tools = nullptr;  // set: the QTC traffic instead of the null one
+  ILogIO* logio = nullptr;         // set: the log formats' answers instead of the null ones
   std::unique_ptr<LogDupeCheck> dupe;
   std::unique_ptr<CEntryView> view;
   IStation* station = nullptr;           // none: the null station

@@ -1617,6 +1617,13 @@ void AddRttyWindowSettings(Builder& b) {
     b.Int(key, def, nullptr);
 }
 
+// The CW/phone QTC window's last client size ([Settings]), in pixels.
+void AddQtcWindowSettings(Builder& b) {
+  b.Section("Settings");
+  b.Int("QTCwsizex", 256, nullptr);
+  b.Int("QTCwsizey", 300, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1653,6 +1660,7 @@ std::vector<SettingDef> BuildTable() {
   AddEndTimerSettings(b);
   AddRotatorSettings(b);
   AddRttyWindowSettings(b);
+  AddQtcWindowSettings(b);
   return rows;
 }
 

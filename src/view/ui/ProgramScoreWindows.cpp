@@ -103,7 +103,7 @@ ColorRef ProgramScoreWindows::Background() const {
 
 ScoreSheet ProgramScoreWindows::BuildSheet() {
   if (!view_ || !scoring_) return {};
-  return BuildScoreSheetFromLog(*scoring_, view_->LogQsos(), tools_);
+  return BuildScoreSheetFromLog(*scoring_, view_->LogQsos(), *tools_);
 }
 
 PointDispInput ProgramScoreWindows::PaintInput() {

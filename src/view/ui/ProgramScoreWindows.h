@@ -60,6 +60,8 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   // list keeps the window's); a window made next starts from it.
   void SetupOtherBandMultiWindow();
   CDlgQsy* OtherBandWindow() const { return qsy_; }
+  // The QTC counts of the score (none until set).
+  void SetContestTools(IContestTools* tools) { tools_ = tools ? tools : &nullTools_; }
   // Repaint of the score and other-band windows (the view's RefreshAllWindows).
   void RefreshWindows();
   // The score window while it is there (tests read it).
@@ -101,7 +103,8 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   const IClock& clock_;
   std::string folder_;
   const ViewSettings& settings_;
-  NullContestTools tools_;
+  NullContestTools nullTools_;
+  IContestTools* tools_ = &nullTools_;
   CEntryView* view_ = nullptr;
   ScoringComponent* scoring_ = nullptr;
   ChildWindows* windows_ = nullptr;

@@ -43,6 +43,7 @@
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -90,6 +91,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   p.net = net_.get();
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
+  qtc_ = std::make_unique<QtcWiring>(p);
+  p.qtc = qtc_.get();
   entry_ = std::make_unique<EntryWiring>(p);
   p.entry = entry_.get();
   CEntryView& view = entry_->View();
@@ -111,6 +114,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   // The windows, the start-up and the timers.
   entry_->BuildWindows();
   scoring_->WireWindows();
+  qtc_->WireWindows();
   telnet_ = std::make_unique<TelnetWiring>(p, place);
   p.telnet = telnet_.get();
   startup_ = std::make_unique<StartupWiring>(p, place);
@@ -227,6 +231,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.pickers = nullptr;
   p.digital = nullptr;
   digital_.reset();
+  p.qtc = nullptr;
+  qtc_.reset();
   voice_.reset();
   keying_.reset();
   scoring_.reset();
@@ -295,6 +301,7 @@ HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
 GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
 AnalysisWiring& QuelbrixProgram::Analysis() { return *analysis_; }
+QtcWiring& QuelbrixProgram::Qtc() { return *qtc_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }

@@ -60,6 +60,7 @@ class LogDupeCheck;
 class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
+class QtcWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
 class ScoringComponent;
@@ -216,6 +217,7 @@ class QuelbrixProgram {
   TimerWiring& TimerWindows();
   GraphWiring& Graph();
   AnalysisWiring& Analysis();
+  QtcWiring& Qtc();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The UDP contact output and the WSJT-X receiver.
@@ -259,6 +261,7 @@ class QuelbrixProgram {
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
   std::unique_ptr<NetWiring> net_;
+  std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<EntryWiring> entry_;
   std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;

@@ -43,6 +43,8 @@
 #include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/AnalysisWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "tools/QtcTraffic.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
@@ -112,6 +114,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
   if (p_.net) services.network = &p_.net->Network();
+  if (p_.qtc) services.tools = &p_.qtc->Traffic();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }

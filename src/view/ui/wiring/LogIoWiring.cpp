@@ -9,6 +9,8 @@
 #include "logio/HamlogDxCode.h"
 #include "logio/HamlogV5.h"
 #include "logio/LogCabrilloScoring.h"
+#include "tools/QtcTraffic.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "logio/LogIO.h"
 #include "logio/LogSheetScoring.h"
 #include "logio/ui/AdifDialogs.h"
@@ -54,7 +56,12 @@ LogIoWiring::~LogIoWiring() = default;
 void LogIoWiring::WireExports() {
   CEntryForm* form = p_.form;
   const auto log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
-  cabrilloScoring_ = std::make_unique<LogCabrilloScoring>(log, &p_.scoring->Scoring());
+  auto cabrilloScoring = std::make_unique<LogCabrilloScoring>(log, &p_.scoring->Scoring());
+  if (p_.qtc) {
+    QtcTraffic& qtc = p_.qtc->Traffic();
+    cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
+  }
+  cabrilloScoring_ = std::move(cabrilloScoring);
   CabrilloCommandEnv cabrillo;
   cabrillo.scoring = cabrilloScoring_.get();
   cabrilloDialog_ = std::make_unique<QtCabrilloDialog>(p_.ini, p_.box, form);
@@ -72,6 +79,10 @@ void LogIoWiring::WireExports() {
     if (picked < 0) return std::nullopt;
     return static_cast<ModeCode>(picked);
   };
+  if (p_.qtc) {
+    QtcTraffic& qtc = p_.qtc->Traffic();
+    cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
+  }
   logio_->SetCabrilloLinks(std::move(cabrillo));
   WireJarlELog();
   p_.print->WireSummarySheet(*cabrilloScoring_);

@@ -61,6 +61,7 @@ class GraphWiring;
 class AnalysisWiring;
 class NetWiring;
 class OutsideLogChanges;
+class QtcWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -125,6 +126,7 @@ struct ProgramParts {
   NetWiring* net = nullptr;
   // The one queue of log changes from outside inputs (set once the view exists).
   OutsideLogChanges* outsideChanges = nullptr;
+  QtcWiring* qtc = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -1,0 +1,105 @@
+// One group of the CW/phone QTC window: the lines the window shows (kept with their QSOs, so
+// the lines recorded are the lines shown even when the log changes meanwhile), the group
+// size, the step through header and lines by Enter, the step back, and the resends of the
+// last number, call and time. The window only shows what the session tells it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/QtcLog.h"
+
+namespace qbx {
+
+class IKeyer;
+class QtcTraffic;
+
+// What the session shows in its window (texts CP932).
+class IQtcWindowDisplay {
+ public:
+  virtual ~IQtcWindowDisplay() = default;
+  virtual void ShowRows(const std::vector<std::string>& texts) = 0;
+  // Selects a row and scrolls it into view.
+  virtual void SelectRow(int row) = 0;
+  virtual void SetNextText(const std::string& text) = 0;
+  virtual void SetTitle(const std::string& text) = 0;
+  virtual void SetSendButtonText(const std::string& text) = 0;
+  // The group-size box with its spin (range 0-10).
+  virtual void SetCount(int value) = 0;
+  virtual void SetCountEnabled(bool enabled) = 0;
+  virtual void SetResendCaptions(const std::string& number, const std::string& call, const std::string& time) = 0;
+  virtual void SetStatus(const std::string& text) = 0;
+  virtual void FocusSendButton() = 0;
+  // The group is finished: the focus goes back to the entry form and the window closes.
+  virtual void CloseWindow() = 0;
+};
+
+struct QtcSessionLinks {
+  QtcTraffic* traffic = nullptr;  // required
+  IKeyer* keyer = nullptr;        // required
+  std::function<void()> repaintScore;
+};
+
+class QtcSendSession {
+ public:
+  QtcSendSession(QtcSessionLinks links, IQtcWindowDisplay& display);
+
+  // ---- the opening sequence (Ctrl+Q) ----
+  // The group's lines and the partner, as collected when the window opened.
+  void TakeGroup(const QtcLineTable& table, const std::string& partner);
+  void SetSerial(int serial) { serial_ = serial; }
+  int Serial() const { return serial_; }
+  // List and caption with m = min(n, count, 10) lines (0 when n is negative).
+  void FillQtcList(int n);
+  void UpdateQtcCaption(int n);
+  // The number of lines that may be sent; the group-size box follows it.
+  void SetPreparedCount(int count);
+  int PreparedCount() const { return count_; }
+  void SetSendButtonText(const std::string& text);
+  void SetLineIndex(int index) { current_ = index; }
+  int LineIndex() const { return current_; }
+  void FocusSendButton() { display_.FocusSendButton(); }
+  void SetStatus(const std::string& text) { display_.SetStatus(text); }
+
+  // ---- the window's commands ----
+  // Enter: the next text keyed, the line just sent recorded; after the last one, closes.
+  void OnSendNext();
+  // Backspace: one line back (after the last line, that line once more).
+  void OnBack();
+  // The group-size box changed (by the operator or the spin).
+  void OnCountChange(int value);
+  // Up and Down: only before the first send.
+  void IncrementQtcCount();
+  void DecrementQtcCount();
+  void OnResendNumber();
+  void OnResendCall();
+  void OnResendTime();
+
+  // For the window and tests.
+  int CountValue() const { return spin_; }
+  bool CountEnabled() const { return countEnabled_; }
+  bool Finished() const { return finished_; }
+  const std::string& NextText() const { return next_; }
+  const std::vector<QtcRow>& Rows() const { return rows_; }
+
+ private:
+  int Shown(int n) const;
+  void ShowRow(int row);
+  void SetCountValue(int value);
+
+  QtcSessionLinks links_;
+  IQtcWindowDisplay& display_;
+  std::vector<QtcRow> rows_;
+  std::string partner_;
+  int serial_ = 1;
+  int count_ = 0;     // lines that may be sent
+  int spin_ = 0;      // the group size in the box
+  int current_ = 0;   // lines advanced; 0 before the header was sent
+  bool countEnabled_ = true;
+  bool finished_ = false;  // the send button reads "終了"
+  std::string next_;
+  std::string lastNumber_, lastCall_, lastTime_;
+};
+
+}  // namespace qbx
