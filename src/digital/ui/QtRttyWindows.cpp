@@ -54,6 +54,30 @@ void Call(const std::function<void()>& f) {
   if (f) f();
 }
 
+// The 4-button window and the Now-Call list share their keys (Enter swallowed, Esc stops the
+// transmitter, F10 sends message 6) and store their size and place under their own prefix.
+bool HandleToolWindowKey(QKeyEvent* e, const RttyWindowActions& actions) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    case Qt::Key_Escape: Call(actions.stopTx); return true;
+    case Qt::Key_F10:
+      if (actions.sendMessage) actions.sendMessage(6);
+      return true;
+    default: return false;
+  }
+}
+
+void StoreToolWindowSize(IniStore& ini, const QWidget& w, const std::string& prefix) {
+  if (w.isMinimized()) return;
+  ini.WriteInt("Settings", prefix + "sizex", w.width());
+  ini.WriteInt("Settings", prefix + "sizey", w.height());
+}
+
+void StoreToolWindowPlace(IniStore& ini, const QWidget& w, const std::string& prefix) {
+  if (!w.isMinimized() && w.isVisible()) WriteChildWindowRect(ini, prefix, WindowRectOf(&w), true);
+}
+
 // Sends a key of the RTTY windows' common table; true when it was one.
 bool CommonRttyKey(QKeyEvent* e, RttyWindowActions& a) {
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
@@ -706,10 +730,7 @@ void DlgRTTYbtn::Relayout() {
   for (int i = 0; i < 4; ++i) put(buttons_[static_cast<std::size_t>(i)], kRbTop + i);
   put(spBox_, kRbSpBox);
   put(settings_, kRbSettings);
-  if (!isMinimized()) {
-    ini_.WriteInt("Settings", "RYbtsizex", width());
-    ini_.WriteInt("Settings", "RYbtsizey", height());
-  }
+  StoreToolWindowSize(ini_, *this, "RYbt");
 }
 
 void DlgRTTYbtn::resizeEvent(QResizeEvent* e) {
@@ -719,19 +740,11 @@ void DlgRTTYbtn::resizeEvent(QResizeEvent* e) {
 
 void DlgRTTYbtn::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (ready_ && !isMinimized() && isVisible()) WriteChildWindowRect(ini_, "RYbt", WindowRectOf(this), true);
+  if (ready_) StoreToolWindowPlace(ini_, *this, "RYbt");
 }
 
 void DlgRTTYbtn::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return;
-    case Qt::Key_Escape: Call(actions_.stopTx); return;
-    case Qt::Key_F10:
-      if (actions_.sendMessage) actions_.sendMessage(6);
-      return;
-    default: QWidget::keyPressEvent(e);
-  }
+  if (!HandleToolWindowKey(e, actions_)) QWidget::keyPressEvent(e);
 }
 
 // ------------------------------------------------------------------ the Now-Call list
@@ -793,10 +806,7 @@ void DlgRTTYCallList::Relayout() {
   QFont f = FamilyFont(ini_, "RYCall", 0, "Arial");
   f.setPixelSize(std::max(1, RttyCallListFontHeight(rects.at(kRcPlace1).Height())));
   for (auto* b : places_) b->setFont(f);
-  if (!isMinimized()) {
-    ini_.WriteInt("Settings", "RYCallsizex", width());
-    ini_.WriteInt("Settings", "RYCallsizey", height());
-  }
+  StoreToolWindowSize(ini_, *this, "RYCall");
 }
 
 void DlgRTTYCallList::resizeEvent(QResizeEvent* e) {
@@ -806,19 +816,11 @@ void DlgRTTYCallList::resizeEvent(QResizeEvent* e) {
 
 void DlgRTTYCallList::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (ready_ && !isMinimized() && isVisible()) WriteChildWindowRect(ini_, "RYCall", WindowRectOf(this), true);
+  if (ready_) StoreToolWindowPlace(ini_, *this, "RYCall");
 }
 
 void DlgRTTYCallList::keyPressEvent(QKeyEvent* e) {
-  switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return;
-    case Qt::Key_Escape: Call(actions_.stopTx); return;
-    case Qt::Key_F10:
-      if (actions_.sendMessage) actions_.sendMessage(6);
-      return;
-    default: QWidget::keyPressEvent(e);
-  }
+  if (!HandleToolWindowKey(e, actions_)) QWidget::keyPressEvent(e);
 }
 
 // ------------------------------------------------------------------ the dialogs

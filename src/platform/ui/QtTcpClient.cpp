@@ -3,6 +3,8 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include "platform/ui/QtSocketStream.h"
+
 namespace qbx {
 
 QtTcpClient::QtTcpClient(ITcpClientEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
@@ -49,8 +51,7 @@ void QtTcpClient::OnConnected() {
 
 void QtTcpClient::OnReadyRead() {
   if (ended_ || !connected_) return;
-  const QByteArray bytes = socket_->readAll();
-  if (!bytes.isEmpty()) events_.OnTcpBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  qt_stream::DeliverArrived(*socket_, events_);
 }
 
 void QtTcpClient::OnError() {
@@ -69,27 +70,18 @@ void QtTcpClient::OnError() {
   OnReadyRead();
   if (!*alive || ended_) return;
   ended_ = true;
-  if (error == QAbstractSocket::RemoteHostClosedError) {
-    events_.OnTcpPeerClosed();
-  } else {
-    events_.OnTcpReadError(reason);
-  }
+  qt_stream::ReportEnd(error, reason, events_);
 }
 
 long long QtTcpClient::Send(std::string_view bytes) {
-  if (socket_ == nullptr || !connected_ || socket_->state() != QAbstractSocket::ConnectedState) return -1;
-  return socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return connected_ ? qt_stream::Queue(socket_, bytes) : -1;
 }
 
-long long QtTcpClient::QueuedBytes() const { return socket_ != nullptr ? socket_->bytesToWrite() : 0; }
+long long QtTcpClient::QueuedBytes() const { return qt_stream::QueuedBytes(socket_); }
 
 void QtTcpClient::Close() {
   *alive_ = false;
-  if (socket_ == nullptr) return;
-  socket_->disconnect();
-  socket_->abort();
-  socket_->deleteLater();
-  socket_ = nullptr;
+  qt_stream::Drop(socket_);
 }
 
 std::vector<NetworkInterfaceState> QtNetworkInterfaces::List() {

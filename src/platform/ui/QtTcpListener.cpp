@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "platform/ui/QtSocketStream.h"
+
 namespace qbx {
 
 QtTcpConnection::QtTcpConnection(QTcpSocket* socket, ITcpConnectionEvents& events)
@@ -28,8 +30,7 @@ QtTcpConnection::~QtTcpConnection() { Close(); }
 
 void QtTcpConnection::OnReadyRead() {
   if (ended_) return;
-  const QByteArray bytes = socket_->readAll();
-  if (!bytes.isEmpty()) events_.OnTcpBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  qt_stream::DeliverArrived(*socket_, events_);
 }
 
 void QtTcpConnection::OnError() {
@@ -40,19 +41,14 @@ void QtTcpConnection::OnError() {
   OnReadyRead();
   if (!*alive || ended_) return;
   ended_ = true;
-  if (error == QAbstractSocket::RemoteHostClosedError) {
-    events_.OnTcpPeerClosed();
-  } else {
-    events_.OnTcpReadError(reason);
-  }
+  qt_stream::ReportEnd(error, reason, events_);
 }
 
 long long QtTcpConnection::Send(std::string_view bytes) {
-  if (socket_ == nullptr || ended_ || socket_->state() != QAbstractSocket::ConnectedState) return -1;
-  return socket_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return ended_ ? -1 : qt_stream::Queue(socket_, bytes);
 }
 
-long long QtTcpConnection::QueuedBytes() const { return socket_ != nullptr ? socket_->bytesToWrite() : 0; }
+long long QtTcpConnection::QueuedBytes() const { return qt_stream::QueuedBytes(socket_); }
 
 std::string QtTcpConnection::PeerAddress() const {
   if (socket_ == nullptr) return {};
@@ -65,11 +61,7 @@ std::string QtTcpConnection::PeerAddress() const {
 
 void QtTcpConnection::Close() {
   *alive_ = false;
-  if (socket_ == nullptr) return;
-  socket_->disconnect();
-  socket_->abort();
-  socket_->deleteLater();
-  socket_ = nullptr;
+  qt_stream::Drop(socket_);
 }
 
 QtTcpListener::QtTcpListener(ITcpListenerEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
