@@ -74,6 +74,18 @@ long LeadingNumber(std::string text) {
   return v;
 }
 
+// The last row of both multiplier grids: the sums under `columns` counted columns and the
+// total; the row heads right-aligned, the counted columns of equal width and all copied.
+void EndWithSumRow(AnalysisGrid& g, std::vector<std::string> sum, std::size_t columns) {
+  g.rows.push_back(std::move(sum));
+  g.align.assign(columns + 2, CellAlign::kCentre);
+  g.align[0] = CellAlign::kRight;
+  g.equalFrom = 1;
+  g.equalTo = columns + 1;
+  g.copyRows = g.rows.size();
+  g.copyColumns = columns + 2;
+}
+
 }  // namespace
 
 int ObtainedMultiColumn(const ObtainedMultiSet& set, const std::string& exchange) {
@@ -147,13 +159,7 @@ AnalysisGrid ObtainedMultiGrid(const ObtainedMultiTable& t, const ObtainedMultiS
   std::vector<std::string> sum{"Sum"};
   for (std::int64_t v : columnTotals) sum.push_back(std::to_string(v));
   sum.push_back(std::to_string(markTotal));
-  g.rows.push_back(std::move(sum));
-  g.align.assign(n + 2, CellAlign::kCentre);
-  g.align[0] = CellAlign::kRight;
-  g.equalFrom = 1;
-  g.equalTo = n + 1;
-  g.copyRows = g.rows.size();
-  g.copyColumns = n + 2;
+  EndWithSumRow(g, std::move(sum), n);
   return g;
 }
 
@@ -224,13 +230,7 @@ AnalysisGrid NewMultiGrid(const AnalysisHourTable& t, bool show18) {
   std::vector<std::string> sum{"Sum"};
   for (std::size_t h = 0; h < hours; ++h) sum.push_back(std::to_string(t.HourTotal(static_cast<int>(h))));
   sum.push_back(std::to_string(t.counter));
-  g.rows.push_back(std::move(sum));
-  g.align.assign(hours + 2, CellAlign::kCentre);
-  g.align[0] = CellAlign::kRight;
-  g.equalFrom = 1;
-  g.equalTo = hours + 1;
-  g.copyRows = g.rows.size();
-  g.copyColumns = hours + 2;
+  EndWithSumRow(g, std::move(sum), hours);
   return g;
 }
 
