@@ -6,11 +6,13 @@
 
 #include "app/ContestIds.h"
 #include "app/QtcFilePath.h"
+#include "digital/RttyMacros.h"
 #include "fakes/MemoryLogDocument.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
+#include "settings/catalogue/SettingsTable.h"
 #include "support/TempFolder.h"
 #include "tools/QtcFileReader.h"
 #include "tools/QtcTestLog.h"
@@ -220,6 +222,11 @@ TEST(RttyQtcReply, KeysNumbersAndRowPointer) {
   EXPECT_EQ(agn3.number, 3);
   EXPECT_EQ(agn3.rowPointerAfter, 3);
   EXPECT_EQ(RttyQtcReplyFor(RttyQtcReply::kRowAgain, 99).number, 10);
+  // "AGN 3" with the default text: each $q is 3, $$ the end mark.
+  const SettingDef* send = FindSetting("RTTY", agn3.key);
+  ASSERT_NE(send, nullptr);
+  EXPECT_EQ(ExpandRttyMacros(send->TextDefault(), RttyMacroView{}, agn3.withNumber ? 1 : 0, agn3.number).text,
+            "AGN QTC 3 3 3 \\");
   const RttyQtcReplyStep grp = RttyQtcReplyFor(RttyQtcReply::kGroupAgain);
   EXPECT_EQ(grp.key, "RQTC_SENDGRP");
   EXPECT_EQ(grp.number, 1);
