@@ -217,6 +217,14 @@ QtcReceiveCheck CheckReceivedQtc(const RttyQtcReceiveRows& rows) {
   return out;
 }
 
+std::string RttyQtcReceiveTitle(std::string_view partner) { return std::string(partner) + J("からQTC受信"); }
+
+std::string RttyQtcReceiveStatus(std::int64_t sent, std::int64_t received) {
+  const std::string s = std::to_string(sent), r = std::to_string(received);
+  if (sent + received < kQtcReceiveRows) return s + J(" QTC送信 ") + r + J(" 受信済み");
+  return "QTC " + s + J(" 送信,") + r + J(" 受信済。10を\r\n超えたので、QTC受信不可!");
+}
+
 int RecordReceivedGroup(const QtcReceiveCheck& group, QtcTraffic& traffic) {
   if (!group.error.empty()) return 0;
   int written = 0;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ class QtcTraffic;
 int RecordReceivedGroup(const QtcReceiveCheck& group, QtcTraffic& traffic);
 // The row checks alone: the warning of the first failing row among 1..count, empty when none.
 std::string ValidateReceivedQtc(const RttyQtcReceiveRows& rows, int count);
+
+// "%sからQTC受信", and the opening counts: "%d QTC送信 %d 受信済み" below ten exchanged, else
+// the warning that ten are passed (capture and registration stay possible).
+std::string RttyQtcReceiveTitle(std::string_view partner);
+std::string RttyQtcReceiveStatus(std::int64_t sent, std::int64_t received);
 
 // The reply buttons: the [RTTY] key of the text, the number "$q" stands for (0: none) and the
 // row pointer afterwards (-1: unchanged, the focus goes to "QTC登録").

@@ -215,6 +215,12 @@ TEST(RttyQtcReceiveCheck, RecordsTheGroupAsReceived) {
   EXPECT_EQ(lines, 3);
 }
 
+TEST(RttyQtcReceiveTexts, TitleAndOpeningCounts) {
+  EXPECT_EQ(Cp932ToUtf8(RttyQtcReceiveTitle("DL1ABC")), "DL1ABCからQTC受信");
+  EXPECT_EQ(Cp932ToUtf8(RttyQtcReceiveStatus(3, 6)), "3 QTC送信 6 受信済み");
+  EXPECT_EQ(Cp932ToUtf8(RttyQtcReceiveStatus(4, 6)), "QTC 4 送信,6 受信済。10を\r\n超えたので、QTC受信不可!");
+}
+
 TEST(RttyQtcReply, KeysNumbersAndRowPointer) {
   const RttyQtcReplyStep agn3 = RttyQtcReplyFor(RttyQtcReply::kRowAgain, 3);
   EXPECT_EQ(agn3.key, "RQTC_SEND");
