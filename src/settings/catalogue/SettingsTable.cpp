@@ -1617,6 +1617,24 @@ void AddRttyWindowSettings(Builder& b) {
     b.Int(key, def, nullptr);
 }
 
+// The RTTY QTC windows' phrases, button captions and send options ([RTTY]; NQTC stands with
+// the RTTY window's keys above). Read by the windows when they need them, written by the QTC
+// settings dialog.
+void AddRttyQtcSettings(Builder& b) {
+  b.Section("RTTY");
+  for (const auto& [key, def] :
+       {std::pair{"RQTC_QRV", "I AM QRV PSE SEND QTC$$"}, {"RQTC_QRV_BT", "QRV"}, {"RQTC_SENDA", "AGN QTC ALL ALL$$"},
+        {"RQTC_SEND", "AGN QTC $q $q $q $$"}, {"RQTC_RDY", "R R R $$"}, {"RQTC_RDY_BT", "R"}, {"RQTC_73", "TNX 73$$"},
+        {"RQTC_73_BT", "73"}, {"RQTC_SENDGRP", "GRP NR GRP NR AGN $$"}, {"SQTC_QRV", "CAN YOU RECEIVE MY QTC?$$"},
+        {"SQTC_QRV_BT", "U RCV?"}, {"SQTC_QSL", "QSL? $$"}, {"SQTC_QSL_BT", "QSL?"},
+        {"SQTC_TNX", "TNX RECEIVED MY QTC 73 $$"}, {"SQTC_TNX_BT", "TNX"},
+        {"SQTC_YES", "YES I HAVE QTC. ARE YOU READY TO RECEIVE MY QTC? $$"}, {"SQTC_YES_BT", "YES"}})
+    b.Text(key, def, nullptr).Max(255);
+  b.Int("SEPA_CHAR", 0, nullptr);
+  b.Int("QTC_DSEND", 1, nullptr);
+  b.Int("QTC_DSEND_GRP", 1, nullptr);
+}
+
 // The CW/phone QTC window's last client size ([Settings]), in pixels.
 void AddQtcWindowSettings(Builder& b) {
   b.Section("Settings");
@@ -1661,6 +1679,7 @@ std::vector<SettingDef> BuildTable() {
   AddRotatorSettings(b);
   AddRttyWindowSettings(b);
   AddQtcWindowSettings(b);
+  AddRttyQtcSettings(b);
   return rows;
 }
 
