@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "app/GeneralKeyDefaults.h"
 #include "platform/Cp932.h"
 #include "platform/FileRecovery.h"
 #include "platform/Files.h"
@@ -52,7 +53,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
   }
   decision.settingsPath = names.first;
   IniStore first(names.first);
-  const int multiRun = first.GetInt("CurrentData", "MultiRun", 0);
+  const int multiRun = first.GetInt("CurrentData", "MultiRun", kMultiRunDefault);
 
   // Concurrent starts decide one after the other.
   lock_.EnterStartup();
@@ -86,7 +87,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
   decision.outcome = StartupOutcome::kFirstInstance;
   WarnIfFolderReadOnly(names.folder);
 
-  if (multiRun == 0 && first.GetInt("CurrentData", "IniSel", 0) == 1) {
+  if (multiRun == 0 && first.GetInt("CurrentData", "IniSel", kIniSelDefault) == 1) {
     if (!request.commandLine.empty()) {
       std::string forLog = SettingsFileForLog(names.folder, request.commandLine);
       if (!forLog.empty()) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "app/GeneralKeyDefaults.h"
 #include "app/QuelbrixDoc.h"
 #include "app/SettingsFileName.h"
 #include "platform/Clock.h"
@@ -182,7 +183,7 @@ void LogBackup::OnFailure(const PostedMessage& msg) {
 
 bool LogBackup::BackupLogOnExit() {
   IniStore& settings = doc_.Settings();
-  if (settings.GetInt("CurrentData", "BackupFileMode", 1) != 1) return true;
+  if (settings.GetInt("CurrentData", "BackupFileMode", kBackupFileModeDefault) != 1) return true;
   if (doc_.GetQsoList().empty()) return true;
 
   const std::int64_t now = clock_.NowUtc();
@@ -195,7 +196,7 @@ bool LogBackup::BackupLogOnExit() {
   if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
   // Old backups go, always from the program folder's Backup folder; never the one just made.
-  const int delDays = settings.GetInt("CurrentData", "DELDAY", 60);
+  const int delDays = settings.GetInt("CurrentData", "DELDAY", kDelDayDefault);
   const std::string cleanFolder = JoinPath(programFolder_, "Backup");
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
     if (e.isDirectory) continue;

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "app/ContestIds.h"
+#include "app/GeneralKeyDefaults.h"
 #include "app/QtcFilePath.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -257,8 +258,8 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   CopyQtcFile(path);
   SetPathName(path, true);
   modified_ = false;
-  if (settings_.GetInt("CurrentData", "IniSel", 0) == 1 &&
-      settings_.GetInt("CurrentData", "IniAutoMake", 1) == 1)
+  if (settings_.GetInt("CurrentData", "IniSel", kIniSelDefault) == 1 &&
+      settings_.GetInt("CurrentData", "IniAutoMake", kIniAutoMakeDefault) == 1)
     CopyIniFile(true);
   host_.OnLogSaved();
   return true;

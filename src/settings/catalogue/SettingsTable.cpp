@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "app/BandCode.h"
+#include "app/GeneralKeyDefaults.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -305,6 +306,13 @@ void AddEntrySettings(Builder& b) {
   b.Reset("QSOdataReadSave", 0, QBX_I(QSOdataReadSave));
   b.Reset("soumu", 0, QBX_I(soumu)).First();
   INT(PckSameDatDel, 1);
+  // Read by the start-up, the log's save, the backup and the main frame themselves.
+  b.Int("BackupFileMode", kBackupFileModeDefault, nullptr);
+  b.Int("DELDAY", kDelDayDefault, nullptr);
+  b.Int("IniAutoMake", kIniAutoMakeDefault, nullptr);
+  b.Int("IniSel", kIniSelDefault, nullptr);
+  b.Int("MultiRun", kMultiRunDefault, nullptr);
+  b.Int("TopMost", 0, nullptr);
 #undef S
 
 #define S entry.settings

@@ -21,6 +21,7 @@
 #include "logio/LogIOCommands.h"
 #include "print/PrintCommands.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/location/OwnLocation.h"
 #include "station/RotatorCommands.h"
 #include "station/StationCommands.h"
@@ -481,7 +482,7 @@ void CMainFrame::SetWsjtxButtonOn(bool on) {
 }
 
 void CMainFrame::ApplyTopMost() {
-  const bool top = ini_.GetInt("CurrentData", "TopMost", 0) == 1;
+  const bool top = ReadIntSetting(ini_, "CurrentData", "TopMost") == 1;
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == top) return;
   const bool wasVisible = isVisible();
   setWindowFlag(Qt::WindowStaysOnTopHint, top);
