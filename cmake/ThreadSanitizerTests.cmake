@@ -17,7 +17,7 @@ file(GLOB _rig CONFIGURE_DEPENDS ${_src}/rig/*.cpp ${_src}/station/*.cpp)
 set(_codes ${_src}/app/BandCode.cpp ${_src}/app/ModeCode.cpp)
 # The Hamlog worker frame (and the progress-window holder it drives) and the WinKeyer link.
 set(_hamlog ${_src}/logio/HamlogWorker.cpp ${_src}/windows/ProgressWindow.cpp)
-set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp)
+set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cpp ${_src}/keying/CwSpeed.cpp)
 # The serial key path, keyed from the keyer's timer thread.
 set(_keypath ${_src}/keying/SerialKeyPath.cpp)
 add_library(qbx_thread_code STATIC ${_platform} ${_codes} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
