@@ -370,13 +370,14 @@ class CEntryView : public IQsoListMenuTarget {
   // row, multipliers, score and windows. Never sent on over the network. False when the log
   // is full.
   bool LogReceivedQso(CQsoData& qso);
-  // ---- QSOs logged at the main operator's station (EntryViewSubOp.cpp) ----
-  // The dupe search for such a QSO on its own band and mode: the worked-before line if found.
-  std::optional<std::string> FindSubOpDupe(const CQsoData& qso);
+  // The dupe search for an outside QSO on its own band and mode at the current time: the
+  // worked-before line if found.
+  std::optional<std::string> FindOutsideDupe(const CQsoData& qso);
   // The status line for it: the worked-before line with the dupe mark (the warning beep when
   // BeepMode is on, the Call box emptied), or "OK! No QSO before.".
-  void ShowSubOpDupe(const std::string& workedBefore);
-  void ShowSubOpNoQsoBefore();
+  void ShowOutsideDupe(const std::string& workedBefore);
+  void ShowOutsideNoQsoBefore();
+  // ---- QSOs logged at the main operator's station (EntryViewSubOp.cpp) ----
   // After one is appended: its list row, exchange check, multipliers and points.
   void RegisterSubOpQso(const CQsoData& qso);
   // After a run of them: the sort, column widths, count, last row, caption, windows, backup.
@@ -579,6 +580,9 @@ class CEntryView : public IQsoListMenuTarget {
   TimerReply VfoRowReply() const;
 
  private:
+  // After outside QSOs are in the list: the list's sort and widths, the count, the last row
+  // and the multiplier caption.
+  void ShowAppendedQsoRows();
   std::string Call() const;   // the Call box as read (19 characters)
   std::string Rcvd() const;   // 29
   std::string Sent() const;   // 29

@@ -28,30 +28,46 @@ void CEntryView::AfterOutsideQso(const CQsoData& qso) {
   if (qso.GetDupeFlag() != 1)
     s_.scoring->RegisterQsoMulti(qso.GetMode(), qso.GetBand(), qso.GetRcvd(), qso.GetCall(), qso.GetSent(),
                                  qso.GetTime());
-  // A list sorted by another column takes the new row into its order.
+  ShowAppendedQsoRows();
+  if (settings_.fsMode) s_.doc->StartBackup();
+}
+
+void CEntryView::ShowAppendedQsoRows() {
+  // A list sorted by another column takes the new rows into its order.
   if (!listModel_.ListInLogOrder()) listModel_.SortQsoList(listModel_.SortColumn(), 0);
   if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
   ShowQsoCount();
   window_->ShowLastQsoRow();
   s_.multi->MultiCaptionDispatch(state_.band);
-  if (settings_.fsMode) s_.doc->StartBackup();
 }
+
+std::optional<std::string> CEntryView::FindOutsideDupe(const CQsoData& qso) {
+  DupeLookup q{qso.GetCall(), qso.GetBand(), state_.dupeMode, qso.GetMode(), state_.contest, qso.GetRcvd(),
+               s_.clock->NowUtc()};
+  const std::optional<QsoPos> found = s_.dupe->FindQso(q);
+  if (!found) return std::nullopt;
+  return s_.dupe->FormatWorkedBefore(*found);
+}
+
+void CEntryView::ShowOutsideDupe(const std::string& workedBefore) {
+  ShowStatus(workedBefore, StatusColour::Dupe);
+  if (settings_.beepMode) window_->Beep();
+  ClearCallBox();
+}
+
+void CEntryView::ShowOutsideNoQsoBefore() { ShowStatus(kNoQsoBefore, StatusColour::Normal); }
 
 bool CEntryView::LogReceivedQso(CQsoData& qso) {
   const std::int64_t now = s_.clock->NowUtc();
   const std::string call = qso.GetCall();
   const std::string rcvd = qso.GetRcvd();
   const std::string sent = qso.GetSent();
-  DupeLookup lookup{call, qso.GetBand(), state_.dupeMode, qso.GetMode(), state_.contest, rcvd, now};
-  if (const std::optional<QsoPos> found = s_.dupe->FindQso(lookup)) {
+  if (const std::optional<std::string> line = FindOutsideDupe(qso)) {
     qso.SetDupeFlag(1);
-    const std::string line = s_.dupe->FormatWorkedBefore(*found);
-    ShowStatus(line, StatusColour::Dupe);
-    workedBeforeText_ = line;
-    if (settings_.beepMode) window_->Beep();
-    ClearCallBox();
+    workedBeforeText_ = *line;
+    ShowOutsideDupe(*line);
   } else {
-    ShowStatus(kNoQsoBefore, StatusColour::Normal);
+    ShowOutsideNoQsoBefore();
   }
   if (state_.mode != qso.GetMode()) ChangeMode(qso.GetMode(), state_.mode, 0);
   if (state_.band == qso.GetBand()) {

@@ -78,11 +78,11 @@ void SubOpViewLinks::ConnectedChanged(bool connected) {
   Changed();
 }
 
-std::optional<std::string> SubOpViewLinks::WorkedBefore(const CQsoData& qso) { return view_.FindSubOpDupe(qso); }
+std::optional<std::string> SubOpViewLinks::WorkedBefore(const CQsoData& qso) { return view_.FindOutsideDupe(qso); }
 
-void SubOpViewLinks::ShowDupe(const std::string& workedBefore) { view_.ShowSubOpDupe(workedBefore); }
+void SubOpViewLinks::ShowDupe(const std::string& workedBefore) { view_.ShowOutsideDupe(workedBefore); }
 
-void SubOpViewLinks::ShowNoQsoBefore() { view_.ShowSubOpNoQsoBefore(); }
+void SubOpViewLinks::ShowNoQsoBefore() { view_.ShowOutsideNoQsoBefore(); }
 
 bool SubOpViewLinks::Append(const CQsoData& qso) { return view_.AppendOutsideQso(qso); }
 
