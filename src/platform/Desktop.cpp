@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+extern char** environ;
+
 #include "platform/Files.h"
 
 namespace qbx {
@@ -35,16 +37,33 @@ struct ExecPlan {
   std::string program;
   std::vector<std::string> storage;
   std::vector<char*> argv;
-  ExecPlan(const std::string& prog, const std::vector<std::string>& args) : program(ResolveProgram(prog)) {
+  // Our own environment with `extra` ("NAME=value") put over it; empty: our own as it is.
+  std::vector<std::string> envStorage;
+  std::vector<char*> envp;
+  ExecPlan(const std::string& prog, const std::vector<std::string>& args,
+           const std::vector<std::string>& extra = {})
+      : program(ResolveProgram(prog)) {
     storage.push_back(prog);
     storage.insert(storage.end(), args.begin(), args.end());
     for (std::string& s : storage) argv.push_back(s.data());
     argv.push_back(nullptr);
+    if (extra.empty()) return;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** e = environ; e && *e; ++e) {
+      const std::string entry(*e);
+      bool replaced = false;
+      for (const std::string& x : extra) replaced = replaced || nameOf(x) == nameOf(entry);
+      if (!replaced) envStorage.push_back(entry);
+    }
+    envStorage.insert(envStorage.end(), extra.begin(), extra.end());
+    for (std::string& s : envStorage) envp.push_back(s.data());
+    envp.push_back(nullptr);
   }
 };
 
 [[noreturn]] void ExecOrReport(const ExecPlan& plan, int errorPipe) {
-  ::execv(plan.program.c_str(), plan.argv.data());
+  if (plan.envp.empty()) ::execv(plan.program.c_str(), plan.argv.data());
+  else ::execve(plan.program.c_str(), plan.argv.data(), plan.envp.data());
   const int err = errno;
   (void)!::write(errorPipe, &err, sizeof err);
   ::_exit(127);
@@ -96,7 +115,7 @@ bool PosixProcessStarter::StartDetached(const std::string& program, const std::v
 
 std::optional<ProcessId> PosixProcessStarter::Start(const std::string& program,
                                                     const std::vector<std::string>& args) {
-  const ExecPlan plan(program, args);
+  const ExecPlan plan(program, args, environment_);
   if (plan.program.empty()) return std::nullopt;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qbx {
@@ -42,6 +43,11 @@ class PosixProcessStarter : public IProcessStarter {
   std::optional<ProcessId> Start(const std::string& program, const std::vector<std::string>& args) override;
   bool IsRunning(ProcessId id) override;
   void RequestEnd(ProcessId id) override;
+  // Entries ("NAME=value") added to the environment of the programs Start starts.
+  void SetChildEnvironment(std::vector<std::string> entries) { environment_ = std::move(entries); }
+
+ private:
+  std::vector<std::string> environment_;
 };
 
 // ---- scripted forms for tests ----

@@ -55,5 +55,23 @@ TEST(PosixProcessStarterTest, StartsProgramsWithoutAShell) {
   EXPECT_FALSE(starter.Start(dir.File("missing"), {}));
 }
 
+// A followed program gets the starter's extra environment over ours; the rest of ours stays.
+TEST(PosixProcessStarterTest, ExtraEnvironmentReachesTheStartedProgram) {
+  TempFolder dir;
+  const std::string script = dir.File("env.sh");
+  dir.Write("env.sh", "#!/bin/sh\nprintf '%s|%s' \"$QBX_EXTRA\" \"$QBX_KEPT\" > \"$OUTFILE\"\n");
+  ::chmod(script.c_str(), 0755);
+  ::setenv("OUTFILE", dir.File("first.txt").c_str(), 1);
+  ::setenv("QBX_KEPT", "kept", 1);
+
+  PosixProcessStarter starter;
+  starter.SetChildEnvironment({"QBX_EXTRA=a b", "OUTFILE=" + dir.File("second.txt")});
+  const auto id = starter.Start(script, {});
+  ASSERT_TRUE(id);
+  for (int i = 0; i < 500 && starter.IsRunning(*id); ++i) ::usleep(10000);
+  EXPECT_EQ(ReadWholeFile(dir.File("second.txt")), "a b|kept");
+  EXPECT_FALSE(FileExists(dir.File("first.txt")));
+}
+
 }  // namespace
 }  // namespace qbx

@@ -749,6 +749,10 @@ void AddStationSettings(Builder& b) {
   INT(KeySendTogether, 0);
   b.Int("4bt_on", 0, QBX_I(k4bt_on));
   INT(CallList_on, 0);
+  // The RTTY engine program and its arguments (split at blanks); it reaches the link through
+  // the socket and shared block named in its environment.
+  TEXT(EngineProgram, "MMTTY.EXE");
+  TEXT(EngineArgs, "-r");
   // The message texts and button captions, read by the digital component when a message goes
   // out (the senders' defaults; NR and CALLQ show other defaults in the settings dialog).
   static constexpr const char* kRttyTexts[][2] = {

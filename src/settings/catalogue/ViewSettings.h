@@ -361,6 +361,7 @@ struct StationSettings {
     int Rembps = 0, XferRun = 0, XBtn = 0, TXdelay = 0, RST_spc = 0, Stop_while_CQ = 0,
         AutoDupe = 0, AutoColor = 0, AutoUline = 0, RxTopDisp = 0, k4bt_3rd_noregist = 0,
         KeySendTogether = 0, k4bt_on = 0, CallList_on = 0;
+    std::string EngineProgram, EngineArgs;
   } rtty;
 };
 

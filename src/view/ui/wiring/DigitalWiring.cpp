@@ -9,6 +9,8 @@
 #include "digital/MmttyLink.h"
 #include "digital/MmttyPorts.h"
 #include "digital/MmttyRttyEngine.h"
+#include "digital/ui/QtMmttyBridge.h"
+#include "platform/Files.h"
 #include "digital/RttyMessages.h"
 #include "digital/RttyQsoSequence.h"
 #include "digital/RttySettingsForm.h"
@@ -142,10 +144,12 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
 
   timers_ = std::make_unique<QtTimerService>();
-  transport_ = std::make_unique<UnreachableMmttyTransport>();
-  shared_ = std::make_unique<MemorySharedView>();
+  transport_ = std::make_unique<QtMmttyTransport>();
+  shared_ = std::make_unique<QtMmttySharedView>();
   starter_ = std::make_unique<PosixProcessStarter>();
+  starter_->SetChildEnvironment(MmttyBridgeEnvironment(*transport_, *shared_));
   mmtty_ = std::make_unique<MmttyLink>(*transport_, *shared_, *starter_, *timers_, kMmttyStepTimer, p.box, p.clock);
+  transport_->SetHandler([this](int code, std::int32_t value) { mmtty_->OnMmttyMessage(code, value); });
   timers_->SetHandler([this](int id) {
     if (id == kMmttyStepTimer) mmtty_->OnTimer();
     if (id == kSequenceTimer) sequence_->OnTimer();
@@ -162,10 +166,15 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     return s;
   };
   hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
-  hooks.receivedChar = [this](char c) { terminal_->ShowRttyRxText(std::string(1, c)); };
-  hooks.timeStamp = [this](int txState) { terminal_->OnTxState(txState); };
+  // The engine's messages may still arrive while the windows are being taken down.
+  hooks.receivedChar = [this](char c) {
+    if (terminal_) terminal_->ShowRttyRxText(std::string(1, c));
+  };
+  hooks.timeStamp = [this](int txState) {
+    if (terminal_) terminal_->OnTxState(txState);
+  };
   hooks.showStatus = [this](const std::string& text) {
-    if (terminal_->Window()) terminal_->Window()->SetStatus(text);
+    if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   mmtty_->SetHooks(std::move(hooks));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
@@ -221,7 +230,11 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     }
     if (ComName(cw.COM) != "COM0") open(1, ComName(cw.COM));
   };
-  t.startMmtty = [this] { mmtty_->StartMmtty(); };
+  t.startMmtty = [this, &p] {
+    const auto& rtty = p.settings.station.rtty;
+    mmtty_->SetCommand(rtty.EngineProgram, SplitWords(rtty.EngineArgs));
+    mmtty_->StartMmtty();
+  };
   t.stopMmtty = [this](bool wait) {
     if (mmtty_->Running()) mmtty_->StopMmtty(wait);
   };

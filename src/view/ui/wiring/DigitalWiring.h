@@ -12,14 +12,14 @@ struct ProgramParts;
 class DigitalComponent;
 class MmttyLink;
 class MmttyRttyEngine;
-class MemorySharedView;
 class PosixProcessStarter;
 class QtProgramLauncher;
 class QtRttyWindowFactory;
 class QtTimerService;
 class RttyQsoSequence;
 class RttyTerminal;
-class UnreachableMmttyTransport;
+class QtMmttySharedView;
+class QtMmttyTransport;
 struct DigitalSettings;
 struct RttyWindowActions;
 struct ViewSettings;
@@ -37,9 +37,10 @@ class DigitalWiring {
   DigitalWiring& operator=(const DigitalWiring&) = delete;
 
   DigitalComponent& Component() { return *digital_; }
-  // The MMTTY engine link (no bridge to the engine program exists here: it starts the program
-  // and waits for an announcement that does not come).
+  // The MMTTY engine link: the engine program ([RTTY] EngineProgram / EngineArgs) connects to
+  // the link's local socket; a program that never does leaves the link waiting for it.
   MmttyLink& Mmtty() { return *mmtty_; }
+  QtMmttyTransport& MmttyTransport() { return *transport_; }
   RttyTerminal& Terminal() { return *terminal_; }
   RttyQsoSequence& Sequence() { return *sequence_; }
   QtRttyWindowFactory& Windows() { return *windows_; }
@@ -60,8 +61,8 @@ class DigitalWiring {
   ProgramParts& p_;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
-  std::unique_ptr<UnreachableMmttyTransport> transport_;
-  std::unique_ptr<MemorySharedView> shared_;
+  std::unique_ptr<QtMmttyTransport> transport_;
+  std::unique_ptr<QtMmttySharedView> shared_;
   std::unique_ptr<PosixProcessStarter> starter_;
   std::unique_ptr<MmttyLink> mmtty_;
   std::unique_ptr<MmttyRttyEngine> mmttyEngine_;
