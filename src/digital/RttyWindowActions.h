@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "digital/RttyFormKeys.h"
+
 namespace qbx {
 
 struct RttyWindowActions {
@@ -18,7 +20,10 @@ struct RttyWindowActions {
   // Typed characters, at once without lead-in.
   std::function<void(const std::string& text)> sendTyped;
   std::function<void()> startTx;  // the typing box took the focus
-  std::function<void()> stopTx;   // Stop, Esc
+  std::function<void()> stopTx;   // Stop, Esc (CQ repeat ends too)
+  std::function<void()> endCqRepeat;  // CQ repeat off, its timer stopped
+  // One of the entry form's keys taken as the form takes it; false when it does nothing here.
+  std::function<bool(RttyFormKey key)> formKey;
   std::function<void(int forced)> registerQso;
   std::function<void()> cancelEntry;
   std::function<void(int qtc, int chain, const std::string& next)> sequence;

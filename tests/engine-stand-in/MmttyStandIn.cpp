@@ -2,7 +2,8 @@
 // connects to the link's socket, maps the shared block, announces its window and becomes
 // ready with a title, and while transmitting echoes every character back as received. Every
 // frame it receives is written, one "code value" line each, to the file that
-// QBX_STAND_IN_RECORD names (when set). It ends on the link's close request or when the link
+// QBX_STAND_IN_RECORD names (when set); the text of QBX_STAND_IN_RECEIVE (when set) is sent as
+// received characters once it is ready. It ends on the link's close request or when the link
 // goes away.
 #include <QCoreApplication>
 #include <QFile>
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
     } else if (code == 0 && !ready) {  // the link's window: ready
       ready = true;
       send(0x8002, 0);
+      if (const char* text = std::getenv("QBX_STAND_IN_RECEIVE"))
+        for (const char* c = text; *c; ++c) send(0x8003, static_cast<std::uint8_t>(*c));
     } else if (code == 3) {
       if (value == 2 && !transmitting) send(0x8004, 1);
       if (value == 0 && transmitting) send(0x8004, 0);

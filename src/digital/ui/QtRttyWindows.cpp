@@ -86,7 +86,20 @@ bool CommonRttyKey(QKeyEvent* e, RttyWindowActions& a) {
     if (a.sendMessage) a.sendMessage(sender);
     return true;
   };
+  const bool alt = e->modifiers() & Qt::AltModifier;
+  auto formKey = [&](RttyFormKey key) { return a.formKey && a.formKey(key); };
   switch (e->key()) {
+    case Qt::Key_Tab:
+      if (ctrl || alt || shift) return false;
+      return formKey(RttyFormKey::kTab);
+    case Qt::Key_Home: return formKey(RttyFormKey::kHome);
+    case Qt::Key_yen:
+    case Qt::Key_Backslash: return formKey(RttyFormKey::kYen);
+    case Qt::Key_Muhenkan: return formKey(alt ? RttyFormKey::kAltNonConvert : RttyFormKey::kNonConvert);
+    case Qt::Key_PageDown: return formKey(RttyFormKey::kPageDown);
+    case Qt::Key_Slash:
+      if (ctrl) return formKey(RttyFormKey::kCtrlSlash);
+      return false;
     case Qt::Key_Escape: Call(a.stopTx); return true;
     case Qt::Key_F1:
       if (a.registerQso) a.registerQso(0);
@@ -94,6 +107,7 @@ bool CommonRttyKey(QKeyEvent* e, RttyWindowActions& a) {
     case Qt::Key_F4:
     case Qt::Key_F5:
       if (ctrl) return Call(a.cqRepeat), true;
+      Call(a.endCqRepeat);
       return send(1);
     case Qt::Key_F6: return send(2);
     case Qt::Key_F7: return send(3);
@@ -462,6 +476,12 @@ bool DlgMMTTY::eventFilter(QObject* watched, QEvent* e) {
     }
   }
   return QWidget::eventFilter(watched, e);
+}
+
+// Tab reaches the window as a focus move from whichever control has the focus.
+bool DlgMMTTY::focusNextPrevChild(bool next) {
+  if (next && actions_.formKey && actions_.formKey(RttyFormKey::kTab)) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void DlgMMTTY::keyPressEvent(QKeyEvent* e) {

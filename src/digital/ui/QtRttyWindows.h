@@ -102,6 +102,7 @@ class DlgMMTTY : public QWidget, public IRttyTerminalWindow {
   void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:

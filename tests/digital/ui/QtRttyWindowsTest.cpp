@@ -125,6 +125,41 @@ TEST_F(QtRttyWindowsTest, TerminalKeysAndButtons) {
   EXPECT_FALSE(w.Button(kRtNq)->isEnabled());
 }
 
+// The entry form's keys reach the form's bindings from the terminal; one the form does not bind
+// goes on as the window's own key (Tab moves the focus on).
+TEST_F(QtRttyWindowsTest, FormKeysReachTheFormsBindings) {
+  std::vector<RttyFormKey> keys;
+  bool bound = true;
+  actions_.formKey = [&](RttyFormKey k) {
+    keys.push_back(k);
+    return bound;
+  };
+  actions_.endCqRepeat = [this] { sent_.push_back("endCq"); };
+  DlgMMTTY w(ini_, actions_);
+  w.show();
+  QApplication::processEvents();
+  KeyTo(&w, Qt::Key_Home);
+  KeyTo(&w, Qt::Key_yen);
+  KeyTo(&w, Qt::Key_Muhenkan);
+  KeyTo(&w, Qt::Key_Muhenkan, Qt::AltModifier);
+  KeyTo(&w, Qt::Key_PageDown);
+  KeyTo(&w, Qt::Key_Slash, Qt::ControlModifier);
+  KeyTo(&w, Qt::Key_Slash);  // a plain slash is no form key
+  QPushButton* reg = w.Button(kRtRegister);
+  reg->setFocus();
+  KeyTo(reg, Qt::Key_Tab);
+  EXPECT_EQ(keys, (std::vector<RttyFormKey>{RttyFormKey::kHome, RttyFormKey::kYen, RttyFormKey::kNonConvert,
+                                            RttyFormKey::kAltNonConvert, RttyFormKey::kPageDown,
+                                            RttyFormKey::kCtrlSlash, RttyFormKey::kTab}));
+  EXPECT_TRUE(reg->hasFocus());
+  bound = false;
+  KeyTo(reg, Qt::Key_Tab);
+  EXPECT_FALSE(reg->hasFocus());
+  // F5 ends CQ repeat before the CQ goes out.
+  KeyTo(&w, Qt::Key_F5);
+  EXPECT_EQ(sent_, (std::vector<std::string>{"endCq", "M1"}));
+}
+
 TEST_F(QtRttyWindowsTest, ButtonWindowFacesClicksAndSize) {
   QWidget parent;
   DlgRTTYbtn b(ini_, actions_, &parent);

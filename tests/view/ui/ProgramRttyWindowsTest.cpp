@@ -3,6 +3,7 @@
 // shows in the terminal's mirror, received characters reach the pane, and the main window's
 // close shuts the windows with the phone reports back.
 #include <QApplication>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "app/ContestIds.h"
@@ -52,6 +53,10 @@ TEST_F(ProgramRttyWindows, ToolbarOpensTheTerminalAndTheCloseShutsIt) {
   for (const char c : std::string("CQ QQ8YY ")) terminal.ShowRttyRxText(std::string(1, c));
   EXPECT_EQ(w->PaneText(RttyPane::kRx), "CQ QQ8YY ");
   EXPECT_EQ(program->Digital().Candidate(), "QQ8YY");
+  // The scanned call is marked in the pane ([RTTY] AutoUline).
+  QTextCursor c(w->ReceivePane()->document());
+  c.setPosition(4);
+  EXPECT_TRUE(c.charFormat().fontUnderline());
   EXPECT_FALSE(w->Button(kRtNq)->isEnabled());
   program->DigitalModes().EnableRttyQtcButtons(kContestWaeDxRtty);
   EXPECT_TRUE(w->Button(kRtNq)->isEnabled());

@@ -141,6 +141,10 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     if (p.view) p.view->ShowRttyWorkedBefore(line);
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
+  // The received words' colours and marks reach the pane as each word ends.
+  l.wordScanned = [this](const RttyScannedWord& word) {
+    if (terminal_) terminal_->OnWordScanned(word);
+  };
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
 
   timers_ = std::make_unique<QtTimerService>();
@@ -349,11 +353,40 @@ RttyWindowActions DigitalWiring::Actions() {
   a.startTx = [this] {
     if (mmtty_->Running()) mmtty_->SendRttyText("");
   };
-  a.stopTx = [this, &p] {
-    digital_->StopRttyTx();
+  // Ending CQ repeat goes through the view, which also stops its timer and refreshes the title.
+  a.endCqRepeat = [&p] {
+    if (p.view) p.view->StopCqRepeat();
     p.timerState.cqRepeat.on = 0;
     p.timerState.cqRepeat.repeatsLeft = -1;
+  };
+  a.stopTx = [this, end = a.endCqRepeat] {
+    digital_->StopRttyTx();
+    end();
     terminal_->UpdateCqButton();
+  };
+  a.formKey = [this, &p](RttyFormKey key) {
+    if (!p.view) return false;
+    CEntryView& view = *p.view;
+    RttyFormKeyContext c;
+    c.tabCanMode = p.ini.GetInt("CurrentData", "TabCanMode", 0);
+    c.tabUndoMode = p.ini.GetInt("CurrentData", "TabUndoMode", 0);
+    c.xferRun = p.settings.station.rtty.XferRun;
+    c.digitalActive = digital_->RttyWindowInUse() == 1;
+    c.mode = view.State().mode;
+    c.currentBox = view.State().currentBox;
+    switch (RttyFormKeyOpFor(key, c)) {
+      case RttyFormKeyOp::kNone: return false;
+      case RttyFormKeyOp::kCancelEntry: view.OnCancelButton(); break;
+      case RttyFormKeyOp::kUndoLast:
+        if (view.TakenBack().pending) view.ReRegisterTakenBackQso();
+        else view.TakeBackLastQso();
+        break;
+      case RttyFormKeyOp::kSequence: sequence_->Press(0, 0, ""); break;
+      case RttyFormKeyOp::kCallQuery: digital_->SendRttyMessage(11); break;
+      case RttyFormKeyOp::kNrQuery: digital_->SendRttyMessage(5); break;
+      case RttyFormKeyOp::kMultiCheck: view.OnMultiCheck(); break;
+    }
+    return true;
   };
   a.registerQso = [this](int forced) { sequence_->Register(forced); };
   a.cancelEntry = [this] { sequence_->Cancel(); };

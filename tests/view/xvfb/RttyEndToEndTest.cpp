@@ -1,0 +1,117 @@
+// The RTTY window on a real display with the stand-in engine program: the toolbar's MMTTY
+// command opens the windows and starts the engine, whose received text shows with the calls
+// coloured; a mouse click on a call puts it in the entry form and the window's call mirror,
+// and F6 sends the UR message through the engine.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QWindow>
+
+#include <cstdlib>
+#include <string>
+
+#include "digital/MmttyLink.h"
+#include "digital/RttyWindowLayout.h"
+#include "digital/ui/QtRttyWindows.h"
+#include "platform/Files.h"
+#include "platform/ui/QtConvert.h"
+#include "settings/catalogue/ColorRef.h"
+#include "support/EventLoopWait.h"
+#include "support/TestKeys.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/MainFrameLogic.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/DigitalWiring.h"
+
+namespace qbx {
+namespace {
+
+using test::PumpUntil;
+
+// A left click as the display delivers it: to the top-level window, at `at` in `widget`.
+void ClickOnScreen(QWidget* widget, QPoint at) {
+  QWindow* window = widget->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPointF local = widget->mapTo(widget->window(), at);
+  const QPointF global = widget->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &release);
+  QApplication::processEvents();
+}
+
+class RttyEndToEnd : public ProgramFixture {
+ protected:
+  void TearDown() override {
+    ::unsetenv("QBX_STAND_IN_RECEIVE");
+    ::unsetenv("QBX_STAND_IN_RECORD");
+    ProgramFixture::TearDown();
+  }
+  DlgMMTTY* Terminal() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
+    return nullptr;
+  }
+  std::string Record() const { return ReadWholeFile(folder.File("engine.txt")).value_or(""); }
+};
+
+TEST_F(RttyEndToEnd, ReceivedCallsArePickedAndTheUrMessageGoesOut) {
+  const std::string text = "CQ TEST QQ9ZZ QQ9ZZ K ";
+  ::setenv("QBX_STAND_IN_RECEIVE", text.c_str(), 1);
+  ::setenv("QBX_STAND_IN_RECORD", folder.File("engine.txt").c_str(), 1);
+  WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nEngineProgram=") + QBX_MMTTY_STAND_IN +
+                "\r\n");
+  StartProgram();
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  DlgMMTTY* w = Terminal();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return w->isVisible() && program->DigitalModes().Mmtty().State().ready; }));
+  ASSERT_TRUE(PumpUntil([&] { return w->PaneText(RttyPane::kRx) == text; })) << w->PaneText(RttyPane::kRx);
+
+  // Both calls take the call colour and the underline; the other words neither.
+  RttyReceivePane* pane = w->ReceivePane();
+  QTextCursor c(pane->document());
+  for (const int inside : {9, 15}) {
+    c.setPosition(inside);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColorOfColorRef(MakeColorRef(66, 0, 183))) << inside;
+    EXPECT_TRUE(c.charFormat().fontUnderline()) << inside;
+  }
+  c.setPosition(1);
+  EXPECT_FALSE(c.charFormat().fontUnderline());
+
+  // A click on the second letter of the first QQ9ZZ.
+  QTextCursor at(pane->document());
+  at.setPosition(9);
+  const QRect r = pane->cursorRect(at);
+  ClickOnScreen(pane->viewport(), QPoint(r.left() + 1, r.center().y()));
+  CEntryView& view = program->View();
+  ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "QQ9ZZ"; })) << view.BoxText(kCtlCallBox);
+  EXPECT_EQ(w->Mirror(0)->text(), "QQ9ZZ");
+
+  // F6 from the entry form: the UR message through the engine, ending in the back-slash.
+  program->Frame().activateWindow();
+  view.FocusCallBox();
+  QApplication::processEvents();
+  test_keys::Key(Qt::Key_F6);
+  std::string ur;
+  ASSERT_TRUE(PumpUntil([&] {
+    ur.clear();
+    const std::string record = Record();
+    std::size_t at = 0;
+    for (std::size_t end; (end = record.find('\n', at)) != std::string::npos; at = end + 1) {
+      const std::string line = record.substr(at, end - at);
+      if (line.rfind("4 ", 0) == 0) ur += static_cast<char>(std::stoi(line.substr(2)));
+    }
+    return !ur.empty() && ur.back() == '\\';
+  })) << ur;
+  EXPECT_EQ(ur.rfind("QQ9ZZ UR ", 0), 0u) << ur;
+  EXPECT_NE(Record().find("3 2\n"), std::string::npos);
+  program->FrameView().StopMmttyForClose();
+}
+
+}  // namespace
+}  // namespace qbx
