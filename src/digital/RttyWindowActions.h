@@ -35,6 +35,8 @@ struct RttyWindowActions {
   std::function<void()> cqRepeat;   // CQn
   std::function<void()> copy;       // COPY
   std::function<void()> settings;   // the RTTY settings dialog
+  // The font chooser for a [Font] family ("MMTTY", "RY4Button"); its keys are written on OK.
+  std::function<void(const char* family)> chooseFont;
   std::function<void()> refocus;    // the entry form's current box takes the focus again
   std::function<void(int box)> focusBox;  // 0 Call, 1 received exchange
   std::function<int()> currentBox;

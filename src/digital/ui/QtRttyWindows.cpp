@@ -732,7 +732,10 @@ void DlgRTTYbtn::Click(int button, bool right) {
 
 void DlgRTTYbtn::OnSettings() {
   RttyButtonSettings s = ReadRttyButtonSettings(ini_, ini_.GetInt("RTTY", "4bt_3rd_noregist", 0));
-  if (RunRttyButtonSettingsDialog(s, this)) {
+  auto font = [this] {
+    if (actions_.chooseFont) actions_.chooseFont("RY4Button");
+  };
+  if (RunRttyButtonSettingsDialog(s, this, nullptr, font)) {
     WriteRttyButtonSettings(ini_, s);
     setWindowOpacity(RttyButtonOpacity(ini_) / 255.0);
     SetSpMode(sp_);
@@ -855,7 +858,8 @@ QLineEdit* Edit(QWidget* parent, const std::string& text, int maxChars) {
 
 }  // namespace
 
-bool RunRttyButtonSettingsDialog(RttyButtonSettings& s, QWidget* parent, std::function<void(QDialog&)> beforeExec) {
+bool RunRttyButtonSettingsDialog(RttyButtonSettings& s, QWidget* parent, std::function<void(QDialog&)> beforeExec,
+                                 std::function<void()> chooseFont) {
   QDialog d(parent);
   d.setObjectName("DlgRTTYbtSet");
   d.setWindowTitle(U("RTTY ボタン設定"));
@@ -891,7 +895,13 @@ bool RunRttyButtonSettingsDialog(RttyButtonSettings& s, QWidget* parent, std::fu
   grid->addWidget(slider, 5, 1, 1, 3);
   auto* tips = new QCheckBox(U("ツールチップを表示する"), &d);
   tips->setChecked(s.tooltip == 1);
-  grid->addWidget(tips, 6, 0, 1, 4);
+  grid->addWidget(tips, 6, 0, 1, 3);
+  auto* font = new QPushButton("Font", &d);
+  font->setObjectName("font");
+  QObject::connect(font, &QPushButton::clicked, &d, [chooseFont] {
+    if (chooseFont) chooseFont();
+  });
+  grid->addWidget(font, 6, 3);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
@@ -907,7 +917,7 @@ bool RunRttyButtonSettingsDialog(RttyButtonSettings& s, QWidget* parent, std::fu
 }
 
 bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder, QWidget* parent,
-                           std::function<void(QDialog&)> beforeExec) {
+                           std::function<void(QDialog&)> beforeExec, std::function<void()> chooseFont) {
   QDialog d(parent);
   d.setObjectName("DlgRTTYset");
   d.setWindowTitle(U("RTTY設定"));
@@ -985,8 +995,14 @@ bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std
   QButtonGroup* kenwood = radios("Kenwood", {"0:ﾏｲｸ音声", "1:ﾃﾞｰﾀ", "2:Tune"}, form.pttKenwood, 8);
   auto* save = new QPushButton(U("保存"), &d);
   auto* open = new QPushButton(U("開く"), &d);
+  auto* font = new QPushButton("Font", &d);
+  font->setObjectName("font");
   grid->addWidget(save, 13, 0);
   grid->addWidget(open, 13, 1);
+  grid->addWidget(font, 13, 2);
+  QObject::connect(font, &QPushButton::clicked, &d, [chooseFont] {
+    if (chooseFont) chooseFont();
+  });
   QObject::connect(save, &QPushButton::clicked, &d, [&] {
     FileDialogRequest r;
     r.save = true;
@@ -1048,7 +1064,9 @@ std::unique_ptr<IRttyCallListWindow> QtRttyWindowFactory::CreateCallList(IRttyTe
 }
 
 bool QtRttyWindowFactory::RunSettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder) {
-  return RunRttySettingsDialog(form, files, folder, current_.data());
+  return RunRttySettingsDialog(form, files, folder, current_.data(), nullptr, [this] {
+    if (actions_.chooseFont) actions_.chooseFont("MMTTY");
+  });
 }
 
 }  // namespace qbx

@@ -183,11 +183,15 @@ class DlgRTTYCallList : public QWidget, public IRttyCallListWindow {
 };
 
 // Dialog 311 over the button settings; true on OK.
+// "Font" runs `chooseFont` (the buttons' font is written at once, not on OK).
 bool RunRttyButtonSettingsDialog(RttyButtonSettings& settings, QWidget* parent,
-                                 std::function<void(QDialog&)> beforeExec = nullptr);
-// Dialog 195 over the RTTY settings; true on OK. The .ry buttons ask `files` for a path.
+                                 std::function<void(QDialog&)> beforeExec = nullptr,
+                                 std::function<void()> chooseFont = nullptr);
+// Dialog 195 over the RTTY settings; true on OK. The .ry buttons ask `files` for a path;
+// "Font" runs `chooseFont` (the window's font is written at once, not on OK).
 bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder, QWidget* parent,
-                           std::function<void(QDialog&)> beforeExec = nullptr);
+                           std::function<void(QDialog&)> beforeExec = nullptr,
+                           std::function<void()> chooseFont = nullptr);
 
 class QtRttyWindowFactory : public IRttyWindowFactory {
  public:

@@ -207,13 +207,19 @@ TEST_F(QtRttyWindowsTest, CallListFontAndColours) {
 
 TEST_F(QtRttyWindowsTest, ButtonSettingsDialogCuts) {
   RttyButtonSettings s = ReadRttyButtonSettings(ini_, 0);
-  const bool ok = RunRttyButtonSettingsDialog(s, nullptr, [](QDialog& d) {
-    const auto edits = d.findChildren<QLineEdit*>();
-    edits[0]->setText(QString(40, 'C'));
-    edits[1]->setText(QString(300, 'T'));
-    QTimer::singleShot(0, &d, &QDialog::accept);
-  });
+  int fonts = 0;
+  const bool ok = RunRttyButtonSettingsDialog(
+      s, nullptr,
+      [](QDialog& d) {
+        const auto edits = d.findChildren<QLineEdit*>();
+        edits[0]->setText(QString(40, 'C'));
+        edits[1]->setText(QString(300, 'T'));
+        d.findChild<QPushButton*>("font")->click();
+        QTimer::singleShot(0, &d, &QDialog::accept);
+      },
+      [&fonts] { ++fonts; });
   ASSERT_TRUE(ok);
+  EXPECT_EQ(fonts, 1);
   EXPECT_EQ(s.captions[0], std::string(31, 'C'));
   EXPECT_EQ(s.texts[0], std::string(255, 'T'));
 }

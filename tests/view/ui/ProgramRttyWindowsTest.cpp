@@ -71,5 +71,25 @@ TEST_F(ProgramRttyWindows, ToolbarOpensTheTerminalAndTheCloseShutsIt) {
   EXPECT_EQ(program->Digital().RttyWindowInUse(), 0);
 }
 
+// The RTTY dialogs' Font buttons run the font chooser over their [Font] family and write the
+// choice at once; a cancelled chooser writes nothing.
+TEST_F(ProgramRttyWindows, FontButtonsWriteTheirFamilies) {
+  WriteSettings("");
+  StartProgram();
+  const RttyWindowActions& actions = program->DigitalModes().Windows().Actions();
+  ASSERT_TRUE(actions.chooseFont);
+  fonts.answers.push_back(ChooserFont{"Courier", -20, 1, 700});
+  actions.chooseFont("MMTTY");
+  ASSERT_EQ(fonts.shown.size(), 1u);
+  EXPECT_EQ(fonts.shown[0].initial.face, "Century");
+  EXPECT_EQ(fonts.shown[0].initial.height, 15);
+  EXPECT_EQ(ini->GetString("Font", "FontMMTTY", ""), "Courier");
+  EXPECT_EQ(ini->GetInt("Font", "SizeMMTTY", 0), 20);
+  EXPECT_EQ(ini->GetInt("Font", "ItalicMMTTY", 0), 1);
+  EXPECT_EQ(ini->GetInt("Font", "WeightMMTTY", 0), 700);
+  actions.chooseFont("RY4Button");  // cancelled
+  EXPECT_EQ(ini->GetString("Font", "FontRY4Button", "none"), "none");
+}
+
 }  // namespace
 }  // namespace qbx

@@ -11,6 +11,7 @@
 #include "digital/MmttyRttyEngine.h"
 #include "digital/ui/QtMmttyBridge.h"
 #include "platform/Files.h"
+#include "settings/appearance/FontFamilies.h"
 #include "digital/RttyMessages.h"
 #include "digital/RttyQsoSequence.h"
 #include "digital/RttySettingsForm.h"
@@ -406,6 +407,9 @@ RttyWindowActions DigitalWiring::Actions() {
   };
   a.copy = [this] { terminal_->CopyRttyRxText(); };
   a.settings = [this] { RunSettingsDialog(); };
+  a.chooseFont = [&p](const char* family) {
+    if (const FontFamilyRow* row = FontFamilyOf(family)) RunFontCommand(p.ini, p.fontChooser, *row);
+  };
   a.refocus = [&p] {
     if (p.view) p.view->RefocusCurrentBox();
   };
