@@ -304,7 +304,7 @@ void AddEntrySettings(Builder& b) {
   b.Reset("LogFileExclusive", 0, QBX_I(LogFileExclusive));
   b.Reset("askOP", 0, QBX_I(askOP));
   b.Reset("QSOdataReadSave", 0, QBX_I(QSOdataReadSave));
-  b.Reset("soumu", 0, QBX_I(soumu)).First();
+  INT(soumu, 0);  // the lookup program's database access (page "その他")
   INT(PckSameDatDel, 1);
   // Read by the start-up, the log's save, the backup and the main frame themselves.
   b.Int("BackupFileMode", kBackupFileModeDefault, nullptr);
