@@ -163,7 +163,7 @@ TEST(SetEtcPages, SpinArrowsActAtOnceAndCancelWritesNothing) {
   EXPECT_EQ(p.model.Text(6, 848), "3.0");
   EXPECT_EQ(p.settings.entry.currentData.CQREPEAT10, 30);
   p.model.ChooseBackupFolder("/home/op/backup", p.settings);
-  EXPECT_EQ(p.settings.entry.currentData.BACKUPPATH, "/home/op/backup\\");
+  EXPECT_EQ(p.settings.entry.currentData.BACKUPPATH, "/home/op/backup/");
   // Cancel: the model is dropped.
   EXPECT_EQ(FileBytes(p.ini.Path()), before);
 }

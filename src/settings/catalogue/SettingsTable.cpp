@@ -307,12 +307,10 @@ void AddEntrySettings(Builder& b) {
   INT(soumu, 0);  // the lookup program's database access (page "その他")
   INT(PckSameDatDel, 1);
   // Read by the start-up, the log's save, the backup and the main frame themselves.
-  b.Int("BackupFileMode", kBackupFileModeDefault, nullptr);
-  b.Int("DELDAY", kDelDayDefault, nullptr);
-  b.Int("IniAutoMake", kIniAutoMakeDefault, nullptr);
-  b.Int("IniSel", kIniSelDefault, nullptr);
-  b.Int("MultiRun", kMultiRunDefault, nullptr);
-  b.Int("TopMost", 0, nullptr);
+  for (const GeneralKeyRow& row : kGeneralKeyRows) {
+    if (row.lo == INT_MIN && row.hi == INT_MAX) b.Int(row.key, row.def, nullptr);
+    else b.Int(row.key, row.def, nullptr).Replace(row.lo, row.hi, row.def);
+  }
 #undef S
 
 #define S entry.settings

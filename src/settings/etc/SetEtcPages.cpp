@@ -237,8 +237,10 @@ void SetEtcModel::SpinTime(int id, bool up, ViewSettings& settings) {
 }
 
 void SetEtcModel::ChooseBackupFolder(std::string_view folder, ViewSettings& settings) {
+  // The folder separator of this platform ends the path (a backslash would become part of the
+  // folder's name).
   std::string path(folder);
-  path += '\\';
+  if (path.empty() || path.back() != '/') path += '/';
   // The setting holds at most 259 bytes; a longer choice is cut on a character boundary.
   path = CutCp932(path, 259);
   settings.entry.currentData.BACKUPPATH = path;

@@ -118,8 +118,8 @@ class SetEtcModel {
   // The spin arrows of the timer page: the edit's new text, and the value stored in the
   // program's settings at once (kept on Cancel).
   void SpinTime(int id, bool up, ViewSettings& settings);
-  // The folder button of the file page: the chosen folder (CP932) with a backslash appended
-  // becomes the program's BACKUPPATH at once and the edit shows it.
+  // The folder button of the file page: the chosen folder (CP932) with the folder separator
+  // appended becomes the program's BACKUPPATH at once and the edit shows it.
   void ChooseBackupFolder(std::string_view folder, ViewSettings& settings);
 
   // The OK pass: pages 1 to 7 stored in order into `settings` and written to `ini` (one file
