@@ -178,6 +178,7 @@ TEST_F(ProgramGeneralSettings, OutputLimitNowAndAfterARestart) {
   StopProgram();
   StartProgram();
   EXPECT_EQ(excluded(), 0);
+  box.Clear();
 
   // With it: the message, and still left out after a restart.
   ASSERT_TRUE(RunDialog<CDlgFMset>(32960, [](CDlgFMset& d) {
