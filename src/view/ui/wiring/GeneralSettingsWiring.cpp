@@ -5,6 +5,7 @@
 #include "app/AppStartup.h"
 #include "app/SettingsFileName.h"
 #include "contest/OfficialContestName.h"
+#include "digital/DigitalComponent.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "scoring/LogCounters.h"
@@ -12,14 +13,17 @@
 #include "settings/catalogue/SettingsTable.h"
 #include "settings/etc/FreqModeFilter.h"
 #include "settings/ui/DlgSetEtc.h"
+#include "station/So2rConsole.h"
 #include "view/EntryView.h"
 #include "view/GeneralSettingsApply.h"
 #include "view/ui/DlgFMset.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramOtherCommands.h"
 #include "view/ui/ProgramScoreWindows.h"
+#include "view/ui/wiring/DigitalWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
+#include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
 #include "windows/CommonDialogs.h"
 #include "windows/ui/CommonDialogsQt.h"
@@ -102,6 +106,12 @@ void ShowGeneralSettings(ProgramParts& p, int startPage) {
   };
   hooks.partialWindowOpen = [&p] { return p.dupe.IsPartialWindowOpen() != 0; };
   hooks.refillPartial = [&p](const std::string& call) { p.dupe.FillPartialCheckList(call, 0); };
+  hooks.updateRttyCqButton = [&p] {
+    if (p.digital) p.digital->Component().UpdateRttyCqButton();
+  };
+  hooks.refreshConsoles = [&p] {
+    if (p.rig) p.rig->So2r().ShowCqRepeatSettings();
+  };
   hooks.qsoCacheSwitch = [&p](int oldOn, int newOn) {
     p.dupe.Cache().OnSwitchChanged(oldOn, newOn, p.doc.GetQsoList());
   };
