@@ -53,7 +53,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
   }
   decision.settingsPath = names.first;
   IniStore first(names.first);
-  const int multiRun = first.GetInt("CurrentData", "MultiRun", kMultiRunDefault);
+  const int multiRun = ReadGeneralKey(first, GeneralKey::MultiRun);
 
   // Concurrent starts decide one after the other.
   lock_.EnterStartup();
@@ -87,7 +87,7 @@ StartupDecision AppStartup::Decide(const StartupRequest& request) {
   decision.outcome = StartupOutcome::kFirstInstance;
   WarnIfFolderReadOnly(names.folder);
 
-  if (multiRun == 0 && first.GetInt("CurrentData", "IniSel", kIniSelDefault) == 1) {
+  if (multiRun == 0 && ReadGeneralKey(first, GeneralKey::IniSel) == 1) {
     if (!request.commandLine.empty()) {
       std::string forLog = SettingsFileForLog(names.folder, request.commandLine);
       if (!forLog.empty()) {

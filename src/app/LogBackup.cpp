@@ -183,7 +183,7 @@ void LogBackup::OnFailure(const PostedMessage& msg) {
 
 bool LogBackup::BackupLogOnExit() {
   IniStore& settings = doc_.Settings();
-  if (settings.GetInt("CurrentData", "BackupFileMode", kBackupFileModeDefault) != 1) return true;
+  if (ReadGeneralKey(settings, GeneralKey::BackupFileMode) != 1) return true;
   if (doc_.GetQsoList().empty()) return true;
 
   const std::int64_t now = clock_.NowUtc();
@@ -196,7 +196,7 @@ bool LogBackup::BackupLogOnExit() {
   if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
   // Old backups go, always from the program folder's Backup folder; never the one just made.
-  const int delDays = settings.GetInt("CurrentData", "DELDAY", kDelDayDefault);
+  const int delDays = ReadGeneralKey(settings, GeneralKey::DelDay);
   const std::string cleanFolder = JoinPath(programFolder_, "Backup");
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
     if (e.isDirectory) continue;
@@ -212,7 +212,9 @@ std::string LogBackup::BackupFolder() const {
   const IniStore& settings = doc_.Settings();
   std::string base = programFolder_;
   if (settings.GetInt("CurrentData", "BACKUPPATH_ASSIGN", 0) == 1) {
-    const std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
+    std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
+    // A folder written with a trailing backslash names the folder without it.
+    while (assigned.size() > 1 && assigned.back() == '\\') assigned.pop_back();
     if (!assigned.empty()) base = assigned;
   }
   return JoinPath(base, "Backup");

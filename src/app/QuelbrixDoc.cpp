@@ -258,8 +258,8 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   CopyQtcFile(path);
   SetPathName(path, true);
   modified_ = false;
-  if (settings_.GetInt("CurrentData", "IniSel", kIniSelDefault) == 1 &&
-      settings_.GetInt("CurrentData", "IniAutoMake", kIniAutoMakeDefault) == 1)
+  if (ReadGeneralKey(settings_, GeneralKey::IniSel) == 1 &&
+      ReadGeneralKey(settings_, GeneralKey::IniAutoMake) == 1)
     CopyIniFile(true);
   host_.OnLogSaved();
   return true;

@@ -158,6 +158,10 @@ class So2rConsole : public ISo2rConsole {
   void SpinInterval(int delta);
   std::string CountText() const;
   std::string IntervalText() const;
+  // The settings changed the count or the interval: the console shows them again.
+  void ShowCqRepeatSettings() {
+    if (window_) window_->ShowCqRepeat();
+  }
 
   // Timer 0: the blink phase of the TX-rig button while transmitting.
   void Blink() { blink_ = !blink_; }

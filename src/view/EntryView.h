@@ -556,6 +556,11 @@ class CEntryView : public IQsoListMenuTarget {
   // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
   void SetCqRepeatState(CqRepeatState* cq);
   const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
+  // The CQ-repeat interval (0.1 s) the program holds now, which the settings dialogs change
+  // before they write the file; empty: the file's.
+  void SetCqRepeatIntervalSource(std::function<int()> source) { cqRepeatInterval_ = std::move(source); }
+  // The key settings are read again from the settings file at the next key.
+  void ReloadKeySettings() { keySettingsRead_ = false; }
   // The sequence (built on first use with the keyer, the view's timers and the clock).
   RunSequence& Run();
   // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
@@ -649,6 +654,7 @@ class CEntryView : public IQsoListMenuTarget {
   QsoListModel listModel_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
+  std::function<int()> cqRepeatInterval_;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;

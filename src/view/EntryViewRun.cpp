@@ -97,6 +97,7 @@ RunSequence& CEntryView::Run() {
   set.serialTx2 = startSerialTx2_;
   set.jMode = state_.jMode;
   set.rigOn = state_.rigControl;
+  if (cqRepeatInterval_) set.cqRepeat10 = cqRepeatInterval_();
   run_->SetSettings(set);
   return *run_;
 }

@@ -25,6 +25,14 @@ void StationDbLookup::StartStationDbLookup() {
   if (c_.soumuMin && c_.soumuMin() == 1) c_.timers.SetTimer(kTimerLookupMinimiseId, 200);
 }
 
+void StationDbLookup::OnLookupProgramButton() {
+  if (c_.program.IsRunning()) {
+    c_.box.Show(J("既にTessmarkは起動しています"), "", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  StartStationDbLookup();
+}
+
 namespace {
 
 // The first word: bytes 33-122 (a blank, a control character, "{" to "~", 127 and every byte

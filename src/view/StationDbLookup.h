@@ -60,6 +60,9 @@ class StationDbLookup {
   explicit StationDbLookup(Context c) : c_(std::move(c)) {}
 
   void StartStationDbLookup();
+  // The lookup program's button of the general settings: "既にTessmarkは起動しています" while it
+  // runs, else the start.
+  void OnLookupProgramButton();
   // Timer 35's question: true when the program was there to be minimised.
   bool MinimiseLookupWindow() { return c_.program.Minimise(); }
   void CloseLookupProgram() {

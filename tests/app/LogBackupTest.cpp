@@ -113,15 +113,21 @@ TEST_F(BackupFixture, OldBackupsAreRemovedByAge) {
   EXPECT_FALSE(FileExists(dir.File("Backup/old.lg8")));
   EXPECT_TRUE(FileExists(dir.File("Backup/old.txt")));
 
-  // DELDAY 0 removes every older backup but never the one just written.
+  // DELDAY 1 removes every backup a day old, never the one just written; 0 is outside the
+  // page's 1-999 and reads as 60 days, so a stray 0 does not wipe the folder.
   const std::string first = dir.File("Backup/quelbr_20240305180700.lg8");
-  struct timeval times[2] = {{static_cast<time_t>(kNow), 0}, {static_cast<time_t>(kNow), 0}};
+  struct timeval times[2] = {{static_cast<time_t>(kNow - day), 0}, {static_cast<time_t>(kNow - day), 0}};
   ASSERT_EQ(::utimes(first.c_str(), times), 0);
   settings.WriteInt("CurrentData", "DELDAY", 0);
   clock.AdvanceMs(1000);
   ASSERT_TRUE(backup.BackupLogOnExit());
-  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 1u);
-  EXPECT_TRUE(FileExists(dir.File("Backup/quelbr_20240305180701.lg8")));
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 3u);
+  settings.WriteInt("CurrentData", "DELDAY", 1);
+  clock.AdvanceMs(1000);
+  ASSERT_TRUE(backup.BackupLogOnExit());
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 2u);
+  EXPECT_FALSE(FileExists(first));
+  EXPECT_TRUE(FileExists(dir.File("Backup/quelbr_20240305180702.lg8")));
 }
 
 TEST_F(BackupFixture, AssignedBackupFolderIsNeverCleaned) {

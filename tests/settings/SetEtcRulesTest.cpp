@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/GeneralKeyDefaults.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/etc/SetEtcRules.h"
 #include "SettingsTestIni.h"
@@ -125,6 +126,22 @@ TEST(SetEtcRules, PageKeysReadThroughCatalogue) {
   TestIni set("[CurrentData]\r\nDELDAY=7\r\nTopMost=1\r\n");
   EXPECT_EQ(ReadIntSetting(set.Store(), "CurrentData", "DELDAY"), 7);
   EXPECT_EQ(ReadIntSetting(set.Store(), "CurrentData", "TopMost"), 1);
+}
+
+// The start-up, the log's save and the backup read these keys without the catalogue: both
+// readings agree on every value a file may hold.
+TEST(SetEtcRules, OwnReadersAgreeWithTheCatalogue) {
+  for (const char* value : {"", "0", "1", "7", "999", "1000", "-3", "x"}) {
+    TestIni ini(std::string("[CurrentData]\n") +
+                (*value ? std::string("BackupFileMode=") + value + "\nDELDAY=" + value + "\nIniSel=" + value +
+                              "\nIniAutoMake=" + value + "\nMultiRun=" + value + "\nTopMost=" + value + "\n"
+                        : std::string()));
+    for (const GeneralKeyRow& row : kGeneralKeyRows)
+      EXPECT_EQ(ReadGeneralKey(ini.Store(), row.id), ReadIntSetting(ini.Store(), "CurrentData", row.key))
+          << row.key << "=" << value;
+  }
+  TestIni none("[CurrentData]\nDELDAY=0\n");
+  EXPECT_EQ(ReadGeneralKey(none.Store(), GeneralKey::DelDay), 60);  // never "delete every backup"
 }
 
 }  // namespace

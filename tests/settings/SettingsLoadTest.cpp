@@ -263,7 +263,6 @@ TEST(SettingsLoad, ReloadGivesTheSameResultAndKeepsFirstRunKeys) {
   // A view state that the dialogs changed in memory is overwritten from the file, except
   // the first-run keys.
   v.entry.currentData.Multi = 99;
-  v.entry.currentData.soumu = 1;
   ini.Write("[CW]\nSpeed=35\nCQ=CQ B\nAMD_KEY=0\nSerialTX2=0\nSerialPTTPhoneOnly=0\n"
             "RunModeOffRigChg=1\n[REM]\nQSL_BT=Q2\n[CurrentData]\nMulti=12\n");
   LoadSettings(ini.Store(), v, false);
@@ -275,7 +274,6 @@ TEST(SettingsLoad, ReloadGivesTheSameResultAndKeepsFirstRunKeys) {
   EXPECT_EQ(v.station.cw.SerialTX2, 1);
   EXPECT_EQ(v.station.cw.SerialPTTPhoneOnly, 1);
   EXPECT_EQ(v.entry.rem.QSL_BT, "Q1");
-  EXPECT_EQ(v.entry.currentData.soumu, 1);  // reset on the first run only
 
   ViewSettings again = v;
   LoadSettings(ini.Store(), again, false);
@@ -289,8 +287,9 @@ TEST(SettingsLoad, NeverReadSwitchesAreOff) {
                               "[CW]\nSerialKeyer=1\n");
   EXPECT_EQ(v.entry.currentData.DimMonitor, 0);
   EXPECT_EQ(v.entry.currentData.askOP, 0);
-  EXPECT_EQ(v.entry.currentData.soumu, 0);
   EXPECT_EQ(v.station.cw.SerialKeyer, 0);
+  // The lookup program's database access is kept: its page stores it.
+  EXPECT_EQ(v.entry.currentData.soumu, 1);
 }
 
 TEST(SettingsLoad, LinuxPathDefaultsAndStartupWrites) {

@@ -179,5 +179,14 @@ TEST(CompanionProgramTest, StartsTheProgramFolderFile) {
   EXPECT_FALSE(program.Minimise());
 }
 
+TEST_F(LookupFixture, SettingsButtonStartsTheProgramOnce) {
+  lookup.OnLookupProgramButton();
+  EXPECT_EQ(companion.starts, 1);
+  EXPECT_TRUE(Shown().empty());
+  lookup.OnLookupProgramButton();
+  EXPECT_EQ(companion.starts, 1);
+  EXPECT_EQ(Shown(), std::vector<std::string>{"既にTessmarkは起動しています"});
+}
+
 }  // namespace
 }  // namespace qbx::test

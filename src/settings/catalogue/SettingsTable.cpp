@@ -304,15 +304,13 @@ void AddEntrySettings(Builder& b) {
   b.Reset("LogFileExclusive", 0, QBX_I(LogFileExclusive));
   b.Reset("askOP", 0, QBX_I(askOP));
   b.Reset("QSOdataReadSave", 0, QBX_I(QSOdataReadSave));
-  b.Reset("soumu", 0, QBX_I(soumu)).First();
+  INT(soumu, 0);  // the lookup program's database access (page "その他")
   INT(PckSameDatDel, 1);
   // Read by the start-up, the log's save, the backup and the main frame themselves.
-  b.Int("BackupFileMode", kBackupFileModeDefault, nullptr);
-  b.Int("DELDAY", kDelDayDefault, nullptr);
-  b.Int("IniAutoMake", kIniAutoMakeDefault, nullptr);
-  b.Int("IniSel", kIniSelDefault, nullptr);
-  b.Int("MultiRun", kMultiRunDefault, nullptr);
-  b.Int("TopMost", 0, nullptr);
+  for (const GeneralKeyRow& row : kGeneralKeyRows) {
+    if (row.lo == INT_MIN && row.hi == INT_MAX) b.Int(row.key, row.def, nullptr);
+    else b.Int(row.key, row.def, nullptr).Replace(row.lo, row.hi, row.def);
+  }
 #undef S
 
 #define S entry.settings

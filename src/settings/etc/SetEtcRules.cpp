@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/ContestIds.h"
+
 namespace qbx {
 
 namespace {
@@ -34,7 +36,7 @@ bool SecondKeyOptionEnabled(const SecondKeyState& state, KeyGroup group, SecondK
 }
 
 bool DupeOnceOptionsEnabled(int contest) {
-  return contest == 0 || contest == 14 || contest == 16;
+  return contest == kContestNoMultiCheck || contest == kContestUserDefined || contest == kContestUserDefinedWithPoints;
 }
 
 double ReadTimeText(std::string_view text) {

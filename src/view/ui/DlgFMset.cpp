@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,7 +41,17 @@ const char* CDlgFMset::CaptionOf(int purpose) {
   }
 }
 
-CDlgFMset::CDlgFMset(int purpose, bool saveSwitch, bool modeSwitch, QWidget* parent) : QDialog(parent) {
+void CDlgFMset::MarkInLog(const std::array<int, kBandCount>& bands, const std::array<int, kModeCount>& modes) {
+  if (purpose_ != 1) return;
+  const QString blue = QStringLiteral("color: rgb(0, 0, 250);");
+  for (int i = 0; i < kModeCount; ++i)
+    if (modes[i] != 0) modes_[i]->setStyleSheet(blue);
+  for (int b = 0; b < kBandCount; ++b)
+    if (bands[b] != 0) bands_[b]->setStyleSheet(blue);
+}
+
+CDlgFMset::CDlgFMset(int purpose, bool saveSwitch, bool modeSwitch, QWidget* parent)
+    : QDialog(parent), purpose_(purpose) {
   setWindowTitle(QString::fromUtf8(CaptionOf(purpose)));
   auto* top = new QVBoxLayout(this);
   auto* modeGroup = new QGroupBox(QString::fromUtf8("モード"), this);
@@ -58,6 +69,18 @@ CDlgFMset::CDlgFMset(int purpose, bool saveSwitch, bool modeSwitch, QWidget* par
     bandGrid->addWidget(bands_[b], b / 6, b % 6);
   }
   top->addWidget(bandGroup);
+  auto* inLog = new QLabel(QString::fromUtf8("青字はQSO済み"), this);
+  inLog->setObjectName("c1689");
+  inLog->setEnabled(purpose == 1);
+  if (purpose == 1) inLog->setStyleSheet(QStringLiteral("color: rgb(0, 0, 250);"));
+  top->addWidget(inLog);
+  auto* note = new QLabel(QString::fromUtf8("保存すると次回QUELBRIXを立ち上げたときにこの条件でマルチチェックを行います。\n"
+                                            "条件外のQSOはマルチとしてカウントされないので注意してください。"),
+                          this);
+  note->setObjectName("c1025");
+  note->setEnabled(saveSwitch);
+  if (saveSwitch) note->setStyleSheet(QStringLiteral("color: rgb(250, 0, 0);"));
+  top->addWidget(note);
   auto* row = new QHBoxLayout;
   save_ = MakeBox(this, 925, "限定条件を\n保存する");
   save_->setEnabled(saveSwitch);

@@ -226,6 +226,10 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
   AddMenuCommand(settings, kCmdMyLocationSettings, U("自局Call/海外運用設定"));
   AddMenuCommand(settings, 33514, U("UDP出力設定"));
+  // The general settings and the band and mode filters.
+  AddMenuCommand(settings, 33219, U("各種設定"));
+  AddMenuCommand(settings, 32950, U("周波数ﾓｰﾄﾞボタン設定"));
+  AddMenuCommand(settings, 32960, U("ログ出力モード周波数限定"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));

@@ -40,6 +40,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/BandMapWiring.h"
+#include "view/ui/wiring/GeneralSettingsWiring.h"
 #include "view/ui/wiring/GraphWiring.h"
 #include "view/ui/wiring/AnalysisWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
@@ -219,6 +220,7 @@ void EntryWiring::WireCommands() {
   frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
   frameView_->SetCommandHandler([this](int command) { OnCommand(command); });
   frameView_->SetAntennaSwitches(&p_.rig->Antennas());
+  WireGeneralSettings(p_);
 }
 
 void EntryWiring::OnCommand(int command) {
@@ -269,6 +271,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.udp && p_.udp->OnCommand(command)) {
   }
   else if (p_.analysis && p_.analysis->OnCommand(command)) {
+  }
+  else if (OnGeneralSettingsCommand(p_, command)) {
   }
   else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
   else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();

@@ -24,6 +24,7 @@
 #include "platform/ui/QtProgramLauncher.h"
 #include "print/Printing.h"
 #include "scoring/ScoringComponent.h"
+#include "view/ui/wiring/GeneralSettingsWiring.h"
 #include "view/EntryView.h"
 #include "view/OpenInViewer.h"
 #include "view/PickerLayout.h"
@@ -131,6 +132,7 @@ void LogIoWiring::WireJarlELog() {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
   links.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
+  links.outputLimit = [this] { OnOutputModeFreqLimit(p_); };
   elogDialog_ = std::make_unique<QtELogDialog>(std::move(links), p_.form);
   ELogCommandEnv elog;
   elog.totals = cabrilloScoring_.get();

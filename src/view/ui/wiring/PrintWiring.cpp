@@ -12,6 +12,7 @@
 #include "print/ui/DlgSummary.h"
 #include "print/ui/QtPrintChoosers.h"
 #include "print/ui/QtPrintCommands.h"
+#include "view/ui/wiring/GeneralSettingsWiring.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/QtEntryPickers.h"
@@ -44,7 +45,6 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
         return p_.pickers ? p_.pickers->RunBandPicker(band, &log) : 2;
       },
       parent);
-  // The output limit's dialog is not built yet: its button does nothing.
   PrintingContext context{p_.ini,
                           p_.box,
                           p_.clock,
@@ -55,7 +55,7 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
                           [this] { return p_.view && p_.view->Settings().band18MHz == 1; },
                           [this](int contest) { return p_.logio->LogInOut().CheckMyLocationIsJapan(contest); },
                           p_.folder,
-                          nullptr};
+                          [this] { OnOutputModeFreqLimit(p_); }};
   context.jarlDialogs = jarlDialogs_.get();
   context.sheetScoring = [this]() -> ILogSheetScoring* { return p_.logio->SheetScoring(); };
   context.afterSheetWalk = [this] { p_.scoring->Scoring().RestoreCurrentBandAfterWalk(); };

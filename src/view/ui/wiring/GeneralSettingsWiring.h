@@ -1,0 +1,27 @@
+// The general settings commands of the 設定 menu: "各種設定" (the seven-page settings dialog),
+// "周波数ﾓｰﾄﾞボタン設定" (the bands and modes the pickers offer) and "ログ出力モード周波数限定"
+// (the output limit, also behind the print dialog's and the JARL electronic-log dialog's
+// buttons). Each runs on the program's parts; nothing is kept between runs.
+#pragma once
+
+namespace qbx {
+
+struct ProgramParts;
+
+inline constexpr int kCmdGeneralSettings = 33219;
+inline constexpr int kCmdFreqModeButtonSettings = 32950;
+inline constexpr int kCmdOutputModeFreqLimit = 32960;
+
+// The view reads the CQ-repeat interval the program holds (the timer page's arrows change it
+// before OK). Once the view exists.
+void WireGeneralSettings(ProgramParts& p);
+
+// The three commands above; false for any other command.
+bool OnGeneralSettingsCommand(ProgramParts& p, int command);
+
+// The settings dialog opened at a start page (1-6 select that tab, anything else the first).
+void ShowGeneralSettings(ProgramParts& p, int startPage);
+void OnFreqModeButtonSettings(ProgramParts& p);
+void OnOutputModeFreqLimit(ProgramParts& p);
+
+}  // namespace qbx
