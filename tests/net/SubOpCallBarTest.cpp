@@ -40,7 +40,7 @@ TEST(SubOpCallBar, OpacityStepsStopAtTheirEndsAndAStrayStoredValueReadsAsDefault
     EXPECT_EQ(ReadCallBarOpacity(ini), c.read) << c.stored;
   }
   int v = 200;
-  for (int i = 0; i < 10; ++i) v = StepCallBarOpacity(ini, v, true);
+  for (int i = 0; i < 15; ++i) v = StepCallBarOpacity(ini, v, true);
   EXPECT_EQ(v, 255);
   EXPECT_EQ(ReadCallBarOpacity(ini), 255);
   for (int i = 0; i < 40; ++i) v = StepCallBarOpacity(ini, v, false);

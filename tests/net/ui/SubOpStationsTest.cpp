@@ -191,6 +191,7 @@ TEST_F(SubOpStations, TheMainsFormAndLogAreMirroredAndTheSubsCallsComeBack) {
   EXPECT_EQ(bar->CallButton()->text(), "");
 
   // The copied report: shown on the bar, a click fills the received box and resets the button.
+  sub.Client()->MyRstBox()->clear();
   TypeInto(sub.Client()->MyRstBox(), "59913");
   ASSERT_TRUE(PumpUntil([&] { return bar->MyRstButton()->text() == "59913"; }, 5));
   const QString reset = IsPhoneMode(main.P().View().State().mode) ? "59" : "599";
@@ -201,6 +202,12 @@ TEST_F(SubOpStations, TheMainsFormAndLogAreMirroredAndTheSubsCallsComeBack) {
   main.P().View().SetBoxText(kCtlNumberBox, "");
   bar->MyRstButton()->click();
   EXPECT_EQ(main.Box(kCtlNumberBox), "") << "the reset text is not taken";
+
+  // The opacity's arrows step by 5 and store the value.
+  ASSERT_EQ(bar->Opacity(), 200);
+  bar->UpButton()->click();
+  EXPECT_EQ(bar->Opacity(), 205);
+  EXPECT_EQ(main.ini->GetInt("SubOP", "CallRSTBtTransp", 0), 205);
 
   // The bar at twice its design size.
   bar->resize(960, 88);

@@ -44,6 +44,10 @@ NetWiring::~NetWiring() {
 
 INetwork& NetWiring::Network() { return *network_; }
 
+CDlgSubOPserver* NetWiring::ServerWindow() const { return serverWindow_.data(); }
+
+CDlgSubOPclient* NetWiring::ClientWindow() const { return clientWindow_.data(); }
+
 void NetWiring::AttachView(OutsideLogChanges& changes) {
   // The switch is read once, as the view is made.
   const bool offered = ReadIntSetting(p_.ini, "CurrentData", "mqzr@pw81tx@") != 0;

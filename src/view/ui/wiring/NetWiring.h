@@ -37,8 +37,8 @@ class NetWiring {
   SubOpViewLinks* Links() { return links_.get(); }
   SubOpRoles* Roles() { return roles_.get(); }
   // The role windows while they exist (null otherwise).
-  CDlgSubOPserver* ServerWindow() const { return serverWindow_.data(); }
-  CDlgSubOPclient* ClientWindow() const { return clientWindow_.data(); }
+  CDlgSubOPserver* ServerWindow() const;
+  CDlgSubOPclient* ClientWindow() const;
 
   // The role commands: handled or not one of them; enabled or not one of them.
   bool OnCommand(int command);
