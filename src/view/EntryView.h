@@ -398,7 +398,14 @@ class CEntryView : public IQsoListMenuTarget {
     if (qsoListFont_) qsoListFont_();
   }
   void SetQsoListFontCommand(std::function<void()> command) { qsoListFont_ = std::move(command); }
-  void OnSubOpMemo() override {}
+  // Command 33382 "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
+  void OnSubOpMemo() override {
+    if (subOpMemo_) subOpMemo_();
+  }
+  void SetSubOpMemoCommand(std::function<void()> command) { subOpMemo_ = std::move(command); }
+  // The first selected QSO's plain one-line text (the list's time and 1.8 MHz options);
+  // nullopt when no row is selected.
+  std::optional<std::string> SelectedQsoPlainLine();
   // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
   // True while the log holds no QSO.
@@ -679,6 +686,7 @@ class CEntryView : public IQsoListMenuTarget {
   double displayScaleY_ = 1.0;
   double displayScaleX_ = 1.0;
   std::function<void()> qsoListFont_;
+  std::function<void()> subOpMemo_;
   CqRepeatState ownCqRepeat_;
   CqRepeatState* cqRepeat_ = &ownCqRepeat_;
   std::unique_ptr<ITimerService> noTimers_;

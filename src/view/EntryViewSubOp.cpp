@@ -4,6 +4,7 @@
 #include "ports/IMultiWindows.h"
 #include "ports/IScoring.h"
 #include "view/EntryView.h"
+#include "view/LogEdit.h"
 
 namespace qbx {
 
@@ -20,6 +21,12 @@ void CEntryView::AfterSubOpQsos() {
   ShowAppendedQsoRows();
   RefreshAllWindows();
   if (settings_.fsMode) s_.doc->StartBackup();
+}
+
+std::optional<std::string> CEntryView::SelectedQsoPlainLine() {
+  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
+  if (!pos) return std::nullopt;
+  return (*pos)->FormatQsoLinePlain(settings_.dupeUtc == 1, false, settings_.band18MHz == 1);
 }
 
 }  // namespace qbx

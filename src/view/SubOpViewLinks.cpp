@@ -17,15 +17,6 @@ int BoxControl(SubOpEntryBox box) {
   return kCtlCallBox;
 }
 
-// Appends and drops whole characters from the front beyond the limit.
-void AppendKept(std::string& box, const std::string& text, std::size_t limit) {
-  box += text;
-  if (box.size() <= limit) return;
-  std::size_t cut = box.size() - limit;
-  cut = SjisSafeCutLength(box, cut + 1);  // never half a double-byte character
-  box.erase(0, cut);
-}
-
 }  // namespace
 
 SubOpViewLinks::SubOpViewLinks(CEntryView& view, OutsideLogChanges& changes, Hooks hooks)
@@ -37,10 +28,24 @@ void SubOpViewLinks::Changed() {
 
 bool SubOpViewLinks::MainWindowOpen() { return hooks_.mainWindowOpen && hooks_.mainWindowOpen(); }
 
-void SubOpViewLinks::AppendChat(const std::string& text, bool /*highlight*/) {
-  AppendKept(chat_, text, kBoxLimit);
+void SubOpViewLinks::AppendChat(const std::string& text, bool highlight) {
+  chat_.Append(text, highlight);
   Changed();
 }
+
+void SubOpViewLinks::ClearChat() {
+  chat_.Clear();
+  Changed();
+}
+
+void SubOpViewLinks::ClearReceive() {
+  receive_.Clear();
+  Changed();
+}
+
+void SubOpViewLinks::SetBarCall(const std::string& call) { ShowBarCall(call); }
+
+void SubOpViewLinks::SetBarMyRst(const std::string& text) { ShowBarMyRst(text); }
 
 void SubOpViewLinks::ShowBarCall(const std::string& call) {
   barCall_ = call;
@@ -61,7 +66,7 @@ std::string SubOpViewLinks::ComputerName() { return hooks_.computerName ? hooks_
 bool SubOpViewLinks::SubWindowOpen() { return hooks_.subWindowOpen && hooks_.subWindowOpen(); }
 
 void SubOpViewLinks::AppendReceive(const std::string& text) {
-  AppendKept(receive_, text, kBoxLimit);
+  receive_.Append(text);
   Changed();
 }
 

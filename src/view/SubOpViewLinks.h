@@ -10,6 +10,7 @@
 #include "net/SubOpClient.h"
 #include "net/SubOpQsoLogger.h"
 #include "net/SubOpServer.h"
+#include "net/SubOpTextBox.h"
 
 namespace qbx {
 
@@ -26,15 +27,19 @@ class SubOpViewLinks : public ISubOpServerView, public ISubOpClientView, public 
   };
   SubOpViewLinks(CEntryView& view, OutsideLogChanges& changes, Hooks hooks);
 
-  // The boxes' texts, each kept to its last 32 KiB.
-  static constexpr std::size_t kBoxLimit = 32 * 1024;
-  const std::string& ChatText() const { return chat_; }
-  const std::string& ReceiveText() const { return receive_; }
+  // The boxes' texts, each kept under the control's limit.
+  const SubOpTextBox& Chat() const { return chat_; }
+  const SubOpTextBox& Receive() const { return receive_; }
+  std::string ChatText() const { return chat_.Text(); }
+  std::string ReceiveText() const { return receive_.Text(); }
   const std::string& BarCall() const { return barCall_; }
   const std::string& BarMyRst() const { return barMyRst_; }
   bool ClientConnected() const { return connected_; }
-  void ClearChat() { chat_.clear(); }
-  void ClearReceive() { receive_.clear(); }
+  void ClearChat();
+  void ClearReceive();
+  // The call bar's buttons as its clicks and its opening leave them.
+  void SetBarCall(const std::string& call);
+  void SetBarMyRst(const std::string& text);
 
   // ---- ISubOpServerView ----
   bool MainWindowOpen() override;
@@ -70,8 +75,8 @@ class SubOpViewLinks : public ISubOpServerView, public ISubOpClientView, public 
   OutsideLogChanges& changes_;
   Hooks hooks_;
   SubOpQsoLogger logger_{*this};
-  std::string chat_;
-  std::string receive_;
+  SubOpTextBox chat_;
+  SubOpTextBox receive_;
   std::string barCall_;
   std::string barMyRst_;
   bool connected_ = false;

@@ -912,6 +912,10 @@ void AddClusterSettings(Builder& b) {
   b.Int("ClientPort", 50001, nullptr);
   b.Text("ClientIP", "localhost", nullptr).Max(35);
   b.Int("CallRSTBtTransp", 200, nullptr).Range(120, 255);
+  // The main operator's call bar: its client size.
+  b.Section("Settings");
+  b.Int("SubOPcallRSTsizex", 480, nullptr);
+  b.Int("SubOPcallRSTsizey", 44, nullptr);
 }
 
 void AddColourSettings(Builder& b) {

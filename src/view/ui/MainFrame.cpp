@@ -273,6 +273,13 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(windows, 33033, U("Telnet"));
   QMenu* telnetSub = windows->addMenu(U("Telnet (Sub)"));
   for (int n = 1; n <= 9; ++n) AddMenuCommand(telnetSub, 33208 + n, QString("Telnet Sub%1").arg(n));
+  // The Sub OP link's two roles, offered only with the hand-set switch.
+  QMenu* assist = windows->addMenu(U("アシスト機能"));
+  AddMenuCommand(assist, 33379, U("メインOP(server)"));
+  AddMenuCommand(assist, 33380, U("サブOP(client)"));
+  connect(assist, &QMenu::aboutToShow, this, [this, assist] {
+    for (QAction* a : assist->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
+  });
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
   AddMenuCommand(windows, 33402, U("取得済みマルチのみ表示"));

@@ -1,4 +1,3 @@
-#include "view/ui/wiring/NetWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "view/ui/ProgramMultiWindows.h"
 #include "view/ui/ProgramOtherCommands.h"
 #include "view/ui/ProgramScoreWindows.h"
+#include "view/ui/wiring/NetWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
 #include "view/ui/wiring/AppearanceWiring.h"
@@ -153,6 +153,8 @@ void EntryWiring::WireOtherCommands() {
     // "RIG無" only while rig control is on.
     if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
     if (bool enabled = true; IsFreqListCommandEnabled(p_, command, enabled)) return enabled;
+    if (p_.net)
+      if (const std::optional<bool> enabled = p_.net->IsCommandEnabled(command)) return *enabled;
     return other_->IsEnabled(command);
   });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
@@ -269,6 +271,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
   }
   else if (p_.udp && p_.udp->OnCommand(command)) {
+  }
+  else if (p_.net && p_.net->OnCommand(command)) {
   }
   else if (p_.analysis && p_.analysis->OnCommand(command)) {
   }

@@ -1,18 +1,24 @@
 // The network side of the program: the entry view's INetwork (the Sub OP link's two ends),
-// built before the view, and the view's side of the link once the view and its windows exist.
+// built before the view, and the view's side of the link once the view and its windows exist:
+// the two role commands and the role windows.
 #pragma once
 
+#include <QPointer>
 #include <memory>
+#include <optional>
 
 namespace qbx {
 
 struct ProgramParts;
 struct ProgramPlace;
+class CDlgSubOPclient;
+class CDlgSubOPserver;
 class INetwork;
 class ITcpClientFactory;
 class ITcpListenerFactory;
 class NetworkComponent;
 class OutsideLogChanges;
+class SubOpRoles;
 class SubOpViewLinks;
 
 class NetWiring {
@@ -29,13 +35,28 @@ class NetWiring {
   void AttachView(OutsideLogChanges& changes);
   // Null before AttachView.
   SubOpViewLinks* Links() { return links_.get(); }
+  SubOpRoles* Roles() { return roles_.get(); }
+  // The role windows while they exist (null otherwise).
+  CDlgSubOPserver* ServerWindow() const;
+  CDlgSubOPclient* ClientWindow() const;
+
+  // The role commands: handled or not one of them; enabled or not one of them.
+  bool OnCommand(int command);
+  std::optional<bool> IsCommandEnabled(int command) const;
 
  private:
+  void WireWindows();
+  void WindowsChanged();
+  void CopyQsoToSubOpMemo();
+
   ProgramParts& p_;
   std::unique_ptr<ITcpListenerFactory> ownListeners_;
   std::unique_ptr<ITcpClientFactory> ownClients_;
   std::unique_ptr<NetworkComponent> network_;
   std::unique_ptr<SubOpViewLinks> links_;
+  std::unique_ptr<SubOpRoles> roles_;
+  QPointer<CDlgSubOPserver> serverWindow_;
+  QPointer<CDlgSubOPclient> clientWindow_;
 };
 
 }  // namespace qbx
