@@ -67,13 +67,13 @@ TEST_F(DigitalComponentTest, SendersHandTheExpansionToTheEngine) {
   s.rstSpacing = 2;
   digital_.SetSettings(s);
   invalid_ = true;
-  EXPECT_TRUE(digital_.SendRttyText("$e$c UR $u $$"));
+  EXPECT_TRUE(digital_.ExpandRttyMacros("$e$c UR $u $$"));
   EXPECT_EQ(engine_.sent.back(), "NR? NR? \\");
   invalid_ = false;
-  EXPECT_TRUE(digital_.SendRttyText("$e$c UR $u $$"));
+  EXPECT_TRUE(digital_.ExpandRttyMacros("$e$c UR $u $$"));
   EXPECT_EQ(engine_.sent.back(), "QQ9ZZ UR 599-012 \\");
   engine_.open = false;
-  EXPECT_FALSE(digital_.SendRttyText("X"));
+  EXPECT_FALSE(digital_.ExpandRttyMacros("X"));
 }
 
 TEST_F(DigitalComponentTest, TimeExchangeContestMarksAndFreezesTheSentBox) {
