@@ -1,6 +1,5 @@
 #include "tools/RttyQtcOperations.h"
 
-#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "tools/QtcTraffic.h"

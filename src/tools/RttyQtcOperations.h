@@ -23,7 +23,6 @@ struct RttyQtcLinks {
   QtcTraffic* traffic = nullptr;  // required
   IniStore* ini = nullptr;        // required
   IMessageBox* box = nullptr;     // required: warnings and refusals
-  std::function<int()> contest;
   // A text to the RTTY engine as it stands, and a message text through the "$" macros
   // ("$q" stands for the number when withNumber is 1).
   std::function<bool(const std::string& text)> sendText;
@@ -34,7 +33,7 @@ struct RttyQtcLinks {
   std::function<void()> beginQtcOnlyEntry;
   // The station is on the own continent ([MYLOC] CONTINENT).
   std::function<bool(const std::string& call)> sameContinent;
-  std::function<bool(const std::string& call)> isInvalidCall;  // the receive rows' call check
+  std::function<bool(std::string_view call)> isInvalidCall;  // the receive rows' call check
   std::function<void()> focusEntry;         // the entry form's Call box
   std::function<void()> repaintScore;       // the score window, when open
   std::function<bool()> backupEveryLine;    // [CurrentData] FSMode

@@ -76,6 +76,21 @@ TEST_F(DigitalComponentTest, SendersHandTheExpansionToTheEngine) {
   EXPECT_FALSE(digital_.ExpandRttyMacros("X"));
 }
 
+TEST_F(DigitalComponentTest, QtcWindowsSendRawTextsAndNumberedMessages) {
+  IDigital& d = digital_;
+  EXPECT_TRUE(d.SendRttyText("QTC 5/10 $$\r\n\\"));  // raw: no macro is expanded
+  EXPECT_TRUE(d.ExpandRttyMacros("AGN QTC $q $q $q $$", 1, 3));
+  EXPECT_TRUE(d.ExpandRttyMacros("AGN QTC $q $$", 0, 3));
+  EXPECT_EQ(engine_.sent, (std::vector<std::string>{"QTC 5/10 $$\r\n\\", "AGN QTC 3 3 3 \\", "AGN QTC  \\"}));
+
+  // The picked line is kept to 511 bytes; the capture question follows its hook.
+  d.SetPickedLine(std::string(600, 'A'));
+  EXPECT_EQ(d.PickedLine().size(), kRttyPickedLineMax);
+  EXPECT_EQ(d.PostQtcCapture(), 0);
+  digital_.SetQtcCapture([] { return true; });
+  EXPECT_EQ(d.PostQtcCapture(), 1);
+}
+
 TEST_F(DigitalComponentTest, TimeExchangeContestMarksAndFreezesTheSentBox) {
   contest_ = kContestBartgHfRtty;
   boxes_[DigitalBox::kSent] = "599 001 0905";

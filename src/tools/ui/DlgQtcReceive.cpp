@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"

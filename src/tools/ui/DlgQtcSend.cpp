@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -48,7 +49,7 @@ CDlgQTCSend::CDlgQTCSend(RttyQtcWindowLinks links) : ReportingChildWindow(nullpt
   setWindowTitle(U("QTC送信"));
   const DesignSize size = ScaledDesignSize(kDesignWidth, kDesignHeight, links_.scaleX, links_.scaleY);
   setFixedSize(size.width, size.height);
-  const auto at = [this, size](QWidget* w, int x, int y, int width, int height) {
+  const auto at = [size](QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(x * size.width / kDesignWidth, y * size.height / kDesignHeight,
                    std::max(1, width * size.width / kDesignWidth), std::max(1, height * size.height / kDesignHeight));
   };
