@@ -22,6 +22,7 @@
 #include "tools/ui/DlgQtcReceive.h"
 #include "tools/ui/DlgQtcSend.h"
 #include "view/EntryControls.h"
+#include "view/EntryViewHosts.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/DigitalWiring.h"
@@ -161,9 +162,21 @@ TEST_F(ProgramRttyQtc, SettingsCancelKeepsTheFileOkChangesTheNextGroup) {
   qtc.RefreshQtcWindowTexts();
   EXPECT_EQ(send->Button(kQtcsPhraseQrv)->text(), caption);
 
-  answer(true);
-  EXPECT_TRUE(qtc.RunQtcSettingsDialog(nullptr));
-  qtc.RefreshQtcWindowTexts();
+  // OK through the RTTY settings' "QTC設定" button, then OK of the RTTY settings: written,
+  // and the open window's captions follow.
+  QTimer::singleShot(0, [&answer] {
+    auto* rtty = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(rtty, nullptr);
+    auto* button = rtty->findChild<QPushButton*>("RttyQtcSettings");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QString::fromUtf8("QTC設定"));
+    answer(true);
+    button->click();
+    rtty->accept();
+  });
+  Actions().settings();
+  EXPECT_EQ(ini->GetString("RTTY", "SQTC_QRV_BT"), "CAN?");
+  EXPECT_EQ(ini->GetInt("RTTY", "SEPA_CHAR", 0), 1);
   EXPECT_EQ(send->Button(kQtcsPhraseQrv)->text(), "CAN?");
   EXPECT_EQ(send->LineBox(1)->text(), joined);  // the open group keeps its lines
   Actions().openQtcSend();

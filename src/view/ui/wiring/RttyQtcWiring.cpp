@@ -41,6 +41,10 @@ RttyQtcWiring::~RttyQtcWiring() {
   if (receive_) delete receive_.data();
 }
 
+CDlgQTCSend* RttyQtcWiring::SendWindow() const { return send_.data(); }
+CDlgQTCReceive* RttyQtcWiring::ReceiveWindow() const { return receive_.data(); }
+bool RttyQtcWiring::Capturing() const { return capturing_ && receive_; }
+
 bool RttyQtcWiring::InQtcContest() const { return p_.view && p_.view->State().contest == kContestWaeDxRtty; }
 
 RttyQtcLinks RttyQtcWiring::Links() {

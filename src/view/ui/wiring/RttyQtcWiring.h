@@ -50,9 +50,9 @@ class RttyQtcWiring {
   // The RTTY settings dialog gets its "QTC設定" button.
   void AddSettingsButton(QDialog& rttySettings);
 
-  CDlgQTCSend* SendWindow() const { return send_.data(); }
-  CDlgQTCReceive* ReceiveWindow() const { return receive_.data(); }
-  bool Capturing() const { return capturing_ && receive_; }
+  CDlgQTCSend* SendWindow() const;
+  CDlgQTCReceive* ReceiveWindow() const;
+  bool Capturing() const;
 
  private:
   RttyQtcLinks Links();
