@@ -23,7 +23,7 @@ void DigitalComponent::SetBox(DigitalBox box, const std::string& text) {
   if (links_.setBoxText) links_.setBoxText(box, text);
 }
 
-bool DigitalComponent::SendRttyText(std::string_view text, int qtcMode, int qtcNumber) {
+bool DigitalComponent::ExpandRttyMacros(const std::string& text, int qtcMode, int qtcNumber) {
   RttyMacroView v;
   v.call = Box(DigitalBox::kCall);
   v.rcvd = Box(DigitalBox::kRcvd);
@@ -46,7 +46,7 @@ bool DigitalComponent::SendRttyText(std::string_view text, int qtcMode, int qtcN
   v.ge = set.ge;
   v.deText = ReadRttyMessage(ini_, RttyMessage::kDe);
   v.exchangeInvalid = links_.exchangeInvalid;
-  const RttyExpansion e = ExpandRttyMacros(text, v, qtcMode, qtcNumber);
+  const RttyExpansion e = qbx::ExpandRttyMacros(text, v, qtcMode, qtcNumber);
   if (e.sentExchangeMark) {
     sentExchangeMark_ = true;
     if (links_.freezeSentExchange) links_.freezeSentExchange();
@@ -56,7 +56,7 @@ bool DigitalComponent::SendRttyText(std::string_view text, int qtcMode, int qtcN
 
 bool DigitalComponent::SendRttyMessageText(int message) {
   if (message < 0 || message >= static_cast<int>(RttyMessage::kCount)) return false;
-  return SendRttyText(ReadRttyMessage(ini_, static_cast<RttyMessage>(message)));
+  return ExpandRttyMacros(ReadRttyMessage(ini_, static_cast<RttyMessage>(message)));
 }
 
 void DigitalComponent::SendRttyMessage(int sender) {
@@ -139,6 +139,8 @@ void DigitalComponent::OnCallListClick(int place) {
   if (!ShouldTakeNowCall(sequenceState_, settings_.cqIfNoCall, Box(DigitalBox::kCall), settings_.jMode, call)) return;
   if (links_.takeSequenceCall) links_.takeSequenceCall(call);
 }
+
+void DigitalComponent::SetPickedLine(const std::string& line) { pickedLine_ = CutCp932(line, kRttyPickedLineMax); }
 
 void DigitalComponent::OnRttyPickCall() {
   const int box = links_.currentBox ? links_.currentBox() : 0;

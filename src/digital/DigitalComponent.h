@@ -23,6 +23,9 @@ class CQsoData;
 class IClock;
 class IniStore;
 
+// The receive pane's picked line is kept up to this many bytes.
+inline constexpr std::size_t kRttyPickedLineMax = 511;
+
 // The entry boxes the component reads and writes.
 enum class DigitalBox { kCall, kRcvd, kSent, kRemarks };
 
@@ -115,7 +118,10 @@ class DigitalComponent : public IDigital {
 
   // ---- messages ----
   // Expands a message and hands it to the engine; the engine's answer.
-  bool SendRttyText(std::string_view text, int qtcMode = 0, int qtcNumber = 0);
+  bool ExpandRttyMacros(const std::string& text, int qtcMode, int qtcNumber) override;
+  bool ExpandRttyMacros(const std::string& text) { return ExpandRttyMacros(text, 0, 0); }
+  // A raw text to the engine; the engine's answer.
+  bool SendRttyText(const std::string& text) override { return engine_->SendRttyText(text); }
   bool SendRttyMessageText(int message);  // RttyMessage
   bool SentExchangeMark() const { return sentExchangeMark_; }
   void ClearSentExchangeMark() { sentExchangeMark_ = false; }
@@ -134,6 +140,12 @@ class DigitalComponent : public IDigital {
   void OnCallListClick(int place);
   // The word picked in the receive pane (before OnRttyPickCall).
   void SetPickedWord(std::string word) { picked_ = std::move(word); }
+  // The picked line (kept up to kRttyPickedLineMax bytes) and the QTC receive window's taker of
+  // it: true when the window took the line.
+  void SetPickedLine(const std::string& line) override;
+  std::string PickedLine() const override { return pickedLine_; }
+  void SetQtcCapture(std::function<bool()> capture) { qtcCapture_ = std::move(capture); }
+  int PostQtcCapture() override { return qtcCapture_ && qtcCapture_() ? 1 : 0; }
   // Algorithm of the RTTY window's Cut and restore buttons.
   void CutCallChar(bool front);
   void RestoreCallChar(bool front);
@@ -197,6 +209,8 @@ class DigitalComponent : public IDigital {
   std::optional<RttyScannedWord> lastScanned_;
   std::string candidate_;
   std::string picked_;
+  std::string pickedLine_;
+  std::function<bool()> qtcCapture_;
   NowCallList callList_;
   CutCharacters callCut_;
   CutCharacters rcvdCut_;

@@ -56,6 +56,28 @@ class IDigital {
     (void)idle;
     return false;
   }
+
+  // ---- the RTTY QTC windows ----
+  // A text to the engine as it stands ("\" at its end ends the transmission); false when
+  // nothing was sent.
+  virtual bool SendRttyText(const std::string& text) {
+    (void)text;
+    return false;
+  }
+  // A message text through the "$" macros to the engine; withNumber 1: "$q" stands for number.
+  virtual bool ExpandRttyMacros(const std::string& text, int withNumber, int number) {
+    (void)text;
+    (void)withNumber;
+    (void)number;
+    return false;
+  }
+  // The whole line of the receive pane that the last pick was in (the pane copies it here
+  // before its pick message).
+  virtual void SetPickedLine(const std::string& line) { (void)line; }
+  virtual std::string PickedLine() const { return {}; }
+  // Asked first by the pick message: 1 when the QTC receive window takes the picked line (its
+  // capture is posted and the pick goes no further), else 0.
+  virtual int PostQtcCapture() { return 0; }
 };
 
 }  // namespace qbx

@@ -19,7 +19,11 @@ int CEntryView::OnWindowMessage(const PostedMessage& msg) {
     case WM_LOAD_USER_CONTEST:
       if (links_.loadUserContest) links_.loadUserContest(msg.wParam);
       return 0;
-    case WM_RTTY_PICK_CALL: s_.digital->OnRttyPickCall(); return 0;
+    case WM_RTTY_PICK_CALL:
+      // The QTC receive window, while it captures, takes the picked line instead.
+      if (s_.digital->PostQtcCapture() == 1) return 0;
+      s_.digital->OnRttyPickCall();
+      return 0;
     case WM_RTTY_CLOSE: s_.digital->OnCloseRttyWindows(); return 0;
     case WM_FREQLIST_TAKE: s_.cluster->TakeFreqListSelection(); return 0;
     case WM_REFRESH_FRAME_TITLE: UpdateMainFrameTitle(); return 1;

@@ -46,8 +46,8 @@ constexpr ChildWindowSlot kSlots[] = {
     {Id::kCwKey,             nullptr,              "cwkey",            1, false, false, {26, 76, 26, 76},      kSameAsDefault, false, false, false, false, 33071},
     {Id::kQtc,               nullptr,              "QTC",              1, false, false, {10, 10, 266, 350},    kSameAsDefault, true, false, false, true,  0},
     {Id::kSubOpCallRst,      nullptr,              "SubOPcallRST",     1, false, false, {10, 10, 490, 62},     kSameAsDefault, true, false, false, false, 0},
-    {Id::kQtcSend,           nullptr,              "QTCS",             1, false, false, {10, 10, 10, 10},      kSameAsDefault, false, false, false, false, 0},
-    {Id::kQtcReceive,        nullptr,              "QTCR",             1, false, false, {10, 10, 10, 10},      kSameAsDefault, false, false, false, false, 0},
+    {Id::kQtcSend,           nullptr,              "QTCS",             1, false, false, {10, 10, 10, 10},      kSameAsDefault, false, false, true,  false, 0},
+    {Id::kQtcReceive,        nullptr,              "QTCR",             1, false, false, {10, 10, 10, 10},      kSameAsDefault, false, false, true,  false, 0},
 };
 static_assert(std::size(kSlots) == static_cast<std::size_t>(ChildWindowId::kCount));
 

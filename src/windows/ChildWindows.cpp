@@ -195,6 +195,12 @@ void ChildWindows::DestroyAllWindows() {
   }
 }
 
+void ChildWindows::Close(ChildWindowId id, int number) {
+  if (!FindState(id, number)) return;
+  // Out of the slot first: the window's destroy handler may empty the slot meanwhile.
+  if (std::unique_ptr<IChildWindow> old = std::move(State(id, number).window)) old->DestroyWindow();
+}
+
 bool ChildWindows::ResetPosition(int command) {
   const ChildWindowSlot* slot = ChildWindowSlotOfResetCommand(command);
   if (!slot) return false;

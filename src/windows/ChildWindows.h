@@ -135,6 +135,8 @@ class ChildWindows {
   void OpenQtcWindow() { Open(ChildWindowId::kQtc); }
   void OpenBandMapWindow(int n) { Open(ChildWindowId::kBandMap, n); }
   void ShowTelnetWindow(int n) { Open(ChildWindowId::kTelnet, n); }
+  // Destroys window n of a slot, if there is one, and empties the slot (its open flag stays).
+  void Close(ChildWindowId id, int number = 0);
 
   // ---- start-up and shut-down ----
   // Opens every window whose [Window] key is 1, in the start-up's order; the telnet windows

@@ -67,13 +67,28 @@ TEST_F(DigitalComponentTest, SendersHandTheExpansionToTheEngine) {
   s.rstSpacing = 2;
   digital_.SetSettings(s);
   invalid_ = true;
-  EXPECT_TRUE(digital_.SendRttyText("$e$c UR $u $$"));
+  EXPECT_TRUE(digital_.ExpandRttyMacros("$e$c UR $u $$"));
   EXPECT_EQ(engine_.sent.back(), "NR? NR? \\");
   invalid_ = false;
-  EXPECT_TRUE(digital_.SendRttyText("$e$c UR $u $$"));
+  EXPECT_TRUE(digital_.ExpandRttyMacros("$e$c UR $u $$"));
   EXPECT_EQ(engine_.sent.back(), "QQ9ZZ UR 599-012 \\");
   engine_.open = false;
-  EXPECT_FALSE(digital_.SendRttyText("X"));
+  EXPECT_FALSE(digital_.ExpandRttyMacros("X"));
+}
+
+TEST_F(DigitalComponentTest, QtcWindowsSendRawTextsAndNumberedMessages) {
+  IDigital& d = digital_;
+  EXPECT_TRUE(d.SendRttyText("QTC 5/10 $$\r\n\\"));  // raw: no macro is expanded
+  EXPECT_TRUE(d.ExpandRttyMacros("AGN QTC $q $q $q $$", 1, 3));
+  EXPECT_TRUE(d.ExpandRttyMacros("AGN QTC $q $$", 0, 3));
+  EXPECT_EQ(engine_.sent, (std::vector<std::string>{"QTC 5/10 $$\r\n\\", "AGN QTC 3 3 3 \\", "AGN QTC  \\"}));
+
+  // The picked line is kept to 511 bytes; the capture question follows its hook.
+  d.SetPickedLine(std::string(600, 'A'));
+  EXPECT_EQ(d.PickedLine().size(), kRttyPickedLineMax);
+  EXPECT_EQ(d.PostQtcCapture(), 0);
+  digital_.SetQtcCapture([] { return true; });
+  EXPECT_EQ(d.PostQtcCapture(), 1);
 }
 
 TEST_F(DigitalComponentTest, TimeExchangeContestMarksAndFreezesTheSentBox) {

@@ -226,6 +226,23 @@ class RecordingDigital : public NullDigital {
   void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string&) override {
     log_.push_back("OnMmvariMessage(" + std::to_string(wParam) + "," + std::to_string(lParam) + ")");
   }
+  bool SendRttyText(const std::string& text) override {
+    log_.push_back("SendRttyText(" + text + ")");
+    return true;
+  }
+  bool ExpandRttyMacros(const std::string& text, int withNumber, int number) override {
+    log_.push_back("ExpandRttyMacros(" + text + "," + std::to_string(withNumber) + "," + std::to_string(number) + ")");
+    return true;
+  }
+  void SetPickedLine(const std::string& line) override { pickedLine = line; }
+  std::string PickedLine() const override { return pickedLine; }
+  int PostQtcCapture() override {
+    log_.push_back("PostQtcCapture()");
+    return qtcCapturing;
+  }
+
+  std::string pickedLine;
+  int qtcCapturing = 0;  // what PostQtcCapture answers
 
  private:
   CallLog& log_;

@@ -250,7 +250,6 @@ TEST_F(EntryTelnetClickTest, MessagesReachTheirHandlers) {
   const Case cases[] = {
       {WM_LOAD_USER_CONTEST, 1, 0, nullptr, "load1", 0},
       {WM_LOAD_USER_CONTEST, -1, 0, nullptr, "load-1", 0},
-      {WM_RTTY_PICK_CALL, 0, 0, "OnRttyPickCall()", nullptr, 0},
       {WM_RTTY_CLOSE, 0, 0, "OnCloseRttyWindows()", nullptr, 0},
       {WM_FREQLIST_TAKE, 0, 0, "TakeFreqListSelection()", nullptr, 0},
       {WM_ADD_PARTIAL_FILE, 0, 0, nullptr, "addPartial", 1},
@@ -275,6 +274,17 @@ TEST_F(EntryTelnetClickTest, MessagesReachTheirHandlers) {
   queue.Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
   queue.Pump();
   EXPECT_EQ(titles, 2);
+}
+
+TEST_F(EntryTelnetClickTest, PickMessageGoesToTheQtcCaptureFirst) {
+  for (const int capturing : {0, 1}) {
+    SCOPED_TRACE(capturing);
+    rec.calls.clear();
+    rec.digital.qtcCapturing = capturing;
+    EXPECT_EQ(view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_RTTY_PICK_CALL, 0, 0, {}}), 0);
+    const CallLog want = capturing ? CallLog{"PostQtcCapture()"} : CallLog{"PostQtcCapture()", "OnRttyPickCall()"};
+    EXPECT_EQ(rec.calls, want);
+  }
 }
 
 TEST_F(EntryTelnetClickTest, SmallBoxesActWhenFocused) {

@@ -315,6 +315,7 @@ void CMainFrame::BuildMenus() {
   QMenu* resetRtty = resetPlace->addMenu(U("MMTTY・MMVARI"));
   AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
   AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
+  AddMenuCommand(resetRtty, 33512, U("QTC"));
   AddMenuCommand(resetPlace, 33060, U("マルチ表示画面"));
   QMenu* resetAnalysis = resetPlace->addMenu(U("QSO結果の分析"));
   AddMenuCommand(resetAnalysis, 33072, U("QSO時刻-Band別QSO数"));

@@ -44,6 +44,7 @@
 #include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/QtcWiring.h"
+#include "view/ui/wiring/RttyQtcWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 #include "view/ui/wiring/ScoringWiring.h"
@@ -163,6 +164,9 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
   p.stationConsoles = stationConsoles_.get();
   digital_->WireWindows();
+  rttyQtc_ = std::make_unique<RttyQtcWiring>(p);
+  p.rttyQtc = rttyQtc_.get();
+  rttyQtc_->WireWindows();
   analysis_ = std::make_unique<AnalysisWiring>(p);
   p.analysis = analysis_.get();
 
@@ -197,6 +201,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.logHost.SetAfterLogReplaced(nullptr);
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
+  p.rttyQtc = nullptr;
+  rttyQtc_.reset();
   digital_->DetachWindows();
   entry_->DestroyWindows();
   p.analysis = nullptr;
@@ -302,6 +308,7 @@ TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
 GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
 AnalysisWiring& QuelbrixProgram::Analysis() { return *analysis_; }
 QtcWiring& QuelbrixProgram::Qtc() { return *qtc_; }
+RttyQtcWiring& QuelbrixProgram::RttyQtc() { return *rttyQtc_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
 int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }

@@ -61,6 +61,7 @@ class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
 class QtcWiring;
+class RttyQtcWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
 class ScoringComponent;
@@ -218,6 +219,7 @@ class QuelbrixProgram {
   GraphWiring& Graph();
   AnalysisWiring& Analysis();
   QtcWiring& Qtc();
+  RttyQtcWiring& RttyQtc();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
   // The UDP contact output and the WSJT-X receiver.
@@ -262,6 +264,7 @@ class QuelbrixProgram {
   std::unique_ptr<DigitalWiring> digital_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
+  std::unique_ptr<RttyQtcWiring> rttyQtc_;
   std::unique_ptr<EntryWiring> entry_;
   std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;

@@ -347,7 +347,7 @@ RttyWindowActions DigitalWiring::Actions() {
   a.sendButtonText = [this](int n) {
     if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
   };
-  a.sendText = [this](const std::string& text) { digital_->SendRttyText(text); };
+  a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
   a.sendTyped = [this](const std::string& text) {
     if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
   };
@@ -420,8 +420,11 @@ RttyWindowActions DigitalWiring::Actions() {
   };
   a.currentBox = [&p] { return p.view ? p.view->State().currentBox : 0; };
   a.contest = [&p] { return p.view ? p.view->State().contest : 0; };
-  a.picked = [this](const std::string& word, const std::string&) {
+  a.picked = [this](const std::string& word, const std::string& line) {
     digital_->SetPickedWord(word);
+    digital_->SetPickedLine(line);
+    // The QTC receive window takes the whole line while it captures.
+    if (digital_->PostQtcCapture() == 1) return;
     digital_->OnRttyPickCall();
   };
   a.paneMessage = [this](unsigned message) { terminal_->OnPaneMessage(message); };
@@ -459,7 +462,10 @@ void DigitalWiring::RunSettingsDialog() {
   auto& r = p.settings.station.rtty;
   const RttyViewOptions view{r.AutoColor, r.AutoUline, r.CallList_on, r.KeySendTogether};
   RttySettingsForm form = LoadRttySettingsForm(p.ini, view, p.settings.station.rigctl.ONOFF == 1);
-  const bool ok = windows_->RunSettingsDialog(form, p.dialog, p.folder);
+  const bool ok = settingsBeforeRun_ ? RunRttySettingsDialog(form, p.dialog, p.folder,
+                                                             dynamic_cast<QWidget*>(terminal_->Window()),
+                                                             settingsBeforeRun_)
+                                     : windows_->RunSettingsDialog(form, p.dialog, p.folder);
   if (ok) {
     SaveRttySettingsForm(p.ini, form);
     r.AutoDupe = form.autoDupe;
@@ -481,6 +487,7 @@ void DigitalWiring::RunSettingsDialog() {
     terminal_->ApplyRttyWindowColors();
     terminal_->CreateRttyButtonWindow();
     terminal_->CreateRttyCallListWindow();
+    if (settingsAfterOk_) settingsAfterOk_();
   }
   if (p.view) p.view->RefocusCurrentBox();
 }

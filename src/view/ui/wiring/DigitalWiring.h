@@ -4,7 +4,10 @@
 // one-key QSO sequence.
 #pragma once
 
+#include <functional>
 #include <memory>
+
+class QDialog;
 
 namespace qbx {
 
@@ -53,6 +56,12 @@ class DigitalWiring {
   // MMTTY, MMVARI and the two position resets; false for another command.
   bool OnCommand(int command);
   void EnableRttyQtcButtons(int contest);
+  // The RTTY settings dialog: more controls before it runs, and what follows its OK (after
+  // its settings are written).
+  void SetSettingsDialogHooks(std::function<void(QDialog&)> beforeRun, std::function<void()> afterOk) {
+    settingsBeforeRun_ = std::move(beforeRun);
+    settingsAfterOk_ = std::move(afterOk);
+  }
 
  private:
   RttyWindowActions Actions();
@@ -70,6 +79,8 @@ class DigitalWiring {
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<QtRttyWindowFactory> windows_;
   std::unique_ptr<RttyTerminal> terminal_;
+  std::function<void(QDialog&)> settingsBeforeRun_;
+  std::function<void()> settingsAfterOk_;
 };
 
 }  // namespace qbx

@@ -46,6 +46,7 @@
 #include "view/ui/wiring/ProgramParts.h"
 #include "tools/QtcTraffic.h"
 #include "view/ui/wiring/QtcWiring.h"
+#include "view/ui/wiring/RttyQtcWiring.h"
 #include "view/ui/wiring/StationConsoleWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
@@ -231,6 +232,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.rig->OnCommand(command)) {
   }
   else if (p_.digital && p_.digital->OnCommand(command)) {
+  }
+  else if (p_.rttyQtc && p_.rttyQtc->OnCommand(command)) {
   }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
