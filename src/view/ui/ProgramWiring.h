@@ -60,6 +60,7 @@ class LogDupeCheck;
 class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
+class MmvariWiring;
 class QtcWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
@@ -260,6 +261,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<MmvariWiring> mmvari_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<EntryWiring> entry_;

@@ -62,6 +62,7 @@ class AnalysisWiring;
 class NetWiring;
 class OutsideLogChanges;
 class QtcWiring;
+class MmvariWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -127,6 +128,7 @@ struct ProgramParts {
   // The one queue of log changes from outside inputs (set once the view exists).
   OutsideLogChanges* outsideChanges = nullptr;
   QtcWiring* qtc = nullptr;
+  MmvariWiring* mmvari = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;
