@@ -141,7 +141,7 @@ QtMmvariWindow::QtMmvariWindow(IniStore& ini, IMessageBox& box, IMmvariModem& mo
     right->addWidget(button, i < 2 ? 0 : 1, i < 2 ? i : i - 2);
   }
 
-  auto carrierRow = [this](const char* label, QComboBox*& box, QSpinBox*& updown, const char* tip) {
+  auto carrierRow = [](const char* label, QComboBox*& box, QSpinBox*& updown, const char* tip) {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(label));
     box = new QComboBox;
