@@ -13,6 +13,7 @@
 #include "digital/ui/QtRttyWindows.h"
 #include "platform/Cp932.h"
 #include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 #include "view/MainFrameLogic.h"
 #include "view/ViewMessages.h"
 #include "view/ui/ProgramFixture.h"

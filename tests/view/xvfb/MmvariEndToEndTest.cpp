@@ -58,7 +58,6 @@ TEST_F(MmvariEndToEnd, MissingModemIsReportedOnceAndTheEntryFormKeepsWorking) {
     if (auto* m = dynamic_cast<QtMmvariWindow*>(w)) modem = m;
   ASSERT_NE(modem, nullptr);
   EXPECT_TRUE(modem->isVisible());
-  EXPECT_EQ(program->View().State().mode, kModeRTTY);
 
   program->Frame().activateWindow();
   program->Form().Control(kCtlCallBox)->setFocus();

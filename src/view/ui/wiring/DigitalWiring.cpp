@@ -165,10 +165,15 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     return s;
   };
   hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
-  hooks.receivedChar = [this](char c) { terminal_->ShowRttyRxText(std::string(1, c)); };
-  hooks.timeStamp = [this](int txState) { terminal_->OnTxState(txState); };
+  // The link may still report while it stops after the windows went (the program's end).
+  hooks.receivedChar = [this](char c) {
+    if (terminal_) terminal_->ShowRttyRxText(std::string(1, c));
+  };
+  hooks.timeStamp = [this](int txState) {
+    if (terminal_) terminal_->OnTxState(txState);
+  };
   hooks.showStatus = [this](const std::string& text) {
-    if (terminal_->Window()) terminal_->Window()->SetStatus(text);
+    if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   mmtty_->SetHooks(std::move(hooks));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);

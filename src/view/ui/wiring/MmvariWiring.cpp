@@ -121,6 +121,7 @@ bool MmvariWiring::Start() {
     if (p.digital) p.digital->Terminal().ApplyRttyWindowColors();
   };
   l.runSettingsDialog = [this] { return RunSettingsDialog(); };
+  for (const auto& fill : fillers_) fill(l);
   MmvariHost& host = window_->Host();
   host.SetLinks(std::move(l));
   host.SetNoticeTimer(&p.timers, kTimerMmvariNotice);

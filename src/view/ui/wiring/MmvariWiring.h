@@ -5,14 +5,17 @@
 // engine exists on this system: the window opens on a modem without a handle and says so.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "digital/MmvariControls.h"
 
 namespace qbx {
 
 struct ProgramParts;
+struct MmvariHostLinks;
 class MmvariHost;
 class MmvariRttyEngine;
 class QtMmvariWindow;
@@ -42,12 +45,16 @@ class MmvariWiring {
   bool OnCommand(int command);
   void SetNoticeText(const std::string& text, int clear);
   bool RunSettingsDialog();
+  // Another subsystem's part of the window's links (the multi-channel and multi-mode
+  // windows: their font, scan, openings, extra channels and close), filled at every opening.
+  void AddLinks(std::function<void(MmvariHostLinks&)> fill) { fillers_.push_back(std::move(fill)); }
 
  private:
   ProgramParts& p_;
   MissingMmvariModem modem_;  // no engine on this system
   std::unique_ptr<MmvariRttyEngine> engine_;
   std::unique_ptr<QtMmvariWindow> window_;
+  std::vector<std::function<void(MmvariHostLinks&)>> fillers_;
 };
 
 }  // namespace qbx
