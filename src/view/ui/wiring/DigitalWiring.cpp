@@ -165,7 +165,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
     return s;
   };
   hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
-  // The link may still report while it stops after the windows went (the program's end).
+  // The engine's messages may still arrive while the windows are being taken down.
   hooks.receivedChar = [this](char c) {
     if (terminal_) terminal_->ShowRttyRxText(std::string(1, c));
   };
