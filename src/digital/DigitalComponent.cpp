@@ -119,6 +119,7 @@ void DigitalComponent::ScanReceived(std::string_view text) {
     l.freqListCallStatus = links_.freqListCallStatus;
     l.findDupe = links_.findDupe;
     RttyScannedWord r = ScanRttyWord(*word, s, l);
+    if (r.notice) SetMmvariNoticeText(r.word, 0);
     if (r.offered) {
       if (callListShown_) callList_.Add(CleanRttyWord(r.word));
       SetCallCandidate(r.word);

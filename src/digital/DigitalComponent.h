@@ -95,6 +95,7 @@ struct DigitalWindowHooks {
   std::function<bool(std::function<void()>)> whenTxIdle;
   std::function<int()> txIdle;
   std::function<bool()> mmvariInUse;
+  std::function<void(const std::string&, int)> mmvariNotice;  // the notice text, clear flag
   std::function<void(int)> setSequenceState;  // the one-key sequence takes the state
 };
 
@@ -170,6 +171,7 @@ class DigitalComponent : public IDigital {
   void MarkRttyCallListCall(const std::string& call) override;
   void StopRttyTx() override;
   bool MmvariInUse() const override { return hooks_.mmvariInUse && hooks_.mmvariInUse(); }
+  void SetMmvariNoticeText(const std::string& text, int clear) override { Hook(hooks_.mmvariNotice, text, clear); }
   void OnCloseRttyWindows() override { Hook(hooks_.closeWindows); }
   void OnRttyPaneMessage(unsigned message) override { Hook(hooks_.paneMessage, message); }
   void OnMmvariMessage(std::int64_t wParam, std::int64_t lParam, const std::string& text) override {

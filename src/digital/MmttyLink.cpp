@@ -166,31 +166,33 @@ void MmttyLink::FireIdle() {
   for (auto& idle : waiters) idle();
 }
 
-void MmttyLink::KeyFor(int txState) {
-  const MmttyLinkSettings s = Settings();
-  const bool winKeyer = ptt_.winKeyerPath && ptt_.winKeyerPath();
+void MmttyLink::KeyFor(int txState) { KeyRttyPtt(ptt_, Settings(), txState); }
+
+void KeyRttyPtt(const RttyPttPorts& ptt, const MmttyLinkSettings& s, int txState) {
+  const bool winKeyer = ptt.winKeyerPath && ptt.winKeyerPath();
   if (s.pttCw == 1) {
     if (txState == 1) {
-      if (winKeyer && ptt_.winKeyerPttOn) ptt_.winKeyerPttOn();
-      if (ptt_.keyer) ptt_.keyer->KeyerPttOn();
+      if (winKeyer && ptt.winKeyerPttOn) ptt.winKeyerPttOn();
+      if (ptt.keyer) ptt.keyer->KeyerPttOn();
     } else {
-      if (winKeyer && ptt_.winKeyerPttOff) ptt_.winKeyerPttOff(s.cwPttCtl);
-      if (ptt_.keyer) ptt_.keyer->StartPttTail();
+      if (winKeyer && ptt.winKeyerPttOff) ptt.winKeyerPttOff(s.cwPttCtl);
+      if (ptt.keyer) ptt.keyer->StartPttTail();
     }
-  } else if (s.pttCw == 2 && ptt_.rig) {
-    if (txState == 1) ptt_.rig->SetRigPtt(1, static_cast<unsigned>(s.pttKenwood));
-    else ptt_.rig->SetRigPtt(0, 0);
+  } else if (s.pttCw == 2 && ptt.rig) {
+    if (txState == 1) ptt.rig->SetRigPtt(1, static_cast<unsigned>(s.pttKenwood));
+    else ptt.rig->SetRigPtt(0, 0);
   }
 }
 
-void MmttyLink::PrepareRttyPtt() {
-  const MmttyLinkSettings s = Settings();
+void MmttyLink::PrepareRttyPtt() { qbx::PrepareRttyPtt(ptt_, Settings()); }
+
+void PrepareRttyPtt(const RttyPttPorts& ptt, const MmttyLinkSettings& s) {
   if (s.txDelay != 1) return;
   if (s.pttCw == 1) {
-    if (ptt_.winKeyerPath && ptt_.winKeyerPath() && ptt_.winKeyerPttOn) ptt_.winKeyerPttOn();
-    if (ptt_.keyer) ptt_.keyer->KeyerPttOn();
+    if (ptt.winKeyerPath && ptt.winKeyerPath() && ptt.winKeyerPttOn) ptt.winKeyerPttOn();
+    if (ptt.keyer) ptt.keyer->KeyerPttOn();
   } else if (s.pttCw == 2) {
-    if (ptt_.rig) ptt_.rig->SetRigPtt(1, static_cast<unsigned>(s.pttKenwood));
+    if (ptt.rig) ptt.rig->SetRigPtt(1, static_cast<unsigned>(s.pttKenwood));
   }
 }
 

@@ -55,6 +55,13 @@ struct RttyPttPorts {
   std::function<void(int pttCtl)> winKeyerPttOff;
 };
 
+// Keys PTT for an engine's transmit state (1 transmitting) along the route of [MMVARI] PTTCW:
+// 1 the keying port (with the WinKeyer's own PTT when that is the path), 2 the rig's command,
+// any other value none.
+void KeyRttyPtt(const RttyPttPorts& ports, const MmttyLinkSettings& settings, int txState);
+// The PTT lead-in before a text starts a transmission ([RTTY] TXdelay 1), on the same route.
+void PrepareRttyPtt(const RttyPttPorts& ports, const MmttyLinkSettings& settings);
+
 // What the link tells outside.
 struct MmttyLinkHooks {
   std::function<void(const std::string&)> showStatus;  // the RTTY window's status box

@@ -21,6 +21,12 @@ class IDigital {
   virtual std::string RemarksWithRttySpeed(const std::string& remarks) { return remarks + RttySpeedRemark(); }
   // The RTTY window runs on the MMVARI engine (the WinKeyer's pushbuttons are then ignored).
   virtual bool MmvariInUse() const { return false; }
+  // The notice drawn on the multi-mode modem's display: clear 1 removes it, else it shows
+  // the text for a while ([MMVARI] CALLDISP 1). Nothing while the modem's window is closed.
+  virtual void SetMmvariNoticeText(const std::string& text, int clear) {
+    (void)text;
+    (void)clear;
+  }
   // 1 while the RTTY window is in use.
   virtual int RttyWindowInUse() = 0;
   virtual void SetSequenceState(int state) = 0;

@@ -58,6 +58,7 @@ void ViewRigReplyTarget::SetCurrentBand(int band) {
 
 void ViewRigReplyTarget::SetModeFromRig(int mode) {
   if (modeChange_ && modeChange_() != 1) return;
+  if (digital_ && digital_->MmvariInUse()) return;
   if (mode < 0 || mode >= kModeCount) return;
   const ModeCode old = view_.State().mode;
   if (old == mode) return;

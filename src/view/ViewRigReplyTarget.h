@@ -16,6 +16,7 @@
 #include "view/EntryView.h"
 #include "view/ViewTimers.h"
 #include "ports/ICluster.h"
+#include "ports/IDigital.h"
 #include "ports/IFreqList.h"
 #include "ports/IKeyer.h"
 #include "ports/IStation.h"
@@ -48,7 +49,13 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void SetRigWriter(std::function<void(int, const std::string&)> writer) { rigWriter_ = std::move(writer); }
   void UpdateVfoRow(const VfoRowUpdate& row) override {
     if (freqList_) freqList_->UpdateVfoRow(row.freqText, row.modeText, row.vfoText, row.rig);
+    if (vfoRowUpdated_) vfoRowUpdated_();
   }
+  // Every rig frequency report, after the VFO row took it (the modem's scale follows).
+  void SetVfoRowObserver(std::function<void()> observer) { vfoRowUpdated_ = std::move(observer); }
+  // The digital windows: while the multi-mode modem is the chosen program a mode the rig
+  // reports leaves the entry form's mode (none until set).
+  void SetDigital(const IDigital* digital) { digital_ = digital; }
   void SetCurrentBand(int band) override;
   void SetModeFromRig(int mode) override;
   // A rig that is not the active one reported its band or mode: the second-radio windows
@@ -138,6 +145,8 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   IMessageBox& box_;
   std::function<int()> modeChange_;
   IFreqList* freqList_;
+  const IDigital* digital_ = nullptr;
+  std::function<void()> vfoRowUpdated_;
   IStation* station_ = nullptr;
   BandMapWindows* bandMaps_ = nullptr;
   ICluster* cluster_ = nullptr;

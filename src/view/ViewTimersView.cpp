@@ -47,6 +47,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
+        case A::ClearMmvariNotice: v.s_.digital->SetMmvariNoticeText("", 1); break;
         case A::PollRigCtsTx: v.s_.station->PollRigCtsTx(); break;
         case A::OnRig1CtsTimer: v.s_.rig->RestartRig1Transceive(); break;
         case A::OnRig2CtsTimer: v.s_.rig->RestartRig2Transceive(); break;

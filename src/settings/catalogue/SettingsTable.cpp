@@ -1656,6 +1656,35 @@ void AddQtcWindowSettings(Builder& b) {
   b.Int("QTCwsizey", 300, nullptr);
 }
 
+// The multi-mode modem's host window and its settings dialog ([MMVARI]; AFDISP, CALLDISP,
+// PTTCW and PTTKenwood stand with the station's keys above), and the window's place. Read
+// and written by the window and the dialog themselves.
+void AddMmvariSettings(Builder& b) {
+  b.Section("MMVARI");
+  for (const auto& [key, def] :
+       {std::pair{"MODE", 0}, {"AFC", 1}, {"NET", 1}, {"BPF", 0}, {"FFT", 0}, {"FFTWIDTH", 3}, {"CarFreq", 1750},
+        {"BASE_CAR", 2210}, {"FDISP", 2}, {"HPF", 0}, {"AFCW", 50}, {"AFCL", 12}, {"RTTY_IIR", 0},
+        {"RTTY_FFTtype", 1}, {"DOUT", 16384}, {"ATCT", 25000}, {"ATCL", 15}, {"PTTLOCK", 0}, {"COMFSK", 0},
+        {"COMFSKINV", 0}, {"PTTRTS", 1}, {"PTTDTR", 1}, {"SOUNDIN_SEL", -1}, {"SOUNDOUT_SEL", -1}, {"SOUNDIN_CH", 0},
+        {"SCANENABLE0", 1}, {"SCANENABLE1", 1}, {"SCANENABLE2", 1}})
+    b.Int(key, def, nullptr);
+  for (const auto& [key, def] : {std::pair{"RXCLKADJ", "11025"}, {"TXCLKADJ", "0"}})
+    b.Text(key, def, nullptr).Max(31);
+  for (const auto& [key, def] :
+       {std::pair{"COM", "NONE"}, {"MODE_RTTY_NAME", "RTTY"}, {"MODE_PSK31_NAME", "PSK31"}, {"MODE_PSK63_NAME", "PSK63"},
+        {"MODE_PSK125_NAME", "PSK125"}, {"MODE_RTTY75_NAME", "RTTY75"}, {"MODE_QPSK63_NAME", "QPSK63"},
+        {"MODE_RTTY", "rtty-L"}, {"MODE_PSK31", "bpsk"}, {"MODE_PSK63", "bpsk"}, {"MODE_PSK125", "bpsk"},
+        {"MODE_RTTY75", "rtty-L"}, {"MODE_QPSK63", "qpsk-L"}, {"SPEED_RTTY", "45.45"}, {"SPEED_PSK31", "31.25"},
+        {"SPEED_PSK63", "62.5"}, {"SPEED_PSK125", "125.0"}, {"SPEED_RTTY75", "75"}, {"SPEED_QPSK63", "62.5"},
+        {"SCANSTART", "14.075"}, {"SCANEND", "14.110"}, {"SCANSTEP", "2.5"}, {"SCANPERIOD", "1.5"},
+        {"SCANSTART1", "21.075"}, {"SCANEND1", "21.110"}, {"SCANSTEP1", "2.5"}, {"SCANSTART2", "28.075"},
+        {"SCANEND2", "28.110"}, {"SCANSTEP2", "2.5"}})
+    b.Text(key, def, nullptr).Max(63);
+  b.Section("Settings");
+  for (const auto& [key, def] : {std::pair{"mmvarileft", 0}, {"mmvaritop", 0}, {"mmvariright", 830}, {"mmvaribottom", 205}})
+    b.Int(key, def, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1694,6 +1723,7 @@ std::vector<SettingDef> BuildTable() {
   AddRttyWindowSettings(b);
   AddQtcWindowSettings(b);
   AddRttyQtcSettings(b);
+  AddMmvariSettings(b);
   return rows;
 }
 

@@ -313,6 +313,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33453, U("BandmapのCallコピー画面"));
   AddMenuCommand(resetPlace, 33068, U("Telnet"));
   QMenu* resetRtty = resetPlace->addMenu(U("MMTTY・MMVARI"));
+  AddMenuCommand(resetRtty, 33191, U("MMVARI"));
   AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
   AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
   AddMenuCommand(resetRtty, 33512, U("QTC"));

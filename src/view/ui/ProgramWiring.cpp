@@ -36,6 +36,7 @@
 #include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/GraphWiring.h"
@@ -167,6 +168,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rttyQtc_ = std::make_unique<RttyQtcWiring>(p);
   p.rttyQtc = rttyQtc_.get();
   rttyQtc_->WireWindows();
+  mmvari_ = std::make_unique<MmvariWiring>(p);
+  p.mmvari = mmvari_.get();
   analysis_ = std::make_unique<AnalysisWiring>(p);
   p.analysis = analysis_.get();
 
@@ -203,6 +206,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   view.SetFrameTitleRefresh(nullptr);
   p.rttyQtc = nullptr;
   rttyQtc_.reset();
+  p.mmvari = nullptr;
+  mmvari_.reset();
   digital_->DetachWindows();
   entry_->DestroyWindows();
   p.analysis = nullptr;

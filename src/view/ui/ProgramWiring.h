@@ -60,6 +60,7 @@ class LogDupeCheck;
 class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
+class MmvariWiring;
 class QtcWiring;
 class RttyQtcWiring;
 class SentNumberContestService;
@@ -262,6 +263,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<MmvariWiring> mmvari_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<RttyQtcWiring> rttyQtc_;

@@ -17,6 +17,8 @@
 #include "digital/RttySettingsForm.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWindowActions.h"
+#include "digital/MmvariHost.h"
+#include "digital/MmvariRttyEngine.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "keying/KeyPath.h"
 #include "keying/SerialKeyPath.h"
@@ -33,6 +35,7 @@
 #include "view/EntryViewHosts.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/MmvariWiring.h"
 #include "view/ui/wiring/ProgramLinks.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
@@ -243,8 +246,18 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   t.stopMmtty = [this](bool wait) {
     if (mmtty_->Running()) mmtty_->StopMmtty(wait);
   };
-  // The multi-mode modem's host window is not on this system: MMVARI opens without one.
-  t.startMmvari = [] { return false; };
+  // The multi-mode modem's host window (its own wiring).
+  t.startMmvari = [&p] { return p.mmvari && p.mmvari->Start(); };
+  t.stopMmvari = [&p] {
+    if (p.mmvari) p.mmvari->Stop();
+  };
+  t.showDigitalStatus = [this, &p] {
+    if (terminal_->Engine() != 2 || !terminal_->Window()) return;
+    MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+    const MmvariValue id = host ? host->Modem().Get(mmvari::kVersionText) : MmvariValue{};
+    const std::string* text = std::get_if<std::string>(&id);
+    terminal_->Window()->SetStatus(host ? "Ready MMVARI " + (text ? *text : std::string()) : "Disconnected");
+  };
   t.windowsOpen = [&p](bool open) { p.timerState.mmttyRunning = open ? 1 : 0; };
   t.clearWorkedBefore = [&p] {
     if (p.view) p.view->ClearWorkedBefore();
@@ -289,7 +302,18 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
   h.whenTxIdle = [this](std::function<void()> idle) { return mmtty_->WhenRttyTxIdle(std::move(idle)); };
-  h.txIdle = [this] { return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1; };
+  h.txIdle = [this, &p] {
+    if (terminal_->Engine() == 2) return p.mmvari && p.mmvari->Engine().Busy() ? 0 : 1;
+    return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
+  };
+  h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
+    if (code == kMmvariRxText) terminal_->ShowRttyRxText(text);
+    else if (code == kMmvariTxState) terminal_->OnTxState(static_cast<int>(value));
+  };
+  h.mmvariInUse = [this] { return terminal_ && terminal_->Engine() == 2; };
+  h.mmvariNotice = [&p](const std::string& text, int clear) {
+    if (p.mmvari) p.mmvari->SetNoticeText(text, clear);
+  };
   h.setSequenceState = [this](int state) { sequence_->SetState(state); };
   digital_->SetWindowHooks(std::move(h));
 
@@ -348,11 +372,17 @@ RttyWindowActions DigitalWiring::Actions() {
     if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
   };
   a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
-  a.sendTyped = [this](const std::string& text) {
-    if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
+  a.sendTyped = [this, &p](const std::string& text) {
+    if (terminal_->Engine() == 2 && p.mmvari) p.mmvari->Engine().SendTyped(text);
+    else if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
   };
-  a.startTx = [this] {
-    if (mmtty_->Running()) mmtty_->SendRttyText("");
+  a.startTx = [this, &p] {
+    if (terminal_->Engine() == 2) {
+      MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+      if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
+    } else if (mmtty_->Running()) {
+      mmtty_->SendRttyText("");
+    }
   };
   // Ending CQ repeat goes through the view, which also stops its timer and refreshes the title.
   a.endCqRepeat = [&p] {
@@ -483,6 +513,7 @@ void DigitalWiring::RunSettingsDialog() {
     r.CallList_on = form.view.callListOn;
     p.settings.station.mmvari.PTTCW = form.pttCw;
     p.settings.station.mmvari.PTTKenwood = form.pttKenwood;
+    if (p.mmvari && p.mmvari->Host()) p.mmvari->Host()->ApplyTxPortSettings();
     if (terminal_->Window()) terminal_->Window()->ReloadSettings();
     terminal_->ApplyRttyWindowColors();
     terminal_->CreateRttyButtonWindow();

@@ -46,6 +46,7 @@ class DigitalWiring {
   QtMmttyTransport& MmttyTransport() { return *transport_; }
   RttyTerminal& Terminal() { return *terminal_; }
   RttyQsoSequence& Sequence() { return *sequence_; }
+  MmttyRttyEngine& MmttyEngine() { return *mmttyEngine_; }
   QtRttyWindowFactory& Windows() { return *windows_; }
 
   // The frame's close path, the start-up's calls and the commands (after the view, its

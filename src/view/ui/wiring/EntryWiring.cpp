@@ -34,6 +34,7 @@
 #include "view/ui/wiring/StationGeoWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/HamlogWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
@@ -234,6 +235,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.digital && p_.digital->OnCommand(command)) {
   }
   else if (p_.rttyQtc && p_.rttyQtc->OnCommand(command)) {
+  }
+  else if (p_.mmvari && p_.mmvari->OnCommand(command)) {
   }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();

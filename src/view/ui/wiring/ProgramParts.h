@@ -63,6 +63,7 @@ class NetWiring;
 class OutsideLogChanges;
 class QtcWiring;
 class RttyQtcWiring;
+class MmvariWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -129,6 +130,7 @@ struct ProgramParts {
   OutsideLogChanges* outsideChanges = nullptr;
   QtcWiring* qtc = nullptr;
   RttyQtcWiring* rttyQtc = nullptr;
+  MmvariWiring* mmvari = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

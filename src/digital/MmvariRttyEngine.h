@@ -1,0 +1,58 @@
+// The RTTY engine of the digital component while the multi-mode modem is the chosen program:
+// texts go to the host window's modem (with the PTT lead-in when nothing is being sent yet).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "digital/MmttyLink.h"
+#include "digital/MmvariHost.h"
+#include "digital/RttyEngine.h"
+
+namespace qbx {
+
+class MmvariRttyEngine : public IRttyEngine {
+ public:
+  struct Links {
+    std::function<MmvariHost*()> host;  // null while the window is closed
+    std::function<int()> txState;       // the view's transmit state (1 transmitting)
+    RttyPttPorts ptt;
+    std::function<MmttyLinkSettings()> pttSettings;
+  };
+  explicit MmvariRttyEngine(Links links) : links_(std::move(links)) {}
+
+  bool SendRttyText(const std::string& text) override {
+    MmvariHost* host = Host();
+    if (!host || !host->Running()) return false;
+    if ((!links_.txState || links_.txState() == 0) && links_.pttSettings)
+      PrepareRttyPtt(links_.ptt, links_.pttSettings());
+    host->TransmitText(text, 1);
+    return true;
+  }
+  // Typed text: no lead-in.
+  bool SendTyped(const std::string& text) {
+    MmvariHost* host = Host();
+    if (!host || !host->Running()) return false;
+    host->TransmitText(text, 0);
+    return true;
+  }
+  void StopRttyTx() override {
+    if (MmvariHost* host = Host()) host->StopTransmit();
+  }
+  bool Busy() const {
+    MmvariHost* host = Host();
+    return host && host->Transmitting();
+  }
+  int Engine() const override { return 2; }
+  bool MmvariWindow() const override { return Host() != nullptr; }
+  double MmvariBaud() const override {
+    MmvariHost* host = Host();
+    return host ? host->Speed() : 0;
+  }
+
+ private:
+  MmvariHost* Host() const { return links_.host ? links_.host() : nullptr; }
+  Links links_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,60 @@
+// The multi-mode modem (MMVARI): its host window opened and closed with the RTTY windows, the
+// window's links to the entry view (mode, received text, transmit state and PTT, rig moves),
+// its settings dialog with the system's ports and sound devices, the notice text and its
+// timer, the rig's frequency on the modem's scale and the window's position reset. No modem
+// engine exists on this system: the window opens on a modem without a handle and says so.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "digital/MmvariControls.h"
+
+namespace qbx {
+
+struct ProgramParts;
+struct MmvariHostLinks;
+class MmvariHost;
+class MmvariRttyEngine;
+class QtMmvariWindow;
+
+namespace mmvari_cmd {
+inline constexpr int kResetWindow = 33191;
+}
+
+class MmvariWiring {
+ public:
+  // After the digital windows and the rig replies are wired.
+  explicit MmvariWiring(ProgramParts& p);
+  ~MmvariWiring();
+  MmvariWiring(const MmvariWiring&) = delete;
+  MmvariWiring& operator=(const MmvariWiring&) = delete;
+
+  // The host window's logic and window; null while the window is closed.
+  MmvariHost* Host();
+  QtMmvariWindow* Window() { return window_.get(); }
+  MmvariRttyEngine& Engine() { return *engine_; }
+
+  // The window made anew and opened (false: it could not be made).
+  bool Start();
+  // The window goes; the digital component's engine is MMTTY again.
+  void Stop();
+  // The position reset; false for another command.
+  bool OnCommand(int command);
+  void SetNoticeText(const std::string& text, int clear);
+  bool RunSettingsDialog();
+  // Another subsystem's part of the window's links (the multi-channel and multi-mode
+  // windows: their font, scan, openings, extra channels and close), filled at every opening.
+  void AddLinks(std::function<void(MmvariHostLinks&)> fill) { fillers_.push_back(std::move(fill)); }
+
+ private:
+  ProgramParts& p_;
+  MissingMmvariModem modem_;  // no engine on this system
+  std::unique_ptr<MmvariRttyEngine> engine_;
+  std::unique_ptr<QtMmvariWindow> window_;
+  std::vector<std::function<void(MmvariHostLinks&)>> fillers_;
+};
+
+}  // namespace qbx
