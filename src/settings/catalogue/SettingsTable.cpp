@@ -1650,6 +1650,28 @@ void AddQtcWindowSettings(Builder& b) {
   b.Int("QTCwsizey", 300, nullptr);
 }
 
+// The modem's decoder windows and its frequency scan ([MMVARI]; read and written by the
+// windows and the scan themselves): the scan ranges and period, the rows' height, the
+// multi-mode rows' switches and modes, and the two windows' places.
+void AddMmvariMultiSettings(Builder& b) {
+  b.Section("MMVARI");
+  for (const auto& [key, def] :
+       {std::pair{"SCANSTART", "14.075"}, {"SCANEND", "14.110"}, {"SCANSTEP", "2.5"}, {"SCANSTART1", "21.075"},
+        {"SCANEND1", "21.110"}, {"SCANSTEP1", "2.5"}, {"SCANSTART2", "28.075"}, {"SCANEND2", "28.110"},
+        {"SCANSTEP2", "2.5"}, {"SCANPERIOD", "1.5"}})
+    b.Text(key, def, nullptr).Max(63);
+  for (int i = 0; i < 3; ++i) b.Int("SCANENABLE" + std::to_string(i), 1, nullptr);
+  b.Int("LINE_HEIGHT", 18, nullptr);
+  b.Int("LINE_HEIGHT_MM", 18, nullptr);
+  for (int i = 0; i < 6; ++i) b.Int("MM_ENABLE" + std::to_string(i), 1, nullptr);
+  for (int i = 0; i < 6; ++i) b.Int("MM_VARIMODE" + std::to_string(i), -1, nullptr);
+  b.Section("Settings");
+  for (const auto& [key, def] :
+       {std::pair{"mmvarimleft", 0}, {"mmvarimtop", 0}, {"mmvarimright", 830}, {"mmvarimbottom", 205},
+        {"mmvarimmleft", 0}, {"mmvarimmtop", 0}, {"mmvarimmright", 602}, {"mmvarimmbottom", 188}})
+    b.Int(key, def, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1688,6 +1710,7 @@ std::vector<SettingDef> BuildTable() {
   AddRttyWindowSettings(b);
   AddQtcWindowSettings(b);
   AddRttyQtcSettings(b);
+  AddMmvariMultiSettings(b);
   return rows;
 }
 
