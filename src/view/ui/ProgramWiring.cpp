@@ -36,6 +36,7 @@
 #include "view/ui/wiring/BandPlanWiring.h"
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariDecoderWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/GraphWiring.h"
@@ -163,6 +164,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
   p.stationConsoles = stationConsoles_.get();
   digital_->WireWindows();
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p);
+  p.mmvariDecoders = mmvariDecoders_.get();
   analysis_ = std::make_unique<AnalysisWiring>(p);
   p.analysis = analysis_.get();
 
@@ -197,6 +200,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.logHost.SetAfterLogReplaced(nullptr);
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
+  p.mmvariDecoders = nullptr;
+  mmvariDecoders_.reset();
   digital_->DetachWindows();
   entry_->DestroyWindows();
   p.analysis = nullptr;

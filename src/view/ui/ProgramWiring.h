@@ -60,6 +60,7 @@ class LogDupeCheck;
 class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
+class MmvariDecoderWiring;
 class QtcWiring;
 class SentNumberContestService;
 class SubDupeWindowRef;
@@ -181,6 +182,8 @@ class QuelbrixProgram {
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
   DigitalWiring& DigitalModes() { return *digital_; }
+  // The modem's decoder windows and its frequency scan.
+  MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
   StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
@@ -260,6 +263,7 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
+  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<EntryWiring> entry_;

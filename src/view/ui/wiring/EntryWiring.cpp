@@ -1,5 +1,6 @@
 #include "view/ui/wiring/NetWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
+#include "view/ui/wiring/MmvariDecoderWiring.h"
 
 #include <QTimer>
 
@@ -227,6 +228,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.rig->OnCommand(command)) {
   }
   else if (p_.digital && p_.digital->OnCommand(command)) {
+  }
+  else if (p_.mmvariDecoders && p_.mmvariDecoders->OnCommand(command)) {
   }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
