@@ -2,7 +2,7 @@
 // reporting 14.080 MHz, the frequency list and Main open, a modem host with recording controls
 // joined to the program, and the multi-channel window open. A CQ decoded on channel 2 becomes
 // a spot at the channel's frequency, Main shows it, and a click on its label puts the call in
-// the Call box.
+// the Call box. The scan button then moves the rig, and timer 20 steps it.
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,6 +20,8 @@
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/MmvariDecoderWiring.h"
+#include "view/ViewTimers.h"
+#include "platform/WindowServices.h"
 
 namespace qbx {
 namespace {
@@ -94,9 +96,22 @@ TEST_F(MmvariDecoderEndToEnd, ADecodedCqBecomesASpotOnMainThatAClickTakes) {
   QApplication::sendEvent(main, &release);
   EXPECT_TRUE(PumpUntil([&] { return program->View().BoxText(kCtlCallBox) == "QQ9ZZ"; }));
 
-  // The host goes: its decoder window with it.
+  // The scan button: the rig goes to 14.075 MHz, and timer 20, through the view's timer
+  // dispatch, steps it to 14.0775 MHz (the frequency's BCD bytes in the CI-V frames).
+  radio.ClearReceived();
+  decoders.MultiChannel()->OnScanButton();
+  EXPECT_TRUE(program->Timers().IsRunning(20));
+  const auto received = [&](const char* bcd) {
+    return PumpUntil([&] { return radio.AllReceived().find(std::string(bcd, 4)) != std::string::npos; });
+  };
+  EXPECT_TRUE(received("\x00\x50\x07\x14"));
+  program->ViewTimer().OnTimer(20);
+  EXPECT_TRUE(received("\x00\x75\x07\x14"));
+
+  // The host goes: its decoder window with it, and the scan stops.
   program->MmvariDecoders().SetHost(nullptr);
   EXPECT_EQ(decoders.MultiChannel(), nullptr);
+  EXPECT_FALSE(program->Timers().IsRunning(20));
   StopProgram();
 }
 
