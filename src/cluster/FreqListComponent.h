@@ -155,6 +155,9 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   void TakeBandMapSpot(int rig, int mode, double mhz, int antenna, const std::string& call,
                        const std::string& exchange) override;
   double GetFreqListVfoMHz() override;
+  void AddDecodedRttySpot(const std::string& call, const std::string& mode, double mhz, int force) override {
+    intake_.AddDecodedRttySpot(call, mode, mhz, force);
+  }
   void ResetFreqListSort() override { model_.ResetSort(); }
   void ShowVfoRowInFreqList() override { model_.ShowVfoRow(); }
   void OnSpotSelectedQso() override { spot_.OnSpotSelectedQso(); }

@@ -130,7 +130,10 @@ void SpotIntake::TakeSpotLine(const std::string& line, int force, int rig, int s
   entry.remark = spot.comment;
   entry.spotter = spot.spotter;
   if (links_.addSpot) links_.addSpot(entry);
+  RefreshBandMapsHolding(mhz);
+}
 
+void SpotIntake::RefreshBandMapsHolding(double mhz) {
   if (!links_.bandMapRange || !links_.refreshBandMap) return;
   for (int i = 0; i < kBandMapWindowCount; ++i) {
     double low = 0, high = 0;

@@ -57,8 +57,14 @@ class SpotIntake {
   // filters of [TelnetSetting].
   int PassesSpotCallFilter(const std::string& call, BandCode band, ModeCode mode) const;
 
+  // A call the modem's decoders found calling CQ becomes a spot at `mhz` (force 0 through the
+  // RTTY switches and the call filters, 1 without them; another force adds nothing). Nothing
+  // while the list window is closed, rig control is off or the frequency is 0.1 MHz or less.
+  void AddDecodedRttySpot(const std::string& call, const std::string& mode, double mhz, int force);
+
  private:
   const ClusterSettings& Cluster() const;
+  void RefreshBandMapsHolding(double mhz);
 
   SpotIntakeLinks links_;
 };

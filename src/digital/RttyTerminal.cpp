@@ -109,6 +109,7 @@ void RttyTerminal::OpenRttyWindows(int engine) {
 
 void RttyTerminal::OnCloseRttyWindows() {
   if (!window_) return;
+  if (closed_) closed_();
   callList_.reset();
   buttons_.reset();
   digital_.SetCallListShown(false);

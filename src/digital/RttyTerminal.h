@@ -90,6 +90,8 @@ class RttyTerminal {
   ~RttyTerminal();
 
   void SetLinks(RttyTerminalLinks links) { links_ = std::move(links); }
+  // Told when the RTTY windows close (the modem's decoder windows and scan end with them).
+  void SetClosedListener(std::function<void()> closed) { closed_ = std::move(closed); }
   void SetLauncher(IProgramLauncher* launcher) { launcher_ = launcher; }
   // The component's window answers that this terminal gives (mirrors, cancel, close, the
   // pane's messages, the CQ-repeat caption); the engine's answers are added by the caller.
@@ -154,6 +156,7 @@ class RttyTerminal {
   IProgramLauncher* launcher_ = nullptr;
   std::string folder_;
   RttyTerminalLinks links_;
+  std::function<void()> closed_;
   std::unique_ptr<IRttyTerminalWindow> window_;
   std::unique_ptr<IRttyButtonWindow> buttons_;
   std::unique_ptr<IRttyCallListWindow> callList_;

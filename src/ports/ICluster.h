@@ -86,6 +86,9 @@ class ICluster {
                                const std::string& exchange) {}
   // The frequency list's Freq. column of the "******" row as MHz; 0 while the window is closed.
   virtual double GetFreqListVfoMHz() { return 0; }
+  // A call the modem's decoders found calling CQ, as a spot at `mhz` (force 0: through the
+  // spot filters).
+  virtual void AddDecodedRttySpot(const std::string& call, const std::string& mode, double mhz, int force) {}
   // The sort of the frequency-list window back to its start (frequency, ascending).
   virtual void ResetFreqListSort() {}
   // Command 33360 of the QSO list: the first selected QSO spotted to the cluster.

@@ -451,6 +451,8 @@ class CEntryView : public IQsoListMenuTarget {
   void SetInitialUpdate(std::function<void()> f) { initialUpdate_ = std::move(f); }
   // The main window's title is rebuilt by its owner (run mode, S&P Enter and the like changed).
   void SetFrameTitleRefresh(std::function<void()> f) { frameTitleRefresh_ = std::move(f); }
+  // Timer 20: one step of the modem's frequency scan.
+  void SetVariScanStep(std::function<void()> step) { variScanStep_ = std::move(step); }
   void UpdateMainFrameTitle() {
     if (frameTitleRefresh_) frameTitleRefresh_();
   }
@@ -666,6 +668,7 @@ class CEntryView : public IQsoListMenuTarget {
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
   std::function<void()> frameTitleRefresh_;
+  std::function<void()> variScanStep_;
   IEntryPickers* pickers_ = nullptr;
   IQsoEditDialog* editDialog_ = nullptr;
   IOfflineEntryDialog* offlineDialog_ = nullptr;

@@ -80,6 +80,9 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::InvalidateEndTimerWindow:
           if (v.links_.repaintEndTimerWindow) v.links_.repaintEndTimerWindow();
           break;
+        case A::StepVariScan:
+          if (v.variScanStep_) v.variScanStep_();
+          break;
         default: break;  // the component is not reached from the view yet
       }
       return {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -208,6 +209,57 @@ TEST(SpotIntakeFoldTest, FoldsDigitalModesToRtty) {
   EXPECT_EQ(FoldSpotModeForTables(kModeDSTAR), kModeDSTAR);
   EXPECT_EQ(FoldSpotModeForTables(kModeSSTV), kModeSSTV);
   EXPECT_EQ(FoldSpotModeForTables(kModeCW), kModeCW);
+}
+
+// The decoders' spots: the RTTY switches, the call filters and the RTTY rig and antenna of the
+// band; frequencies of 0.1 MHz or less, a closed list or rig control off add nothing.
+TEST_F(SpotIntakeTest, DecodedRttySpot) {
+  settings.cluster.freqModeTelnet.Mode[kModeRTTY] = 1;
+  settings.station.rigctl.RIGF[kBand14][kModeRTTY] = 2;
+  settings.station.rigctl.ANTF[kBand14][kModeRTTY] = 3;
+  maps = {{14.0, 14.35}, {21.0, 21.45}};
+  intake.AddDecodedRttySpot("QQ9ZZ", "PSK", 14.080710, 0);
+  ASSERT_EQ(added.size(), 1u);
+  const FreqListSpot& s = added[0];
+  EXPECT_EQ(s.call, "QQ9ZZ");
+  EXPECT_EQ(s.freqText, "14.080710");
+  EXPECT_EQ(s.modeText, "PSK");
+  EXPECT_EQ(s.rig, 2);
+  EXPECT_EQ(s.antennaText, "3");
+  EXPECT_EQ(s.exchange, "599");
+  EXPECT_EQ(s.session, -1);
+  EXPECT_TRUE(s.remark.empty() && s.spotter.empty());
+  EXPECT_EQ(refreshed, std::vector<int>{0});
+
+  struct Case { const char* what; double mhz; int force; std::string call; int want; };
+  const Case cases[] = {
+      {"0.1 MHz", 0.1, 0, "QQ9ZZ", 0},          {"carrier only", 0.0015, 1, "QQ9ZZ", 0},
+      {"own call", 14.08, 0, "JA1OWN", 0},      {"own call forced", 14.08, 1, "JA1OWN", 1},
+      {"band off", 10.14, 0, "QQ9ZZ", 0},       {"band off forced", 10.14, 1, "QQ9ZZ", 1},
+      {"force 2", 14.08, 2, "QQ9ZZ", 0},        {"not a number", std::nan(""), 1, "QQ9ZZ", 0},
+  };
+  settings.cluster.telnetSetting.CO_NOMYCALL = 1;
+  for (const Case& c : cases) {
+    added.clear();
+    intake.AddDecodedRttySpot(c.call, "RTTY", c.mhz, c.force);
+    EXPECT_EQ(static_cast<int>(added.size()), c.want) << c.what;
+  }
+  settings.cluster.freqModeTelnet.Mode[kModeRTTY] = 0;
+  added.clear();
+  intake.AddDecodedRttySpot("QQ9ZZ", "RTTY", 14.08, 0);
+  EXPECT_TRUE(added.empty()) << "RTTY switched off";
+  settings.cluster.freqModeTelnet.Mode[kModeRTTY] = 1;
+  noReport = 1;
+  intake.AddDecodedRttySpot("QQ9ZZ", "RTTY", 14.08, 0);
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_TRUE(added[0].exchange.empty());
+  added.clear();
+  listOpen = 0;
+  intake.AddDecodedRttySpot("QQ9ZZ", "RTTY", 14.08, 0);
+  listOpen = 1;
+  settings.station.rigctl.ONOFF = 0;
+  intake.AddDecodedRttySpot("QQ9ZZ", "RTTY", 14.08, 0);
+  EXPECT_TRUE(added.empty());
 }
 
 }  // namespace

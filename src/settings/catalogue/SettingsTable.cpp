@@ -1685,6 +1685,22 @@ void AddMmvariSettings(Builder& b) {
     b.Int(key, def, nullptr);
 }
 
+// The modem's decoder windows ([MMVARI]; read and written by the windows themselves; the scan's
+// ranges and period stand with the host's keys above): the rows' height, the multi-mode rows'
+// switches and modes, and the two windows' places.
+void AddMmvariMultiSettings(Builder& b) {
+  b.Section("MMVARI");
+  b.Int("LINE_HEIGHT", 18, nullptr);
+  b.Int("LINE_HEIGHT_MM", 18, nullptr);
+  for (int i = 0; i < 6; ++i) b.Int("MM_ENABLE" + std::to_string(i), 1, nullptr);
+  for (int i = 0; i < 6; ++i) b.Int("MM_VARIMODE" + std::to_string(i), -1, nullptr);
+  b.Section("Settings");
+  for (const auto& [key, def] :
+       {std::pair{"mmvarimleft", 0}, {"mmvarimtop", 0}, {"mmvarimright", 830}, {"mmvarimbottom", 205},
+        {"mmvarimmleft", 0}, {"mmvarimmtop", 0}, {"mmvarimmright", 602}, {"mmvarimmbottom", 188}})
+    b.Int(key, def, nullptr);
+}
+
 std::vector<SettingDef> BuildTable() {
   std::vector<SettingDef> rows;
   rows.reserve(2000);
@@ -1724,6 +1740,7 @@ std::vector<SettingDef> BuildTable() {
   AddQtcWindowSettings(b);
   AddRttyQtcSettings(b);
   AddMmvariSettings(b);
+  AddMmvariMultiSettings(b);
   return rows;
 }
 

@@ -317,6 +317,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
   AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
   AddMenuCommand(resetRtty, 33512, U("QTC"));
+  AddMenuCommand(resetRtty, 33192, U("MMVARIマルチ表示"));
+  AddMenuCommand(resetRtty, 33203, U("MMVARIマルチモード表示"));
   AddMenuCommand(resetPlace, 33060, U("マルチ表示画面"));
   QMenu* resetAnalysis = resetPlace->addMenu(U("QSO結果の分析"));
   AddMenuCommand(resetAnalysis, 33072, U("QSO時刻-Band別QSO数"));

@@ -37,6 +37,7 @@
 #include "view/ui/wiring/ContestWiring.h"
 #include "view/ui/wiring/DigitalWiring.h"
 #include "view/ui/wiring/MmvariWiring.h"
+#include "view/ui/wiring/MmvariDecoderWiring.h"
 #include "view/ui/wiring/DupeWiring.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/GraphWiring.h"
@@ -170,6 +171,8 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   rttyQtc_->WireWindows();
   mmvari_ = std::make_unique<MmvariWiring>(p);
   p.mmvari = mmvari_.get();
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p);
+  p.mmvariDecoders = mmvariDecoders_.get();
   analysis_ = std::make_unique<AnalysisWiring>(p);
   p.analysis = analysis_.get();
 
@@ -208,6 +211,8 @@ QuelbrixProgram::~QuelbrixProgram() {
   rttyQtc_.reset();
   p.mmvari = nullptr;
   mmvari_.reset();
+  p.mmvariDecoders = nullptr;
+  mmvariDecoders_.reset();
   digital_->DetachWindows();
   entry_->DestroyWindows();
   p.analysis = nullptr;

@@ -61,6 +61,7 @@ class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
 class MmvariWiring;
+class MmvariDecoderWiring;
 class QtcWiring;
 class RttyQtcWiring;
 class SentNumberContestService;
@@ -183,6 +184,8 @@ class QuelbrixProgram {
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
   DigitalWiring& DigitalModes() { return *digital_; }
+  // The modem's decoder windows and its frequency scan.
+  MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
   StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();
@@ -264,6 +267,7 @@ class QuelbrixProgram {
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
   std::unique_ptr<MmvariWiring> mmvari_;
+  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
   std::unique_ptr<RttyQtcWiring> rttyQtc_;

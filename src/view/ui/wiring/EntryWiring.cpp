@@ -1,4 +1,5 @@
 #include "view/ui/wiring/EntryWiring.h"
+#include "view/ui/wiring/MmvariDecoderWiring.h"
 
 #include <QTimer>
 
@@ -237,6 +238,8 @@ void EntryWiring::OnCommand(int command) {
   else if (p_.rttyQtc && p_.rttyQtc->OnCommand(command)) {
   }
   else if (p_.mmvari && p_.mmvari->OnCommand(command)) {
+  }
+  else if (p_.mmvariDecoders && p_.mmvariDecoders->OnCommand(command)) {
   }
   else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
   else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();

@@ -54,6 +54,7 @@ class SmeterWiring;
 class StationGeoWiring;
 class BandMapWiring;
 class DigitalWiring;
+class MmvariDecoderWiring;
 class StationConsoleWiring;
 class TelnetWiring;
 class UdpWiring;
@@ -120,6 +121,7 @@ struct ProgramParts {
   StationGeoWiring* stationGeo = nullptr;
   BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
+  MmvariDecoderWiring* mmvariDecoders = nullptr;
   StationConsoleWiring* stationConsoles = nullptr;
   TelnetWiring* telnet = nullptr;
   UdpWiring* udp = nullptr;

@@ -1,0 +1,51 @@
+// The modem's decoder windows (multi-channel and multi-mode) and its frequency scan: the scan
+// on the view's timer 20 and the rig, the decoders' spots into the frequency list, a picked
+// call into the entry form, the window menu's position resets, and the RTTY windows' closing.
+// The modem's host window joins through SetHost.
+#pragma once
+
+#include <memory>
+
+namespace qbx {
+
+struct ProgramParts;
+class IMmvariDecoderHost;
+class MmvariDecoderWindows;
+class MmvariScan;
+class NoMmvariDecoderHost;
+class QtMmvariDecoderWindowFactory;
+
+// The window menu's commands of the two decoder windows.
+namespace mmvari_cmd {
+inline constexpr int kResetMultiChannelWindow = 33192;
+inline constexpr int kResetMultiModeWindow = 33203;
+}  // namespace mmvari_cmd
+
+class MmvariDecoderWiring {
+ public:
+  // After the view and the RTTY windows are wired.
+  explicit MmvariDecoderWiring(ProgramParts& parts);
+  ~MmvariDecoderWiring();
+  MmvariDecoderWiring(const MmvariDecoderWiring&) = delete;
+  MmvariDecoderWiring& operator=(const MmvariDecoderWiring&) = delete;
+
+  // The host window as it opens (null as it goes: the decoder windows close and the scan stops).
+  void SetHost(IMmvariDecoderHost* host);
+  MmvariDecoderWindows& Windows() { return *windows_; }
+  MmvariScan& Scan() { return *scan_; }
+  QtMmvariDecoderWindowFactory& Factory() { return *factory_; }
+  // The two position resets; false for another command.
+  bool OnCommand(int command);
+  // Before the view goes.
+  void Detach();
+
+ private:
+  ProgramParts& p_;
+  std::unique_ptr<NoMmvariDecoderHost> noHost_;
+  std::unique_ptr<MmvariScan> scan_;
+  std::unique_ptr<QtMmvariDecoderWindowFactory> factory_;
+  std::unique_ptr<MmvariDecoderWindows> windows_;
+  IMmvariDecoderHost* host_ = nullptr;
+};
+
+}  // namespace qbx
