@@ -7,22 +7,15 @@
 #include <string>
 
 #include "digital/MmvariControls.h"
+#include "digital/MmvariModes.h"
 
 namespace qbx {
 
-constexpr int kMmvariModeCount = 6;
-
 // One row of the mode table: the button's name, the engine's mode text and the speed (baud).
-struct MmvariModeEntry {
-  std::string name;
-  std::string engineMode;
-  double speed = 0;
-};
+using MmvariModeEntry = MmvariModeParams;
 
 // The table as an empty settings file gives it (0 RTTY ... 5 QPSK63).
 MmvariModeEntry DefaultMmvariMode(int index);
-// A stored mode index outside 0-5 counts as 0.
-inline int SaneMmvariModeIndex(int index) { return index >= 0 && index < kMmvariModeCount ? index : 0; }
 
 class IMmvariDecoderHost {
  public:

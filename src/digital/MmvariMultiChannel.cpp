@@ -19,10 +19,8 @@ std::string TextOf(const MmvariValue& v) {
 }  // namespace
 
 MmvariModeEntry DefaultMmvariMode(int index) {
-  static const MmvariModeEntry kTable[kMmvariModeCount] = {
-      {"RTTY", "rtty-L", 45.45}, {"PSK31", "bpsk", 31.25},   {"PSK63", "bpsk", 62.5},
-      {"PSK125", "bpsk", 125.0}, {"RTTY75", "rtty-L", 75.0}, {"QPSK63", "qpsk-L", 62.5}};
-  return kTable[SaneMmvariModeIndex(index)];
+  const MmvariModeKeys& k = MmvariModeKeysOf(index);
+  return {k.nameDefault, k.modeDefault, MmvariNumber(k.speedDefault)};
 }
 
 MmvariMultiChannel::MmvariMultiChannel(IMmvariDecoderHost& host, MmvariMultiChannelLinks links)

@@ -5,16 +5,53 @@
 #include "digital/MmvariDecoderWindows.h"
 #include "digital/MmvariScan.h"
 #include "digital/RttyTerminal.h"
+#include "digital/MmvariHost.h"
+#include "digital/MmvariModes.h"
 #include "digital/ui/QtMmvariDecoderWindows.h"
+#include "digital/ui/QtMmvariSettings.h"
 #include "ports/ICluster.h"
 #include "rig/RigComponent.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariWiring.h"
 #include "view/ui/wiring/ProgramParts.h"
 #include "view/ui/wiring/RigWiring.h"
 
 namespace qbx {
+
+// The modem's host window as the decoder windows use it (the host's own values while it is
+// open, the settings' otherwise).
+class MmvariHostForDecoders : public IMmvariDecoderHost {
+ public:
+  MmvariHostForDecoders(MmvariWiring& wiring, IniStore& ini) : wiring_(wiring), ini_(ini) {}
+  bool HostOpen() const override { return wiring_.Host() != nullptr; }
+  IMmvariModem& Modem() override {
+    MmvariHost* h = wiring_.Host();
+    return h ? h->Modem() : missing_;
+  }
+  MmvariModeEntry ModeParams(int index) override { return MmvariModeParamsOf(ini_, index); }
+  int MainModeIndex() override {
+    MmvariHost* h = wiring_.Host();
+    return h ? h->ModeIndex() : SaneMmvariModeIndex(ini_.GetInt("MMVARI", "MODE", 0));
+  }
+  int FrequencyDisplay() override {
+    MmvariHost* h = wiring_.Host();
+    return h ? h->FrequencyDisplay() : ini_.GetInt("MMVARI", "FDISP", 2);
+  }
+  int BaseCarrier() override {
+    MmvariHost* h = wiring_.Host();
+    return h ? h->BaseCarrier() : ini_.GetInt("MMVARI", "BASE_CAR", 2210);
+  }
+  void SetMmvariMode(int index) override {
+    if (MmvariHost* h = wiring_.Host()) h->SetMode(index);
+  }
+
+ private:
+  MmvariWiring& wiring_;
+  IniStore& ini_;
+  MissingMmvariModem missing_;
+};
 
 MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
     : p_(p),
@@ -40,6 +77,8 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
   };
   windows_->SetLinks(std::move(links));
 
+  if (p.mmvari) JoinHost(*p.mmvari);
+
   if (p.view) p.view->SetVariScanStep([this] { scan_->StepVariScan(); });
   if (p.digital) p.digital->Terminal().SetClosedListener([this] { windows_->CloseAll(); });
 }
@@ -51,6 +90,27 @@ void MmvariDecoderWiring::Detach() {
   windows_->CloseAll();
   if (p_.view) p_.view->SetVariScanStep(nullptr);
   if (p_.digital) p_.digital->Terminal().SetClosedListener(nullptr);
+}
+
+// The host window's links to the decoder windows, filled at each of its openings; the host
+// joins as it opens and leaves as it goes.
+void MmvariDecoderWiring::JoinHost(MmvariWiring& mmvari) {
+  joined_ = std::make_unique<MmvariHostForDecoders>(mmvari, p_.ini);
+  factory_->SetModePicker([this](QWidget* anchor) { return RunMmvariModePicker(p_.ini, anchor); });
+  mmvari.AddLinks([this](MmvariHostLinks& l) {
+    SetHost(joined_.get());
+    l.openMultiChannel = [this] { windows_->OpenMultiChannelWindow(); };
+    l.openMultiMode = [this] { windows_->OpenMultiModeWindow(); };
+    l.extraRxText = [this](int channel, const std::string& text) { windows_->OnChannelText(channel, text); };
+    l.extraRxCarrier = [this](int channel, int hz) { windows_->ShowChannelFrequency(channel, hz); };
+    l.mainCarrierMoved = [this] { windows_->FollowMainCarrier(); };
+    l.applyMultiFont = [this] { windows_->ApplyMultiWindowFont(); };
+    l.restartScan = [this] { windows_->RestartScanIfOn(); };
+    l.closed = [this, before = l.closed] {
+      if (before) before();
+      SetHost(nullptr);
+    };
+  });
 }
 
 void MmvariDecoderWiring::SetHost(IMmvariDecoderHost* host) {

@@ -11,7 +11,9 @@ namespace qbx {
 struct ProgramParts;
 class IMmvariDecoderHost;
 class MmvariDecoderWindows;
+class MmvariHostForDecoders;
 class MmvariScan;
+class MmvariWiring;
 class NoMmvariDecoderHost;
 class QtMmvariDecoderWindowFactory;
 
@@ -31,6 +33,9 @@ class MmvariDecoderWiring {
 
   // The host window as it opens (null as it goes: the decoder windows close and the scan stops).
   void SetHost(IMmvariDecoderHost* host);
+  // Joins the program's host window: its openings and closing, its links to the decoder
+  // windows and its mode picker.
+  void JoinHost(MmvariWiring& mmvari);
   MmvariDecoderWindows& Windows() { return *windows_; }
   MmvariScan& Scan() { return *scan_; }
   QtMmvariDecoderWindowFactory& Factory() { return *factory_; }
@@ -42,6 +47,7 @@ class MmvariDecoderWiring {
  private:
   ProgramParts& p_;
   std::unique_ptr<NoMmvariDecoderHost> noHost_;
+  std::unique_ptr<MmvariHostForDecoders> joined_;
   std::unique_ptr<MmvariScan> scan_;
   std::unique_ptr<QtMmvariDecoderWindowFactory> factory_;
   std::unique_ptr<MmvariDecoderWindows> windows_;
