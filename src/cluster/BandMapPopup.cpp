@@ -76,9 +76,13 @@ bool RunBandMapPopupCommand(FreqListComponent& list, BandMapWindows& maps, BandM
     case kJaPlan: run(links.loadJaPlan); return true;
     case kDxPlan: run(links.loadDxPlan); return true;
     case kOtherPlan: run(links.loadOtherPlan); return true;
-    case kBandRange: run(links.editBandRange); return true;
+    case kBandRange:
+      if (links.editBandRange) links.editBandRange(w);
+      return true;
     case kAllBands: run(links.editAllBands); return true;
-    case kWideRange: run(links.editWideRange); return true;
+    case kWideRange:
+      if (links.editWideRange) links.editWideRange(w);
+      return true;
     case kOneColumn: SetBandMapColumns(maps, w, false); return true;
     case kTwoColumns: SetBandMapColumns(maps, w, true); return true;
     case kFont:

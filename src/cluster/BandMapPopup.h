@@ -65,7 +65,9 @@ struct BandMapPopupLinks {
   std::function<void()> addMyFreqMarker;
   std::function<void()> addPresets;
   std::function<void()> loadJaPlan, loadDxPlan, loadOtherPlan;
-  std::function<void()> editBandRange, editAllBands, editWideRange;
+  // The range dialogs: this band's and the whole-range display's of the window, all bands.
+  std::function<void(const BandMapWindow&)> editBandRange, editWideRange;
+  std::function<void()> editAllBands;
   std::function<void(bool main)> font;
   std::function<void()> colours;
   std::function<void()> restartRig1, restartRig2;

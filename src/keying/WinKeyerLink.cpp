@@ -101,6 +101,15 @@ int WinKeyerLink::RunningReaderCount() const { return (reader_ && reader_->Runni
 void WinKeyerLink::ResetWinKeyerLink() {
   ClosePort(false);
   version_ = 0;
+  lostCom_.clear();
+}
+
+bool WinKeyerLink::ReopenLostPort() {
+  if (lostCom_.empty()) return false;
+  if (!OpenWinKeyerPort(lostCom_)) return false;
+  OpenWinKeyer();
+  WinKeyerApplySettings();
+  return true;
 }
 
 bool WinKeyerLink::OpenWinKeyerPort(const std::string& comName) {
@@ -115,6 +124,7 @@ bool WinKeyerLink::OpenWinKeyerPort(const std::string& comName) {
   port->SetRts(true);
   port_ = std::move(port);
   comName_ = comName;
+  lostCom_.clear();
   state_ = State::kSettling;
   settled_ = false;
   timers_.SetTimer(kSettleTimer, kSettleMs);
@@ -156,7 +166,10 @@ void WinKeyerLink::WinKeyerApplySettings() {
   Write(qbx::WinKeyerApplySettings(set_, version_, ActiveRig(), Dot()));
 }
 
-void WinKeyerLink::CloseWinKeyer() { ClosePort(true); }
+void WinKeyerLink::CloseWinKeyer() {
+  ClosePort(true);
+  lostCom_.clear();
+}
 
 void WinKeyerLink::ClosePort(bool hostClose) {
   timers_.KillTimer(kSettleTimer);
@@ -208,6 +221,7 @@ void WinKeyerLink::OnMessage(const PostedMessage& msg) {
   } else if (msg.message == kWinKeyerLostMessage) {
     const std::string com = comName_;
     ClosePort(false);
+    lostCom_ = com;
     if (onPortLost_) onPortLost_(com);
   }
 }

@@ -63,7 +63,7 @@ class WinKeyerLink {
   void SetActiveRigSource(std::function<int()> f) { activeRig_ = std::move(f); }
   void SetDotSource(std::function<int()> f) { dot_ = std::move(f); }
   // Told once when the keyer's port goes away ("COMn"); the port is closed by then and opens
-  // again with OpenWinKeyerPort.
+  // again with ReopenLostPort (or OpenWinKeyerPort).
   void SetPortLostHandler(std::function<void(const std::string& comName)> f) { onPortLost_ = std::move(f); }
 
   // ---- start-up and shut-down ----
@@ -79,6 +79,11 @@ class WinKeyerLink {
   void CloseWinKeyer();
 
   bool IsOpen() const { return port_ != nullptr; }
+  // The port went away and has not been opened or reset since.
+  bool IsLost() const { return !lostCom_.empty(); }
+  // Opens a lost port again as the start-up does (port, handshake, settings); false when
+  // nothing was lost or the port is still gone (it then stays lost).
+  bool ReopenLostPort();
   // The handshake is done: the senders write.
   bool Ready() const { return state_ == State::kReady; }
   int Version() const { return version_; }
@@ -141,6 +146,7 @@ class WinKeyerLink {
   std::function<int()> dot_;
   std::function<void(const std::string&)> onPortLost_;
   std::string comName_;  // the port open now
+  std::string lostCom_;  // the port that went away, until it is opened again or reset
 
   std::unique_ptr<ISerialPort> port_;
   std::unique_ptr<Reader> reader_;

@@ -237,15 +237,19 @@ void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions
 }
 
 // The QSO of a record whose fields were all taken (its EOR reached): 1 when it is taken.
-int FinishRecord(const Collected& c, std::string_view recordText, CQsoData& q, const AdifImportOptions& o,
-                 AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop) {
+// number: the record's number in the file (from 1), 0 when it stands alone.
+int FinishRecord(const Collected& c, std::string_view recordText, std::size_t number, CQsoData& q,
+                 const AdifImportOptions& o, AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop) {
   TimeFields f;
   if (!TimeOf(c, f) || c.hasNul) {
     // The record as the box shows it: a NUL would end the text there.
-    std::string shown = Cut(recordText, 2000);
-    for (char& ch : shown)
+    BadLine bad{Cut(recordText, 2000), number, true, {}};
+    for (char& ch : bad.text)
       if (ch == '\0') ch = ' ';
-    if (!box.AskContinue(shown)) stop = true;
+    if (c.call.data()) bad.call = CutCp932(c.call, 20);
+    for (char& ch : bad.call)
+      if (ch == '\0') ch = ' ';
+    if (!box.AskContinueAt(bad)) stop = true;
     return 0;
   }
 
@@ -332,7 +336,7 @@ int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOp
   while (NextAdifFieldView(recordText, pos, asWritten, value) == 1) {
     const Tag tag = TagOf(asWritten);
     if (tag == Tag::kEoh) return 0;
-    if (tag == Tag::kEor) return FinishRecord(c, recordText, q, o, op, box, stop);
+    if (tag == Tag::kEor) return FinishRecord(c, recordText, 0, q, o, op, box, stop);
     Take(c, tag, value, o, op);
   }
   return 0;
@@ -372,6 +376,7 @@ void ParseAdifFile(std::string_view bytes, const AdifImportOptions& options, Adi
   std::size_t pos = 0;
   std::string_view name;
   std::string_view value;
+  std::size_t number = 0;
   while (NextAdifFieldView(bytes, pos, name, value) == 1) {
     const Tag tag = TagOf(name);
     if (tag == Tag::kEoh) {
@@ -383,7 +388,7 @@ void ParseAdifFile(std::string_view bytes, const AdifImportOptions& options, Adi
       start = pos;
       CQsoData& q = out.emplace_back();
       bool stop = false;
-      if (FinishRecord(c, bytes.substr(from, pos - from), q, options, op, box, stop) != 1) out.pop_back();
+      if (FinishRecord(c, bytes.substr(from, pos - from), ++number, q, options, op, box, stop) != 1) out.pop_back();
       if (stop) return;
       c.Clear();
     } else {

@@ -228,7 +228,9 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
   FileBytes file{bytes, 0};
   std::string line;
   std::string fields[kFieldCount];
+  std::size_t number = 0;
   while (ReadFileLine(&file, line, kHamlogLineBuffer) == 1) {
+    ++number;
     if (OnlyLineEnd(line)) continue;
     bool bad = false;
     std::size_t at = 0;
@@ -249,7 +251,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
 
     // A line without a call is no QSO: a bad line.
     if (import::GivesNoCall(CutCp932(fields[0], kCallMax))) {
-      if (!box.AskContinue(line)) return;
+      if (!box.AskContinueAt(BadLine{line, number, false, {}})) return;
       continue;
     }
     CQsoData q;
@@ -282,7 +284,7 @@ void ParseHamlogCsv(std::string_view bytes, const HamlogCsvImportOptions& option
     TimeFields f;
     if (!DateTimeOf(fields[1], time, f)) bad = true;
     q.SetTime(utc ? UtcFieldsToInstant(f) : local.Instant(f));
-    const bool goOn = !bad || box.AskContinue(line);
+    const bool goOn = !bad || box.AskContinueAt(BadLine{line, number, false, q.GetCall()});
 
     // Dupe check over the lines imported so far, then the multiplier check.
     const std::string call = q.GetCall();

@@ -1,5 +1,6 @@
 // The Hamlog CSV import command of the log import and export component.
 #include "app/QuelbrixDoc.h"
+#include "logio/BadLineTally.h"
 #include "logio/LogIO.h"
 #include "logio/ReplacingImport.h"
 #include "platform/Cp932.h"
@@ -24,7 +25,7 @@ void LogIO::ImportHamlogCsv() {
                              "Hamlog TXT Files(*.txt)|*.txt|All Files(*.*)|*.*||",
                              "txt", "33"});
   GoOnAlways goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   RunReplacingImport(
       command, c_.doc,
       StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
@@ -41,6 +42,7 @@ void LogIO::ImportHamlogCsv() {
         return true;
       }),
       HamlogCsvImportedLogPath);
+  TellCountedBadLines(command, box);
 }
 
 }  // namespace qbx

@@ -4,6 +4,7 @@
 #include "contest/QtcRemark.h"
 #include "logio/AdifReader.h"
 #include "logio/AdifWriter.h"
+#include "logio/BadLineTally.h"
 #include "logio/LogText.h"
 #include "logio/OldLogImport.h"
 #include "logio/ZlogImporters.h"
@@ -160,12 +161,13 @@ void LogIO::ImportTxtLog() {
   FileCommand command(env_, {"InTxt", J("読み込むTXT形式ファイルを指定してください"),
                              "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "30"});
   GoOnBox goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   RunReplacingImport(command, c_.doc, StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
     if (const std::optional<std::string_view> whole = WholeLinesOf(bytes, ScanTxtLog(bytes), reading))
       ParseTxtLog(*whole, out, box);
     return true;
   }));
+  TellCountedBadLines(command, box);
 }
 
 void LogIO::ImportCabrillo() {
@@ -173,12 +175,13 @@ void LogIO::ImportCabrillo() {
                              "Cabrillo Log Files(*.log)|*.log|Cabrillo Log Files(*.cbr)|*.cbr|All Files(*.*)|*.*||",
                              "log", "35"});
   GoOnBox goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   RunReplacingImport(command, c_.doc, StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
     if (const std::optional<std::string_view> whole = WholeLinesOf(bytes, ScanCabrillo(bytes), reading))
       ParseCabrillo(*whole, out, box);
     return true;
   }));
+  TellCountedBadLines(command, box);
 }
 
 void LogIO::ImportOldLog() {
@@ -200,7 +203,7 @@ void LogIO::ImportJarlOrZlogText() {
   FileCommand command(env_, {"InZlog", J("読み込むJARL 電子ログまたはzLog TXT形式ファイルを指定してください"),
                              "Text Log Files(*.txt)|*.txt|All Files(*.*)|*.*||", "txt", "32"});
   GoOnBox goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   JarlTextOptions options;
   options.zeroPointDupe = ReadIntSetting(c_.ini, "CurrentData", "JARLINPT0DUPE") == 1;
   if (text_.thisYear) options.presetYear = text_.thisYear();
@@ -209,13 +212,14 @@ void LogIO::ImportJarlOrZlogText() {
     ParseJarlOrZlogText(bytes, options, out, box);
     return true;
   });
+  TellCountedBadLines(command, box);
 }
 
 void LogIO::ImportZlogAll() {
   FileCommand command(env_, {"InZlogAll", J("読み込むzLog all形式ファイルを指定してください"),
                              "zLog Files(*.all)|*.all|All Files(*.*)|*.*||", "all", "31"});
   GoOnBox goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   RunReplacingImport(command, c_.doc, [&](std::string_view bytes, QsoList& out) {
     ZlogAllOptions options;
     if (text_.dialogs) options = text_.dialogs->AskZlogAllOptions(options);
@@ -225,6 +229,7 @@ void LogIO::ImportZlogAll() {
     if (added && text_.refillOperators) text_.refillOperators();
     return true;
   });
+  TellCountedBadLines(command, box);
 }
 
 namespace {
@@ -265,7 +270,7 @@ void LogIO::ImportAdif() {
   FileCommand command(env_, {"InAdif", J("読み込むadi形式ファイルを指定してください"),
                              "ADI Log Files(*.adi)|*.adi|All Files(*.*)|*.*||", "adi", "34"});
   GoOnBox goOn;
-  ITxtFileErrorBox& box = text_.badLines ? *text_.badLines : goOn;
+  BadLineTally box(text_.badLines ? *text_.badLines : goOn);
   RunReplacingImport(
       command, c_.doc,
       StoppingImportParser([&](std::string_view bytes, QsoList& out, ImportReading& reading) {
@@ -302,6 +307,7 @@ void LogIO::ImportAdif() {
         return true;
       }),
       AdifImportedLogPath);
+  TellCountedBadLines(command, box);
 }
 
 }  // namespace qbx

@@ -14,6 +14,13 @@ namespace qbx {
 
 std::string BadLineText(std::string_view line) { return std::string(line) + J("の行が不正です"); }
 
+std::string BadLinePlace(const BadLine& bad) {
+  if (bad.number == 0) return {};
+  std::string place = bad.record ? J("レコード") + std::to_string(bad.number) : std::to_string(bad.number) + J("行目");
+  if (!bad.call.empty()) place += ' ' + bad.call;
+  return place;
+}
+
 std::string ImportedLogPath(const std::string& path) {
   if (path.size() < 3) return path + ".LG8";
   return path.substr(0, path.size() - 3) + "LG8";

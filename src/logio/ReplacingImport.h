@@ -16,6 +16,14 @@ namespace qbx {
 
 class CQuelbrixDoc;
 
+// A bad line of an imported file, named for the operator.
+struct BadLine {
+  std::string text;        // CP932, as read
+  std::size_t number = 0;  // the line's number from 1 (the record's when `record`); 0: unknown
+  bool record = false;     // the number counts records (ADIF), not lines
+  std::string call;        // the call the line holds (CP932); empty when it holds none
+};
+
 // The bad-line box ("TXT形式ファイル入力": the line followed by "の行が不正です", "続行" and
 // "終了"). The Qt form is CDlgTxtFileError; tests answer from a script.
 class ITxtFileErrorBox {
@@ -23,7 +31,12 @@ class ITxtFileErrorBox {
   virtual ~ITxtFileErrorBox() = default;
   // line: CP932, as read. True for "続行" (go on), false for "終了" (stop after this line).
   virtual bool AskContinue(const std::string& line) = 0;
+  // The same for a line named by its number and call; a box that cannot name it shows the line.
+  virtual bool AskContinueAt(const BadLine& bad) { return AskContinue(bad.text); }
 };
+
+// Where a bad line is (CP932): "12行目 QQ1ABC", "レコード3", or empty when its number is unknown.
+std::string BadLinePlace(const BadLine& bad);
 
 // The box's text for a line: the line followed by "の行が不正です".
 std::string BadLineText(std::string_view line);

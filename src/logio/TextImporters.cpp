@@ -23,10 +23,17 @@ using import::Words;
 constexpr int kDefaultYear = 2000;
 
 // Appends the QSO; true to go on reading.
-bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, ITxtFileErrorBox& box) {
+// Appends the QSO; a bad one is asked about, named by its line number and call.
+bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, std::size_t number, ITxtFileErrorBox& box) {
+  const std::string call = q.GetCall();
   out.push_back(std::move(q));
   if (!bad) return true;
-  return box.AskContinue(std::string(line));
+  return box.AskContinueAt(BadLine{std::string(line), number, false, call});
+}
+
+// A line without a call: named by its number alone.
+bool AskNoCall(std::string_view line, std::size_t number, ITxtFileErrorBox& box) {
+  return box.AskContinueAt(BadLine{std::string(line), number, false, {}});
 }
 
 }  // namespace
@@ -66,13 +73,15 @@ import::LineScan ScanCabrillo(std::string_view bytes) {
 }
 
 void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
+  std::size_t number = 0;
   for (std::string_view line : Lines(bytes)) {
+    ++number;
     line = line.substr(0, std::min<std::size_t>(line.size(), 2047));
     const std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
     // A line without a call is no QSO: a bad line.
     if (import::GivesNoCall(Word(w, 2))) {
-      if (!box.AskContinue(std::string(line))) return;
+      if (!AskNoCall(line, number, box)) return;
       continue;
     }
     CQsoData q;
@@ -86,7 +95,7 @@ void ParseTxtLog(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
     q.SetSent(Word(w, 5));
     q.SetRcvd(Word(w, 6));
     q.SetRemarks(band == kBandNone ? import::WithBadFrequencyMark(TextFromEighthWord(line)) : TextFromEighthWord(line));
-    if (!Append(out, q, bad, line, box)) return;
+    if (!Append(out, q, bad, line, number, box)) return;
   }
 }
 
@@ -163,7 +172,9 @@ std::string JoinExchange(const std::vector<std::string_view>& words, std::size_t
 }  // namespace
 
 void ParseCabrillo(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) {
+  std::size_t number = 0;
   for (std::string_view line : Lines(bytes)) {
+    ++number;
     line = line.substr(0, std::min<std::size_t>(line.size(), 2047));
     const std::vector<std::string_view> w = Words(line);
     if (w.empty() || w[0] != "QSO:") continue;
@@ -194,13 +205,13 @@ void ParseCabrillo(std::string_view bytes, QsoList& out, ITxtFileErrorBox& box) 
     const std::size_t side = n / 2;
     // A line without a worked call is no QSO: a bad line.
     if (side < 1 || import::GivesNoCall(Word(w, 5 + side))) {
-      if (!box.AskContinue(std::string(line))) return;
+      if (!AskNoCall(line, number, box)) return;
       continue;
     }
     q.SetSent(JoinExchange(w, 6, side - 1));
     q.SetCall(Word(w, 5 + side));
     q.SetRcvd(JoinExchange(w, 6 + side, side - 1));
-    if (!Append(out, q, bad, line, box)) return;
+    if (!Append(out, q, bad, line, number, box)) return;
   }
 }
 

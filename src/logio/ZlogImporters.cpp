@@ -81,10 +81,12 @@ std::int64_t InstantOf(const TimeFields& f, int utc) {
   return utc == 0 ? LocalFieldsToInstant(f) : UtcFieldsToInstant(f);
 }
 
-bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, ITxtFileErrorBox& box) {
+// Appends the QSO; a bad one is asked about, named by its line number and call.
+bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, std::size_t number, ITxtFileErrorBox& box) {
+  const std::string call = q.GetCall();
   out.push_back(std::move(q));
   if (!bad) return true;
-  return box.AskContinue(std::string(line));
+  return box.AskContinueAt(BadLine{std::string(line), number, false, call});
 }
 
 // Log-sheet QSO line: date, time, MHz, mode, call, exchange words.
@@ -213,7 +215,9 @@ void ParseJarlOrZlogText(std::string_view bytes, const JarlTextOptions& options,
   int kind = -1;
   int timeBase = -1;       // -1 not set yet, 0 JST, 1 UTC
   std::optional<int> year;  // asked at the first zLog line
+  std::size_t number = 0;
   while (ReadZlogTextLine(file, line, tail, kind)) {
+    ++number;
     if (kind < 0) continue;
     const std::vector<std::string_view> w = Words(line);
     if (kind == 1) {
@@ -223,7 +227,7 @@ void ParseJarlOrZlogText(std::string_view bytes, const JarlTextOptions& options,
       }
       bool bad = false;
       CQsoData q = SheetQso(line, options.zeroPointDupe, timeBase, bad);
-      if (!Append(out, std::move(q), bad, line, box)) return;
+      if (!Append(out, std::move(q), bad, line, number, box)) return;
       continue;
     }
     if (tail.empty() || w[0][0] == 'm') continue;
@@ -255,7 +259,7 @@ void ParseJarlOrZlogText(std::string_view bytes, const JarlTextOptions& options,
     f.minute = time.size() > 2 ? Number(Prefix(time.substr(2), 2)) : 0;
     const bool bad = !CheckFields(f, *year);
     q.SetTime(InstantOf(f, timeBase));
-    if (!Append(out, std::move(q), bad, line, box)) return;
+    if (!Append(out, std::move(q), bad, line, number, box)) return;
   }
 }
 
@@ -300,7 +304,9 @@ std::string MemoFrequency(const std::string& memo) {
 
 void ParseZlogAll(std::string_view bytes, const ZlogAllOptions& options, QsoList& out, ITxtFileErrorBox& box,
                   const std::function<void(const std::string&)>& addOperator) {
+  std::size_t number = 0;
   for (std::string_view raw : RawLines(bytes)) {
+    ++number;
     const std::string_view line = Prefix(raw, 2047);
     if (line.size() <= 70) continue;
     std::string memo;
@@ -329,7 +335,7 @@ void ParseZlogAll(std::string_view bytes, const ZlogAllOptions& options, QsoList
     TimeFields f = import::DateTimeFields(ColumnWord(line, 0, 9), ColumnWord(line, 11, 15));
     const bool bad = !CheckFields(f, 2000);
     q.SetTime(InstantOf(f, options.utc));
-    if (!Append(out, std::move(q), bad, Prefix(line, line.find_first_of("\r\n")), box)) return;
+    if (!Append(out, std::move(q), bad, Prefix(line, line.find_first_of("\r\n")), number, box)) return;
   }
 }
 

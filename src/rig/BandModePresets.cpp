@@ -1,6 +1,7 @@
 #include "rig/BandModePresets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -119,21 +120,36 @@ std::string PresetFileText(const PresetCells& cells) {
   return text;
 }
 
+namespace {
+
+// A word's leading number as the standard conversion reads it (none: 0); false when the number
+// lies outside [low, high] or is not finite.
+bool NumberIn(const std::string& word, double low, double high, double& value) {
+  value = std::strtod(word.c_str(), nullptr);
+  return std::isfinite(value) && value >= low && value <= high;
+}
+
+}  // namespace
+
 void ReadPresetFileText(std::string_view text, PresetCells& cells) {
   const std::vector<std::string> lines = SplitLines(text);
   const std::size_t n = std::min(lines.size(), cells.size());
   for (std::size_t i = 0; i < n; ++i) {
     const std::vector<std::string> words = SplitWords(std::string_view(lines[i]).substr(0, kFileLineLimit));
     const auto word = [&](std::size_t k) { return k < words.size() ? words[k] : std::string(); };
-    const double frequency = std::atof(word(0).c_str());
+    double frequency = 0, rig = 0, antenna = 0;
+    // A hostile or damaged line leaves its cell as it was.
+    if (!NumberIn(word(0), -1, kPresetMaxMhz, frequency) || (frequency < 0 && frequency != -1) ||
+        !NumberIn(word(1), 0, 4, rig) || !NumberIn(word(2), 0, 3, antenna))
+      continue;
     BandModePreset& c = cells[i];
     if (c.frequency > 0) {
       c.frequency = frequency == 0 ? -1 : frequency;
     } else {
       c.frequency = frequency;
     }
-    c.rig = std::atoi(word(1).c_str());
-    c.antenna = std::atoi(word(2).c_str());
+    c.rig = static_cast<int>(rig);
+    c.antenna = static_cast<int>(antenna);
   }
 }
 

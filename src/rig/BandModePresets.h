@@ -61,12 +61,17 @@ void StorePresetCells(IniStore& ini, const PresetCells& cells, StationSettings::
 // The rig assignment buttons: every preset (frequency above 0) of bands first-last gets the rig.
 void AssignPresetRig(PresetCells& cells, int firstBand, int lastBand, int rig);
 
+// The highest frequency a preset holds (MHz): 300 GHz.
+inline constexpr double kPresetMaxMhz = 300000.0;
+
 // The .cf9 file: 598 lines "%.4f %d %d", CR LF, band-major.
 std::string PresetFileText(const PresetCells& cells);
 // Reads a .cf9 file's text over the cells in cell order. A line counts up to 128 characters;
 // its first three words are frequency, rig and antenna. A preset cell takes the file's
 // frequency, or -1 (deleted) when the file says 0; an empty cell takes the file's frequency as
-// it is; rig and antenna always follow the file. Cells after the file's last line stay.
+// it is; rig and antenna always follow the file. Cells after the file's last line stay, and so
+// does the cell of a line whose numbers are out of range (a frequency below -1, other than
+// -1 below 0, above kPresetMaxMhz or not finite; a rig outside 0-4, an antenna outside 0-3).
 void ReadPresetFileText(std::string_view text, PresetCells& cells);
 // A chosen save path with ".cf9" appended when it is longer than 4 characters and does not end
 // in ".cf9" (compared with case).

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/QsoList.h"
 #include "dupe/SubDupeWindowModel.h"
@@ -466,8 +467,9 @@ class CEntryView : public IQsoListMenuTarget {
   void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
     pollFlags_ = {yaesu, icom, tenTec, kenwood};
   }
-  // What Ctrl+P also does: the rigs whose ports went away are opened again. Empty: nothing.
-  void SetReopenLostRigPorts(std::function<void()> f) { reopenLostRigPorts_ = std::move(f); }
+  // What Ctrl+P also does: each link (the rigs, the WinKeyer) opens again the ports that went
+  // away. One call per link.
+  void AddReopenLostPorts(std::function<void()> f) { reopenLostPorts_.push_back(std::move(f)); }
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
@@ -680,7 +682,7 @@ class CEntryView : public IQsoListMenuTarget {
   GatedMessageBox gatedBox_{logGate_, nullptr};
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
-  std::function<void()> reopenLostRigPorts_;
+  std::vector<std::function<void()>> reopenLostPorts_;
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
   PendingSpotTake take_;

@@ -422,7 +422,7 @@ class Router {
         Do(A::KillViewTimer, f.timer);
       }
     }
-    // A rig whose port went away is opened again.
+    // A rig or WinKeyer whose port went away is opened again.
     Do(A::ReopenLostRigPorts);
     Do(A::UpdateMainFrameTitle);
   }

@@ -198,7 +198,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
             *v.pollFlags_[static_cast<std::size_t>(c.arg)] = c.arg2;
           break;
         case A::ReopenLostRigPorts:
-          if (v.reopenLostRigPorts_) v.reopenLostRigPorts_();
+          for (const auto& reopen : v.reopenLostPorts_)
+            if (reopen) reopen();
           break;
         case A::KillViewTimer:
           if (v.viewTimers_) v.viewTimers_->KillTimer(c.arg);

@@ -137,6 +137,31 @@ TEST(WinKeyerLink, AnUnpluggedKeyerIsClosedAndToldOnce) {
   EXPECT_EQ(lost.size(), 1u);
 }
 
+// Ctrl+P after an unplug: nothing while the keyer is still away, then the start-up's steps
+// once it is back on the same port name; a reset forgets the loss.
+TEST(WinKeyerLink, ALostPortOpensAgainWhenTheKeyerIsBack) {
+  Harness h;
+  EXPECT_FALSE(h.link->ReopenLostPort());  // nothing lost
+  ASSERT_TRUE(h.Open());
+  h.keyer.Unplug();
+  ASSERT_TRUE(h.PumpUntil([&] { return h.link->IsLost(); }, 5000));
+  h.dir.Write("q.ini", "[SerialPorts]\r\nCOM4=/nonexistent/tty\r\n");
+  h.ini.SetPath(h.dir.File("q.ini"));
+  EXPECT_FALSE(h.link->ReopenLostPort());
+  EXPECT_TRUE(h.link->IsLost());
+
+  test::FakeWinKeyer back;
+  h.dir.Write("q.ini", "[SerialPorts]\r\nCOM4=" + back.DevicePath() + "\r\n");
+  h.ini.SetPath(h.dir.File("q.ini"));
+  ASSERT_TRUE(h.link->ReopenLostPort());
+  EXPECT_FALSE(h.link->IsLost());
+  h.timers.Advance(100);
+  ASSERT_TRUE(h.PumpUntil([&] { return h.link->Ready(); }));
+  EXPECT_EQ(h.link->RunningReaderCount(), 1);
+  EXPECT_TRUE(h.box.shown().empty());
+  h.link->CloseWinKeyer();
+}
+
 TEST(WinKeyerLink, UnlistedPortDoesNotOpen) {
   Harness h;
   EXPECT_FALSE(h.link->OpenWinKeyerPort("COM9"));

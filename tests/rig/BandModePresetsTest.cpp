@@ -115,6 +115,11 @@ TEST(BandModePresets, PresetFileOverTheWorkingCopy) {
        14.03, 2, 3},
       {"the cell after a long line is its own", head + "14.0300 2 3" + std::string(500, ' ') + "9\r\n7.0 1 0\r\n",
        105, 7.0, 1, 0},
+      {"a frequency past 300 GHz leaves the cell", head + "1e308 1 0\r\n", 104, 14.01, 1, 0},
+      {"a negative frequency other than -1 leaves the cell", head + "-14.025 1 0\r\n", 104, 14.01, 1, 0},
+      {"nan leaves the cell", head + "nan 1 0\r\n", 104, 14.01, 1, 0},
+      {"a rig past 4 leaves the cell", head + "14.0250 99999999999 0\r\n", 104, 14.01, 1, 0},
+      {"an antenna past 3 leaves the cell", head + "14.0250 2 7\r\n", 104, 14.01, 1, 0},
   };
   for (const Case& c : cases) {
     PresetCells cells{};

@@ -10,10 +10,18 @@
 
 namespace qbx {
 
-CDlgTxtFileError::CDlgTxtFileError(const std::string& line, QWidget* parent) : QDialog(parent) {
+CDlgTxtFileError::CDlgTxtFileError(const std::string& line, QWidget* parent)
+    : CDlgTxtFileError(BadLine{line, 0, false, {}}, parent) {}
+
+CDlgTxtFileError::CDlgTxtFileError(const BadLine& bad, QWidget* parent) : QDialog(parent) {
+  const std::string& line = bad.text;
   setWindowTitle(QString::fromUtf8("TXT形式ファイル入力"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QString::fromUtf8("ファイルフォーマットエラー発生！"), this));
+  place_ = new QLabel(FromCp932(BadLinePlace(bad)), this);
+  place_->setObjectName("place");
+  place_->setVisible(!place_->text().isEmpty());
+  layout->addWidget(place_);
   lineBox_ = new QLineEdit(this);
   lineBox_->setObjectName("box514");
   lineBox_->setReadOnly(true);
@@ -21,6 +29,8 @@ CDlgTxtFileError::CDlgTxtFileError(const std::string& line, QWidget* parent) : Q
   QString text = FromCp932(BadLineText(line));
   text.remove(QChar('\r')).remove(QChar('\n'));
   lineBox_->setText(text);
+  // A long record is shown from its start, not scrolled to its end.
+  lineBox_->setCursorPosition(0);
   lineBox_->setMinimumWidth(480);
   layout->addWidget(lineBox_);
   auto* buttons = new QHBoxLayout;
@@ -37,8 +47,10 @@ CDlgTxtFileError::CDlgTxtFileError(const std::string& line, QWidget* parent) : Q
   connect(stop, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool QtTxtFileErrorBox::AskContinue(const std::string& line) {
-  CDlgTxtFileError dialog(line, parent_);
+bool QtTxtFileErrorBox::AskContinue(const std::string& line) { return AskContinueAt(BadLine{line, 0, false, {}}); }
+
+bool QtTxtFileErrorBox::AskContinueAt(const BadLine& bad) {
+  CDlgTxtFileError dialog(bad, parent_);
   return dialog.exec() == QDialog::Accepted;
 }
 

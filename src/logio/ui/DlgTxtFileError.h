@@ -1,11 +1,13 @@
 // The bad-line box of the imports (dialog "TXT形式ファイル入力"): "ファイルフォーマットエラー発生！",
-// the line followed by "の行が不正です" in a read-only box, and "続行" / "終了".
+// where the line is (its number and call), the line followed by "の行が不正です" in a read-only
+// box shown from its start, and "続行" / "終了".
 #pragma once
 
 #include <QDialog>
 
 #include "logio/ReplacingImport.h"
 
+class QLabel;
 class QLineEdit;
 
 namespace qbx {
@@ -16,10 +18,14 @@ class CDlgTxtFileError : public QDialog {
  public:
   // line: CP932, as read.
   CDlgTxtFileError(const std::string& line, QWidget* parent = nullptr);
+  CDlgTxtFileError(const BadLine& bad, QWidget* parent = nullptr);
   QLineEdit* LineBox() const { return lineBox_; }
+  // "12行目 QQ1ABC"; empty when the line's number is unknown.
+  QLabel* PlaceLabel() const { return place_; }
 
  private:
   QLineEdit* lineBox_;
+  QLabel* place_;
 };
 
 // The box as the importers ask it: true for "続行".
@@ -27,6 +33,7 @@ class QtTxtFileErrorBox : public ITxtFileErrorBox {
  public:
   explicit QtTxtFileErrorBox(QWidget* parent = nullptr) : parent_(parent) {}
   bool AskContinue(const std::string& line) override;
+  bool AskContinueAt(const BadLine& bad) override;
 
  private:
   QWidget* parent_;

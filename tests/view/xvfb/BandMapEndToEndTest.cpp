@@ -1,11 +1,18 @@
 // The main band map on a real display: the program with an IC-7300 on a pseudo-terminal
-// reporting 14.020 MHz CW, Main opened from its menu item, and two spots from a cluster node
-// read by a telnet session into the program's spot intake. The window shows both calls where
-// the layout puts them and the VFO in its header.
+// reporting 14.020 MHz CW, Main opened from its menu item, and spots from a cluster node read
+// by a telnet session into the program's spot intake. The window shows both calls where the
+// layout puts them and the VFO in its header; mouse clicks made through the X server take a
+// station (call box, the radio tuned, the dupe check's answer) and tune from the scale.
+#include <dlfcn.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <cmath>
+#include <cstdio>
 
+#include "cluster/BandMapActions.h"
+#include "cluster/BandMapHit.h"
 #include "cluster/BandMapWindows.h"
 #include "cluster/FreqListComponent.h"
 #include "cluster/TelnetSession.h"
@@ -14,6 +21,8 @@
 #include "platform/ui/QtTcpClient.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
+#include "view/EntryControls.h"
+#include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/BandMapWiring.h"
@@ -36,7 +45,87 @@ struct QuietHooks : ITelnetSessionHooks {
   void ShowTelnetMessage(const std::string&) override {}
 };
 
-class BandMapEndToEnd : public ProgramFixture {};
+// Mouse clicks through the X server (the XTest extension, loaded at run time so that the
+// build needs no X headers): the program sees them as it sees the operator's.
+class XClicks {
+ public:
+  XClicks() {
+    x11_ = ::dlopen("libX11.so.6", RTLD_NOW);
+    xtst_ = ::dlopen("libXtst.so.6", RTLD_NOW);
+    if (!x11_ || !xtst_) return;
+    open_ = reinterpret_cast<void* (*)(const char*)>(::dlsym(x11_, "XOpenDisplay"));
+    close_ = reinterpret_cast<int (*)(void*)>(::dlsym(x11_, "XCloseDisplay"));
+    sync_ = reinterpret_cast<int (*)(void*, int)>(::dlsym(x11_, "XSync"));
+    motion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(::dlsym(xtst_, "XTestFakeMotionEvent"));
+    button_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(::dlsym(xtst_, "XTestFakeButtonEvent"));
+    if (open_ && close_ && sync_ && motion_ && button_) display_ = open_(nullptr);
+  }
+  ~XClicks() {
+    if (display_) close_(display_);
+    if (xtst_) ::dlclose(xtst_);
+    if (x11_) ::dlclose(x11_);
+  }
+  bool ok() const { return display_ != nullptr; }
+  // A left click at a point of the widget.
+  void Click(QWidget* w, QPoint at) {
+    const QPoint g = w->mapToGlobal(at);
+    motion_(display_, -1, g.x(), g.y(), 0);
+    button_(display_, 1, 1, 0);
+    button_(display_, 1, 0, 0);
+    sync_(display_, 0);
+  }
+
+ private:
+  void* x11_ = nullptr;
+  void* xtst_ = nullptr;
+  void* display_ = nullptr;
+  void* (*open_)(const char*) = nullptr;
+  int (*close_)(void*) = nullptr;
+  int (*sync_)(void*, int) = nullptr;
+  int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+  int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+std::string HexOf(const std::string& bytes) {
+  std::string hex;
+  char two[4];
+  for (unsigned char b : bytes) {
+    std::snprintf(two, sizeof two, "%02X ", b);
+    hex += two;
+  }
+  return hex;
+}
+
+// The IC-7300's frequency-set frame (address 94 from E0) for a frequency in MHz as the
+// program's QSY text gives it ("%.5f").
+std::string FrequencyFrame(double mhz) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.5f", mhz);
+  long long hz = std::llround(std::atof(text) * 1e6);
+  std::string frame("\xFE\xFE\x94\xE0\x05", 5);
+  for (int i = 0; i < 5; ++i) {
+    const int low = static_cast<int>(hz % 10);
+    hz /= 10;
+    const int high = static_cast<int>(hz % 10);
+    hz /= 10;
+    frame += static_cast<char>(high << 4 | low);
+  }
+  return frame + "\xFD";
+}
+
+class BandMapEndToEnd : public ProgramFixture {
+ protected:
+  CDlgBandMap* OpenMain() {
+    program->Frame().MenuAction(kCmdBandMapMain)->trigger();
+    CDlgBandMap* main = nullptr;
+    EXPECT_TRUE(PumpUntil([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State() && m->isVisible()) main = m;
+      return main != nullptr;
+    }));
+    return main;
+  }
+};
 
 TEST_F(BandMapEndToEnd, SpotsFromTheNodeAppearOnMainWithTheVfoHeader) {
   test::FakeRadio radio;
@@ -115,6 +204,77 @@ TEST_F(BandMapEndToEnd, SpotsFromTheNodeAppearOnMainWithTheVfoHeader) {
     drawn += differs ? 1 : 0;
   }
   EXPECT_EQ(drawn, 2);
+  session.CloseTelnetSession(false);
+  StopProgram();
+}
+
+TEST_F(BandMapEndToEnd, ClicksOnALabelAndOnTheScaleTakeTheStationAndTune) {
+  XClicks x;
+  if (!x.ok()) GTEST_SKIP() << "no X display with the XTest extension";
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  WriteSettings("[RIGCTL]\r\nONOFF=1\r\nIcomGet=0\r\nRIG=1\r\nBandMapVFOdecimalkHz=0\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\n"
+                "[TelnetSetting]\r\nFLIST=1\r\n[CurrentData]\r\nFrequency=4\r\nMode=0\r\n[SerialPorts]\r\nCOM3=" +
+                radio.DevicePath() + "\r\n");
+  StartProgram();
+  ASSERT_TRUE(box.shown().empty()) << box.shown()[0].text;
+  CDlgBandMap* main = OpenMain();
+  ASSERT_NE(main, nullptr);
+  QAction* list = program->Frame().MenuAction(32971);  // "周波数リスト表示"
+  ASSERT_NE(list, nullptr);
+  list->trigger();
+  radio.Send(std::string("\xFE\xFE\x00\x94\x00\x00\x00\x02\x14\x00\xFD", 11));
+  radio.Send(std::string("\xFE\xFE\x00\x94\x01\x03\xFD", 7));
+  ASSERT_TRUE(PumpUntil([&] { return program->FreqList().GetVfoRow().mhz > 14.0; }));
+
+  test::FakeClusterServer server;
+  QtTcpClientFactory sockets;
+  IntakeSink sink;
+  sink.list = &program->FreqList();
+  QuietHooks hooks;
+  TelnetSession session{0, sockets, sink, hooks};
+  session.SetWindowOpen(true);
+  session.ConnectTelnet("127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return session.connected() && server.clientCount() == 1; }));
+  server.Send("DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(7, ' ') + "CW 25 dB 28 WPM CQ" + std::string(12, ' ') +
+              "1234Z\r\n");
+  BandMapWindow* state = main->State();
+  ASSERT_NE(state, nullptr);
+  QPoint label(-1, -1);
+  ASSERT_TRUE(PumpUntil([&] {
+    for (const BandMapPrimitive& p : state->layout.primitives)
+      if (p.spot >= 0 && state->snapshot.spots[static_cast<std::size_t>(p.spot)].call == "QQ9ZZ")
+        label = {p.x[0] + 3, p.y[0] + 3};
+    return label.x() >= 0;
+  }));
+  main->raise();
+  main->activateWindow();
+  PumpFor(200);
+
+  radio.ClearReceived();
+  x.Click(main, label);
+  ASSERT_TRUE(PumpUntil([&] { return program->View().BoxText(kCtlCallBox) == "QQ9ZZ"; }));
+  // The program writes to the radio from its event loop.
+  const auto received = [&](const std::string& frame) {
+    return PumpUntil([&] { return radio.AllReceived().find(frame) != std::string::npos; }, 5);
+  };
+  EXPECT_TRUE(received(std::string("\xFE\xFE\x94\xE0\x05\x00\x50\x02\x14\x00\xFD", 11)))
+      << HexOf(radio.AllReceived());
+  EXPECT_TRUE(PumpUntil([&] { return program->View().StatusText() == "OK! No QSO before."; }, 5))
+      << program->View().StatusText();
+
+  // The scale at the pixel of 14.030: the radio gets that pixel's frequency.
+  const BandMapGeometry g = WindowGeometry(*state, main->width(), main->height(), main->CharHeight());
+  const BandMapMetrics& m = state->layout.metrics;
+  ASSERT_TRUE(m.drawable);
+  const QPoint scale(m.rulerX - 2, BandMapDrawnY(g, m, 14.030));
+  const BandMapHit hit = HitTestBandMap(g, m, state->layout.rows, scale.x(), scale.y(), BandMapHitUse::kLeftClick);
+  ASSERT_EQ(hit.kind, BandMapHit::Kind::kScale);
+  EXPECT_LE(std::fabs(hit.frequency - 14.030), (state->hi - state->lo) / m.usable);
+  radio.ClearReceived();
+  x.Click(main, scale);
+  EXPECT_TRUE(received(FrequencyFrame(hit.frequency))) << HexOf(radio.AllReceived());
+  PumpFor(100);  // no click left in the queue when the program goes
   session.CloseTelnetSession(false);
   StopProgram();
 }

@@ -5,11 +5,15 @@
 
 #include "cluster/BandMapPopup.h"
 #include "cluster/BandMapWindows.h"
+#include "cluster/BandPlanDialogModel.h"
 #include "cluster/BandPlans.h"
+#include "cluster/BandRangeEdit.h"
 #include "cluster/CopyBar.h"
 #include "cluster/FreqListComponent.h"
 #include "cluster/ui/DlgBandMap.h"
 #include "cluster/ui/DlgBandMapCallSet.h"
+#include "cluster/ui/DlgBandMapFset.h"
+#include "cluster/ui/DlgBandmapFSetAll.h"
 #include "cluster/ui/DlgBandmapCallCopy.h"
 #include "dupe/EntityLookup.h"
 #include "keying/ui/VoiceComponents.h"
@@ -169,6 +173,28 @@ void BandMapWiring::WirePopup() {
     if (p_.bandPlans) p_.bandPlans->Plans().LoadDxBandPlan();
   };
   l.loadOtherPlan = later([this] { LoadOtherBandPlan(); });
+  l.editBandRange = [this](const BandMapWindow& w) {
+    const int n = w.index, serial = w.serial;
+    QTimer::singleShot(0, p_.FrameWidget(), [this, n, serial] {
+      const bool show18 = p_.view && p_.view->Settings().band18MHz == 1;
+      EditBandMapBandRange(*maps_, n, serial, show18,
+                           [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); });
+    });
+  };
+  l.editWideRange = [this](const BandMapWindow& w) {
+    const int n = w.index, serial = w.serial;
+    QTimer::singleShot(0, p_.FrameWidget(), [this, n, serial] {
+      EditBandMapWideRange(*maps_, n, serial,
+                           [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); });
+    });
+  };
+  l.editAllBands = later([this] {
+    if (!p_.bandPlans || !p_.view) return;
+    BandPlans& plans = p_.bandPlans->Plans();
+    BandPlanDialogModel model(plans, p_.view->State().contest);
+    CDlgBandmapFSetAll dialog(model, p_.dialog, plans.Folder(), p_.FrameWidget());
+    dialog.exec();
+  });
   l.font = [this](bool main) {
     QTimer::singleShot(0, p_.FrameWidget(), [this, main] {
       if (p_.appearance) p_.appearance->OnFontCommand(main ? kCmdFontBandMap : kCmdFontBandMapSub);

@@ -241,7 +241,7 @@ void RigWiring::ConnectReplies() {
     }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
-  p_.view->SetReopenLostRigPorts([this] {
+  p_.view->AddReopenLostPorts([this] {
     if (rigLink_->ReopenLostRigs() && p_.view) p_.view->ShowStationStatus("", true);
   });
 }
