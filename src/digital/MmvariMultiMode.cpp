@@ -22,8 +22,8 @@ int DefaultMultiModeRowMode(int row) {
 MmvariMultiMode::MmvariMultiMode(IniStore& ini, IMmvariDecoderHost& host, std::function<void(int)> changed)
     : ini_(ini), host_(host), changed_(std::move(changed)) {}
 
-const MmvariModeRow& MmvariMultiMode::Row(int row) const {
-  static const MmvariModeRow kNone{};
+const MmvariMultiModeRow& MmvariMultiMode::Row(int row) const {
+  static const MmvariMultiModeRow kNone{};
   return IsRow(row) ? rows_[static_cast<std::size_t>(row)] : kNone;
 }
 
@@ -35,7 +35,7 @@ int MmvariMultiMode::StoredMode(int row) const { return ReadIntSetting(ini_, "MM
 
 void MmvariMultiMode::SetRowMode(int row, int mode) {
   const MmvariModeEntry e = host_.ModeParams(mode);
-  MmvariModeRow& r = rows_[static_cast<std::size_t>(row)];
+  MmvariMultiModeRow& r = rows_[static_cast<std::size_t>(row)];
   r.mode = mode;
   r.modeName = e.name;
   IMmvariModem& modem = host_.Modem();
@@ -47,7 +47,7 @@ void MmvariMultiMode::Open() {
   FollowMainCarrier();
   IMmvariModem& modem = host_.Modem();
   for (int row = 0; row < kMultiModeRows; ++row) {
-    MmvariModeRow& r = rows_[static_cast<std::size_t>(row)];
+    MmvariMultiModeRow& r = rows_[static_cast<std::size_t>(row)];
     r.on = ReadIntSetting(ini_, "MMVARI", Key("MM_ENABLE", row)) == 1;
     modem.Set(mmvari::kChannelOn, std::int32_t{r.on ? 1 : 0}, row + 1);
     int mode = StoredMode(row);
@@ -63,7 +63,7 @@ void MmvariMultiMode::Open() {
 
 void MmvariMultiMode::OnRowCheck(int row, bool on) {
   if (!IsRow(row)) return;
-  MmvariModeRow& r = rows_[static_cast<std::size_t>(row)];
+  MmvariMultiModeRow& r = rows_[static_cast<std::size_t>(row)];
   r.on = on;
   host_.Modem().Set(mmvari::kChannelOn, std::int32_t{on ? 1 : 0}, row + 1);
   WriteIntSetting(ini_, "MMVARI", Key("MM_ENABLE", row), on ? 1 : 0);
@@ -85,7 +85,7 @@ void MmvariMultiMode::SelectRowModeAsMain(int row) {
 }
 
 void MmvariMultiMode::Clear() {
-  for (MmvariModeRow& r : rows_) r.text.clear();
+  for (MmvariMultiModeRow& r : rows_) r.text.clear();
   Changed(-1);
 }
 

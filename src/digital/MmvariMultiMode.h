@@ -15,7 +15,7 @@ class IniStore;
 
 constexpr int kMultiModeRows = 6;
 
-struct MmvariModeRow {
+struct MmvariMultiModeRow {
   std::string text;      // CP932, at most 256 bytes
   std::string modeName;  // the mode button's caption
   int mode = 0;          // 0-5
@@ -33,7 +33,7 @@ class MmvariMultiMode {
   // The opening: channels 1-6 follow the main carrier and take the rows' switches and modes
   // (a row with no stored mode gets its default, which is stored); channels 7-24 go off.
   void Open();
-  const MmvariModeRow& Row(int row) const;
+  const MmvariMultiModeRow& Row(int row) const;
 
   void OnRowCheck(int row, bool on);
   // The mode picker's answer (negative: nothing chosen); stored for the row.
@@ -61,7 +61,7 @@ class MmvariMultiMode {
   IniStore& ini_;
   IMmvariDecoderHost& host_;
   std::function<void(int)> changed_;
-  std::array<MmvariModeRow, kMultiModeRows> rows_{};
+  std::array<MmvariMultiModeRow, kMultiModeRows> rows_{};
   int rowHeight_ = 18;
 };
 

@@ -349,7 +349,7 @@ void DlgMmvariMultiMode::LayoutRows() {
 }
 
 void DlgMmvariMultiMode::ShowRow(int row) {
-  const MmvariModeRow& m = model_.Row(row);
+  const MmvariMultiModeRow& m = model_.Row(row);
   RowWidgets& r = rows_[static_cast<std::size_t>(row)];
   r.check->setChecked(m.on);
   r.mode->setText(Q(m.modeName));

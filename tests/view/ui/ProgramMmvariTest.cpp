@@ -18,6 +18,8 @@
 #include "view/ViewMessages.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariDecoderWiring.h"
+#include "digital/MmvariDecoderWindows.h"
 
 namespace qbx {
 namespace {
@@ -67,6 +69,26 @@ TEST_F(ProgramMmvari, ModemMessagesReachTheRttyWindowAndTheResetReopens) {
   program->FrameView().OnCommand(frame_cmd::kMmtty);
   EXPECT_EQ(ModemWindows(), 0);
   EXPECT_FALSE(program->Digital().MmvariInUse());
+}
+
+// The decoder windows open from the modem's window while it is there and go with it.
+TEST_F(ProgramMmvari, DecoderWindowsFollowTheModemWindow) {
+  WriteSettings("[RTTY]\r\nRttyLog=0\r\n");
+  StartProgram();
+  MmvariDecoderWindows& decoders = program->MmvariDecoders().Windows();
+  program->FrameView().OnCommand(frame_cmd::kMmvari);
+  QtMmvariWindow* modem = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = dynamic_cast<QtMmvariWindow*>(w)) modem = m;
+  ASSERT_NE(modem, nullptr);
+  modem->Host().OnMultiChannel();
+  EXPECT_NE(decoders.MultiChannel(), nullptr);
+  program->FrameView().OnCommand(33192);  // the position reset acts while the host is open
+  EXPECT_NE(decoders.MultiChannel(), nullptr);
+
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  EXPECT_EQ(ModemWindows(), 0);
+  EXPECT_EQ(decoders.MultiChannel(), nullptr);
 }
 
 }  // namespace
