@@ -139,25 +139,17 @@ void CDlgBandmapCallCopy::closeEvent(QCloseEvent* event) {
 
 void CDlgBandmapCallCopy::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && IsCopyBarDragPoint(p.x(), p.y(), width())) {
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    return;
-  }
+  if (drag_.Press(this, *event, IsCopyBarDragPoint(p.x(), p.y(), width()))) return;
   QWidget::mousePressEvent(event);
 }
 
 void CDlgBandmapCallCopy::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) {
-    move(event->globalPosition().toPoint() - dragOffset_);
-    return;
-  }
+  if (drag_.Move(this, *event)) return;
   QWidget::mouseMoveEvent(event);
 }
 
 void CDlgBandmapCallCopy::mouseReleaseEvent(QMouseEvent* event) {
-  if (dragging_) {
-    dragging_ = false;
+  if (drag_.Release()) {
     if (links_.refocus) links_.refocus();
     return;
   }

@@ -85,8 +85,7 @@ class CDlgBandmapCallCopy : public ReportingChildWindow {
   QFont font_;
   bool sizing_ = false;
   bool reported_ = false;
-  bool dragging_ = false;
-  QPoint dragOffset_;
+  WindowDrag drag_;
 };
 
 }  // namespace qbx

@@ -179,25 +179,17 @@ bool CDlgSubOPmainCallRST::eventFilter(QObject* watched, QEvent* event) {
 
 void CDlgSubOPmainCallRST::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (event->button() == Qt::LeftButton && IsCallBarDragPoint(p.x(), p.y(), width())) {
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    return;
-  }
+  if (drag_.Press(this, *event, IsCallBarDragPoint(p.x(), p.y(), width()))) return;
   QWidget::mousePressEvent(event);
 }
 
 void CDlgSubOPmainCallRST::mouseMoveEvent(QMouseEvent* event) {
-  if (dragging_) {
-    move(event->globalPosition().toPoint() - dragOffset_);
-    return;
-  }
+  if (drag_.Move(this, *event)) return;
   QWidget::mouseMoveEvent(event);
 }
 
 void CDlgSubOPmainCallRST::mouseReleaseEvent(QMouseEvent* event) {
-  if (dragging_) {
-    dragging_ = false;
+  if (drag_.Release()) {
     if (links_.refocus) links_.refocus();
     return;
   }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "windows/ui/ChildWindowQt.h"
+
 class QPushButton;
 class QToolButton;
 
@@ -70,8 +72,7 @@ class CDlgSubOPmainCallRST : public QWidget {
   QFont font_;
   int opacity_ = 200;
   bool ready_ = false;
-  bool dragging_ = false;
-  QPoint dragOffset_;
+  WindowDrag drag_;
 };
 
 }  // namespace qbx

@@ -13,6 +13,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "tools/RttyQtcSettingsForm.h"
 #include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 
@@ -52,8 +53,7 @@ CDlgQTCReceive::CDlgQTCReceive(RttyQtcWindowLinks links)
   const DesignSize size = ScaledDesignSize(kDesignWidth, kDesignHeight, links_.scaleX, links_.scaleY);
   setFixedSize(size.width, size.height);
   const auto at = [size](QWidget* w, int x, int y, int width, int height) {
-    w->setGeometry(x * size.width / kDesignWidth, y * size.height / kDesignHeight,
-                   std::max(1, width * size.width / kDesignWidth), std::max(1, height * size.height / kDesignHeight));
+    PlaceInDesign(w, size, kDesignWidth, kDesignHeight, x, y, width, height);
   };
   const auto button = [this, &at](int control, const QString& text, int x, int y, int w, int h) {
     auto* b = new QPushButton(text, this);

@@ -1,5 +1,7 @@
 #include "windows/ui/ChildWindowQt.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -91,6 +93,31 @@ std::unique_ptr<IChildWindow> QtChildWindowFactory::CreateChildWindow(const Chil
     PlaceChildWindow(widget, request.rect, request.slot->resizable, autoFit);
   }
   return handle;
+}
+
+bool WindowDrag::Press(QWidget* window, const QMouseEvent& event, bool onHandle) {
+  if (event.button() != Qt::LeftButton || !onHandle) return false;
+  dragging_ = true;
+  offset_ = event.globalPosition().toPoint() - window->frameGeometry().topLeft();
+  return true;
+}
+
+bool WindowDrag::Move(QWidget* window, const QMouseEvent& event) {
+  if (!dragging_) return false;
+  window->move(event.globalPosition().toPoint() - offset_);
+  return true;
+}
+
+bool WindowDrag::Release() {
+  if (!dragging_) return false;
+  dragging_ = false;
+  return true;
+}
+
+void PlaceInDesign(QWidget* control, const DesignSize& size, int designWidth, int designHeight, int x, int y,
+                   int width, int height) {
+  control->setGeometry(x * size.width / designWidth, y * size.height / designHeight,
+                       std::max(1, width * size.width / designWidth), std::max(1, height * size.height / designHeight));
 }
 
 }  // namespace qbx

@@ -1,9 +1,12 @@
 // The child windows on Qt: placing a window from its stored rectangle (kept on screen when
 // [Settings] WindowAutoFit is 1; WindowRectOf reads it back) and the window factory. Windows
 // of subsystems that have no Qt window yet are shown as a small placeholder window that keeps
-// its place and tells the view when it is closed or destroyed.
+// its place and tells the view when it is closed or destroyed. Also moving a frameless window
+// by dragging it, and placing controls by their design units.
 #pragma once
 
+#include <QMouseEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -20,6 +23,26 @@ class IniStore;
 // Moves (and, when resizable, sizes) the window to the stored rectangle, fitted to the screen
 // when autoFit is set. Frame coordinates, as the position keys hold them.
 void PlaceChildWindow(QWidget* window, const WinRect& stored, bool resizable, bool autoFit);
+
+// Moving a frameless window by dragging a part of it with the left button.
+class WindowDrag {
+ public:
+  // A press on the handle starts a drag; true when the press was taken.
+  bool Press(QWidget* window, const QMouseEvent& event, bool onHandle);
+  // True while a drag moves the window.
+  bool Move(QWidget* window, const QMouseEvent& event);
+  // True when a drag ended.
+  bool Release();
+
+ private:
+  bool dragging_ = false;
+  QPoint offset_;
+};
+
+// Places a control of a window drawn at `designWidth` x `designHeight` units, now `size`
+// pixels: its design rectangle scaled to the window (width and height at least 1 pixel).
+void PlaceInDesign(QWidget* control, const DesignSize& size, int designWidth, int designHeight, int x, int y,
+                   int width, int height);
 
 // A window that tells the view of its close and destroy; the handle the view keeps reports the
 // destroy when the view destroys it and detaches it when the slot lets it go.

@@ -242,6 +242,7 @@ TEST_F(ProgramWired, SecondStartupRunAfterTheSortOpensNothingAgainAndKeepsEleven
   const int widths[] = {40, 61, 55, 120, 70, 44, 96, 96, 70, 96};  // the last one stretches
   for (int c = 0; c < 10; ++c) EXPECT_EQ(list.columnWidth(c), widths[c]) << "column " << c;
   EXPECT_EQ(list.model()->index(0, 3).data().toString(), "JA1EARLY");
+  StopProgram();  // before the start-up links of this test go
 }
 
 TEST_F(ProgramWired, AutoTimeSelListsADxContestsLogInUtcAndTheDupeLineAgrees) {
