@@ -142,6 +142,26 @@ BandMapHit CDlgBandMap::HitAt(const QPoint& p, BandMapHitUse use) const {
   return HitTestBandMap(g, w->layout.metrics, w->layout.rows, p.x(), p.y(), use);
 }
 
+bool CDlgBandMap::event(QEvent* event) {
+  if (!LinksAlive()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ContextMenu:
+      case QEvent::ToolTip:
+        event->accept();
+        return true;
+      default: break;
+    }
+  }
+  return ReportingChildWindow::event(event);
+}
+
 void CDlgBandMap::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   switch (event->button()) {
@@ -256,7 +276,7 @@ QMenu* CDlgBandMap::BuildPopup(const QPoint& at) {
 
 void CDlgBandMap::RunPopupCommand(int command) {
   BandMapWindow* w = State();
-  if (w && links_.popupCommand) links_.popupCommand(*w, rightClick_, command);
+  if (w && LinksAlive() && links_.popupCommand) links_.popupCommand(*w, rightClick_, command);
 }
 
 void CDlgBandMap::ShowPopup(const QPoint& at) {

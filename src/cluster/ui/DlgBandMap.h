@@ -49,6 +49,9 @@ struct BandMapWindowLinks {
   std::function<int(QWidget* parent, int mode)> pickMode;
   // Ctrl+W.
   std::function<void()> focusCallBox;
+  // False once the program behind these links is gone (the window may still be waiting for its
+  // deletion, with input queued): the window then takes no input.
+  std::shared_ptr<const bool> linksAlive;
 };
 
 class CDlgBandMap : public ReportingChildWindow {
@@ -77,6 +80,8 @@ class CDlgBandMap : public ReportingChildWindow {
   QMenu* BuildPopup(const QPoint& at);
   // Runs a popup command as the menu would.
   void RunPopupCommand(int command);
+  // False once the program behind the window is gone.
+  bool LinksAlive() const { return !links_.linksAlive || *links_.linksAlive; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -86,6 +91,7 @@ class CDlgBandMap : public ReportingChildWindow {
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void LayOutButtons();

@@ -35,7 +35,7 @@ class ProgramBandMapRange : public ProgramFixture {
     CDlgBandMap* main = nullptr;
     EXPECT_TRUE(PumpUntil([&] {
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State()) main = m;
+        if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->LinksAlive() && m->Index() == 0 && m->State()) main = m;
       return main != nullptr;
     }));
     return main;

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "cluster/BandMapWindows.h"
 #include "cluster/ui/DlgBandMap.h"
@@ -32,7 +34,7 @@ class ProgramBandMap : public ProgramFixture {
   CDlgBandMap* WindowOf(int n) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* map = dynamic_cast<CDlgBandMap*>(w);
-      if (map && map->Index() == n && map->State()) return map;
+      if (map && map->LinksAlive() && map->Index() == n && map->State()) return map;
     }
     return nullptr;
   }
@@ -92,6 +94,25 @@ TEST_F(ProgramBandMap, CtrlWGivesMainTheFocusWhileItIsShown) {
   PumpFor(50);
   Press('W', kModCtrl);
   EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == main; }));
+}
+
+// Input still queued for a band map when the program goes reaches no part of the gone program.
+TEST_F(ProgramBandMap, InputQueuedAtTheEndIsDropped) {
+  WriteSettings("");
+  StartProgram();
+  Trigger(kCmdBandMapMain);
+  QPointer<CDlgBandMap> main = WindowOf(0);
+  ASSERT_NE(main, nullptr);
+  const QPointF at(main->width() / 2.0, main->height() / 2.0);
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton})
+    QCoreApplication::postEvent(main, new QMouseEvent(QEvent::MouseButtonPress, at, main->mapToGlobal(at), button,
+                                                      button, Qt::NoModifier));
+  QCoreApplication::postEvent(main, new QMouseEvent(QEvent::MouseMove, at, main->mapToGlobal(at), Qt::NoButton,
+                                                    Qt::NoButton, Qt::NoModifier));
+  program.reset();  // the program object goes first, its windows are deleted later
+  ini.reset();
+  QApplication::processEvents();  // the queued input meets a window whose program is gone
+  QApplication::processEvents();
 }
 
 TEST_F(ProgramBandMap, TheViewsRefreshesGiveEveryOpenWindowOnePaint) {

@@ -120,7 +120,7 @@ class BandMapEndToEnd : public ProgramFixture {
     CDlgBandMap* main = nullptr;
     EXPECT_TRUE(PumpUntil([&] {
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State() && m->isVisible()) main = m;
+        if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->LinksAlive() && m->Index() == 0 && m->State() && m->isVisible()) main = m;
       return main != nullptr;
     }));
     return main;
@@ -142,7 +142,7 @@ TEST_F(BandMapEndToEnd, SpotsFromTheNodeAppearOnMainWithTheVfoHeader) {
   CDlgBandMap* main = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State() && m->isVisible()) main = m;
+      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->LinksAlive() && m->Index() == 0 && m->State() && m->isVisible()) main = m;
     return main != nullptr;
   }));
 

@@ -50,7 +50,7 @@ TEST_F(MmvariDecoderEndToEnd, ADecodedCqBecomesASpotOnMainThatAClickTakes) {
   CDlgBandMap* main = nullptr;
   ASSERT_TRUE(PumpUntil([&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->Index() == 0 && m->State() && m->isVisible()) main = m;
+      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->LinksAlive() && m->Index() == 0 && m->State() && m->isVisible()) main = m;
     return main != nullptr;
   }));
   // 14.080000 MHz from the radio (transceive).

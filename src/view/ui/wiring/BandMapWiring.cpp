@@ -302,6 +302,7 @@ void BandMapWiring::WireCopyBar() {
 }
 
 BandMapWiring::~BandMapWiring() {
+  *linksAlive_ = false;  // windows still waiting for their deletion take no more input
   p_.rig->List().SetCopyBar(nullptr);
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, nullptr);
   if (p_.entry) p_.entry->ChildHost().SetAutoCallOnHook({});
@@ -324,6 +325,7 @@ void BandMapWiring::WireWindows() {
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
     l.clickHost = clickHost_.get();
+    l.linksAlive = linksAlive_;
     l.clickOptions = [this] {
       BandMapClickOptions o;
       o.remSet = p_.settings.cluster.telnetSetting.REMSET == 1;

@@ -51,6 +51,7 @@ class BandMapWiring {
   std::shared_ptr<CopyBar> bar_;  // shared with its window, which may go later
   std::unique_ptr<IBandMapClickHost> clickHost_;
   BandMapPopupLinks popupLinks_;
+  std::shared_ptr<bool> linksAlive_ = std::make_shared<bool>(true);
 };
 
 // The menu commands: 33145 Main, 33175 .. 33273 Sub1-Sub15, 33158 the position reset, 33150 and
