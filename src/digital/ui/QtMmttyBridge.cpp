@@ -20,12 +20,16 @@ QString NextName(const char* kind) {
 
 }  // namespace
 
-QtMmttyTransport::QtMmttyTransport(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
+QtMmttyTransport::QtMmttyTransport(QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)), name_(NextName("mmtty")) {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   connect(server_, &QLocalServer::newConnection, this, &QtMmttyTransport::Accept);
-  const QString name = NextName("mmtty");
-  QLocalServer::removeServer(name);
-  server_->listen(name);
+}
+
+bool QtMmttyTransport::Listen() {
+  if (server_->isListening()) return true;
+  QLocalServer::removeServer(name_);
+  return server_->listen(name_);
 }
 
 QtMmttyTransport::~QtMmttyTransport() {

@@ -23,8 +23,10 @@ namespace qbx {
 
 class QtMmttyTransport : public QObject, public IMmttyTransport {
  public:
-  // Listens at once under a name of this process's own.
+  // A name of this process's own; nothing listens until Listen.
   explicit QtMmttyTransport(QObject* parent = nullptr);
+  // Listens under the name (once; later calls keep the socket); false when it cannot.
+  bool Listen();
   ~QtMmttyTransport() override;
 
   // Messages from the engine, on the GUI thread.
@@ -42,6 +44,7 @@ class QtMmttyTransport : public QObject, public IMmttyTransport {
   void Read();
 
   QLocalServer* server_;
+  QString name_;
   QPointer<QLocalSocket> engine_;
   MmttyFrameReader reader_;
   std::function<void(int, std::int32_t)> handler_;

@@ -155,7 +155,6 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   transport_ = std::make_unique<QtMmttyTransport>();
   shared_ = std::make_unique<QtMmttySharedView>();
   starter_ = std::make_unique<PosixProcessStarter>();
-  starter_->SetChildEnvironment(MmttyBridgeEnvironment(*transport_, *shared_));
   mmtty_ = std::make_unique<MmttyLink>(*transport_, *shared_, *starter_, *timers_, kMmttyStepTimer, p.box, p.clock);
   transport_->SetHandler([this](int code, std::int32_t value) { mmtty_->OnMmttyMessage(code, value); });
   timers_->SetHandler([this](int id) {
@@ -241,6 +240,9 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   t.startMmtty = [this, &p] {
     const auto& rtty = p.settings.station.rtty;
     mmtty_->SetCommand(rtty.EngineProgram, SplitWords(rtty.EngineArgs));
+    // The link's socket exists from the first start on.
+    transport_->Listen();
+    starter_->SetChildEnvironment(MmttyBridgeEnvironment(*transport_, *shared_));
     mmtty_->StartMmtty();
   };
   t.stopMmtty = [this](bool wait) {
@@ -399,8 +401,8 @@ RttyWindowActions DigitalWiring::Actions() {
     if (!p.view) return false;
     CEntryView& view = *p.view;
     RttyFormKeyContext c;
-    c.tabCanMode = p.ini.GetInt("CurrentData", "TabCanMode", 0);
-    c.tabUndoMode = p.ini.GetInt("CurrentData", "TabUndoMode", 0);
+    c.tabCanMode = p.settings.entry.currentData.TabCanMode;
+    c.tabUndoMode = p.settings.entry.currentData.TabUndoMode;
     c.xferRun = p.settings.station.rtty.XferRun;
     c.digitalActive = digital_->RttyWindowInUse() == 1;
     c.mode = view.State().mode;

@@ -20,28 +20,28 @@
 
 namespace qbx {
 
-// The modem's host window as the decoder windows use it (the host's own values while it is
-// open, the settings' otherwise).
+// The modem's host window as the decoder windows use it: the host's own values while it is
+// open, the stand-in's otherwise.
 class MmvariHostForDecoders : public IMmvariDecoderHost {
  public:
   MmvariHostForDecoders(MmvariWiring& wiring, IniStore& ini) : wiring_(wiring), ini_(ini) {}
   bool HostOpen() const override { return wiring_.Host() != nullptr; }
   IMmvariModem& Modem() override {
     MmvariHost* h = wiring_.Host();
-    return h ? h->Modem() : missing_;
+    return h ? h->Modem() : closed_.Modem();
   }
   MmvariModeEntry ModeParams(int index) override { return MmvariModeParamsOf(ini_, index); }
   int MainModeIndex() override {
     MmvariHost* h = wiring_.Host();
-    return h ? h->ModeIndex() : SaneMmvariModeIndex(ini_.GetInt("MMVARI", "MODE", 0));
+    return h ? h->ModeIndex() : closed_.MainModeIndex();
   }
   int FrequencyDisplay() override {
     MmvariHost* h = wiring_.Host();
-    return h ? h->FrequencyDisplay() : ini_.GetInt("MMVARI", "FDISP", 2);
+    return h ? h->FrequencyDisplay() : closed_.FrequencyDisplay();
   }
   int BaseCarrier() override {
     MmvariHost* h = wiring_.Host();
-    return h ? h->BaseCarrier() : ini_.GetInt("MMVARI", "BASE_CAR", 2210);
+    return h ? h->BaseCarrier() : closed_.BaseCarrier();
   }
   void SetMmvariMode(int index) override {
     if (MmvariHost* h = wiring_.Host()) h->SetMode(index);
@@ -50,7 +50,7 @@ class MmvariHostForDecoders : public IMmvariDecoderHost {
  private:
   MmvariWiring& wiring_;
   IniStore& ini_;
-  MissingMmvariModem missing_;
+  NoMmvariDecoderHost closed_;
 };
 
 MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
