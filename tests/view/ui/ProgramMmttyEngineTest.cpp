@@ -4,11 +4,8 @@
 // and the main window's close ends it. Without an engine program the link keeps waiting and
 // posts nothing.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
 
 #include "digital/MmttyLink.h"
 #include "digital/RttyTerminal.h"
@@ -16,6 +13,8 @@
 #include "digital/ui/QtMmttyBridge.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "platform/Files.h"
+#include "support/EventLoopWait.h"
+#include "support/ScopedEnv.h"
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -27,15 +26,10 @@
 namespace qbx {
 namespace {
 
+using test::PumpUntil;
+
 class ProgramMmttyEngine : public ProgramFixture {
  protected:
-  // Runs the event loop until `done` or ten seconds have passed.
-  static bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-  }
   DlgMMTTY* Terminal() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
@@ -45,14 +39,14 @@ class ProgramMmttyEngine : public ProgramFixture {
 };
 
 TEST_F(ProgramMmttyEngine, StandInEngineSendsAndEchoes) {
-  ::setenv("QBX_STAND_IN_RECORD", folder.File("engine.txt").c_str(), 1);
+  const ScopedEnv record("QBX_STAND_IN_RECORD", folder.File("engine.txt").c_str());
   WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nEngineProgram=") + QBX_MMTTY_STAND_IN +
                 "\r\nEngineArgs=-r\r\n");
   StartProgram();
   MmttyLink& link = program->DigitalModes().Mmtty();
 
   program->FrameView().OnCommand(frame_cmd::kMmtty);
-  ASSERT_TRUE(WaitFor([&] { return link.State().ready; }));
+  ASSERT_TRUE(PumpUntil([&] { return link.State().ready; }));
   DlgMMTTY* w = Terminal();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Status(), "Ready MMTTY Stand-in 1.0");
@@ -62,24 +56,23 @@ TEST_F(ProgramMmttyEngine, StandInEngineSendsAndEchoes) {
   test_keys::Key(Qt::Key_F5);
   const std::string cq = "CQ TEST DE QQ1QQQ QQ1QQQ CQ ";
   // Echoed while transmitting: the echo pane.
-  ASSERT_TRUE(WaitFor([&] { return w->PaneText(RttyPane::kEcho).find(cq) != std::string::npos; }))
+  ASSERT_TRUE(PumpUntil([&] { return w->PaneText(RttyPane::kEcho).find(cq) != std::string::npos; }))
       << w->PaneText(RttyPane::kEcho);
   // What the engine received: its window, the transmit start, then the characters.
   std::string expected = "0 1\n3 2\n";
   for (const char c : cq + "\\") expected += "4 " + std::to_string(static_cast<int>(c)) + "\n";
   EXPECT_EQ(Record(), expected);
-  EXPECT_TRUE(WaitFor([&] { return link.IsRttyTxIdle() == 1; }));
+  EXPECT_TRUE(PumpUntil([&] { return link.IsRttyTxIdle() == 1; }));
 
   // The button again opens the windows anew: the engine is asked to end and a new one connects.
   QtMmttyTransport& transport = program->DigitalModes().MmttyTransport();
   program->FrameView().OnCommand(frame_cmd::kMmtty);
   EXPECT_FALSE(link.State().ready);
-  EXPECT_TRUE(WaitFor([&] { return link.State().ready; }));
+  EXPECT_TRUE(PumpUntil([&] { return link.State().ready; }));
   // Closing the main window ends the engine.
   program->FrameView().StopMmttyForClose();
   EXPECT_FALSE(link.Running());
-  EXPECT_TRUE(WaitFor([&] { return !transport.EngineConnected(); }));
-  ::unsetenv("QBX_STAND_IN_RECORD");
+  EXPECT_TRUE(PumpUntil([&] { return !transport.EngineConnected(); }));
 }
 
 TEST_F(ProgramMmttyEngine, WithoutAnEngineProgramTheLinkKeepsWaiting) {

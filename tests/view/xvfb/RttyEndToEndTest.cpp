@@ -3,11 +3,8 @@
 // coloured; a mouse click on a call puts it in the entry form and the window's call mirror,
 // and F6 sends the UR message through the engine.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTextCursor>
-#include <QWindow>
 
-#include <cstdlib>
 #include <string>
 
 #include "digital/MmttyLink.h"
@@ -17,7 +14,9 @@
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/ColorRef.h"
 #include "support/EventLoopWait.h"
+#include "support/ScopedEnv.h"
 #include "support/TestKeys.h"
+#include "support/XClicks.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -30,27 +29,10 @@ namespace qbx {
 namespace {
 
 using test::PumpUntil;
-
-// A left click as the display delivers it: to the top-level window, at `at` in `widget`.
-void ClickOnScreen(QWidget* widget, QPoint at) {
-  QWindow* window = widget->window()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPointF local = widget->mapTo(widget->window(), at);
-  const QPointF global = widget->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &release);
-  QApplication::processEvents();
-}
+using test::XClicks;
 
 class RttyEndToEnd : public ProgramFixture {
  protected:
-  void TearDown() override {
-    ::unsetenv("QBX_STAND_IN_RECEIVE");
-    ::unsetenv("QBX_STAND_IN_RECORD");
-    ProgramFixture::TearDown();
-  }
   DlgMMTTY* Terminal() {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
@@ -61,8 +43,10 @@ class RttyEndToEnd : public ProgramFixture {
 
 TEST_F(RttyEndToEnd, ReceivedCallsArePickedAndTheUrMessageGoesOut) {
   const std::string text = "CQ TEST QQ9ZZ QQ9ZZ K ";
-  ::setenv("QBX_STAND_IN_RECEIVE", text.c_str(), 1);
-  ::setenv("QBX_STAND_IN_RECORD", folder.File("engine.txt").c_str(), 1);
+  XClicks x;
+  if (!x.ok()) GTEST_SKIP() << "no X display with the XTest extension";
+  const ScopedEnv receive("QBX_STAND_IN_RECEIVE", text.c_str());
+  const ScopedEnv record("QBX_STAND_IN_RECORD", folder.File("engine.txt").c_str());
   WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nEngineProgram=") + QBX_MMTTY_STAND_IN +
                 "\r\n");
   StartProgram();
@@ -87,7 +71,7 @@ TEST_F(RttyEndToEnd, ReceivedCallsArePickedAndTheUrMessageGoesOut) {
   QTextCursor at(pane->document());
   at.setPosition(9);
   const QRect r = pane->cursorRect(at);
-  ClickOnScreen(pane->viewport(), QPoint(r.left() + 1, r.center().y()));
+  x.Click(pane->viewport(), QPoint(r.left() + 1, r.center().y()));
   CEntryView& view = program->View();
   ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "QQ9ZZ"; })) << view.BoxText(kCtlCallBox);
   EXPECT_EQ(w->Mirror(0)->text(), "QQ9ZZ");

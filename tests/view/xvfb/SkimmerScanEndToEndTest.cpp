@@ -3,9 +3,7 @@
 // window's scan button starts the scan, the node is told to listen at the band's CW segment
 // step by step, and moving the entry form to 7 MHz with the skip on stops the steps.
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "cluster/ui/DlgTelnetMain.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
+#include "support/XClicks.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/ui/ProgramFixture.h"
@@ -24,20 +23,7 @@ namespace {
 
 using test::PumpFor;
 using test::PumpUntil;
-
-// A left click as the display delivers it: to the top-level window at the widget's centre.
-void ClickOnScreen(QWidget* widget) {
-  QWindow* window = widget->window()->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPoint centre(widget->width() / 2, widget->height() / 2);
-  const QPointF local = widget->mapTo(widget->window(), centre);
-  const QPointF global = widget->mapToGlobal(centre);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &release);
-  QApplication::processEvents();
-}
+using test::XClicks;
 
 std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -65,8 +51,10 @@ TEST_F(SkimmerScanEndToEnd, TheButtonStartsTheStepsAndTheOperatingBandStopsThem)
   ASSERT_TRUE(scan->isEnabled());
   ASSERT_EQ(scan->text(), QString::fromUtf8("Scan停止"));
 
-  ClickOnScreen(scan);
-  EXPECT_EQ(scan->text(), QString::fromUtf8("Scan中"));
+  XClicks x;
+  if (!x.ok()) GTEST_SKIP() << "no X display with the XTest extension";
+  x.Click(scan, QPoint(scan->width() / 2, scan->height() / 2));
+  EXPECT_TRUE(PumpUntil([&] { return scan->text() == QString::fromUtf8("Scan中"); }));
   const std::string first = "SKIMMER/QSY 7000.00\r\n", second = "SKIMMER/QSY 7003.00\r\n";
   ASSERT_TRUE(PumpUntil([&] { return server.client().received.find(first) != std::string::npos; }, 20))
       << server.client().received;
