@@ -1,6 +1,7 @@
 // Arbitrary datagrams (up to 65,536 bytes) through the WSJT-X receiver's path to the QSO it
 // would log: the length checks, the ADIF record parse and the exchange source of every
-// contest kind; whatever comes in, a QSO logged has a call and fixed-size texts.
+// contest kind; whatever comes in, a QSO logged has a call, a mode of the table and
+// fixed-size texts.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const qbx::CQsoData& q : target.log) {
     if (q.GetCall()[0] == '\0') std::abort();
+    if (q.GetMode() >= qbx::kModeCount) std::abort();  // a mode of the table, never the unknown mark
     if (std::strlen(q.GetRemarks()) >= qbx::CQsoData::kRemarksSize) std::abort();
   }
   return 0;

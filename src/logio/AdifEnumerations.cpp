@@ -72,16 +72,34 @@ AdifModePair AdifModeOf(ModeCode mode, double rate) {
   }
 }
 
+namespace {
+
+// One ADIF mode or submode name; kModeUnknown when the program has no code for it.
+ModeCode AdifNameToCode(const std::string& name, double* rate) {
+  if (rate) *rate = 0;
+  if (name == "DSTAR" || name == "D-STAR" || name == "DIGITALVOICE") return kModeDSTAR;
+  if (name == "C4FM") return kModeC4FM;
+  if (name == "FSK441") return kModeFSK;  // what older exports wrote for FSK
+  if (name == "FST4W") return kModeFST4;
+  if (name == "CW") return kModeCW;
+  // The text parser gives CW for a text that names no mode.
+  const ModeCode code = ParseModeText(name, rate);
+  return code == kModeCW ? kModeUnknown : code;
+}
+
+}  // namespace
+
 ModeCode AdifModeToCode(std::string_view mode, std::string_view submode, double* rate) {
   if (rate) *rate = 0;
   const std::string m = Upper(mode);
   const std::string sub = Upper(submode);
-  const std::string& name = sub.empty() ? m : sub;
-  if (name == "DSTAR" || name == "D-STAR" || (sub.empty() && m == "DIGITALVOICE")) return kModeDSTAR;
-  if (name == "C4FM") return kModeC4FM;
-  if (name == "FSK441") return kModeFSK;  // what older exports wrote for FSK
-  if (name == "FST4W") return kModeFST4;
-  return ParseModeText(name, rate);
+  // A record that names no mode at all is CW, as it always was.
+  if (m.empty() && sub.empty()) return kModeCW;
+  if (!sub.empty()) {
+    const ModeCode code = AdifNameToCode(sub, rate);
+    if (code != kModeUnknown) return code;
+  }
+  return m.empty() ? kModeUnknown : AdifNameToCode(m, rate);
 }
 
 }  // namespace qbx

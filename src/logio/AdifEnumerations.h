@@ -22,8 +22,10 @@ struct AdifModePair {
 };
 AdifModePair AdifModeOf(ModeCode mode, double rate);
 
-// The mode code (and rate) of a record's MODE and SUBMODE: the submode when one is given,
-// else the mode; "DIGITALVOICE"/"DSTAR"/"C4FM", "FSK441" and the other old names included.
+// The mode code (and rate) of a record's MODE and SUBMODE: the submode when the program knows
+// it, else the mode (MFSK for an MFSK submode it lacks, such as Q65 or JS8);
+// "DIGITALVOICE"/"DSTAR"/"C4FM", "FSK441" and the other old names included. kModeUnknown when
+// neither names a mode of the program; CW when the record names none at all.
 ModeCode AdifModeToCode(std::string_view mode, std::string_view submode, double* rate);
 
 }  // namespace qbx

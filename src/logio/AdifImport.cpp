@@ -241,7 +241,11 @@ void Take(Collected& c, Tag tag, std::string_view value, const AdifImportOptions
 int FinishRecord(const Collected& c, std::string_view recordText, std::size_t number, CQsoData& q,
                  const AdifImportOptions& o, AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop) {
   TimeFields f;
-  if (!TimeOf(c, f) || c.hasNul) {
+  const bool timeOk = TimeOf(c, f);
+  double rate = 0;
+  // A mode the program has no code for is no CW QSO: the record is bad.
+  const ModeCode mode = AdifModeToCode(c.mode, c.submode, &rate);
+  if (!timeOk || c.hasNul || mode == kModeUnknown) {
     // The record as the box shows it: a NUL would end the text there.
     BadLine bad{Cut(recordText, 2000), number, true, {}};
     for (char& ch : bad.text)
@@ -255,8 +259,7 @@ int FinishRecord(const Collected& c, std::string_view recordText, std::size_t nu
 
   q = CQsoData();
   q.SetCall(c.call.data() ? c.call : std::string_view(""));  // an absent field is an empty text
-  double rate = 0;
-  q.SetMode(AdifModeToCode(c.mode, c.submode, &rate));
+  q.SetMode(mode);
   if (op.take == 1) {
     q.SetOperator(c.op.data() ? c.op : std::string_view(""));
     if (op.addToClubList && !c.op.empty()) op.addToClubList(std::string(c.op));

@@ -43,8 +43,9 @@ struct AdifOperatorChoice {
 
 // Result of one record: 1 taken into q, 0 not taken. stop becomes true when the operator
 // ends the import with "終了" in the bad-record box. A record with a bad or missing date or
-// time, or a NUL byte in a field it takes, is shown in the box (the NUL as a blank) and not
-// taken; one without CALL or EOR is left out silently.
+// time, a mode the program has no code for (AdifModeToCode), or a NUL byte in a field it
+// takes, is shown in the box (the NUL as a blank) and not taken; one without CALL or EOR is
+// left out silently.
 int ParseAdifRecord(std::string_view recordText, CQsoData& q, const AdifImportOptions& options,
                     AdifOperatorChoice& op, ITxtFileErrorBox& box, bool& stop);
 

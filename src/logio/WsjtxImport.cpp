@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/ContestIds.h"
+#include "logio/AdifEnumerations.h"
 #include "logio/AdifImport.h"
 #include "logio/AdifReader.h"
 #include "logio/ReplacingImport.h"
@@ -45,6 +46,13 @@ std::size_t LastMarkerBefore(std::string_view text, std::size_t end, bool withHe
     if (MarkerAt(text, i, "eor") || (withHeader && MarkerAt(text, i, "eoh"))) return i;
   }
   return std::string_view::npos;
+}
+
+// A value of a received record as box 298 may show it: printable ASCII, at most 20 bytes.
+std::string ShownValue(std::string_view value) {
+  std::string out;
+  for (char ch : value.substr(0, 20)) out += ch >= 0x20 && ch < 0x7F ? ch : '?';
+  return out;
 }
 
 }  // namespace
@@ -360,9 +368,32 @@ std::optional<CQsoData> WsjtxInput::ParseWsjtxDatagram(std::string_view bytes) c
   return q;
 }
 
+std::string WsjtxUnreadableDatagramNote(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > kWsjtxDatagramMax) return {};
+  const std::vector<AdifRecordFields> records = AdifRecordsOf(bytes.substr(0, bytes.find('\0')));
+  if (records.empty() || records.front().empty()) return {};
+  const AdifRecordFields& r = records.front();
+  const std::string call = ShownValue(AdifValue(r, "CALL"));
+  const std::string_view mode = AdifValue(r, "MODE");
+  const std::string_view submode = AdifValue(r, "SUBMODE");
+  const std::string who = call.empty() ? std::string() : call + " ";
+  if ((!mode.empty() || !submode.empty()) && AdifModeToCode(mode, submode, nullptr) == kModeUnknown) {
+    const std::string named = mode.empty()      ? ShownValue(submode)
+                              : submode.empty() ? ShownValue(mode)
+                                                : ShownValue(mode) + "/" + ShownValue(submode);
+    return J("WSJT-XのQSO " + who + "はモード" + named + "が分からないため取り込みません。");
+  }
+  return J("WSJT-XのQSO " + who + "のレコードが読めません。取り込みません。");
+}
+
 bool WsjtxInput::OnWsjtxDatagram(std::string_view bytes) {
   std::optional<CQsoData> q = ParseWsjtxDatagram(bytes);
-  if (!q) return false;
+  if (!q) {
+    // A record that came whole but cannot be logged is told; anything else is no QSO.
+    const std::string note = WsjtxUnreadableDatagramNote(bytes);
+    if (!note.empty()) c_.target.ShowInputNote(note);
+    return false;
+  }
   if (!c_.runLogChange) {
     LogDatagramQso(*q);
     return true;

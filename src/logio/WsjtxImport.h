@@ -66,6 +66,11 @@ inline constexpr std::size_t kWsjtxDatagramMax = 4095;
 // cutTail (when given): whether a field follows the last whole record (a record cut short).
 std::optional<std::string> ReadLastAdifRecord(const std::string& path, bool* cutTail = nullptr);
 
+// What box 298 says of a received datagram whose record cannot be logged (CP932): the QSO's
+// call, and the mode when the program has no code for it; empty when the datagram holds no
+// whole record (a status datagram, a heartbeat, noise), which is dropped unsaid.
+std::string WsjtxUnreadableDatagramNote(std::string_view bytes);
+
 // What the manual import says when the file was not read whole (CP932): the QSOs taken, the
 // records that could not be read and skipped, and where a cut record stopped the reading;
 // empty when every record could be read.
@@ -172,7 +177,8 @@ class WsjtxInput {
   // logged through the log-change gate, after the changes before it, unless the log then
   // holds the same call at the same time. False when the datagram is dropped at once: empty,
   // longer than kWsjtxDatagramMax, or no whole record (the text ends at a NUL; a header before
-  // the record is skipped, and only the first record counts).
+  // the record is skipped, and only the first record counts); a whole record that cannot be
+  // logged (a bad date, a mode the program lacks) is also told on the target's status line.
   bool OnWsjtxDatagram(std::string_view bytes);
   // The datagram's QSO as it would be logged, without logging it; nullopt when dropped.
   std::optional<CQsoData> ParseWsjtxDatagram(std::string_view bytes) const;

@@ -90,6 +90,12 @@ TEST(AdifEnumerations, TheImportReadsTheNewAndTheOldNames) {
       {"MFSK", "FT4", kModeFT4},             {"MFSK", "JTMS", kModeJTMS}, {"ft8", "", kModeFT8},
       {"PSK", "QPSK63", kModeQPSK},          {"PSK", "PSK63", kModePSK}, {"GMSK31", "", kModeGMSK},
       {"MFSK", "FST4W", kModeFST4},          {"JT65", "JT65B", kModeJT65},
+      // A submode the program lacks falls back to its MODE, never to CW.
+      {"MFSK", "Q65", kModeMFSK},            {"mfsk", "js8", kModeMFSK}, {"RTTY", "ASCI", kModeRTTY},
+      {"DIGITALVOICE", "FREEDV", kModeDSTAR}, {"PSK", "PSK2K", kModePSK}, {"CW", "PCW", kModeCW},
+      // A mode that maps to nothing is no mode; a record naming none at all stays CW.
+      {"OLIVIA", "OLIVIA 8/250", kModeUnknown}, {"", "Q65", kModeUnknown}, {"HELL", "", kModeUnknown},
+      {"", "", kModeCW},
   };
   for (const auto& c : cases) EXPECT_EQ(AdifModeToCode(c.mode, c.submode, nullptr), c.code) << c.mode << "/" << c.submode;
   double rate = 0;

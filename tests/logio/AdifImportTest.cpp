@@ -209,6 +209,27 @@ TEST(AdifImport, FileWalkEqualsRecordByRecord) {
   }
 }
 
+// A mode the program lacks never becomes CW: an unknown submode takes its MODE's code; a
+// mode that maps to nothing puts the record in the bad-record box, and the records after it
+// are still read.
+TEST(AdifImport, AModeTheProgramLacksIsNoCwQso) {
+  const std::string text = "<ADIF_VER:5>3.1.1<PROGRAMID:6>WSJT-X<EOH>\n" +
+                           Rec("JA1A", "<MODE:4>MFSK<SUBMODE:3>Q65") + "\n" +
+                           Rec("JA2B", "<MODE:6>OLIVIA<SUBMODE:12>OLIVIA 8/250") + "\n" +
+                           Rec("JA3C", "<SUBMODE:3>Q65") + "\n" + Rec("JA4D", "<MODE:4>MFSK<SUBMODE:3>JS8") + "\n" +
+                           Rec("JA5E", "<MODE:2>CW") + "\n";
+  ScriptedBadLines box;
+  const QsoList log = Import(text, box);
+  EXPECT_EQ(Calls(log), (std::vector<std::string>{"JA1A", "JA4D", "JA5E"}));
+  std::vector<ModeCode> modes;
+  for (const CQsoData& q : log) modes.push_back(q.GetMode());
+  EXPECT_EQ(modes, (std::vector<ModeCode>{kModeMFSK, kModeMFSK, kModeCW}));
+  ASSERT_EQ(box.named.size(), 2u);
+  EXPECT_EQ(box.named[0].call, "JA2B");
+  EXPECT_EQ(box.named[0].number, 2u);
+  EXPECT_EQ(box.named[1].call, "JA3C");
+}
+
 TEST(AdifImport, StopInTheBadRecordBoxKeepsWhatWasTaken) {
   const std::string text = Rec("JA1A") + "\n<CALL:4>JA2B<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA3C") + "\n" +
                            "<CALL:4>JA4D<QSO_DATE:8>20240101<TIME_ON:2>12<EOR>\n" + Rec("JA5E");

@@ -235,6 +235,37 @@ TEST_F(WsjtxFixture, JunkAndCutFilesAreReported) {
   EXPECT_TRUE(box.shown().empty()) << "no box from the timer";
 }
 
+// WSJT-X writes Q65 (and FT4, FST4) as MFSK with a submode: one the program lacks takes MFSK,
+// and a mode that maps to nothing is a record that cannot be read, never a CW QSO.
+TEST_F(WsjtxFixture, AModeTheProgramLacksIsNeverCw) {
+  const auto withMode = [](std::string record, const std::string& modeFields) {
+    return record.replace(record.find("<mode:3>FT8"), 11, modeFields);
+  };
+  WriteLog(kHeader + withMode(Record("K1Q65", "20240102", "080000"), "<mode:4>MFSK <submode:3>Q65") +
+           withMode(Record("K2OLV", "20240102", "081000"), "<mode:6>OLIVIA") +
+           withMode(Record("K3FT4", "20240102", "082000"), "<mode:4>MFSK <submode:3>FT4"));
+  RunManual(0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"K1Q65", "K3FT4"}));
+  ASSERT_EQ(target.log.size(), 2u);
+  EXPECT_EQ(target.log.front().GetMode(), kModeMFSK);
+  EXPECT_EQ(target.log.back().GetMode(), kModeFT4);
+  ASSERT_FALSE(box.shown().empty());
+  EXPECT_NE(Cp932ToUtf8(box.shown().back().text).find("読めないレコード1件"), std::string::npos);
+
+  // The timer's last record in such a mode is noted, not logged.
+  class NotedTarget : public FakeTarget {
+   public:
+    std::vector<std::string> notes;
+    void ShowInputNote(const std::string& text) override { notes.push_back(Cp932ToUtf8(text)); }
+  } noted;
+  WsjtxInput timerInput{WsjtxInputContext{ini, box, clock, noted, {}, [this] { return contest; }, {}, {}}};
+  WriteLog(kHeader + withMode(Record("K2OLV", "20240102", "110000"), "<mode:6>OLIVIA"));
+  EXPECT_EQ(timerInput.ImportLastWsjtxQso(3), 0);
+  EXPECT_TRUE(noted.log.empty());
+  ASSERT_EQ(noted.notes.size(), 1u);
+  EXPECT_NE(noted.notes[0].find("読めません"), std::string::npos);
+}
+
 TEST_F(WsjtxFixture, DistanceRemarkOfTheGridContests) {
   WriteLog(kHeader + Record("W1AW", "20240102", "113000"));
   contest = 242;

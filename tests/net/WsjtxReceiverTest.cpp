@@ -12,6 +12,7 @@
 #include "logio/WsjtxImport.h"
 #include "net/WsjtxReceiver.h"
 #include "platform/Clock.h"
+#include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -41,6 +42,8 @@ class LogTarget : public IWsjtxLogTarget {
   void AfterOneQsoImported(const CQsoData&) override {}
   void AfterQsosImported() override {}
   std::string DistanceText(int, ModeCode, const std::string&, const std::string&) override { return distance; }
+  std::vector<std::string> notes;  // UTF-8
+  void ShowInputNote(const std::string& text) override { notes.push_back(Cp932ToUtf8(text)); }
 };
 
 struct ReceiverTest : ::testing::Test {
@@ -169,6 +172,51 @@ TEST_F(ReceiverTest, HostileDatagramsAreDroppedAndTheSocketStaysOpen) {
     if (std::string(what).find("dropped") != std::string::npos) EXPECT_EQ(after, before);
   }
   EXPECT_EQ(status.size(), 1u);  // "connected" only
+}
+
+// WSJT-X sends Q65 as MFSK with a submode the program lacks: it is logged as MFSK. A record
+// whose mode maps to nothing, or that cannot be read, is told in box 298 and not logged; a
+// datagram that holds no record (a heartbeat) says nothing.
+TEST_F(ReceiverTest, AModeTheProgramLacksIsNeverCw) {
+  const auto withMode = [](const std::string& call, const std::string& time, const std::string& modeFields) {
+    std::string d = Datagram(call, time);
+    return d.replace(d.find("<mode:3>FT8"), 11, modeFields);
+  };
+  // WSJT-X's binary heartbeat: magic, schema 3, type 0, its id, its top schema, its version.
+  const char kHeartbeat[] = "\xad\xbc\xcb\xda\0\0\0\x03\0\0\0\0\0\0\0\x06WSJT-X\0\0\0\x03\0\0\0\x05" "2.6.1";
+  const std::string heartbeat(kHeartbeat, sizeof kHeartbeat - 1);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    ModeCode logged;      // kModeUnknown: nothing logged
+    const char* note;     // what box 298 says; null: nothing
+  } cases[] = {
+      {"Q65", withMode("K1Q65", "010000", "<mode:4>MFSK <submode:3>Q65"), kModeMFSK, nullptr},
+      {"JS8", withMode("K2JS8", "010100", "<mode:4>MFSK <submode:3>JS8"), kModeMFSK, nullptr},
+      {"FT4", withMode("K3FT4", "010200", "<mode:4>MFSK <submode:3>FT4"), kModeFT4, nullptr},
+      {"a mode that maps to nothing", withMode("K4OLV", "010300", "<mode:6>OLIVIA <submode:12>OLIVIA 8/250"),
+       kModeUnknown, "WSJT-XのQSO K4OLV はモードOLIVIA/OLIVIA 8/250が分からないため取り込みません。"},
+      {"a submode alone that maps to nothing", withMode("K5SUB", "010400", "<submode:3>Q65"), kModeUnknown,
+       "WSJT-XのQSO K5SUB はモードQ65が分からないため取り込みません。"},
+      {"a bad date", "<call:5>K6BAD <mode:3>FT8 <qso_date:8>20241399 <time_on:6>010500 <eor>", kModeUnknown,
+       "WSJT-XのQSO K6BAD のレコードが読めません。取り込みません。"},
+      {"a heartbeat", heartbeat, kModeUnknown, nullptr},
+  };
+  ScriptedUdpEndpoint& s = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    target.log.clear();
+    target.notes.clear();
+    s.Receive(c.bytes);
+    if (c.logged == kModeUnknown) {
+      EXPECT_TRUE(target.log.empty());
+    } else {
+      ASSERT_EQ(target.log.size(), 1u);
+      EXPECT_EQ(target.log.front().GetMode(), c.logged);
+    }
+    EXPECT_EQ(target.notes, c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+  }
+  EXPECT_FALSE(s.closed);
 }
 
 TEST_F(ReceiverTest, ASocketErrorShowsAndClosesUntilOpenedAgain) {

@@ -26,9 +26,12 @@ QUdpSocket& QtUdpSocket::Socket() {
     if (!*alive_) alive_ = std::make_shared<bool>(true);
     socket_ = new QUdpSocket();
     const std::shared_ptr<bool> alive = alive_;
+    // Direct: a UDP socket announces what arrived once and waits until it is read; a queued
+    // slot runs too late, and the socket then stays silent for every later datagram. The
+    // signal comes only from the event loop's wake-up, never from inside a call on this class.
     QObject::connect(socket_, &QUdpSocket::readyRead, socket_, [this, alive] {
       if (*alive) OnReadyRead();
-    }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
   }
   return *socket_;
 }
@@ -95,6 +98,8 @@ void QtUdpSocket::OnReadyRead() {
   }
   std::vector<char> buffer(kReceiveBuffer);
   const std::shared_ptr<bool> alive = alive_;
+  // Everything pending, also what arrives while a handler runs the event loop (a question box):
+  // the socket says nothing more until it has been read empty.
   while (*alive && !ended_ && socket_->hasPendingDatagrams()) {
     const qint64 n = socket_->readDatagram(buffer.data(), kReceiveBuffer);
     if (n < 0) return;  // nothing after all (the error, if any, arrives on its own)
