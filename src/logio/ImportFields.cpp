@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/QsoData.h"
 #include "platform/CalendarDays.h"
 #include "platform/Cp932.h"
 
@@ -18,6 +19,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
+}
+
+bool GivesNoCall(std::string_view word) {
+  CQsoData probe;
+  return probe.SetCall(word) == 0;
 }
 
 std::string_view Word(const std::vector<std::string_view>& words, std::size_t i) {

@@ -25,9 +25,10 @@ int Number(std::string_view text);
 // default); a day past its month's end (30 February, 29 February of a common year) is bad too.
 // False for a bad line.
 bool CheckFields(TimeFields& f, int defaultYear);
-// True when a word gives no call: empty, or ending at once at a NUL byte (a QSO's texts end
-// at their first NUL).
-inline bool GivesNoCall(std::string_view word) { return word.empty() || word.front() == '\0'; }
+// True when a word gives no call: a QSO would store none of it (empty, ending at once at a
+// NUL or a blank, or nothing but bytes a call never holds: a lone half-width kana or lead
+// byte, see CQsoData::SetCall).
+bool GivesNoCall(std::string_view word);
 // The band of a frequency word in MHz (the number at its start, as a "%lf" scan reads it);
 // kBandNone for a value no band covers: negative, huge, not a number.
 BandCode FrequencyBand(std::string_view word);

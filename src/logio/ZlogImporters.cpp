@@ -89,6 +89,12 @@ bool Append(QsoList& out, CQsoData q, bool bad, std::string_view line, std::size
   return box.AskContinueAt(BadLine{std::string(line), number, false, call});
 }
 
+// A line whose call gives no QSO call (none, or only bytes a call never holds): a bad line,
+// named by its number alone, and no QSO.
+bool AskNoCall(std::string_view line, std::size_t number, ITxtFileErrorBox& box) {
+  return box.AskContinueAt(BadLine{std::string(line), number, false, {}});
+}
+
 // Log-sheet QSO line: date, time, MHz, mode, call, exchange words.
 CQsoData SheetQso(std::string_view line, bool zeroPointDupe, int timeBase, bool& bad) {
   const std::vector<std::string_view> w = Words(line);
@@ -225,12 +231,20 @@ void ParseJarlOrZlogText(std::string_view bytes, const JarlTextOptions& options,
         timeBase = HeaderTimeBase(line);
         continue;
       }
+      if (import::GivesNoCall(Word(w, 4))) {
+        if (!AskNoCall(line, number, box)) return;
+        continue;
+      }
       bool bad = false;
       CQsoData q = SheetQso(line, options.zeroPointDupe, timeBase, bad);
       if (!Append(out, std::move(q), bad, line, number, box)) return;
       continue;
     }
     if (tail.empty() || w[0][0] == 'm') continue;
+    if (import::GivesNoCall(Word(w, 3))) {
+      if (!AskNoCall(line, number, box)) return;
+      continue;
+    }
     if (!year) {
       ZlogYearChoice choice{options.presetYear, 0};
       if (options.askYear) choice = options.askYear(choice);
@@ -309,6 +323,10 @@ void ParseZlogAll(std::string_view bytes, const ZlogAllOptions& options, QsoList
     ++number;
     const std::string_view line = Prefix(raw, 2047);
     if (line.size() <= 70) continue;
+    if (import::GivesNoCall(ColumnWord(line, 17, 29))) {
+      if (!AskNoCall(Prefix(line, line.find_first_of("\r\n")), number, box)) return;
+      continue;
+    }
     std::string memo;
     if (line.size() >= 80 && static_cast<unsigned char>(line[79]) >= 0x20) {
       std::string_view text = line.substr(79);

@@ -26,7 +26,14 @@ AnalysisOrigin AnalysisHourOrigin(std::int64_t firstQsoTime) {
 
 AnalysisHourPlace PlaceInHours(const AnalysisOrigin& origin, std::int64_t time) {
   AnalysisHourPlace p;
-  const std::int64_t minutes = (time - origin.instant) / 60;
+  // A time no 64-bit difference can reach from the origin (a damaged log's INT64_MIN) is far
+  // outside every hour: the count ends there.
+  std::int64_t seconds = 0;
+  if (__builtin_sub_overflow(time, origin.instant, &seconds)) {
+    p.ends = true;
+    return p;
+  }
+  const std::int64_t minutes = seconds / 60;
   const std::int64_t hour = minutes / 60;
   p.ends = hour < 0 || hour > kAnalysisHourSlots - 1 || minutes / 1440 >= 4;
   p.hour = p.ends ? 0 : static_cast<int>(hour);

@@ -1,6 +1,7 @@
 #include "tools/RateCounts.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/Clock.h"
@@ -32,7 +33,10 @@ struct BucketOf {
 BucketOf Bucket(std::int64_t time, std::int64_t origin, int bucketMinutes) {
   BucketOf b;
   if (time < origin) return b;
-  b.minutes = (time - origin) / 60;
+  // A damaged time at the end of the 64-bit range lies past every bucket.
+  std::int64_t seconds = 0;
+  if (__builtin_sub_overflow(time, origin, &seconds)) seconds = INT64_MAX;
+  b.minutes = seconds / 60;
   b.bucket = b.minutes / bucketMinutes;
   return b;
 }
@@ -72,7 +76,8 @@ QsoRateSeries CountQsoRate(const QsoList& log, int pitch, int hourOffset, const 
   const bool day = s.pitch == kRatePitchDay;
   const std::int64_t first = log.front().GetTime();
   s.start = LocalStartOf(first, day);
-  const std::int64_t moved = hourOffset < 0 ? first - std::int64_t{-hourOffset} * 3600 : first;
+  std::int64_t moved = first;
+  if (hourOffset < 0 && __builtin_sub_overflow(first, std::int64_t{-hourOffset} * 3600, &moved)) moved = INT64_MIN;
   s.origin = LocalStartOf(moved, day);
   const TimeFields o = LocalFields(s.origin);
   s.firstYear = o.year;

@@ -1,5 +1,6 @@
 #include "tools/TenMinuteRuleCheck.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,10 @@ TenMinuteCheckResult MarkTenMinuteViolations(QsoList& log) {
         ref.emplace(q.GetBand(), q.GetTime());
         continue;
       }
-      const std::int64_t d = q.GetTime() - ref->second;
+      // A damaged time at an end of the 64-bit range is as far from the reference as can be.
+      std::int64_t d = 0;
+      if (__builtin_sub_overflow(q.GetTime(), ref->second, &d))
+        d = q.GetTime() > ref->second ? INT64_MAX : INT64_MIN;
       if (q.GetBand() == ref->first) continue;
       if (d >= kPeriodSeconds) {
         ref.emplace(q.GetBand(), q.GetTime());

@@ -50,10 +50,12 @@ void CEntryView::ApplyTenMinuteRule() {
   if (last.GetBand() == state_.band) return;
   if (settings_.timer10mMode == 0) {
     // A last QSO in the clock's future leaves more than ten minutes; the tick brings the
-    // minutes back to 0 at its first wrap.
-    const std::int64_t passed = s_.clock->NowUtc() - last.GetTime();
-    if (passed <= 600) {
-      const std::int64_t left = 600 - passed;
+    // minutes back to 0 at its first wrap. A damaged time no 64-bit difference reaches
+    // (INT64_MIN) starts no countdown.
+    std::int64_t passed = 0;
+    std::int64_t left = 0;
+    if (!__builtin_sub_overflow(s_.clock->NowUtc(), last.GetTime(), &passed) && passed <= 600 &&
+        !__builtin_sub_overflow(std::int64_t{600}, passed, &left)) {
       tenMinute_ = {static_cast<int>((left / 60) % 60), static_cast<int>(left % 60), bandText};
     }
   } else if (settings_.timer10mMode == 1) {

@@ -34,7 +34,7 @@ KeySettings ReadKeySettings(const IniStore& ini) {
   s.rtsKey = ini.GetInt("RIGOUT", "RTSKEY", 0);
   s.pttKeyCtrlX = ini.GetInt("CW", "PTT_Key_CtrlX", 0);
   s.pttKeyContOn = ini.GetInt("CW", "PTT_Key_ContON", 0);
-  s.homeKeyTimer = ini.GetInt("CW", "HOMEKEYTIMER", 5);
+  s.homeKeyTimer = ReadIntSetting(ini, "CW", "HOMEKEYTIMER");
   s.spaceKeyMode = ini.GetInt("CurrentData", "SpaceKeyMode", 0);
   s.escCwStopMode = ini.GetInt("CurrentData", "EscCWStopMode", 1);
   s.needCtrlF3 = ini.GetInt("CurrentData", "NeedCtrlF3", 0);
@@ -50,10 +50,10 @@ KeySettings ReadKeySettings(const IniStore& ini) {
   s.rigOn = ini.GetInt("RIGCTL", "ONOFF", 0);
   s.enableCqFreq = ini.GetInt("RIGCTL", "EnableCQfreq", 0);
   s.cq12Enable = ini.GetInt("CurrentData", "CQ12enable", 0);
-  s.yaesuTime = ini.GetInt("RIGCTL", "YaesuTime", 10);
-  s.icomTime = ini.GetInt("RIGCTL", "IcomTime", 10);
-  s.tentecTime = ini.GetInt("RIGCTL", "TentecTime", 5);
-  s.kenwoodTime = ini.GetInt("RIGCTL", "KenwoodTime", 15);
+  s.yaesuTime = ReadIntSetting(ini, "RIGCTL", "YaesuTime");
+  s.icomTime = ReadIntSetting(ini, "RIGCTL", "IcomTime");
+  s.tentecTime = ReadIntSetting(ini, "RIGCTL", "TentecTime");
+  s.kenwoodTime = ReadIntSetting(ini, "RIGCTL", "KenwoodTime");
   s.xferRun = ini.GetInt("RTTY", "XferRun", 0);
   s.tooltipMain = ini.GetInt("Settings", "Tooltipmain", 1);
   ReadKeyPressSettings(ini, s);

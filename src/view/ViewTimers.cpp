@@ -50,7 +50,7 @@ ViewTimerSettings ViewTimerSettings::Read(const IniStore& ini) {
   s.freshness = ini.GetInt("BandMap", "Freshness", 1);
   s.wsjtxAuto = ini.GetInt("ADIFin", "WSJTX_datain_auto", 0);
   s.wsjtxAutoSel = ini.GetInt("ADIFin", "WSJTX_datain_autosel", 0);
-  s.wsjtxTime = ini.GetInt("ADIFin", "WSJTX_datain_time", 30);
+  s.wsjtxTime = ReadIntSetting(ini, "ADIFin", "WSJTX_datain_time");
   s.wsjtxRstSel = ini.GetInt("ADIFin", "WSJTX_RST_sel", 1);
   for (int n = 0; n < 10; ++n) {
     // With the scan's own defaults (an interval of 30 s when none is stored).

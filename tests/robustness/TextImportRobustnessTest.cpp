@@ -1,16 +1,20 @@
-// Hostile lines in the text imports: lines without a call are bad lines and give no QSO (and
-// no absent word reaches a copy as a null pointer), and frequencies no band covers are marked
-// instead of landing on 1.9 MHz.
+// Hostile lines in the text imports: lines without a call (or with a call a QSO cannot hold:
+// a lone half-width kana or lead byte) are bad lines and give no QSO (and no absent word
+// reaches a copy as a null pointer), and frequencies no band covers are marked instead of
+// landing on 1.9 MHz.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/BandCode.h"
 #include "fakes/ScriptedBadLines.h"
 #include "logio/AdifImport.h"
 #include "logio/HamlogCsvImport.h"
 #include "logio/TextImporters.h"
+#include "logio/ZlogImporters.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -32,6 +36,31 @@ QsoList HamlogCsv(const std::string& text, ScriptedBadLines& box) {
   return out;
 }
 
+QsoList JarlOrZlogText(const std::string& text, ScriptedBadLines& box) {
+  QsoList out;
+  ParseJarlOrZlogText(text, {}, out, box);
+  return out;
+}
+QsoList ZlogAll(const std::string& text, ScriptedBadLines& box) {
+  QsoList out;
+  ParseZlogAll(text, {}, out, box, {});
+  return out;
+}
+// A zLog text line: month, day, time, call and exchanges, the tail from column 56.
+std::string ZlogTextLine(const std::string& call) {
+  std::string line = "05 03 1234 " + call + " 599100 599200";
+  line.resize(56, ' ');
+  return line + "7 CW 1 memo\r\n";
+}
+// A .all line: date 0, time 11, call 17, exchanges 30 and 42, MHz 66, mode 71.
+std::string ZlogAllLine(const std::string& call) {
+  std::string line(79, ' ');
+  for (const auto& [at, text] : std::vector<std::pair<std::size_t, std::string>>{
+           {0, "2024/05/03"}, {11, "12:34"}, {17, call}, {30, "599 100"}, {42, "599 200"}, {66, "7"}, {71, "CW"}})
+    line.replace(at, text.size(), text);
+  return line + "\r\n";
+}
+
 TEST(TextImportRobustness, LinesWithoutACallAreBadLinesAndNoQso) {
   const struct {
     const char* name;
@@ -47,6 +76,19 @@ TEST(TextImportRobustness, LinesWithoutACallAreBadLinesAndNoQso) {
       {"hamlog no call", HamlogCsv, ",24/05/03,12:34J,599,599,7.012,CW,,,J,,,100,,0\r\n"},
       {"txt NUL call", Txt, std::string("2024/01/01 12:34 \0ABC 7.012 CW 599 599", 38)},
       {"cabrillo NUL call", Cabrillo, std::string("QSO: 7012 CW 2024-01-01 0102 OWN 599 \0IS 599", 44)},
+      // Calls a QSO stores nothing of: a lone half-width kana, a lone lead byte, a blank first.
+      {"hamlog one-byte file", HamlogCsv, "\xBE"},
+      {"hamlog kana call", HamlogCsv, "\xB1,24/05/03,12:34J,599,599,7.012,CW,,,J,,,100,,0\r\n"},
+      {"hamlog lead byte call", HamlogCsv, "\x82,24/05/03,12:34J,599,599,7.012,CW,,,J,,,100,,0\r\n"},
+      {"hamlog blank first", HamlogCsv, " JA1ABC,24/05/03,12:34J,599,599,7.012,CW,,,J,,,100,,0\r\n"},
+      {"txt kana call", Txt, "2024/01/01 12:34 \xB1\xB2 7.012 CW 599 599\r\n"},
+      {"txt lead byte call", Txt, "2024/01/01 12:34 \x82 7.012 CW 599 599\r\n"},
+      {"cabrillo kana call", Cabrillo, "QSO: 7012 CW 2024-01-01 0102 OWN 599 \xB1 599\r\n"},
+      {"jarl sheet kana call", JarlOrZlogText, "2024-05-03 12:34 7 CW \xB1 599 100 599 200 - 0\r\n"},
+      {"jarl sheet no call", JarlOrZlogText, "2024-05-03 12:34 7 CW\r\n"},
+      {"zlog text kana call", JarlOrZlogText, ZlogTextLine("\xB1")},
+      {"zlog all kana call", ZlogAll, ZlogAllLine("\xB1")},
+      {"zlog all no call", ZlogAll, ZlogAllLine("")},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -119,6 +119,35 @@ TEST(SettingsLoad, OutOfRangeCodesTakeTheirDefaults) {
   EXPECT_EQ(w.entry.currentData.Multi, 254);
 }
 
+// Periods the timers multiply into milliseconds: a value outside the range their dialogs
+// offer (one that would overflow the period too) takes the default; the ends are kept.
+TEST(SettingsLoad, TimerPeriodsKeepToTheirRanges) {
+  struct Case { const char* section; const char* key; int lo, hi, def; };
+  const Case cases[] = {
+      {"CurrentData", "CQREPEAT10", 5, 600, 50}, {"CurrentData", "CQVOICETIME", 10, 600, 50},
+      {"CW", "HOMEKEYTIMER", 1, 30, 5},          {"CW", "TUNE_TIMER", 1, 20, 3},
+      {"RIGCTL", "YaesuTime", 1, 600, 10},       {"RIGCTL", "IcomTime", 1, 600, 10},
+      {"RIGCTL", "TentecTime", 1, 600, 5},       {"RIGCTL", "KenwoodTime", 1, 600, 15},
+      {"ADIFin", "WSJTX_datain_time", 10, 240, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const SettingDef* row = FindSetting(c.section, c.key);
+    ASSERT_NE(row, nullptr);
+    for (const long long stored : {static_cast<long long>(c.lo) - 1, static_cast<long long>(c.hi) + 1, 2147483647LL,
+                                   -2147483648LL, static_cast<long long>(c.lo), static_cast<long long>(c.hi)}) {
+      const int expected = stored == c.lo || stored == c.hi ? static_cast<int>(stored) : c.def;
+      TestIni ini("[" + std::string(c.section) + "]\n" + c.key + "=" + std::to_string(stored) + "\n");
+      EXPECT_EQ(ReadIntSetting(ini.Store(), c.section, c.key), expected) << stored;
+      if (row->InViewSettings()) {
+        ViewSettings v;
+        LoadSettings(ini.Store(), v, true);
+        EXPECT_EQ(row->intRef(v, row->index), expected) << stored;
+      }
+    }
+  }
+}
+
 TEST(SettingsLoad, OutputLimitsNeedSave) {
   const ViewSettings off = Load("[FreqModeLim]\nSAVE=0\nCW=0\n14M=0\n");
   EXPECT_EQ(FreqModeLimModeSwitch(off.entry, 0), 1);

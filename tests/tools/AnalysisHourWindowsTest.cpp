@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "fakes/TableEntityLookup.h"
 #include "platform/Cp932.h"
 #include "tools/AnalysisTestLog.h"
@@ -70,6 +72,13 @@ TEST(AnalysisHourWindows, CountEnds) {
        AnalysisLog({{"JA1AAA", kBand7, At(10, 0)}, {"JA1BBB", kBand7, At(8, 59)}, {"JA1CCC", kBand7, At(11, 0)}}), 1, 2,
        1},
       {"96 hours and more", std::move(longLog), 96, 97, 96},
+      // A damaged log's times at the ends of the 64-bit range end the count like any other.
+      {"a time of INT64_MIN",
+       AnalysisLog({{"JA1AAA", kBand7, At(10, 0)}, {"JA1BBB", kBand7, INT64_MIN}, {"JA1CCC", kBand7, At(11, 0)}}), 1,
+       2, 1},
+      {"a time of INT64_MAX",
+       AnalysisLog({{"JA1AAA", kBand7, At(10, 0)}, {"JA1BBB", kBand7, INT64_MAX}, {"JA1CCC", kBand7, At(11, 0)}}), 1,
+       2, 1},
       {"band code above 22",
        AnalysisLog({{"JA1AAA", kBand7, At(10, 0)}, {"JA1BBB", 23, At(11, 0)}, {"JA1CCC", kBand7, At(12, 0)}}), 1, 2, 1},
   };

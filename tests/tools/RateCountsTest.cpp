@@ -3,6 +3,7 @@
 // saving count and the bucket labels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "support/TestTime.h"
@@ -180,6 +181,28 @@ TEST(RateCountsTest, TheSavingCountTakesEveryQsoIn30Minutes) {
   const RateModel limit = CountRateModel(LogAt({0, 72 * 60 - 47, 72 * 60}));
   EXPECT_EQ(limit.used, 2);
   EXPECT_EQ(limit.total, 2);
+}
+
+// A damaged log's times at the ends of the 64-bit range: the first QSO's bucket is counted,
+// the far time ends the count (in the total), and no difference of times overflows.
+TEST(RateCountsTest, TimesAtTheEndsOfTheRangeEndTheCount) {
+  const std::int64_t before1970 = -5 * 3600;
+  QsoList log = LogAt({0, 0});
+  log.front().SetTime(before1970);
+  log.back().SetTime(INT64_MAX);
+  for (const int offset : {0, -2}) {
+    const QsoRateSeries s = CountQsoRate(log, kRatePitch30Min, offset);
+    EXPECT_EQ(s.total, 2) << offset;
+    int counted = 0;
+    for (int i = 0; i < s.used; ++i) counted += s.counts[i];
+    EXPECT_EQ(counted, 1) << offset;
+  }
+  const RateModel m = CountRateModel(log);
+  EXPECT_EQ(m.total, 2);
+  EXPECT_EQ(m.used, 1);
+  // An INT64_MIN first QSO with the offset moving it further back.
+  log.front().SetTime(INT64_MIN);
+  EXPECT_EQ(CountQsoRate(log, kRatePitch1Hour, -3).used, 0);
 }
 
 TEST(RateCountsTest, TheSavingCountSaturatesAtTheFilesLimit) {

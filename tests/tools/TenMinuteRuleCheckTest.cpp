@@ -3,6 +3,7 @@
 // messages and refresh.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -63,6 +64,19 @@ TEST(TenMinuteRuleCheck, MarksABandChangeWithinTenMinutesOfEachTransmitterOnly) 
   // A second run marks the same QSOs and appends nothing.
   MarkTenMinuteViolations(log);
   EXPECT_EQ(std::string(it->GetRemarks()), "TX:0" + kViolation);
+}
+
+// Damaged times at the ends of the 64-bit range: a later one is ten minutes and more after
+// the reference, an earlier one within them (as any earlier time).
+TEST(TenMinuteRuleCheck, TimesAtTheEndsOfTheRange) {
+  QsoList log = MakeLog({{kBand7, 0, "TX:0"}, {kBand14, 0, "TX:0"}, {kBand21, 0, "TX:0"}, {kBand28, 0, "TX:0"}});
+  auto it = log.begin();
+  (it++)->SetTime(INT64_MIN);
+  ++it;                           // 10:00, 18 quintillion seconds after the reference: no mark
+  (it++)->SetTime(INT64_MIN);     // before the 10:00 reference: marked
+  it->SetTime(INT64_MAX);         // after INT64_MIN, the reference now: no mark
+  MarkTenMinuteViolations(log);
+  EXPECT_EQ(Marks(log), (std::vector<int>{0, 0, 1, 0}));
 }
 
 TEST(TenMinuteRuleCheck, RemarksAreCutWholeToFortyNineBytes) {

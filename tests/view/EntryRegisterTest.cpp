@@ -303,6 +303,15 @@ TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoCoversEveryElapsedTimeUpToTenM
     EXPECT_EQ(view->TenMinuteTimer().seconds, c.s) << c.passed;
     EXPECT_EQ(view->TenMinuteTimer().bandText, c.band) << c.passed;
   }
+  // A damaged last time of INT64_MIN (no difference reaches it) starts no countdown.
+  doc.log.clear();
+  doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, INT64_MIN));
+  view->TenMinuteTimer() = {9, 9, "21MHz"};
+  view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
+  view->RegisterQso(0);
+  ASSERT_EQ(doc.log.size(), 2u);
+  EXPECT_EQ(view->TenMinuteTimer().minutes, 9);
+  EXPECT_EQ(view->TenMinuteTimer().bandText, "21MHz");
   EXPECT_TRUE(box.shown().empty());
 }
 

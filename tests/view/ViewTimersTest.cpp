@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
 #include "view/EntryView.h"
+#include "view/KeyRouter.h"
 #include "view/ViewStartupEntryForm.h"
 #include "view/ViewTimers.h"
 
@@ -410,6 +411,31 @@ TEST_F(ViewTimersTest, PollingTimersActOnlyWhileTheirFamilyPolls) {
   vt.OnTimer(kTimerPollKenwood);
   EXPECT_EQ(t.Count(A::PollYaesuRigs), 1);
   EXPECT_EQ(t.Count(A::PollKenwoodRigs), 1);
+}
+
+// The periods the view reads from the settings file keep to their ranges: a value that
+// would overflow the milliseconds takes the default.
+TEST_F(ViewTimersTest, PeriodsReadFromTheSettingsFileKeepToTheirRanges) {
+  for (const char* value : {"2147483647", "-2147483648", "0"}) {
+    SCOPED_TRACE(value);
+    TempFolder folder;
+    IniStore ini{folder.File("quelbrix.ini")};
+    ini.WriteString("ADIFin", "WSJTX_datain_auto", "1");
+    ini.WriteString("ADIFin", "WSJTX_datain_autosel", "1");
+    ini.WriteString("ADIFin", "WSJTX_datain_time", value);
+    ini.WriteString("CW", "HOMEKEYTIMER", value);
+    for (const char* key : {"YaesuTime", "IcomTime", "TentecTime", "KenwoodTime"}) ini.WriteString("RIGCTL", key, value);
+    const KeySettings keys = ReadKeySettings(ini);
+    EXPECT_EQ(keys.homeKeyTimer, 5);
+    EXPECT_EQ((std::vector<int>{keys.yaesuTime, keys.icomTime, keys.tentecTime, keys.kenwoodTime}),
+              (std::vector<int>{10, 10, 5, 15}));
+    st.settings = ViewTimerSettings::Read(ini);
+    EXPECT_EQ(st.settings.wsjtxTime, 30);
+    vt.StartWsjtxPoll();
+    ASSERT_TRUE(timers.NextDue());
+    EXPECT_EQ(*timers.NextDue() - clock.NowMs(), 30000);
+    timers.KillTimer(kTimerWsjtxPoll);
+  }
 }
 
 TEST_F(ViewTimersTest, WsjtxFilePollImportsWithTheReportChoice) {

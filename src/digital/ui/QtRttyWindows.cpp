@@ -18,13 +18,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/FileDialog.h"
 #include "digital/DigitalComponent.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyMessages.h"
 #include "digital/RttyWindowLayout.h"
 #include "digital/RttyWords.h"
 #include "digital/RyFile.h"
+#include "digital/RyMessageFileCommands.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
@@ -916,7 +916,7 @@ bool RunRttyButtonSettingsDialog(RttyButtonSettings& s, QWidget* parent, std::fu
   return true;
 }
 
-bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder, QWidget* parent,
+bool RunRttySettingsDialog(RttySettingsForm& form, const FileCommandEnv& files, QWidget* parent,
                            std::function<void(QDialog&)> beforeExec, std::function<void()> chooseFont) {
   QDialog d(parent);
   d.setObjectName("DlgRTTYset");
@@ -1004,28 +1004,13 @@ bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std
     if (chooseFont) chooseFont();
   });
   QObject::connect(save, &QPushButton::clicked, &d, [&] {
-    FileDialogRequest r;
-    r.save = true;
-    r.defaultExt = "ry";
-    r.filter = "RTTY message(*.ry)|*.ry|";
-    r.initialFolder = folder;
-    r.overwritePrompt = true;
-    const auto path = files.Ask(r);
-    if (!path) return;
     take();
-    WriteRyFile(*path, RyTextsOf(form));
+    WriteRyMessageFile(files, RyTextsOf(form));
   });
   QObject::connect(open, &QPushButton::clicked, &d, [&] {
-    FileDialogRequest r;
-    r.save = false;
-    r.defaultExt = "ry";
-    r.filter = "RTTY message(*.ry)|*.ry|";
-    r.initialFolder = folder;
-    const auto path = files.Ask(r);
-    if (!path) return;
     take();
     RyTexts lines = RyTextsOf(form);
-    if (!ReadRyFile(*path, lines)) return;
+    if (!ReadRyMessageFile(files, lines)) return;
     ApplyRyTexts(form, lines);
     fill();
   });
@@ -1063,8 +1048,8 @@ std::unique_ptr<IRttyCallListWindow> QtRttyWindowFactory::CreateCallList(IRttyTe
   return std::make_unique<DlgRTTYCallList>(ini_, digital_, actions_, dynamic_cast<QWidget*>(&terminal));
 }
 
-bool QtRttyWindowFactory::RunSettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder) {
-  return RunRttySettingsDialog(form, files, folder, current_.data(), nullptr, [this] {
+bool QtRttyWindowFactory::RunSettingsDialog(RttySettingsForm& form, const FileCommandEnv& files) {
+  return RunRttySettingsDialog(form, files, current_.data(), nullptr, [this] {
     if (actions_.chooseFont) actions_.chooseFont("MMTTY");
   });
 }

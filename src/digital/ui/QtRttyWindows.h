@@ -27,7 +27,7 @@
 namespace qbx {
 
 class DigitalComponent;
-class IFileDialog;
+struct FileCommandEnv;
 class IniStore;
 class RttyTerminal;
 
@@ -187,9 +187,10 @@ class DlgRTTYCallList : public QWidget, public IRttyCallListWindow {
 bool RunRttyButtonSettingsDialog(RttyButtonSettings& settings, QWidget* parent,
                                  std::function<void(QDialog&)> beforeExec = nullptr,
                                  std::function<void()> chooseFont = nullptr);
-// Dialog 195 over the RTTY settings; true on OK. The .ry buttons ask `files` for a path;
+// Dialog 195 over the RTTY settings; true on OK. The .ry buttons run the message-file commands
+// over `files` (RyMessageFileCommands.h: a file that can't be written or read is reported);
 // "Font" runs `chooseFont` (the window's font is written at once, not on OK).
-bool RunRttySettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder, QWidget* parent,
+bool RunRttySettingsDialog(RttySettingsForm& form, const FileCommandEnv& files, QWidget* parent,
                            std::function<void(QDialog&)> beforeExec = nullptr,
                            std::function<void()> chooseFont = nullptr);
 
@@ -203,7 +204,7 @@ class QtRttyWindowFactory : public IRttyWindowFactory {
   std::unique_ptr<IRttyButtonWindow> CreateButtonWindow(IRttyTerminalWindow& terminal) override;
   std::unique_ptr<IRttyCallListWindow> CreateCallList(IRttyTerminalWindow& terminal) override;
   // Dialog 195 with the terminal as parent.
-  bool RunSettingsDialog(RttySettingsForm& form, IFileDialog& files, const std::string& folder);
+  bool RunSettingsDialog(RttySettingsForm& form, const FileCommandEnv& files);
 
  private:
   IniStore& ini_;

@@ -279,9 +279,12 @@ void AddEntrySettings(Builder& b) {
   TEXT(MultiUSERTEST, "").Max(259);
   TEXT(WSJTXpath, "").DefaultFn(WsjtxLogDefault).EmptyIsDefault().Max(259);
   TEXT(TextEditor, "").Max(259);
-  INT(CQREPEAT10, 50).Range(5, 600);
+  // Timer periods (these two, [CW] HOMEKEYTIMER and TUNE_TIMER, the [RIGCTL] polling times,
+  // [ADIFin] WSJTX_datain_time) are multiplied into milliseconds: a value outside the range
+  // their dialogs offer takes the default.
+  INT(CQREPEAT10, 50).Replace(5, 600, 50);
   INT(CQREPEATCQ12, 25);
-  INT(CQVOICETIME, 50);
+  INT(CQVOICETIME, 50).Replace(10, 600, 50);
   INT(CQ12enable, 0);
   INT(Timer10mMode, 0).Range(0, 1);
   INT(Timer10mWarn, 0);
@@ -466,10 +469,10 @@ void AddStationSettings(Builder& b) {
   INT(GE, 18).Range(0, 23);
   INT(PTTDELAY, 20).Replace(0, 200, 20);
   INT(TXDELAY, 5).Replace(0, 200, 5);
-  INT(HOMEKEYTIMER, 5);
+  INT(HOMEKEYTIMER, 5).Replace(1, 30, 5);
   INT(SPC, 3).Replace(3, 6, 3);
   b.Int("1ST_EXT", 5, QBX_I(k1ST_EXT));
-  INT(TUNE_TIMER, 3);
+  INT(TUNE_TIMER, 3).Replace(1, 20, 3);
   INT(WINKEY_OUT, 2);
   INT(WINKEY_OUT_NORIG, 1);
   INT(WINKEY_WK1_PIN5, 0);
@@ -552,13 +555,13 @@ void AddStationSettings(Builder& b) {
   INT(SkipNONTX, 0);
   INT(TX3enable, 0);
   INT(TX4enable, 0);
-  INT(YaesuTime, 10);
+  INT(YaesuTime, 10).Replace(1, 600, 10);
   INT(YaesuGet, 0);
-  INT(IcomTime, 10);
+  INT(IcomTime, 10).Replace(1, 600, 10);
   INT(IcomGet, 0);
-  INT(TentecTime, 5);
+  INT(TentecTime, 5).Replace(1, 600, 5);
   INT(TentecGet, 0);
-  INT(KenwoodTime, 15);
+  INT(KenwoodTime, 15).Replace(1, 600, 15);
   INT(KenwoodGet, 0);
   INT(FreqDigit, 3);
   INT(DelTime, 30);
@@ -885,7 +888,7 @@ void AddClusterSettings(Builder& b) {
   b.Section("ADIFin");
   INT(WSJTX_datain_auto, 0);
   INT(WSJTX_datain_autosel, 0);
-  INT(WSJTX_datain_time, 30);
+  INT(WSJTX_datain_time, 30).Replace(10, 240, 30);
   INT(WSJTX_datain_hour, 24);
   INT(WSJTX_datain_port, 2333);
   TEXT(WSJTX_datain_ip, "127.0.0.1");
@@ -1014,6 +1017,7 @@ void AddExportSettings(Builder& b) {
   b.Text("InTxt", "", nullptr);
   b.Text("InCabrillo", "", nullptr);
   b.Text("CWMSG", "", nullptr);  // the operator's own CW message files
+  b.Text("RYMSG", "", nullptr);  // the RTTY message files (.ry)
   // The Hamlog link: the Hamlog database korvemat dumps, and the folder the backup copies.
   b.Section("Hamlog");
   b.Text("DataImportHDB", "", nullptr).DefaultFn(HamlogDatabaseDefault).Max(259);

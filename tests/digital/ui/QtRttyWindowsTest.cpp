@@ -16,10 +16,13 @@
 #include "digital/DigitalComponent.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWindowLayout.h"
+#include "digital/RyFile.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "logio/FileCommand.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "platform/WindowServices.h"
 #include "platform/ui/QtConvert.h"
 #include "support/TempFolder.h"
 
@@ -229,36 +232,63 @@ TEST_F(QtRttyWindowsTest, SettingsDialogPttChoiceAndRyFile) {
   ini_.WriteInt("MMVARI", "PTTCW", 2);
   RttySettingsForm form = LoadRttySettingsForm(ini_, {}, false);
   ScriptedFileDialog files;
+  ScriptedMessageBox box;
+  int beeps = 0;
+  FileCommandEnv env;
+  env.ini = &ini_;
+  env.dialog = &files;
+  env.box = &box;
+  env.beep = [&beeps] { ++beeps; };
   int checked = -1;
-  RunRttySettingsDialog(form, files, folder.path(), nullptr, [&](QDialog& d) {
+  RunRttySettingsDialog(form, env, nullptr, [&](QDialog& d) {
     checked = d.findChild<QButtonGroup*>("ptt")->checkedId();
     QTimer::singleShot(0, &d, &QDialog::reject);
   });
   EXPECT_EQ(checked, 0);
 
+  // Clicks "保存" or "開く" after the texts are set to a mark.
+  const auto click = [](QDialog& d, const char* caption, const QString& mark) {
+    for (int i = 0; i < 13; ++i) d.findChild<QLineEdit*>(QString("text%1").arg(i))->setText(mark + QString::number(i));
+    for (int i = 0; i < 10; ++i) d.findChild<QLineEdit*>(QString("caption%1").arg(i))->setText(mark + QString::number(i));
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8(caption)) b->click();
+  };
   // Save the boxes to a .ry file, change them, open it again: every box comes back.
   const std::string path = folder.File("m.ry");
   files.Answer(path);
   files.Answer(path);
   RttySettingsForm after = form;
-  RunRttySettingsDialog(after, files, folder.path(), nullptr, [&](QDialog& d) {
-    for (int i = 0; i < 13; ++i) d.findChild<QLineEdit*>(QString("text%1").arg(i))->setText(QString("T%1").arg(i));
-    for (int i = 0; i < 10; ++i) d.findChild<QLineEdit*>(QString("caption%1").arg(i))->setText(QString("C%1").arg(i));
-    const auto buttons = d.findChildren<QPushButton*>();
-    QPushButton* save = nullptr;
-    QPushButton* open = nullptr;
-    for (QPushButton* b : buttons) {
-      if (b->text() == QString::fromUtf8("保存")) save = b;
-      if (b->text() == QString::fromUtf8("開く")) open = b;
-    }
-    save->click();
-    for (int i = 0; i < 13; ++i) d.findChild<QLineEdit*>(QString("text%1").arg(i))->setText("x");
-    for (int i = 0; i < 10; ++i) d.findChild<QLineEdit*>(QString("caption%1").arg(i))->setText("y");
-    open->click();
+  RunRttySettingsDialog(after, env, nullptr, [&](QDialog& d) {
+    click(d, "保存", "T");
+    click(d, "開く", "x");
     QTimer::singleShot(0, &d, &QDialog::accept);
   });
   for (int i = 0; i < 13; ++i) EXPECT_EQ(after.texts[static_cast<std::size_t>(i)], "T" + std::to_string(i));
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(after.captions[static_cast<std::size_t>(i)], "C" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(after.captions[static_cast<std::size_t>(i)], "T" + std::to_string(i));
+  EXPECT_TRUE(box.shown().empty());
+  ASSERT_EQ(files.requests.size(), 2u);
+  EXPECT_EQ(files.requests[0].title, J("RTTY 電文保存のファイル名を入力してください"));
+  EXPECT_EQ(files.requests[1].title, J("読み込むRTTY電文ファイルを指定してください"));
+  EXPECT_EQ(files.requests[1].initialFolder, folder.File(""));  // the folder of the file saved
+
+  // A save that can't be written and an open of a file that can't be read tell the operator
+  // (with the beep) and change nothing: the boxes keep what was typed, the old file stays.
+  files.Answer(folder.File("no-such-folder/m.ry"));
+  files.Answer(folder.File("missing.ry"));
+  RttySettingsForm failed = form;
+  RunRttySettingsDialog(failed, env, nullptr, [&](QDialog& d) {
+    click(d, "保存", "S");
+    click(d, "開く", "K");
+    QTimer::singleShot(0, &d, &QDialog::accept);
+  });
+  ASSERT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(box.shown()[0].text.rfind(J("fileが開けません16"), 0), 0u) << box.shown()[0].text;
+  EXPECT_EQ(box.shown()[1].text.rfind(J("fileが開けません17"), 0), 0u) << box.shown()[1].text;
+  EXPECT_EQ(beeps, 2);
+  EXPECT_EQ(failed.texts[0], "K0");
+  RyTexts kept{};
+  ASSERT_TRUE(ReadRyFile(path, kept));
+  EXPECT_EQ(kept[0], "T0");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "digital/ui/QtRttyWindows.h"
 #include "keying/KeyPath.h"
 #include "keying/SerialKeyPath.h"
+#include "logio/LogIO.h"
 #include "platform/Desktop.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/QtProgramLauncher.h"
@@ -35,6 +36,7 @@
 #include "view/EntryViewHosts.h"
 #include "view/ui/wiring/EntryWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
+#include "view/ui/wiring/LogIoWiring.h"
 #include "view/ui/wiring/MmvariWiring.h"
 #include "view/ui/wiring/ProgramLinks.h"
 #include "view/ui/wiring/ProgramParts.h"
@@ -494,10 +496,10 @@ void DigitalWiring::RunSettingsDialog() {
   auto& r = p.settings.station.rtty;
   const RttyViewOptions view{r.AutoColor, r.AutoUline, r.CallList_on, r.KeySendTogether};
   RttySettingsForm form = LoadRttySettingsForm(p.ini, view, p.settings.station.rigctl.ONOFF == 1);
-  const bool ok = settingsBeforeRun_ ? RunRttySettingsDialog(form, p.dialog, p.folder,
-                                                             dynamic_cast<QWidget*>(terminal_->Window()),
+  const FileCommandEnv& files = p.logio->LogInOut().Env();
+  const bool ok = settingsBeforeRun_ ? RunRttySettingsDialog(form, files, dynamic_cast<QWidget*>(terminal_->Window()),
                                                              settingsBeforeRun_)
-                                     : windows_->RunSettingsDialog(form, p.dialog, p.folder);
+                                     : windows_->RunSettingsDialog(form, files);
   if (ok) {
     SaveRttySettingsForm(p.ini, form);
     r.AutoDupe = form.autoDupe;
