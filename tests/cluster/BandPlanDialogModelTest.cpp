@@ -88,9 +88,9 @@ TEST(BandPlanDialogModel, OpenedDashesEmptyBoxesAndFinishStoresThemEmpty) {
 
 TEST(BandPlanDialogModel, ShortFilesTypedValuesAndCancel) {
   Dialog d;
-  d.dir.Write("short.bmf", "1\t2\t-\t-\t-\t-\t-\t-\t-\t-\t3\t4\r\n9\t9\t9");
+  d.dir.Write("short.bmf", "0.1361\t0.1362\t-\t-\t-\t-\t-\t-\t-\t-\t0.1363\t0.1364\r\n9\t9\t9");
   ASSERT_TRUE(d.model.OpenFile(d.dir.File("short.bmf")));
-  EXPECT_EQ(d.model.Text(0, kColMax), "4");
+  EXPECT_EQ(d.model.Text(0, kColMax), "0.1364");
   EXPECT_EQ(d.model.Text(1, kColLimitMin), "1.810");  // the second record is incomplete
   d.model.SetText(2, kColCwMax, std::string(40, '3'));
   EXPECT_EQ(d.model.Text(2, kColCwMax), std::string(31, '3'));

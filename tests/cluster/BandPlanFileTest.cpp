@@ -116,7 +116,7 @@ TEST(BandPlanFile, TheFirstValueFarOutsideItsBandIsFoundWithItsLine) {
   EXPECT_EQ(fault->value, "1e300");
 
   // The 7 MHz record broken over two lines, its CW edge on the second; then a keyless column.
-  text = PlanWith7MhzLine("7.000\t7.200\r\n-\t-1\t7.030\t7.200\t7.025\t7.040\t-\t-\t7.000\t7.200", "\r\n");
+  text = PlanWith7MhzLine("7.000\t7.200\r\n-\t1e9\t7.030\t7.200\t7.025\t7.040\t-\t-\t7.000\t7.200", "\r\n");
   fault = FindBandPlanFault(text);
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->line, 5);

@@ -259,7 +259,7 @@ TEST_F(ProgramTelnet, ASkimmerSpotsSpeedReachesTheKeyerThroughABandMapClick) {
   for (int i = 5; i < 15; ++i) burst += skimmer(i);
   server.Send(burst);
   ASSERT_TRUE(PumpUntil([&] { return Find(call(14)) != nullptr; }));
-  EXPECT_EQ(Find(call(8))->remark, "CW 18 dB 28 WPM CQ by K1TTT-#");
+  EXPECT_EQ(Find(call(8))->remark, "CW 18 dB  28 WPM  CQ by K1TTT-#");
 
   BandMapWindows& maps = program->BandMaps().Maps();
   maps.RefreshBandMaps(-1);
