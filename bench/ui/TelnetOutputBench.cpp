@@ -35,5 +35,30 @@ void BM_TelnetAppendToFullView(benchmark::State& state) {
 }
 BENCHMARK(BM_TelnetAppendToFullView)->Unit(benchmark::kMicrosecond);
 
+// A node sending kB kilobytes without a line end, in 64-byte chunks, into a fresh window: the
+// time should grow with the length, not with its square.
+void BM_TelnetLineWithoutLineEnd(benchmark::State& state) {
+  TempFolder dir;
+  IniStore ini(dir.File("quelbrix.ini"));
+  ScriptedTcpClientFactory sockets;
+  NoLines lines;
+  ITelnetSessionHooks hooks;
+  TelnetSession session(0, sockets, lines, hooks);
+  TelnetWindowServices services;
+  services.ini = &ini;
+  ChildWindowRequest request;
+  request.slot = &ChildWindowSlotOf(ChildWindowId::kTelnet);
+  CDlgTelnetMain window(nullptr, request, session, services);
+  window.show();
+  const std::string line(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
+  for (auto _ : state) {
+    session.ConnectTelnet("192.0.2.1", "23", "BENCH");
+    sockets.last().Accept();
+    for (std::size_t at = 0; at < line.size(); at += kTelnetChunkBytes) sockets.last().Receive(line.substr(at, kTelnetChunkBytes));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
+}
+BENCHMARK(BM_TelnetLineWithoutLineEnd)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qbx

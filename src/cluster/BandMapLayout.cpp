@@ -15,6 +15,9 @@ namespace {
 // hair above 0.1 in binary and still counts as 0.1).
 constexpr double kSpanSlack = 1e-9;
 
+// The fewest ticks a scale may always draw, however short the window.
+constexpr double kBandMapMinTickCap = 1000;
+
 std::string Printf(const char* format, double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, format, value);
@@ -64,7 +67,8 @@ BandMapMetrics ComputeBandMapMetrics(const BandMapGeometry& g) {
     m.scaleTop = 2 * m.lineHeight;
     m.scaleBottom = g.height - 20;
   }
-  m.drawable = g.hi - g.lo > 0 && m.usable > 0 && m.lineHeight > 0;
+  // A range that is not finite (or whose span is not) has no scale.
+  m.drawable = std::isfinite(g.hi - g.lo) && g.hi - g.lo > 0 && m.usable > 0 && m.lineHeight > 0;
   return m;
 }
 
@@ -72,6 +76,7 @@ int BandMapY(const BandMapGeometry& g, const BandMapMetrics& m, double f) {
   const double z = g.hi - g.lo;
   if (!(z > 0)) return 2 * m.lineHeight;
   const double y = (f - g.lo) * m.usable / z;
+  if (std::isnan(y)) return 2 * m.lineHeight;
   // Far outside the scale (a VFO on another band) the point is only clamped to stay an int.
   return static_cast<int>(std::clamp(y, -1e6, 1e6)) + 2 * m.lineHeight;
 }
@@ -254,7 +259,11 @@ BandMapLayoutResult LayOutBandMap(const BandMapLayoutInput& in) {
     }
   } else {
     const double z = g.hi - g.lo;
-    const BandMapTicks t = ChooseBandMapTicks(z, g.hi);
+    BandMapTicks t = ChooseBandMapTicks(z, g.hi);
+    // A range far wider than any band (a hand-made plan) would draw a tick per 20 kHz of it:
+    // the step grows tenfold until the scale holds no more ticks than the window has pixels.
+    const double most = std::max(kBandMapMinTickCap, static_cast<double>(m.usable));
+    while (z / t.step > most) t.step *= 10;
     const int n = static_cast<int>(z / t.step + 0.5) + 1;
     for (int i = 0; i < n; ++i) {
       const double f = g.lo + i * t.step;

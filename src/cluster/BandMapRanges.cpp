@@ -1,5 +1,6 @@
 #include "cluster/BandMapRanges.h"
 
+#include <cmath>
 
 #include "cluster/BandMapDefaults.h"
 #include "platform/Format.h"
@@ -9,8 +10,15 @@ namespace qbx {
 
 namespace {
 
+// A stored number that does not fit the band is read as `fallback` (text without a number: 0).
+double Fitting(BandCode band, double value, const char* fallback) {
+  if (value == 0 || BandMapValueFits(band, value)) return value;
+  return fallback ? BandMapNumber(fallback) : 0;
+}
+
 double ReadNumber(const IniStore& ini, BandMapReader reader, BandCode band, int column) {
-  return BandMapNumber(ReadBandMapText(ini, reader, band, column));
+  return Fitting(band, BandMapNumber(ReadBandMapText(ini, reader, band, column)),
+                 BandMapDefault(reader, band, column));
 }
 
 }  // namespace
@@ -22,6 +30,20 @@ BandMapWindowView WindowView(int window, BandCode entryBand, ModeCode entryMode,
 }
 
 double BandMapNumber(std::string_view text) { return ParseDecimal(text); }
+
+bool BandMapValueFits(BandCode band, double mhz) {
+  if (!std::isfinite(mhz) || mhz <= 0) return false;
+  if (band >= kBandCount) return mhz <= kBandMapTopMhz;
+  const char* low = BandMapWindowDefault(band, kColLimitMin);
+  const char* high = BandMapWindowDefault(band, kColLimitMax);
+  if (!low || !high) return false;
+  return mhz >= BandMapNumber(low) / 2 && mhz <= BandMapNumber(high) * 2;
+}
+
+bool BandMapTextFits(BandCode band, std::string_view text) {
+  if (text.find_first_not_of(" \t") == std::string_view::npos) return true;
+  return BandMapValueFits(band, BandMapNumber(text));
+}
 
 int ModeRangeColumn(ModeCode mode) {
   switch (mode) {
@@ -43,8 +65,10 @@ int ModeRangeColumn(ModeCode mode) {
 
 void LoadFrequencyRange(const IniStore& ini, const BandMapWindowView& view, BandMapRange& range) {
   if (view.wide) {
-    range.low = BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault));
-    range.high = BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault));
+    range.low = Fitting(kBandNone, BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault)),
+                        kAllLimitMinDefault);
+    range.high = Fitting(kBandNone, BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault)),
+                         kAllLimitMaxDefault);
     return;
   }
   if (view.band >= kBandCount) return;

@@ -31,13 +31,28 @@ BandMapWindowView WindowView(int window, BandCode entryBand, ModeCode entryMode,
 // skipped), a text without one is 0. Independent of the process locale.
 double BandMapNumber(std::string_view text);
 
+// The highest frequency the whole-range display may show, MHz.
+inline constexpr double kBandMapTopMhz = 500000;
+
+// True for a range value a band map can show for the band: a finite number above 0 that is not
+// far outside the band (from half its lowest permitted edge to twice its highest). kBandNone
+// stands for the whole-range display, which takes anything above 0 up to kBandMapTopMhz.
+// Larger values would make the scale draw millions of ticks; infinities none at all.
+bool BandMapValueFits(BandCode band, double mhz);
+// The same for a range text read as BandMapNumber reads it; an empty (or all blank) text holds
+// no value and passes (a box the operator emptied is stored empty).
+bool BandMapTextFits(BandCode band, std::string_view text);
+
 // The column of a mode's lower edge (kColCwMin, kColSsbMin, kColRttyMin, kColFmMin or kColMin);
 // the upper edge is the next column.
 int ModeRangeColumn(ModeCode mode);
 
 // CDlgBandMap::LoadFrequencyRange: sets the window's range. The wide display shows
 // AllLimitmin-AllLimitmax; otherwise the mode's column pair of the band, or the whole range
-// where the band has none. A band of 23 or more leaves the range unchanged.
+// where the band has none. A band of 23 or more leaves the range unchanged. A stored value
+// that is a number but does not fit the band (BandMapValueFits; a hand-edited ini) counts as
+// the key's default, as do the limit checks and the skimmer's segment below; a text without a
+// number stays 0.
 void LoadFrequencyRange(const IniStore& ini, const BandMapWindowView& view, BandMapRange& range);
 
 // CDlgBandMap::CheckUpperBandLimit: 0 with the band's Limitmax in `edge` when the frequency

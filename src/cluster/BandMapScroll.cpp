@@ -89,8 +89,9 @@ void ZoomInRange(BandMapRange& range) { range.high = range.low + (range.high - r
 
 BandMapRange WideBandMapRange(const IniStore& ini) {
   BandMapRange r;
-  r.low = BandMapNumber(ini.GetString("BandMap", kAllLimitMinKey, "3.0"));
-  r.high = BandMapNumber(ini.GetString("BandMap", kAllLimitMaxKey, "60.0"));
+  BandMapWindowView wide;
+  wide.wide = true;
+  LoadFrequencyRange(ini, wide, r);  // a stored value far out of range counts as its default
   return r;
 }
 

@@ -32,7 +32,7 @@ int BandMapWheelStep(int delta, bool upsideDown);
 // "大" widens the span by 1.1 and "小" narrows it by 1.1; lo stays. Not compared with the band.
 void ZoomOutRange(BandMapRange& range);
 void ZoomInRange(BandMapRange& range);
-// "?": [BandMap] AllLimitmin - AllLimitmax.
+// "?": [BandMap] AllLimitmin - AllLimitmax, read as LoadFrequencyRange reads them.
 BandMapRange WideBandMapRange(const IniStore& ini);
 
 // The row-pitch spin: a delta of 0 or less adds a tenth, a positive one takes one away, kept

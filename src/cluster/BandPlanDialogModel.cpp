@@ -5,6 +5,7 @@
 
 #include "app/AppStartup.h"
 #include "cluster/BandMapDefaults.h"
+#include "cluster/BandMapRanges.h"
 #include "cluster/BandPlanLinks.h"
 #include "cluster/BandPlans.h"
 #include "contest/OfficialContestName.h"
@@ -86,6 +87,10 @@ bool BandPlanDialogModel::OpenFile(const std::string& path) {
     Warn(WithSystemReason(OpenFailedText(), errno));
     return false;
   }
+  if (const std::optional<BandPlanFault> fault = FindBandPlanFault(*text)) {
+    Warn(BandPlanFaultText(path, *fault));
+    return false;
+  }
   filePath_ = path;
   const std::vector<BandPlanRecord> records = ReadBandPlanRecords(*text);
   for (std::size_t line = 0; line < records.size(); ++line) {
@@ -140,9 +145,19 @@ bool BandPlanDialogModel::LinkBandmapFileToContest(const std::string& path) {
   return false;
 }
 
-void BandPlanDialogModel::OnOkButton() {
+bool BandPlanDialogModel::OnOkButton() {
+  for (int line = 0; line < kBandPlanLineCount; ++line) {
+    const BandCode band = BandOfPlanLine(line);
+    for (int column = 0; column < kBandMapColumnCount; ++column) {
+      if (CellKind(line, column) != Cell::kKey || BandMapTextFits(band, grid_[line][column])) continue;
+      Warn(BandMapKey(band, column) + J(" の値 \"") + grid_[line][column] +
+           J("\" はそのバンドの周波数として使えません"));
+      return false;
+    }
+  }
   SaveBandmapRanges();
   plans_.ReloadBandMapRanges();
+  return true;
 }
 
 void BandPlanDialogModel::OnCancelButton() { plans_.ReloadBandMapRanges(); }

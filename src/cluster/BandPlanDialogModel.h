@@ -50,7 +50,8 @@ class BandPlanDialogModel {
   std::string Caption() const;
 
   // ReadBandmapFile with the chosen file: every cell of the records present takes its field,
-  // "-" empties it; nothing reaches the settings. False (told) when the file cannot be read.
+  // "-" empties it; nothing reaches the settings. False (told) when the file cannot be read or
+  // holds a value no band map can show (FindBandPlanFault); the grid then stays as it was.
   bool OpenFile(const std::string& path);
   // WriteBandmapFile: the grid as a plan text.
   std::string PlanText() const;
@@ -62,8 +63,9 @@ class BandPlanDialogModel {
   bool OnSaveAsButton(const std::string& path);
   // LinkBandmapFileToContest; told when bmf.txt cannot be replaced.
   bool LinkBandmapFileToContest(const std::string& path);
-  // "終了": stores every key; then the band maps reload their ranges.
-  void OnOkButton();
+  // "終了": stores every key; then the band maps reload their ranges. False (told, nothing
+  // stored, the dialog stays open) when a key's box holds no value its band can show.
+  bool OnOkButton();
   // "キャンセル": nothing is stored; the band maps reload their ranges.
   void OnCancelButton();
 

@@ -1,5 +1,6 @@
 #include "cluster/BandPlanFile.h"
 
+#include "cluster/BandMapRanges.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 
@@ -43,11 +44,41 @@ int ReadBandPlanFile(std::string_view text, IniStore& ini) {
     const BandCode band = BandOfPlanLine(static_cast<int>(line));
     for (int column = 0; column < kBandMapColumnCount; ++column) {
       const std::string& field = records[line][column];
-      if (BandMapHasKey(band, column) && IsBandPlanValue(field))
+      if (BandMapHasKey(band, column) && IsBandPlanValue(field) && BandMapTextFits(band, field))
         ini.WriteString(kBandMapSection, BandMapKey(band, column), field);
     }
   }
   return static_cast<int>(records.size());
+}
+
+std::optional<BandPlanFault> FindBandPlanFault(std::string_view text) {
+  // The words of the record being read, with the line each stands on.
+  std::array<int, kBandMapColumnCount> lines{};
+  BandPlanRecord record;
+  int column = 0, records = 0, line = 1;
+  std::size_t at = 0, counted = 0;
+  while (at < text.size() && records < kBandPlanLineCount) {
+    const std::string_view word = NextScanWord(text, at);
+    if (word.empty()) break;
+    const std::size_t start = static_cast<std::size_t>(word.data() - text.data());
+    for (; counted < start; ++counted) line += text[counted] == '\n' ? 1 : 0;
+    record[column] = CutCp932(word, kBandPlanFieldBytes);
+    lines[column] = line;
+    if (++column < kBandMapColumnCount) continue;
+    const BandCode band = BandOfPlanLine(records++);
+    column = 0;
+    for (int c = 0; c < kBandMapColumnCount; ++c) {
+      const std::string& field = record[c];
+      if (BandMapHasKey(band, c) && IsBandPlanValue(field) && !BandMapTextFits(band, field))
+        return BandPlanFault{lines[c], BandMapKey(band, c), field};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string BandPlanFaultText(const std::string& path, const BandPlanFault& fault) {
+  return J("bandmapファイル ") + Utf8ToCp932(path) + J(" の") + std::to_string(fault.line) + J("行目 ") + fault.key +
+         J(" の値 \"") + fault.value + J("\" はそのバンドの周波数として使えません。このファイルは読み込みませんでした");
 }
 
 std::string BandPlanText(const std::vector<BandPlanRecord>& records) {

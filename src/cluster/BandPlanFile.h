@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,22 @@ bool IsBandPlanValue(std::string_view field);
 // ReadBandPlanFile: writes the plan's values into [BandMap]. For each record present, each
 // column the band has a key for takes the field when it holds a value; "-" leaves the key as
 // it was, and fields of columns without a key are dropped. Returns the number of records read.
+// A value that does not fit its band is never written (loaders refuse such a plan whole with
+// FindBandPlanFault first).
 int ReadBandPlanFile(std::string_view text, IniStore& ini);
+
+// A value of a plan that no band map can show (BandMapTextFits): the text line it stands on
+// (from 1), its key and the field as written.
+struct BandPlanFault {
+  int line = 0;
+  std::string key;
+  std::string value;
+};
+// The first such value among the fields ReadBandPlanFile would write; nothing when all fit.
+std::optional<BandPlanFault> FindBandPlanFault(std::string_view text);
+// The operator's message for a refused plan (CP932): the file (a path as on disk), the line,
+// the key and the value.
+std::string BandPlanFaultText(const std::string& path, const BandPlanFault& fault);
 
 // The plan text of the records (plan-line order, at most 23): twelve fields per line joined by
 // tabs, each line ending in CR LF. A field is its text up to the first blank (leading blanks

@@ -10,20 +10,24 @@
 
 namespace qbx {
 
-bool BandPlans::LoadPlan(const std::string& path) {
+BandPlans::Load BandPlans::LoadPlan(const std::string& path) {
   const std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return false;
+  if (!text) return Load::kUnreadable;
+  if (const std::optional<BandPlanFault> fault = FindBandPlanFault(*text)) {
+    Warn(BandPlanFaultText(path, *fault));
+    return Load::kRefused;
+  }
   ReadBandPlanFile(*text, ini_);
   cluster_.ReloadBandMaps();
-  return true;
+  return Load::kLoaded;
 }
 
 int BandPlans::LoadContestBandPlan(int contest) {
   const std::string path = FindContestBandPlan(folder_, contest);
   if (path.empty()) return 0;
-  if (!LoadPlan(path)) {
+  if (const Load load = LoadPlan(path); load != Load::kLoaded) {
     current_.clear();
-    Warn(J("コンテストに紐づいたbandmapファイルを開くことができませんでした"));
+    if (load == Load::kUnreadable) Warn(J("コンテストに紐づいたbandmapファイルを開くことができませんでした"));
     return 0;
   }
   current_ = path;
@@ -32,15 +36,23 @@ int BandPlans::LoadContestBandPlan(int contest) {
 
 void BandPlans::LoadGeneralPlan(const char* name) {
   const std::optional<std::string> path = FindFileNoCase(folder_, name);
-  if (!path || !LoadPlan(*path)) {
+  const Load load = path ? LoadPlan(*path) : Load::kUnreadable;
+  if (load != Load::kLoaded) {
     current_.clear();
-    Warn(J("ファイル") + name + J("が見つかりません"));
+    if (load == Load::kUnreadable) Warn(J("ファイル") + name + J("が見つかりません"));
     return;
   }
   current_ = *path;
 }
 
-bool BandPlans::LoadChosenPlan(const std::string& path) { return LoadPlan(path); }
+int BandPlans::LoadChosenPlan(const std::string& path) {
+  switch (LoadPlan(path)) {
+    case Load::kLoaded: return 1;
+    case Load::kRefused: return -1;
+    case Load::kUnreadable: break;
+  }
+  return 0;
+}
 
 void BandPlans::Warn(const std::string& text) { box_.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); }
 

@@ -1,6 +1,9 @@
 // The band plans the band maps follow: the plan linked to the contest in bmf.txt, else the
 // general plan for international (bandmap_DX.bmf) or domestic contests (bandmap_JA.bmf) in the
 // program folder. A loaded plan is written into [BandMap] and every band map reloads its range.
+// A plan holding a value no band map can show is refused whole: the operator is told the file,
+// the line and the value, and the ranges stay as they were (each loader then acts as for a file
+// that cannot be read, without its own message).
 #pragma once
 
 #include <string>
@@ -28,9 +31,9 @@ class BandPlans {
   // the ranges as they were, with no current plan.
   void LoadDxBandPlan() { LoadGeneralPlan(kDxBandPlanName); }
   void LoadJaBandPlan() { LoadGeneralPlan(kJaBandPlanName); }
-  // A plan the operator chose: loaded like the others but the current plan stays; false when
-  // the file cannot be read (the caller tells).
-  bool LoadChosenPlan(const std::string& path);
+  // A plan the operator chose: loaded like the others but the current plan stays.
+  // 1 when loaded, 0 when the file cannot be read (the caller tells), -1 when refused (told here).
+  int LoadChosenPlan(const std::string& path);
 
   // The band maps reload their ranges (after a range dialog has stored its values).
   void ReloadBandMapRanges() { cluster_.ReloadBandMaps(); }
@@ -44,7 +47,8 @@ class BandPlans {
 
  private:
   void LoadGeneralPlan(const char* name);
-  bool LoadPlan(const std::string& path);
+  enum class Load { kLoaded, kUnreadable, kRefused };
+  Load LoadPlan(const std::string& path);
   void Warn(const std::string& text);
 
   IniStore& ini_;

@@ -1,6 +1,7 @@
 #include "cluster/BandRowKeys.h"
 
 #include "cluster/BandMapDefaults.h"
+#include "cluster/BandMapRanges.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/BandMapRangeKeys.h"
 
@@ -16,6 +17,7 @@ constexpr int kRowColumns[kBandRangeRowCount] = {kColLimitMin, kColCwMin, kColSs
 BandRangeRows LoadBandRangeRows(const IniStore& ini, BandCode band, bool show18) {
   BandRangeRows r;
   r.heading = std::string(BandText(band, show18)) + J("の周波数設定");
+  r.band = band < kBandCount ? band : kBandNone;
   for (int row = 0; row < kBandRangeRowCount; ++row) {
     const int column = kRowColumns[row];
     BandRangeRow& out = r.rows[row];
@@ -39,6 +41,19 @@ BandRangeRows LoadWideRangeRows(const IniStore& ini) {
   permitted.minText = ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault);
   permitted.maxText = ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault);
   return r;
+}
+
+std::string BandRangeRowsFault(const BandRangeRows& rows) {
+  for (const BandRangeRow& row : rows.rows) {
+    if (!row.enabled) continue;
+    for (const std::string* text : {&row.minText, &row.maxText}) {
+      const std::string cut = CutCp932(*text, kBandRangeTextBytes);  // what would be stored
+      if (BandMapTextFits(rows.band, cut)) continue;
+      const std::string& key = text == &row.minText ? row.minKey : row.maxKey;
+      return key + J(" の値 \"") + cut + J("\" はそのバンドの周波数として使えません");
+    }
+  }
+  return {};
 }
 
 void StoreBandRangeRows(IniStore& ini, const BandRangeRows& rows) {

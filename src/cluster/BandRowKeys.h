@@ -30,6 +30,7 @@ struct BandRangeRow {
 
 struct BandRangeRows {
   std::string heading;  // CP932
+  BandCode band = kBandNone;  // the band edited; kBandNone for the whole-range display
   std::array<BandRangeRow, kBandRangeRowCount> rows;
 };
 
@@ -43,6 +44,9 @@ BandRangeRows LoadBandRangeRows(const IniStore& ini, BandCode band, bool show18)
 // The range of the whole-range display (command 33155): only the permitted row, AllLimitmin
 // and AllLimitmax.
 BandRangeRows LoadWideRangeRows(const IniStore& ini);
+// The operator's message (CP932) for the first enabled text that its band cannot show
+// (BandMapTextFits); empty when every text fits.
+std::string BandRangeRowsFault(const BandRangeRows& rows);
 // "OK": every enabled row's texts, cut to 16 bytes, written to the keys they were read from.
 void StoreBandRangeRows(IniStore& ini, const BandRangeRows& rows);
 

@@ -33,6 +33,10 @@ FreqListComponent::FreqListComponent(FreqListTable::Clock clock, FreqListSetting
 // ---- rig start-up and shut-down ----
 
 void FreqListComponent::StartList(int rig, const std::string& folder) {
+  std::vector<FreqListEntry> held;
+  if (refused_) {
+    for (int i = 1; i < table_.Count(); ++i) held.push_back(table_.Entry(i));
+  }
   table_.Start(rig);
   table_.rigOnCqFrequency = 0;
   rigOnCqMhz_ = 0;
@@ -42,6 +46,12 @@ void FreqListComponent::StartList(int rig, const std::string& folder) {
   }
   const FreqListFileResult read = ReadFrequencyList(folder, table_);
   if (!read.message.empty()) Warn(read.message);
+  if (!read.ok && refused_) {
+    // Still refused: what the list gathered since the last start stays (the file does not).
+    for (const FreqListEntry& e : held) table_.AppendLoaded(e);
+    for (int side = 1; side <= 2; ++side) table_.FindCqMarker(side, table_.altCq[side - 1]);
+  }
+  refused_ = !read.ok;
   SetAltCqSidesFromMarkers();
   started_ = true;
   RebuildFreqList(0, 0);
@@ -49,8 +59,33 @@ void FreqListComponent::StartList(int rig, const std::string& folder) {
 
 void FreqListComponent::SaveList(const std::string& folder) {
   if (!started_) return;
-  const FreqListFileResult written = WriteFrequencyList(folder, table_);
-  if (!written.message.empty()) Warn(written.message);
+  if (!refused_) {
+    const FreqListFileResult written = WriteFrequencyList(folder, table_);
+    if (!written.message.empty()) Warn(written.message);
+    return;
+  }
+  if (table_.Count() <= 1) return;  // nothing to keep; the refused file stays
+  const int answer = links_.box ? links_.box->Show(J("周波数リストファイル[qsolist.dat]は読み込めなかったため、そのままにしてあります。"
+                                                     "今の周波数リストで置き換えますか?\n"
+                                                     "(いいえ: qsolist.datはそのままにして、別の名前で保存します)"),
+                                                   "Quelbrix", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+                                : IDNO;
+  if (answer == IDYES && FrequencyListReplaceable(folder)) {
+    const FreqListFileResult written = WriteFrequencyList(folder, table_);
+    if (!written.message.empty()) Warn(written.message);
+    refused_ = !written.ok;
+    return;
+  }
+  // Kept (or not a file a list may replace: a folder, FIFO or device): a new name.
+  const std::string path = FreshFrequencyListPath(folder);
+  const FreqListFileResult written = WriteFrequencyListTo(path, table_);
+  if (!written.message.empty()) {
+    Warn(written.message);
+    return;
+  }
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (links_.box) links_.box->Show(J("周波数リストを") + name + J("に保存しました"), "Quelbrix", MB_OK | MB_ICONINFORMATION);
 }
 
 void FreqListComponent::SetAltCqSidesFromMarkers() {

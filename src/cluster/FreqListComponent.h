@@ -79,10 +79,14 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
 
   // ---- rig start-up and shut-down ----
   // Every entry cleared, row 0 for the rig, both alternate-CQ sides reset, then the saved
-  // list of the folder read (a bad file is said and refused whole).
+  // list of the folder read (a bad file is said and refused whole). While the file stays
+  // refused, the entries the list had gathered since are kept across a new start.
   void StartList(int rig, const std::string& folder);
   // The list written to the folder (only after StartList: a list that never started keeps
-  // the file as it is).
+  // the file as it is). A file refused at start stays as it was: an empty list writes nothing,
+  // else the operator is asked whether the list replaces it; "いいえ" (the default) saves the
+  // list under a new name (FreshFrequencyListPath) and says which, as does "はい" where the name
+  // holds no regular file.
   void SaveList(const std::string& folder);
   bool Started() const { return started_; }
 
@@ -223,6 +227,7 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   int vfoNumber_ = 0;
   double rigOnCqMhz_ = 0;
   bool started_ = false;
+  bool refused_ = false;  // the file of the last start was refused and is still there as it was
 };
 
 }  // namespace qbx

@@ -84,8 +84,8 @@ bool DecodeFreqList(std::string_view bytes, std::vector<FreqListEntry>& entries)
     FreqListEntry e;
     e.call = GetText(bytes, at, 15);
     e.frequency = Get<double>(bytes, at + 15);
-    // Not a number is as bad as a negative frequency.
-    if (!(e.frequency >= 0)) return false;
+    // Not a number is as bad as a negative frequency or one above every band.
+    if (!(e.frequency >= 0 && e.frequency < kFreqListTopMhz)) return false;
     e.bucket = FreqBucket(e.frequency);
     e.mode = Get<std::uint16_t>(bytes, at + 23);
     if (e.mode != kFreqListNoMode && e.mode > 25) return false;
@@ -115,10 +115,17 @@ FreqListFileResult ReadFrequencyList(const std::string& folder, FreqListTable& t
   const std::optional<std::string> path = FindFileNoCase(folder, kFreqListFileName);
   if (path) {
     std::vector<FreqListEntry> entries;
-    const std::optional<std::string> bytes = ReadWholeFile(*path);
-    if (!bytes) {
+    // Only a regular file the table can hold is read: a FIFO would never end, a device never
+    // stop giving, and a larger file cannot be a list.
+    const std::optional<std::string> bytes =
+        ReadRegularFile(*path, static_cast<std::int64_t>(kFreqListMaxFileBytes));
+    const int why = bytes ? 0 : errno;
+    if (why == EFBIG) {
       result.ok = false;
-      result.message = WithSystemReason(J(kCannotOpen), errno);
+      result.message = J(kBadFile);
+    } else if (!bytes) {
+      result.ok = false;
+      result.message = WithSystemReason(J(kCannotOpen), why);
     } else if (!DecodeFreqList(*bytes, entries)) {
       result.ok = false;
       result.message = J(kBadFile);
@@ -146,14 +153,35 @@ FreqListFileResult WriteFrequencyList(const std::string& folder, const FreqListT
   const std::string path = found ? *found : JoinPath(folder, kFreqListFileName);
   if (table.Count() <= 1) {
     std::error_code ec;
-    if (found) std::filesystem::remove(path, ec);
+    if (found && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+      std::filesystem::remove(path, ec);
     return result;
   }
+  return WriteFrequencyListTo(path, table);
+}
+
+FreqListFileResult WriteFrequencyListTo(const std::string& path, const FreqListTable& table) {
+  FreqListFileResult result;
   if (!WriteFileAtomic(path, EncodeFreqList(table))) {
     result.ok = false;
     result.message = WithSystemReason(J(kCannotOpen), errno);
   }
   return result;
+}
+
+bool FrequencyListReplaceable(const std::string& folder) {
+  const std::optional<std::string> found = FindFileNoCase(folder, kFreqListFileName);
+  std::error_code ec;
+  return !found || std::filesystem::is_regular_file(std::filesystem::status(*found, ec));
+}
+
+std::string FreshFrequencyListPath(const std::string& folder) {
+  for (int n = 1;; ++n) {
+    const std::string name = "qsolist-" + std::to_string(n) + ".dat";
+    std::error_code ec;
+    if (!FindFileNoCase(folder, name) && !std::filesystem::exists(std::filesystem::symlink_status(JoinPath(folder, name), ec)))
+      return JoinPath(folder, name);
+  }
 }
 
 }  // namespace qbx

@@ -107,6 +107,28 @@ FreqListRow MakeFreqListRow(const FreqListEntry& e, int index, const FreqListVie
   return row;
 }
 
+std::vector<std::string> FreqListWidestTexts(int column, const FreqListView& v) {
+  switch (column) {
+    case kFreqListColCall:
+      // Longer than most calls in the widest letter (portable and maritime calls included).
+      return {std::string(10, 'W')};
+    case kFreqListColFreq: {
+      FreqListEntry e;
+      e.frequency = kFreqListTopMhz - 0.000001;
+      return {MakeFreqListRow(e, 0, v).text[kFreqListColFreq]};
+    }
+    case kFreqListColMode: {
+      std::vector<std::string> names;
+      for (int mode = 0; mode < kModeCount; ++mode) {
+        if (const char* name = ModeCodeToName(static_cast<ModeCode>(mode))) names.emplace_back(name);
+      }
+      return names;
+    }
+    case kFreqListColTime: return {v.dupeUtc ? "00:00z" : "00:00 "};
+    default: return {};
+  }
+}
+
 // ---- sorting ----
 
 void FreqListSortState::HeaderClicked(int c) {

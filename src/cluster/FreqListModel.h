@@ -73,6 +73,12 @@ struct FreqListRow {
 // The texts of one entry's row.
 FreqListRow MakeFreqListRow(const FreqListEntry& e, int index, const FreqListView& v);
 
+// Texts as wide as the widest a column will show, so that a column fitted while the list holds
+// few rows (only the rig's "******") does not cut the rows to come: a long call, the highest
+// frequency in the view's format, every mode name, a time. Empty for columns fitted to their
+// rows alone.
+std::vector<std::string> FreqListWidestTexts(int column, const FreqListView& v);
+
 // The header-click sort; it lives with the list (not the window) and is not stored.
 struct FreqListSortState {
   int byFrequency = 1;

@@ -1,6 +1,7 @@
 #include "cluster/FreqListTable.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/Cp932.h"
@@ -21,11 +22,22 @@ std::string CleanCall(const std::string& call) {
   return out;
 }
 
+// True when more than `limit` seconds lie between `time` and `now`; a time from a damaged
+// file (far past or future) compares without overflow.
+bool OlderThan(std::int64_t now, std::int64_t time, std::int64_t limit) {
+  std::int64_t age = 0;
+  if (__builtin_sub_overflow(now, time, &age)) return time < 0;  // overflow only from far apart
+  return age > limit;
+}
+
 }  // namespace
 
+bool IsSpotFrequency(double mhz) { return mhz > 0 && mhz < kFreqListTopMhz; }
+
 std::int32_t FreqBucket(double mhz) {
-  if (mhz >= 2e9) return -1;
-  return static_cast<std::int32_t>(mhz * 100);
+  const double units = mhz * 100;
+  if (!(units >= 0) || units >= 2147483647.0) return -1;
+  return static_cast<std::int32_t>(units);
 }
 
 FreqListTable::FreqListTable(Clock clock, FreqListSettings settings)
@@ -72,6 +84,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
   if (spot.freqText.empty()) return -1;
   std::string call = CleanCall(spot.call);
   const double f = std::atof(spot.freqText.c_str());
+  if (count_ > 0 && !IsSpotFrequency(f)) return -1;
   const std::int32_t bucket = FreqBucket(f);
   const std::int64_t now = clock_();
   if (count_ == 0) {
@@ -212,7 +225,8 @@ void FreqListTable::DeleteCqMarker(int side) {
 
 void FreqListTable::Extend(int index, std::int64_t seconds) {
   if (index < 1 || index >= count_) return;
-  entries_[static_cast<std::size_t>(index)].time += seconds;
+  std::int64_t& time = entries_[static_cast<std::size_t>(index)].time;
+  if (__builtin_add_overflow(time, seconds, &time)) time = seconds > 0 ? INT64_MAX : INT64_MIN;
   if (listener_) listener_->FreqListRowUpdated(index);
 }
 
@@ -224,7 +238,7 @@ bool FreqListTable::Expire() {
   int kept = 0;
   for (int i = 0; i < before; ++i) {
     const FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
-    const bool old = now - e.time > limit || (settings_.noDupeOnly == 1 && e.worked == 1);
+    const bool old = OlderThan(now, e.time, limit) || (settings_.noDupeOnly == 1 && e.worked == 1);
     if (old && !e.call.empty() && e.call != kVfoCall) {
       Dropped(e.call);
       continue;
@@ -250,7 +264,7 @@ bool FreqListTable::Age() {
   bool changed = false;
   for (int i = 0; i < count_; ++i) {
     FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
-    if (e.fresh == 1 && now - e.time > limit) {
+    if (e.fresh == 1 && OlderThan(now, e.time, limit)) {
       e.fresh = 0;
       changed = true;
     }

@@ -15,6 +15,11 @@ namespace qbx {
 inline constexpr int kFreqListSlots = 2048;
 inline constexpr int kFreqListMaxCount = kFreqListSlots - 1;
 inline constexpr std::uint16_t kFreqListNoMode = 0xFFFF;
+// No band lies at or above this frequency (MHz): a spot there is no spot.
+inline constexpr double kFreqListTopMhz = 300000;
+
+// True for a frequency a spot may have: above 0 and below kFreqListTopMhz (not NaN).
+bool IsSpotFrequency(double mhz);
 
 struct FreqListEntry {
   std::string call;          // at most 19 bytes; empty: a frequency without a station
@@ -77,6 +82,7 @@ struct FreqListSpot {
   std::string spotter;
 };
 
+// The 10-kHz bucket of a frequency; -1 where it does not fit (2e7 MHz and up, negative, NaN).
 std::int32_t FreqBucket(double mhz);
 
 class FreqListTable {
@@ -101,7 +107,8 @@ class FreqListTable {
   bool AppendLoaded(const FreqListEntry& entry);
   void TruncateTo(int count);
 
-  // Adds or updates an entry; returns its index, -1 when nothing was added.
+  // Adds or updates an entry; returns its index, -1 when nothing was added (no frequency, or
+  // one that IsSpotFrequency refuses, except row 0's own).
   int Add(const FreqListSpot& spot);
   void Delete(int index);
   void DeleteAll();
@@ -110,7 +117,8 @@ class FreqListTable {
   void DeleteFirstNamed(const std::string& name);
   void DeleteCqFreqEntry() { DeleteFirstNamed("CQ Freq"); }
   void DeleteCqMarker(int side);
-  // Postpones the expiry of an entry by the given seconds ("1時間延長", "1日延長").
+  // Postpones the expiry of an entry by the given seconds ("1時間延長", "1日延長"); the time
+  // stops at its largest value.
   void Extend(int index, std::int64_t seconds);
   // Timer 6; true when entries went.
   bool Expire();

@@ -39,7 +39,19 @@ bool IsWordByte(char c) {
   return u >= 33 && u <= 127;
 }
 
+// The time word that ends a spot line: four digits and a Z ("0123Z"), then a blank or the end.
+bool IsTimeWordAt(std::string_view line, std::size_t at) {
+  if (at + 5 > line.size()) return false;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    if (line[i] < '0' || line[i] > '9') return false;
+  }
+  const char z = line[at + 4];
+  return (z == 'Z' || z == 'z') && (at + 5 == line.size() || IsSpace(line[at + 5]));
+}
+
 // The comment: the text after the fifth word, up to three blanks in a row, the line end or CR/LF.
+// Three blanks followed by more text than the time word are a padded column (a skimmer's mode
+// column: "CW    22 dB  28 WPM  CQ      0123Z"): they stand as one blank and the comment goes on.
 std::string ReadComment(std::string_view line, bool& hasFiveWords) {
   hasFiveWords = false;
   std::size_t ends = 0;
@@ -51,20 +63,28 @@ std::string ReadComment(std::string_view line, bool& hasFiveWords) {
   hasFiveWords = true;
   pos += 1;
   while (pos < line.size() && line[pos] == ' ') ++pos;
-  std::size_t k = 0;
+  std::string kept;
   bool threeBlanks = false;
-  const std::size_t from = pos;
   for (; pos < line.size(); ++pos) {
     const char c = line[pos];
     if (c == '\r' || c == '\n') break;
-    ++k;
-    if (k >= 5 && c == ' ' && line[pos - 1] == ' ' && line[pos - 2] == ' ') {
+    kept += c;
+    const std::size_t k = kept.size();
+    if (k >= 5 && c == ' ' && kept[k - 2] == ' ' && kept[k - 3] == ' ') {
+      std::size_t next = pos + 1;
+      while (next < line.size() && line[next] == ' ') ++next;
+      if (next < line.size() && line[next] != '\r' && line[next] != '\n' && !IsTimeWordAt(line, next)) {
+        kept.resize(k - 2);  // one blank for the padding
+        pos = next - 1;
+        continue;
+      }
       threeBlanks = true;
       break;
     }
   }
   if (CountBlanksBeforeWord(line, 5) > kMaxBlanksBeforeComment) return {};
-  const std::string_view copied = line.substr(from, k);
+  const std::string_view copied = kept;
+  const std::size_t k = kept.size();
   if (threeBlanks) return std::string(Cut(copied.substr(0, k - 3), kCommentMax));
   if (k > 50) return std::string(Cut(copied, kCommentMax));
   if (k >= 1) return std::string(copied.substr(0, k - 1));
@@ -168,8 +188,10 @@ int WpmFromSpotComment(std::string_view text) {
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   for (std::size_t p = 1; p + 6 <= text.size(); ++p) {
     if (!digit(text[p]) || !digit(text[p + 1])) continue;
-    const std::string_view rest = text.substr(p + 2);
-    if (rest.substr(0, 4) == " WPM" || rest.substr(0, 3) == "WPM") return (text[p] - '0') * 10 + (text[p + 1] - '0');
+    // "28WPM", "28 WPM" and the padded "28   WPM" of a skimmer's columns.
+    std::size_t w = p + 2;
+    while (w < text.size() && text[w] == ' ') ++w;
+    if (text.substr(w, 3) == "WPM") return (text[p] - '0') * 10 + (text[p + 1] - '0');
   }
   return -1;
 }

@@ -33,8 +33,8 @@ int ParseSpotLine(std::string& line, const ClusterSettings& settings, int sessio
 // plan's mode for the frequency (MHz text).
 std::string SpotModeFromComment(const ClusterSettings& settings, std::string_view text, std::string_view mhz);
 
-// The speed of "28 WPM" or "28WPM" in the text (from its second byte on; its first 99 bytes);
-// -1 when there is none.
+// The speed of "28 WPM", "28WPM" or "28   WPM" in the text (from its second byte on; its first
+// 99 bytes); -1 when there is none.
 int WpmFromSpotComment(std::string_view text);
 
 }  // namespace qbx

@@ -53,6 +53,7 @@ void TelnetSession::SetWindowOpen(bool open) { windowOpen_ = open; }
 
 void TelnetSession::ClearOutput() {
   output_.Clear();
+  breaker_.Reset();
   if (window_ != nullptr) window_->TelnetOutputChanged({}, std::string::npos);
 }
 
@@ -78,6 +79,8 @@ void TelnetSession::OnTcpConnected() {
   connecting_ = false;
   connected_ = true;
   assembler_.Reset();
+  filter_.Reset();
+  breaker_.Reset();
   output_.Replace("Connecting to " + host_ + ":" + std::to_string(port_) + "\r\n");
   if (window_ != nullptr) window_->TelnetOutputChanged({}, std::string::npos);
   SetCaption(CaptionPrefix() + nodeName_);
@@ -110,7 +113,7 @@ void TelnetSession::OnTcpBytes(std::string_view bytes) {
   const ITcpClient* from = client_.get();
   for (std::size_t at = 0; at < bytes.size(); at += kTelnetChunkBytes) {
     int bells = 0;
-    const std::string text = FilterTelnetText(bytes.substr(at, kTelnetChunkBytes), bells);
+    const std::string text = filter_.Filter(bytes.substr(at, kTelnetChunkBytes), bells);
     if (bells > 0 && beepMode_ != 0 && windowOpen_) hooks_.TelnetBeep();
     Append(text);
     // Intake may close or reconnect this session; then the rest of these bytes is dropped.
@@ -129,8 +132,9 @@ void TelnetSession::OnTcpReadError(const std::string& reason) {
 
 void TelnetSession::Append(std::string_view text) {
   if (!windowOpen_) return;
-  const std::size_t trimmed = output_.Append(text);
-  if (window_ != nullptr) window_->TelnetOutputChanged(text, trimmed);
+  const std::string shown = breaker_.Break(text);
+  const std::size_t trimmed = output_.Append(shown);
+  if (window_ != nullptr) window_->TelnetOutputChanged(shown, trimmed);
   std::vector<std::string> whole;
   assembler_.Feed(text, whole);
   for (const std::string& line : whole) lines_.TakeTelnetLine(line, index_);
@@ -154,6 +158,7 @@ void TelnetSession::CloseTelnetSession(bool drain) {
   connecting_ = false;
   connected_ = false;
   assembler_.Reset();
+  filter_.Reset();
   hooks_.CloseSkimmerPort(index_);
 }
 

@@ -106,6 +106,8 @@ class TelnetSession : private ITcpClientEvents {
   std::unique_ptr<ITcpClient> retired_;  // closed inside its own event; freed on the next call
   TelnetOutput output_;
   TelnetLineAssembler assembler_;
+  TelnetTextFilter filter_;
+  TelnetLineBreaker breaker_;  // the shown text's lines; the assembler sees them unbroken
   std::string caption_;
   std::string host_;
   int port_ = 0;

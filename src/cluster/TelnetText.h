@@ -20,13 +20,44 @@ inline constexpr std::size_t kTelnetMaxSpotLine = 255;
 inline constexpr std::size_t kTelnetOutputLimit = 32767;
 inline constexpr std::size_t kTelnetOutputTrim = 512;
 
-// The display text of one chunk: BEL dropped (bells counted), BS steps back one character only
-// when more than one character of this chunk is out, TAB a blank, FF CR LF, CR and LF kept,
-// 32-127 kept, every other byte dropped.
+// A line of the output text is broken after this many bytes without a line end.
+inline constexpr std::size_t kTelnetShownLineMax = 1024;
+
+// The display text of received chunks: BEL dropped (bells counted), BS steps back one character
+// only when more than one character of this chunk is out, TAB a blank, FF CR LF, CR and LF
+// kept, 32-127 kept. CP932 text stays: a double-byte character (also one split by a chunk
+// edge) and a half-width kana are kept whole. Telnet commands (IAC and what it introduces) and
+// every other byte are dropped. The text handed on never ends inside a character.
+class TelnetTextFilter {
+ public:
+  std::string Filter(std::string_view chunk, int& bells);
+  void Reset();
+
+ private:
+  enum class Command { kNone, kVerb, kOption, kSub, kSubIac };
+  unsigned char lead_ = 0;  // a lead byte whose trail has not arrived yet
+  Command command_ = Command::kNone;
+};
+
+// One chunk through a fresh filter (a lead byte at its end is dropped).
 std::string FilterTelnetText(std::string_view chunk, int& bells);
 
+// Breaks the shown text of a line that runs past kTelnetShownLineMax bytes without a line end
+// (a CR LF goes in before the byte that would pass it, never inside a double-byte character),
+// so that the output box never lays out a longer line again at every append. The text handed
+// in is whole characters, as the filter hands it on.
+class TelnetLineBreaker {
+ public:
+  std::string Break(std::string_view text);
+  void Reset() { column_ = 0; }
+
+ private:
+  std::size_t column_ = 0;  // bytes since the last line end
+};
+
 // Frames filtered text into lines: a line ends at LF, CR LF or a lone CR, also when the CR and
-// the LF arrive in different chunks. Lines of 33 bytes and more are handed on, cut to 255.
+// the LF arrive in different chunks. Lines of 33 bytes and more are handed on, cut to 255
+// (never inside a double-byte character).
 class TelnetLineAssembler {
  public:
   // Appends text; the whole lines it completes, in order.
@@ -36,13 +67,13 @@ class TelnetLineAssembler {
 
  private:
   void EndLine(std::vector<std::string>& lines);
-  std::string line_;       // at most 255 bytes are kept
+  std::string line_;       // at most 256 bytes are kept
   std::size_t length_ = 0;  // the whole line's length
   bool afterCr_ = false;
 };
 
-// The session's output text: appended to, trimmed 512 characters from the top whenever the
-// length plus 512 would exceed the limit.
+// The session's output text: appended to, trimmed 512 bytes from the top (a byte less where
+// that would split a double-byte character) whenever the length plus 512 would exceed the limit.
 class TelnetOutput {
  public:
   const std::string& text() const { return text_; }

@@ -4,6 +4,8 @@
 
 #include "app/ModeCode.h"
 
+#include <cmath>
+
 namespace qbx {
 namespace {
 
@@ -308,6 +310,31 @@ TEST(BandMapLayoutTest, DegenerateRangesAndTinyWindowsDrawTheHeaderOnly) {
     ASSERT_EQ(r.primitives.size(), 1u);
     EXPECT_EQ(r.primitives[0].text, "14.00000 MHz");
     EXPECT_EQ(r.rows.TakenCount(), 0);
+  }
+}
+
+// A range far wider than any band (a hand-made plan) draws no more ticks than the window has
+// pixels (and at least the usual scale); a range that is not finite draws the header only.
+TEST(BandMapLayoutTest, HugeRangesDrawABoundedScaleAndInfiniteOnesNone) {
+  BandMapSnapshot snap;
+  snap.spots.push_back(Spot(7.01, "QQ1AA"));
+  struct Case {
+    double lo, hi;
+    bool drawable;
+  } cases[] = {{7.0, 1e8, true}, {7.0, 1e9, true}, {7.0, 1e300, true}, {-1e300, 1e300, true}, {-1e308, 1e308, false},
+               {7.0, HUGE_VAL, false}, {-HUGE_VAL, 7.0, false}, {7.0, std::nan(""), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lo << " - " << c.hi);
+    BandMapLayoutInput in;
+    in.geometry = Standard();
+    in.geometry.lo = c.lo;
+    in.geometry.hi = c.hi;
+    in.snapshot = &snap;
+    in.rules.vfoFreq = 7.01;
+    const BandMapLayoutResult r = LayOutBandMap(in);
+    EXPECT_EQ(r.metrics.drawable, c.drawable);
+    // Two primitives per tick at most, the header, ruler, marker and one label with its line.
+    EXPECT_LE(r.primitives.size(), 2u * 1001u + 10u);
   }
 }
 

@@ -81,6 +81,49 @@ TEST(BandMapRanges, StoredTextsAreReadAsNumbersWhateverTheyHold) {
   EXPECT_DOUBLE_EQ(r.high, 30.5);
 }
 
+// A value no band map can show: not finite, not above 0, or far outside its band. A stored one
+// (a hand-edited ini) reads as the key's default, for the window, its limit checks and the
+// skimmer's segment alike; the whole-range display reads its own defaults.
+TEST(BandMapRanges, ValuesFarOutsideTheBandAreNotShown) {
+  struct Case {
+    BandCode band;
+    const char* text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {kBand7, "7.030", true},        {kBand7, "3.6", true},        {kBand7, "14.4", true},
+      {kBand7, "3.4", false},         {kBand7, "14.5", false},      {kBand7, "100000000", false},
+      {kBand7, "1000000000", false},  {kBand7, "inf", false},       {kBand7, "1e300", false},
+      {kBand7, "nan", false},         {kBand7, "-7.0", false},      {kBand7, "0", false},
+      {kBand7, "abc", false},         {kBand7, "", true},           {kBand7, "  ", true},
+      {kBand136K, "0.1360", true},    {kBand136K, "7.0", false},    {kBand248G, "249000", true},
+      {kBandNone, "0.1", true},       {kBandNone, "500000", true},  {kBandNone, "500001", false},
+      {kBandNone, "infinity", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BandMapTextFits(c.band, c.text), c.fits) << c.band << " " << c.text;
+  }
+
+  for (const char* bad : {"1e300", "inf", "100000000", "-7.1"}) {
+    SCOPED_TRACE(bad);
+    Settings s;
+    s.ini.WriteString("BandMap", "7MCWmax", bad);
+    s.ini.WriteString("BandMap", "7MLimitmax", bad);
+    s.ini.WriteString("BandMap", "AllLimitmax", bad);
+    BandMapRange r = Range(s.ini, kBand7, kModeCW);
+    EXPECT_DOUBLE_EQ(r.low, 7.000);
+    EXPECT_DOUBLE_EQ(r.high, 7.030);
+    r = Range(s.ini, kBand7, kModeCW, true);
+    EXPECT_DOUBLE_EQ(r.high, 60.0);
+    double edge = -1;
+    EXPECT_EQ(CheckUpperBandLimit(s.ini, kBand7, 7.2001, edge), 0);
+    EXPECT_DOUBLE_EQ(edge, 7.200);
+    double low = 0, high = 0;
+    GetBandMapCwRange(s.ini, kBand7, low, high);
+    EXPECT_DOUBLE_EQ(high, 7.030);
+  }
+}
+
 TEST(BandMapRanges, ABandOutsideTheTableLeavesTheRangeAndPassesBothChecks) {
   Settings s;
   BandMapRange r{1.5, 2.5};

@@ -88,9 +88,9 @@ TEST(BandPlanDialogModel, OpenedDashesEmptyBoxesAndFinishStoresThemEmpty) {
 
 TEST(BandPlanDialogModel, ShortFilesTypedValuesAndCancel) {
   Dialog d;
-  d.dir.Write("short.bmf", "1\t2\t-\t-\t-\t-\t-\t-\t-\t-\t3\t4\r\n9\t9\t9");
+  d.dir.Write("short.bmf", "0.1361\t0.1362\t-\t-\t-\t-\t-\t-\t-\t-\t0.1363\t0.1364\r\n9\t9\t9");
   ASSERT_TRUE(d.model.OpenFile(d.dir.File("short.bmf")));
-  EXPECT_EQ(d.model.Text(0, kColMax), "4");
+  EXPECT_EQ(d.model.Text(0, kColMax), "0.1364");
   EXPECT_EQ(d.model.Text(1, kColLimitMin), "1.810");  // the second record is incomplete
   d.model.SetText(2, kColCwMax, std::string(40, '3'));
   EXPECT_EQ(d.model.Text(2, kColCwMax), std::string(31, '3'));
@@ -123,6 +123,33 @@ TEST(BandPlanDialogModel, FilesThatCannotBeUsedAreTold) {
   EXPECT_EQ(shown[0], "保存するファイル名がありません");
   EXPECT_EQ(shown[1].rfind("指定したbandmapファイルをopenできませんでした", 0), 0u);
   EXPECT_EQ(shown[2].rfind("指定したbandmapファイルをopenできませんでした", 0), 0u);
+}
+
+// The dialog takes no value a band map cannot show: a plan holding one is refused with its
+// line and leaves the boxes as they were; "終了" with one typed is told, stores nothing and
+// leaves the dialog open; mended, it stores.
+TEST(BandPlanDialogModel, ValuesFarOutsideTheirBandAreRefused) {
+  Dialog d;
+  std::vector<BandPlanRecord> plan = WindowDefaultPlan();
+  plan[4][kColMax] = "1e300";  // 10 MHz, line 5
+  plan[3][kColCwMin] = "7.005";
+  d.dir.Write("bad.bmf", BandPlanText(plan));
+  EXPECT_FALSE(d.model.OpenFile(d.dir.File("bad.bmf")));
+  EXPECT_EQ(d.model.Text(3, kColCwMin), "7.000");
+  EXPECT_EQ(d.model.FilePath(), "");
+  ASSERT_EQ(d.Shown().size(), 1u);
+  EXPECT_NE(d.Shown()[0].find("の5行目 10Mmax の値 \"1e300\""), std::string::npos) << d.Shown()[0];
+
+  d.model.SetText(3, kColCwMax, "100000000");
+  EXPECT_FALSE(d.model.OnOkButton());
+  ASSERT_EQ(d.Shown().size(), 2u);
+  EXPECT_EQ(d.Shown()[1], "7MCWmax の値 \"100000000\" はそのバンドの周波数として使えません");
+  EXPECT_TRUE(d.ini.Keys("BandMap").empty());
+  EXPECT_EQ(d.cluster.reloads, 0);
+  d.model.SetText(3, kColCwMax, "7.025");
+  EXPECT_TRUE(d.model.OnOkButton());
+  EXPECT_EQ(d.ini.GetString("BandMap", "7MCWmax", ""), "7.025");
+  EXPECT_EQ(d.cluster.reloads, 1);
 }
 
 TEST(BandPlanDialogModel, SaveAsLinksThePlanWhenAskedAndTellsAFailedLink) {

@@ -104,5 +104,33 @@ TEST(BandPlanFile, ShippedPlansAreTheWindowDefaults) {
   EXPECT_EQ(s.Get("1200MSSBmin"), "1294.100");
 }
 
+// The first value a band map cannot show, with the text line it stands on; the words of a record
+// may stand on any lines. "-" and the fields of columns without a key are no values.
+TEST(BandPlanFile, TheFirstValueFarOutsideItsBandIsFoundWithItsLine) {
+  EXPECT_FALSE(FindBandPlanFault(BandPlanText(WindowDefaultPlan())).has_value());
+  std::string text = PlanWith7MhzLine("7.000\t7.200\t-\t1e300\t7.030\t7.200\t7.025\t7.040\t-\t-\t7.000\t7.200", "\n");
+  std::optional<BandPlanFault> fault = FindBandPlanFault(text);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->line, 4);
+  EXPECT_EQ(fault->key, "7MCWmax");
+  EXPECT_EQ(fault->value, "1e300");
+
+  // The 7 MHz record broken over two lines, its CW edge on the second; then a keyless column.
+  text = PlanWith7MhzLine("7.000\t7.200\r\n-\t1e9\t7.030\t7.200\t7.025\t7.040\t-\t-\t7.000\t7.200", "\r\n");
+  fault = FindBandPlanFault(text);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->line, 5);
+  EXPECT_EQ(fault->key, "7MCWmax");
+  text = PlanWith7MhzLine("7.000\t7.200\t-\t-\t7.030\t7.200\t7.025\t7.040\tinf\t-\t7.000\t7.200", "\n");
+  EXPECT_FALSE(FindBandPlanFault(text).has_value());
+
+  // The reader itself never writes such a value.
+  Settings s;
+  text = PlanWith7MhzLine("7.000\t7.200\t-\tinf\t7.030\t7.200\t7.025\t7.040\t-\t-\t7.000\t7.200", "\n");
+  ReadBandPlanFile(text, s.ini);
+  EXPECT_EQ(s.Get("7MCWmax"), "(absent)");
+  EXPECT_EQ(s.Get("7MSSBmin"), "7.030");
+}
+
 }  // namespace
 }  // namespace qbx

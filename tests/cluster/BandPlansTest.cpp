@@ -92,5 +92,39 @@ TEST(BandPlans, GeneralPlanFoundInAnyCaseAndAChosenPlanKeepsTheCurrentOne) {
   EXPECT_TRUE(p.Shown().empty());
 }
 
+// A plan with a value no band map can show is refused whole by every loader: the operator is
+// told the file, the line and the value, nothing of it reaches the settings and no band map
+// reloads (a 7 MHz CW edge of 100000000 would draw five billion ticks).
+TEST(BandPlans, APlanWithAValueFarOutsideItsBandIsRefusedWithItsLine) {
+  for (const std::string bad : {"100000000", "1000000000", "inf", "1e300", "nan"}) {
+    SCOPED_TRACE(bad);
+    Plans p;
+    p.WritePlan("bandmap_JA.bmf", "7.033");
+    p.plans.LoadJaBandPlan();
+    ASSERT_EQ(p.CwMax(), "7.033");
+    std::vector<BandPlanRecord> plan = WindowDefaultPlan();
+    plan[3][kColCwMax] = bad;
+    plan[3][kColCwMin] = "7.001";  // a good value on the same line stays out too
+    const std::string text = BandPlanText(plan);
+    for (const std::string name : {"bandmap_JA.bmf", "linked.bmf", "chosen.bmf"}) p.dir.Write(name, text);
+    p.dir.Write("bmf.txt", "010\t" + p.dir.File("linked.bmf") + "\r\n");
+
+    p.plans.LoadJaBandPlan();
+    EXPECT_EQ(p.plans.CurrentBandPlanPath(), "");
+    EXPECT_EQ(p.plans.LoadContestBandPlan(10), 0);
+    EXPECT_EQ(p.plans.LoadChosenPlan(p.dir.File("chosen.bmf")), -1);
+    EXPECT_EQ(p.CwMax(), "7.033");
+    EXPECT_EQ(p.ini.GetString("BandMap", "7MCWmin", "(absent)"), "7.000");
+    EXPECT_EQ(p.cluster.reloads, 1);
+    const std::vector<std::string> shown = p.Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+      const std::string name = i == 0 ? "bandmap_JA.bmf" : i == 1 ? "linked.bmf" : "chosen.bmf";
+      EXPECT_EQ(shown[i], "bandmapファイル " + p.dir.File(name) + " の4行目 7MCWmax の値 \"" + bad +
+                              "\" はそのバンドの周波数として使えません。このファイルは読み込みませんでした");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qbx

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "cluster/BandMapWindows.h"
+#include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
@@ -119,6 +120,42 @@ TEST(BandRangeEdit, AWindowClosedMeanwhileStillStoresTheOkAndAGoneOneOpensNoDial
   bool asked = false;
   EXPECT_FALSE(EditBandMapWideRange(m.maps, 1, serial, [&](BandRangeRows&) { return asked = true; }));
   EXPECT_FALSE(asked);
+}
+
+// A typed value the band cannot show is told and the dialog opens again with the texts as typed;
+// nothing is stored until the operator mends it (or cancels).
+TEST(BandRangeEdit, AValueFarOutsideTheBandIsToldAndAskedAgain) {
+  Maps m;
+  BandMapWindow& w = m.maps.Create(0);
+  std::vector<std::string> told;
+  std::vector<std::string> shownMax;
+  int round = 0;
+  const BandRangeDialog dialog = [&](BandRangeRows& rows) {
+    shownMax.push_back(rows.rows[kRowCw].maxText);
+    const char* typed[] = {"100000000", "inf", "7.025"};
+    rows.rows[kRowCw].maxText = typed[round++];
+    return true;
+  };
+  const BandRangeWarn warn = [&](const std::string& text) { told.push_back(text); };
+  EXPECT_TRUE(EditBandMapBandRange(m.maps, 0, w.serial, false, dialog, warn));
+  EXPECT_EQ(shownMax, (std::vector<std::string>{"7.030", "100000000", "inf"}));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], J("7MCWmax の値 \"100000000\" はそのバンドの周波数として使えません"));
+  EXPECT_EQ(m.ini.GetString("BandMap", "7MCWmax", ""), "7.025");
+  EXPECT_DOUBLE_EQ(w.hi, 7.025);
+
+  // The whole-range display's edges; a cancel after a refusal stores nothing.
+  told.clear();
+  bool first = true;
+  const BandRangeDialog wide = [&](BandRangeRows& rows) {
+    if (!first) return false;
+    first = false;
+    rows.rows[kRowPermitted].maxText = "1e300";
+    return true;
+  };
+  EXPECT_FALSE(EditBandMapWideRange(m.maps, 0, w.serial, wide, warn));
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(m.ini.HasKey("BandMap", "AllLimitmax"));
 }
 
 }  // namespace

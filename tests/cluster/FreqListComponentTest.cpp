@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "app/QsoData.h"
 #include "cluster/FreqListFile.h"
@@ -145,6 +148,81 @@ TEST(FreqListComponent, OnlyAStartedListWritesTheFile) {
   f.list.Table().DeleteAll();
   f.list.SaveList(folder.path());  // only the VFO row: the file goes
   EXPECT_FALSE(std::filesystem::exists(folder.File("qsolist.dat")));
+}
+
+// A file refused at start stays as it was: an empty list writes nothing at the end, a list with
+// spots asks; "いいえ" (the default) saves it under a new name, "はい" replaces the file. Until
+// then a new start keeps the spots gathered.
+TEST(FreqListComponent, ARefusedFileStaysAsItWasAndTheListIsSavedOnlyWhereItMay) {
+  const std::string question =
+      "周波数リストファイル[qsolist.dat]は読み込めなかったため、そのままにしてあります。今の周波数リストで置き換えますか?\n"
+      "(いいえ: qsolist.datはそのままにして、別の名前で保存します)";
+  struct Case {
+    const char* name;
+    std::function<void(TempFolder&)> make;
+  };
+  const Case cases[] = {
+      {"bad record", [](TempFolder& d) { d.Write("qsolist.dat", std::string("\x02\0\0\0", 4) + std::string(kFreqListRecordSize, '\x7f')); }},
+      {"folder", [](TempFolder& d) { std::filesystem::create_directory(d.File("qsolist.dat")); }},
+      {"fifo", [](TempFolder& d) { ASSERT_EQ(mkfifo(d.File("qsolist.dat").c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](TempFolder& d) { std::filesystem::create_symlink("/dev/zero", d.File("qsolist.dat")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    c.make(folder);
+    const std::string path = folder.File("qsolist.dat");
+    const auto type = std::filesystem::symlink_status(path).type();
+    const std::string bytes = type == std::filesystem::file_type::regular ? ReadWholeFile(path).value_or("") : "";
+    const auto unchanged = [&] {
+      EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+      if (type == std::filesystem::file_type::regular) EXPECT_EQ(ReadWholeFile(path).value_or(""), bytes);
+    };
+    Fixture f;
+    f.list.StartList(1, folder.path());
+    ASSERT_EQ(f.box.shown().size(), 1u);  // the refusal
+    f.list.SaveList(folder.path());        // nothing gathered: nothing asked, nothing written
+    EXPECT_EQ(f.box.shown().size(), 1u);
+    unchanged();
+
+    f.Spot("QQ9ZZ", 14.025);
+    f.list.StartList(1, folder.path());  // still refused: the spot stays
+    ASSERT_EQ(f.list.Table().Count(), 2);
+    f.list.SaveList(folder.path());      // asked; the default keeps the file
+    ASSERT_EQ(f.box.shown().size(), 4u);
+    EXPECT_EQ(Cp932ToUtf8(f.box.shown()[2].text), question);
+    EXPECT_EQ(f.box.shown()[2].flags, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_EQ(Cp932ToUtf8(f.box.shown()[3].text), "周波数リストをqsolist-1.datに保存しました");
+    unchanged();
+    std::vector<FreqListEntry> saved;
+    ASSERT_TRUE(DecodeFreqList(ReadWholeFile(folder.File("qsolist-1.dat")).value_or(""), saved));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].call, "QQ9ZZ");
+  }
+
+  // "はい": the list replaces the refused file.
+  TempFolder folder;
+  folder.Write("qsolist.dat", std::string("\x02\0\0\0", 4) + std::string(kFreqListRecordSize, '\x7f'));
+  Fixture f;
+  f.list.StartList(1, folder.path());
+  f.Spot("QQ9ZZ", 14.025);
+  f.box.Answer(IDYES);
+  f.list.SaveList(folder.path());
+  std::vector<FreqListEntry> saved;
+  ASSERT_TRUE(DecodeFreqList(ReadWholeFile(folder.File("qsolist.dat")).value_or(""), saved));
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("qsolist-1.dat")));
+
+  // "はい" where the name holds no file a list may replace (a link to a device): a new name.
+  TempFolder other;
+  std::filesystem::create_symlink("/dev/zero", other.File("qsolist.dat"));
+  Fixture g;
+  g.list.StartList(1, other.path());
+  g.Spot("QQ9ZZ", 14.025);
+  g.box.Answer(IDYES);
+  g.list.SaveList(other.path());
+  EXPECT_TRUE(std::filesystem::is_symlink(other.File("qsolist.dat")));
+  EXPECT_TRUE(std::filesystem::exists(other.File("qsolist-1.dat")));
 }
 
 TEST(FreqListComponent, MarkersThatGoClearTheCqFrequencyAndTheAlternateSides) {

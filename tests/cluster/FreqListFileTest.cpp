@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "platform/Cp932.h"
 #include "support/FileSizeLimit.h"
@@ -100,6 +104,7 @@ TEST(FreqListFile, BadFilesAreRefusedWhole) {
   for (const Case& c : {Case{"rig 5", patched(second + 25, 5, 4)}, Case{"session 10", patched(4 + 109, 10, 4)},
                         Case{"mode 26", patched(4 + 23, 26, 2)}, Case{"worked 2", patched(4 + 37, 2, 4)},
                         Case{"fresh 2", patched(4 + 163, 2, 4)}, Case{"negative", patched(4 + 15, -1, 8)},
+                        Case{"above every band", patched(4 + 15, std::bit_cast<std::int64_t>(2.15e7), 8)},
                         Case{"count 0", patched(0, 0, 4)}, Case{"count 2048", patched(0, 2048, 4)},
                         Case{"short", good.substr(0, good.size() - 1)}, Case{"count only", good.substr(0, 3)}}) {
     folder.Write("qsolist.dat", c.bytes);
@@ -164,6 +169,49 @@ TEST(FreqListFile, AFailedWriteKeepsTheOldFile) {
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+// A file larger than any table can be is refused by its size (a good list with a tail added),
+// and so is anything that is not a regular file; none of them is read, none removed or replaced
+// by a list of the VFO row alone.
+TEST(FreqListFile, OnlyARegularFileOfATablesSizeIsReadAndOnlySuchAFileIsRemoved) {
+  TempFolder folder;
+  Table source;
+  source.Spot("QQ9ZZ", "14.025", "CW");
+  const std::string good = EncodeFreqList(source.table);
+  folder.Write("qsolist.dat", good + std::string(kFreqListMaxFileBytes + 1 - good.size(), '\0'));
+  Table target;
+  FreqListFileResult r = ReadFrequencyList(folder.path(), target.table);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, J(kBadMessage));
+  EXPECT_EQ(target.table.Count(), 1);
+  folder.Write("qsolist.dat", good + std::string(kFreqListMaxFileBytes - good.size(), '\0'));
+  EXPECT_TRUE(ReadFrequencyList(folder.path(), target.table).ok);
+  EXPECT_EQ(target.table.Count(), 2);
+
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder dir;
+    const std::string path = dir.File("qsolist.dat");
+    c.make(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    Table t;
+    r = ReadFrequencyList(dir.path(), t.table);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message.rfind(J("file qsolist.datが開けません"), 0), 0u);
+    EXPECT_EQ(t.table.Count(), 1);
+    EXPECT_TRUE(WriteFrequencyList(dir.path(), t.table).ok);  // the VFO row alone
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+  }
 }
 
 }  // namespace

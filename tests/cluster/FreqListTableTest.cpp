@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -243,6 +245,54 @@ TEST(FreqListTable, FindsTheLastAlternateCqMarker) {
   EXPECT_EQ(slot.band, FrequencyToBand(14.030));
   EXPECT_EQ(slot.mode, kModeCW);
   EXPECT_EQ(slot.rig, 1);
+}
+
+// A spot whose frequency is not above 0, not a number or above every band (a forced take of
+// a hostile line) is no spot: nothing is stored, nothing listed.
+TEST(FreqListTable, ASpotWithAnAbsurdFrequencyIsNeverStored) {
+  for (const char* text : {"-7.012", "0", "nan", "inf", "-inf", "1e300", "300000", "21500000", "1900000000"}) {
+    SCOPED_TRACE(text);
+    Fixture f;
+    FreqListSpot s;
+    s.call = "QQ9ZZ";
+    s.freqText = text;
+    s.modeText = "CW";
+    s.rig = 1;
+    EXPECT_EQ(f.table.Add(s), -1);
+    EXPECT_EQ(f.table.Count(), 1);
+    EXPECT_TRUE(f.events.appended.empty());
+  }
+  Fixture f;
+  EXPECT_EQ(f.Spot("QQ9ZZ", 249999.5), 1);
+}
+
+// Frequencies past the 10-kHz buckets and times from a damaged file (far past or future) are
+// worked with without overflow: the bucket is -1, the far past expires, the far future stays.
+TEST(FreqListTable, BucketsAndTimesFromADamagedFileStayInRange) {
+  EXPECT_EQ(FreqBucket(7.012), 701);
+  EXPECT_EQ(FreqBucket(21474836.0), 2147483600);
+  for (double mhz : {2.15e7, 1.9e9, 2e9, -5.0, std::nan(""), HUGE_VAL}) EXPECT_EQ(FreqBucket(mhz), -1) << mhz;
+
+  Fixture f;
+  FreqListEntry past;
+  past.call = "QQ1AA";
+  past.frequency = 7.010;
+  past.time = INT64_MIN;
+  FreqListEntry future = past;
+  future.call = "QQ2BB";
+  future.time = INT64_MAX;
+  ASSERT_TRUE(f.table.AppendLoaded(past));
+  ASSERT_TRUE(f.table.AppendLoaded(future));
+  EXPECT_TRUE(f.table.Age());
+  EXPECT_EQ(f.table.Entry(1).fresh, 0);
+  EXPECT_EQ(f.table.Entry(2).fresh, 1);
+  f.table.Extend(2, 24 * 3600);
+  EXPECT_EQ(f.table.Entry(2).time, INT64_MAX);
+  f.table.Extend(1, -3600);
+  EXPECT_EQ(f.table.Entry(1).time, INT64_MIN);
+  EXPECT_TRUE(f.table.Expire());
+  ASSERT_EQ(f.table.Count(), 2);
+  EXPECT_EQ(f.table.Entry(1).call, "QQ2BB");
 }
 
 }  // namespace

@@ -31,7 +31,13 @@ TEST(SpotLineTest, ParsesLinesAsTheNodesSendThem) {
   const ParseCase cases[] = {
       {"A", kLineA, 1, "QQ9ZZ", "14.025000", "CW 25 dB 28 WPM CQ", "QQ1ABC"},
       {"B", kLineB, 1, "QQ9ZZ", "14.025000", "CW 25 dB 28 WPM CQ", "QQ1AB"},
-      {"skimmer comment cut at three blanks", kLineS, 1, "QQ9ZZ", "14.025000", "CW", "QQ1AB-#"},
+      // A skimmer pads its columns: three blanks before more than the time are one blank.
+      {"skimmer's padded columns", kLineS, 1, "QQ9ZZ", "14.025000", "CW 19 dB  18 WPM  CQ", "QQ1AB-#"},
+      {"skimmer's padded columns, CR LF",
+       "DX de K1TTT-#:    7003.5  UA9XX          CW    22 dB  28 WPM  CQ      0123Z\r\n", 1, "UA9XX", "7.003500",
+       "CW 22 dB  28 WPM  CQ", "K1TTT-#"},
+      {"three blanks before the time and a locator end the comment",
+       "DX de QQ1ABC: 14025.0 QQ9ZZ  cq up 2    1234Z JN58", 1, "QQ9ZZ", "14.025000", "cq up 2", "QQ1ABC"},
       {"no comment, time far right", "DX de QQ1ABC: 14025.0 QQ9ZZ" + std::string(20, ' ') + "1234Z", 1, "QQ9ZZ",
        "14.025000", "", "QQ1ABC"},
       {"comment to the line end loses its last byte", "DX de QQ1ABC: 14025.0 QQ9ZZ CQ TEST", 1, "QQ9ZZ",
@@ -139,6 +145,7 @@ TEST(SpotLineTest, SpeedFromComment) {
       {"CW 25 dB 28 WPM CQ", 28}, {"CW 28WPM CQ", 28}, {"28 WPM CQ", -1}, {"CW 8 WPM CQ", -1},
       {"CW 28 wpm CQ", -1},       {"", -1},            {"x28WPM", -1},     {"x28 WPM", 28},
       {std::string(95, ' ') + "28 WPM", -1},  // beyond the first 99 bytes
+      {"CW 22 dB 28   WPM CQ", 28},
   };
   for (const WpmCase& c : cases) {
     SCOPED_TRACE(c.text);

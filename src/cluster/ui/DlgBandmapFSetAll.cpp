@@ -153,12 +153,12 @@ void CDlgBandmapFSetAll::OnSaveAs() {
 
 void CDlgBandmapFSetAll::done(int result) {
   if (!closed_) {
-    closed_ = true;
     if (result == QDialog::Accepted) {
-      model_.OnOkButton();
+      if (!model_.OnOkButton()) return;  // told; the operator mends the box
     } else {
       model_.OnCancelButton();
     }
+    closed_ = true;
   }
   QDialog::done(result);
 }

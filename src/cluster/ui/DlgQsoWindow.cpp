@@ -1,11 +1,14 @@
 #include "cluster/ui/DlgQsoWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "cluster/FreqListComponent.h"
 #include "platform/IniStore.h"
@@ -232,10 +235,17 @@ void CDlgQsoWindow::OnPopupCommand(int command) { RunFreqListPopupCommand(list_,
 void CDlgQsoWindow::OnColumnClick(int column) { list_.Model().HeaderClicked(column); }
 
 void CDlgQsoWindow::FitColumns() {
-  // Qt fits a column to the wider of its texts and its header.
+  // Qt fits a column to the wider of its shown texts and its header; a column whose widest
+  // value is known is kept wide enough for that too (rows to come fit as they arrive).
+  const QFontMetrics metrics(table_->font());
+  const int padding = 2 * (table_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1) + 6;
   for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 10}) {
     if (c == kFreqListColRem && table_->columnWidth(c) <= 1) continue;  // remarks off
     table_->resizeColumnToContents(c);
+    int widest = 0;
+    for (const std::string& text : FreqListWidestTexts(c, list_.Model().View()))
+      widest = std::max(widest, metrics.horizontalAdvance(FromCp932(text)) + padding);
+    if (widest > table_->columnWidth(c)) table_->setColumnWidth(c, widest);
   }
 }
 

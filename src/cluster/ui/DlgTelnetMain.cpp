@@ -34,33 +34,25 @@ constexpr int kDesignWidth = 208;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The output text as the view shows it: CR LF and a lone CR end a line as LF does.
+// The output text as the view shows it: CR LF and a lone CR end a line as LF does; the bytes
+// are CP932 text of whole characters.
 QString ShownText(std::string_view text, bool& afterCr) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
+  std::string bytes;
+  bytes.reserve(text.size());
   for (char c : text) {
     if (c == '\n' && afterCr) {
       afterCr = false;
       continue;
     }
     afterCr = c == '\r';
-    out += (c == '\r' || c == '\n') ? QChar('\n') : QChar(static_cast<unsigned char>(c));
+    bytes += c == '\r' ? '\n' : c;
   }
-  return out;
+  return FromCp932(bytes);
 }
 
 long long ShownLength(std::string_view text) {
-  long long n = 0;
   bool afterCr = false;
-  for (char c : text) {
-    if (c == '\n' && afterCr) {
-      afterCr = false;
-      continue;
-    }
-    afterCr = c == '\r';
-    ++n;
-  }
-  return n;
+  return ShownText(text, afterCr).size();
 }
 
 std::string Key(int n) { return std::to_string(n); }

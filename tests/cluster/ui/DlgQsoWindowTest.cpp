@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableView>
@@ -95,6 +96,26 @@ TEST(DlgQsoWindow, RowsFollowTheListAndAClickTakesTheRow) {
   window.OnClickRow(row);
   EXPECT_EQ(f.seen, (std::vector<std::string>{"post take", "take QQ9ZZ"}));
   EXPECT_TRUE(t->selectionModel()->selectedRows().isEmpty());
+}
+
+// Fitted while the list holds only the rig's row, the columns are already wide enough for the
+// calls, frequencies and modes to come (the Call column fitted "******" and cut "HA8WWW").
+TEST(DlgQsoWindow, FittedColumnsHoldTheWidestValuesToCome) {
+  Fixture f;
+  CDlgQsoWindow window(nullptr, Request(), f.list, f.Services());
+  QTableView* t = window.Table();
+  f.list.RebuildFreqList(1, 0);  // shows the VFO row: the columns are fitted
+  ASSERT_EQ(t->model()->rowCount(), 1);
+  const QFontMetrics metrics(t->font());
+  struct Case {
+    int column;
+    const char* text;
+  };
+  for (const Case& c : {Case{kFreqListColCall, "HA8WWW"}, Case{kFreqListColCall, "JA1WWW/QRP"},
+                        Case{kFreqListColCall, "VK9/JA1WWW"}, Case{kFreqListColFreq, "249999.999"},
+                        Case{kFreqListColMode, "MSK144"}}) {
+    EXPECT_GT(t->columnWidth(c.column), metrics.horizontalAdvance(QString::fromUtf8(c.text))) << c.text;
+  }
 }
 
 TEST(DlgQsoWindow, HeaderClickSortsAndKeysReachTheView) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -219,6 +220,33 @@ TEST_F(TelnetWindow, TheOutputViewFollowsAppendsTrimsAndClears) {
   window->Button(CDlgTelnetMain::kClear)->click();
   EXPECT_TRUE(window->Output()->toPlainText().isEmpty());
   EXPECT_TRUE(session->output().text().empty());
+}
+
+// A node sending 64 kB without a line end: the box never holds a line longer than the break
+// length, so each chunk lays out at most that much again (the work grows with the text, not
+// with its square); the text itself arrives whole. A CP932 talk line shows as Japanese text.
+TEST_F(TelnetWindow, ALongLineIsBrokenAndJapaneseTextShows) {
+  ScriptedTcpConnection& node = Connect();
+  const std::string line(64 * 1024, 'x');
+  for (std::size_t at = 0; at < line.size(); at += 512) node.Receive(line.substr(at, 512));
+  int longest = 0;
+  int xs = 0;
+  for (QTextBlock b = window->Output()->document()->begin(); b.isValid(); b = b.next()) {
+    longest = std::max(longest, static_cast<int>(b.text().size()));
+    xs += static_cast<int>(b.text().count('x'));
+  }
+  EXPECT_EQ(longest, static_cast<int>(kTelnetShownLineMax));
+  const std::string& text = session->output().text();
+  EXPECT_EQ(xs, std::count(text.begin(), text.end(), 'x'));
+  EXPECT_GT(xs, 30000);
+
+  window->Button(CDlgTelnetMain::kClear)->click();
+  // "JA1ABC de JA2XYZ: こんにちは 7MHzで" in CP932, split inside a character by the read.
+  const std::string talk = "\r\nJA1ABC de JA2XYZ: " + J("こんにちは 7MHzで") + "\r\n";
+  const std::size_t split = talk.find('\x82') + 1;
+  node.Receive(talk.substr(0, split));
+  node.Receive(talk.substr(split));
+  EXPECT_EQ(window->Output()->toPlainText(), QString::fromUtf8("\nJA1ABC de JA2XYZ: こんにちは 7MHzで\n"));
 }
 
 TEST_F(TelnetWindow, ConnectUsesTheChosenNodeAndStoresItsName) {

@@ -9,11 +9,14 @@
 
 #include "cluster/BandPlanFile.h"
 #include "cluster/BandPlans.h"
+#include "cluster/BandMapWindows.h"
 #include "platform/Cp932.h"
 #include "platform/ProgramFolder.h"
 #include "support/ScopedEnv.h"
 #include "view/EntryView.h"
+#include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/BandMapWiring.h"
 
 namespace qbx {
 namespace {
@@ -99,6 +102,26 @@ TEST_F(ProgramBandPlanTest, MissingPlansAreToldAtStart) {
   EXPECT_EQ(PlanWarnings(), (std::vector<std::string>{"コンテストに紐づいたbandmapファイルを開くことができませんでした",
                                                       "ファイルbandmap_DX.bmfが見つかりません"}));
   EXPECT_EQ(CwMax(), "(absent)");
+}
+
+// A plan holding a value no band map can show (a 7 MHz CW edge of 100000000) is refused at
+// start with its file and line, and a hand-edited [BandMap] value of "inf" counts as its
+// default: Main opens on 7 MHz CW showing 7.000-7.030.
+TEST_F(ProgramBandPlanTest, ValuesFarOutsideTheirBandNeverReachTheBandMaps) {
+  WriteSettings("[CurrentData]\r\nMulti=1\r\nFrequency=2\r\nMode=0\r\n[BandMap]\r\n7MCWmin=inf\r\n");
+  WritePlan("bandmap_JA.bmf", "100000000");
+  StartProgram();
+  EXPECT_EQ(Current(), "");
+  EXPECT_EQ(PlanWarnings(), (std::vector<std::string>{"bandmapファイル " + folder.File("bandmap_JA.bmf") +
+                                                      " の4行目 7MCWmax の値 \"100000000\" はそのバンドの周波数として使えません。"
+                                                      "このファイルは読み込みませんでした"}));
+  EXPECT_EQ(CwMax(), "(absent)");
+  ASSERT_EQ(program->View().State().band, kBand7);
+  program->Frame().MenuAction(kCmdBandMapMain)->trigger();
+  const BandMapWindow* main = program->BandMaps().Maps().Window(0);
+  ASSERT_NE(main, nullptr);
+  EXPECT_DOUBLE_EQ(main->lo, 7.000);
+  EXPECT_DOUBLE_EQ(main->hi, 7.030);
 }
 
 }  // namespace

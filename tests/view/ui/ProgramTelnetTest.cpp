@@ -7,12 +7,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "cluster/FreqListComponent.h"
+#include "cluster/BandMapWindows.h"
 #include "cluster/FreqListFile.h"
+#include "cluster/TelnetText.h"
+#include "cluster/ui/DlgBandMap.h"
 #include "cluster/ui/DlgTelnetMain.h"
 #include "fakes/ScriptedTcpClient.h"
+#include "keying/CwKeyer.h"
 #include "platform/Cp932.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
@@ -22,6 +28,7 @@
 #include "view/ui/DlgFMset.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/BandMapWiring.h"
 #include "view/ui/wiring/TelnetWiring.h"
 #include "windows/ChildWindows.h"
 
@@ -218,6 +225,91 @@ TEST_F(ProgramTelnet, TheBandChangeMacroGoesOutOnSessionZero) {
   program->Telnet().CloseTelnetSession(0, true);
   StopProgram();
   sockets = nullptr;
+}
+
+// A real skimmer's spot (padded columns) from a node on 127.0.0.1, one line at a time and then in
+// a burst: a click on its band-map label sets the keyer to the spot's speed ([TelnetSetting]
+// REMSET and CW_WPMSET on, the form on CW).
+TEST_F(ProgramTelnet, ASkimmerSpotsSpeedReachesTheKeyerThroughABandMapClick) {
+  WriteSettings(
+      "[TelnetSetting]\r\nFLIST=1\r\nREMSET=1\r\nCW_WPMSET=1\r\n[RIGCTL]\r\nONOFF=1\r\n"
+      "[CurrentData]\r\nFrequency=2\r\nMode=0\r\n");
+  StartProgram();
+  ASSERT_EQ(program->View().State().band, kBand7);
+  program->Frame().MenuAction(32971)->trigger();  // the frequency list the band maps paint from
+  program->Frame().MenuAction(kCmdBandMapMain)->trigger();
+  FakeClusterServer server;
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  program->Telnet().ConnectTelnet(0, "127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return program->Telnet().Session(0).connected() && server.clientCount() == 1; }));
+
+  const auto skimmer = [](int i) {
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "DX de K1TTT-#:    %.1f  UA9X%c          CW    %d dB  %d WPM  CQ      01%02dZ\r\n", 7001.0 + i * 1.5,
+                  static_cast<char>('A' + i), 10 + i, 20 + i, i);
+    return std::string(line);
+  };
+  const auto call = [](int i) { return "UA9X" + std::string(1, static_cast<char>('A' + i)); };
+  for (int i = 0; i < 5; ++i) {  // one at a time
+    server.Send(skimmer(i));
+    ASSERT_TRUE(PumpUntil([&] { return Find(call(i)) != nullptr; })) << i;
+  }
+  std::string burst;
+  for (int i = 5; i < 15; ++i) burst += skimmer(i);
+  server.Send(burst);
+  ASSERT_TRUE(PumpUntil([&] { return Find(call(14)) != nullptr; }));
+  EXPECT_EQ(Find(call(8))->remark, "CW 18 dB  28 WPM  CQ by K1TTT-#");
+
+  BandMapWindows& maps = program->BandMaps().Maps();
+  maps.RefreshBandMaps(-1);
+  CDlgBandMap* main = nullptr;
+  QPoint at(-1, -1);
+  ASSERT_TRUE(PumpUntil([&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = dynamic_cast<CDlgBandMap*>(w); m && m->LinksAlive() && m->Index() == 0 && m->State()) main = m;
+    if (!main) return false;
+    const BandMapWindow& w = *main->State();
+    for (const BandMapPrimitive& p : w.layout.primitives)
+      if (p.spot >= 0 && w.snapshot.spots[static_cast<std::size_t>(p.spot)].call == call(8)) at = {p.x[0] + 2, p.y[0] + 2};
+    return at.x() >= 0;
+  }));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), main->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main, &press);
+  ASSERT_TRUE(PumpUntil([&] { return program->View().BoxText(kCtlCallBox) == call(8); }));
+  EXPECT_EQ(program->Keyer().BaseDotMs(), 1200 / 28);
+}
+
+// A node sending 64 kB without a line end, then a CP932 talk line and a spot: the window never
+// holds a line longer than the break length, the talk line shows as Japanese and the session
+// goes on feeding the list. A forced add of a line with a negative frequency stores nothing.
+TEST_F(ProgramTelnet, ALongLineIsBrokenJapaneseTalkShowsAndAbsurdFrequenciesStayOut) {
+  WriteSettings("[TelnetSetting]\r\nFLIST=1\r\n[RIGCTL]\r\nONOFF=1\r\n");
+  StartProgram();
+  FakeClusterServer server;
+  program->FrameView().OnCommand(kCmdShowTelnet);
+  program->Telnet().ConnectTelnet(0, "127.0.0.1", std::to_string(server.port()), "QQ1NODE");
+  ASSERT_TRUE(PumpUntil([&] { return program->Telnet().Session(0).connected() && server.clientCount() == 1; }));
+  const std::string stream = std::string(64 * 1024, 'x') + "\r\nJA1ABC de JA2XYZ: " + J("こんにちは") + "\r\n" + Spot(0);
+  bool played = false;
+  server.Play(stream, {4096, 1, 777}, 1, 0, [&] { played = true; });
+  ASSERT_TRUE(PumpUntil([&] { return played && Find(CallOf(0)) != nullptr; }));
+  CDlgTelnetMain* window = program->Telnet().Window(0);
+  ASSERT_NE(window, nullptr);
+  int longest = 0;
+  for (QTextBlock b = window->Output()->document()->begin(); b.isValid(); b = b.next())
+    longest = std::max(longest, static_cast<int>(b.text().size()));
+  EXPECT_LE(longest, static_cast<int>(kTelnetShownLineMax));
+  EXPECT_TRUE(window->Output()->toPlainText().contains(QString::fromUtf8("JA1ABC de JA2XYZ: こんにちは")));
+
+  const int before = program->FreqList().Table().Count();
+  for (const char* line : {"DX de QQ1ABC: -14025.0 QQ8YY       CW 25 dB 28 WPM CQ            1234Z",
+                           "DX de QQ1ABC: 99999999999999999999 QQ7XX       CW            1234Z"}) {
+    window->OnPopupCommand(CDlgTelnetMain::kAddRig1, line);
+  }
+  EXPECT_EQ(program->FreqList().Table().Count(), before);
+  program->Telnet().CloseTelnetSession(0, true);
 }
 
 }  // namespace

@@ -177,15 +177,18 @@ void BandMapWiring::WirePopup() {
     const int n = w.index, serial = w.serial;
     QTimer::singleShot(0, p_.FrameWidget(), [this, n, serial] {
       const bool show18 = p_.view && p_.view->Settings().band18MHz == 1;
-      EditBandMapBandRange(*maps_, n, serial, show18,
-                           [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); });
+      EditBandMapBandRange(
+          *maps_, n, serial, show18,
+          [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); },
+          [this](const std::string& text) { p_.box.Show(text, "Quelbrix", MB_OK | MB_ICONEXCLAMATION); });
     });
   };
   l.editWideRange = [this](const BandMapWindow& w) {
     const int n = w.index, serial = w.serial;
     QTimer::singleShot(0, p_.FrameWidget(), [this, n, serial] {
-      EditBandMapWideRange(*maps_, n, serial,
-                           [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); });
+      EditBandMapWideRange(
+          *maps_, n, serial, [this](BandRangeRows& rows) { return CDlgBandMapFset::Run(rows, p_.FrameWidget()); },
+          [this](const std::string& text) { p_.box.Show(text, "Quelbrix", MB_OK | MB_ICONEXCLAMATION); });
     });
   };
   l.editAllBands = later([this] {
@@ -250,10 +253,10 @@ void BandMapWiring::LoadOtherBandPlan() {
   r.initialFolder = slash == std::string::npos ? plans.Folder() : current.substr(0, slash);
   const std::optional<std::string> path = p_.dialog.Ask(r);
   if (!path) return;
-  if (path->size() > 260 || !plans.LoadChosenPlan(*path)) {
+  const int loaded = path->size() > 260 ? 0 : plans.LoadChosenPlan(*path);
+  if (loaded == 0)
     p_.box.Show(J("指定したbandmapファイルを開くことができませんでした"), "Quelbrix", MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
+  if (loaded != 1) return;
   plans.ReloadBandMapRanges();
 }
 
