@@ -1,5 +1,6 @@
 #include "net/NetworkComponent.h"
 
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsLoad.h"
 

@@ -50,7 +50,7 @@ TEST_F(NetworkFixture, TheServersAddressAndAllowedPeersComeFromTheSettings) {
   ini.WriteString("SubOP", "ServerAllow", "192.0.2.7;192.0.2.9");
   Attach();
   network.InitSubOp();
-  EXPECT_EQ(network.ServerAddress(), " 192.0.2.1 ");
+  EXPECT_EQ(network.ServerAddress(), "192.0.2.1");
   ASSERT_TRUE(network.ListenSubOpServer());
   EXPECT_EQ(listeners.last().address, "192.0.2.1");
   listeners.last().Connect("192.0.2.8");
@@ -58,11 +58,11 @@ TEST_F(NetworkFixture, TheServersAddressAndAllowedPeersComeFromTheSettings) {
   listeners.last().Connect("192.0.2.9");
   EXPECT_FALSE(listeners.last().last().closed);
   // The window's edits apply at the next listen and the next peer.
-  network.SetServerAddress("");
+  network.SetServerAddress(" 192.0.2.2 ");
   network.SetServerAllow("");
   network.Server()->CloseSubOpServerLink();
   ASSERT_TRUE(network.ListenSubOpServer());
-  EXPECT_EQ(listeners.last().address, "");
+  EXPECT_EQ(listeners.last().address, "192.0.2.2");
   listeners.last().Connect("203.0.113.1");
   EXPECT_FALSE(listeners.last().last().closed);
 }

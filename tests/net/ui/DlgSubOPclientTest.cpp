@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/ui/DlgSubOPclient.h"
+#include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "support/TempFolder.h"
 
