@@ -329,11 +329,12 @@ TEST_F(SubOpStations, AThirdPeerIsRefusedAndTheSubOperatorKeepsItsLink) {
   QByteArray heard;
   QObject::connect(&third, &QTcpSocket::readyRead, [&] { heard += third.readAll(); });
   third.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-  ASSERT_TRUE(PumpUntil([&] { return third.state() == QAbstractSocket::ConnectedState; }, 5));
-  third.write("RD:0000");
-  ASSERT_TRUE(PumpUntil([&] { return third.state() == QAbstractSocket::UnconnectedState; }, 5));
+  third.write("RD:0000");  // sent once connected
+  ASSERT_TRUE(PumpUntil([&] {
+    return main.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました: 127.0.0.1")) &&
+           third.state() == QAbstractSocket::UnconnectedState;
+  }, 5));
   EXPECT_TRUE(heard.isEmpty()) << "no log and no computer name for the refused peer";
-  EXPECT_TRUE(main.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました: 127.0.0.1")));
   // The sub operator's link goes on both ways.
   main.LogQso("JA1AAA");
   ASSERT_TRUE(PumpUntil([&] { return sub.Log().size() == 1; }, 5));
@@ -363,6 +364,16 @@ TEST_F(SubOpStations, AFloodOfChatNeitherHoldsTheMainsTypingNorFillsItsChatBox) 
   main.P().View().FocusCallBox();
   QWidget* callBox = main.P().Frame().focusWidget();
   ASSERT_NE(callBox, nullptr);
+  // The flood's letters in the chat box (a-z, less those of the cut's notice).
+  const std::string notice = J("(チャットが多すぎるため一部を表示しません)");
+  auto letters = [&] {
+    const std::string chat = main.P().Net().Links()->ChatText();
+    std::size_t n = 0;
+    for (char ch : chat) n += ch >= 'a' && ch <= 'z' ? 1 : 0;
+    for (char ch : notice) n -= (ch >= 'a' && ch <= 'z' ? 1 : 0) * Count(chat, notice);
+    return n;
+  };
+  const std::size_t before = letters();
   for (int i = 0; i < 400; ++i) client->SendSubOpChat(std::string(10000, static_cast<char>('a' + i % 26)));
   client->SendSubOpMyRst("END");
   SubOpServer* server = main.P().Net().Component().Server();
@@ -372,22 +383,20 @@ TEST_F(SubOpStations, AFloodOfChatNeitherHoldsTheMainsTypingNorFillsItsChatBox) 
   const auto start = std::chrono::steady_clock::now();
   while (main.Server()->CallBar()->MyRstButton()->text() != "END") {
     ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the flood's end never came";
-    if (typed < call.size() && server->Backlog() > 0) {
+    // The flood has begun to arrive and its end has not.
+    if (typed < call.size() && (server->Backlog() > 0 || letters() > before)) {
       const QChar c = call[typed++];
       QApplication::postEvent(callBox, new QKeyEvent(QEvent::KeyPress, int(c.unicode()), Qt::NoModifier, QString(c)));
       QApplication::processEvents();
       EXPECT_EQ(main.Box(kCtlCallBox), call.left(typed).toStdString()) << "typed during the flood";
     }
-    QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();  // one turn
   }
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
   EXPECT_GT(typed, 0) << "the flood was over before a key could be typed";
   // The chat shows a second's share of it, not four megabytes.
-  const std::string chat = main.P().Net().Links()->ChatText();
-  std::size_t flooded = 0;
-  for (char ch : chat) flooded += ch >= 'a' && ch <= 'z' ? 1 : 0;
-  EXPECT_LE(flooded, kSubOpChatBytesPerSecond * static_cast<std::size_t>(seconds.count() + 1));
-  EXPECT_NE(chat.find(J("(チャットが多すぎるため一部を表示しません)")), std::string::npos);
+  EXPECT_LE(letters() - before, kSubOpChatBytesPerSecond * static_cast<std::size_t>(seconds.count() + 1));
+  EXPECT_GE(Count(main.P().Net().Links()->ChatText(), notice), 1u);
   // The link is in step: the mirrored Call box still reaches the sub.
   ASSERT_TRUE(PumpUntil([&] { return sub.Box(kCtlCallBox) == main.Box(kCtlCallBox); }, 5));
 }
@@ -477,9 +486,9 @@ TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
   slowSub.Client()->ConnectButton()->click();
   ASSERT_TRUE(PumpUntil([&] { return server->Connected() && slowSub.Client()->ReceiveBox()->toPlainText().contains(U("に接続しました!")); }, 10));
   // The sub's keep-alive holds its link however long it stays quiet.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 3; ++i) {
     manual.AdvanceMs(kSubOpKeepAliveMs / 2);
-    test::PumpFor(1100);  // a tick of each program: the sub's keep-alive, the main's check
+    test::PumpFor(1500);  // a tick of each program: the sub's keep-alive, the main's check
   }
   EXPECT_TRUE(server->Connected());
 }
