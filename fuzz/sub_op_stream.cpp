@@ -3,11 +3,13 @@
 // buffered rest stays below one frame; the call slots never pass eight.
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "net/SubOpClient.h"
+#include "net/SubOpCodec.h"
 #include "net/SubOpQsoLogger.h"
 #include "net/SubOpServer.h"
 #include "platform/Clock.h"
@@ -24,14 +26,19 @@ struct Peer : ITcpConnection {
 };
 
 struct Listener : ITcpListener {
-  bool Listen(int, std::string&) override { return true; }
+  bool Listen(int port, std::string& reason) override { return ListenOn({}, port, reason); }
+  bool ListenOn(const std::string&, int, std::string&) override { return true; }
   int Port() const override { return 1; }
+  // One peer waits.
   std::unique_ptr<ITcpConnection> Accept(ITcpConnectionEvents& e) override {
+    if (!pending) return nullptr;
+    pending = false;
     events = &e;
     return std::make_unique<Peer>();
   }
   void Close() override {}
   ITcpConnectionEvents* events = nullptr;
+  bool pending = true;
 };
 
 struct Listeners : ITcpListenerFactory {
@@ -98,6 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ManualClock clock;
   Listeners listeners;
   SubOpServer server(listeners, station, clock);
+  // Batches left over wait here for a later turn; some turns come between chunks.
+  std::vector<std::function<void()>> later;
+  server.SetLater([&later](std::function<void()> next) { later.push_back(std::move(next)); });
+  auto turn = [&later] {
+    std::vector<std::function<void()>> now;
+    now.swap(later);
+    for (auto& next : now) next();
+  };
   server.ListenSubOpServer(1);
   listeners.events->OnTcpIncoming();
   Clients clients;
@@ -111,8 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     n = std::min(n, bytes.size() - at);
     if (server.Connected()) listeners.listener->events->OnTcpBytes(bytes.substr(at, n));
     if (client.Connected()) clients.events->OnTcpBytes(bytes.substr(at, n));
+    if (cut % 2 == 0) turn();
     at += n;
   }
+  for (int i = 0; i < 100000 && !later.empty(); ++i) turn();
+  if (!later.empty()) std::abort();  // every batch runs out
+  if (server.Connected() && server.Backlog() >= kSubOpHeadSize + kSubOpMaxPayload) std::abort();
   if (server.Slots().Slots().size() > 8) std::abort();
   return 0;
 }

@@ -70,8 +70,10 @@ void MmttyLink::StartMmtty() {
   StopMmtty(true);
   state_ = MmttyLinkState{};
   if (!shared_.Create(kMmttySharedBytes) || !shared_.Data()) {
+    const std::string why = shared_.LastError();
     shared_.Release();
-    RefreshStatus();
+    // The engine is not started on a block that is not ours alone.
+    ShowStatus(why.empty() ? std::string("Cannot share memory with MMTTY") : "Cannot share memory with MMTTY: " + why);
     return;
   }
   std::uint8_t* data = shared_.Data();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qbx {
@@ -34,6 +35,8 @@ class IMmttySharedView {
   // The mapped bytes; null while none is mapped.
   virtual std::uint8_t* Data() = 0;
   virtual void Release() = 0;
+  // Why the last Create failed (empty: no reason known).
+  virtual std::string LastError() const { return {}; }
 };
 
 // A block in our own memory (tests, and an engine in this process).
@@ -47,8 +50,10 @@ class MemorySharedView : public IMmttySharedView {
   }
   std::uint8_t* Data() override { return mapped_ ? bytes_.data() : nullptr; }
   void Release() override { mapped_ = false; }
+  std::string LastError() const override { return failCreate ? failReason : std::string(); }
 
   bool failCreate = false;
+  std::string failReason;
 
  private:
   std::vector<std::uint8_t> bytes_;

@@ -1,5 +1,6 @@
 #include "net/NetworkComponent.h"
 
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsLoad.h"
 
@@ -14,6 +15,8 @@ NetworkComponent::~NetworkComponent() = default;
 void NetworkComponent::Attach(ISubOpServerView& server, ISubOpClientView& client,
                               std::function<std::string(SubOpEntryBox)> boxText) {
   server_ = std::make_unique<SubOpServer>(listeners_, server, clock_);
+  if (later_) server_->SetLater(later_);
+  ApplyAccess();
   client_ = std::make_unique<SubOpClient>(clients_, client);
   clientView_ = &client;
   boxText_ = std::move(boxText);
@@ -45,6 +48,9 @@ void NetworkComponent::InitSubOp() {
   clientPort_ = ReadIntSetting(ini_, "SubOP", "ClientPort");
   SetClientAddress(ReadTextSetting(ini_, "SubOP", "ClientIP"));
   serverPort_ = ReadIntSetting(ini_, "SubOP", "ServerPort");
+  serverAddress_ = ReadTextSetting(ini_, "SubOP", "ServerAddress");
+  serverAllow_ = ReadTextSetting(ini_, "SubOP", "ServerAllow");
+  ApplyAccess();
   if (server_) server_->Init();
   if (client_) client_->Init();
 }
@@ -58,6 +64,35 @@ bool NetworkComponent::ListenSubOpServer() { return server_ && server_->ListenSu
 
 void NetworkComponent::ConnectSubOpClient() {
   if (client_) client_->ConnectSubOpClient(clientAddress_, clientPort_);
+}
+
+void NetworkComponent::Tick() {
+  if (server_) server_->Tick();
+  if (client_) client_->Tick(clock_.NowMs());
+}
+
+void NetworkComponent::SetLater(std::function<void(std::function<void()>)> later) {
+  later_ = std::move(later);
+  if (server_) server_->SetLater(later_);
+}
+
+void NetworkComponent::SetServerAddress(const std::string& address) {
+  serverAddress_ = address;
+  ApplyAccess();
+}
+
+void NetworkComponent::SetServerAllow(const std::string& allow) {
+  serverAllow_ = allow;
+  ApplyAccess();
+}
+
+void NetworkComponent::ApplyAccess() {
+  if (!server_) return;
+  SubOpServerAccess access;
+  for (char c : serverAddress_)
+    if (c != ' ' && c != '\t') access.listenAddress += c;
+  access.allowed = ParseSubOpAllowList(serverAllow_);
+  server_->SetAccess(std::move(access));
 }
 
 void NetworkComponent::SetClientAddress(const std::string& address) { clientAddress_ = CutCp932(address, 35); }

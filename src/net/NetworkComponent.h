@@ -50,7 +50,18 @@ class NetworkComponent : public INetwork {
   bool ListenSubOpServer();
   void ConnectSubOpClient();
 
+  // About once a second: the link's keep-alive and time-outs.
+  void Tick();
+  // How a batch of received frames left over runs in a later turn of the event loop.
+  void SetLater(std::function<void(std::function<void()>)> later);
+
   int ServerPort() const { return serverPort_; }
+  // [SubOP] ServerAddress and ServerAllow as the server window edits them; they apply at the
+  // next listen and the next connection.
+  const std::string& ServerAddress() const { return serverAddress_; }
+  const std::string& ServerAllow() const { return serverAllow_; }
+  void SetServerAddress(const std::string& address);
+  void SetServerAllow(const std::string& allow);
   int ClientPort() const { return clientPort_; }
   const std::string& ClientAddress() const { return clientAddress_; }
   void SetServerPort(int port) { serverPort_ = port; }
@@ -72,7 +83,12 @@ class NetworkComponent : public INetwork {
   std::function<void(const CQsoData&)> contactOutput_;
   std::unique_ptr<SubOpServer> server_;
   std::unique_ptr<SubOpClient> client_;
+  void ApplyAccess();
+
+  std::function<void(std::function<void()>)> later_;
   int serverPort_ = 50001;
+  std::string serverAddress_;
+  std::string serverAllow_;
   int clientPort_ = 50001;
   std::string clientAddress_ = "localhost";
 };

@@ -50,11 +50,21 @@ std::string SubOpChannel::Receive(std::string_view bytes, const std::function<bo
   incoming_.append(bytes);
   // An executor that brings more bytes in leaves them for the running pass.
   if (receiving_) return {};
+  if (incoming_.size() > kBacklogLimit) {
+    buffer_.clear();
+    incoming_.clear();
+    atBudget_ = false;
+    return J("受信したデータが多すぎる");
+  }
   receiving_ = true;
+  atBudget_ = false;
+  lastFrames_ = 0;
   const unsigned generation = generation_;
   std::string error;
   bool stopped = false;
-  while (!incoming_.empty() && !stopped && error.empty() && generation == generation_) {
+  // The buffer may still hold whole frames a budget left behind.
+  error = Split(execute, stopped);
+  while (!incoming_.empty() && !stopped && !atBudget_ && error.empty() && generation == generation_) {
     const std::size_t room = kReceiveCapacity - buffer_.size();
     const std::size_t take = std::min(room, incoming_.size());
     buffer_.append(incoming_, 0, take);
@@ -65,7 +75,9 @@ std::string SubOpChannel::Receive(std::string_view bytes, const std::function<bo
   if (!error.empty()) {
     buffer_.clear();
     incoming_.clear();
+    atBudget_ = false;
   }
+  if (stopped) atBudget_ = false;
   return error;
 }
 
@@ -74,6 +86,10 @@ std::string SubOpChannel::Split(const std::function<bool(const SubOpFrame&)>& ex
   std::size_t pos = 0;
   std::string error;
   while (buffer_.size() - pos >= kSubOpHeadSize) {
+    if (budget_ > 0 && lastFrames_ >= budget_) {
+      atBudget_ = true;
+      break;
+    }
     const std::string_view head = std::string_view(buffer_).substr(pos, kSubOpHeadSize);
     const std::string_view command = head.substr(0, 2);
     if (head[2] != ':' || !IsSubOpCommandFor(side_, command)) {
@@ -96,6 +112,7 @@ std::string SubOpChannel::Split(const std::function<bool(const SubOpFrame&)>& ex
       break;
     }
     pos += kSubOpHeadSize + n;
+    ++lastFrames_;
     const bool goOn = execute(frame);
     if (generation != generation_) {  // a new connection: the old stream is gone
       stopped = true;
@@ -134,6 +151,7 @@ void SubOpChannel::MarkSent(std::size_t n) {
 
 void SubOpChannel::Reset() {
   ++generation_;
+  atBudget_ = false;
   buffer_.clear();
   incoming_.clear();
   queue_.clear();

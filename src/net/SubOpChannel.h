@@ -31,6 +31,8 @@ class SubOpChannel {
  public:
   static constexpr std::size_t kReceiveCapacity = 65536;
   static constexpr std::size_t kSendLimit = 16u * 1024u * 1024u;
+  // Received bytes held beyond the buffer while the frames before them wait their turn.
+  static constexpr std::size_t kBacklogLimit = 16u * 1024u * 1024u;
 
   explicit SubOpChannel(SubOpSide side) : side_(side) {}
 
@@ -39,8 +41,20 @@ class SubOpChannel {
   // unfinished one. `execute` returns false when the link went away: nothing further is
   // executed. Returns the error text (CP932) of a framing error, after which the buffer is
   // empty; else empty.
+  //
+  // With a frame budget, one call hands on at most that many frames and keeps the rest for
+  // the next call (Receive with no bytes goes on where it stopped); HasWholeFrame then tells
+  // whether another call has frames to hand on.
   std::string Receive(std::string_view bytes, const std::function<bool(const SubOpFrame&)>& execute);
   std::size_t Buffered() const { return buffer_.size(); }
+  // Every received byte not yet handed on (whole frames waiting their turn, the start of one).
+  std::size_t Waiting() const { return buffer_.size() + incoming_.size(); }
+  // At most `frames` frames per Receive; 0: no bound.
+  void SetFrameBudget(std::size_t frames) { budget_ = frames; }
+  // The last Receive stopped at its budget with bytes left.
+  bool StoppedAtBudget() const { return atBudget_; }
+  // Frames handed on by the last Receive.
+  std::size_t LastFrames() const { return lastFrames_; }
 
   // Appends a whole frame; false (nothing queued) when the queue, counted with `alsoWaiting`
   // bytes queued below it, would pass the limit.
@@ -63,6 +77,9 @@ class SubOpChannel {
   std::size_t sent_ = 0;
   unsigned generation_ = 0;
   bool receiving_ = false;
+  std::size_t budget_ = 0;
+  std::size_t lastFrames_ = 0;
+  bool atBudget_ = false;
 };
 
 }  // namespace qbx

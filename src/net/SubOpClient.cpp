@@ -41,6 +41,7 @@ void SubOpClient::CloseSubOpClient() {
 
 void SubOpClient::OnTcpConnected() {
   connected_ = true;
+  pingMs_ = -1;
   view_.AppendReceive("QUELBRIX Main OP connected");
   view_.ConnectedChanged(true);
   // What the main station logged while the link was down comes with the whole log; the
@@ -147,6 +148,13 @@ void SubOpClient::SendSubOpChat(const std::string& text) {
     return;
   }
   Transmit(BuildSubOpChat(chatHighlight_, text));
+}
+
+void SubOpClient::Tick(std::int64_t nowMs) {
+  if (!connected_) return;
+  if (pingMs_ >= 0 && nowMs - pingMs_ < kSubOpPingMs) return;
+  pingMs_ = nowMs;
+  Transmit(BuildSubOpChat(false, ""));
 }
 
 void SubOpClient::SendSubOpRequestAll() {

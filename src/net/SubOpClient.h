@@ -4,6 +4,7 @@
 // asks for the whole log, so that what the main station logged meanwhile arrives.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class SubOpClient : private ITcpClientEvents {
   void SendSubOpMyRst(const std::string& text);
   void SendSubOpChat(const std::string& text);
   void SendSubOpRequestAll();
+  // While connected, an empty chat frame every kSubOpPingMs tells the main station that the
+  // link answers; the program calls it about once a second.
+  void Tick(std::int64_t nowMs);
 
  private:
   void OnTcpConnected() override;
@@ -81,6 +85,7 @@ class SubOpClient : private ITcpClientEvents {
   int callCounter_ = 0;
   bool chatHighlight_ = false;
   std::vector<CQsoData> arrived_;  // QSOs of the bytes being split
+  std::int64_t pingMs_ = -1;       // the last empty chat frame went; -1: none on this link
 };
 
 }  // namespace qbx

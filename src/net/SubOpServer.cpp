@@ -1,6 +1,8 @@
 #include "net/SubOpServer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "net/SubOpCodec.h"
 #include "net/SubOpQsoRecord.h"
@@ -11,10 +13,32 @@ namespace qbx {
 
 std::string SubOpErrorText(const std::string& reason) { return "Error:" + CutCp932(reason, 128); }
 
+std::vector<std::string> ParseSubOpAllowList(const std::string& text) {
+  std::vector<std::string> list;
+  std::string item;
+  for (char c : text + ",") {
+    if (c == ',' || c == ';' || c == ' ' || c == '\t') {
+      if (!item.empty()) list.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  return list;
+}
+
 SubOpServer::SubOpServer(ITcpListenerFactory& sockets, ISubOpServerView& view, const IClock& clock)
     : sockets_(sockets), view_(view), clock_(clock) {}
 
-SubOpServer::~SubOpServer() { CloseAll(); }
+SubOpServer::~SubOpServer() {
+  *alive_ = false;
+  CloseAll();
+}
+
+void SubOpServer::SetLater(std::function<void(std::function<void()>)> later) {
+  later_ = std::move(later);
+  channel_.SetFrameBudget(later_ ? kSubOpFramesPerTurn : 0);
+}
 
 void SubOpServer::Init() {
   CloseSubOpServerLink();
@@ -29,7 +53,7 @@ bool SubOpServer::ListenSubOpServer(int port) {
     ReportError("invalid port");
     return false;
   }
-  if (!listener_->Listen(port, reason)) {
+  if (!listener_->ListenOn(access_.listenAddress, port, reason)) {
     ReportError(reason);
     return false;
   }
@@ -42,6 +66,7 @@ void SubOpServer::CloseSubOpServerLink() {
   if (connection_) connection_->Close();
   connection_.reset();
   channel_.Reset();
+  frameSinceMs_ = -1;
 }
 
 void SubOpServer::CloseAll() {
@@ -52,14 +77,63 @@ void SubOpServer::CloseAll() {
 
 void SubOpServer::OnTcpIncoming() {
   if (!listener_) return;
-  // One sub operator at a time: a new one replaces the old.
-  CloseSubOpServerLink();
-  connection_ = listener_->Accept(*this);
+  while (std::unique_ptr<ITcpConnection> incoming = listener_->Accept(*this)) {
+    const std::string address = incoming->PeerAddress();
+    if (!PeerAllowed(address)) {
+      Refuse(*incoming, address, "not an allowed address");
+      continue;
+    }
+    if (connection_) {
+      if (clock_.NowMs() - heardMs_ < kSubOpKeepAliveMs) {
+        Refuse(*incoming, address, "a sub operator is connected");
+        continue;
+      }
+      Report(J("応答のないSub OPとの接続を切りました") + "\r\n");
+      CloseSubOpServerLink();
+    }
+    connection_ = std::move(incoming);
+    heardMs_ = clock_.NowMs();
+    frameSinceMs_ = -1;
+    const std::string name = CutCp932(view_.ComputerName(), 256);
+    Transmit(BuildSubOpText("TS", J("Main OP server ") + name + J("に接続しました!\r\n")));
+    view_.AppendChat(J("Sub OPに接続しました\r\n"), false);
+    view_.AppendChat(J("接続元: ") + address + "\r\n", false);
+  }
+}
+
+bool SubOpServer::PeerAllowed(const std::string& address) const {
+  if (access_.allowed.empty()) return true;
+  for (const std::string& allowed : access_.allowed)
+    if (allowed == address) return true;
+  return false;
+}
+
+void SubOpServer::Refuse(ITcpConnection& incoming, const std::string& address, const char* why) {
+  // Closed at once: a refused peer's bytes reach nothing.
+  incoming.Close();
+  // One line a second at most, however fast peers knock.
+  const std::int64_t now = clock_.NowMs();
+  if (refusedMs_ >= 0 && now - refusedMs_ < 1000) {
+    ++refusedQuiet_;
+    return;
+  }
+  std::string line = J("接続を拒否しました: ") + CutCp932(address, 64) + " (" + why + ")";
+  if (refusedQuiet_ > 0) line += J(" 他") + std::to_string(refusedQuiet_) + J("件");
+  refusedMs_ = now;
+  refusedQuiet_ = 0;
+  Report(line + "\r\n");
+}
+
+void SubOpServer::Tick() {
   if (!connection_) return;
-  const std::string name = CutCp932(view_.ComputerName(), 256);
-  Transmit(BuildSubOpText("TS", J("Main OP server ") + name + J("に接続しました!\r\n")));
-  view_.AppendChat(J("Sub OPに接続しました\r\n"), false);
-  view_.AppendChat(J("接続元: ") + connection_->PeerAddress() + "\r\n", false);
+  const std::int64_t now = clock_.NowMs();
+  if (now - heardMs_ >= kSubOpKeepAliveMs) {
+    Report(J("Sub OPから応答がないため接続を切りました") + "\r\n");
+    CloseSubOpServerLink();
+  } else if (frameSinceMs_ >= 0 && now - frameSinceMs_ >= kSubOpReadTimeoutMs && !continuing_) {
+    Report(J("受信途中のデータが届かないため接続を切りました") + "\r\n");
+    CloseSubOpServerLink();
+  }
 }
 
 void SubOpServer::OnTcpListenError(const std::string& reason) {
@@ -68,10 +142,32 @@ void SubOpServer::OnTcpListenError(const std::string& reason) {
 }
 
 void SubOpServer::OnTcpBytes(std::string_view bytes) {
+  heardMs_ = clock_.NowMs();
+  ReceiveBatch(bytes);
+}
+
+void SubOpServer::ContinueReceiving() {
+  continuing_ = false;
+  if (connection_) ReceiveBatch({});
+}
+
+void SubOpServer::ReceiveBatch(std::string_view bytes) {
   const std::string error = channel_.Receive(bytes, [this](const SubOpFrame& f) { return Execute(f); });
   if (!error.empty() && connection_) {
     Report(error + "\r\n");
     CloseSubOpServerLink();
+    return;
+  }
+  if (!connection_) return;
+  // The read time-out runs while bytes wait and no frame has been finished since.
+  if (channel_.Waiting() == 0) frameSinceMs_ = -1;
+  else if (channel_.LastFrames() > 0 || frameSinceMs_ < 0) frameSinceMs_ = clock_.NowMs();
+  if (channel_.StoppedAtBudget() && later_ && !continuing_) {
+    continuing_ = true;
+    const std::shared_ptr<bool> alive = alive_;
+    later_([this, alive] {
+      if (*alive) ContinueReceiving();
+    });
   }
 }
 
@@ -94,7 +190,7 @@ bool SubOpServer::Execute(const SubOpFrame& frame) {
       SendSubOpQso(q);
     }
   } else if (c == "TC") {
-    view_.AppendChat(frame.Text(1), frame.payload[0] == '1');
+    ShowChat(frame.Text(1), frame.payload[0] == '1');
   } else if (c == "CI") {
     const int id = std::stoi(frame.payload.substr(0, 6));
     const std::string call = CutCp932(frame.Text(6), 19);
@@ -107,6 +203,28 @@ bool SubOpServer::Execute(const SubOpFrame& frame) {
     view_.ShowBarMyRst(frame.Text());
   }
   return connection_ != nullptr;
+}
+
+void SubOpServer::ShowChat(const std::string& text, bool highlight) {
+  const std::int64_t now = clock_.NowMs();
+  if (chatSecondMs_ < 0 || now - chatSecondMs_ >= 1000) {
+    chatSecondMs_ = now;
+    chatBytes_ = 0;
+    chatCut_ = false;
+  }
+  std::string shown = CutCp932(text, std::min(kSubOpChatFrameBytes, kSubOpChatBytesPerSecond - chatBytes_));
+  if (shown.size() < text.size() && chatBytes_ + shown.size() >= kSubOpChatBytesPerSecond) {
+    // The second's share is used up: the rest of this second's chat is dropped, told once.
+    if (!shown.empty()) view_.AppendChat(shown, highlight);
+    chatBytes_ = kSubOpChatBytesPerSecond;
+    if (!chatCut_) {
+      chatCut_ = true;
+      Report("\r\n" + J("(チャットが多すぎるため一部を表示しません)") + "\r\n");
+    }
+    return;
+  }
+  chatBytes_ += shown.size();
+  view_.AppendChat(shown, highlight);
 }
 
 bool SubOpServer::Transmit(const std::string& frame) {

@@ -1,10 +1,22 @@
-// The main operator's end of the Sub OP link: the listener, the one accepted connection (a new
-// sub operator replaces the old one), the senders that mirror the entry form and every logged
-// QSO, and the executors of the sub operator's frames (requests, calls, chat, reports).
+// The main operator's end of the Sub OP link: the listener, the one accepted connection, the
+// senders that mirror the entry form and every logged QSO, and the executors of the sub
+// operator's frames (requests, calls, chat, reports).
+//
+// One sub operator at a time: while its link answers (something arrived within the keep-alive
+// time; the sub operator's program sends an empty chat frame every kSubOpPingMs), a second
+// connection is refused and named in the chat box; a link silent past the keep-alive time is
+// dropped, so a sub operator whose cable was pulled gets back in. A frame begun and not
+// finished within the read time-out ends the link too. Only the allowed peer addresses get in
+// (none listed: any). Received frames are handed on in bounded batches, each batch in its own
+// turn of the event loop, so that the operator's typing never waits behind a flood; chat text
+// is cut per frame and per second.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/QsoList.h"
 #include "net/SubOpCallSlots.h"
@@ -14,6 +26,26 @@
 namespace qbx {
 
 class IClock;
+
+// Frames handed on per turn of the event loop.
+constexpr std::size_t kSubOpFramesPerTurn = 16;
+// A link with nothing received for this long is dropped.
+constexpr std::int64_t kSubOpKeepAliveMs = 30000;
+// The sub operator's program sends its empty chat frame this often.
+constexpr std::int64_t kSubOpPingMs = 10000;
+// A frame begun must be whole within this time.
+constexpr std::int64_t kSubOpReadTimeoutMs = 10000;
+// Chat text from the sub operator: bytes shown of one frame, and of all frames in one second.
+constexpr std::size_t kSubOpChatFrameBytes = 254;
+constexpr std::size_t kSubOpChatBytesPerSecond = 1024;
+
+// Where the server listens and whom it lets in ([SubOP] ServerAddress, ServerAllow).
+struct SubOpServerAccess {
+  std::string listenAddress;         // empty: every IPv4 interface
+  std::vector<std::string> allowed;  // peer addresses; empty: any
+};
+// The addresses of a list separated by commas, semicolons or blanks.
+std::vector<std::string> ParseSubOpAllowList(const std::string& text);
 
 // What the server reaches of the main station. Texts are CP932.
 class ISubOpServerView {
@@ -41,14 +73,25 @@ class SubOpServer : private ITcpListenerEvents, private ITcpConnectionEvents {
 
   // The link module's start: the accepted connection closed, the buffers emptied.
   void Init();
-  // Listens on the port (all interfaces); a failure: the error text in the chat box.
+  // Listens on the port (on the access's address); a failure: the error text in the chat box.
   bool ListenSubOpServer(int port);
+  void SetAccess(SubOpServerAccess access) { access_ = std::move(access); }
+  const SubOpServerAccess& Access() const { return access_; }
+  // How a batch left over runs later: `later` runs its function in a later turn of the event
+  // loop. Without it every frame received is handed on at once.
+  void SetLater(std::function<void(std::function<void()>)> later);
+  // The next batch of frames received and waiting (what `later` runs).
+  void ContinueReceiving();
+  // Checks the keep-alive and read time-outs; the program calls it about once a second.
+  void Tick();
   int ListeningPort() const;
   // Closes the accepted connection (listening goes on).
   void CloseSubOpServerLink();
   // The program's end: the connection and the listener.
   void CloseAll();
   bool Connected() const { return connection_ != nullptr; }
+  // Received bytes not yet handed on.
+  std::size_t Backlog() const { return channel_.Waiting(); }
 
   // Mirror the entry form's boxes; silently nothing while no sub operator is connected.
   void SendSubOpCall(const std::string& callBox);
@@ -72,6 +115,11 @@ class SubOpServer : private ITcpListenerEvents, private ITcpConnectionEvents {
   void OnTcpReadError(const std::string& reason) override;
 
   bool Execute(const SubOpFrame& frame);
+  void ShowChat(const std::string& text, bool highlight);
+  // Hands on a batch and arranges the next.
+  void ReceiveBatch(std::string_view bytes);
+  bool PeerAllowed(const std::string& address) const;
+  void Refuse(ITcpConnection& incoming, const std::string& address, const char* why);
   // Queues a whole frame and hands what is queued to the connection.
   bool Transmit(const std::string& frame);
   void Report(const std::string& text);
@@ -85,6 +133,17 @@ class SubOpServer : private ITcpListenerEvents, private ITcpConnectionEvents {
   std::unique_ptr<ITcpListener> listener_;
   std::unique_ptr<ITcpConnection> connection_;
   CallSlotTable slots_;
+  SubOpServerAccess access_;
+  std::function<void(std::function<void()>)> later_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool continuing_ = false;          // a later batch is arranged
+  std::int64_t heardMs_ = 0;         // the last bytes arrived
+  std::int64_t frameSinceMs_ = -1;   // bytes wait without a frame finished since; -1 none
+  std::int64_t chatSecondMs_ = -1;   // the chat cap's second began
+  std::size_t chatBytes_ = 0;        // chat bytes shown in that second
+  bool chatCut_ = false;             // the cut was told in that second
+  std::int64_t refusedMs_ = -1;      // the last refusal was told
+  int refusedQuiet_ = 0;             // refusals since, not told
 };
 
 // "Error:" and the reason cut to 128 bytes.

@@ -50,6 +50,9 @@ class ITcpListener {
   // Listens on every IPv4 interface; port 0 lets the system choose. False with the reason
   // when the port cannot be taken.
   virtual bool Listen(int port, std::string& reason) = 0;
+  // Listens on one local IPv4 address ("192.0.2.1"; empty: every interface, as Listen). False
+  // with the reason when the address is not one or the port cannot be taken there.
+  virtual bool ListenOn(const std::string& address, int port, std::string& reason) = 0;
   // The port listened on, 0 when not listening.
   virtual int Port() const = 0;
   // The next waiting connection with its events bound, or null when none waits.

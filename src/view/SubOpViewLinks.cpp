@@ -29,6 +29,7 @@ void SubOpViewLinks::Changed() {
 bool SubOpViewLinks::MainWindowOpen() { return hooks_.mainWindowOpen && hooks_.mainWindowOpen(); }
 
 void SubOpViewLinks::AppendChat(const std::string& text, bool highlight) {
+  if (text.empty()) return;  // the sub operator's keep-alive
   chat_.Append(text, highlight);
   Changed();
 }

@@ -129,8 +129,16 @@ TEST_F(MmttyLinkTest, LaunchFailureAndMappingFailure) {
   status.clear();
   link.StartMmtty();
   EXPECT_FALSE(link.Running());
-  EXPECT_EQ(status.back(), "");
+  EXPECT_EQ(status.back(), "Cannot share memory with MMTTY");
   EXPECT_EQ(link.IsRttyTxIdle(), 1);
+  // A block refused (another user's, or others may write it): the engine is not started and
+  // the status says why.
+  shared.failReason = "others may write the shared block (mode 666)";
+  const std::size_t starts = starter.started.size();
+  link.StartMmtty();
+  EXPECT_FALSE(link.Running());
+  EXPECT_EQ(status.back(), "Cannot share memory with MMTTY: others may write the shared block (mode 666)");
+  EXPECT_EQ(starter.started.size(), starts);
 }
 
 TEST_F(MmttyLinkTest, CloseWaitsFiveSecondsThenTells) {

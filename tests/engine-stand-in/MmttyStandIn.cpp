@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
-#include <QSharedMemory>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,12 +35,17 @@ int main(int argc, char** argv) {
   const char* key = std::getenv(qbx::kMmttySharedEnv);
   if (!link || !key) return 2;
 
-  QSharedMemory shared{QString::fromUtf8(key)};
-  if (shared.attach()) {
-    auto* data = static_cast<char*>(shared.data());
-    std::memcpy(data + kTitleOffset, kTitle, sizeof kTitle);
-    const std::int32_t empty = 0;
-    std::memcpy(data + kQueueOffset, &empty, sizeof empty);
+  // The block the link made (POSIX shared memory under the name).
+  const int fd = shm_open(key, O_RDWR, 0);
+  if (fd >= 0) {
+    void* mapped = mmap(nullptr, kQueueOffset + 4, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    if (mapped != MAP_FAILED) {
+      auto* data = static_cast<char*>(mapped);
+      std::memcpy(data + kTitleOffset, kTitle, sizeof kTitle);
+      const std::int32_t empty = 0;
+      std::memcpy(data + kQueueOffset, &empty, sizeof empty);
+    }
   }
   QFile record;
   if (const char* path = std::getenv("QBX_STAND_IN_RECORD")) {

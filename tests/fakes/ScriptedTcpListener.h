@@ -40,12 +40,14 @@ struct ScriptedListenerRecord {
   int port = 0;           // 0: not listening
   bool refuse = false;    // the next Listen fails
   int listens = 0;
+  std::string address;    // the address of the last listen (empty: every interface)
   std::deque<std::shared_ptr<ScriptedTcpPeer>> waiting;
   std::vector<std::shared_ptr<ScriptedTcpPeer>> accepted;
 
   // A peer connects; the listener is told.
-  std::shared_ptr<ScriptedTcpPeer> Connect() {
+  std::shared_ptr<ScriptedTcpPeer> Connect(const std::string& from = "192.0.2.7") {
     auto peer = std::make_shared<ScriptedTcpPeer>();
+    peer->address = from;
     waiting.push_back(peer);
     if (events != nullptr && port != 0) events->OnTcpIncoming();
     return peer;
@@ -87,8 +89,10 @@ class ScriptedTcpListenerFactory : public ITcpListenerFactory {
    public:
     explicit Listener(std::shared_ptr<ScriptedListenerRecord> r) : r_(std::move(r)) {}
     ~Listener() override { r_->port = 0; }
-    bool Listen(int port, std::string& reason) override {
+    bool Listen(int port, std::string& reason) override { return ListenOn({}, port, reason); }
+    bool ListenOn(const std::string& address, int port, std::string& reason) override {
       ++r_->listens;
+      r_->address = address;
       if (r_->refuse) {
         reason = "address in use";
         r_->port = 0;

@@ -45,6 +45,43 @@ TEST_F(NetworkFixture, TheLinkModuleReadsItsSettings) {
   EXPECT_EQ(clients.last().port, 50200);
 }
 
+TEST_F(NetworkFixture, TheServersAddressAndAllowedPeersComeFromTheSettings) {
+  ini.WriteString("SubOP", "ServerAddress", " 192.0.2.1 ");
+  ini.WriteString("SubOP", "ServerAllow", "192.0.2.7;192.0.2.9");
+  Attach();
+  network.InitSubOp();
+  EXPECT_EQ(network.ServerAddress(), "192.0.2.1");
+  ASSERT_TRUE(network.ListenSubOpServer());
+  EXPECT_EQ(listeners.last().address, "192.0.2.1");
+  listeners.last().Connect("192.0.2.8");
+  EXPECT_TRUE(listeners.last().last().closed);
+  listeners.last().Connect("192.0.2.9");
+  EXPECT_FALSE(listeners.last().last().closed);
+  // The window's edits apply at the next listen and the next peer.
+  network.SetServerAddress(" 192.0.2.2 ");
+  network.SetServerAllow("");
+  network.Server()->CloseSubOpServerLink();
+  ASSERT_TRUE(network.ListenSubOpServer());
+  EXPECT_EQ(listeners.last().address, "192.0.2.2");
+  listeners.last().Connect("203.0.113.1");
+  EXPECT_FALSE(listeners.last().last().closed);
+}
+
+TEST_F(NetworkFixture, TheTickDropsASilentLinkAndKeepsTheSubsLinkAlive) {
+  Attach();
+  network.InitSubOp();
+  ASSERT_TRUE(network.ListenSubOpServer());
+  listeners.last().Connect();
+  ScriptedTcpPeer& peer = listeners.last().last();
+  network.ConnectSubOpClient();
+  clients.last().Accept();
+  clients.last().sent.clear();
+  clock.AdvanceMs(kSubOpKeepAliveMs);
+  network.Tick();
+  EXPECT_TRUE(peer.closed);
+  EXPECT_EQ(clients.last().sent, BuildSubOpChat(false, ""));
+}
+
 TEST_F(NetworkFixture, TheViewsCallsReachTheServerAndTheContactOutput) {
   // Before the view's side is attached nothing happens.
   network.SendSubOpCall();

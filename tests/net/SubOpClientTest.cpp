@@ -46,6 +46,23 @@ TEST_F(ClientFixture, AConnectSaysSoAndAsksForTheWholeLog) {
   EXPECT_EQ(c.sent, "RD:0000");
 }
 
+TEST_F(ClientFixture, WhileConnectedAnEmptyChatFrameTellsTheMainTheLinkAnswers) {
+  client.Tick(0);  // not connected: nothing
+  ScriptedTcpConnection& c = Connect();
+  c.sent.clear();
+  const std::string ping = BuildSubOpChat(false, "");
+  client.Tick(1000);
+  EXPECT_EQ(c.sent, ping);
+  client.Tick(1000 + kSubOpPingMs - 1);
+  EXPECT_EQ(c.sent, ping);
+  client.Tick(1000 + kSubOpPingMs);
+  EXPECT_EQ(c.sent, ping + ping);
+  EXPECT_EQ(view.received, "QUELBRIX Main OP connected") << "nothing shown at the sub";
+  client.CloseSubOpClient();
+  client.Tick(1000 + 3 * kSubOpPingMs);
+  EXPECT_EQ(c.sent, ping + ping);
+}
+
 TEST_F(ClientFixture, AFailedConnectShowsTheErrorText) {
   client.ConnectSubOpClient("192.0.2.1", 50001);
   sockets.last().Refuse();

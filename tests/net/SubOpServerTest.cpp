@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "fakes/RecordingSubOpViews.h"
 #include "fakes/ScriptedTcpListener.h"
 #include "net/SubOpChannel.h"
@@ -132,19 +135,198 @@ TEST_F(ServerFixture, AFullSendQueueClosesTheLinkWithAMessage) {
   EXPECT_NE(view.chat.find(J("送信待ちのデータが多すぎる")), std::string::npos);
 }
 
-TEST_F(ServerFixture, ANewSubOperatorReplacesTheOldAndStartsWithAnEmptyBuffer) {
+TEST_F(ServerFixture, ASecondPeerIsRefusedWhileTheSubOperatorsLinkAnswers) {
   ScriptedTcpPeer& first = Connect();
-  first.Receive(BuildSubOpChat(false, "half").substr(0, 9));
-  sockets.last().Connect();
+  clock.AdvanceMs(kSubOpKeepAliveMs - 1);
+  first.Receive(BuildSubOpChat(false, ""));  // the sub operator's keep-alive
+  clock.AdvanceMs(kSubOpKeepAliveMs - 1);
+  view.chat.clear();
+  sockets.last().Connect("198.51.100.9");
   ScriptedTcpPeer& second = sockets.last().last();
-  EXPECT_TRUE(first.closed);
-  second.Receive(BuildSubOpChat(false, "whole"));
-  EXPECT_EQ(view.chatLines.back(), std::make_pair("whole"s, false));
-  EXPECT_TRUE(server.Connected());
-  second.PeerClose();
+  EXPECT_TRUE(second.closed);
+  EXPECT_EQ(second.sent, "") << "a refused peer learns nothing";
+  EXPECT_FALSE(first.closed);
+  EXPECT_EQ(view.chat, J("接続を拒否しました: 198.51.100.9 (a sub operator is connected)\r\n"));
+  // Peers knocking fast are told once a second, with the count of the others.
+  for (int i = 0; i < 5; ++i) sockets.last().Connect("198.51.100.10");
+  EXPECT_EQ(view.chat, J("接続を拒否しました: 198.51.100.9 (a sub operator is connected)\r\n"));
+  clock.AdvanceMs(1000);
+  first.Receive(BuildSubOpChat(false, ""));
+  sockets.last().Connect("198.51.100.11");
+  EXPECT_EQ(view.chat, J("接続を拒否しました: 198.51.100.9 (a sub operator is connected)\r\n") +
+                           J("接続を拒否しました: 198.51.100.11 (a sub operator is connected) 他5件\r\n"));
+  for (const auto& peer : sockets.last().accepted) EXPECT_TRUE(peer.get() == &first || peer->closed);
+  // The live link goes on as before.
+  first.Receive(BuildSubOpChat(false, "still here"));
+  EXPECT_EQ(view.chatLines.back(), std::make_pair("still here"s, false));
+  first.sent.clear();
+  server.SendSubOpCall("JA1ABC");
+  EXPECT_EQ(first.sent, BuildSubOpText("CA", "JA1ABC"));
+}
+
+TEST_F(ServerFixture, ASilentLinkIsDroppedAndTheNextSubOperatorStartsWithAnEmptyBuffer) {
+  // Dropped by the tick, or found silent when the next peer comes before the tick.
+  for (const bool byTick : {true, false}) {
+    SCOPED_TRACE(byTick ? "tick" : "next peer");
+    ScriptedTcpPeer& quiet = Connect();
+    if (!byTick) quiet.Receive(BuildSubOpChat(false, "half").substr(0, 9));
+    clock.AdvanceMs(kSubOpKeepAliveMs - 1);
+    server.Tick();
+    if (byTick) ASSERT_FALSE(quiet.closed);
+    clock.AdvanceMs(1);
+    view.chat.clear();
+    if (byTick) {
+      server.Tick();
+      EXPECT_TRUE(quiet.closed);
+      EXPECT_FALSE(server.Connected());
+      EXPECT_EQ(view.chat, J("Sub OPから応答がないため接続を切りました\r\n"));
+    }
+    sockets.last().Connect("192.0.2.8");
+    ScriptedTcpPeer& next = sockets.last().last();
+    EXPECT_TRUE(quiet.closed);
+    EXPECT_FALSE(next.closed);
+    EXPECT_TRUE(server.Connected());
+    next.Receive(BuildSubOpChat(false, "whole"));
+    EXPECT_EQ(view.chatLines.back(), std::make_pair("whole"s, false));
+    EXPECT_NE(view.chat.find(J("接続元: 192.0.2.8")), std::string::npos);
+    next.PeerClose();
+    EXPECT_FALSE(server.Connected());
+    EXPECT_EQ(server.ListeningPort(), 50001);  // listening goes on
+  }
+}
+
+TEST_F(ServerFixture, AFrameBegunAndNeverFinishedEndsTheLinkAtTheReadTimeOut) {
+  ScriptedTcpPeer& peer = Connect();
+  // A head that announces 9999 bytes, then one byte every few seconds: the link is heard from,
+  // but no frame ends.
+  peer.Receive("TC:9999");
+  for (int i = 0; i < 2; ++i) {
+    clock.AdvanceMs(kSubOpReadTimeoutMs / 2 - 1);
+    peer.Receive("x");
+    server.Tick();
+    ASSERT_FALSE(peer.closed) << i;
+  }
+  clock.AdvanceMs(2);
+  server.Tick();
+  EXPECT_TRUE(peer.closed);
+  EXPECT_NE(view.chat.find(J("受信途中のデータが届かないため接続を切りました")), std::string::npos);
+  // Whole frames that keep coming keep a link open however long.
+  ScriptedTcpPeer& busy = Connect();
+  for (int i = 0; i < 10; ++i) {
+    busy.Receive(BuildSubOpText("MI", "599") + "MI:0004");
+    clock.AdvanceMs(kSubOpReadTimeoutMs / 2);
+    busy.Receive("599\0"s);
+    server.Tick();
+  }
+  EXPECT_FALSE(busy.closed);
+}
+
+TEST_F(ServerFixture, OnlyAllowedPeersGetInAndTheServerListensOnItsAddress) {
+  SubOpServerAccess access;
+  access.listenAddress = "192.0.2.1";
+  access.allowed = ParseSubOpAllowList("192.0.2.7, 192.0.2.9");
+  server.SetAccess(access);
+  server.Init();
+  ASSERT_TRUE(server.ListenSubOpServer(50001));
+  EXPECT_EQ(sockets.last().address, "192.0.2.1");
+  sockets.last().Connect("203.0.113.5");
+  EXPECT_TRUE(sockets.last().last().closed);
   EXPECT_FALSE(server.Connected());
-  EXPECT_NE(view.chat.find("Error:"), std::string::npos);
-  EXPECT_EQ(server.ListeningPort(), 50001);  // listening goes on
+  EXPECT_EQ(view.chat, J("接続を拒否しました: 203.0.113.5 (not an allowed address)\r\n"));
+  sockets.last().Connect("192.0.2.9");
+  EXPECT_FALSE(sockets.last().last().closed);
+  EXPECT_TRUE(server.Connected());
+}
+
+TEST(SubOpAllowList, AddressesSeparatedByCommasSemicolonsOrBlanks) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {" , ;", {}},
+      {"192.0.2.7", {"192.0.2.7"}},
+      {"192.0.2.7,192.0.2.8; 192.0.2.9\t10.0.0.1 ", {"192.0.2.7", "192.0.2.8", "192.0.2.9", "10.0.0.1"}},
+  };
+  for (const auto& [text, list] : cases) EXPECT_EQ(ParseSubOpAllowList(text), list) << text;
+}
+
+TEST_F(ServerFixture, AFloodIsHandedOnInBoundedBatchesOneTurnEach) {
+  std::vector<std::function<void()>> turns;
+  server.SetLater([&](std::function<void()> next) { turns.push_back(std::move(next)); });
+  ScriptedTcpPeer& peer = Connect();
+  std::string flood;
+  const int frames = 400;
+  for (int i = 0; i < frames; ++i) flood += BuildSubOpCallInfo(i, "K" + std::to_string(i));
+  std::vector<int> perTurn;
+  int changesBefore = view.slotChanges;
+  peer.Receive(flood);
+  perTurn.push_back(view.slotChanges - changesBefore);
+  while (!turns.empty()) {
+    ASSERT_EQ(turns.size(), 1u) << "one batch arranged at a time";
+    auto next = std::move(turns.front());
+    turns.clear();
+    changesBefore = view.slotChanges;
+    next();
+    perTurn.push_back(view.slotChanges - changesBefore);
+  }
+  int handled = 0;
+  for (int n : perTurn) {
+    EXPECT_LE(n, static_cast<int>(kSubOpFramesPerTurn));
+    handled += n;
+  }
+  EXPECT_EQ(handled, frames);
+  EXPECT_EQ(perTurn.size(), (frames + kSubOpFramesPerTurn - 1) / kSubOpFramesPerTurn);
+  EXPECT_EQ(view.barCall, "K399") << "in order, the last one last";
+  EXPECT_EQ(server.Backlog(), 0u);
+  // Bytes that arrive while a batch waits join the queue behind it.
+  std::string more;
+  for (int i = 0; i < 40; ++i) more += BuildSubOpCallInfo(i, "JA" + std::to_string(i));
+  peer.Receive(more);
+  ASSERT_EQ(turns.size(), 1u);
+  peer.Receive(BuildSubOpText("MI", "END"));
+  EXPECT_NE(view.barMyRst, "END");
+  while (!turns.empty()) {
+    auto next = std::move(turns.front());
+    turns.clear();
+    next();
+  }
+  EXPECT_EQ(view.barMyRst, "END");
+  // A link closed with a batch waiting: the batch runs into nothing.
+  peer.Receive(flood);
+  ASSERT_EQ(turns.size(), 1u);
+  server.CloseSubOpServerLink();
+  changesBefore = view.slotChanges;
+  turns.front()();
+  EXPECT_EQ(view.slotChanges, changesBefore);
+}
+
+TEST_F(ServerFixture, ChatIsCutPerFrameAndPerSecond) {
+  ScriptedTcpPeer& peer = Connect();
+  view.chatLines.clear();
+  view.chat.clear();
+  peer.Receive(BuildSubOpChat(false, std::string(9000, 'a')));
+  ASSERT_EQ(view.chatLines.size(), 1u);
+  EXPECT_EQ(view.chatLines[0].first, std::string(kSubOpChatFrameBytes, 'a'));
+  // A double-byte character is never split by the cut.
+  view.chat.clear();
+  clock.AdvanceMs(1000);
+  peer.Receive(BuildSubOpChat(false, std::string(kSubOpChatFrameBytes - 1, 'a') + J("あ")));
+  EXPECT_EQ(view.chat, std::string(kSubOpChatFrameBytes - 1, 'a'));
+  // Within one second no more than the second's share shows, and the cut is told once.
+  clock.AdvanceMs(1000);
+  view.chat.clear();
+  view.chatLines.clear();
+  for (int i = 0; i < 50; ++i) peer.Receive(BuildSubOpChat(false, std::string(100, 'c')));
+  const std::string told = J("(チャットが多すぎるため一部を表示しません)");
+  std::size_t shown = 0;
+  for (const auto& [text, highlight] : view.chatLines)
+    if (text.find_first_not_of('c') == std::string::npos) shown += text.size();
+  EXPECT_EQ(shown, kSubOpChatBytesPerSecond);
+  EXPECT_NE(view.chat.find(told), std::string::npos);
+  EXPECT_EQ(view.chat.find(told), view.chat.rfind(told));
+  // The next second has its share again.
+  clock.AdvanceMs(1000);
+  view.chat.clear();
+  peer.Receive(BuildSubOpChat(true, "QRX"));
+  EXPECT_EQ(view.chat, "QRX");
 }
 
 TEST_F(ServerFixture, AListenThatFailsShowsTheErrorText) {

@@ -4,18 +4,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-#include <atomic>
 
 namespace qbx {
 namespace {
 
-// One name per link of this process (tests run several programs in one process).
+// One name per link and run, 128 random bits: another local user can neither guess it nor
+// plant a socket or a block under it first.
 QString NextName(const char* kind) {
-  static std::atomic<int> serial{0};
-  return QStringLiteral("quelbrix-%1-%2-%3")
-      .arg(QLatin1String(kind))
-      .arg(QCoreApplication::applicationPid())
-      .arg(serial.fetch_add(1));
+  return QString::fromStdString(UnguessableName(std::string("quelbrix-") + kind + "-"));
 }
 
 }  // namespace
@@ -80,32 +76,23 @@ void QtMmttyTransport::RequestClose(std::uint32_t window) {
   if (engine_) engine_->flush();
 }
 
-QtMmttySharedView::QtMmttySharedView() : memory_(NextName("mmtty-shared")) {}
+QtMmttySharedView::QtMmttySharedView() : name_(UnguessableName("/quelbrix-mmtty-shared-")) {}
 
 QtMmttySharedView::~QtMmttySharedView() { Release(); }
 
-std::string QtMmttySharedView::Key() const { return memory_.key().toStdString(); }
-
 bool QtMmttySharedView::Create(std::size_t bytes) {
   Release();
-  if (!memory_.create(static_cast<qsizetype>(bytes))) {
-    // Left over by an earlier run of this process id: take it over.
-    if (memory_.error() != QSharedMemory::AlreadyExists || !memory_.attach()) return false;
-    if (memory_.size() < static_cast<qsizetype>(bytes)) {
-      memory_.detach();
-      return false;
-    }
+  error_.clear();
+  if (name_.empty()) {
+    error_ = "no random name for the shared block";
+    return false;
   }
-  return true;
+  return block_.Create(name_, bytes, error_);
 }
 
-std::uint8_t* QtMmttySharedView::Data() {
-  return memory_.isAttached() ? static_cast<std::uint8_t*>(memory_.data()) : nullptr;
-}
+std::uint8_t* QtMmttySharedView::Data() { return block_.Data(); }
 
-void QtMmttySharedView::Release() {
-  if (memory_.isAttached()) memory_.detach();
-}
+void QtMmttySharedView::Release() { block_.Release(); }
 
 std::vector<std::string> MmttyBridgeEnvironment(const QtMmttyTransport& transport, const QtMmttySharedView& shared) {
   return {std::string(kMmttyLinkEnv) + "=" + transport.SocketPath(),

@@ -1,12 +1,13 @@
 // The engine link's two channels on this system: a local socket only this user can reach,
 // where the engine program connects and the frames of MmttyFrames.h go both ways, and a
-// block of shared memory under a key of our own. The engine program finds both through its
-// environment (MmttyBridgeEnvironment).
+// block of shared memory only this user may write. Both are named afresh for every run with
+// 128 random bits, so no other local user can plant either first; a block found under the name
+// that another user owns or others may write is refused. The engine program finds both
+// through its environment (MmttyBridgeEnvironment).
 #pragma once
 
 #include <QObject>
 #include <QPointer>
-#include <QSharedMemory>
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "digital/MmttyFrames.h"
 #include "digital/MmttyPorts.h"
+#include "platform/SharedBlock.h"
 
 class QLocalServer;
 class QLocalSocket;
@@ -52,17 +54,22 @@ class QtMmttyTransport : public QObject, public IMmttyTransport {
 
 class QtMmttySharedView : public IMmttySharedView {
  public:
-  // A key of this process's own.
+  // An unguessable name of this run's own.
   QtMmttySharedView();
   ~QtMmttySharedView() override;
 
-  std::string Key() const;
+  // The block's name (a POSIX shared-memory name).
+  std::string Key() const { return name_; }
   bool Create(std::size_t bytes) override;
   std::uint8_t* Data() override;
   void Release() override;
+  // Why the last Create failed.
+  std::string LastError() const override { return error_; }
 
  private:
-  QSharedMemory memory_;
+  std::string name_;
+  SharedBlock block_;
+  std::string error_;
 };
 
 // The entries ("NAME=value") the engine program is started with.

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,6 +49,21 @@ constexpr int kCmdEditCall = 33384;
 constexpr int kCmdResendCall = 33386;
 
 }  // namespace
+
+int BoxWidthFor(const QLineEdit* box, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.rect = box->contentsRect();
+  option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  const QMargins margins = box->textMargins();
+  // QLineEdit's own inner margin: two pixels either side of the text.
+  const int textWidth = box->fontMetrics().horizontalAdvance(text) + 4 + margins.left() + margins.right() + 1;
+  const int height = box->fontMetrics().height();
+  return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, height), box).width();
+}
 
 CDlgSubOPclient::CDlgSubOPclient(SubOpClientWindowLinks links, const ChildWindowRequest& request)
     : ReportingChildWindow(nullptr, Qt::Tool), links_(std::move(links)) {
@@ -101,31 +118,37 @@ CDlgSubOPclient::CDlgSubOPclient(SubOpClientWindowLinks links, const ChildWindow
   chatRow->addWidget(chat_, 1);
   chatRow->addWidget(highlight_);
   chatRow->addWidget(clearReceive);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(receive_, 1);
+  middle->addLayout(chatRow);
+  auto* memoButtons = new QGridLayout;
+  memoButtons->setSpacing(2);
+  memoButtons->addWidget(saveMemo, 0, 0);
+  memoButtons->addWidget(clearMemo, 0, 1);
+  memoButtons->addWidget(callWrong, 1, 0);
+  memoButtons->addWidget(numberWrong, 1, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(memo_, 1);
+  right->addLayout(memoButtons);
+  // The connection's row runs under all three columns, so that its boxes are not squeezed.
   auto* linkRow = new QHBoxLayout;
   linkRow->addWidget(new QLabel(QStringLiteral("IP"), this));
   linkRow->addWidget(address_, 2);
   linkRow->addWidget(new QLabel(QStringLiteral("Port"), this));
-  linkRow->addWidget(port_, 1);
+  linkRow->addWidget(port_);
   linkRow->addWidget(connect_);
   linkRow->addWidget(request_);
   linkRow->addWidget(font);
-  auto* middle = new QVBoxLayout;
-  middle->addWidget(receive_, 1);
-  middle->addLayout(chatRow);
-  middle->addLayout(linkRow);
-  auto* memoButtons = new QHBoxLayout;
-  memoButtons->addWidget(saveMemo);
-  memoButtons->addWidget(clearMemo);
-  memoButtons->addWidget(callWrong);
-  memoButtons->addWidget(numberWrong);
-  auto* right = new QVBoxLayout;
-  right->addWidget(memo_, 1);
-  right->addLayout(memoButtons);
-  auto* layout = new QHBoxLayout(this);
+  linkRow->addStretch(1);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left, 2);
+  columns->addLayout(middle, 4);
+  columns->addLayout(right, 3);
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addLayout(left, 2);
-  layout->addLayout(middle, 4);
-  layout->addLayout(right, 3);
+  layout->setSpacing(2);
+  layout->addLayout(columns, 1);
+  layout->addLayout(linkRow);
 
   for (QWidget* w : {static_cast<QWidget*>(call_), static_cast<QWidget*>(myRst_), static_cast<QWidget*>(chat_),
                      static_cast<QWidget*>(memo_), static_cast<QWidget*>(list_), static_cast<QWidget*>(receive_),
@@ -240,7 +263,10 @@ void CDlgSubOPclient::closeEvent(QCloseEvent* event) {
 }
 
 void CDlgSubOPclient::ApplyFonts() {
-  if (!links_.ini) return;
+  if (!links_.ini) {
+    FitBoxes();
+    return;
+  }
   const double scaleY = links_.screenScaleY && links_.screenScaleY() > 0 ? links_.screenScaleY() : 1.0;
   const QFont text = WindowFont(*links_.ini, "SubOPclient", scaleY);
   receive_->setFont(text);
@@ -251,6 +277,19 @@ void CDlgSubOPclient::ApplyFonts() {
   call_->setFont(callFont);
   myRst_->setFont(callFont);
   list_->setFont(callFont);
+  FitBoxes();
+}
+
+void CDlgSubOPclient::FitBoxes() {
+  for (QLineEdit* box : {call_, myRst_, address_, port_}) box->setMinimumWidth(BoxWidthFor(box, BoxSample(box)));
+}
+
+QString CDlgSubOPclient::BoxSample(const QLineEdit* box) const {
+  if (box == call_) return QStringLiteral("JA1ZZZ/1");
+  if (box == myRst_) return QStringLiteral("59913M");
+  if (box == address_) return QStringLiteral("192.168.100.100");
+  if (box == port_) return QStringLiteral("65535");
+  return {};
 }
 
 void CDlgSubOPclient::ShowRows() {

@@ -31,6 +31,9 @@ class NetworkComponent;
 class SubOpRoles;
 class SubOpTextBox;
 
+// The width a line edit needs to show the text whole in its font.
+int BoxWidthFor(const QLineEdit* box, const QString& text);
+
 struct SubOpClientWindowLinks {
   IniStore* ini = nullptr;
   ChildWindows* windows = nullptr;
@@ -90,6 +93,8 @@ class CDlgSubOPclient : public ReportingChildWindow {
   void EditSelected();
   void ResendSelected();
   bool HandleKey(QObject* target, int key);
+  // The widest usual text of the Call, MyRST, IP and port boxes (empty for another widget).
+  QString BoxSample(const QLineEdit* box) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -98,6 +103,8 @@ class CDlgSubOPclient : public ReportingChildWindow {
 
  private:
   void ApplyFonts();
+  // Each box at least as wide as its widest usual text in its font.
+  void FitBoxes();
   void ShowRows();
   void ShowReceive();
   void ResetMyRst();

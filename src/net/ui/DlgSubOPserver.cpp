@@ -80,6 +80,16 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
   port_->setObjectName(QStringLiteral("edit1843"));
   port_->setToolTip(U("sub OPと通信のport番号(sub OP側と番号を同じにする)"));
   font_ = Button(this, QStringLiteral("Font"), 1863);
+  address_ = new QLineEdit(this);
+  address_->setObjectName(QStringLiteral("editServerAddress"));
+  address_->setMaxLength(64);
+  address_->setPlaceholderText(U("全て"));
+  address_->setToolTip(U("待ち受けるこのPCのIPアドレス(空欄: 全てのインターフェース)"));
+  allow_ = new QLineEdit(this);
+  allow_->setObjectName(QStringLiteral("editServerAllow"));
+  allow_->setMaxLength(512);
+  allow_->setPlaceholderText(U("全て"));
+  allow_->setToolTip(U("接続を許すsub OPのIPアドレス、カンマ区切り(空欄: 全て)"));
 
   auto* inputRow = new QHBoxLayout;
   inputRow->addWidget(input_, 1);
@@ -91,6 +101,11 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
   buttonRow->addWidget(new QLabel(QStringLiteral("Port"), this));
   buttonRow->addWidget(port_);
   buttonRow->addWidget(font_);
+  auto* accessRow = new QHBoxLayout;
+  accessRow->addWidget(new QLabel(QStringLiteral("IP"), this));
+  accessRow->addWidget(address_, 1);
+  accessRow->addWidget(new QLabel(U("許可"), this));
+  accessRow->addWidget(allow_, 2);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
@@ -98,8 +113,10 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
   layout->addWidget(chat_, 1);
   layout->addLayout(inputRow);
   layout->addLayout(buttonRow);
+  layout->addLayout(accessRow);
 
-  for (QWidget* w : {static_cast<QWidget*>(input_), static_cast<QWidget*>(port_), static_cast<QWidget*>(chat_)})
+  for (QWidget* w : {static_cast<QWidget*>(input_), static_cast<QWidget*>(port_), static_cast<QWidget*>(chat_),
+                     static_cast<QWidget*>(address_), static_cast<QWidget*>(allow_)})
     w->installEventFilter(this);
   QObject::connect(roger_, &QPushButton::clicked, this, [this] { SendText(J("了解です ")); });
   QObject::connect(clear_, &QPushButton::clicked, this, [this] {
@@ -124,6 +141,18 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
     bool ok = false;
     const int port = text.trimmed().toInt(&ok);
     if (links_.network) links_.network->SetServerPort(ok ? port : -1);
+  });
+  // The listening address and the allowed peers: each change applies to the next listen and
+  // the next connection.
+  if (links_.network) {
+    address_->setText(FromCp932(links_.network->ServerAddress()));
+    allow_->setText(FromCp932(links_.network->ServerAllow()));
+  }
+  QObject::connect(address_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (links_.network) links_.network->SetServerAddress(ToCp932(text.trimmed()));
+  });
+  QObject::connect(allow_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (links_.network) links_.network->SetServerAllow(ToCp932(text.trimmed()));
   });
   if (links_.network && links_.network->Server()) links_.network->Server()->Slots().Clear();
   if (links_.roles) links_.roles->SetRunning(SubOpRole::kServer, true);
@@ -151,6 +180,8 @@ void CDlgSubOPserver::ReportDestroyed() {
   if (links_.ini && links_.network) {
     const int port = links_.network->ServerPort();
     if (port >= 0 && port <= 65535) WriteIntSetting(*links_.ini, "SubOP", "ServerPort", port);
+    WriteTextSetting(*links_.ini, "SubOP", "ServerAddress", links_.network->ServerAddress());
+    WriteTextSetting(*links_.ini, "SubOP", "ServerAllow", links_.network->ServerAllow());
   }
   if (links_.windows)
     links_.windows->OnChildWindowDestroyed(ChildWindowId::kSubOpServer, 0, WindowRectOf(this), isMinimized());

@@ -1,6 +1,6 @@
 // The main operator's window (dialog 357, "Main operator"): the eight call slots the sub
 // operator filled (a click takes the call into the entry form), the chat box and its input,
-// "待受" with the port, and the call bar it creates and destroys with itself.
+// "待受" with the port, the listening address and the allowed peers, and the call bar it creates and destroys with itself.
 #pragma once
 
 #include <QFont>
@@ -56,6 +56,9 @@ class CDlgSubOPserver : public ReportingChildWindow {
   QTextEdit* ChatBox() const { return chat_; }
   QLineEdit* ChatInput() const { return input_; }
   QLineEdit* PortEdit() const { return port_; }
+  // The listening address and the allowed peer addresses.
+  QLineEdit* AddressEdit() const { return address_; }
+  QLineEdit* AllowEdit() const { return allow_; }
   QPushButton* ListenButton() const { return listen_; }
   QPushButton* RogerButton() const { return roger_; }
   QPushButton* PurgeButton() const { return purge_; }
@@ -79,6 +82,8 @@ class CDlgSubOPserver : public ReportingChildWindow {
   QTextEdit* chat_ = nullptr;
   QLineEdit* input_ = nullptr;
   QLineEdit* port_ = nullptr;
+  QLineEdit* address_ = nullptr;
+  QLineEdit* allow_ = nullptr;
   QPushButton* listen_ = nullptr;
   QPushButton* roger_ = nullptr;
   QPushButton* purge_ = nullptr;

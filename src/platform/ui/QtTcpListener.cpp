@@ -68,16 +68,24 @@ QtTcpListener::QtTcpListener(ITcpListenerEvents& events) : events_(events), aliv
 
 QtTcpListener::~QtTcpListener() { Close(); }
 
-bool QtTcpListener::Listen(int port, std::string& reason) {
+bool QtTcpListener::Listen(int port, std::string& reason) { return ListenOn({}, port, reason); }
+
+bool QtTcpListener::ListenOn(const std::string& address, int port, std::string& reason) {
   Close();
   alive_ = std::make_shared<bool>(true);
   if (port < 0 || port > 65535) {
     reason = "invalid port";
     return false;
   }
+  QHostAddress on(QHostAddress::AnyIPv4);
+  if (!address.empty() && (!on.setAddress(QString::fromStdString(address)) ||
+                           on.protocol() != QAbstractSocket::IPv4Protocol)) {
+    reason = "invalid address " + address;
+    return false;
+  }
   server_ = new QTcpServer();
   server_->setMaxPendingConnections(5);
-  if (!server_->listen(QHostAddress::AnyIPv4, static_cast<quint16>(port))) {
+  if (!server_->listen(on, static_cast<quint16>(port))) {
     reason = server_->errorString().toStdString();
     Close();
     return false;

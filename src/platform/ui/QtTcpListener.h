@@ -42,6 +42,7 @@ class QtTcpListener : public ITcpListener {
   QtTcpListener& operator=(const QtTcpListener&) = delete;
 
   bool Listen(int port, std::string& reason) override;
+  bool ListenOn(const std::string& address, int port, std::string& reason) override;
   int Port() const override;
   std::unique_ptr<ITcpConnection> Accept(ITcpConnectionEvents& events) override;
   void Close() override;

@@ -915,6 +915,10 @@ void AddClusterSettings(Builder& b) {
   b.Int("ClientPort", 50001, nullptr);
   b.Text("ClientIP", "localhost", nullptr).Max(35);
   b.Int("CallRSTBtTransp", 200, nullptr).Range(120, 255);
+  // The main operator's server: the local address it listens on (empty: every interface) and
+  // the peer addresses it lets in (empty: any), as its window edits them.
+  b.Text("ServerAddress", "", nullptr).Max(64);
+  b.Text("ServerAllow", "", nullptr).Max(512);
   // The main operator's call bar: its client size.
   b.Section("Settings");
   b.Int("SubOPcallRSTsizex", 480, nullptr);

@@ -215,18 +215,22 @@ TEST(SubOpLoopback, AHostilePeerNeitherCrashesNorBlocksTheNextSubOperator) {
     peer.write(junk);
     ASSERT_TRUE(PumpUntil([&] { return !main.server.Connected(); }, 5));
   }
-  // A head that announces 9999 bytes and never completes, then a flood of chat frames: the
-  // link stays in step.
+  // A flood of chat frames, then a head that announces 9999 bytes and never completes: the
+  // link stays in step (the frame after the flood is handled) and ends at the read time-out.
   {
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(main.Port()));
     ASSERT_TRUE(PumpUntil([&] { return main.server.Connected(); }, 5));
     std::string flood;
     while (flood.size() < 100000) flood += BuildSubOpChat(false, "flood ");
+    flood += BuildSubOpText("MI", "END");
     peer.write(flood.data(), static_cast<qint64>(flood.size()));
     peer.write("TC:9999", 7);
-    ASSERT_TRUE(PumpUntil([&] { return main.view.chatLines.size() > 100000 / 20; }, 5));
+    ASSERT_TRUE(PumpUntil([&] { return main.view.barMyRst == "END" && main.server.Backlog() == 7; }, 5));
     EXPECT_TRUE(main.server.Connected());
+    main.clock.AdvanceMs(kSubOpReadTimeoutMs);
+    main.server.Tick();
+    EXPECT_FALSE(main.server.Connected());
   }
   SubStation sub;
   sub.Connect(main.Port());

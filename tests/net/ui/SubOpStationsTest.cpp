@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,8 +13,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/ModeCode.h"
 #include "app/QuelbrixDoc.h"
+#include "net/NetworkComponent.h"
 #include "net/SubOpRoles.h"
 #include "net/ui/DlgSubOPclient.h"
 #include "net/ui/DlgSubOPmainCallRST.h"
@@ -318,6 +322,85 @@ TEST_F(SubOpStations, TheRolesExcludeEachOtherAndNeedTheSwitch) {
   EXPECT_EQ(sub.box.shown().size(), 1u);
 }
 
+TEST_F(SubOpStations, AThirdPeerIsRefusedAndTheSubOperatorKeepsItsLink) {
+  Connect();
+  ASSERT_FALSE(HasFatalFailure());
+  QTcpSocket third;
+  QByteArray heard;
+  QObject::connect(&third, &QTcpSocket::readyRead, [&] { heard += third.readAll(); });
+  third.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  third.write("RD:0000");  // sent once connected
+  ASSERT_TRUE(PumpUntil([&] {
+    return main.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました: 127.0.0.1")) &&
+           third.state() == QAbstractSocket::UnconnectedState;
+  }, 5));
+  EXPECT_TRUE(heard.isEmpty()) << "no log and no computer name for the refused peer";
+  // The sub operator's link goes on both ways.
+  main.LogQso("JA1AAA");
+  ASSERT_TRUE(PumpUntil([&] { return sub.Log().size() == 1; }, 5));
+  TypeInto(sub.Client()->CallBox(), "K1ABC");
+  ASSERT_TRUE(PumpUntil([&] { return main.Server()->SlotButton(0)->text() == "K1ABC"; }, 5));
+
+  // With an allowed list in the server window that leaves 127.0.0.1 out, a peer from there
+  // is refused even with no sub operator connected; the list is saved with the window.
+  Kill(sub);
+  ASSERT_TRUE(PumpUntil([&] { return !main.P().Net().Component().Server()->Connected(); }, 5));
+  main.Server()->AllowEdit()->setText("192.0.2.77");
+  test::PumpFor(1000);  // refusals are told once a second
+  QTcpSocket stranger;
+  stranger.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  ASSERT_TRUE(PumpUntil([&] { return main.Server()->ChatBox()->toPlainText().contains(U("(not an allowed address)")); }, 5));
+  EXPECT_FALSE(main.P().Net().Component().Server()->Connected());
+  main.Server()->close();
+  QApplication::processEvents();
+  EXPECT_EQ(main.ini->GetString("SubOP", "ServerAllow", ""), "192.0.2.77");
+}
+
+TEST_F(SubOpStations, AFloodOfChatNeitherHoldsTheMainsTypingNorFillsItsChatBox) {
+  Connect();
+  ASSERT_FALSE(HasFatalFailure());
+  SubOpClient* client = sub.P().Net().Component().Client();
+  ASSERT_NE(client, nullptr);
+  main.P().View().FocusCallBox();
+  QWidget* callBox = main.P().Frame().focusWidget();
+  ASSERT_NE(callBox, nullptr);
+  // The flood's letters in the chat box (a-z, less those of the cut's notice).
+  const std::string notice = J("(チャットが多すぎるため一部を表示しません)");
+  auto letters = [&] {
+    const std::string chat = main.P().Net().Links()->ChatText();
+    std::size_t n = 0;
+    for (char ch : chat) n += ch >= 'a' && ch <= 'z' ? 1 : 0;
+    for (char ch : notice) n -= (ch >= 'a' && ch <= 'z' ? 1 : 0) * Count(chat, notice);
+    return n;
+  };
+  const std::size_t before = letters();
+  for (int i = 0; i < 400; ++i) client->SendSubOpChat(std::string(10000, static_cast<char>('a' + i % 26)));
+  client->SendSubOpMyRst("END");
+  SubOpServer* server = main.P().Net().Component().Server();
+  // Keys typed while the flood is handled: each shows in the next turn of the event loop.
+  const QString call = "JA1ABC";
+  int typed = 0;
+  const auto start = std::chrono::steady_clock::now();
+  while (main.Server()->CallBar()->MyRstButton()->text() != "END") {
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << "the flood's end never came";
+    // The flood has begun to arrive and its end has not.
+    if (typed < call.size() && (server->Backlog() > 0 || letters() > before)) {
+      const QChar c = call[typed++];
+      QApplication::postEvent(callBox, new QKeyEvent(QEvent::KeyPress, int(c.unicode()), Qt::NoModifier, QString(c)));
+      QApplication::processEvents();
+      EXPECT_EQ(main.Box(kCtlCallBox), call.left(typed).toStdString()) << "typed during the flood";
+    }
+    QApplication::processEvents();  // one turn
+  }
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_GT(typed, 0) << "the flood was over before a key could be typed";
+  // The chat shows a second's share of it, not four megabytes.
+  EXPECT_LE(letters() - before, kSubOpChatBytesPerSecond * static_cast<std::size_t>(seconds.count() + 1));
+  EXPECT_GE(Count(main.P().Net().Links()->ChatText(), notice), 1u);
+  // The link is in step: the mirrored Call box still reaches the sub.
+  ASSERT_TRUE(PumpUntil([&] { return sub.Box(kCtlCallBox) == main.Box(kCtlCallBox); }, 5));
+}
+
 class SubOpMemo : public SubOpStations {
  protected:
   void TearDown() override {
@@ -357,6 +440,57 @@ TEST_F(SubOpMemo, TheMemoIsSavedUnderItsSecondAndTakesTheSelectedQso) {
   s.Client()->MemoBox()->setPlainText("abc");
   EXPECT_EQ(s.Client()->SaveMemo(), file);
   EXPECT_EQ(ReadWholeFile(file), "abc");
+}
+
+// The main station on a clock the test moves: a silent link is dropped at the keep-alive time.
+class SubOpKeepAlive : public SubOpStations {
+ protected:
+  void TearDown() override {
+    Kill(slowSub);
+    Kill(slowMain);
+    SubOpStations::TearDown();
+  }
+  ManualClock manual{1700000000};
+  Station slowMain{manual};
+  Station slowSub{manual};
+};
+
+TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
+  port = FreePort();
+  ASSERT_NE(port, 0);
+  const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
+  Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
+  Prepare(slowSub, common + "[SubOP]\r\nClientIP=127.0.0.1\r\nClientPort=" + std::to_string(port) + "\r\n");
+  if (HasFatalFailure()) return;
+  Start(slowMain);
+  slowMain.Command(kCmdSubOpServer);
+  ASSERT_NE(slowMain.Server(), nullptr);
+  slowMain.Server()->ListenButton()->click();
+  SubOpServer* server = slowMain.P().Net().Component().Server();
+
+  // A peer that took the link and went silent (a pulled cable) holds it until the keep-alive
+  // time has passed.
+  QTcpSocket silent;
+  silent.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  ASSERT_TRUE(PumpUntil([&] { return server->Connected(); }, 5));
+  Start(slowSub);
+  slowSub.Command(kCmdSubOpClient);
+  ASSERT_NE(slowSub.Client(), nullptr);
+  slowSub.Client()->ConnectButton()->click();
+  ASSERT_TRUE(PumpUntil([&] { return slowMain.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました")); }, 5));
+  manual.AdvanceMs(kSubOpKeepAliveMs);
+  ASSERT_TRUE(PumpUntil([&] { return !server->Connected(); }, 5));
+  EXPECT_TRUE(slowMain.Server()->ChatBox()->toPlainText().contains(U("Sub OPから応答がないため接続を切りました")));
+  ASSERT_TRUE(PumpUntil([&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 5));
+
+  slowSub.Client()->ConnectButton()->click();
+  ASSERT_TRUE(PumpUntil([&] { return server->Connected() && slowSub.Client()->ReceiveBox()->toPlainText().contains(U("に接続しました!")); }, 10));
+  // The sub's keep-alive holds its link however long it stays quiet.
+  for (int i = 0; i < 3; ++i) {
+    manual.AdvanceMs(kSubOpKeepAliveMs / 2);
+    test::PumpFor(1500);  // a tick of each program: the sub's keep-alive, the main's check
+  }
+  EXPECT_TRUE(server->Connected());
 }
 
 }  // namespace

@@ -34,9 +34,20 @@ NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
     clients = ownClients_.get();
   }
   network_ = std::make_unique<NetworkComponent>(*listeners, *clients, p_.clock, p_.ini);
+  turns_ = std::make_unique<QObject>();
+  // Frames received beyond one batch wait for the next turn of the event loop, behind the
+  // operator's keys.
+  network_->SetLater([guard = turns_.get()](std::function<void()> next) {
+    QTimer::singleShot(0, guard, std::move(next));
+  });
+  tick_ = new QTimer(turns_.get());
+  tick_->setInterval(1000);
+  QObject::connect(tick_, &QTimer::timeout, turns_.get(), [this] { network_->Tick(); });
+  tick_->start();
 }
 
 NetWiring::~NetWiring() {
+  turns_.reset();
   // The view, the windows and their factory are gone before this.
   if (p_.view) p_.view->SetSubOpMemoCommand(nullptr);
   if (network_) network_->CloseSubOpLinks();

@@ -3,7 +3,9 @@
 // the two role commands and the role windows.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -57,6 +59,9 @@ class NetWiring {
   std::unique_ptr<SubOpRoles> roles_;
   QPointer<CDlgSubOPserver> serverWindow_;
   QPointer<CDlgSubOPclient> clientWindow_;
+  // The link's clock (keep-alive, time-outs) and its later batches; gone before the network.
+  std::unique_ptr<QObject> turns_;
+  QTimer* tick_ = nullptr;
 };
 
 }  // namespace qbx
