@@ -212,6 +212,8 @@ class CEntryView : public IQsoListMenuTarget {
 
   // ---- band and mode ----
   void BandChanged(BandCode oldBand, int antennaFlag);
+  // Makes newMode current; the report boxes are converted once from the mode they were in (the
+  // current one, whatever oldMode the caller saw).
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
   void ShowModeText();
   // The pickers (EntryViewPickers.cpp); without pickers they answer as cancelled.
