@@ -46,9 +46,9 @@ void FakeRadio::ReadLoop() {
         all_.push_back(buf[i]);
         for (const auto& [command, replies] : moves_) {
           if (all_.size() >= command.size() && all_.compare(all_.size() - command.size(), command.size(), command) == 0) {
-            for (const auto& [request, reply] : replies) {
-              std::erase_if(replies_, [&](const auto& r) { return r.first == request; });
-              replies_.emplace_back(request, reply);
+            for (const auto& moved : replies) {
+              std::erase_if(replies_, [&](const auto& r) { return r.first == moved.first; });
+              replies_.push_back(moved);
             }
           }
         }

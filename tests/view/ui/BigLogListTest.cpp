@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LogFile.h"
+#include "app/QuelbrixDoc.h"
 #include "platform/Files.h"
 #include "support/TestKeys.h"
 #include "view/EntryControls.h"
