@@ -84,7 +84,8 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
           [this](int c, int, int width) { rows_.SetColumnWidth(c, width); });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (menuTarget_) menuTarget_->OnQsoListDoubleClick();
-  });
+  });  // A log listed before the list was made.
+  WidenListColumnsToContents();
 }
 
 int QsoListView::FirstSelectedRow() const {

@@ -17,6 +17,7 @@
 #include "fakes/FakeRadio.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "ports/ICluster.h"
 #include "rig/RigFrequencyCommands.h"
 #include "rig/RigModels.h"
 #include "rig/OmniRigServer.h"
@@ -85,6 +86,17 @@ std::vector<Family> Families() {
   };
 }
 
+// DL1ABC's spot on 7.010 MHz CW clicked in the frequency list, for rig 1.
+SpotTake DL1ABCOn7Mhz() {
+  SpotTake t;
+  t.entry = 1;
+  t.rig = 1;
+  t.mode = kModeCW;
+  t.mhz = 7.010;
+  t.call = "DL1ABC";
+  return t;
+}
+
 class ProgramRigMove : public ProgramFixture {
  protected:
   // Starts the program with rig 1 on the radio (none: rig control off), on 14 MHz SSB, the
@@ -137,7 +149,7 @@ TEST_F(ProgramRigMove, ATakeEndsOnTheSpotsBandAndModeWithEveryRigFamily) {
     ASSERT_EQ(view.State().band, kBand14);
     ASSERT_EQ(view.State().mode, kModeSSB);
 
-    view.OnTelnetLineClick(0, "DX de QQ1ABC: 7010.0 DL1ABC       CW 25 dB 28 WPM CQ            1234Z");
+    view.TakeSpot(DL1ABCOn7Mhz());
     EXPECT_TRUE(PumpUntil([&] { return view.StatusText().find(J("QSO済")) != std::string::npos; }, 8))
         << Cp932ToUtf8(view.StatusText()) << " band " << view.State().band;
     EXPECT_EQ(view.State().band, kBand7);
@@ -169,7 +181,7 @@ TEST_F(ProgramRigMove, ATakeEndsOnTheSpotsBandAndModeThroughOmniRig) {
   ASSERT_EQ(view.State().mode, kModeSSB);
   // A report of the old frequency still on its way when the spot is clicked.
   server.Fire(kOmniRigParamsChange, 1, omnirig_params::kVfoA | 0x02000000);
-  view.OnTelnetLineClick(0, "DX de QQ1ABC: 7010.0 DL1ABC       CW 25 dB 28 WPM CQ            1234Z");
+  view.TakeSpot(DL1ABCOn7Mhz());
   EXPECT_TRUE(PumpUntil([&] { return view.StatusText().find(J("QSO済")) != std::string::npos; }, 8))
       << Cp932ToUtf8(view.StatusText()) << " band " << view.State().band;
   EXPECT_EQ(view.State().band, kBand7);
@@ -179,8 +191,8 @@ TEST_F(ProgramRigMove, ATakeEndsOnTheSpotsBandAndModeThroughOmniRig) {
   StopProgram();  // before the server goes
 }
 
-// The sent "59 25" on 14 MHz SSB becomes "599 25" once "7.010/CW" is typed (the band's kept
-// exchange " 25" after the CW report), with rig control off and with each family's radio,
+// The sent "5925" on 14 MHz SSB becomes "59925" once "7.010/CW" is typed (the band's kept
+// exchange "25" after the CW report), with rig control off and with each family's radio,
 // whose answers say SSB until it has moved.
 TEST_F(ProgramRigMove, ATypedQsyConvertsTheSentReportOnce) {
   const std::vector<Family> families = Families();
@@ -195,8 +207,8 @@ TEST_F(ProgramRigMove, ATypedQsyConvertsTheSentReportOnce) {
     ASSERT_EQ(view.State().band, kBand14);
     ASSERT_EQ(view.State().mode, kModeSSB);
     // The exchange after the report, as a band change keeps it for each band.
-    for (const char* band : {"7MHz", "14MHz"}) ini->WriteString("UrCnum", band, " 25");
-    view.SetBoxText(kCtlSentBox, "59 25");
+    for (const char* band : {"7MHz", "14MHz"}) ini->WriteString("UrCnum", band, "25");
+    view.SetBoxText(kCtlSentBox, "5925");
     ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
     test_keys::Type("7.010/CW");
     test_keys::Key(Qt::Key_Return, Qt::NoModifier, "\r");
@@ -205,7 +217,7 @@ TEST_F(ProgramRigMove, ATypedQsyConvertsTheSentReportOnce) {
     PumpFor(f ? 400 : 0);  // the read-back ends
     EXPECT_EQ(view.State().band, kBand7);
     EXPECT_EQ(view.State().mode, kModeCW);
-    EXPECT_EQ(view.BoxText(kCtlSentBox), "599 25");
+    EXPECT_EQ(view.BoxText(kCtlSentBox), "59925");
     EXPECT_TRUE(box.shown().empty()) << box.shown()[0].text;
     StopProgram();
   }
