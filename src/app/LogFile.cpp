@@ -23,6 +23,20 @@ void Warn(IMessageBox& box, const std::string& utf8) {
   box.Show(J(utf8), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// True when a rig tells the band and mode: rig control on and the active rig ([RIGCTL] RIG)
+// has a model (rig 1 or 2) or is switched on through OmniRig (rig 3 or 4). Without one, a log's
+// band and mode are taken as with rig control off.
+bool RigGivesBandAndMode(const IniStore& settings) {
+  if (settings.GetInt("RIGCTL", "ONOFF", 0) != 1) return false;
+  switch (settings.GetInt("RIGCTL", "RIG", 0)) {
+    case 1: return settings.GetInt("RIG1", "TX", 0) != 0;
+    case 2: return settings.GetInt("RIG2", "TX", 0) != 0;
+    case 3: return settings.GetInt("RIGCTL", "TX3enable", 0) == 1;
+    case 4: return settings.GetInt("RIGCTL", "TX4enable", 0) == 1;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 std::string OperatorKey(int n) { return "OP" + std::to_string(n); }
@@ -152,11 +166,11 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
   if (!log.hasHeader) return std::nullopt;
   IniStore::Batch batch(settings);
   const LogHeader& h = log.header;
-  const bool rigControl = settings.GetInt("RIGCTL", "ONOFF", 0) == 1;
+  const bool rigTells = RigGivesBandAndMode(settings);
 
   if (h.entry.mode > 25)
     Warn(box, "ファイルのモードが異常です");
-  else if (!rigControl)
+  else if (!rigTells)
     settings.WriteInt("CurrentData", "Mode", h.entry.mode);
 
   if (h.entry.serialMode != 0 && h.entry.serialMode != 1)
@@ -171,7 +185,7 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
 
   if (h.entry.band > 22)
     Warn(box, "ファイルの周波数が異常です");
-  else if (!rigControl)
+  else if (!rigTells)
     settings.WriteInt("CurrentData", "Frequency", h.entry.band);
 
   int contest = h.entry.contest;

@@ -1,5 +1,7 @@
 #include "dupe/QsoCache.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -40,7 +42,7 @@ bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCod
 }  // namespace
 
 QsoCache::QsoCache(IMessageBox& box, int on)
-    : box_(box), slots_(static_cast<std::size_t>(kEntries), -1), switch_(on == 1 ? 1 : 0) {}
+    : box_(box), buckets_(static_cast<std::size_t>(kBuckets)), switch_(on == 1 ? 1 : 0) {}
 
 void QsoCache::Overflow(const char* utf8Text) {
   switch_ = 0;
@@ -55,23 +57,22 @@ void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCo
 
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-      if (Slot(bucket, slot) != -1) continue;
-      if (entries_.size() >= static_cast<std::size_t>(kEntries)) {
-        Overflow(kIndexFull);
-        return;
-      }
-      QsoCacheEntry e;
-      std::memcpy(e.key, key.data(), key.size());  // at most 19 bytes
-      e.pos = pos;
-      e.hasPos = true;
-      e.mark = mark;
-      e.band = band;
-      e.mode = mode;
-      Slot(bucket, slot) = static_cast<int>(entries_.size());
-      entries_.push_back(e);
+    std::vector<int>& slots = buckets_[static_cast<std::size_t>(bucket)];
+    if (slots.size() >= static_cast<std::size_t>(slots_)) continue;
+    if (entries_.size() >= static_cast<std::size_t>(kEntries)) {
+      Overflow(kIndexFull);
       return;
     }
+    QsoCacheEntry e;
+    std::memcpy(e.key, key.data(), key.size());  // at most 19 bytes
+    e.pos = pos;
+    e.hasPos = true;
+    e.mark = mark;
+    e.band = band;
+    e.mode = mode;
+    slots.push_back(static_cast<int>(entries_.size()));
+    entries_.push_back(e);
+    return;
   }
   Overflow(kSecondBucketFull);
 }
@@ -89,12 +90,11 @@ int QsoCache::LookupQsoCache(std::string_view call, BandCode band, ModeCode mode
   if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return -1;
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-      const int index = SlotAt(bucket, slot);
-      if (index == -1) return -1;
+    const std::vector<int>& slots = Bucket(bucket);
+    for (int index : slots)
       if (EntryMatches(entries_[static_cast<std::size_t>(index)], key, band, mode, anyBand, dupeMode))
         return index;
-    }
+    if (slots.size() < static_cast<std::size_t>(slots_)) return -1;  // a free slot ends the search
   }
   return -1;
 }
@@ -105,9 +105,8 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
   if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return 0;
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-      const int index = SlotAt(bucket, slot);
-      if (index == -1) return 0;
+    const std::vector<int>& slots = Bucket(bucket);
+    for (int index : slots) {
       QsoCacheEntry& e = entries_[static_cast<std::size_t>(index)];
       if (e.hasPos && e.pos == pos) {
         std::memset(e.key, 0, sizeof e.key);
@@ -116,26 +115,48 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
         return 1;
       }
     }
+    if (slots.size() < static_cast<std::size_t>(slots_)) return 0;
   }
   return 0;
 }
 
 int QsoCache::ClearQsoCache() {
-  std::fill(slots_.begin(), slots_.end(), -1);
+  for (std::vector<int>& slots : buckets_) slots.clear();
   entries_.clear();
   overflow_ = 0;
   return -1;
 }
 
-void QsoCache::RebuildQsoCache(QsoList& log) {
+int QsoCache::SlotsFor(const QsoList& log) {
+  std::vector<int> atHome(static_cast<std::size_t>(kBuckets), 0);
+  int most = 0;
+  std::string key;
+  for (const CQsoData& q : log) {
+    key.clear();
+    GetBaseCall(key, q.GetCall());
+    if (key.empty() || !IsCacheableKey(key)) continue;
+    most = std::max(most, ++atHome[static_cast<std::size_t>(QsoCacheHomeBucket(key, kBuckets))]);
+  }
+  // With room for every key in its home bucket no key is ever pushed on, and the log may
+  // grow to twice its fullest bucket before one is.
+  const auto wanted = static_cast<unsigned>(std::min(2 * static_cast<long long>(most), static_cast<long long>(kMaxSlots)));
+  return std::clamp(static_cast<int>(std::bit_ceil(std::max(wanted, 1u))), kSlots, kMaxSlots);
+}
+
+void QsoCache::SizeForLog(const QsoList& log) {
   ClearQsoCache();
+  slots_ = SlotsFor(log);
+}
+
+void QsoCache::RebuildQsoCache(QsoList& log) {
+  SizeForLog(log);
   for (QsoPos it = log.begin(); it != log.end() && overflow_ == 0; ++it)
     AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
 }
 
 void QsoCache::OnLogLoaded(QsoList& log, int on) {
   switch_ = on == 1 ? 1 : 0;
-  ClearQsoCache();
+  SizeForLog(log);
   for (QsoPos it = log.begin(); it != log.end() && switch_ == 1; ++it)
     AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
 }

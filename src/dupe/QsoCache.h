@@ -1,14 +1,16 @@
 // The QSO cache: a hash index from a station's dupe key (GetBaseCall) to the QSOs of the
 // log, for the questions "worked before, and in which QSO?" of the exchange fill, the spot
-// marks and the club-call test. 20011 buckets of 64 slots; a key whose home bucket is full
-// goes to the next bucket; when both are full (or the entry table is) the cache switches
-// itself off with a warning and every lookup misses until the next load or until the
-// settings switch it on again. Entries are never reused before a clear: a removed QSO
-// leaves an entry with an empty key.
+// marks and the club-call test. 20011 buckets; a key whose home bucket is full goes to the
+// next bucket; when both are full (or the entry table is) the cache switches itself off with
+// a warning and every lookup misses until the next load or until the settings switch it on
+// again. Entries are never reused before a clear: a removed QSO leaves an entry with an empty
+// key.
 //
 // The placement is the classic one (QsoCacheKey.h). It spreads keys of one length over a
-// narrow range of buckets: a log of about 40,000 QSOs with typical six-character calls can
-// fill a bucket pair and turn the cache off. The dupe search does not use the cache.
+// narrow range of buckets, so a bucket holds as many slots as the log it holds needs: 64 for
+// an empty or small log; a loaded or rebuilt log gets room for twice its fullest bucket
+// (at most kMaxSlots). A log that grows past that during the session overflows as before;
+// the next load sizes the cache for it. The dupe search does not use the cache.
 //
 // Only calls whose key is plain ASCII are cached (log records always are); for any other
 // call CanAnswer() is false and FindWorkedQso() scans the log instead.
@@ -39,7 +41,8 @@ struct QsoCacheEntry {
 class QsoCache {
  public:
   static constexpr int kBuckets = 20011;
-  static constexpr int kSlots = 64;
+  static constexpr int kSlots = 64;          // slots of a bucket for a small log
+  static constexpr int kMaxSlots = 1 << 16;  // slots of a bucket at most
   static constexpr int kEntries = kBuckets * kSlots;
 
   // on: [CurrentData] QSOcache. Warnings go to the message box.
@@ -57,12 +60,19 @@ class QsoCache {
   int RemoveFromQsoCache(std::string_view call, QsoPos pos);
   // Frees every slot, entry count and overflow flag 0. Returns -1.
   int ClearQsoCache();
-  // Clears and adds every QSO of the log in log order (stopping at an overflow).
+  // Clears, sizes the buckets for the log and adds every QSO of it in log order (stopping at
+  // an overflow).
   void RebuildQsoCache(QsoList& log);
 
   // ---- the log's lifecycle (the view wires these) ----
-  void OnNewLog() { ClearQsoCache(); }
-  // A log was read: the switch is read again (an overflow is forgotten), then the log added.
+  void OnNewLog() {
+    ClearQsoCache();
+    slots_ = kSlots;
+  }
+  // Clears and sizes the buckets for this log, which its owner adds next.
+  void SizeForLog(const QsoList& log);
+  // A log was read: the switch is read again (an overflow is forgotten), the buckets sized
+  // for the log, then the log added.
   void OnLogLoaded(QsoList& log, int on);
   // A QSO was appended to the log.
   void OnQsoAppended(QsoPos pos);
@@ -78,18 +88,23 @@ class QsoCache {
   int Switch() const { return switch_; }
   int Overflowed() const { return overflow_; }
   int Count() const { return static_cast<int>(entries_.size()); }
+  // The slots of a bucket now.
+  int SlotsPerBucket() const { return slots_; }
   const QsoCacheEntry& Entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
   // True when a lookup of this call is a full answer: the cache is on and the call's key can
   // be cached.
   bool CanAnswer(std::string_view call) const;
 
  private:
-  int& Slot(int bucket, int slot) { return slots_[static_cast<std::size_t>(bucket) * kSlots + slot]; }
-  int SlotAt(int bucket, int slot) const { return slots_[static_cast<std::size_t>(bucket) * kSlots + slot]; }
+  const std::vector<int>& Bucket(int bucket) const { return buckets_[static_cast<std::size_t>(bucket)]; }
   void Overflow(const char* utf8Text);
+  // The slots a bucket gets for this log: twice the most keys of the log at home in one
+  // bucket, a power of two from kSlots to kMaxSlots.
+  static int SlotsFor(const QsoList& log);
 
   IMessageBox& box_;
-  std::vector<int> slots_;
+  std::vector<std::vector<int>> buckets_;  // entry indexes, at most slots_ each
+  int slots_ = kSlots;
   std::vector<QsoCacheEntry> entries_;
   int switch_;
   int overflow_ = 0;

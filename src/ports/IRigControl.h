@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/BandCode.h"
@@ -59,6 +60,13 @@ class IRigControl {
   // The rig's band becomes the band (its band memory).
   virtual void SetCurrentBand(BandCode band) {}
   virtual void RereadFt817Frequency() {}
+  // The read-back after a take: the active rig is read (an FT-817 once more after its pause);
+  // `done` runs when the reads have ended.
+  virtual void ReadBackRig(std::function<void()> done) {
+    ReadRigFrequency();
+    RereadFt817Frequency();
+    if (done) done();
+  }
   virtual void SelectJrcAntenna(int antenna) {}
 
   // ---- the band/mode presets ----

@@ -54,6 +54,11 @@ class IRigViewHost {
   virtual void ChangeMode(int mode) {}
   // Makes the band current, switching antennas, and scrolls the frequency list to the VFO row.
   virtual void ChangeBand(int band) {}
+  // A QSY under way ends on this band and mode (-1: the rig's): until EndRigMove the rig's
+  // reports of another band or mode are not applied; EndRigMove makes them current (only for
+  // the move BeginRigMove numbered, unless a later move replaced it).
+  virtual int BeginRigMove(int band, int mode) { return 0; }
+  virtual void EndRigMove(int id) {}
   virtual void ShowVfoRowInFreqList() {}
   // ---- the rig's voice memories ----
   // A message key's memory ends CQ repeat (flag off, timer 5 killed, the title rebuilt).
@@ -116,6 +121,9 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   void SetRigFrequency(const std::string& mhz) override;
   void SetCurrentBand(BandCode band) override;
   void RereadFt817Frequency() override { RereadFt817Frequency(nullptr); }
+  void ReadBackRig(std::function<void()> done) override {
+    ReadRigFrequency([this, done = std::move(done)] { RereadFt817Frequency(done); });
+  }
   // Antenna input 1-3 of the active rig when it is a JRC radio with a port; then the Call box
   // has the focus.
   void SelectJrcAntenna(int antenna) override;

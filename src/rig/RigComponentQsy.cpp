@@ -26,6 +26,8 @@ void RigComponent::QsyRig(const std::string& mhzText, const std::string& modeTex
     if (done) done();
     return;
   }
+  // The QSY ends on its band and mode, whatever the rig answers to requests already sent.
+  const int move = host_->BeginRigMove(mhz > 0 ? band : -1, setMode == 1 ? static_cast<int>(code) : -1);
   host_->SelectRig(rig);
   // ReadWait outside 1-500 counts as 200.
   const int wait = Rig().ReadWait >= 1 && Rig().ReadWait <= 500 ? Rig().ReadWait : 200;
@@ -46,9 +48,10 @@ void RigComponent::QsyRig(const std::string& mhzText, const std::string& modeTex
   s.push_back(Pause(wait));
   s.push_back([this](Next next) { ReadRigFrequency(next); });
   s.push_back([this](Next next) { RereadFt817Frequency(next); });
-  s.push_back(Do([this, antenna, mhzText, mode, rig] {
+  s.push_back(Do([this, antenna, mhzText, mode, rig, move] {
     if (antenna > 0) SelectJrcAntenna(antenna);
     freqList_.UpdateVfoRow(mhzText, mode, std::to_string(antenna), rig);
+    host_->EndRigMove(move);
   }));
   Run(std::move(s), std::move(done));
 }

@@ -263,7 +263,12 @@ void CEntryView::BandChanged(BandCode oldBand, int antennaFlag) {
   s_.cluster->SendTelnetBandChangeCommand(state_.band);
 }
 
-void CEntryView::ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) {
+void CEntryView::ChangeMode(ModeCode newMode, ModeCode callerOldMode, int refocus) {
+  // The boxes hold the reports of the current mode: they are converted from it, once, whatever
+  // mode the caller saw before (a rig report or another path may have changed it since, and
+  // converted them already).
+  (void)callerOldMode;
+  const ModeCode oldMode = state_.mode;
   std::string rcvd = Rcvd();
   std::string sent = Sent();
   if (settings_.urRst599 == 1 && !s_.contest->IsNoReportContest() && !IsWsjtMode(oldMode))

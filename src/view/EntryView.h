@@ -136,6 +136,14 @@ struct PendingSpotTake {
   int step = 0;  // 1: the frequency next, 2: the read-back next; 0 none waiting
 };
 
+// A rig move under way (a take, a typed QSY): the band and mode it ends on (-1: left to the
+// rig) and the number of the move that holds them (0: none).
+struct RigMoveHold {
+  int id = 0;
+  int band = -1;
+  int mode = -1;
+};
+
 // The call the automatic call copy put into the Call box, and the frequency it was spotted on.
 struct AutoCopiedCall {
   std::string call;
@@ -204,6 +212,8 @@ class CEntryView : public IQsoListMenuTarget {
 
   // ---- band and mode ----
   void BandChanged(BandCode oldBand, int antennaFlag);
+  // Makes newMode current; the report boxes are converted once from the mode they were in (the
+  // current one, whatever oldMode the caller saw).
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
   void ShowModeText();
   // The pickers (EntryViewPickers.cpp); without pickers they answer as cancelled.
@@ -423,6 +433,20 @@ class CEntryView : public IQsoListMenuTarget {
   int OnTelnetLineClick(int connection, const std::string& line);
   // The next rig step of the waiting take (a telnet line, a list row or a band-map spot).
   void OnTelnetRigStep();
+  // A rig move (a take, a typed QSY; EntryViewRigMove.cpp): while it runs, the rig's reports of
+  // another band or mode (answers to requests that went out before the rig moved) are not
+  // applied; its end makes its band and mode (-1: the rig's) current. A later move replaces
+  // an earlier one; the end of a move that was replaced does nothing. Begin returns the
+  // move's number.
+  int BeginRigMove(int band, int mode);
+  void EndRigMove(int id);
+  // Ends a move without making its band and mode current (a take replaced before its end).
+  void DropRigMove(int id) {
+    if (id != 0 && id == hold_.id) hold_ = RigMoveHold{};
+  }
+  // False for a band or mode reported by the rig that a move under way holds back.
+  bool AcceptsRigBand(int band) const { return hold_.id == 0 || hold_.band < 0 || band == hold_.band; }
+  bool AcceptsRigMode(int mode) const { return hold_.id == 0 || hold_.mode < 0 || mode == hold_.mode; }
   // A frequency-list row or band-map spot taken: the rig tuned (its steps on timer
   // kTimerTelnetRig, as a clicked telnet line), then the station into the entry form. A take
   // replaces one still waiting (EntryViewSpotTake.cpp).
@@ -686,6 +710,10 @@ class CEntryView : public IQsoListMenuTarget {
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
   PendingSpotTake take_;
+  RigMoveHold hold_;
+  int lastMoveId_ = 0;
+  // The move of the take waiting for its rig steps or its read-back (0: none).
+  int takeMove_ = 0;
   AutoCopiedCall copiedCall_;
   std::function<std::string(const std::string&)> entityPrefix_;
   double displayScaleY_ = 1.0;

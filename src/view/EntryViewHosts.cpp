@@ -48,9 +48,11 @@ void EntryLogHost::ClearQsoCache() {
     QsoList none;
     cache_->OnLogLoaded(none, pendingSwitch_);
     pendingSwitch_ = -1;
-  } else {
-    cache_->ClearQsoCache();
   }
+  // The document holds its new log already and adds its QSOs next: the buckets are sized for
+  // it.
+  if (dupe_) cache_->SizeForLog(dupe_->DocumentLog());
+  else cache_->ClearQsoCache();
 }
 
 void EntryLogHost::AddToQsoCache(const char* call, QsoPos pos, int dupeFlag, BandCode band, ModeCode mode) {

@@ -51,6 +51,8 @@ int CEntryView::OnTelnetLineClick(int connection, const std::string& line) {
   // A click while an earlier take still waits for its rig steps replaces it.
   take_ = PendingSpotTake{};
   if (viewTimers_) viewTimers_->KillTimer(kTimerTelnetRig);
+  DropRigMove(takeMove_);
+  takeMove_ = 0;
 
   PendingSpotTake t;
   t.source = Source::Telnet;
@@ -96,6 +98,8 @@ int CEntryView::OnTelnetLineClick(int connection, const std::string& line) {
 void CEntryView::TakeSpot(const SpotTake& take) {
   take_ = PendingSpotTake{};
   if (viewTimers_) viewTimers_->KillTimer(kTimerTelnetRig);
+  DropRigMove(takeMove_);
+  takeMove_ = 0;
 
   PendingSpotTake t;
   t.source = take.source == SpotTake::Source::BandMap ? Source::BandMap : Source::FreqList;
@@ -135,6 +139,10 @@ void CEntryView::TakeSpot(const SpotTake& take) {
 }
 
 void CEntryView::StartTakeSteps(PendingSpotTake t) {
+  // The take ends on the spot's band and mode, whatever the rig answers meanwhile to requests
+  // sent before it moved.
+  const bool tunes = t.tune && IsCode(t.band, kBandCount);
+  takeMove_ = BeginRigMove(tunes ? t.band : -1, t.modeText.empty() ? -1 : static_cast<int>(t.mode));
   switch (t.rig) {
     case 1: s_.station->SelectRig1(); break;
     case 2: s_.station->SelectRig2(); break;
@@ -175,11 +183,16 @@ void CEntryView::OnTelnetRigStep() {
   if (take_.step != 2) return;
   const PendingSpotTake t = std::move(take_);
   take_ = PendingSpotTake{};
-  s_.rig->ReadRigFrequency();
-  s_.rig->RereadFt817Frequency();
-  if (t.antenna > 0) s_.rig->SelectJrcAntenna(t.antenna);
-  s_.cluster->UpdateVfoRow(t.vfoFreqText, t.modeText, std::to_string(t.antenna), t.rig);
-  TakeCallSteps(t);
+  const int move = takeMove_;
+  // The station is looked up once the read-back has ended, on the spot's band and mode.
+  s_.rig->ReadBackRig([this, t, move] {
+    if (move != takeMove_) return;  // a later take replaced this one
+    takeMove_ = 0;
+    if (t.antenna > 0) s_.rig->SelectJrcAntenna(t.antenna);
+    s_.cluster->UpdateVfoRow(t.vfoFreqText, t.modeText, std::to_string(t.antenna), t.rig);
+    EndRigMove(move);
+    TakeCallSteps(t);
+  });
 }
 
 void CEntryView::TakeCallSteps(const PendingSpotTake& t) {

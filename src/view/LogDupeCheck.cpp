@@ -15,6 +15,8 @@ LogDupeCheck::LogDupeCheck(ILogDocument& doc, const IClock& clock, IMessageBox& 
   cache_.RebuildQsoCache(doc_.Log());
 }
 
+const QsoList& LogDupeCheck::DocumentLog() const { return doc_.Log(); }
+
 LogDupeCheck::~LogDupeCheck() {
   if (queue_) queue_->SetHandler(kDupeIndexWindow, nullptr);
 }

@@ -92,6 +92,8 @@ class LogDupeCheck : public NullDupeCheck {
 
   const LastDupeQso& LastFound() const { return last_; }
   QsoCache& Cache() { return cache_; }
+  // The document's log as it is now.
+  const QsoList& DocumentLog() const;
 
  private:
   // Has the queue rebuild the index unless a rebuild is waiting already.

@@ -84,19 +84,25 @@ void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
   UpdateLogOrderFlag();
   SortBy(sortColumn_);
-  if (listener_) listener_->OnQsoRowsReset();
+  widestKnown_ = false;
+  if (listener_) {
+    listener_->OnQsoRowsReset();
+    listener_->OnWidenColumnsToContents();
+  }
 }
 
 void QsoListModel::AddQsoToList(const CQsoData& qso, const QsoListDisplay& display) {
   display_ = display;
   entries_.push_back(Entry{qso, RowCount() + 1});
   order_.push_back(static_cast<std::uint32_t>(entries_.size() - 1));
+  NoteWidest(entries_.size() - 1);
   if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
 }
 
 void QsoListModel::Clear() {
   entries_.clear();
   order_.clear();
+  widestKnown_ = false;
   if (listener_) listener_->OnQsoRowsReset();
 }
 
@@ -106,6 +112,7 @@ bool QsoListModel::RemoveRowByNumber(int number) {
     if (entries_[gone].number != number) continue;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(gone));
     order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(r));
+    widestKnown_ = false;
     for (std::uint32_t& e : order_)
       if (e > gone) --e;
     if (listener_) listener_->OnQsoRowsReset();
@@ -118,6 +125,7 @@ bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
   for (Entry& entry : entries_) {
     if (entry.number != number) continue;
     entry.qso = qso;
+    widestKnown_ = false;
     if (listener_) listener_->OnQsoRowsReset();
     return true;
   }
@@ -127,6 +135,32 @@ bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
 int QsoListModel::QsoNumberOfRow(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
   return EntryOfRow(row).number;
+}
+
+void QsoListModel::NoteWidest(std::size_t entry) const {
+  if (!widestKnown_) return;
+  const Entry& e = entries_[entry];
+  for (std::size_t c = 0; c < kQsoListColumns; ++c) {
+    const std::size_t bytes = BuildCell(e.qso, e.number, static_cast<int>(c), display_).size();
+    if (bytes > widestBytes_[c]) {
+      widestBytes_[c] = bytes;
+      widestEntry_[c] = entry;
+    }
+  }
+}
+
+int QsoListModel::WidestRow(int column) const {
+  if (column < 0 || column >= kQsoListColumns || entries_.empty()) return -1;
+  if (!widestKnown_) {
+    widestBytes_.fill(0);
+    widestEntry_.fill(0);
+    widestKnown_ = true;
+    for (std::size_t i = 0; i < entries_.size(); ++i) NoteWidest(i);
+  }
+  const std::size_t entry = widestEntry_[static_cast<std::size_t>(column)];
+  for (std::size_t r = 0; r < order_.size(); ++r)
+    if (order_[r] == entry) return static_cast<int>(r);
+  return -1;
 }
 
 void QsoListModel::UpdateLogOrderFlag() {

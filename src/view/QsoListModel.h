@@ -52,6 +52,7 @@ class IQsoListListener {
   virtual void OnQsoRowsReset() = 0;           // emptied, filled or reordered
   virtual void OnQsoRowAppended(int row) = 0;  // one row added at the end
   virtual void OnAutoSizeColumns() {}           // the columns are to fit their contents
+  virtual void OnWidenColumnsToContents() {}    // a column too narrow for its contents widens
 };
 
 class QsoListModel {
@@ -76,7 +77,8 @@ class QsoListModel {
   // Appends one row numbered one more than the rows there; no sort.
   void AddQsoToList(const CQsoData& qso, const QsoListDisplay& display);
   void Clear();
-  // Asks the list on screen to fit its columns to their contents.
+  // Asks the list on screen to fit its columns to their contents. A fill widens a column too
+  // narrow for its texts (the stored widths stay otherwise).
   void AutoSizeListColumns() {
     if (listener_) listener_->OnAutoSizeColumns();
   }
@@ -92,6 +94,10 @@ class QsoListModel {
   std::string Cell(int row, int column) const;
   // The QSO number (1-based log position) a row shows in column 0; 0 for a bad row.
   int QsoNumberOfRow(int row) const;
+  // The row (shown place) whose text in the column is the longest of all rows, visible or
+  // not (the first of equals in log order); -1 for an empty list or a bad column. The column
+  // widths follow it.
+  int WidestRow(int column) const;
 
   // ---- sorting ----
   // Toggle 1 first inverts the column's direction; then sorts by it.
@@ -124,6 +130,8 @@ class QsoListModel {
   const Entry& EntryOfRow(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
   void SortBy(int column);
   void UpdateLogOrderFlag();
+  // The longest texts kept up to date with an appended entry (while they are known).
+  void NoteWidest(std::size_t entry) const;
 
   std::vector<Entry> entries_;           // in the order they were listed
   std::vector<std::uint32_t> order_;     // shown row -> entry
@@ -133,6 +141,10 @@ class QsoListModel {
   int listInLogOrder_ = 1;
   QsoListDisplay display_;
   IQsoListListener* listener_ = nullptr;
+  // Per column the entry with the longest text and its length; known only while widestKnown_.
+  mutable std::array<std::size_t, kQsoListColumns> widestEntry_{};
+  mutable std::array<std::size_t, kQsoListColumns> widestBytes_{};
+  mutable bool widestKnown_ = false;
 };
 
 // ---- row colours ----

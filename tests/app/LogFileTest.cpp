@@ -194,15 +194,31 @@ TEST_F(HeaderFixture, BadValuesAreReportedAndNotStored) {
   EXPECT_EQ(settings.GetInt("Point", "twice", -1), 1);
 }
 
-TEST_F(HeaderFixture, RigControlKeepsModeAndBand) {
-  settings.WriteInt("RIGCTL", "ONOFF", 1);
-  settings.WriteInt("CurrentData", "Mode", kModeFM);
-  settings.WriteInt("CurrentData", "Frequency", kBand430);
-  LogHeader h = SampleHeader();
-  Store(*BuildLogFile({}, h, '8'), '8');
-  EXPECT_EQ(settings.GetInt("CurrentData", "Mode", -1), kModeFM);
-  EXPECT_EQ(settings.GetInt("CurrentData", "Frequency", -1), kBand430);
-  EXPECT_EQ(settings.GetInt("CurrentData", "SMode", -1), 1);
+// A rig that tells the band and mode keeps them; rig control without one (no model, no
+// active rig) takes the log's as rig control off does.
+TEST_F(HeaderFixture, RigControlKeepsModeAndBandOnlyWithARigThatTellsThem) {
+  struct Case {
+    const char* name;
+    int active, tx1, tx3enable;
+    bool kept;
+  };
+  const Case cases[] = {{"rig 1 a model", 1, 65, 0, true},   {"rig 3 through OmniRig", 3, 0, 1, true},
+                        {"rig 1 without a model", 1, 0, 0, false}, {"no active rig", 0, 65, 0, false},
+                        {"rig 3 switched off", 3, 65, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings.WriteInt("RIGCTL", "ONOFF", 1);
+    settings.WriteInt("RIGCTL", "RIG", c.active);
+    settings.WriteInt("RIG1", "TX", c.tx1);
+    settings.WriteInt("RIGCTL", "TX3enable", c.tx3enable);
+    settings.WriteInt("CurrentData", "Mode", kModeFM);
+    settings.WriteInt("CurrentData", "Frequency", kBand430);
+    LogHeader h = SampleHeader();
+    Store(*BuildLogFile({}, h, '8'), '8');
+    EXPECT_EQ(settings.GetInt("CurrentData", "Mode", -1), c.kept ? kModeFM : h.entry.mode);
+    EXPECT_EQ(settings.GetInt("CurrentData", "Frequency", -1), c.kept ? kBand430 : h.entry.band);
+    EXPECT_EQ(settings.GetInt("CurrentData", "SMode", -1), 1);
+  }
 }
 
 TEST_F(HeaderFixture, PointTablesOperatorsAndUserContest) {

@@ -89,9 +89,17 @@ TEST_F(QsoCacheTest, SecondBucketAndOverflow) {
   // Readers fall back to the log.
   EXPECT_EQ(FindWorkedQso(cache_, log_, keys[128], kBand7, kModeCW, 0, 0), last);
 
-  // Loading the log again switches the cache on, and the same overflow warns once more,
-  // not once per remaining QSO.
+  // Loading the log again switches the cache on, sized for the log: every key in its place,
+  // no warning. Once it holds more than it was sized for, the overflow warns again, once.
   cache_.OnLogLoaded(log_, 1);
+  EXPECT_EQ(box_.shown().size(), 1u);
+  EXPECT_EQ(cache_.Overflowed(), 0);
+  EXPECT_EQ(cache_.Switch(), 1);
+  EXPECT_EQ(cache_.SlotsPerBucket(), 512);
+  EXPECT_EQ(Lookup(keys[0]), log_.begin());
+  EXPECT_EQ(Lookup(keys[128]), last);
+  const std::vector<std::string> more = CollidingKeys(2 * 512 + 1);
+  for (std::size_t i = 129; i < more.size(); ++i) Append(more[i]);
   EXPECT_EQ(box_.shown().size(), 2u);
   EXPECT_EQ(cache_.Overflowed(), 1);
   QsoList small;
@@ -100,6 +108,37 @@ TEST_F(QsoCacheTest, SecondBucketAndOverflow) {
   EXPECT_EQ(cache_.Switch(), 1);
   EXPECT_EQ(cache_.Overflowed(), 0);
   EXPECT_EQ(cache_.LookupQsoCache("JA1ABC", kBand7, kModeCW, 0, 0), 0);
+}
+
+// Big logs of six-character calls crowd a narrow range of buckets: loaded, they fit.
+TEST_F(QsoCacheTest, ABigLogOpensWithoutAWarningAndEveryCallIsFound) {
+  struct Case {
+    const char* name;
+    int qsos;
+    int calls;
+  };
+  const Case cases[] = {{"65535 QSOs, every call different", 65535, 65535}, {"60000 QSOs of 12000 calls", 60000, 12000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QsoList log;
+    auto call = [](int n) {
+      std::string text = "JA" + std::to_string(n % 10);
+      n /= 10;
+      for (int k = 0; k < 3; ++k, n /= 26) text += static_cast<char>('A' + n % 26);
+      return text;
+    };
+    for (int i = 0; i < c.qsos; ++i)
+      log.push_back(MakeQso(call(i % c.calls), static_cast<BandCode>(kBand3R5 + i / c.calls), kModeCW, 1700000000 + i));
+    ScriptedMessageBox box;
+    QsoCache cache(box);
+    cache.OnLogLoaded(log, 1);
+    EXPECT_TRUE(box.shown().empty());
+    EXPECT_EQ(cache.Switch(), 1);
+    EXPECT_EQ(cache.Count(), c.qsos);
+    auto it = log.begin();
+    for (int i = 0; i < c.qsos; ++i, ++it)
+      if (i % 997 == 0) EXPECT_EQ(FindWorkedQso(cache, log, it->GetCall(), it->GetBand(), kModeCW, 0, 0), it) << i;
+  }
 }
 
 TEST_F(QsoCacheTest, TakeBackBlanksTheEntry) {

@@ -44,6 +44,14 @@ void FakeRadio::ReadLoop() {
       // Replies are matched byte by byte, so a request split over two reads still matches.
       for (ssize_t i = 0; i < n; ++i) {
         all_.push_back(buf[i]);
+        for (const auto& [command, replies] : moves_) {
+          if (all_.size() >= command.size() && all_.compare(all_.size() - command.size(), command.size(), command) == 0) {
+            for (const auto& moved : replies) {
+              std::erase_if(replies_, [&](const auto& r) { return r.first == moved.first; });
+              replies_.push_back(moved);
+            }
+          }
+        }
         for (const auto& [request, reply] : replies_) {
           if (all_.size() >= request.size() && all_.compare(all_.size() - request.size(), request.size(), request) == 0) {
             answer += reply;
@@ -65,6 +73,11 @@ void FakeRadio::SetReply(std::string request, std::string reply) {
   std::lock_guard<std::mutex> g(lock_);
   std::erase_if(replies_, [&](const auto& r) { return r.first == request; });
   replies_.emplace_back(std::move(request), std::move(reply));
+}
+
+void FakeRadio::OnCommandReplies(std::string command, std::vector<std::pair<std::string, std::string>> replies) {
+  std::lock_guard<std::mutex> g(lock_);
+  moves_.emplace_back(std::move(command), std::move(replies));
 }
 
 void FakeRadio::Send(const std::string& bytes) {

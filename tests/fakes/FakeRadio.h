@@ -30,6 +30,9 @@ class FakeRadio {
   void OnRequest(std::string request, std::string reply);
   // The same, replacing the answers given so far to `request`.
   void SetReply(std::string request, std::string reply);
+  // A radio that moves: when the bytes received end with `command`, the answers to the
+  // requests given become these (as SetReply), from the next request on.
+  void OnCommandReplies(std::string command, std::vector<std::pair<std::string, std::string>> replies);
   // Sends bytes now.
   void Send(const std::string& bytes);
   // Sends `bytes` again and again (about every intervalMs) until StopStreaming.
@@ -62,6 +65,7 @@ class FakeRadio {
   std::vector<Received> log_;
   std::string all_;
   std::vector<std::pair<std::string, std::string>> replies_;
+  std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> moves_;
   std::atomic<bool> stop_{false};
   std::thread reader_;
   std::atomic<bool> streaming_{false};

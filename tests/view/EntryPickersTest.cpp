@@ -1,5 +1,7 @@
 // The entry view's band and mode pickers: the picked button's code becomes the band or mode,
 // what follows a pick or a cancel, contest 18, the mode box click and the band box's focus.
+#include <functional>
+
 #include "EntryViewFixture.h"
 #include "view/IEntryPickers.h"
 
@@ -12,6 +14,7 @@ class ScriptedPickers : public IEntryPickers {
   int RunModePicker(int& mode) override {
     ++modeRuns;
     seen = mode;
+    if (whileOpen) whileOpen();
     if (modeOut >= 0) mode = modeOut;
     return result;
   }
@@ -25,6 +28,7 @@ class ScriptedPickers : public IEntryPickers {
   int modeOut = -1, bandOut = -1;
   int seen = -1;
   int modeRuns = 0, bandRuns = 0;
+  std::function<void()> whileOpen;  // what happens while the picker is open
 };
 
 class EntryPickersTest : public EntryViewTest {
@@ -69,6 +73,20 @@ TEST_F(EntryPickersTest, SsbPickedInCwShortensTheReceivedReport) {
   view->OnModeSelect();
   EXPECT_EQ(view->State().mode, kModeSSB);
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "59 12");
+}
+
+// The rig reports CW while the picker is open and the operator picks CW: the sent report
+// is converted once.
+TEST_F(EntryPickersTest, AModeChangedWhileThePickerIsOpenConvertsTheReportOnce) {
+  view->State().mode = kModeSSB;
+  view->SetBoxText(kCtlSentBox, "59 25");
+  view->SetBoxText(kCtlNumberBox, "59 12");
+  pickers.whileOpen = [this] { view->ChangeMode(kModeCW, kModeSSB, 1); };
+  pickers.result = 115;
+  view->OnModeSelect();
+  EXPECT_EQ(view->State().mode, kModeCW);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "599 25");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599 12");
 }
 
 TEST_F(EntryPickersTest, BandPickerResultsBecomeBandsAndContest18StaysOn28MHz) {

@@ -75,6 +75,43 @@ TEST_F(ViewRigReplyTest, IcomTransceiveReportsMoveBandAndMode) {
   EXPECT_EQ(view->State().band, kBand7);
 }
 
+// A move to 7 MHz CW under way: a Kenwood "IF;" answer of the old frequency and mode (asked
+// before the rig moved) leaves the form; one of the new band passes; the end of the move
+// makes its band and mode current; a replaced move's end does nothing.
+TEST_F(ViewRigReplyTest, AMoveUnderWayHoldsItsBandAndModeAgainstOldReports) {
+  rig.Set(1);
+  Use(RigFamily::kKenwood, "Kenwood");
+  view->State().band = kBand14;
+  view->State().mode = kModeSSB;
+  const std::string old14 = "IF00014025000     +00000000002000000000;";
+  const std::string new7 = "IF00007010000     +00000000003000000000;";
+  const int move = target->BeginRigMove(kBand7, kModeCW);
+  target->SetCurrentBand(kBand7);  // the move's own band change
+  view->ChangeMode(kModeCW, kModeSSB, 0);
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, old14);
+  EXPECT_EQ(view->State().band, kBand7);
+  EXPECT_EQ(view->State().mode, kModeCW);
+  EXPECT_EQ(sink->Readout().FreqText, "14.025000");  // published all the same
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, new7);
+  EXPECT_EQ(view->State().band, kBand7);
+  target->EndRigMove(move);
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, old14);  // after the move the rig is believed
+  EXPECT_EQ(view->State().band, kBand14);
+  EXPECT_EQ(view->State().mode, kModeSSB);
+
+  // The end applies the move's band and mode; a move replaced by a later one ends nothing.
+  const int first = target->BeginRigMove(kBand21, kModeCW);
+  const int second = target->BeginRigMove(kBand28, -1);
+  target->EndRigMove(first);
+  EXPECT_EQ(view->State().band, kBand14);
+  sink->OnRigFrame(1, RigFamily::kKenwood, 0, new7);
+  EXPECT_EQ(view->State().band, kBand14);  // still held for 28 MHz
+  EXPECT_EQ(view->State().mode, kModeCW);  // the mode is not held
+  target->EndRigMove(second);
+  EXPECT_EQ(view->State().band, kBand28);
+  EXPECT_EQ(view->State().mode, kModeCW);
+}
+
 TEST_F(ViewRigReplyTest, JrcStatusLatchEndsWithTimer19) {
   rig.Set(1);
   Use(RigFamily::kJrc);

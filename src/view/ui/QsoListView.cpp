@@ -67,6 +67,7 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
   setObjectName("ctl495");
   setModel(model_);
   model_->SetAutoSize([this] { AutoSizeListColumns(); });
+  model_->SetWiden([this] { WidenListColumnsToContents(); });
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,7 +84,8 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
           [this](int c, int, int width) { rows_.SetColumnWidth(c, width); });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (menuTarget_) menuTarget_->OnQsoListDoubleClick();
-  });
+  });  // A log listed before the list was made.
+  WidenListColumnsToContents();
 }
 
 int QsoListView::FirstSelectedRow() const {
@@ -129,11 +131,27 @@ void QsoListView::ScrollToRow(int row) {
   if (row >= 0 && row < rows_.RowCount()) scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
+int QsoListView::ContentsWidth(int column) const {
+  // Every row counts, not only those on screen: the widest text of the whole list (the model
+  // knows its row) and the rows on screen.
+  int width = sizeHintForColumn(column);
+  if (const int row = rows_.WidestRow(column); row >= 0)
+    width = std::max(width, sizeHintForIndex(model_->index(row, column)).width() + (showGrid() ? 1 : 0));
+  return width;
+}
+
 void QsoListView::AutoSizeListColumns() {
+  // The header is never cut.
   for (int c = 0; c < kQsoListColumns; ++c) {
-    int width = sizeHintForColumn(c);
-    if (c != 0 && c != 8 && c != 9) width = std::max(width, horizontalHeader()->sectionSizeHint(c));
+    const int width = std::max(ContentsWidth(c), horizontalHeader()->sectionSizeHint(c));
     if (width > 0) setColumnWidth(c, width);
+  }
+}
+
+void QsoListView::WidenListColumnsToContents() {
+  for (int c = 0; c < kQsoListColumns; ++c) {
+    const int width = ContentsWidth(c);
+    if (width > columnWidth(c)) setColumnWidth(c, width);
   }
 }
 

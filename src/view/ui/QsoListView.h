@@ -34,11 +34,16 @@ class QsoListTableModel : public QAbstractTableModel, public IQsoListListener {
     if (autoSize_) autoSize_();
   }
   void SetAutoSize(std::function<void()> f) { autoSize_ = std::move(f); }
+  void OnWidenColumnsToContents() override {
+    if (widen_) widen_();
+  }
+  void SetWiden(std::function<void()> f) { widen_ = std::move(f); }
 
  private:
   QsoListModel& rows_;
   QsoListColours colours_;
   std::function<void()> autoSize_;
+  std::function<void()> widen_;
 };
 
 class QsoListView : public QTableView {
@@ -61,8 +66,12 @@ class QsoListView : public QTableView {
   void ScrollToLastRow();
   // The row shown at this place (0 top) into view; a row outside the list does nothing.
   void ScrollToRow(int row);
-  // Columns 0, 8 and 9 to their contents; the others to contents or header, the wider.
+  // Each column to the widest of its texts in every row (not only those on screen) and its
+  // header.
   void AutoSizeListColumns();
+  // A column narrower than the widest of its texts in every row widens to it (a log just
+  // listed); the others keep their widths.
+  void WidenListColumnsToContents();
   // The header click of a column (what a mouse click on the header does).
   void OnQsoListColumnClick(int column);
 
@@ -72,6 +81,8 @@ class QsoListView : public QTableView {
  private:
   // The topmost selected row; -1 when nothing is selected.
   int FirstSelectedRow() const;
+  // The width the widest text of the column takes, in every row (0 for an empty list).
+  int ContentsWidth(int column) const;
 
   QsoListModel& rows_;
   QsoListTableModel* model_;

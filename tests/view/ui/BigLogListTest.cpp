@@ -1,5 +1,6 @@
-// A big log in the program's QSO list: every row there once the log is open, and the header
-// sort on it keeping the selection.
+// A big log in the program's QSO list: every row there once the log is open, the header sort
+// on it keeping the selection, the columns wide enough for every row (not only those on
+// screen), and the QSO cache sized for it.
 #include <QApplication>
 #include <QHeaderView>
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <vector>
 
 #include "app/LogFile.h"
+#include "app/QuelbrixDoc.h"
 #include "platform/Files.h"
+#include "support/TestKeys.h"
+#include "view/EntryControls.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/QsoListView.h"
 #include "view/ui/EntryForm.h"
@@ -61,6 +65,69 @@ TEST_F(BigLogList, A65000QsoLogShowsEveryRowAndSortsByCallKeepingTheSelectedQso)
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(m->index(rows.front().row(), 3).data().toString().toStdString(), calls[selected - 1]);
   EXPECT_EQ(m->rowCount(), kQsos);
+}
+
+// Distinct six-character calls: "JA", a digit and three letters.
+std::string DistinctCall(int n) {
+  std::string call = "JA" + std::to_string(n % 10);
+  n /= 10;
+  for (int k = 0; k < 3; ++k, n /= 26) call += static_cast<char>('A' + n % 26);
+  return call;
+}
+
+TEST_F(BigLogList, A65535QsoLogOfDifferentCallsOpensWithoutACacheWarning) {
+  constexpr int kQsos = 65535;
+  WriteSettings("");
+  QsoList qsos;
+  for (int i = 0; i < kQsos; ++i) {
+    CQsoData q;
+    q.SetCall(DistinctCall(i));
+    q.SetBand(kBand7);
+    q.SetTime(1700000000 + 10 * static_cast<std::int64_t>(i));
+    qsos.push_back(q);
+  }
+  const std::string log = folder.File("big.lg8");
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+  StartProgram(log);
+  EXPECT_TRUE(box.shown().empty()) << box.shown()[0].text;
+  ASSERT_EQ(program->Doc().GetQsoList().size(), static_cast<std::size_t>(kQsos));
+}
+
+// Columns narrowed by an earlier session on a small log: a logged QSO fits every column to its
+// widest row (No. the log's count, Date its longest date, which only rows far off screen hold)
+// and its header.
+TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
+  constexpr int kQsos = 20000;
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n[Column]\r\nLine=12\r\nDate=12\r\nDupe=12\r\n");
+  QsoList qsos;
+  for (int i = 0; i < kQsos; ++i) {
+    CQsoData q;
+    q.SetCall(DistinctCall(i));
+    q.SetBand(kBand7);
+    // The first hundred on 28 December ("12/28"), the rest from 5 January ("1/5" ... "1/7").
+    q.SetTime((i < 100 ? 1703725200 : 1704416400) + 10 * static_cast<std::int64_t>(i));
+    qsos.push_back(q);
+  }
+  const std::string log = folder.File("big.lg8");
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+  StartProgram(log);
+  auto* list = program->Form().findChild<QsoListView*>("ctl495");
+  ASSERT_NE(list, nullptr);
+  QAbstractItemModel* m = list->model();
+  ASSERT_EQ(m->rowCount(), kQsos);
+  ASSERT_EQ(m->index(0, 1).data().toString(), "12/28");
+  ASSERT_EQ(m->index(kQsos - 1, 1).data().toString(), "1/7");
+  auto fits = [&](int row, int column) {
+    return list->columnWidth(column) >= list->sizeHintForIndex(m->index(row, column)).width();
+  };
+  ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+  test_keys::Type("JA9ZZZ 59913");
+  test_keys::Key(Qt::Key_Return);
+  ASSERT_EQ(m->rowCount(), kQsos + 1);
+  EXPECT_TRUE(fits(kQsos, 0)) << list->columnWidth(0);
+  EXPECT_TRUE(fits(0, 1)) << list->columnWidth(1);
+  for (int c = 0; c < m->columnCount(); ++c)
+    EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QMenuBar>
 
 #include "fakes/FakeRadio.h"
+#include "app/LogFile.h"
+#include "app/QsoList.h"
+#include "platform/Files.h"
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
@@ -89,6 +92,51 @@ TEST_F(ProgramRigLink, TheStoredActiveRigIsTheTitlesAndASelectionIsWrittenBackAt
   EXPECT_TRUE(program->Frame().close());
   IniStore saved(folder.File("quelbrix.ini"));
   EXPECT_EQ(saved.GetInt("RIGCTL", "RIG", -9), 1);
+}
+
+// Rig control on without a radio model: no rig reports a band, so the opened log's band and
+// mode (7 MHz CW in its header) are taken, as with rig control off; with a radio the rig's
+// report decides and the settings keep theirs.
+TEST_F(ProgramRigLink, RigControlWithoutARigModelTakesTheOpenedLogsBand) {
+  const std::string log = folder.File("seven.lg8");
+  QsoList qsos;
+  CQsoData q;
+  q.SetCall("JA1ABC");
+  q.SetBand(kBand7);
+  q.SetMode(kModeCW);
+  q.SetTime(1700000000);
+  qsos.push_back(q);
+  LogHeader header;
+  header.entry.band = kBand7;
+  header.entry.mode = kModeCW;
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, header, '8')));
+  struct Case {
+    const char* rigctl;  // more [RIGCTL] keys
+    const char* rig1;    // the [RIG1] section
+    BandCode band;
+    ModeCode mode;
+  };
+  const Case cases[] = {
+      {"", "[RIG1]\r\nTX=0\r\nCOM=3\r\n", kBand7, kModeCW},
+      {"", "", kBand7, kModeCW},
+      {"RIG=0\r\n", "[RIG1]\r\nTX=65\r\n", kBand7, kModeCW},
+      {"RIG=1\r\n", "[RIG1]\r\nTX=65\r\nCOM=3\r\nBaud=2\r\n", kBand14, kModeSSB},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.rigctl) + c.rig1);
+    // An IC-7300 on 14.025 MHz USB.
+    test::FakeRadio radio;
+    ASSERT_TRUE(radio.ok());
+    radio.OnRequest(std::string("\xFE\xFE\x94\xE0\x03\xFD", 6), std::string("\xFE\xFE\xE0\x94\x03\x00\x50\x02\x14\x00\xFD", 11));
+    radio.OnRequest(std::string("\xFE\xFE\x94\xE0\x04\xFD", 6), std::string("\xFE\xFE\xE0\x94\x04\x01\x01\xFD", 8));
+    WriteSettings(std::string("[RIGCTL]\r\nONOFF=1\r\n") + c.rigctl + c.rig1 + "[CurrentData]\r\nMode=2\r\n" +
+                  "[SerialPorts]\r\nCOM3=" + radio.DevicePath() + "\r\n");
+    StartProgram(log);
+    test::PumpFor(500);
+    EXPECT_EQ(program->View().State().band, c.band);
+    EXPECT_EQ(program->View().State().mode, c.mode);
+    StopProgram();
+  }
 }
 
 TEST_F(ProgramRigLink, MissingRigPortIsReportedAtStartup) {
