@@ -13,8 +13,8 @@
 #include "dupe/ui/DlgPart.h"
 #include "platform/Files.h"
 #include "support/EventLoopWait.h"
-#include "support/TestKeys.h"
 #include "view/EntryViewHosts.h"
+#include "view/LogDupeCheck.h"
 #include "view/ui/MainFrameLookupServer.h"
 #include "view/ui/ProgramFixture.h"
 
@@ -77,7 +77,7 @@ class ProgramLookupReplies : public ProgramFixture {
 };
 
 TEST_F(ProgramLookupReplies, ResultsBecomeRowsOneAtATimeAndInABurst) {
-  test_keys::Type("JA1AB");
+  program->Dupe().StartPartialSearch("JA1AB");
   const std::vector<Row> searched = Rows();
   ASSERT_FALSE(searched.empty());
 
