@@ -70,6 +70,7 @@ class FreqListComponent : public IFreqList, public NullCluster, private IFreqLis
   FreqListTable& Table() { return table_; }
   const FreqListTable& Table() const { return table_; }
   void SetLinks(FreqListLinks links) { links_ = std::move(links); }
+  const FreqListLinks& Links() const { return links_; }
   void SetSettings(const FreqListSettings& settings) { table_.SetSettings(settings); }
   // A further listener of the table's changes (the list window's rows hear them first).
   void SetListener(IFreqListListener* listener) { extraListener_ = listener; }

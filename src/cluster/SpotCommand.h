@@ -35,6 +35,7 @@ class SpotCommand {
  public:
   explicit SpotCommand(const FreqListTable& table) : table_(table) {}
   void SetLinks(SpotCommandLinks links) { links_ = std::move(links); }
+  const SpotCommandLinks& Links() const { return links_; }
   // The Main telnet window's part of the links alone (its window sets them once it exists).
   void SetMainTelnetInput(std::function<int()> open, std::function<void(const std::string&)> put) {
     links_.mainTelnetOpen = std::move(open);

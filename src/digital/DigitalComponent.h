@@ -106,6 +106,8 @@ class DigitalComponent : public IDigital {
 
   void SetLinks(DigitalLinks links) { links_ = std::move(links); }
   void SetWindowHooks(DigitalWindowHooks hooks) { hooks_ = std::move(hooks); }
+  const DigitalLinks& Links() const { return links_; }
+  const DigitalWindowHooks& WindowHooks() const { return hooks_; }
   void SetSettings(const DigitalSettings& settings) { settings_ = settings; }
   // The settings now: the link's, else those set.
   const DigitalSettings& Settings();
@@ -146,6 +148,7 @@ class DigitalComponent : public IDigital {
   void SetPickedLine(const std::string& line) override;
   std::string PickedLine() const override { return pickedLine_; }
   void SetQtcCapture(std::function<bool()> capture) { qtcCapture_ = std::move(capture); }
+  bool HasQtcCapture() const { return static_cast<bool>(qtcCapture_); }
   int PostQtcCapture() override { return qtcCapture_ && qtcCapture_() ? 1 : 0; }
   // Algorithm of the RTTY window's Cut and restore buttons.
   void CutCallChar(bool front);

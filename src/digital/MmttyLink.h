@@ -88,6 +88,7 @@ class MmttyLink {
             ITimerService& timers, int timerId, IMessageBox& box, const IClock& clock);
 
   void SetHooks(MmttyLinkHooks hooks) { hooks_ = std::move(hooks); }
+  const MmttyLinkHooks& Hooks() const { return hooks_; }
   void SetPttPorts(RttyPttPorts ports) { ptt_ = std::move(ports); }
   // The engine program and its arguments.
   void SetCommand(std::string program, std::vector<std::string> args);

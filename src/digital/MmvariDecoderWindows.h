@@ -59,6 +59,7 @@ class MmvariDecoderWindows {
   // The host window (null: none). Without an open one the windows do not open.
   void SetHost(IMmvariDecoderHost* host);
   void SetLinks(MmvariDecoderLinks links) { links_ = std::move(links); }
+  const MmvariDecoderLinks& Links() const { return links_; }
 
   // ---- the host window's side ----
   // Its buttons "ﾏﾙﾁ表示" and "ﾏﾙﾁﾓｰﾄﾞ".

@@ -50,6 +50,7 @@ class RttyQsoSequence {
  public:
   RttyQsoSequence(ITimerService& timers, int timerId, const IClock& clock);
   void SetLinks(RttySequenceLinks links) { links_ = std::move(links); }
+  const RttySequenceLinks& Links() const { return links_; }
 
   // One press: qtc 1 closes with BT7 instead of MY; chain 1 logs and goes on with `next`.
   void Press(int qtc, int chain, const std::string& next);

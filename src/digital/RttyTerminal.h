@@ -90,6 +90,7 @@ class RttyTerminal {
   ~RttyTerminal();
 
   void SetLinks(RttyTerminalLinks links) { links_ = std::move(links); }
+  const RttyTerminalLinks& Links() const { return links_; }
   // Told when the RTTY windows close (the modem's decoder windows and scan end with them).
   void SetClosedListener(std::function<void()> closed) { closed_ = std::move(closed); }
   void SetLauncher(IProgramLauncher* launcher) { launcher_ = launcher; }

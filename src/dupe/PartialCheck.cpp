@@ -232,6 +232,14 @@ int PartialCheck::IsCallInPartialWindow(const std::string& call) const {
   return 0;
 }
 
+void PartialCheck::AppendPartialRow(const PartialRow& row) {
+  if (window_.Exists()) window_.AppendRow(row);
+}
+
+void PartialCheck::FitPartialColumnWidths() {
+  if (window_.Exists()) window_.FitColumnWidths();
+}
+
 int PartialCheck::IsInPartialList(const std::string& call, const std::string& exchange) const {
   if (!window_.Exists()) return 0;
   for (const PartialRow& r : window_.Rows()) {

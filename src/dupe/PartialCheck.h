@@ -32,6 +32,10 @@ class IPartialWindow {
   virtual int SelectedRow() const = 0;  // -1 for none
   virtual void SelectRow(int row) = 0;  // selects and scrolls into view
   virtual void SetFileName(const std::string& fileName) = 0;
+  // A row from outside (a lookup program's result) at the end; the selection stays.
+  virtual void AppendRow(PartialRow row) = 0;
+  // The columns as wide as their contents (the call's at least as wide as its title).
+  virtual void FitColumnWidths() = 0;
 };
 
 // The merge options dialog: shows the options and returns those chosen, nothing on cancel.
@@ -111,6 +115,10 @@ class PartialCheck {
   std::optional<PartialRow> SelectedRow() const;
   int IsCallInPartialWindow(const std::string& call) const;
   int IsInPartialList(const std::string& call, const std::string& exchange) const;
+  // Rows from outside, at the end of the list, and the columns fitted (nothing without the
+  // window).
+  void AppendPartialRow(const PartialRow& row);
+  void FitPartialColumnWidths();
 
  private:
   bool LoadFile(const std::string& path, int mode);

@@ -148,6 +148,15 @@ void PartialWindowState::SetRows(std::vector<PartialRow> rows) {
   if (view_) view_->RowsChanged();
 }
 
+void PartialWindowState::AppendRow(PartialRow row) {
+  rows_.push_back(std::move(row));
+  if (view_) view_->RowsChanged();
+}
+
+void PartialWindowState::FitColumnWidths() {
+  if (view_) view_->FitColumns();
+}
+
 void PartialWindowState::SelectRow(int row) {
   PickRow(row);
   if (view_) view_->SelectionChanged();

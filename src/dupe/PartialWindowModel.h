@@ -108,6 +108,7 @@ class IPartialListView {
   virtual void RowsChanged() = 0;
   virtual void SelectionChanged() = 0;
   virtual void TitleChanged() = 0;
+  virtual void FitColumns() = 0;
 };
 
 // The partial-check window as the partial check reaches it: the rows and the selection live
@@ -125,6 +126,8 @@ class PartialWindowState : public IPartialWindow {
   int SelectedRow() const override { return selected_; }
   void SelectRow(int row) override;
   void SetFileName(const std::string& fileName) override;
+  void AppendRow(PartialRow row) override;
+  void FitColumnWidths() override;
 
   const std::string& FileName() const { return fileName_; }
   std::string Title() const { return PartialWindowTitle(count_ ? count_() : 0, fileName_); }

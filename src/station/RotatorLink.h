@@ -55,6 +55,8 @@ class RotatorLink {
  public:
   RotatorLink(ICompanionWindow& windows, IniStore& ini, IMessageBox& box, StationGeography& geography)
       : windows_(windows), ini_(ini), box_(box), geography_(geography) {}
+  // What carries the messages to the controllers.
+  ICompanionWindow& Transport() const { return windows_; }
 
   // R and D to the first controller, then to the second; nothing for a bearing above 359.
   void SendRotatorBearing(std::uint32_t bearing, double distanceKm);

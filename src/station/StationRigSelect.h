@@ -118,6 +118,7 @@ class StationRigSelect : public IStation {
     geography_ = geography;
     rotator_ = rotator;
   }
+  RotatorLink* Rotator() const { return rotator_; }
   bool GridBearingDistance(const std::string& grid, int& bearing, double& distance) override;
   void SendRotatorBearing(int bearing, double distance) override;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Cp932.h"
+#include "platform/WindowServices.h"
 #include "ports/IKeyer.h"
 #include "tools/QtcFileReader.h"
 #include "tools/QtcTraffic.h"
@@ -75,10 +76,33 @@ void QtcSendSession::ShowRow(int row) {
 }
 
 void QtcSendSession::OnSendNext() {
+  if (pausing_) return;
   if (spin_ <= 0 || finished_) {
     display_.CloseWindow();
     return;
   }
+  if (!links_.pause) return SendNextNow();
+  pausing_ = true;
+  links_.pause->SetTimer(kQtcPauseTimer, kQtcSendPauseMs);
+}
+
+void QtcSendSession::OnPauseOver() {
+  if (links_.pause) links_.pause->KillTimer(kQtcPauseTimer);
+  if (!pausing_) return;
+  pausing_ = false;
+  SendNextNow();
+}
+
+void QtcSendSession::Escape() {
+  if (pausing_) {
+    pausing_ = false;
+    if (links_.pause) links_.pause->KillTimer(kQtcPauseTimer);
+  }
+  if (links_.stopAllSending) links_.stopAllSending();
+  else links_.keyer->OnAbortSending();
+}
+
+void QtcSendSession::SendNextNow() {
   // A message still being keyed: the press does nothing; the operator presses again.
   if (links_.keyer->IsSending() != 0) return;
   const int count = std::min<int>(spin_, static_cast<int>(rows_.size()));

@@ -13,7 +13,13 @@
 namespace qbx {
 
 class IKeyer;
+class ITimerService;
 class QtcTraffic;
+
+// The pause before each text is keyed (the keyer's last element has ended by then), and the
+// pause's timer in the window's timer service.
+inline constexpr int kQtcSendPauseMs = 200;
+inline constexpr int kQtcPauseTimer = 1;
 
 // What the session shows in its window (texts CP932).
 class IQtcWindowDisplay {
@@ -39,6 +45,11 @@ struct QtcSessionLinks {
   QtcTraffic* traffic = nullptr;  // required
   IKeyer* keyer = nullptr;        // required
   std::function<void()> repaintScore;
+  // The pause before each send runs on this timer service's kQtcPauseTimer (its handler calls
+  // OnPauseOver); without one the text is keyed at once.
+  ITimerService* pause = nullptr;
+  // Esc: every kind of sending stops (keyer, voice, digital); without it the keyer's abort.
+  std::function<void()> stopAllSending;
 };
 
 class QtcSendSession {
@@ -63,8 +74,14 @@ class QtcSendSession {
   void SetStatus(const std::string& text) { display_.SetStatus(text); }
 
   // ---- the window's commands ----
-  // Enter: the next text keyed, the line just sent recorded; after the last one, closes.
+  // Enter: after the pause, the next text keyed and the line just sent recorded; after the
+  // last one, closes. A press during the pause is ignored.
   void OnSendNext();
+  // The pause before the send has run out.
+  void OnPauseOver();
+  bool Pausing() const { return pausing_; }
+  // Esc: a send waiting for its pause is dropped and all sending stops.
+  void Escape();
   // Backspace: one line back (after the last line, that line once more).
   void OnBack();
   // The group-size box changed (by the operator or the spin).
@@ -87,6 +104,7 @@ class QtcSendSession {
   int Shown(int n) const;
   void ShowRow(int row);
   void SetCountValue(int value);
+  void SendNextNow();
 
   QtcSessionLinks links_;
   IQtcWindowDisplay& display_;
@@ -98,6 +116,7 @@ class QtcSendSession {
   int current_ = 0;   // lines advanced; 0 before the header was sent
   bool countEnabled_ = true;
   bool finished_ = false;  // the send button reads "終了"
+  bool pausing_ = false;   // a send waits for its pause
   std::string next_;
   std::string lastNumber_, lastCall_, lastTime_;
 };

@@ -310,6 +310,11 @@ class CEntryView : public IQsoListMenuTarget {
 
   // ---- registration ----
   int RegisterQso(int forced);
+  // The notes written into the remarks before a QSO is logged: the rig's frequency (REMFREQ),
+  // and the digital engine's speed when it is not the standard one. The RTTY window's
+  // registration and the one-key sequence write them one by one.
+  void AddFrequencyRemark();
+  void AddRttySpeedRemark();
   void RegisterFlaggedQso(int qtcOnly, int otherMode);
   void OnRegisterButton();
   void TakeBackLastQso();

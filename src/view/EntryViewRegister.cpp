@@ -17,16 +17,21 @@
 
 namespace qbx {
 
+void CEntryView::AddFrequencyRemark() {
+  if (settings_.remFreq != 1) return;
+  const std::string freq = s_.rig->FrequencyRemark(state_.rigControl != 0);
+  // A frequency already at the end of the remarks gives way to the new one.
+  if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(remarks_) + freq, kRemarksChars));
+}
+
+void CEntryView::AddRttySpeedRemark() {
+  const std::string withSpeed = s_.digital->RemarksWithRttySpeed(remarks_);
+  if (withSpeed != remarks_) SetBoxText(kCtlRemarks, CutCp932(withSpeed, kRemarksChars));
+}
+
 void CEntryView::AddFrequencyRemarks() {
-  if (settings_.remFreq == 1) {
-    const std::string freq = s_.rig->FrequencyRemark(state_.rigControl != 0);
-    // A frequency already at the end of the remarks gives way to the new one.
-    if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(remarks_) + freq, kRemarksChars));
-  }
-  if (settings_.remBps == 1) {
-    const std::string withSpeed = s_.digital->RemarksWithRttySpeed(remarks_);
-    if (withSpeed != remarks_) SetBoxText(kCtlRemarks, CutCp932(withSpeed, kRemarksChars));
-  }
+  AddFrequencyRemark();
+  if (settings_.remBps == 1) AddRttySpeedRemark();
 }
 
 void CEntryView::OnRegisterButton() {

@@ -141,6 +141,18 @@ void LogDupeCheck::SetPartialExactMatch() {
   if (partial_) partial_->SetExactFound(true);
 }
 
+void LogDupeCheck::AppendPartialRow(const PartialRow& row) {
+  if (partial_) partial_->AppendPartialRow(row);
+}
+
+bool LogDupeCheck::IsInPartialList(const std::string& call, const std::string& number) {
+  return partial_ != nullptr && partial_->IsInPartialList(call, number) == 1;
+}
+
+void LogDupeCheck::FitPartialColumnWidths() {
+  if (partial_) partial_->FitPartialColumnWidths();
+}
+
 void LogDupeCheck::FillPartialListByExchange(const std::string& exchange) {
   if (partial_ == nullptr || !partial_->IsPartialWindowOpen()) return;
   SyncPartialLog();

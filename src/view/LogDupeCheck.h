@@ -74,6 +74,9 @@ class LogDupeCheck : public NullDupeCheck {
   int PartialListSource() override;
   void ClearPartialHighlight() override;
   void SetPartialExactMatch() override;
+  void AppendPartialRow(const PartialRow& row) override;
+  bool IsInPartialList(const std::string& call, const std::string& number) override;
+  void FitPartialColumnWidths() override;
   void FillPartialListByExchange(const std::string& exchange) override;
   bool SelectNextPartialRow() override;
   bool SelectPrevPartialRow() override;

@@ -59,6 +59,8 @@ class NoPartialWindow : public IPartialWindow {
   int SelectedRow() const override { return -1; }
   void SelectRow(int) override {}
   void SetFileName(const std::string&) override {}
+  void AppendRow(PartialRow) override {}
+  void FitColumnWidths() override {}
 
  private:
   std::vector<PartialRow> rows_;

@@ -36,12 +36,15 @@ class ListWindow : public IPartialWindow {
   int SelectedRow() const override { return selected; }
   void SelectRow(int row) override { selected = row; }
   void SetFileName(const std::string& name) override { fileName = name; }
+  void AppendRow(PartialRow row) override { rows.push_back(std::move(row)); }
+  void FitColumnWidths() override { ++fits; }
 
   bool exists = false;
   std::string fileName;
   std::vector<PartialRow> rows;
   int selected = -1;
   int created = 0;
+  int fits = 0;
 };
 
 class ScriptedMergeDialog : public IPartialMergeDialog {

@@ -126,7 +126,8 @@ class CountingView : public IPartialListView {
   void RowsChanged() override { ++rows; }
   void SelectionChanged() override { ++selections; }
   void TitleChanged() override { ++titles; }
-  int rows = 0, selections = 0, titles = 0;
+  void FitColumns() override { ++fits; }
+  int rows = 0, selections = 0, titles = 0, fits = 0;
 };
 
 TEST(PartialWindowModel, TheStateExistsWhileAWindowIsAttached) {
@@ -151,6 +152,23 @@ TEST(PartialWindowModel, TheStateExistsWhileAWindowIsAttached) {
   EXPECT_FALSE(state.Exists());
   state.SetRows({});
   EXPECT_EQ(state.SelectedRow(), -1);
+}
+
+// A lookup program's result goes at the end of the rows the search left, the selection stays;
+// the window is told to fit its columns.
+TEST(PartialWindowModel, AnAppendedRowKeepsTheRowsAndTheSelection) {
+  PartialWindowState state([] {}, [] { return std::size_t{0}; });
+  CountingView view;
+  state.Attach(&view);
+  state.SetRows({PartialRow{"", "JA1ABC"}, PartialRow{"", "JA1ABD"}});
+  state.SelectRow(1);
+  state.AppendRow(PartialRow{"", "", "1234", "", "", "", "Tessmark  TOKYO"});
+  ASSERT_EQ(state.Rows().size(), 3u);
+  EXPECT_EQ(state.Rows()[2].number, "1234");
+  EXPECT_EQ(state.SelectedRow(), 1);
+  EXPECT_EQ(view.rows, 2);
+  state.FitColumnWidths();
+  EXPECT_EQ(view.fits, 1);
 }
 
 }  // namespace

@@ -21,10 +21,13 @@ class RecordingPartialWindow : public IPartialWindow {
   int SelectedRow() const override { return selected; }
   void SelectRow(int row) override { selected = row; }
   void SetFileName(const std::string&) override {}
+  void AppendRow(PartialRow row) override { rows.push_back(std::move(row)); }
+  void FitColumnWidths() override { ++fits; }
 
   bool exists = false;
   std::vector<PartialRow> rows;
   int selected = -1;
+  int fits = 0;
 };
 
 }  // namespace qbx

@@ -57,7 +57,8 @@ struct WindowRig {
     l.programFolder = dir.path();
     l.openWindow = [this] {
       traffic.SetSession(nullptr);
-      session = std::make_unique<QtcSendSession>(QtcSessionLinks{&traffic, &keyer, [this] { ++scoreRepaints; }}, window);
+      session = std::make_unique<QtcSendSession>(
+          QtcSessionLinks{&traffic, &keyer, [this] { ++scoreRepaints; }, nullptr, {}}, window);
       traffic.SetSession(session.get());
     };
     return l;

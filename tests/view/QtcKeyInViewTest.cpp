@@ -34,7 +34,7 @@ class QtcKeyInViewTest : public EntryViewTest {
     l.programFolder = folder.path();
     l.openWindow = [this] {
       traffic->SetSession(nullptr);
-      session = std::make_unique<QtcSendSession>(QtcSessionLinks{traffic.get(), &rec.keyer, {}}, window);
+      session = std::make_unique<QtcSendSession>(QtcSessionLinks{traffic.get(), &rec.keyer, {}, nullptr, {}}, window);
       traffic->SetSession(session.get());
     };
     traffic = std::make_unique<QtcTraffic>(std::move(l));

@@ -146,6 +146,15 @@ void CDlgPart::SelectionChanged() {
   syncing_ = false;
 }
 
+void CDlgPart::FitColumns() {
+  // The call's column is never narrower than its title; the others follow their contents alone.
+  const QAbstractItemView& view = *list_;
+  for (int i = 0; i < kPartialColumnCount; ++i) {
+    if (i == 1) list_->resizeColumnToContents(i);
+    else list_->setColumnWidth(i, view.sizeHintForColumn(i));
+  }
+}
+
 void CDlgPart::TitleChanged() { setWindowTitle(QString::fromUtf8(state_.Title())); }
 
 PartialRowColour CDlgPart::RowColour(int row) const {

@@ -40,6 +40,7 @@ class CDlgPart : public ReportingChildWindow, public IPartialListView {
   void RowsChanged() override;
   void SelectionChanged() override;
   void TitleChanged() override;
+  void FitColumns() override;
 
   // ---- ReportingChildWindow ----
   void ReportDestroyed() override;

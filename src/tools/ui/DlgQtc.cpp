@@ -38,7 +38,10 @@ QRect Scaled(const DesignRect& d, int w, int h) {
 
 }  // namespace
 
-CDlgQTC::CDlgQTC(QtcWindowLinks links) : ReportingChildWindow(nullptr, Qt::Window), links_(std::move(links)) {
+CDlgQTC::CDlgQTC(QtcWindowLinks links)
+    : ReportingChildWindow(nullptr, Qt::Window),
+      links_(std::move(links)),
+      pause_(links_.pause ? *links_.pause : static_cast<ITimerService&>(ownPause_)) {
   setWindowTitle("QTC");
   countLabel_ = new QLabel(QString::fromUtf8("送信QTC数"), this);
   count_ = new QSpinBox(this);
@@ -58,7 +61,9 @@ CDlgQTC::CDlgQTC(QtcWindowLinks links) : ReportingChildWindow(nullptr, Qt::Windo
   font_ = new QPushButton("Font", this);
 
   session_ = std::make_unique<QtcSendSession>(
-      QtcSessionLinks{links_.traffic, links_.keyer, links_.repaintScore}, static_cast<IQtcWindowDisplay&>(*this));
+      QtcSessionLinks{links_.traffic, links_.keyer, links_.repaintScore, &pause_, links_.stopAllSending},
+      static_cast<IQtcWindowDisplay&>(*this));
+  pause_.SetHandler([this](int) { session_->OnPauseOver(); });
   links_.traffic->SetSession(session_.get());
 
   connect(send_, &QPushButton::clicked, this, [this] { session_->OnSendNext(); });
@@ -82,6 +87,9 @@ CDlgQTC::CDlgQTC(QtcWindowLinks links) : ReportingChildWindow(nullptr, Qt::Windo
 }
 
 CDlgQTC::~CDlgQTC() {
+  // A pause still running ends with the window.
+  pause_.KillTimer(kQtcPauseTimer);
+  pause_.SetHandler(nullptr);
   ReportDestroyed();
   if (links_.traffic && links_.traffic->Session() == session_.get()) links_.traffic->SetSession(nullptr);
 }
@@ -148,7 +156,7 @@ bool CDlgQTC::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Return:
     case Qt::Key_Enter: session_->OnSendNext(); return true;
     case Qt::Key_Backspace: session_->OnBack(); return true;
-    case Qt::Key_Escape: links_.keyer->OnAbortSending(); return true;
+    case Qt::Key_Escape: session_->Escape(); return true;
     case Qt::Key_Up: session_->IncrementQtcCount(); return true;
     case Qt::Key_Down: session_->DecrementQtcCount(); return true;
     case Qt::Key_N: session_->OnResendNumber(); return true;

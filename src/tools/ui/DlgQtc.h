@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/QtTimerService.h"
 #include "tools/QtcSendSession.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -21,6 +22,7 @@ namespace qbx {
 
 class IFontChooser;
 class IKeyer;
+class ITimerService;
 class IniStore;
 class QtcTraffic;
 
@@ -32,6 +34,8 @@ struct QtcWindowLinks {
   IFontChooser* fontChooser = nullptr;  // the Font button (nothing without)
   std::function<void()> focusEntry;     // the finished group: the entry form's box again
   std::function<void()> repaintScore;   // the score window after each line
+  std::function<void()> stopAllSending; // Esc: keyer, voice and digital sending stop
+  ITimerService* pause = nullptr;       // the pause before each send (null: the window's own)
   double scaleY = 1.0;
 };
 
@@ -79,6 +83,9 @@ class CDlgQTC : public ReportingChildWindow, private IQtcWindowDisplay {
   void LayoutControls();
 
   QtcWindowLinks links_;
+  // The pause before each send (a one-shot of the session's): the links' timers, else its own.
+  QtTimerService ownPause_;
+  ITimerService& pause_;
   std::unique_ptr<QtcSendSession> session_;
   QLabel* countLabel_;
   QSpinBox* count_;

@@ -44,6 +44,7 @@
 #include "view/ui/wiring/HamlogWiring.h"
 #include "view/ui/wiring/KeyingWiring.h"
 #include "view/ui/wiring/LogIoWiring.h"
+#include "view/ui/wiring/ProgramLinkAudit.h"
 #include "view/ui/wiring/PrintWiring.h"
 #include "view/ui/wiring/QtcWiring.h"
 #include "view/ui/wiring/RttyQtcWiring.h"
@@ -284,6 +285,11 @@ SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 DigitalComponent& QuelbrixProgram::Digital() { return digital_->Component(); }
+LinkAudit QuelbrixProgram::AuditLinks() {
+  LinkAudit audit;
+  WatchProgramLinks(*parts_, audit);
+  return audit;
+}
 StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
 RigWiring& QuelbrixProgram::Rig() { return *rig_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }

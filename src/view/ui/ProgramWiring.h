@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "view/ui/wiring/LinkAudit.h"
 #include "keying/ui/VoiceDevices.h"
 
 class QFont;
@@ -184,6 +185,8 @@ class QuelbrixProgram {
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
   DigitalWiring& DigitalModes() { return *digital_; }
+  // The links the wiring hands the components, as the components hold them now.
+  LinkAudit AuditLinks();
   // The modem's decoder windows and its frequency scan.
   MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
   StationConsoleWiring& StationConsoles();

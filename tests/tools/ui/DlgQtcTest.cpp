@@ -77,6 +77,8 @@ class QtcWindowTest : public ::testing::Test {
       w.keyer = &keyer;
       w.fontChooser = &fonts;
       w.focusEntry = [this] { ++entryFocused; };
+      w.stopAllSending = [this] { ++stops; };
+      w.pause = &pauses;
       window = std::make_unique<CDlgQTC>(std::move(w));
     };
     traffic = std::make_unique<QtcTraffic>(std::move(l));
@@ -94,6 +96,11 @@ class QtcWindowTest : public ::testing::Test {
     window.reset();
     traffic->SetSession(nullptr);
   }
+  // Enter, and the pause before the send.
+  void Enter(QWidget* w) {
+    KeyClick(w, Qt::Key_Return);
+    pauses.Advance(kQtcSendPauseMs);
+  }
   int FileLines() {
     int n = 0;
     ForEachQtcFileLine(ReadWholeFile(dir.File("quelbr.qtc")).value_or(""), [&](std::string_view) { ++n; });
@@ -108,6 +115,8 @@ class QtcWindowTest : public ::testing::Test {
   KeyedTexts keyer;
   test::ScriptedFontChooser fonts;
   int entryFocused = 0;
+  int stops = 0;
+  ManualTimerService pauses{clock};
   std::unique_ptr<QtcTraffic> traffic;
   std::unique_ptr<CDlgQTC> window;
 };
@@ -123,29 +132,54 @@ TEST_F(QtcWindowTest, ShowsTheGroupAndStepsByKeys) {
   // Keys reach the window even while a control has the focus.
   window->show();
   window->SendButton()->setFocus();
-  KeyClick(window->SendButton(), Qt::Key_Return);
+  Enter(window->SendButton());
   EXPECT_EQ(keyer.keyed, std::vector<std::string>{"QTC 1/3"});
   EXPECT_FALSE(window->CountBox()->isEnabled());
-  KeyClick(window->List(), Qt::Key_Return);
+  Enter(window->List());
   EXPECT_EQ(FileLines(), 1);
   EXPECT_EQ(window->ResendNumberButton()->text(), QString::fromUtf8("\"120\"を再送(N)"));
   KeyClick(window->List(), Qt::Key_N);
   EXPECT_EQ(keyer.keyed.back(), "120");
   KeyClick(window->List(), Qt::Key_Escape);
-  EXPECT_EQ(keyer.aborts, 1);
+  EXPECT_EQ(stops, 1);  // all sending, not only the keyer's
   KeyClick(window->List(), Qt::Key_H);  // without Ctrl: swallowed
   EXPECT_EQ(keyer.faster, 0);
   KeyClick(window->List(), Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(keyer.faster, 1);
-  KeyClick(window->List(), Qt::Key_Return);
-  KeyClick(window->List(), Qt::Key_Return);
+  Enter(window->List());
+  Enter(window->List());
   EXPECT_EQ(window->SendButton()->text(), QString::fromUtf8("終了"));
   KeyClick(window->List(), Qt::Key_Backspace);
   EXPECT_EQ(window->SendButton()->text(), QString::fromUtf8("送信"));
-  KeyClick(window->List(), Qt::Key_Return);
+  Enter(window->List());
   EXPECT_EQ(FileLines(), 4);
   KeyClick(window->List(), Qt::Key_Return);
   EXPECT_EQ(entryFocused, 1);
+}
+
+// Each text is keyed 200 ms after its Enter; a second Enter meanwhile adds nothing, and Esc
+// drops the waiting send and stops all sending.
+TEST_F(QtcWindowTest, TheSendWaitsItsPauseAndEscDropsIt) {
+  window->show();
+  KeyClick(window->List(), Qt::Key_Return);
+  KeyClick(window->List(), Qt::Key_Return);
+  pauses.Advance(kQtcSendPauseMs - 1);
+  EXPECT_TRUE(keyer.keyed.empty());
+  pauses.Advance(1);
+  EXPECT_EQ(keyer.keyed, std::vector<std::string>{"QTC 1/3"});
+  pauses.Advance(1000);
+  EXPECT_EQ(keyer.keyed.size(), 1u);
+
+  KeyClick(window->List(), Qt::Key_Return);
+  KeyClick(window->List(), Qt::Key_Escape);
+  pauses.Advance(1000);
+  EXPECT_EQ(keyer.keyed.size(), 1u);
+  EXPECT_EQ(FileLines(), 0);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(keyer.aborts, 0);
+  Enter(window->List());  // the line is sent on the next Enter
+  EXPECT_EQ(keyer.keyed.size(), 2u);
+  EXPECT_EQ(FileLines(), 1);
 }
 
 TEST_F(QtcWindowTest, CountBoxAndLayout) {

@@ -2,6 +2,7 @@
 // the QTC window with ten lines; eleven Enters send the header and the lines, the log's .qtc
 // file holds the group, the saved log the markers, and the score counts the QTCs.
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -13,11 +14,13 @@
 #include "platform/OneShotTimers.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "support/EventLoopWait.h"
 #include "support/TestKeys.h"
 #include "tools/QtcFileReader.h"
 #include "tools/QtcLines.h"
 #include "tools/QtcTraffic.h"
 #include "tools/ui/DlgQtc.h"
+#include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/ProgramScoreWindows.h"
@@ -80,6 +83,8 @@ TEST_F(ProgramQtc, CtrlQSendsAGroupOfTen) {
 
   for (int i = 0; i < 11; ++i) {
     window->SendButton()->click();
+    ASSERT_TRUE(window->Session().Pausing());
+    window->Session().OnPauseOver();  // as the pause's timer does
     // The text is keyed to its end before the next Enter.
     for (int step = 0; step < 200 && keyTimers.Armed() > 0; ++step) keyTimers.Advance(100);
     QApplication::processEvents();
@@ -103,6 +108,40 @@ TEST_F(ProgramQtc, CtrlQSendsAGroupOfTen) {
   for (const std::string& l : program->ScoreWindows().BuildSheet().lines)
     qtcLine = qtcLine || l.find(" QTC             10") != std::string::npos;
   EXPECT_TRUE(qtcLine);
+}
+
+// Enter in the window keys the next text after its pause, the program running on meanwhile;
+// Esc drops a send still waiting and stops all sending: with EscCWStopMode 0 that is the entry
+// form's cancel as well, not only the keyer's abort.
+TEST_F(ProgramQtc, EnterWaitsItsPauseAndEscStopsAllSending) {
+  const std::string log = WriteWaeLog(3);
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nDXCCseek=0\r\nEscCWStopMode=0\r\n");
+  StartProgram(log);
+  Type("DL1ABC");
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  CDlgQTC* window = program->Qtc().Window();
+  ASSERT_NE(window, nullptr);
+  const QString header = window->NextBox()->text();
+  ASSERT_TRUE(header.startsWith("QTC "));
+
+  Press(window->List(), Qt::Key_Return);
+  EXPECT_TRUE(window->Session().Pausing());
+  Press(window->List(), Qt::Key_Return);  // during the pause: nothing more
+  EXPECT_EQ(window->NextBox()->text(), header);
+  ASSERT_TRUE(test::PumpUntil([&] { return !window->Session().Pausing(); }));
+  const QString first = window->NextBox()->text();
+  EXPECT_NE(first, header);  // the header went; the first line is next
+  for (int step = 0; step < 200 && keyTimers.Armed() > 0; ++step) keyTimers.Advance(100);
+
+  program->View().SetBoxText(kCtlCallBox, "DL2XYZ");
+  Press(window->List(), Qt::Key_Return);
+  ASSERT_TRUE(window->Session().Pausing());
+  Press(window->List(), Qt::Key_Escape);
+  EXPECT_FALSE(window->Session().Pausing());
+  test::PumpFor(2 * kQtcSendPauseMs);
+  EXPECT_EQ(window->NextBox()->text(), first);  // the dropped line is still the next one
+  EXPECT_TRUE(ReadWholeFile(folder.File("wae.qtc")).value_or("").empty());
+  EXPECT_EQ(program->View().BoxText(kCtlCallBox), "");
 }
 
 }  // namespace

@@ -151,6 +151,15 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   l.wordScanned = [this](const RttyScannedWord& word) {
     if (terminal_) terminal_->OnWordScanned(word);
   };
+  // The last call-like word shows in the RTTY window's status box.
+  l.candidateChanged = [this](const std::string& candidate) {
+    if (terminal_) terminal_->SetCandidateShown(candidate);
+  };
+  // A click on a call of the Now-Call list: the one-key sequence logs the QSO in hand and
+  // goes on with that call.
+  l.takeSequenceCall = [this](const std::string& call) {
+    if (sequence_) sequence_->Press(0, 1, call);
+  };
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
 
   timers_ = std::make_unique<QtTimerService>();
@@ -346,6 +355,13 @@ DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique
   };
   q.send = [this](RttySequenceMessage m) { digital_->SendRttyMessageText(static_cast<int>(MessageOf(m))); };
   q.exchangeValid = [exchangeInvalid = l.exchangeInvalid] { return !exchangeInvalid(); };
+  // The notes in the remarks before the QSO is logged: the rig's frequency, the speed.
+  q.refreshFrequency = [&p] {
+    if (p.view) p.view->AddFrequencyRemark();
+  };
+  q.appendSpeed = [&p] {
+    if (p.view) p.view->AddRttySpeedRemark();
+  };
   q.registerQso = [&p](int forced) {
     if (p.view) p.view->RegisterQso(forced);
   };

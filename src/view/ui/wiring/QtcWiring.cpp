@@ -56,6 +56,9 @@ void QtcWiring::WireWindows() {
     l.repaintScore = [this] {
       if (p_.scoring) p_.scoring->ScoreWindows().RefreshWindows();
     };
+    l.stopAllSending = [this] {
+      if (p_.view) p_.view->StopAllSending();
+    };
     l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
     auto* window = new CDlgQTC(std::move(l));
     window_ = window;

@@ -1,0 +1,97 @@
+// Every link the program's components offer is set by the program as main() builds it, except
+// the few of the one table of links left unset on purpose, each with its reason. A hook that
+// nobody wires fails here by name; a row of the table whose link is set by now fails too, so
+// the table never outlives its reason.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "digital/DigitalComponent.h"
+#include "view/ui/ProgramFixture.h"
+#include "view/ui/wiring/LinkAudit.h"
+#include "view/ui/wiring/ProgramLinkAudit.h"
+
+namespace qbx {
+
+// A small link set of the audit's own tests: callbacks, a pointer, a value and a nested set.
+struct AuditedInner {
+  std::function<void()> told;
+};
+struct AuditedSet {
+  std::function<int(const std::string&)> ask;
+  int* counter = nullptr;
+  double scale = 1.0;
+  AuditedInner inner;
+};
+QBX_LINK_FIELDS(AuditedInner, told);
+QBX_LINK_FIELDS(AuditedSet, ask, counter, scale, inner);
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<LinkState>& states) {
+  std::vector<std::string> names;
+  for (const LinkState& s : states) names.push_back(s.Name());
+  return names;
+}
+
+TEST(LinkAudit, NamesEachCallbackAndPointerLeftEmptyAndSkipsValues) {
+  AuditedSet set;
+  LinkAudit audit;
+  audit.Watch<AuditedSet>("Set", [&set] { return &set; });
+  audit.Check("Other", "transport", [] { return true; });
+  EXPECT_EQ(Names(audit.States()), (std::vector<std::string>{"Set.ask", "Set.counter", "Set.inner.told",
+                                                             "Other.transport"}));
+  EXPECT_EQ(Names(audit.Unwired()), (std::vector<std::string>{"Set.ask", "Set.counter", "Set.inner.told"}));
+  int n = 0;
+  set.ask = [](const std::string&) { return 1; };
+  set.counter = &n;
+  set.inner.told = [] {};
+  EXPECT_TRUE(audit.Unwired().empty());
+  // The set is read when asked, as its holder keeps it now.
+  set.inner.told = nullptr;
+  EXPECT_EQ(Names(audit.Unwired()), std::vector<std::string>{"Set.inner.told"});
+}
+
+class ProgramLinksWired : public ProgramFixture {
+ protected:
+  // The program's links left unset that the table does not name.
+  std::vector<std::string> UnlistedUnwired() {
+    std::set<std::string> listed;
+    for (const UnwiredLink& row : UnwiredOnPurpose()) listed.insert(row.name);
+    std::vector<std::string> unwired;
+    for (const LinkState& s : program->AuditLinks().Unwired())
+      if (!listed.count(s.Name())) unwired.push_back(s.Name());
+    return unwired;
+  }
+};
+
+TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
+  WriteSettings("");
+  StartProgram();
+  EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{});
+
+  // Each row of the table names a link of the program that is still unset, and says why.
+  std::set<std::string> unwired;
+  for (const LinkState& s : program->AuditLinks().Unwired()) unwired.insert(s.Name());
+  for (const UnwiredLink& row : UnwiredOnPurpose()) {
+    EXPECT_TRUE(unwired.count(row.name)) << row.name << " is set now: its row goes";
+    EXPECT_GT(std::string(row.reason).size(), 10u) << row.name;
+  }
+}
+
+// One of today's wirings dropped: the check names it.
+TEST_F(ProgramLinksWired, ADroppedWiringIsNamed) {
+  WriteSettings("");
+  StartProgram();
+  DigitalLinks links = program->Digital().Links();
+  links.candidateChanged = nullptr;
+  links.takeSequenceCall = nullptr;
+  program->Digital().SetLinks(links);
+  EXPECT_EQ(UnlistedUnwired(),
+            (std::vector<std::string>{"DigitalLinks.takeSequenceCall", "DigitalLinks.candidateChanged"}));
+}
+
+}  // namespace
+}  // namespace qbx
