@@ -455,11 +455,13 @@ void CDlgBandMap::paintEvent(QPaintEvent* event) {
                                                                 : QColorOfColorRef(links_.dialogColour()));
   BandMapWindow* w = State();
   if (!w) return;
-  // A change not laid out yet (or a new size) is laid out now; what it changes outside this
-  // paint follows.
-  if (dirty_ || laidOut_ != size()) {
+  // A new size is laid out now (what that changes outside this paint follows); a change
+  // waiting for its frame is not: this paint shows the layout the screen has.
+  if (laidOut_ != size()) {
     const QRegion rest = Relayout(*w) - event->region();
     if (!rest.isEmpty()) update(rest);
+  } else if (dirty_ && !frame_->isActive()) {
+    ScheduleFrame();  // a change that came while the window was hidden
   }
   const QRect area = event->rect();
   int fontNow = -1;

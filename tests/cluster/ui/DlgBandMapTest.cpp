@@ -165,7 +165,7 @@ TEST(DlgBandMapTest, SpotsInABurstLayOutOnceAFrameAndRepaintOnlyWhatChanged) {
   EXPECT_EQ(w->snapshot.Count(), 41);
 
   paints.areas.clear();
-  f.Spot("QQ7XX", 14.080);
+  f.Spot("QQ7XX", w->lo + (w->hi - w->lo) * 0.95);
   f.maps->RefreshBandMaps(0);
   f.Settle();
   QPoint label(-1, -1);

@@ -44,7 +44,7 @@ class ProgramRotatorLink : public ProgramFixture {
   // Types the call and a space (the check), then F3 clears the form.
   void Check(const char* call) {
     program->View().FocusCallBox();
-    Type(std::string(call) + " ");
+    Type(QString::fromLatin1(call) + " ");
     Key(Qt::Key_F3);
   }
   // The R and D messages (with their NULs) for the locator, as the program's geography gives them.
