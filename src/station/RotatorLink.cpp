@@ -65,18 +65,18 @@ void RotatorLink::SendRotatorBearing(std::uint32_t bearing, double distanceKm) {
   if (bearing > kMaxBearing) return;
   const std::string turn = RotatorTurnText(bearing), distance = RotatorDistanceText(distanceKm);
   for (int index = 0; index < 2; ++index) {
-    if (!windows_.Exists(kRotatorWindowClass, index)) continue;
-    windows_.Send(kRotatorWindowClass, index, turn);
-    windows_.Send(kRotatorWindowClass, index, distance);
+    if (!windows_->Exists(kRotatorWindowClass, index)) continue;
+    windows_->Send(kRotatorWindowClass, index, turn);
+    windows_->Send(kRotatorWindowClass, index, distance);
   }
 }
 
 void RotatorLink::ClearRotatorMap() {
-  for (int index = 0; index < 2; ++index) windows_.Send(kRotatorWindowClass, index, RotatorClearText());
+  for (int index = 0; index < 2; ++index) windows_->Send(kRotatorWindowClass, index, RotatorClearText());
 }
 
 bool RotatorLink::ControllerRunning() {
-  if (windows_.Exists(kRotatorWindowClass, 0)) return true;
+  if (windows_->Exists(kRotatorWindowClass, 0)) return true;
   Warn("Rotator Controllerが起動していません");
   return false;
 }
@@ -89,10 +89,10 @@ void RotatorLink::SendPoint(const CQsoData& qso, const RotatorColourTexts& colou
   double distance = -1.0;
   geography_.GridBearingDistance(locator, bearing, distance);
   if (bearing > kMaxBearing) return;
-  windows_.Send(kRotatorWindowClass, 0, RotatorColourText(RotatorColourIndex(colours, qso.GetRemarks())));
-  windows_.Send(kRotatorWindowClass, 0, RotatorPointBearingText(bearing));
-  windows_.Send(kRotatorWindowClass, 0, RotatorPointDistanceText(distance));
-  windows_.Send(kRotatorWindowClass, 0, RotatorLabelText(label));
+  windows_->Send(kRotatorWindowClass, 0, RotatorColourText(RotatorColourIndex(colours, qso.GetRemarks())));
+  windows_->Send(kRotatorWindowClass, 0, RotatorPointBearingText(bearing));
+  windows_->Send(kRotatorWindowClass, 0, RotatorPointDistanceText(distance));
+  windows_->Send(kRotatorWindowClass, 0, RotatorLabelText(label));
 }
 
 void RotatorLink::PlotRotatorMapFromGl(const QsoList& log, const QsoLocator& locatorOf) {
@@ -102,7 +102,7 @@ void RotatorLink::PlotRotatorMapFromGl(const QsoList& log, const QsoLocator& loc
     std::string locator = locatorOf ? locatorOf(qso) : std::string();
     if (!locator.empty()) SendPoint(qso, colours, std::move(locator), {});
   }
-  windows_.Send(kRotatorWindowClass, 0, RotatorPlotEndText());
+  windows_->Send(kRotatorWindowClass, 0, RotatorPlotEndText());
 }
 
 void RotatorLink::PlotRotatorMapFromJccFile(const QsoList& log, const std::string& programFolder, bool withLabels) {
@@ -125,7 +125,7 @@ void RotatorLink::PlotRotatorMapFromJccFile(const QsoList& log, const std::strin
     if (it == grids.end()) continue;
     SendPoint(qso, colours, it->second, withLabels ? std::string_view(number) : std::string_view());
   }
-  windows_.Send(kRotatorWindowClass, 0, RotatorPlotEndText());
+  windows_->Send(kRotatorWindowClass, 0, RotatorPlotEndText());
 }
 
 }  // namespace qbx

@@ -53,10 +53,15 @@ int RotatorColourIndex(const IniStore& ini, std::string_view remarks);
 
 class RotatorLink {
  public:
+  // windows: the transport to the controllers (the program's own is the TCP one, on the ports
+  // of [Rotator] ControllerPort / ControllerPort2).
   RotatorLink(ICompanionWindow& windows, IniStore& ini, IMessageBox& box, StationGeography& geography)
-      : windows_(windows), ini_(ini), box_(box), geography_(geography) {}
-  // What carries the messages to the controllers.
-  ICompanionWindow& Transport() const { return windows_; }
+      : windows_(&windows), ini_(ini), box_(box), geography_(geography) {}
+
+  // The transport every message goes through; another back end (a rotator daemon) takes its
+  // place here. It outlives the link.
+  void SetTransport(ICompanionWindow& windows) { windows_ = &windows; }
+  ICompanionWindow& Transport() const { return *windows_; }
 
   // R and D to the first controller, then to the second; nothing for a bearing above 359.
   void SendRotatorBearing(std::uint32_t bearing, double distanceKm);
@@ -77,7 +82,7 @@ class RotatorLink {
   // The point's four messages when the locator gives a bearing.
   void SendPoint(const CQsoData& qso, const RotatorColourTexts& colours, std::string locator, std::string_view label);
 
-  ICompanionWindow& windows_;
+  ICompanionWindow* windows_;
   IniStore& ini_;
   IMessageBox& box_;
   StationGeography& geography_;

@@ -11,9 +11,12 @@
 #include <QWheelEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QPushButton>
+#include <QRegion>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -53,6 +56,28 @@ double Scale(const std::function<double()>& f) {
   return v > 0 ? v : 1.0;
 }
 
+// Labels kept per font; past this many (a long contest's worth of calls) the cache starts over.
+constexpr std::size_t kMaxLabels = 8192;
+// Past this many changed places one rectangle around them all is repainted.
+constexpr std::size_t kMaxChangedPlaces = 48;
+
+void Mix(std::size_t& h, std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
+
+// What a primitive draws, as one number: equal drawings give equal numbers.
+std::size_t Fingerprint(const BandMapPrimitive& p) {
+  std::size_t h = std::hash<std::string>{}(p.text);
+  Mix(h, static_cast<std::size_t>(p.kind));
+  for (int i = 0; i < 3; ++i) {
+    Mix(h, static_cast<std::size_t>(p.x[static_cast<std::size_t>(i)]));
+    Mix(h, static_cast<std::size_t>(p.y[static_cast<std::size_t>(i)]));
+  }
+  Mix(h, static_cast<std::size_t>(p.penWidth));
+  Mix(h, p.colour);
+  Mix(h, p.opaque ? p.background + 1 : 0);
+  Mix(h, static_cast<std::size_t>(p.font));
+  return h;
+}
+
 }  // namespace
 
 CDlgBandMap::CDlgBandMap(std::shared_ptr<BandMapWindows> maps, int index, BandMapWindowLinks links)
@@ -61,8 +86,11 @@ CDlgBandMap::CDlgBandMap(std::shared_ptr<BandMapWindows> maps, int index, BandMa
   setAttribute(Qt::WA_OpaquePaintEvent);
   BandMapWindow& w = maps_->Create(index_);
   serial_ = w.serial;
-  // A refresh or a rig-frequency repaint schedules one paint of this window.
-  w.painter = [this] { update(); };
+  // A refresh or a rig-frequency repaint is shown at the next frame.
+  w.painter = [this] { ScheduleFrame(); };
+  frame_ = new QTimer(this);
+  frame_->setSingleShot(true);
+  QObject::connect(frame_, &QTimer::timeout, this, [this] { OnFrame(); });
 
   const double scaleY = Scale(links_.screenScaleY);
   const char* family = index_ == 0 ? "BandMap" : "BandMapSub";
@@ -325,15 +353,121 @@ void CDlgBandMap::LayOutButtons() {
   place(spinDown_, kSpinTop + kSpinHeight, kSpinHeight, true, left);
 }
 
-void CDlgBandMap::paintEvent(QPaintEvent*) {
+void CDlgBandMap::ScheduleFrame() {
+  dirty_ = true;
+  if (frame_->isActive()) return;
+  const qint64 since = sinceLayout_.isValid() ? sinceLayout_.elapsed() : kBandMapFrameMs;
+  frame_->start(static_cast<int>(std::max<qint64>(0, kBandMapFrameMs - since)));
+}
+
+void CDlgBandMap::OnFrame() {
+  BandMapWindow* w = State();
+  // A hidden window lays itself out when it is next painted.
+  if (!w || !dirty_ || !isVisible()) return;
+  const QRegion changed = Relayout(*w);
+  if (!changed.isEmpty()) update(changed);
+}
+
+const CDlgBandMap::Label& CDlgBandMap::LabelOf(const BandMapPrimitive& p) {
+  const bool header = p.font == BandMapFont::kHeader;
+  auto& cache = labels_[header ? 1 : 0];
+  if (auto it = cache.find(p.text); it != cache.end()) return it->second;
+  if (cache.size() >= kMaxLabels) cache.clear();
+  const QFont& font = header ? headerFont_ : font_;
+  const QString text = FromCp932(p.text);
+  Label label;
+  label.text.setTextFormat(Qt::PlainText);
+  label.text.setText(text);
+  label.text.prepare(QTransform(), font);
+  const QFontMetrics metrics(font);
+  label.width = metrics.horizontalAdvance(text);
+  label.height = metrics.height();
+  return cache.emplace(p.text, std::move(label)).first->second;
+}
+
+QRect CDlgBandMap::PlaceOf(const BandMapPrimitive& p) {
+  switch (p.kind) {
+    case BandMapPrimitive::Kind::kLine: {
+      const int pen = std::max(1, p.penWidth);
+      return QRect(QPoint(std::min(p.x[0], p.x[1]), std::min(p.y[0], p.y[1])),
+                   QPoint(std::max(p.x[0], p.x[1]), std::max(p.y[0], p.y[1])))
+          .adjusted(-pen, -pen, pen, pen);
+    }
+    case BandMapPrimitive::Kind::kTriangle: {
+      const auto [xl, xh] = std::minmax({p.x[0], p.x[1], p.x[2]});
+      const auto [yl, yh] = std::minmax({p.y[0], p.y[1], p.y[2]});
+      return QRect(QPoint(xl, yl), QPoint(xh, yh)).adjusted(-1, -1, 1, 1);
+    }
+    case BandMapPrimitive::Kind::kText: {
+      const Label& label = LabelOf(p);
+      // Room for a glyph that reaches past its advance (italics, overhangs).
+      const int over = std::max(2, label.height / 3);
+      return QRect(p.x[0], p.y[0], label.width, label.height).adjusted(-over, -1, over, 1);
+    }
+  }
+  return {};
+}
+
+QRegion CDlgBandMap::Relayout(BandMapWindow& w) {
+  dirty_ = false;
+  sinceLayout_.restart();
+  const BandMapLayoutResult& layout = maps_->Paint(w, width(), height(), charHeight_);
+  std::vector<Shown> now;
+  now.reserve(layout.primitives.size());
+  for (const BandMapPrimitive& p : layout.primitives) now.push_back({Fingerprint(p), PlaceOf(p)});
+  std::vector<QRect> changed;
+  if (laidOut_ != size()) {
+    changed.push_back(rect());
+  } else {
+    // What is drawn in both stays; what only one of them draws is repainted.
+    std::unordered_map<std::size_t, int> before;
+    for (const Shown& s : shown_) ++before[s.key];
+    for (const Shown& s : now) {
+      auto it = before.find(s.key);
+      if (it != before.end() && it->second > 0) --it->second;
+      else changed.push_back(s.place);
+    }
+    for (const Shown& s : shown_) {
+      auto it = before.find(s.key);
+      if (it != before.end() && it->second > 0) {
+        --it->second;
+        changed.push_back(s.place);
+      }
+    }
+  }
+  laidOut_ = size();
+  shown_ = std::move(now);
+  QRegion region;
+  if (changed.size() > kMaxChangedPlaces) {
+    QRect all;
+    for (const QRect& r : changed) all |= r;
+    region = all;
+  } else {
+    region.setRects(changed.data(), static_cast<int>(changed.size()));
+  }
+  return region & rect();
+}
+
+void CDlgBandMap::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const bool system = !links_.systemColours || links_.systemColours();
-  painter.fillRect(rect(), system || !links_.dialogColour ? palette().color(QPalette::Window)
-                                                          : QColorOfColorRef(links_.dialogColour()));
+  painter.fillRect(event->rect(), system || !links_.dialogColour ? palette().color(QPalette::Window)
+                                                                : QColorOfColorRef(links_.dialogColour()));
   BandMapWindow* w = State();
   if (!w) return;
-  const BandMapLayoutResult& layout = maps_->Paint(*w, width(), height(), charHeight_);
-  for (const BandMapPrimitive& p : layout.primitives) {
+  // A new size is laid out now (what that changes outside this paint follows); a change
+  // waiting for its frame is not: this paint shows the layout the screen has.
+  if (laidOut_ != size()) {
+    const QRegion rest = Relayout(*w) - event->region();
+    if (!rest.isEmpty()) update(rest);
+  } else if (dirty_ && !frame_->isActive()) {
+    ScheduleFrame();  // a change that came while the window was hidden
+  }
+  const QRect area = event->rect();
+  int fontNow = -1;
+  for (std::size_t i = 0; i < w->layout.primitives.size() && i < shown_.size(); ++i) {
+    if (!shown_[i].place.intersects(area)) continue;
+    const BandMapPrimitive& p = w->layout.primitives[i];
     switch (p.kind) {
       case BandMapPrimitive::Kind::kLine:
         painter.setPen(QPen(QColorOfColorRef(p.colour), p.penWidth));
@@ -348,16 +482,16 @@ void CDlgBandMap::paintEvent(QPaintEvent*) {
         break;
       }
       case BandMapPrimitive::Kind::kText: {
-        const QFont& font = p.font == BandMapFont::kHeader ? headerFont_ : font_;
-        painter.setFont(font);
-        const QFontMetrics metrics(font);
-        const QString text = FromCp932(p.text);
-        if (p.opaque) {
-          painter.fillRect(QRect(p.x[0], p.y[0], metrics.horizontalAdvance(text), metrics.height()),
-                           QColorOfColorRef(p.background));
+        const int font = p.font == BandMapFont::kHeader ? 1 : 0;
+        if (font != fontNow) {
+          painter.setFont(font == 1 ? headerFont_ : font_);
+          fontNow = font;
         }
+        const Label& label = LabelOf(p);
+        if (p.opaque)
+          painter.fillRect(QRect(p.x[0], p.y[0], label.width, label.height), QColorOfColorRef(p.background));
         painter.setPen(QColorOfColorRef(p.colour));
-        painter.drawText(QPoint(p.x[0], p.y[0] + metrics.ascent()), text);
+        painter.drawStaticText(QPoint(p.x[0], p.y[0]), label.text);
         break;
       }
     }

@@ -2,12 +2,23 @@
 // the frequency list, painted from the layout the band maps work out (BandMapWindows::Paint),
 // the buttons down its right edge and the "AT" box of Sub15. Closing it hides it and tells
 // the view; it paints only when a refresh or a repaint reaches it.
+//
+// However many refreshes arrive, the window lays itself out at most once a frame
+// (kBandMapFrameMs; the first change after a quiet frame at once) and repaints only the places
+// whose drawing changed; each label's text is laid out once per font and kept.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QRect>
+#include <QStaticText>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "cluster/BandMapClick.h"
 #include "cluster/BandMapHit.h"
@@ -18,9 +29,14 @@
 class QCheckBox;
 class QMenu;
 class QPushButton;
+class QRegion;
+class QTimer;
 class QToolButton;
 
 namespace qbx {
+
+// The shortest time between two layouts of one band-map window.
+inline constexpr int kBandMapFrameMs = 40;
 
 class ChildWindows;
 class IniStore;
@@ -96,6 +112,19 @@ class CDlgBandMap : public ReportingChildWindow {
  private:
   void LayOutButtons();
   void WireButtons();
+  // A refresh or repaint request: the change is shown at the next frame.
+  void ScheduleFrame();
+  void OnFrame();
+  // A new layout for the window's size; the places whose drawing differs from what is shown.
+  QRegion Relayout(BandMapWindow& w);
+  // A label's text laid out once for its font, with its advance and height.
+  struct Label {
+    QStaticText text;
+    int width = 0;
+    int height = 0;
+  };
+  const Label& LabelOf(const BandMapPrimitive& p);
+  QRect PlaceOf(const BandMapPrimitive& p);
   BandMapHit HitAt(const QPoint& p, BandMapHitUse use) const;
   void ShowPopup(const QPoint& at);
 
@@ -115,6 +144,19 @@ class CDlgBandMap : public ReportingChildWindow {
   RightClickSpot rightClick_;
   int cursorState_ = 0;
   double pointerMhz_ = 0;
+  // The frame: a change waits for it; the time since the last layout.
+  QTimer* frame_ = nullptr;
+  QElapsedTimer sinceLayout_;
+  bool dirty_ = true;
+  QSize laidOut_;  // the client size of the last layout
+  // What the screen shows: each primitive's fingerprint and place, in drawing order.
+  struct Shown {
+    std::size_t key;
+    QRect place;
+  };
+  std::vector<Shown> shown_;
+  // The labels per font (display, header), by their CP932 text.
+  std::array<std::unordered_map<std::string, Label>, 2> labels_;
 };
 
 }  // namespace qbx

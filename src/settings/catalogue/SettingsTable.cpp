@@ -1607,10 +1607,15 @@ void AddBandMapWindowSettings(Builder& b) {
 }
 
 // The rotator map's colour texts ([Rotator]): a QSO whose remarks hold text i after their
-// first character is drawn in colour i; the rotator link reads them for every point.
+// first character is drawn in colour i; the rotator link reads them for every point. The
+// rotator controllers' TCP endpoints, read at start: the host and the first and second
+// controller's port (0: that controller is not used).
 void AddRotatorSettings(Builder& b) {
   b.Section("Rotator");
   for (int i = 1; i <= 4; ++i) b.Text("ColorTest" + std::to_string(i), "text" + std::to_string(i), nullptr).Max(49);
+  b.Text("ControllerHost", "127.0.0.1", nullptr).Max(255);
+  b.Int("ControllerPort", 0, nullptr).Range(0, 65535);
+  b.Int("ControllerPort2", 0, nullptr).Range(0, 65535);
 }
 
 // Keys of the RTTY windows, read and written by the windows themselves: the terminal's

@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <string>
 
 #include "platform/Choosers.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
+#include "platform/ui/ScreenFit.h"
 
 namespace qbx {
 namespace {
@@ -29,8 +31,12 @@ CDlgColorSet::CDlgColorSet(const ColourDialogValues& values, const IniStore& ini
   setObjectName("DlgColorSet");
   setWindowTitle(U("色設定"));
   auto* top = new QVBoxLayout(this);
-  auto* groups = new QGridLayout();
-  top->addLayout(groups);
+  // The colour groups scroll when the screen is too small for them; the switches and the
+  // OK / Cancel row stay in view below them.
+  auto* body = new QWidget(this);
+  auto* groups = new QGridLayout(body);
+  groups->setContentsMargins(0, 0, 0, 0);
+  top->addWidget(ScrollingBody(body, this), 1);
 
   // One group box per group of the table, in the table's order, with its reset button.
   std::map<std::string, QGridLayout*> boxes;
@@ -39,16 +45,16 @@ CDlgColorSet::CDlgColorSet(const ColourDialogValues& values, const IniStore& ini
   for (const ColourKeyRow& row : ColourKeyRows()) {
     QGridLayout*& grid = boxes[row.group];
     if (!grid) {
-      auto* box = new QGroupBox(U(row.group), this);
+      auto* box = new QGroupBox(U(row.group), body);
       grid = new QGridLayout(box);
       groups->addWidget(box, placed / kGroupColumns, placed % kGroupColumns);
       ++placed;
     }
     const int line = grid->rowCount();
-    auto* button = new QPushButton(U(row.caption), this);
+    auto* button = new QPushButton(U(row.caption), body);
     button->setObjectName(QString("button%1").arg(row.button));
     connect(button, &QPushButton::clicked, this, [this, b = row.button] { OnColourButton(b); });
-    auto* swatch = new QLabel(this);
+    auto* swatch = new QLabel(body);
     swatch->setObjectName(QString("swatch%1").arg(row.swatch));
     swatch->setFixedSize(kSwatchSize, kSwatchSize / 2);
     swatch->setAutoFillBackground(true);
@@ -63,7 +69,7 @@ CDlgColorSet::CDlgColorSet(const ColourDialogValues& values, const IniStore& ini
   for (int resetButton : ColourResetButtons()) {
     QGridLayout* grid = resets[resetButton];
     if (!grid) continue;
-    auto* reset = new QPushButton(U("標準色に戻す"), this);
+    auto* reset = new QPushButton(U("標準色に戻す"), body);
     reset->setObjectName(QString("reset%1").arg(resetButton));
     connect(reset, &QPushButton::clicked, this, [this, resetButton] { OnReset(resetButton); });
     buttons_[resetButton] = reset;
@@ -81,6 +87,7 @@ CDlgColorSet::CDlgColorSet(const ColourDialogValues& values, const IniStore& ini
   connect(ok, &QDialogButtonBox::rejected, this, &QDialog::reject);
   top->addWidget(ok);
   Refresh();
+  FitToScreen(this);
 }
 
 ColorRef CDlgColorSet::Swatch(int swatch) const { return SwatchColour(values_, swatch); }

@@ -307,6 +307,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(resetPlace, 33159, U("サブデュプ"));
   AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
   AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
+  AddMenuCommand(resetPlace, 33339, U("Sメータ"));
+  AddMenuCommand(resetPlace, 33305, U("SO2R"));
   AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
   AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
   AddMenuCommand(resetPlace, 33158, U("Band Map"));
@@ -345,6 +347,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
   AddMenuCommand(fonts, 32972, U("リグ周波数Windowフォント(英)"));
   AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
+  AddMenuCommand(fonts, 33425, U("アンテナ切替(日)"));
   AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
   AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
   AddMenuCommand(fonts, 33150, U("BandMap Main表示ﾌｫﾝﾄ(英)"));

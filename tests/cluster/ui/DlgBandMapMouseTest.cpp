@@ -16,6 +16,7 @@
 #include "cluster/ui/DlgBandMap.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/EventLoopWait.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -86,11 +87,15 @@ struct Fixture {
     Settle();
     return window;
   }
+  // The messages delivered and the windows' next frame come and gone.
   void Settle() {
     for (int i = 0; i < 3; ++i) {
       queue.Pump();
       QApplication::processEvents();
     }
+    test::PumpFor(kBandMapFrameMs + 10);
+    queue.Pump();
+    QApplication::processEvents();
   }
   static void Click(QWidget* w, QPoint at, Qt::MouseButton button) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), w->mapToGlobal(QPointF(at)), button, button, Qt::NoModifier);

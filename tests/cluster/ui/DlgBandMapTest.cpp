@@ -4,15 +4,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cluster/FreqListTable.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/EventLoopWait.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -60,11 +65,15 @@ struct Fixture {
     Settle();
     return window;
   }
+  // The messages delivered and the windows' next frame come and gone.
   void Settle() {
     for (int i = 0; i < 3; ++i) {
       queue.Pump();
       QApplication::processEvents();
     }
+    test::PumpFor(kBandMapFrameMs + 10);
+    queue.Pump();
+    QApplication::processEvents();
   }
 };
 
@@ -109,6 +118,63 @@ TEST(DlgBandMapTest, PaintsTheLabelsOfItsRangeOncePerTurn) {
     drawn += differs ? 1 : 0;
   }
   EXPECT_EQ(drawn, 2);
+}
+
+// The places the window is asked to repaint.
+struct PaintAreas : QObject {
+  std::vector<QRect> areas;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(e)->rect());
+    return false;
+  }
+  QRect Bounds() const {
+    QRect all;
+    for (const QRect& r : areas) all |= r;
+    return all;
+  }
+};
+
+// Spots as fast as they come give one layout a frame; a refresh that changes nothing repaints
+// nothing, and a new spot repaints its own place, not the window.
+TEST(DlgBandMapTest, SpotsInABurstLayOutOnceAFrameAndRepaintOnlyWhatChanged) {
+  Fixture f;
+  f.Spot("QQ9ZZ", 14.010);
+  auto main = f.Open(0);
+  BandMapWindow* w = main->State();
+  ASSERT_NE(w, nullptr);
+  PaintAreas paints;
+  main->installEventFilter(&paints);
+
+  int before = w->paints;
+  f.maps->RefreshBandMaps(0);
+  f.Settle();
+  EXPECT_EQ(w->paints, before + 1);
+  EXPECT_TRUE(paints.areas.empty());
+
+  QElapsedTimer clock;
+  clock.start();
+  before = w->paints;
+  for (int i = 0; i < 40; ++i) {
+    f.Spot("QQ" + std::to_string(i) + "A", 14.020 + 0.0005 * i);
+    f.maps->RefreshBandMaps(0);
+    f.queue.Pump();
+    QApplication::processEvents();
+  }
+  EXPECT_LE(w->paints - before, clock.elapsed() / kBandMapFrameMs + 2);
+  f.Settle();
+  EXPECT_EQ(w->snapshot.Count(), 41);
+
+  paints.areas.clear();
+  f.Spot("QQ7XX", w->lo + (w->hi - w->lo) * 0.95);
+  f.maps->RefreshBandMaps(0);
+  f.Settle();
+  QPoint label(-1, -1);
+  for (const BandMapPrimitive& p : w->layout.primitives)
+    if (p.spot >= 0 && w->snapshot.spots[static_cast<std::size_t>(p.spot)].call == "QQ7XX") label = {p.x[0] + 2, p.y[0] + 2};
+  ASSERT_NE(label, QPoint(-1, -1));
+  ASSERT_FALSE(paints.areas.empty());
+  EXPECT_TRUE(paints.Bounds().contains(label));
+  EXPECT_LT(paints.Bounds().height(), main->height() / 2);
 }
 
 TEST(DlgBandMapTest, DegenerateRangesAndTinyWindowsPaintWithoutRows) {

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "scoring/ui/MultiListWindowQt.h"
 #include "scoring/ui/PointDispQt.h"
 #include "settings/ui/DlgColorSet.h"
+#include "station/ui/DlgAntManualSw.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ui/EntryForm.h"
@@ -138,6 +140,46 @@ TEST_F(ProgramAppearanceTest, FunctionKeyBarKeepsTheChosenPixelHeight) {
     if (auto* f = dynamic_cast<CDlgFkey*>(w); f && f->isVisible()) bar = f;
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->PlainLabel(0)->font().pixelSize(), Scaled(16));
+}
+
+// The antenna-switch windows' font command: in the font menu, its keys written (no size: the
+// buttons size the font), each open switch window made anew with it, a closed one left closed.
+TEST_F(ProgramAppearanceTest, AntennaSwitchFontRemakesTheOpenSwitchWindows) {
+  WriteSettings("[CurrentData]\r\nMulti=0\r\n");
+  StartProgram();
+  QAction* action = program->Frame().MenuAction(33425);
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), QString::fromUtf8("アンテナ切替(日)"));
+  const auto shown = [](const char* name) -> CDlgANTmanualSW* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(name)) return dynamic_cast<CDlgANTmanualSW*>(w);
+    return nullptr;
+  };
+  ChildWindows& windows = program->Windows();
+  windows.Open(ChildWindowId::kAntSw, 0);
+  windows.Open(ChildWindowId::kAntSw, 2);
+  ASSERT_NE(shown("dlg371_2"), nullptr);
+  shown("dlg371_2")->close();
+  QApplication::processEvents();
+  const QPointer<CDlgANTmanualSW> before = shown("dlg371_0");
+  ASSERT_NE(before, nullptr);
+  ini->WriteInt("Window", "ANTsw0", 0);
+
+  const QString family = InstalledFontFamily(J("ＭＳ ゴシック"));
+  fonts.answers.push_back(ChooserFont{StoredFontFace(family), 0, 1, 700});
+  Trigger(33425);
+  ASSERT_EQ(fonts.shown.size(), 1u);
+  EXPECT_EQ(ini->GetString("Font", "FontANTsw", ""), StoredFontFace(family));
+  EXPECT_EQ(ini->GetInt("Font", "ItalicANTsw", 0), 1);
+  EXPECT_EQ(ini->GetInt("Font", "WeightANTsw", 0), 700);
+  EXPECT_EQ(ini->GetString("Font", "SizeANTsw", "none"), "none");
+  EXPECT_EQ(ini->GetInt("Window", "ANTsw0", 0), 1);  // written again by the opener
+  CDlgANTmanualSW* remade = shown("dlg371_0");
+  ASSERT_NE(remade, nullptr);
+  EXPECT_NE(remade, before.data());
+  EXPECT_EQ(remade->Button(1)->font().family(), family);
+  EXPECT_TRUE(remade->Button(1)->font().italic());
+  EXPECT_EQ(shown("dlg371_2"), nullptr);
 }
 
 TEST_F(ProgramAppearanceTest, PopupsOfTheScoreAndMultiplierWindowsRunTheColourDialogAndTheMultiFont) {

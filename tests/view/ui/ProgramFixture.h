@@ -84,7 +84,8 @@ class ProgramFixture : public ::testing::Test {
   IOmniRigServer* omniRig = nullptr;
   // The serial ports the program is started with (null: its own).
   ISerialPortFactory* ports = nullptr;
-  // The companion programs' windows (null: none runs).
+  // The companion programs' windows (null: the program's own, TCP to the rotator controllers'
+  // ports of [Rotator], none by default).
   ICompanionWindow* companions = nullptr;
   // The telnet sessions' TCP clients and the interface list (null: the program's own).
   ITcpClientFactory* sockets = nullptr;

@@ -16,6 +16,7 @@
 #include "app/QuelbrixDoc.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "station/StationCommands.h"
 #include "support/TestKeys.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
@@ -24,6 +25,7 @@
 #include "view/ui/KeyRouterQt.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 namespace {
@@ -152,13 +154,19 @@ TEST_F(ProgramFrameCommands, EachNewMenuItemIsThereOnceUnderItsMenuAndRunsItsCom
     return std::vector<int>{ini->GetInt("Settings", std::string(prefix) + "left", -1),
                             ini->GetInt("Settings", std::string(prefix) + "top", -1)};
   };
-  // Opens the window through its own menu item, moves its stored place away.
-  const auto openAndMove = [this](int opener, const char* prefix) {
-    program->Frame().MenuAction(opener)->trigger();
-    QApplication::processEvents();
+  // Moves a window's stored place away.
+  const auto move = [this](const char* prefix) {
     ini->WriteInt("Settings", std::string(prefix) + "left", 333);
     ini->WriteInt("Settings", std::string(prefix) + "top", 222);
   };
+  // Opens the window through its own menu item, moves its stored place away.
+  const auto openAndMove = [this, &move](int opener, const char* prefix) {
+    program->Frame().MenuAction(opener)->trigger();
+    QApplication::processEvents();
+    move(prefix);
+  };
+  // The window is there again after its reset.
+  const auto reopened = [this](ChildWindowId id) { EXPECT_TRUE(program->Windows().HasWindow(id)); };
 
   struct Item {
     QStringList menus;  // from the menu bar down
@@ -194,6 +202,22 @@ TEST_F(ProgramFrameCommands, EachNewMenuItemIsThereOnceUnderItsMenuAndRunsItsCom
        [&] { EXPECT_EQ(keys("cwkey"), (std::vector<int>{26, 76})); }},
       {{windows, reset}, "CW送信文字モニタ", 33315, [&] { openAndMove(33312, "cwmon"); },
        [&] { EXPECT_EQ(keys("cwmon"), (std::vector<int>{0, 0})); }},
+      {{windows, reset}, "SO2R", 33305, [&] { openAndMove(station_cmd::kShowSo2r, "so2r"); },
+       [&] {
+         EXPECT_EQ(keys("so2r"), (std::vector<int>{0, 0}));
+         reopened(ChildWindowId::kSo2r);
+       }},
+      // The bar S-meter has no opener in this menu: the rig settings open it.
+      {{windows, reset}, "Sメータ", 33339,
+       [&] {
+         program->Windows().Open(ChildWindowId::kSmeterV);
+         QApplication::processEvents();
+         move("smV");
+       },
+       [&] {
+         EXPECT_EQ(keys("smV"), (std::vector<int>{0, 0}));
+         reopened(ChildWindowId::kSmeterV);
+       }},
       // Without rig control the band switch has no window; with no partial-check window open
       // the reset writes nothing.
       {{windows, reset}, "リグバンド切替", 33067, nullptr, [&] { EXPECT_EQ(keys("rigwin"), (std::vector<int>{-1, -1})); }},

@@ -41,13 +41,14 @@ constexpr int kCmdFontCwMonitor = 33314;
 constexpr int kCmdFontBandMapMain = 33150;
 constexpr int kCmdFontBandMapSubs = 33184;
 constexpr int kCmdFontQsoWindow = 32972;
+constexpr int kCmdFontAntennaSwitch = 33425;
 
 // The commands of this file: the colour dialog and the font commands of the windows the
 // program has.
 constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListPopup, kCmdFontDisp,
                                  kCmdFontDupe,   kCmdFontFreq,     kCmdFontPart,      kCmdFontButton,
                                  kCmdFontCwButton, kCmdFontFkey,   kCmdFontCwMonitor, kCmdFontBandMapMain,
-                                 kCmdFontBandMapSubs, kCmdFontQsoWindow};
+                                 kCmdFontBandMapSubs, kCmdFontQsoWindow, kCmdFontAntennaSwitch};
 
 }  // namespace
 
@@ -179,6 +180,11 @@ void AppearanceWiring::OnFontCommand(int command) {
       break;
     case kCmdFontCwMonitor:
       if (windows && windows->HasWindow(ChildWindowId::kCwMon)) windows->Open(ChildWindowId::kCwMon);
+      break;
+    case kCmdFontAntennaSwitch:
+      // Each open switch window is made again as its opener makes it (open key, Call box focus).
+      for (int sw = 0; windows && sw < ChildWindowSlotOf(ChildWindowId::kAntSw).count; ++sw)
+        if (windows->HasWindow(ChildWindowId::kAntSw, sw)) windows->Open(ChildWindowId::kAntSw, sw);
       break;
     case kCmdFontQsoWindow:
       // The frequency list is made again with the font, its rows rebuilt.

@@ -86,8 +86,8 @@ constexpr int kCmdSetPoints = 32820;
 constexpr int kCmdResetPointWindow = 33061;
 constexpr int kCmdResetOtherBandWindow = 33156;
 // 元の位置(左上)へ戻す: パーシャルチェック, リグバンド切替, Fキー, キー入力でCW送信, サブデュプ,
-// CW送信文字モニタ.
-constexpr int kCmdResetWindows[] = {33062, 33067, 33069, 33071, 33159, 33315};
+// CW送信文字モニタ, Sメータ (the bar meter), SO2R.
+constexpr int kCmdResetWindows[] = {33062, 33067, 33069, 33071, 33159, 33315, 33339, 33305};
 // The CW windows of the settings menu and the function-key bar's two modes.
 constexpr int kCmdKeyboardCw = 32846;
 constexpr int kCmdCwSettings = 32783;

@@ -79,7 +79,6 @@ void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
 namespace {
 
 constexpr UnwiredLink kUnwired[] = {
-    {"RotatorLink.transport", "rotator transport wired separately"},
     {"MmttyLinkHooks.runningChanged",
      "nothing follows the engine's start and stop: the RTTY windows' opening and closing tell the timers"},
 };

@@ -8,7 +8,10 @@
 #include "dupe/GridLocatorStore.h"
 #include "logio/LogIO.h"
 #include "platform/CompanionWindow.h"
+#include "platform/TcpCompanionWindows.h"
+#include "platform/ui/QtTcpClient.h"
 #include "ports/IFreqList.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/location/OwnLocation.h"
 #include "settings/ui/DlgLocSet.h"
 #include "station/RotatorCommands.h"
@@ -31,6 +34,23 @@
 namespace qbx {
 namespace {
 
+// The rotator controllers' endpoints: ControllerPort the first, ControllerPort2 the second,
+// both on ControllerHost (a port of 0: that controller is not used).
+std::unique_ptr<TcpCompanionWindows> OwnCompanions(const ProgramPlace& place, const IniStore& ini,
+                                                   std::unique_ptr<ITcpClientFactory>& ownSockets) {
+  if (place.companions) return nullptr;
+  ITcpClientFactory* sockets = place.sockets;
+  if (!sockets) {
+    ownSockets = std::make_unique<QtTcpClientFactory>();
+    sockets = ownSockets.get();
+  }
+  auto windows = std::make_unique<TcpCompanionWindows>(*sockets);
+  const std::string host = ReadTextSetting(ini, "Rotator", "ControllerHost");
+  windows->SetEndpoint(kRotatorWindowClass, 0, host, ReadIntSetting(ini, "Rotator", "ControllerPort"));
+  windows->SetEndpoint(kRotatorWindowClass, 1, host, ReadIntSetting(ini, "Rotator", "ControllerPort2"));
+  return windows;
+}
+
 int ZoneNumber(const std::string& text) {
   int zone = 0;
   for (char c : text) {
@@ -45,8 +65,8 @@ int ZoneNumber(const std::string& text) {
 
 StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& place)
     : p_(parts),
-      noCompanions_(std::make_unique<NullCompanionWindow>()),
-      companions_(place.companions ? *place.companions : *noCompanions_),
+      ownCompanions_(OwnCompanions(place, parts.ini, ownSockets_)),
+      companions_(place.companions ? *place.companions : *ownCompanions_),
       geography_(std::make_unique<StationGeography>(parts.box)),
       rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
   p_.rig->Station().SetGeography(geography_.get(), rotator_.get());

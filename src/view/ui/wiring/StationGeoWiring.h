@@ -1,6 +1,7 @@
 // The station's geography: the own position (from the start-up's checked locator and the
 // own-location settings), the bearings the station answers, the companion programs' links of
 // the grid-locator store ("G:" to the call-lookup program, the bearing to the rotator), the
+// rotator link on its transport (the place's, else TCP to the ports the settings name), the
 // rotator map's commands with their colour dialog, and 自局Call/海外運用設定 with its dialog.
 #pragma once
 
@@ -17,10 +18,11 @@ class CDlgLocSet;
 class CDlgRotatorColorSet;
 class EntryViewEntityHost;
 class ICompanionWindow;
-class NullCompanionWindow;
+class ITcpClientFactory;
 class ProgramLinks;
 class RotatorLink;
 class StationGeography;
+class TcpCompanionWindows;
 
 
 class StationGeoWiring {
@@ -47,7 +49,10 @@ class StationGeoWiring {
 
  private:
   ProgramParts& p_;
-  std::unique_ptr<NullCompanionWindow> noCompanions_;
+  // The program's own companion transport (when the place hands in none): the rotator
+  // controllers over TCP on the ports of [Rotator] ControllerPort / ControllerPort2.
+  std::unique_ptr<ITcpClientFactory> ownSockets_;
+  std::unique_ptr<TcpCompanionWindows> ownCompanions_;
   ICompanionWindow& companions_;
   std::unique_ptr<StationGeography> geography_;
   std::unique_ptr<RotatorLink> rotator_;
