@@ -52,7 +52,7 @@ class EntityCache {
   static std::uint32_t Tag(std::string_view call);
 
   struct FreeSlots {
-    void operator()(Slot* slots) const { std::free(slots); }
+    void operator()(Slot* block) const { std::free(block); }
   };
   // kBuckets * kSlots, allocated on first Add as zeroed memory that the system hands out a
   // page at a time: only the buckets used cost memory and time.
