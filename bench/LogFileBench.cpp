@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
@@ -70,6 +71,28 @@ void BM_BuildSnapshot65000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(log.doc.BuildFileBytes('8'));
 }
 BENCHMARK(BM_BuildSnapshot65000)->Unit(benchmark::kMillisecond);
+
+// The whole log serialised from the list, as each registration did before the document kept
+// its records.
+void BM_SerializeWholeLog65000(benchmark::State& state) {
+  BenchLog log;
+  for (auto _ : state) benchmark::DoNotOptimize(BuildLogFile(log.doc.GetQsoList(), LogHeader{}, '8'));
+}
+BENCHMARK(BM_SerializeWholeLog65000)->Unit(benchmark::kMillisecond);
+
+// One QSO appended and the copy's bytes with its journal record taken: the GUI thread's share
+// of the temporary copies at each registration.
+void BM_CopyBytesAfterOneQso65000(benchmark::State& state) {
+  BenchLog log;
+  std::vector<std::string> appended;
+  log.doc.BuildCopyBytes(appended);
+  CQsoData q = log.doc.GetQsoList().back();
+  for (auto _ : state) {
+    log.doc.AppendQso(q);
+    benchmark::DoNotOptimize(log.doc.BuildCopyBytes(appended));
+  }
+}
+BENCHMARK(BM_CopyBytesAfterOneQso65000)->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qbx

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GeneralKeyDefaults.h"
+#include "app/LogJournal.h"
 #include "app/QuelbrixDoc.h"
 #include "app/SettingsFileName.h"
 #include "platform/Clock.h"
@@ -36,7 +37,8 @@ LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queu
       clock_(clock),
       queue_(queue),
       programFolder_(std::move(programFolder)),
-      series_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp") {
+      series_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp"),
+      journal_(JoinPath(programFolder_, JournalName(series_))) {
   queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
 }
 
@@ -47,27 +49,48 @@ LogBackup::~LogBackup() {
   }
   wake_.notify_all();
   if (worker_.joinable()) worker_.join();
+  // Every journaled QSO is in the newest copy: nothing for the next start to add.
+  if (journalCovered_ == journaled_) journal_.Remove();
   queue_.SetHandler(kLogBackupWindow, MessageHandler());
 }
 
 void LogBackup::StartBackupThread() {
-  std::optional<std::string> data = doc_.BuildFileBytes('8');
+  std::vector<std::string> appended;
+  std::optional<std::string> data = doc_.BuildCopyBytes(appended);
+  const int rotation = ++rotations_;
+  if (!appended.empty() && Journal(appended)) Reached(Step::kJournaled, rotation);
   if (!data) {
     doc_.Host().WarningBeep();
     return;
   }
-  Enqueue(std::move(*data));
+  std::uint64_t journaled;
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    journaled = journaled_;
+  }
+  Enqueue(Job{std::move(*data), journaled, rotation});
 }
+
+bool LogBackup::Journal(const std::vector<std::string>& records) {
+  std::string frames;
+  for (const std::string& record : records) frames += JournalFrame(record);
+  std::lock_guard<std::mutex> guard(journalLock_);
+  if (!journal_.Append(frames)) return false;
+  journaled_ += records.size();
+  return true;
+}
+
+std::string LogBackup::JournalPath() const { return journal_.Path(); }
 
 void LogBackup::RotateTempLog() {
   StartBackupThread();
   WaitIdle();
 }
 
-void LogBackup::Enqueue(std::string data) {
+void LogBackup::Enqueue(Job job) {
   {
     std::lock_guard<std::mutex> guard(lock_);
-    jobs_.push_back(std::move(data));
+    jobs_.push_back(std::move(job));
     if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
   }
   wake_.notify_one();
@@ -88,17 +111,35 @@ void LogBackup::WorkerLoop() {
   for (;;) {
     wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
     if (jobs_.empty()) return;  // stopping, nothing left to write
-    std::string data = std::move(jobs_.front());
+    Job job = std::move(jobs_.front());
     jobs_.pop_front();
     busy_ = true;
     guard.unlock();
-    const std::string failure = RotateFiles(programFolder_, data, series_);
+    const std::string failure = WriteRotation(job);
     if (!failure.empty())
       queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_BACKUP_FAILED, 0, 0, failure});
     guard.lock();
     busy_ = false;
     if (jobs_.empty()) idle_.notify_all();
   }
+}
+
+std::string LogBackup::WriteRotation(const Job& job) {
+  const CopySeries series{series_};
+  errno = 0;
+  const std::optional<std::string> staged = StageTempCopy(programFolder_, series, job.data);
+  if (!staged) return FailureText(errno);
+  Reached(Step::kStaged, job.rotation);
+  ShiftTempCopies(programFolder_, series);
+  Reached(Step::kShifted, job.rotation);
+  if (!PublishTempCopy(programFolder_, series, *staged)) return FailureText(errno);
+  Reached(Step::kPublished, job.rotation);
+  // The journal's records are all in the copy now, unless newer ones came meanwhile: those
+  // stay until the copy that holds them.
+  std::lock_guard<std::mutex> guard(journalLock_);
+  journalCovered_ = job.journaled;
+  if (job.journaled == journaled_ && journal_.Clear()) Reached(Step::kJournalCleared, job.rotation);
+  return {};
 }
 
 std::string LogBackup::CopyName(const CopySeries& series, int n) {

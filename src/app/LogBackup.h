@@ -3,8 +3,15 @@
 // and the latest-data copy that the next start may reload.
 //
 // The worker never touches the document: each rotation gets the log's bytes, built on the GUI
-// thread when it is started, and the worker only moves bytes to disk. A failure is posted to
-// the GUI thread (window kLogBackupWindow) and shown there.
+// thread when it is started (from the records the document keeps: only new QSOs are
+// serialised), and the worker only moves bytes to disk. A failure is posted to the GUI thread
+// (window kLogBackupWindow) and shown there.
+//
+// No QSO is lost to a kill while a copy is on its way: the records of the QSOs logged since the
+// last rotation go to the journal journal_<series>.jnl beside the copies, flushed to the disk, before the
+// rotation is handed to the worker (so before the QSO is shown). The journal is emptied once a
+// copy that holds its records is in place and nothing newer was journaled; the next start after
+// a kill adds the journal's QSOs that the newest copy lacks (CrashRecovery).
 #pragma once
 
 #include <condition_variable>
@@ -16,7 +23,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/AppendLog.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {
@@ -56,6 +65,17 @@ class LogBackup {
   bool SaveLatestData();
   // latestdata.lg8, latestdata1.lg8 or latestdata_<settings base name>.lg8 in the program folder.
   std::string GetLatestDataPath() const;
+
+  // <program folder>/journal_<series>.jnl: the journal of the QSOs logged since the newest copy.
+  std::string JournalPath() const;
+
+  // The steps of a rotation, for tests that stop the program at one of them: the journal
+  // flushed (GUI thread), the new copy written beside the series, the series moved on, the new
+  // copy in place, the journal emptied (worker).
+  enum class Step { kJournaled, kStaged, kShifted, kPublished, kJournalCleared };
+  // Called at each step with the rotation's number (1 for the first of the run); set before
+  // the first rotation.
+  void SetStepHook(std::function<void(Step, int rotation)> hook) { stepHook_ = std::move(hook); }
 
   // The series of temporary copies of this instance: "temp", or "temp1" for the second
   // instance (settings file quelbrix1.ini), fixed when the backup is made.
@@ -99,9 +119,23 @@ class LogBackup {
   static bool PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged);
 
  private:
-  void Enqueue(std::string data);
+  struct Job {
+    std::string data;
+    std::uint64_t journaled = 0;  // records journaled when the snapshot was taken
+    int rotation = 0;
+  };
+  void Enqueue(Job job);
   void WorkerLoop();
+  // The worker's rotation of one job; the failure text, empty on success.
+  std::string WriteRotation(const Job& job);
   void OnFailure(const PostedMessage& msg);
+  // Appends the records to the journal; false when they are not on disk (nothing shown: the
+  // copy of the same rotation reports the disk's trouble, and when it is written the QSOs are
+  // safe in it).
+  bool Journal(const std::vector<std::string>& records);
+  void Reached(Step step, int rotation) const {
+    if (stepHook_) stepHook_(step, rotation);
+  }
 
   CQuelbrixDoc& doc_;
   const IClock& clock_;
@@ -112,9 +146,17 @@ class LogBackup {
   mutable std::mutex lock_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::deque<std::string> jobs_;
+  std::deque<Job> jobs_;
   bool busy_ = false;  // a rotation is being written
   bool stop_ = false;
+  int rotations_ = 0;  // started by this run (GUI thread)
+  std::function<void(Step, int)> stepHook_;
+
+  // The journal: appended by the GUI thread, emptied by the worker, under journalLock_.
+  std::mutex journalLock_;
+  AppendLog journal_;
+  std::uint64_t journaled_ = 0;       // records journaled by this run
+  std::uint64_t journalCovered_ = 0;  // of them, those in the newest copy
   std::thread worker_;
 };
 

@@ -47,25 +47,9 @@ bool IsKnownLogVersion(char version) { return version >= '3' && version <= '8'; 
 
 int LogPointBands(char version) { return version == '8' ? 23 : version == '7' ? 22 : 16; }
 
-std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& h, char version) {
-  if (qsos.size() > kMaxLogQsos) return std::nullopt;
-  LogArchiveWriter ar;
-  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(version)) + 2;
-  ar.Reserve(2 + 14 + qsos.size() * recordSize + 1000);
-  ar.U16(static_cast<std::uint16_t>(qsos.size()));
-  bool first = true;
-  for (const CQsoData& q : qsos) {
-    if (first) {
-      ar.U16(kNewClassTag);
-      ar.U16(0);  // schema
-      ar.U16(kClassNameLength);
-      ar.Bytes(kClassName, kClassNameLength);
-      first = false;
-    } else {
-      ar.U16(kFirstClassTag);
-    }
-    q.Serialize(ar, version);
-  }
+namespace {
+
+void WriteLogHeader(LogArchiveWriter& ar, const LogHeader& h, char version) {
   ar.U16(static_cast<std::uint16_t>(h.entry.mode));
   ar.U16(static_cast<std::uint16_t>(h.entry.serialMode));
   ar.U16(static_cast<std::uint16_t>(h.entry.dupeMode));
@@ -87,6 +71,40 @@ std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& h,
     ar.Text(path);
     ar.U8(0);
   }
+}
+
+}  // namespace
+
+std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& h, char version) {
+  if (qsos.size() > kMaxLogQsos) return std::nullopt;
+  LogArchiveWriter ar;
+  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(version)) + 2;
+  ar.Reserve(2 + 14 + qsos.size() * recordSize + 1000);
+  ar.U16(static_cast<std::uint16_t>(qsos.size()));
+  bool first = true;
+  for (const CQsoData& q : qsos) {
+    if (first) {
+      ar.U16(kNewClassTag);
+      ar.U16(0);  // schema
+      ar.U16(kClassNameLength);
+      ar.Bytes(kClassName, kClassNameLength);
+      first = false;
+    } else {
+      ar.U16(kFirstClassTag);
+    }
+    q.Serialize(ar, version);
+  }
+  WriteLogHeader(ar, h, version);
+  return std::move(ar.data());
+}
+
+std::optional<std::string> BuildLogFileFromRecords(std::size_t count, std::string_view records, const LogHeader& h) {
+  if (count > kMaxLogQsos) return std::nullopt;
+  LogArchiveWriter ar;
+  ar.Reserve(2 + records.size() + 1000);
+  ar.U16(static_cast<std::uint16_t>(count));
+  ar.Text(records);
+  WriteLogHeader(ar, h, '8');
   return std::move(ar.data());
 }
 
@@ -109,6 +127,7 @@ LogParseResult ParseLogFile(std::string_view bytes, char version, ParsedLog& out
       }
       out.qsos.emplace_back().Serialize(ar, version);
     }
+    out.recordsEnd = ar.pos();
     if (version == '3') return LogParseResult::kOk;
 
     LogHeader& h = out.header;

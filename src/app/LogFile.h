@@ -58,9 +58,13 @@ inline bool IsUserContest(int contest) {
 // The whole file in the layout of the version character; nullopt when the log holds more
 // QSOs than the count field can hold.
 std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& header, char version);
+// The same version-8 file from records already serialised as the file holds them (the class
+// announcement before the first, the class tag before each other): count QSOs.
+std::optional<std::string> BuildLogFileFromRecords(std::size_t count, std::string_view records, const LogHeader& header);
 
 struct ParsedLog {
   QsoList qsos;
+  std::size_t recordsEnd = 0;  // offset of the first byte after the records
   bool hasHeader = false;  // false for version 3
   LogHeader header;
 };

@@ -81,6 +81,7 @@ void CQuelbrixDoc::AddCurrentQso() {
   q.SetDupeFlag(current_.GetDupeFlag() == 1 ? 1 : 0);
   q.SetRemarks(current_.GetRemarks());
   qsos_.push_back(q);
+  recordBytes_.Appended(q);
   modified_ = true;
   if (host_.IsQsoCacheOn()) {
     const QsoPos pos = std::prev(qsos_.end());
@@ -110,6 +111,7 @@ std::optional<QsoPos> CQuelbrixDoc::FindQsoByCallAndTime(std::string_view call, 
 
 bool CQuelbrixDoc::OnNewDocument() {
   qsos_.clear();
+  recordBytes_.Invalidate();
   modified_ = false;
   SetPathName(JoinPath(logFolder_, kDefaultLogName), false);
   host_.ClearOldRuleFlag();
@@ -156,6 +158,12 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   const std::optional<int> contest = StoreLogHeader(parsed, version, settings_, box_, host_.Show18MHz());
   qsos_.swap(parsed.qsos);
   parsed.qsos.clear();
+  // The copies start from the file's own records: the first QSO of the session serialises
+  // only itself.
+  if (version == '8')
+    recordBytes_.Adopt(std::string_view(*bytes).substr(2, parsed.recordsEnd - 2), qsos_.size());
+  else
+    recordBytes_.Invalidate();
   host_.SetQsoCacheOn(settings_.GetInt("CurrentData", "QSOcache", 1) == 1);
   host_.ClearQsoCache();
   if (host_.IsQsoCacheOn())
@@ -177,6 +185,7 @@ bool CQuelbrixDoc::ReplaceLog(QsoList qsos, const std::string& path) {
   }
   qsos_.swap(qsos);
   qsos.clear();
+  recordBytes_.Invalidate();
   // The dupe index would read the freed positions of the old list: it is dropped and the
   // cache refilled from the new one.
   host_.ClearQsoCache();
@@ -197,7 +206,14 @@ std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
   if (host_.GetPointFactor() == -1) host_.SetPointFactor(0);
   const LogHeader header =
       CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
-  return BuildLogFile(qsos_, header, version);
+  if (version != '8') return BuildLogFile(qsos_, header, version);
+  const std::string& records = recordBytes_.Records(qsos_);
+  return BuildLogFileFromRecords(recordBytes_.Count(), records, header);
+}
+
+std::optional<std::string> CQuelbrixDoc::BuildCopyBytes(std::vector<std::string>& appended) {
+  appended = recordBytes_.TakeAppended();
+  return BuildFileBytes('8');
 }
 
 bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std::string& failText) {

@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/FileDialog.h"
 #include "app/LogFile.h"
 #include "app/LogHost.h"
+#include "app/LogRecordBytes.h"
 #include "app/QsoList.h"
 
 namespace qbx {
@@ -46,7 +48,12 @@ class CQuelbrixDoc {
   // The file name of the path ("quelbr.lg8" for a new log).
   std::string GetTitle() const;
   bool IsModified() const { return modified_; }
-  void SetModifiedFlag(bool modified) { modified_ = modified; }
+  // Every change of the list other than an append of the current QSO marks the document
+  // modified: the kept records of the temporary copies are serialised again then.
+  void SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    if (modified) recordBytes_.Invalidate();
+  }
   // The path with its last character replaced by '8'; the default log when there is none.
   std::string Version8Name() const;
 
@@ -91,6 +98,10 @@ class CQuelbrixDoc {
   // Builds and writes the file; on failure shows failText with the system's reason (or the
   // too-long message) and beeps. The file on disk is unchanged whenever false is returned.
   bool WriteLogFile(const std::string& path, char version, const std::string& failText);
+  // The version-8 file for a temporary copy, as BuildFileBytes('8'); appended gets the records
+  // of the QSOs appended since the last call (version-8 layout, oldest first), whatever else
+  // changed meanwhile.
+  std::optional<std::string> BuildCopyBytes(std::vector<std::string>& appended);
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
   // Writes a whole file through the document's writer (the exports write this way); false
@@ -116,6 +127,7 @@ class CQuelbrixDoc {
 
   CQsoData current_;
   QsoList qsos_;
+  LogRecordBytes recordBytes_;
   std::string path_;
   bool modified_ = false;
 };

@@ -74,6 +74,7 @@ DxccMdEntry ParseDxccMdLine(std::string_view line) {
 
 DxccMdTable DxccMdTable::FromText(std::string_view text) {
   DxccMdTable table;
+  table.entries_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
@@ -118,6 +119,7 @@ void DxccMdTable::BuildSeekTable() {
 }
 
 void DxccMdTable::BuildIndex() {
+  exactLines_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const std::string& key = entries_[i].key;
     const auto line = static_cast<std::int32_t>(i);

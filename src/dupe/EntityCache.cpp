@@ -32,9 +32,9 @@ const EntityCache::Slot* EntityCache::FindSlot(std::string_view call, std::uint3
     const std::size_t base = std::size_t{(home + b) % kBuckets} * kSlots;
     for (std::uint32_t s = 0; s < kSlots; ++s) {
       const Slot& slot = slots_[base + s];
-      if (slot.index < 0) return &slot;  // no deletions: the call is not further on
+      if (slot.entry == 0) return &slot;  // no deletions: the call is not further on
       if (slot.tag != tag) continue;
-      const Entry& e = entries_[static_cast<std::size_t>(slot.index)];
+      const Entry& e = entries_[slot.entry - 1];
       if (e.length == call.size() && std::memcmp(e.key.data(), call.data(), call.size()) == 0) return &slot;
     }
   }
@@ -42,32 +42,34 @@ const EntityCache::Slot* EntityCache::FindSlot(std::string_view call, std::uint3
 }
 
 long EntityCache::Find(std::string_view call) const {
-  if (slots_.empty() || !IsCacheable(call)) return -1;
+  if (!slots_ || !IsCacheable(call)) return -1;
   const Slot* slot = FindSlot(call, Tag(call));
-  return slot == nullptr ? -1 : slot->index;
+  return slot == nullptr ? -1 : static_cast<long>(slot->entry) - 1;
 }
 
 EntityCache::AddResult EntityCache::Add(std::string_view call, std::int32_t line, int result) {
   if (!IsCacheable(call)) return AddResult::NotCacheable;
-  if (slots_.empty()) slots_.assign(kMaxEntries, Slot{});
+  if (!slots_) {
+    slots_.reset(static_cast<Slot*>(std::calloc(kMaxEntries, sizeof(Slot))));
+    if (!slots_) return AddResult::TableFull;
+  }
   const std::uint32_t tag = Tag(call);
   const Slot* found = FindSlot(call, tag);
   if (found == nullptr) return AddResult::BucketsFull;
-  if (found->index >= 0) return AddResult::AlreadyCached;
+  if (found->entry != 0) return AddResult::AlreadyCached;
   if (entries_.size() >= kMaxEntries) return AddResult::TableFull;
   Entry e;
   std::memcpy(e.key.data(), call.data(), call.size());
   e.line = line;
   e.result = static_cast<std::int8_t>(result);
   e.length = static_cast<std::uint8_t>(call.size());
-  slots_[static_cast<std::size_t>(found - slots_.data())] = Slot{static_cast<std::int32_t>(entries_.size()), tag};
+  slots_[static_cast<std::size_t>(found - slots_.get())] = Slot{static_cast<std::uint32_t>(entries_.size() + 1), tag};
   entries_.push_back(e);
   return AddResult::Stored;
 }
 
 void EntityCache::Clear() {
-  slots_.clear();
-  slots_.shrink_to_fit();
+  slots_.reset();
   entries_.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -40,16 +42,21 @@ class EntityCache {
   void Clear();
 
  private:
-  // The call's slot: its entry, or the first free slot of the two buckets (index < 0 there);
+  // The call's slot: its entry, or the first free slot of the two buckets (entry 0 there);
   // null when both buckets are full without it.
   struct Slot {
-    std::int32_t index = -1;  // entry index, -1 free
+    std::uint32_t entry = 0;  // entry index + 1, 0 free
     std::uint32_t tag = 0;    // a second hash of the key, compared before the key itself
   };
   const Slot* FindSlot(std::string_view call, std::uint32_t tag) const;
   static std::uint32_t Tag(std::string_view call);
 
-  std::vector<Slot> slots_;  // kBuckets * kSlots; allocated on first Add
+  struct FreeSlots {
+    void operator()(Slot* block) const { std::free(block); }
+  };
+  // kBuckets * kSlots, allocated on first Add as zeroed memory that the system hands out a
+  // page at a time: only the buckets used cost memory and time.
+  std::unique_ptr<Slot[], FreeSlots> slots_;
   std::vector<Entry> entries_;
 };
 

@@ -47,6 +47,34 @@ ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::opt
   return ReopenSource::kLatestData;
 }
 
+QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
+  std::unordered_map<std::string, std::int64_t> held;
+  for (const CQsoData& q : base) ++held[QsoKey(q)];
+  QsoList missing;
+  for (const CQsoData& q : journal) {
+    auto it = held.find(QsoKey(q));
+    if (it != held.end() && it->second > 0)
+      --it->second;
+    else
+      missing.push_back(q);
+  }
+  return missing;
+}
+
+std::optional<std::int64_t> CompleteCopyFromJournal(const std::string& copyPath, const QsoList& journal) {
+  const std::optional<std::string> bytes = ReadWholeFile(copyPath);
+  if (!bytes) return std::nullopt;
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, '8', parsed) != LogParseResult::kOk) return std::nullopt;
+  QsoList missing = QsosMissingFrom(journal, parsed.qsos);
+  const auto added = static_cast<std::int64_t>(missing.size());
+  if (added == 0) return 0;
+  parsed.qsos.splice(parsed.qsos.end(), missing);
+  const std::optional<std::string> completed = BuildLogFile(parsed.qsos, parsed.header, '8');
+  if (!completed || !WriteFileAtomic(copyPath, *completed)) return std::nullopt;
+  return added;
+}
+
 std::int64_t QsosLacking(const QsoList& copy, const QsoList& log) {
   std::unordered_map<std::string, std::int64_t> held;
   for (const CQsoData& q : log) ++held[QsoKey(q)];

@@ -6,7 +6,10 @@
 // - a temporary copy that holds QSOs the opened log lacks is moved out of the rotation into
 //   the backup folder before the new run writes its first copy, and the operator is told;
 // - temporary files of atomic writes that a killed process left in the program folder are
-//   removed, or kept like a crash copy when they are a whole log with QSOs the log lacks.
+//   removed, or kept like a crash copy when they are a whole log with QSOs the log lacks;
+// - the QSOs of the killed run's journal (logged after its newest copy was handed to the
+//   worker) are added first to that copy, or, when the run wrote no copy, to a copy of the
+//   opened log kept in the backup folder.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +52,15 @@ struct CrashCopyScan {
 // <log stem>_crash_<YYYYMMDD-hhmm>.lg8 (never over another file) and removes the other
 // leftovers of killed atomic writes. Returns the copies kept.
 std::vector<KeptCrashCopy> RecoverCrashCopies(const CrashCopyScan& scan, const QsoList& opened);
+
+// The QSOs of journal that base lacks, in the journal's order (each QSO of base answers for
+// one of the journal).
+QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base);
+
+// Completes a whole log file with the QSOs of the journal that it lacks: the file is replaced
+// by a new whole file with them at its end. The number added (0: nothing to add, the file
+// untouched); nullopt when the file can't be read or the new one written (it stays as it was).
+std::optional<std::int64_t> CompleteCopyFromJournal(const std::string& copyPath, const QsoList& journal);
 
 // <log stem>_crash_<YYYYMMDD-hhmm>.lg<version>, with -2, -3 .. before the extension when taken.
 std::string CrashCopyName(const std::string& folder, const std::string& logStem, const TimeFields& now,

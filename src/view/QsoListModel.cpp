@@ -39,6 +39,12 @@ void QsoListModel::SaveColumnWidths(IniStore& ini) const {
     ini.WriteInt("Column", QsoListColumns()[static_cast<std::size_t>(c)].widthKey, widths_[static_cast<std::size_t>(c)]);
 }
 
+namespace {
+
+constexpr std::size_t kRowsAhead = 4096;
+
+}  // namespace
+
 QsoListRow QsoListModel::BuildRow(const CQsoData& qso, int number, const QsoListDisplay& display) {
   QsoListRow row;
   for (int c = 0; c < kQsoListColumns; ++c) row.cells[static_cast<std::size_t>(c)] = BuildCell(qso, number, c, display);
@@ -77,7 +83,10 @@ std::string QsoListModel::Cell(int row, int column) const {
 void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
   display_ = display;
   entries_.clear();
-  entries_.reserve(log.size());
+  // Room for the QSOs still to come: the first one of a session on a big log would otherwise
+  // move every row to a new block.
+  entries_.reserve(log.size() + kRowsAhead);
+  order_.reserve(log.size() + kRowsAhead);
   int k = 0;
   for (const CQsoData& qso : log) entries_.push_back(Entry{qso, ++k});
   order_.resize(entries_.size());

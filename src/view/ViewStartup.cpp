@@ -5,6 +5,8 @@
 
 #include "app/FileDialog.h"
 #include "app/LogBackup.h"
+#include "app/LogFile.h"
+#include "app/LogJournal.h"
 #include "app/QuelbrixDoc.h"
 #include "app/RunMark.h"
 #include "contest/ContestCatalogue.h"
@@ -458,9 +460,27 @@ void ViewStartup::MarkThisRun() {
   if (const std::optional<std::int64_t> started = mark.LeftByPreviousRun()) {
     c_.state.previousRunKilled = 1;
     c_.state.killedRunStartNs = *started;
+    CompleteCopyFromKilledRunsJournal();
   }
   mark.Set();
   c_.state.runMarkPath = mark.Path();
+}
+
+void ViewStartup::CompleteCopyFromKilledRunsJournal() {
+  const std::string journal = c_.backup.JournalPath();
+  const std::optional<std::string> bytes = ReadWholeFile(journal);
+  if (!bytes) return;
+  QsoList qsos = ReadJournal(*bytes);
+  const std::string copy = KilledRunsNewestCopy();
+  if (!copy.empty()) {
+    // The newest copy, completed, is the killed run's whole log: it is reopened or kept as such.
+    if (CompleteCopyFromJournal(copy, qsos)) {
+      DeleteFileAt(journal);
+      return;
+    }
+  }
+  // No copy of the killed run to complete: its QSOs are weighed against the opened log.
+  journalQsos_ = std::move(qsos);
 }
 
 std::string ViewStartup::KilledRunsNewestCopy() const {
@@ -534,6 +554,36 @@ void ViewStartup::KeepCrashCopies() {
   for (const KeptCrashCopy& kept : RecoverCrashCopies(scan, c_.doc.GetQsoList()))
     recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(kept.lacking) +
                              "件を含む一時コピーを保存しました: " + kept.path);
+  KeepJournalQsos();
+}
+
+void ViewStartup::KeepJournalQsos() {
+  if (c_.state.previousRunKilled != 1 || !FileExists(c_.backup.JournalPath())) return;
+  QsoList missing = QsosMissingFrom(journalQsos_, c_.doc.GetQsoList());
+  journalQsos_.clear();
+  if (!missing.empty()) {
+    // The opened log with the QSOs it lacks, kept beside the other crash copies.
+    const std::int64_t lacking = static_cast<std::int64_t>(missing.size());
+    std::optional<std::string> bytes = c_.doc.BuildFileBytes('8');
+    ParsedLog whole;
+    if (!bytes || ParseLogFile(*bytes, '8', whole) != LogParseResult::kOk) return;
+    whole.qsos.splice(whole.qsos.end(), missing);
+    bytes = BuildLogFile(whole.qsos, whole.header, '8');
+    const std::string folder = c_.backup.BackupFolder();
+    const std::string path =
+        JoinPath(folder, CrashCopyName(folder, FileStemOf(c_.doc.GetTitle()), LocalFields(c_.clock.NowUtc())));
+    if (!bytes || !MakeFolder(folder) || !WriteFileAtomic(path, *bytes)) {
+      // Out of this run's way (its first QSO starts the journal anew), where the operator is told.
+      const std::string journal = c_.backup.JournalPath();
+      const std::string aside = journal + ".kept";
+      const bool moved = !FileExists(aside) && RenameFile(journal, aside);
+      recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(lacking) + "件が次のファイルに残っています: " +
+                               (moved ? aside : journal));
+      return;
+    }
+    recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(lacking) + "件を含む一時コピーを保存しました: " + path);
+  }
+  DeleteFileAt(c_.backup.JournalPath());
 }
 
 void ViewStartup::ShowRecoveryNotes() {

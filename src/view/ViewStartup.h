@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QsoList.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -109,8 +110,10 @@ class ViewStartup {
   void SetOldRuleFlag();
   void MarkThisRun();
   std::string KilledRunsNewestCopy() const;
+  void CompleteCopyFromKilledRunsJournal();
   void ReopenLatestData();
   void KeepCrashCopies();
+  void KeepJournalQsos();
   void ShowRecoveryNotes();
   void LoadBandPlan();
   void Warn(const std::string& utf8Text);
@@ -118,6 +121,7 @@ class ViewStartup {
   ViewStartupContext c_;
   bool loadingLatestData_ = false;
   std::vector<std::string> recoveryNotes_;  // told to the operator in one message (UTF-8)
+  QsoList journalQsos_;  // the killed run's journal, when it wrote no copy to add them to
 };
 
 // True when the previous run's log is to be reloaded: no log on the command line,

@@ -4,12 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <mutex>
 #include <fstream>
 #include <optional>
 #include <vector>
 #include <string>
 
 #include "app/LogBackup.h"
+#include "app/LogFile.h"
+#include "app/LogJournal.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -43,6 +49,39 @@ struct BackupFixture : ::testing::Test {
     doc.AppendQso(q);
   }
   std::size_t SizeOf(const std::string& path) { return ReadWholeFile(path).value_or("").size(); }
+  // Reads the bytes as the log file bench.lg8.
+  void Load(const std::string& bytes) {
+    ASSERT_TRUE(WriteFileAtomic(dir.File("bench.lg8"), bytes));
+    ASSERT_TRUE(doc.LoadLogFile(dir.File("bench.lg8"), false));
+  }
+  static QsoList TwoQsos() {
+    QsoList qsos(2);
+    qsos.front().SetCall("JA1ZZZ");
+    qsos.back().SetCall("JA2ZZZ");
+    qsos.back().SetTime(kNow);
+    return qsos;
+  }
+  // Two records whose text fields end in other bytes than NUL (the reader cuts them there).
+  static std::string FullFieldsLog() {
+    std::string bytes = *BuildLogFile(TwoQsos(), LogHeader{}, '8');
+    for (std::size_t record : {std::size_t{2 + 14}, std::size_t{2 + 14 + 168 + 2}})
+      for (std::size_t end : {19, 49, 79, 115, 167}) bytes[record + end] = 'X';
+    return bytes;
+  }
+  // The second record with its time in the old 32-bit form (no time marker).
+  static std::string ShortTimeLog() {
+    std::string bytes = *BuildLogFile(TwoQsos(), LogHeader{}, '8');
+    const std::size_t marker = 2 + 14 + 168 + 2 + 84;
+    bytes.erase(marker, 4);            // the marker
+    bytes.erase(marker + 4, 4);        // the time's upper half
+    return bytes;
+  }
+  // QSOs in the n-th copy (0: the newest).
+  std::size_t QsosOfCopy(int n) {
+    ParsedLog parsed;
+    const auto bytes = ReadWholeFile(dir.File(LogBackup::TempCopyName("temp", n)));
+    return bytes && ParseLogFile(*bytes, '8', parsed) == LogParseResult::kOk ? parsed.qsos.size() : 0;
+  }
   static std::size_t LogSize(std::size_t qsos) { return qsos == 0 ? 706 : 706 + 14 + 168 + 170 * (qsos - 1); }
   void Touch(const std::string& path, std::int64_t mtime) {
     std::ofstream(path) << "x";
@@ -64,6 +103,98 @@ TEST_F(BackupFixture, ElevenRotationsKeepTenCopies) {
   EXPECT_FALSE(FileExists(dir.File("temp-10.lg8")));
   EXPECT_EQ(ListFolder(dir.path(), "temp*").size(), 10u);
   EXPECT_EQ(queue.Pump(), 0);
+}
+
+// The copies are built from the records the document keeps between them: after appends, edits,
+// removals, a sort and a list changed behind its back, each copy is the whole log file as a
+// save writes it.
+TEST_F(BackupFixture, EachCopyIsTheWholeLogWhateverChangedBetween) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  QsoList& log = doc.GetQsoList();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the first QSO", [&] { Add(1); }},
+      {"two more", [&] { Add(2); Add(3); }},
+      {"an edit", [&] { std::next(log.begin())->SetRemarks("edited"); doc.SetModifiedFlag(true); }},
+      {"an append after the edit", [&] { Add(4); }},
+      {"the first removed", [&] { log.pop_front(); doc.SetModifiedFlag(true); }},
+      {"sorted by call, newest first", [&] { log.reverse(); doc.SetModifiedFlag(true); }},
+      {"added behind the document's back", [&] { log.push_back(log.front()); }},
+      {"a new log", [&] { doc.OnNewDocument(); }},
+      {"a QSO of the new log", [&] { Add(5); }},
+      {"a log read whose texts fill their fields to the last byte", [&] { Load(FullFieldsLog()); }},
+      {"a QSO of the log read", [&] { Add(6); }},
+      {"a log read with a record of 32-bit time", [&] { Load(ShortTimeLog()); }},
+      {"a QSO of that log", [&] { Add(7); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    backup.RotateTempLog();
+    const std::optional<std::string> copy = ReadWholeFile(dir.File("temp.lg8"));
+    ASSERT_TRUE(copy.has_value()) << step.what;
+    ParsedLog parsed;
+    ASSERT_EQ(ParseLogFile(*copy, '8', parsed), LogParseResult::kOk) << step.what;
+    EXPECT_EQ(parsed.qsos, log) << step.what;
+    EXPECT_EQ(*copy, *BuildLogFile(log, parsed.header, '8')) << step.what;
+    EXPECT_EQ(*copy, *doc.BuildFileBytes('8')) << step.what;
+  }
+}
+
+// The journal holds each QSO's record from its rotation's start until a copy that holds it is
+// in place, and is emptied only when no newer record waits for its copy.
+TEST_F(BackupFixture, TheJournalHoldsEachQsoUntilACopyHoldsIt) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  EXPECT_EQ(backup.JournalPath(), dir.File("journal_temp.jnl"));
+  std::mutex lock;
+  std::vector<std::string> seen;  // "<step> <rotation>: <calls in the journal>"
+  std::promise<void> secondStarted;
+  std::shared_future<void> second = secondStarted.get_future().share();
+  backup.SetStepHook([&](LogBackup::Step step, int rotation) {
+    if (step == LogBackup::Step::kStaged && rotation == 1) second.wait();  // the second QSO comes meanwhile
+    std::string calls;
+    for (const CQsoData& q : ReadJournal(ReadWholeFile(backup.JournalPath()).value_or(""))) calls += std::string(" ") + q.GetCall();
+    static const char* const kNames[] = {"journaled", "staged", "shifted", "published", "cleared"};
+    std::lock_guard<std::mutex> guard(lock);
+    seen.push_back(std::string(kNames[static_cast<int>(step)]) + " " + std::to_string(rotation) + ":" + calls);
+  });
+  Add(1);
+  backup.StartBackupThread();
+  Add(2);
+  backup.StartBackupThread();
+  secondStarted.set_value();
+  backup.WaitIdle();
+  const std::vector<std::string> expected = {
+      "journaled 1: JA1A1",       "journaled 2: JA1A1 JA1A2", "staged 1: JA1A1 JA1A2",  "shifted 1: JA1A1 JA1A2",
+      "published 1: JA1A1 JA1A2",  // the second QSO is not in this copy: the journal stays
+      "staged 2: JA1A1 JA1A2",     "shifted 2: JA1A1 JA1A2",  "published 2: JA1A1 JA1A2", "cleared 2:",
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(QsosOfCopy(0), 2u);
+
+  // A rotation without a new QSO (an edit) journals nothing; the journal goes at the end.
+  backup.SetStepHook({});
+  doc.GetQsoList().front().SetRemarks("edited");
+  doc.SetModifiedFlag(true);
+  backup.RotateTempLog();
+  EXPECT_EQ(ReadWholeFile(backup.JournalPath()), "");
+}
+
+TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntilRead) {
+  // A journal left by a killed run: a backup that writes none leaves it for the start-up.
+  dir.Write("journal_temp.jnl", JournalFrame(std::string(168, 'x')));
+  { LogBackup idle(doc, clock, queue, dir.path()); }
+  EXPECT_TRUE(FileExists(dir.File("journal_temp.jnl")));
+  {
+    LogBackup backup(doc, clock, queue, dir.path());
+    Add(1);
+    backup.RotateTempLog();
+    // The first record of the run starts the journal anew.
+    EXPECT_EQ(ReadWholeFile(dir.File("journal_temp.jnl")), "");
+  }
+  EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
 }
 
 TEST_F(BackupFixture, AFailedCopyIsShownOnTheGuiThread) {

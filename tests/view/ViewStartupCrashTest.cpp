@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/LogFile.h"
+#include "app/LogJournal.h"
 #include "platform/Cp932.h"
 #include "support/SavedLog.h"
 #include "view/EntryView.h"
@@ -128,10 +129,10 @@ class StationCrash : public ::testing::Test {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     ASSERT_EQ(seen, 3);
     EXPECT_FALSE(partial) << "a temporary copy was seen half written";
-    // Nothing but the copies: no temporary file of a write is left behind.
+    // Nothing but the copies and their journal: no temporary file of a write is left behind.
     for (const DirEntry& e : ListFolder(folder.path(), "*"))
       EXPECT_TRUE(e.isDirectory || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
-                  e.name == "field.lg8" || e.name == ".quelbrix.running")
+                  e.name == "field.lg8" || e.name == ".quelbrix.running" || e.name == JournalName("temp"))
           << e.name;
   }
 

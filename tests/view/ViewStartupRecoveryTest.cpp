@@ -13,6 +13,8 @@
 #include <set>
 
 #include "app/LogFile.h"
+#include "app/LogJournal.h"
+#include "app/LogRecordBytes.h"
 #include "app/RunMark.h"
 #include "platform/Cp932.h"
 #include "platform/FileRecovery.h"
@@ -216,6 +218,71 @@ TEST_F(StartupRecovery, LeftoversOfKilledWritesAreRemovedOrKeptAsCrashCopies) {
   for (const DirEntry& e : kept) EXPECT_EQ(QsosIn(folder.File("Backup/" + e.name)), 4) << e.name;
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_NE(box.shown()[0].text.find(J("QSO 4件")), std::string::npos);
+}
+
+// The killed run journaled QSOs after its newest copy was handed to the worker (killed before
+// that copy, or any, was in place): the next start adds them to the killed run's newest copy,
+// or, when the run wrote none, keeps the opened log with them in the Backup folder.
+TEST_F(StartupRecovery, TheKilledRunsJournalCompletesItsCopyOrIsKeptWithTheOpenedLog) {
+  const std::int64_t day = 1719990000;  // the killed run started at day + 200
+  const QsoList first2 = Qsos("JA1A", 2, 1720000000);
+  const QsoList next2 = Qsos("JA2B", 2, 1720001000);
+  auto frames = [](const QsoList& qsos) {
+    std::string bytes;
+    for (const CQsoData& q : qsos) bytes += JournalFrame(LogRecordBytes::RecordOf(q));
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    bool killed;
+    bool copyOfKilledRun;  // temp.lg8 written by the killed run (else by an earlier one)
+    std::string journal;
+    int copyAfter;         // QSOs in temp.lg8 after the start (-1: moved to the Backup folder)
+    int keptQsos;          // QSOs of the one copy kept in the Backup folder (0: none kept)
+    const char* lastKept;  // its last QSO
+  };
+  const std::string torn = frames(next2).substr(0, frames(next2).size() - 5);
+  const Case cases[] = {
+      {"the copy lacks the journal's last QSOs", true, true, frames(Joined(first2, next2)), -1, 4, "JA2B1"},
+      {"the journal's QSOs are all in the copy", true, true, frames(first2), -1, 2, "JA1A1"},
+      {"an empty journal", true, true, "", -1, 2, "JA1A1"},
+      {"the run wrote no copy", true, false, frames(next2), 1, 3, "JA2B1"},
+      {"a frame cut short counts only the whole ones", true, false, torn, 1, 2, "JA2B0"},
+      {"a clean end leaves the journal alone", false, true, frames(next2), 2, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const DirEntry& e : ListFolder(folder.path(), "*")) std::filesystem::remove_all(folder.File(e.name));
+    ini.Reload();
+    box.Clear();
+    state = ViewStartupState{};
+    doc.OnNewDocument();
+    // The opened log (a new one) gets one QSO of its own before the recovery looks.
+    AddQsos(1, 1710000000);
+    if (c.copyOfKilledRun)
+      WriteLog("temp.lg8", first2, day + 300);
+    else
+      WriteLog("temp.lg8", Qsos("JA9Z", 1, 1700000000), day + 50);
+    folder.Write(JournalName("temp"), c.journal);
+    if (c.killed) {
+      ASSERT_TRUE(RunMark(RunMark::PathFor(folder.path(), ini.Path())).Set());
+      SetModified(RunMark::PathFor(folder.path(), ini.Path()), day + 200);
+    }
+
+    StartView(/*logOnCommandLine=*/true);
+    EXPECT_EQ(QsosIn(File("temp.lg8")), c.copyAfter);
+    EXPECT_EQ(FileExists(backup.JournalPath()), !c.killed);
+    const auto kept = ListFolder(folder.File("Backup"), "*_crash_*.lg8");
+    ASSERT_EQ(kept.size(), c.keptQsos ? 1u : 0u);
+    if (c.keptQsos) {
+      const auto keptQsos = SavedQsos(folder.File("Backup/" + kept[0].name));
+      ASSERT_TRUE(keptQsos.has_value());
+      EXPECT_EQ(static_cast<int>(keptQsos->size()), c.keptQsos);
+      EXPECT_STREQ(keptQsos->back().GetCall(), c.lastKept);
+      ASSERT_EQ(box.shown().size(), 1u);
+      EXPECT_NE(box.shown()[0].text.find(Utf8ToCp932(kept[0].name)), std::string::npos);
+    }
+  }
 }
 
 TEST_F(StartupRecovery, TheRunMarkTellsAKilledRunFromACleanEnd) {

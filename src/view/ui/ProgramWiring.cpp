@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/AppStartup.h"
+#include "app/LogBackup.h"
 #include "net/NetworkComponent.h"
 #include "net/UdpContactOutput.h"
 #include "app/AppStartupOs.h"
@@ -343,6 +345,27 @@ namespace {
 
 // For tests of the whole program: types the text into the focused control as the keyboard
 // would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed.
+// For tests of a kill: "<step>:<rotation>" (journaled, staged, shifted, published, cleared)
+// ends the program with SIGKILL, as a crash or a power cut would, when that rotation of the
+// temporary copies reaches that step.
+void KillAtCopyStep(LogBackup& backup, const std::string& where) {
+  static const std::pair<const char*, LogBackup::Step> kSteps[] = {
+      {"journaled", LogBackup::Step::kJournaled}, {"staged", LogBackup::Step::kStaged},
+      {"shifted", LogBackup::Step::kShifted},     {"published", LogBackup::Step::kPublished},
+      {"cleared", LogBackup::Step::kJournalCleared}};
+  const std::size_t colon = where.find(':');
+  if (colon == std::string::npos) return;
+  const std::string name = where.substr(0, colon);
+  const int rotation = std::atoi(where.c_str() + colon + 1);
+  for (const auto& entry : kSteps) {
+    if (name != entry.first) continue;
+    const LogBackup::Step step = entry.second;
+    backup.SetStepHook([step, rotation](LogBackup::Step reached, int n) {
+      if (reached == step && n == rotation) ::raise(SIGKILL);
+    });
+  }
+}
+
 void TypeTestKeys(QWidget* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
@@ -421,6 +444,7 @@ int RunQuelbrix(int argc, char** argv) {
                    socketName.c_str());
     }
 
+    if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
     program.Show();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
     if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));

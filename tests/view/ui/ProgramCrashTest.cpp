@@ -52,10 +52,15 @@ class ProgramCrash : public ProgramFixture {
 
   // The built program on the program folder, typing the keys given; killed at the end of the
   // test at the latest.
-  pid_t Exec(const std::string& commandLine, const std::string& keys) {
+  // killAt: where the program ends itself with SIGKILL ("<step>:<rotation>"), or empty.
+  pid_t Exec(const std::string& commandLine, const std::string& keys, const std::string& killAt = {}) {
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("QUELBRIX_HOME", folder.path().c_str(), 1);
+      if (killAt.empty())
+        ::unsetenv("QUELBRIX_TEST_KILL_AT");
+      else
+        ::setenv("QUELBRIX_TEST_KILL_AT", killAt.c_str(), 1);
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("QUELBRIX_TEST_KEYS", keys.c_str(), 1);
       ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
@@ -69,6 +74,17 @@ class ProgramCrash : public ProgramFixture {
     }
     if (pid > 0) running.push_back(pid);
     return pid;
+  }
+  // The wait status once the program ended by itself; -1 (it is killed) after a minute.
+  int WaitForEnd(pid_t pid) {
+    int status = 0;
+    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+      Kill(pid);
+      return -1;
+    }
+    running.erase(std::remove(running.begin(), running.end(), pid), running.end());
+    return status;
   }
   // SIGKILL, as a crash or a power cut ends a program; returns the wait status.
   int Kill(pid_t pid) {
@@ -242,6 +258,52 @@ TEST_F(ProgramCrash, TwoInstancesKeepTheirOwnCopiesAndTheSecondComesBackWhileThe
     return false;
   }));
 }
+
+// The program killed at each step of a rotation of the temporary copies (its own SIGKILL when
+// the rotation of the last QSO typed gets there): at the next start every QSO typed is in the
+// opened log or in a copy kept in the Backup folder.
+struct KillPoint {
+  const char* step;
+  int qsos;  // typed; the rotation of the last one is killed
+};
+
+class ProgramCrashInCopy : public ProgramCrash, public ::testing::WithParamInterface<KillPoint> {
+ protected:
+  // The calls of the opened log and of every kept copy.
+  std::vector<std::string> CallsFound() const {
+    std::vector<std::string> calls;
+    for (const CQsoData& q : program->Doc().GetQsoList()) calls.push_back(q.GetCall());
+    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*.lg8"))
+      if (const auto kept = SavedQsos(folder.File("Backup/" + e.name)))
+        for (const CQsoData& q : *kept) calls.push_back(q.GetCall());
+    return calls;
+  }
+};
+
+TEST_P(ProgramCrashInCopy, EveryTypedQsoIsFoundAtTheNextStart) {
+  const KillPoint point = GetParam();
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  const pid_t pid = Exec(named, Keys("JA1AA", point.qsos), std::string(point.step) + ":" + std::to_string(point.qsos));
+  ASSERT_NE(pid, -1);
+  const int status = WaitForEnd(pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the program did not reach " << point.step;
+
+  Restart();
+  program->Backup().WaitIdle();
+  const std::vector<std::string> found = CallsFound();
+  for (int i = 0; i < point.qsos; ++i) {
+    const std::string call = "JA1AA" + std::string(1, static_cast<char>('A' + i));
+    EXPECT_NE(std::find(found.begin(), found.end(), call), found.end()) << call << " lost";
+  }
+  // The journal was read: the next kill finds only its own run's QSOs in it.
+  EXPECT_FALSE(FileExists(program->Backup().JournalPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProgramCrashInCopy,
+                         ::testing::Values(KillPoint{"journaled", 1}, KillPoint{"staged", 1}, KillPoint{"published", 1},
+                                           KillPoint{"journaled", 3}, KillPoint{"staged", 3}, KillPoint{"shifted", 3},
+                                           KillPoint{"published", 3}, KillPoint{"cleared", 3}),
+                         [](const auto& info) { return std::string(info.param.step) + std::to_string(info.param.qsos); });
 
 TEST_F(ProgramCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {
   LogThreeAndKill(/*qsoDataSave=*/1);

@@ -1,0 +1,57 @@
+#include "platform/AppendLog.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/Files.h"
+
+namespace qbx {
+namespace {
+
+void SyncFolderOfFile(const std::string& path) {
+  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+AppendLog::~AppendLog() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool AppendLog::Append(std::string_view data) {
+  if (fd_ < 0) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fd_ < 0) return false;
+    SyncFolderOfFile(path_);
+  }
+  const off_t before = ::lseek(fd_, 0, SEEK_END);
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd_, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (data.empty() && ::fdatasync(fd_) == 0) return true;
+  // A part written (a full disk) is cut off again, so that later appends follow whole ones.
+  const int error = errno;
+  if (before >= 0) [[maybe_unused]] const int cut = ::ftruncate(fd_, before);
+  errno = error;
+  return false;
+}
+
+bool AppendLog::Clear() { return fd_ < 0 || ::ftruncate(fd_, 0) == 0; }
+
+void AppendLog::Remove() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(path_.c_str());
+}
+
+}  // namespace qbx

@@ -1,0 +1,33 @@
+// A file that grows by appends, each one on the disk before Append returns (a journal): opened
+// anew (emptied) at the first append, emptied again with Clear, removed with Remove. Not
+// shared between threads by itself: its owner locks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qbx {
+
+class AppendLog {
+ public:
+  explicit AppendLog(std::string path) : path_(std::move(path)) {}
+  ~AppendLog();
+  AppendLog(const AppendLog&) = delete;
+  AppendLog& operator=(const AppendLog&) = delete;
+
+  // Appends the bytes and flushes them (and, when the file was just made, its name) to the
+  // disk. False, errno set, when they are not all there: then nothing of them is left.
+  bool Append(std::string_view data);
+  // Empties the file (nothing when it was never opened). False when it could not.
+  bool Clear();
+  // Closes and removes the file when this object opened it (a file it never wrote stays).
+  void Remove();
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace qbx
