@@ -39,6 +39,8 @@ if command -v clang++ >/dev/null 2>&1; then
 fi
 # ccache (when present) sees paths relative to the checkout: a second clone reuses the objects.
 export CCACHE_BASEDIR="$root"
+# The build folder's own path stays out of the hash too (debug builds would include it).
+export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_BUILD_BENCH=ON >/dev/null
 

@@ -120,14 +120,15 @@ TEST(SettingsLoad, OutOfRangeCodesTakeTheirDefaults) {
 }
 
 // Periods the timers multiply into milliseconds: a value outside the range their dialogs
-// offer (one that would overflow the period too) takes the default; the ends are kept.
+// offer (one that would overflow the period too) takes the default, or for the rig polling
+// periods the nearer end, as the rig dialog shows it; the ends are kept.
 TEST(SettingsLoad, TimerPeriodsKeepToTheirRanges) {
-  struct Case { const char* section; const char* key; int lo, hi, def; };
+  struct Case { const char* section; const char* key; int lo, hi, def; bool clamp = false; };
   const Case cases[] = {
       {"CurrentData", "CQREPEAT10", 5, 600, 50}, {"CurrentData", "CQVOICETIME", 10, 600, 50},
       {"CW", "HOMEKEYTIMER", 1, 30, 5},          {"CW", "TUNE_TIMER", 1, 20, 3},
-      {"RIGCTL", "YaesuTime", 1, 600, 10},       {"RIGCTL", "IcomTime", 1, 600, 10},
-      {"RIGCTL", "TentecTime", 1, 600, 5},       {"RIGCTL", "KenwoodTime", 1, 600, 15},
+      {"RIGCTL", "YaesuTime", 1, 600, 10, true}, {"RIGCTL", "IcomTime", 1, 600, 10, true},
+      {"RIGCTL", "TentecTime", 1, 600, 5, true}, {"RIGCTL", "KenwoodTime", 1, 600, 15, true},
       {"ADIFin", "WSJTX_datain_time", 10, 240, 30},
   };
   for (const Case& c : cases) {
@@ -136,7 +137,10 @@ TEST(SettingsLoad, TimerPeriodsKeepToTheirRanges) {
     ASSERT_NE(row, nullptr);
     for (const long long stored : {static_cast<long long>(c.lo) - 1, static_cast<long long>(c.hi) + 1, 2147483647LL,
                                    -2147483648LL, static_cast<long long>(c.lo), static_cast<long long>(c.hi)}) {
-      const int expected = stored == c.lo || stored == c.hi ? static_cast<int>(stored) : c.def;
+      const int expected = stored == c.lo || stored == c.hi ? static_cast<int>(stored)
+                           : !c.clamp                       ? c.def
+                           : stored < c.lo                  ? c.lo
+                                                            : c.hi;
       TestIni ini("[" + std::string(c.section) + "]\n" + c.key + "=" + std::to_string(stored) + "\n");
       EXPECT_EQ(ReadIntSetting(ini.Store(), c.section, c.key), expected) << stored;
       if (row->InViewSettings()) {

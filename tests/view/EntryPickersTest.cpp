@@ -82,7 +82,7 @@ TEST_F(EntryPickersTest, AModeChangedWhileThePickerIsOpenConvertsTheReportOnce) 
   view->SetBoxText(kCtlSentBox, "59 25");
   view->SetBoxText(kCtlNumberBox, "59 12");
   pickers.whileOpen = [this] { view->ChangeMode(kModeCW, kModeSSB, 1); };
-  pickers.result = 115;
+  pickers.result = 112;  // CW
   view->OnModeSelect();
   EXPECT_EQ(view->State().mode, kModeCW);
   EXPECT_EQ(view->BoxText(kCtlSentBox), "599 25");

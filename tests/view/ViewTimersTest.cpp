@@ -3,6 +3,7 @@
 #include "EntryViewFixture.h"
 
 #include <map>
+#include <string>
 
 #include "cluster/SkimmerScan.h"
 #include "platform/Clock.h"
@@ -427,8 +428,10 @@ TEST_F(ViewTimersTest, PeriodsReadFromTheSettingsFileKeepToTheirRanges) {
     for (const char* key : {"YaesuTime", "IcomTime", "TentecTime", "KenwoodTime"}) ini.WriteString("RIGCTL", key, value);
     const KeySettings keys = ReadKeySettings(ini);
     EXPECT_EQ(keys.homeKeyTimer, 5);
+    // The rig polling periods keep to the rig dialog's range, 1-600.
+    const int poll = std::string(value) == "2147483647" ? 600 : 1;
     EXPECT_EQ((std::vector<int>{keys.yaesuTime, keys.icomTime, keys.tentecTime, keys.kenwoodTime}),
-              (std::vector<int>{10, 10, 5, 15}));
+              (std::vector<int>{poll, poll, poll, poll}));
     st.settings = ViewTimerSettings::Read(ini);
     EXPECT_EQ(st.settings.wsjtxTime, 30);
     vt.StartWsjtxPoll();

@@ -16,6 +16,7 @@ namespace {
 
 int ApplyRange(const SettingRange& range, int value) {
   if (range.replace && (value < range.lo || value > range.hi)) return range.replacement;
+  if (range.clamp) return value < range.lo ? range.lo : value > range.hi ? range.hi : value;
   return value;
 }
 

@@ -118,6 +118,10 @@ class Builder {
       d_.range = {lo, hi, true, replacement};
       return *this;
     }
+    Row& Clamp(int lo, int hi) {
+      d_.range = {lo, hi, false, 0, true};
+      return *this;
+    }
     Row& Max(std::size_t bytes) { d_.maxBytes = bytes; return *this; }
     Row& EmptyIsDefault() { d_.emptyIsDefault = true; return *this; }
     Row& Upper() { d_.upperCase = true; return *this; }
@@ -555,13 +559,13 @@ void AddStationSettings(Builder& b) {
   INT(SkipNONTX, 0);
   INT(TX3enable, 0);
   INT(TX4enable, 0);
-  INT(YaesuTime, 10).Replace(1, 600, 10);
+  INT(YaesuTime, 10).Clamp(1, 600);  // as the rig dialog shows it
   INT(YaesuGet, 0);
-  INT(IcomTime, 10).Replace(1, 600, 10);
+  INT(IcomTime, 10).Clamp(1, 600);  // as the rig dialog shows it
   INT(IcomGet, 0);
-  INT(TentecTime, 5).Replace(1, 600, 5);
+  INT(TentecTime, 5).Clamp(1, 600);  // as the rig dialog shows it
   INT(TentecGet, 0);
-  INT(KenwoodTime, 15).Replace(1, 600, 15);
+  INT(KenwoodTime, 15).Clamp(1, 600);  // as the rig dialog shows it
   INT(KenwoodGet, 0);
   INT(FreqDigit, 3);
   INT(DelTime, 30);

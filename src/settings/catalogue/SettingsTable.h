@@ -30,6 +30,7 @@ struct SettingRange {
   int hi = 0;
   bool replace = false;
   int replacement = 0;
+  bool clamp = false;  // a value outside lo..hi becomes the nearer end
 };
 
 struct SettingDef {

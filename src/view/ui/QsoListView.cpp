@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -146,6 +147,11 @@ void QsoListView::AutoSizeListColumns() {
     const int width = std::max(ContentsWidth(c), horizontalHeader()->sectionSizeHint(c));
     if (width > 0) setColumnWidth(c, width);
   }
+}
+
+void QsoListView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) WidenListColumnsToContents();
 }
 
 void QsoListView::WidenListColumnsToContents() {

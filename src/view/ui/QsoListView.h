@@ -77,6 +77,9 @@ class QsoListView : public QTableView {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A new font (the list's fonts are applied after a log is listed) widens the columns its
+  // texts no longer fit.
+  void changeEvent(QEvent* event) override;
 
  private:
   // The topmost selected row; -1 when nothing is selected.

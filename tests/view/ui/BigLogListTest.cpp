@@ -93,9 +93,9 @@ TEST_F(BigLogList, A65535QsoLogOfDifferentCallsOpensWithoutACacheWarning) {
   ASSERT_EQ(program->Doc().GetQsoList().size(), static_cast<std::size_t>(kQsos));
 }
 
-// Columns narrowed by an earlier session on a small log: a logged QSO fits every column to its
-// widest row (No. the log's count, Date its longest date, which only rows far off screen hold)
-// and its header.
+// Columns narrowed by an earlier session on a small log: the open widens No. for the log's
+// count and Date for its longest date, which only rows far off screen hold (the list's fonts
+// come after its rows); a logged QSO fits every column to its widest row and its header.
 TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
   constexpr int kQsos = 20000;
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n[Column]\r\nLine=12\r\nDate=12\r\nDupe=12\r\n");
@@ -120,6 +120,9 @@ TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
   auto fits = [&](int row, int column) {
     return list->columnWidth(column) >= list->sizeHintForIndex(m->index(row, column)).width();
   };
+  EXPECT_TRUE(fits(kQsos - 1, 0)) << list->columnWidth(0);
+  EXPECT_TRUE(fits(0, 1)) << list->columnWidth(1);
+
   ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
   test_keys::Type("JA9ZZZ 59913");
   test_keys::Key(Qt::Key_Return);
