@@ -40,8 +40,10 @@ class ProgramLookupReplies : public ProgramFixture {
     StartProgram();
     lookup = std::make_unique<FrameLookupServer>(program->FrameView());
     ASSERT_TRUE(lookup->Listen(folder.File("quelbrix.sock")));
+    // The shown one: the program also keeps a hidden window of the same class, and the order of
+    // the top-level widgets is not fixed.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* found = dynamic_cast<CDlgPart*>(w)) window = found;
+      if (auto* found = dynamic_cast<CDlgPart*>(w); found && found->isVisible()) window = found;
     ASSERT_NE(window, nullptr);
   }
   void TearDown() override {
@@ -77,9 +79,12 @@ class ProgramLookupReplies : public ProgramFixture {
 };
 
 TEST_F(ProgramLookupReplies, ResultsBecomeRowsOneAtATimeAndInABurst) {
-  program->Dupe().StartPartialSearch("JA1AB");
+  // The list file loads after the window is shown: search until its calls are there.
+  ASSERT_TRUE(PumpUntil([&] {
+    program->Dupe().StartPartialSearch("JA1AB");
+    return !Rows().empty();
+  }));
   const std::vector<Row> searched = Rows();
-  ASSERT_FALSE(searched.empty());
 
   Send({"S:1234 TESTREMARK"});
   ASSERT_TRUE(PumpUntil([&] { return RowCount() == searched.size() + 1; }));
