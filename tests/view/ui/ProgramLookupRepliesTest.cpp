@@ -40,8 +40,8 @@ class ProgramLookupReplies : public ProgramFixture {
     StartProgram();
     lookup = std::make_unique<FrameLookupServer>(program->FrameView());
     ASSERT_TRUE(lookup->Listen(folder.File("quelbrix.sock")));
-    // The shown one: the program also keeps a hidden window of the same class, and the order of
-    // the top-level widgets is not fixed.
+    // The shown one: an earlier window of the same class may still wait, hidden, for the event
+    // loop to delete it, and the order of top-level widgets is not fixed.
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* found = dynamic_cast<CDlgPart*>(w); found && found->isVisible()) window = found;
     ASSERT_NE(window, nullptr);
