@@ -14,21 +14,11 @@
 #include <string>
 
 #include "app/QuelbrixDoc.h"
-#include "fakes/ScriptedChoosers.h"
-#include "fakes/ScriptedFileDialog.h"
+#include "ProgramBench.h"
 #include "net/SubOpRoles.h"
 #include "net/ui/DlgSubOPclient.h"
 #include "net/ui/DlgSubOPserver.h"
-#include "platform/AudioDevices.h"
-#include "platform/AudioFilePlayer.h"
-#include "platform/AudioInput.h"
-#include "platform/AudioOutput.h"
-#include "platform/AudioStream.h"
-#include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/IniStore.h"
-#include "platform/WindowServices.h"
-#include "support/TempFolder.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
@@ -38,41 +28,14 @@
 namespace qbx {
 namespace {
 
-struct Station {
-  TempFolder folder;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  test::ScriptedFontChooser fonts;
-  test::ScriptedColourChooser colours;
-  NullAudioOutput noAudio;
-  NullAudioInput noInput;
-  NullAudioStreamOutput noStream;
-  NullAudioFilePlayer noVoicePlayer, noRecordingPlayer;
-  NullAudioDevices noDevices;
-  RealClock clock;
-  std::unique_ptr<IniStore> ini;
-  std::unique_ptr<QuelbrixProgram> program;
-
+// A program on an empty log in a folder of its own, shown.
+struct Station : bench::BenchProgram {
   bool Start(const std::string& settings) {
     if (!WriteFileAtomic(folder.File("quelbrix.ini"), settings) || !WriteFileAtomic(folder.File("dxcc.md"), ""))
       return false;
-    ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));
-    ProgramPlace place;
-    place.folder = folder.path();
-    place.audio = &noAudio;
-    place.voice = VoiceDevices{&noInput, &noStream, &noVoicePlayer, &noRecordingPlayer, &noDevices,
-                               [](const std::string&) { return std::int64_t{1} << 40; }};
-    place.fontChooser = &fonts;
-    place.colourChooser = &colours;
-    program = std::make_unique<QuelbrixProgram>(place, *ini, box, dialog, clock);
-    program->Show();
-    QApplication::processEvents();
+    Build();
+    Show();
     return true;
-  }
-  void Stop() {
-    program.reset();
-    ini.reset();
-    QApplication::processEvents();
   }
 };
 

@@ -14,47 +14,51 @@ struct NoLines : ITelnetLineSink {
   void TakeTelnetLine(std::string_view, int) override {}
 };
 
-// One 64-byte chunk appended to a telnet window whose output is full (every append trims).
-void BM_TelnetAppendToFullView(benchmark::State& state) {
+// A telnet window on a scripted session, in a settings folder of its own.
+// (The members are made in this order: the window takes the ones above it.)
+struct TelnetBench {
+  static TelnetWindowServices Services(IniStore& ini) {
+    TelnetWindowServices s;
+    s.ini = &ini;
+    return s;
+  }
+  static ChildWindowRequest Request() {
+    ChildWindowRequest r;
+    r.slot = &ChildWindowSlotOf(ChildWindowId::kTelnet);
+    return r;
+  }
   TempFolder dir;
-  IniStore ini(dir.File("quelbrix.ini"));
+  IniStore ini{dir.File("quelbrix.ini")};
   ScriptedTcpClientFactory sockets;
   NoLines lines;
   ITelnetSessionHooks hooks;
-  TelnetSession session(0, sockets, lines, hooks);
-  TelnetWindowServices services;
-  services.ini = &ini;
-  ChildWindowRequest request;
-  request.slot = &ChildWindowSlotOf(ChildWindowId::kTelnet);
-  CDlgTelnetMain window(nullptr, request, session, services);
-  session.ConnectTelnet("192.0.2.1", "23", "BENCH");
-  sockets.last().Accept();
+  TelnetSession session{0, sockets, lines, hooks};
+  TelnetWindowServices services = Services(ini);
+  ChildWindowRequest request = Request();
+  CDlgTelnetMain window{nullptr, request, session, services};
+};
+
+// One 64-byte chunk appended to a telnet window whose output is full (every append trims).
+void BM_TelnetAppendToFullView(benchmark::State& state) {
+  TelnetBench b;
+  b.session.ConnectTelnet("192.0.2.1", "23", "BENCH");
+  b.sockets.last().Accept();
   const std::string chunk = "DX de QQ1ABC: 14025.0 QQ9ZZ  CW 25 dB 28 WPM CQ   1234Z\r\n";
-  for (int i = 0; i < 700; ++i) sockets.last().Receive(chunk);
-  for (auto _ : state) sockets.last().Receive(chunk);
+  for (int i = 0; i < 700; ++i) b.sockets.last().Receive(chunk);
+  for (auto _ : state) b.sockets.last().Receive(chunk);
 }
 BENCHMARK(BM_TelnetAppendToFullView)->Unit(benchmark::kMicrosecond);
 
 // A node sending kB kilobytes without a line end, in 64-byte chunks, into a fresh window: the
 // time should grow with the length, not with its square.
 void BM_TelnetLineWithoutLineEnd(benchmark::State& state) {
-  TempFolder dir;
-  IniStore ini(dir.File("quelbrix.ini"));
-  ScriptedTcpClientFactory sockets;
-  NoLines lines;
-  ITelnetSessionHooks hooks;
-  TelnetSession session(0, sockets, lines, hooks);
-  TelnetWindowServices services;
-  services.ini = &ini;
-  ChildWindowRequest request;
-  request.slot = &ChildWindowSlotOf(ChildWindowId::kTelnet);
-  CDlgTelnetMain window(nullptr, request, session, services);
-  window.show();
+  TelnetBench b;
+  b.window.show();
   const std::string line(static_cast<std::size_t>(state.range(0)) * 1024, 'x');
   for (auto _ : state) {
-    session.ConnectTelnet("192.0.2.1", "23", "BENCH");
-    sockets.last().Accept();
-    for (std::size_t at = 0; at < line.size(); at += kTelnetChunkBytes) sockets.last().Receive(line.substr(at, kTelnetChunkBytes));
+    b.session.ConnectTelnet("192.0.2.1", "23", "BENCH");
+    b.sockets.last().Accept();
+    for (std::size_t at = 0; at < line.size(); at += kTelnetChunkBytes) b.sockets.last().Receive(line.substr(at, kTelnetChunkBytes));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * line.size()));
 }
