@@ -66,6 +66,7 @@ class RigWiring {
   RigSelectLines& Lines() { return *rigSelectLines_; }
   AntennaSwitches& Antennas() { return *antennas_; }
   So2rConsole& So2r() { return so2r_; }
+  RigOutKeyLine& KeyLine() { return *rigOutKeyLine_; }
   // The antenna switches' manual windows (null: none).
   void SetAntennaWindows(IAntennaSwitchWindows* windows) { antennaWindows_ = windows ? windows : &noAntennaWindows_; }
   // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for

@@ -99,10 +99,13 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
   bool ResultFlag() const override { return check_.ResultFlag(); }
   int Band() const override { return check_.Band(); }
   int Mode() const override { return check_.Mode(); }
+  const SubDupeLinks& Links() const { return check_.Links(); }
 
  private:
   SubDupeCheck check_;
 };
+
+const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
 StationConsoleWiring::StationConsoleWiring(ProgramParts& p) : p_(p) {
   sockets_ = std::make_unique<QtTcpClientFactory>();
