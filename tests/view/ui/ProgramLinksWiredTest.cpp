@@ -77,7 +77,8 @@ class ProgramLinksWired : public ProgramFixture {
     for (ChildWindowId id : {ChildWindowId::kAntSw, ChildWindowId::kBandMap, ChildWindowId::kBandmapCall,
                              ChildWindowId::kEndTimer, ChildWindowId::kTimer, ChildWindowId::kGraph,
                              ChildWindowId::kPart, ChildWindowId::kSubDupe, ChildWindowId::kSubOpServer,
-                             ChildWindowId::kSubOpClient, ChildWindowId::kFreqList})
+                             ChildWindowId::kSubOpClient, ChildWindowId::kFreqList, ChildWindowId::kRigBandSel,
+                             ChildWindowId::kAnalysisBand, ChildWindowId::kTelnet})
       windows.Open(id);
     QApplication::processEvents();
   }
@@ -94,7 +95,8 @@ TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
   const std::set<std::string> sets = AuditedSets();
   for (const char* set : {"AntennaWindowLinks", "BandMapWindowLinks", "CopyBarWindowLinks", "EndTimerWindowLinks",
                           "TenMinuteWindowLinks", "GraphWindowLinks", "PartialWindowLinks", "SubDupeWindowLinks",
-                          "SubOpServerWindowLinks", "SubOpClientWindowLinks", "FreqListPopupLinks"})
+                          "SubOpServerWindowLinks", "SubOpClientWindowLinks", "QsoWindowServices", "TelnetWindowServices",
+                          "BandSelectServices", "AnalysisWindowServices"})
     EXPECT_TRUE(sets.count(set)) << set << " not open";
   EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{});
 

@@ -86,6 +86,9 @@ constexpr UnwiredLink kUnwired[] = {
      "the alternate-CQ console has no window in this program: nothing shows its transmitting flag"},
     {"GraphWindowLinks.askTitle", "left empty the window runs its title dialog itself; only tests answer it"},
     {"SkimmerDialogLinks.runAntennaDialog", "left empty the antenna dialog runs modally; only tests answer it"},
+    {"TelnetWindowServices.later", "left empty the window waits on a Qt single-shot timer; only tests pace it"},
+    {"BandSelectServices.runDisplayDialog", "left empty the display dialog runs modally; only tests answer it"},
+    {"AnalysisWindowServices.freqDialog", "left empty the frequency dialog runs modally; only tests answer it"},
     {"PartialWindowLinks.popup.setHeader", "the header is the window's own: the window sets this link itself"},
 };
 

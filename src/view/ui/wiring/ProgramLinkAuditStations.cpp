@@ -14,6 +14,7 @@
 #include "cluster/ui/DlgBandMap.h"
 #include "cluster/ui/DlgBandmapCallCopy.h"
 #include "cluster/ui/DlgQsoWindow.h"
+#include "cluster/ui/DlgTelnetMain.h"
 #include "cluster/ui/DlgSkimmerSet.h"
 #include "dupe/CtyDatCommands.h"
 #include "dupe/GridLocatorStore.h"
@@ -32,6 +33,7 @@
 #include "rig/RigComponent.h"
 #include "rig/RigControl.h"
 #include "rig/RigLink.h"
+#include "rig/ui/DlgRigBandSel.h"
 #include "settings/location/OwnLocation.h"
 #include "station/AntennaServerLinks.h"
 #include "station/AntennaSwitches.h"
@@ -45,6 +47,7 @@
 #include "tools/ui/Dlg10mTimer.h"
 #include "tools/ui/DlgEndTimer.h"
 #include "tools/ui/DlgGraph.h"
+#include "tools/ui/DlgAnalysis.h"
 #include "view/GridLocatorCommands.h"
 #include "view/PartialCheckView.h"
 #include "view/SubOpViewLinks.h"
@@ -88,6 +91,13 @@ QBX_LINK_FIELDS(EndTimerWindowLinks, ini, clock, cqRepeat, voiceExtraTenths, set
                 background, scaleY);
 QBX_LINK_FIELDS(FreqListPopupLinks, addMyFreqMarker, font, colours, addPresets, restartRig1, restartRig2,
                 rigSettings);
+QBX_LINK_FIELDS(QsoWindowServices, ini, scaleY, postTake, postRowCall, popup, rigCaption, enter, escape, f3,
+                remarkJarl, partialRow, presetFrequency);
+QBX_LINK_FIELDS(TelnetWindowServices, ini, box, scaleY, scanColour, lineClicked, chooseNode, limitBandMode,
+                modeDecision, settings, focusEntry, forceSpot, fontCommand, scanRunning, setScan, oneBandScanCount,
+                later);
+QBX_LINK_FIELDS(BandSelectServices, ini, selectBandButton, runPresetDialog, runDisplayDialog, reopen, show18);
+QBX_LINK_FIELDS(AnalysisWindowServices, host, files, box, warningBeep, font, fontCommand, freqDialog, gone);
 QBX_LINK_FIELDS(GraphWindowLinks, ini, box, programFolder, log, contest, excluded, limitFlag, caption, contestName,
                 fontCommand, colourCommand, background, askTitle, scaleY);
 QBX_LINK_FIELDS(GridLocatorCommandLinks, log, contest, noReport, beep, ini);
@@ -146,6 +156,14 @@ void WatchWindow(LinkAudit& audit, const char* set) {
   audit.Watch<T>(set, []() -> const T* {
     const W* window = OpenWindow<W>();
     return window ? &window->Links() : nullptr;
+  });
+}
+
+template <class W, class T>
+void WatchWindowServices(LinkAudit& audit, const char* set) {
+  audit.Watch<T>(set, []() -> const T* {
+    const W* window = OpenWindow<W>();
+    return window ? &window->Services() : nullptr;
   });
 }
 
@@ -246,10 +264,10 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
   WatchWindow<CDlgSubDupe, SubDupeWindowLinks>(audit, "SubDupeWindowLinks");
   WatchWindow<CDlgSubOPserver, SubOpServerWindowLinks>(audit, "SubOpServerWindowLinks");
   WatchWindow<CDlgSubOPclient, SubOpClientWindowLinks>(audit, "SubOpClientWindowLinks");
-  audit.Watch<FreqListPopupLinks>("FreqListPopupLinks", []() -> const FreqListPopupLinks* {
-    const CDlgQsoWindow* window = OpenWindow<CDlgQsoWindow>();
-    return window ? &window->Services().popup : nullptr;
-  });
+  WatchWindowServices<CDlgQsoWindow, QsoWindowServices>(audit, "QsoWindowServices");
+  WatchWindowServices<CDlgTelnetMain, TelnetWindowServices>(audit, "TelnetWindowServices");
+  WatchWindowServices<CDlgRigBandSel, BandSelectServices>(audit, "BandSelectServices");
+  WatchWindowServices<DlgAnalysis, AnalysisWindowServices>(audit, "AnalysisWindowServices");
 }
 
 }  // namespace qbx
