@@ -33,7 +33,9 @@
 #include "rig/RigComponent.h"
 #include "rig/RigControl.h"
 #include "rig/RigLink.h"
+#include "rig/ui/DlgFset.h"
 #include "rig/ui/DlgRigBandSel.h"
+#include "rig/ui/DlgRigCommand.h"
 #include "settings/location/OwnLocation.h"
 #include "station/AntennaServerLinks.h"
 #include "station/AntennaSwitches.h"
@@ -98,6 +100,8 @@ QBX_LINK_FIELDS(TelnetWindowServices, ini, box, scaleY, scanColour, lineClicked,
                 later);
 QBX_LINK_FIELDS(BandSelectServices, ini, selectBandButton, runPresetDialog, runDisplayDialog, reopen, show18);
 QBX_LINK_FIELDS(AnalysisWindowServices, host, files, box, warningBeep, font, fontCommand, freqDialog, gone);
+QBX_LINK_FIELDS(PresetDialogServices, ini, tables, files, box, beep, show18);
+QBX_LINK_FIELDS(RigCommandDialogServices, ini, box, rig, activeRig, rigControlOn);
 QBX_LINK_FIELDS(GraphWindowLinks, ini, box, programFolder, log, contest, excluded, limitFlag, caption, contestName,
                 fontCommand, colourCommand, background, askTitle, scaleY);
 QBX_LINK_FIELDS(GridLocatorCommandLinks, log, contest, noReport, beep, ini);
@@ -196,6 +200,8 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
     audit.Check("RigComponent", "keyerElementSource", [&r] { return r.HasKeyerElementSource(); });
     audit.Check("RigComponent", "omniRigTypeSource", [&r] { return r.HasOmniRigTypeSource(); });
     audit.Check("RigComponent", "settingsFile", [&r] { return r.HasSettingsFile(); });
+    WatchBuilt<PresetDialogServices>(audit, "PresetDialogServices", [rig] { return rig->PresetServices(); });
+    WatchBuilt<RigCommandDialogServices>(audit, "RigCommandDialogServices", [rig] { return rig->RigCommandServices(); });
     audit.Check("RigControl", "omniRigStart", [rig] { return rig->Control().HasOmniRigStart(); });
     audit.Check("RigLink", "portLostHandler", [rig] { return rig->Link().HasPortLostHandler(); });
   }

@@ -9,6 +9,7 @@
 #include "ports/IFreqList.h"
 #include "rig/OmniRigServer.h"
 #include "rig/ui/DlgFset.h"
+#include "rig/ui/DlgRigCommand.h"
 #include "station/So2rConsole.h"
 #include "station/StationWindows.h"
 
@@ -73,10 +74,13 @@ class RigWiring {
   // another command.
   bool OnCommand(int command);
 
- private:
   // What the preset dialog works with (the settings file, the view's rig tables, the file
   // dialog and message box).
   PresetDialogServices PresetServices();
+  // What the rig command dialog works with.
+  RigCommandDialogServices RigCommandServices();
+
+ private:
 
   ProgramParts& p_;
   // Serial ports and rig control.
