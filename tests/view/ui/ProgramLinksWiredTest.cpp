@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "digital/DigitalComponent.h"
+#include "station/So2rConsole.h"
 #include "view/ui/ProgramFixture.h"
-#include "windows/ChildWindows.h"
 #include "view/ui/wiring/LinkAudit.h"
 #include "view/ui/wiring/ProgramLinkAudit.h"
+#include "view/ui/wiring/RigWiring.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 
@@ -119,6 +121,16 @@ TEST_F(ProgramLinksWired, ADroppedWiringIsNamed) {
   program->Digital().SetLinks(links);
   EXPECT_EQ(UnlistedUnwired(),
             (std::vector<std::string>{"DigitalLinks.takeSequenceCall", "DigitalLinks.candidateChanged"}));
+}
+
+// A station link dropped: the check names it too.
+TEST_F(ProgramLinksWired, ADroppedStationWiringIsNamed) {
+  StartWithWindowsOpen();
+  So2rConsole& so2r = program->Rig().So2r();
+  So2rConsole::Links links = so2r.CurrentLinks();
+  links.focusOnCq = nullptr;
+  so2r.SetLinks(links);
+  EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{"So2rConsole::Links.focusOnCq"});
 }
 
 }  // namespace
