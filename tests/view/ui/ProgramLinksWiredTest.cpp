@@ -80,7 +80,7 @@ class ProgramLinksWired : public ProgramFixture {
                              ChildWindowId::kEndTimer, ChildWindowId::kTimer, ChildWindowId::kGraph,
                              ChildWindowId::kPart, ChildWindowId::kSubDupe, ChildWindowId::kSubOpServer,
                              ChildWindowId::kSubOpClient, ChildWindowId::kFreqList, ChildWindowId::kRigBandSel,
-                             ChildWindowId::kAnalysisBand, ChildWindowId::kTelnet})
+                             ChildWindowId::kAnalysisBand, ChildWindowId::kTelnet, ChildWindowId::kSo2r})
       windows.Open(id);
     QApplication::processEvents();
   }
@@ -98,7 +98,7 @@ TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
   for (const char* set : {"AntennaWindowLinks", "BandMapWindowLinks", "CopyBarWindowLinks", "EndTimerWindowLinks",
                           "TenMinuteWindowLinks", "GraphWindowLinks", "PartialWindowLinks", "SubDupeWindowLinks",
                           "SubOpServerWindowLinks", "SubOpClientWindowLinks", "QsoWindowServices", "TelnetWindowServices",
-                          "BandSelectServices", "AnalysisWindowServices"})
+                          "BandSelectServices", "AnalysisWindowServices", "So2rWindowLinks"})
     EXPECT_TRUE(sets.count(set)) << set << " not open";
   EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{});
 

@@ -44,6 +44,7 @@
 #include "station/So2rConsole.h"
 #include "station/StationRigSelect.h"
 #include "station/ui/DlgAntManualSw.h"
+#include "station/ui/DlgSo2r.h"
 #include "station/ui/SmeterMeters.h"
 #include "tools/TenMinuteRuleCheck.h"
 #include "tools/ui/Dlg10mTimer.h"
@@ -124,6 +125,9 @@ QBX_LINK_FIELDS(SmeterLinks, rigctl, activeRig, rigControlOn, needleColour, font
 QBX_LINK_FIELDS(So2rConsole::Links, activeRig, rigCaption, selectRig, cycleActiveRig, entryBand, entryMode,
                 notifyBandModeChange, runMode, endRunMode, rebuildTitle, setEntryCall, stopCqRepeat, focusNumberBox,
                 focusEntryCall, skipNoTx, cqCount, cqIntervalTenths, storeCqCount, storeCqIntervalTenths, focusOnCq);
+QBX_LINK_FIELDS(So2rWindowLinks, colour, dispFont, dupeFont, bandText, modeText, pickBand, pickMode, countdown,
+                runModeCw, rigControlOn, toggleRunMode, stopAllSending, selectedPartialCall, fillPartial, partialRow,
+                cancelKey, storeClientSize, warn);
 QBX_LINK_FIELDS(SpotIntakeLinks, settings, entities, listOpen, workedBefore, noReportContest, addSpot, bandMapRange,
                 refreshBandMap);
 QBX_LINK_FIELDS(StationRigSelect::Links, stopTx, winKeyerSelectOutput, ctsWatch, rigCom, rigPort, startTimer);
@@ -267,6 +271,7 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
   WatchWindow<CDlg10mTimer, TenMinuteWindowLinks>(audit, "TenMinuteWindowLinks");
   WatchWindow<CDlgGraph, GraphWindowLinks>(audit, "GraphWindowLinks");
   WatchWindow<CDlgPart, PartialWindowLinks>(audit, "PartialWindowLinks");
+  WatchWindow<CDlgSO2R, So2rWindowLinks>(audit, "So2rWindowLinks");
   WatchWindow<CDlgSubDupe, SubDupeWindowLinks>(audit, "SubDupeWindowLinks");
   WatchWindow<CDlgSubOPserver, SubOpServerWindowLinks>(audit, "SubOpServerWindowLinks");
   WatchWindow<CDlgSubOPclient, SubOpClientWindowLinks>(audit, "SubOpClientWindowLinks");

@@ -260,6 +260,10 @@ void StationConsoleWiring::WireSo2r() {
     };
     w.stopAllSending = [this] { p_.view->StopAllSending(); };
     w.fillPartial = [this](const std::string& call) { p_.dupe.FillPartialCheckList(call, 1); };
+    w.selectedPartialCall = [this] {
+      const std::optional<PartialPick> pick = p_.dupe.SelectedPartialRow();
+      return pick ? pick->call : std::string();
+    };
     w.partialRow = [this](int step) {
       if (step < 0) {
         p_.view->SelectPrevPartialRow();
