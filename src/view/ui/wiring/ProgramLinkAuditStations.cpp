@@ -150,10 +150,10 @@ QBX_LINK_FIELDS(WsjtxAutoLinks, storeSettings, startPoll, openSocket, closeSocke
 
 namespace {
 
-// The first window of its kind on screen (null when none is open).
+// The first window of its kind (null when none is open).
 template <class W>
 W* OpenWindow() {
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : QApplication::allWidgets())
     if (auto* window = dynamic_cast<W*>(w)) return window;
   return nullptr;
 }
