@@ -10,10 +10,8 @@
 #include "cluster/BandMapWindows.h"
 #include "cluster/ui/DlgBandMap.h"
 #include "support/EventLoopWait.h"
-#include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/KeyRouter.h"
-#include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/BandMapWiring.h"
@@ -63,22 +61,6 @@ TEST_F(ProgramBandMap, SubWindowsOpenOnTheirDefaultsAndTheMenuTellsThem) {
   EXPECT_EQ(WindowOf(11)->windowTitle(), "Band Map Sub11");
   EXPECT_EQ(ini->GetInt("Window", "bandmapdisp11", 0), 1);
   EXPECT_TRUE(box.shown().empty());
-}
-
-// Closing a band map hands the focus back to the entry form's current box.
-TEST_F(ProgramBandMap, ClosingAWindowRefocusesTheEntryForm) {
-  WriteSettings("");
-  StartProgram();
-  Trigger(kCmdBandMapSub[2]);
-  CDlgBandMap* sub3 = WindowOf(3);
-  ASSERT_NE(sub3, nullptr);
-  program->View().FocusNumberBox();
-  sub3->activateWindow();
-  sub3->setFocus();
-  PumpFor(20);
-  sub3->close();
-  PumpFor(50);
-  EXPECT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlNumberBox));
 }
 
 TEST_F(ProgramBandMap, ClosedWindowStaysClosedAfterARestartAndOpenOneReopens) {

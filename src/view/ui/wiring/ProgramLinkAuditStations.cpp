@@ -150,11 +150,12 @@ QBX_LINK_FIELDS(WsjtxAutoLinks, storeSettings, startPoll, openSocket, closeSocke
 
 namespace {
 
-// The first window of its kind (null when none is open).
+// The first window of its kind on screen (null when none is open; a window hidden or waiting
+// for its deletion is not the program's now).
 template <class W>
 W* OpenWindow() {
   for (QWidget* w : QApplication::allWidgets())
-    if (auto* window = dynamic_cast<W*>(w)) return window;
+    if (auto* window = dynamic_cast<W*>(w); window && w->isVisible()) return window;
   return nullptr;
 }
 
