@@ -93,6 +93,8 @@ struct BandMapWindowsLinks {
 
 class BandMapWindows {
  public:
+  // The links as the program has set them.
+  const BandMapWindowsLinks& Links() const { return links_; }
   explicit BandMapWindows(BandMapWindowsLinks links);
   ~BandMapWindows();
   void SetLinks(BandMapWindowsLinks links);

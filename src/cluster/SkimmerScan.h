@@ -113,6 +113,8 @@ std::string SkimmerQsyCommand(double mhz);
 
 class SkimmerScan {
  public:
+  // The links as the program has set them.
+  const SkimmerScanLinks& Links() const { return l_; }
   explicit SkimmerScan(SkimmerScanLinks links);
   ~SkimmerScan();
   SkimmerScan(const SkimmerScan&) = delete;

@@ -39,6 +39,8 @@ constexpr int kBandMapWindowCount = 16;
 
 class SpotIntake {
  public:
+  // The links as the program has set them.
+  const SpotIntakeLinks& Links() const { return links_; }
   SpotIntake() = default;
   explicit SpotIntake(SpotIntakeLinks links) : links_(std::move(links)) {}
   void SetLinks(SpotIntakeLinks links) { links_ = std::move(links); }

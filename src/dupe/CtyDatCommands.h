@@ -40,6 +40,8 @@ struct CtyDatCommandLinks {
 
 class CtyDatCommands {
  public:
+  // The links as the program has set them.
+  const CtyDatCommandLinks& Links() const { return links_; }
   CtyDatCommands(IniStore& ini, IFileDialog& files, IMessageBox& box, ICtyDatChoiceDialog& choice,
                  CtyDatCommandLinks links)
       : ini_(ini), files_(files), box_(box), choice_(choice), links_(std::move(links)) {}

@@ -46,6 +46,8 @@ struct GridLocatorLinks {
 
 class GridLocatorStore {
  public:
+  // The links as the program has set them.
+  const GridLocatorLinks& Links() const { return links_; }
   GridLocatorStore(std::string programFolder, IMessageBox& box)
       : folder_(std::move(programFolder)), box_(box) {}
 

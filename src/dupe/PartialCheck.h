@@ -106,6 +106,7 @@ class PartialCheck {
   // The typed call is (not) an entry of the database; the listener repaints the Call box.
   void SetExactFound(bool found);
   void SetExactFoundListener(std::function<void(bool)> listener) { exactListener_ = std::move(listener); }
+  bool HasExactFoundListener() const { return static_cast<bool>(exactListener_); }
 
   // The selection: the row after (before) the selected one, the first (last) when none is
   // selected or the last (first) one is. False when the window does not exist or is empty.

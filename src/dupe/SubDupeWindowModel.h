@@ -34,6 +34,8 @@ struct SubDupeLinks {
 
 class SubDupeCheck {
  public:
+  // The links as the program has set them.
+  const SubDupeLinks& Links() const { return links_; }
   SubDupeCheck(SubDupeLinks links, BandCode band, ModeCode mode)
       : links_(std::move(links)), band_(band), mode_(mode) {
     ResetCall();

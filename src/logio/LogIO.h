@@ -90,6 +90,7 @@ class LogIO : public ILogIO {
     std::function<AccessEntityLookup()> entities;
   };
   void SetAccessLinks(AccessLinks links) { access_ = std::move(links); }
+  const AccessLinks& CurrentAccessLinks() const { return access_; }
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).

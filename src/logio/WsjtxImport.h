@@ -146,6 +146,8 @@ struct WsjtxInputContext {
 
 class WsjtxInput {
  public:
+  // The links as the program has set them.
+  const WsjtxAutoLinks& AutoLinks() const { return auto_; }
   explicit WsjtxInput(WsjtxInputContext context);
 
   void SetDialog(IWsjtxLogDialog* dialog) { dialog_ = dialog; }

@@ -31,6 +31,7 @@ class NetworkComponent : public INetwork {
   void Attach(ISubOpServerView& server, ISubOpClientView& client, std::function<std::string(SubOpEntryBox)> boxText);
   // Where each logged QSO's contact datagram goes; null: nowhere.
   void SetContactOutput(std::function<void(const CQsoData&)> output) { contactOutput_ = std::move(output); }
+  bool HasContactOutput() const { return static_cast<bool>(contactOutput_); }
 
   // ---- INetwork ----
   void SendSubOpCall() override;
@@ -54,6 +55,7 @@ class NetworkComponent : public INetwork {
   void Tick();
   // How a batch of received frames left over runs in a later turn of the event loop.
   void SetLater(std::function<void(std::function<void()>)> later);
+  bool HasLater() const { return static_cast<bool>(later_); }
 
   int ServerPort() const { return serverPort_; }
   // [SubOP] ServerAddress and ServerAllow as the server window edits them; they apply at the

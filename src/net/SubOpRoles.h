@@ -22,6 +22,8 @@ class SubOpRoles {
     std::function<void(SubOpRole)> openWindow;      // (re)creates the role's window, [Window] key 1
     std::function<void()> focusCallBox;
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   SubOpRoles(IMessageBox& box, bool enabled, Links links) : box_(box), enabled_(enabled), links_(std::move(links)) {}
 
   bool CommandsEnabled() const { return enabled_; }

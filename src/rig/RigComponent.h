@@ -223,6 +223,13 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   // come here and its rig types name the captions.
   void SetOmniRig(OmniRigLink* omni);
   OmniRigLink* OmniRig() const { return omni_; }
+  // Whether the program has set each source above.
+  bool HasTransverterSource() const { return static_cast<bool>(transverters_); }
+  bool HasRigKeyReader() const { return static_cast<bool>(rigKeys_); }
+  bool HasDigitalModeSource() const { return static_cast<bool>(digitalModes_); }
+  bool HasKeyerElementSource() const { return static_cast<bool>(elementMs_); }
+  bool HasOmniRigTypeSource() const { return static_cast<bool>(omniRigType_); }
+  bool HasSettingsFile() const { return ini_ != nullptr; }
   // The rig-control start-up: the remembered rig types are forgotten and, when a rig uses
   // OmniRig (rig 1 or 2 an OmniRig model, TX3enable or TX4enable 1), the link connects.
   void StartOmniRig();

@@ -29,6 +29,7 @@ class RigControl {
   void CloseRigPorts();
   // What runs once the rig ports are open (the OmniRig link's start).
   void SetOmniRigStart(std::function<void()> start) { omniRigStart_ = std::move(start); }
+  bool HasOmniRigStart() const { return static_cast<bool>(omniRigStart_); }
   // Timers 13 and 14 (a rig's CTS rose): the rig's reports are switched on again.
   void RestartRig1Transceive() { link_.RestartTransceive(1); }
   void RestartRig2Transceive() { link_.RestartTransceive(2); }

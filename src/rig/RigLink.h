@@ -68,6 +68,7 @@ class RigLink {
   // Told once when a rig's port goes away (its reader's lost notice): the rig number and its
   // COM number. The rig is closed by then; ReopenRig opens it again.
   void SetPortLostHandler(std::function<void(int rig, int com)> handler) { onPortLost_ = std::move(handler); }
+  bool HasPortLostHandler() const { return static_cast<bool>(onPortLost_); }
 
   // Opens rig 1 and rig 2 as configured (nothing when rig control is off), shows the open
   // error box for a port that is missing or busy, starts the readers and sends the start-up

@@ -66,6 +66,8 @@ class AntennaServerLinks {
   struct Links {
     std::function<void(const std::string&)> showStatus;  // the entry form's box 298 (CP932)
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   // retryTimers: timer a retries link a's partly taken command (the handler is set here).
   AntennaServerLinks(ITcpClientFactory& sockets, ITimerService& retryTimers, ISkimmerScanAntenna& skimmer,
                      Links links);

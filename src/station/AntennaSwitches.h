@@ -74,6 +74,8 @@ class AntennaSwitches : public ITransmitGate {
     std::function<int()> activeRig;
     std::function<int()> currentBand;    // the entry form's band code
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   // settleTimers: timers 0-3 are the switches' settle delays (the handler is set here).
   AntennaSwitches(IniStore& ini, ISerialPortFactory& ports, IMessageBox& box, ITimerService& settleTimers,
                   IAntennaSwitchWindows& windows, Links links);

@@ -20,6 +20,8 @@ class RigOutKeyLine {
     std::function<bool()> rigControlOn;  // [RIGCTL] ONOFF is 1
     std::function<void()> repaint;       // the sub-dupe window redraws its RTS box
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   // level: the loaded [RIGOUT] RTSTOGGLE (1 on).
   RigOutKeyLine(IniStore& ini, int& level, Links links);
 

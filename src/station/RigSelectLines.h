@@ -30,6 +30,8 @@ class RigSelectLines : public IRigAccessoryPorts {
     std::function<void()> cwRigChanged;    // the CW keyer's rig hook and rig 2's break mark
     std::function<void(int)> altCqTransmitting;  // the alternate-CQ console's transmitting flag
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   RigSelectLines(IniStore& ini, ISerialPortFactory& ports, const ActiveRig& activeRig, ISo2rConsole& so2r,
                  Links links);
   ~RigSelectLines() override;

@@ -106,6 +106,8 @@ class So2rConsole : public ISo2rConsole {
     std::function<void(int)> storeCqIntervalTenths;
     std::function<bool()> focusOnCq;  // [CurrentData] FocusSO2RCQ is 1
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
 
   So2rConsole() = default;
   void SetLinks(Links links) { links_ = std::move(links); }

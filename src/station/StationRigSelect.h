@@ -42,6 +42,8 @@ class StationRigSelect : public IStation {
     std::function<ISerialPort*(int rig)> rigPort;  // the rig's open CAT port, or null
     std::function<void(int id, int ms)> startTimer;  // the view's timers 13 and 14
   };
+  // The links as the program has set them.
+  const Links& CurrentLinks() const { return links_; }
   void SetLinks(Links links) { links_ = std::move(links); }
   void SetAccessories(RigSelectLines* lines, AntennaSwitches* antennas, ISo2rConsole* so2r,
                       ISmeterPictures* smeters) {

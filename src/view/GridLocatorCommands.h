@@ -30,6 +30,8 @@ struct GridLocatorCommandLinks {
 
 class GridLocatorCommands {
  public:
+  // The links as the program has set them.
+  const GridLocatorCommandLinks& Links() const { return l_; }
   GridLocatorCommands(GridLocatorStore& store, IFileDialog& files, IMessageBox& box, GridLocatorCommandLinks links)
       : store_(store), files_(files), box_(box), l_(std::move(links)) {}
 

@@ -85,6 +85,8 @@ struct PartialCommandLinks {
 // Carries out the partial-check commands; false for a command that is not one of them.
 class PartialCheckCommands {
  public:
+  // The links as the program has set them.
+  const PartialCommandLinks& Links() const { return links_; }
   PartialCheckCommands(PartialCheck& partial, PartialCommandLinks links)
       : partial_(partial), links_(std::move(links)) {}
 

@@ -25,6 +25,8 @@ class SubOpViewLinks : public ISubOpServerView, public ISubOpClientView, public 
     std::function<std::string()> computerName;
     std::function<void()> changed;  // a text, the slots or the connected state changed
   };
+  // The links as the program has set them.
+  const Hooks& CurrentHooks() const { return hooks_; }
   SubOpViewLinks(CEntryView& view, OutsideLogChanges& changes, Hooks hooks);
 
   // The boxes' texts, each kept under the control's limit.

@@ -73,6 +73,8 @@ struct BandMapWindowLinks {
 class CDlgBandMap : public ReportingChildWindow {
  public:
   CDlgBandMap(std::shared_ptr<BandMapWindows> maps, int index, BandMapWindowLinks links);
+  // The links the program handed the window.
+  const BandMapWindowLinks& Links() const { return links_; }
   ~CDlgBandMap() override;
 
   void ReportDestroyed() override;

@@ -50,6 +50,8 @@ class CDlgBandmapCallCopy : public ReportingChildWindow {
  public:
   // The bar's logic is shared: the window may be deleted after the program let it go.
   CDlgBandmapCallCopy(ChildWindows* windows, std::shared_ptr<CopyBar> bar, CopyBarWindowLinks links);
+  // The links the program handed the window.
+  const CopyBarWindowLinks& Links() const { return links_; }
   ~CDlgBandmapCallCopy() override;
 
   void ReportDestroyed() override;

@@ -83,6 +83,8 @@ class CDlgQsoWindow : public ReportingChildWindow {
  public:
   CDlgQsoWindow(ChildWindows* windows, const ChildWindowRequest& request, FreqListComponent& list,
                 QsoWindowServices services);
+  // The links the program handed the window.
+  const QsoWindowServices& Services() const { return s_; }
   ~CDlgQsoWindow() override;
 
   void ReportDestroyed() override;

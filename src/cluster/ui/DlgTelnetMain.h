@@ -88,6 +88,8 @@ class CDlgTelnetMain : public ReportingChildWindow, public ITelnetWindowPart {
 
   CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& request, TelnetSession& session,
                  TelnetWindowServices services);
+  // The services the program handed the window.
+  const TelnetWindowServices& Services() const { return s_; }
   ~CDlgTelnetMain() override;
 
   int session() const { return number_; }

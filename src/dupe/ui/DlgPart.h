@@ -34,6 +34,8 @@ struct PartialWindowLinks {
 class CDlgPart : public ReportingChildWindow, public IPartialListView {
  public:
   CDlgPart(PartialWindowState& state, PartialWindowLinks links);
+  // The links the program handed the window.
+  const PartialWindowLinks& Links() const { return links_; }
   ~CDlgPart() override;
 
   // ---- IPartialListView ----

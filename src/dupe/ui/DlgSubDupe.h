@@ -39,6 +39,8 @@ struct SubDupeWindowLinks {
 class CDlgSubDupe : public ReportingChildWindow {
  public:
   CDlgSubDupe(SubDupeWindowLinks links, BandCode band, ModeCode mode);
+  // The links the program handed the window.
+  const SubDupeWindowLinks& Links() const { return links_; }
   ~CDlgSubDupe() override;
 
   void ReportDestroyed() override;

@@ -63,6 +63,8 @@ struct SubOpClientWindowLinks {
 class CDlgSubOPclient : public ReportingChildWindow {
  public:
   CDlgSubOPclient(SubOpClientWindowLinks links, const ChildWindowRequest& request);
+  // The links the program handed the window.
+  const SubOpClientWindowLinks& Links() const { return links_; }
   ~CDlgSubOPclient() override;
 
   void ReportDestroyed() override;

@@ -45,6 +45,8 @@ struct SubOpServerWindowLinks {
 class CDlgSubOPserver : public ReportingChildWindow {
  public:
   CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindowRequest& request);
+  // The links the program handed the window.
+  const SubOpServerWindowLinks& Links() const { return links_; }
   ~CDlgSubOPserver() override;
 
   void ReportDestroyed() override;

@@ -53,6 +53,8 @@ class CDlgRigBandSel : public QWidget, public IReportingChildWindow {
   // Control 966-997.
   QPushButton* Button(int id) const;
   const std::vector<std::pair<int, int>>& Presets() const { return presets_; }
+  // The services the program handed the window.
+  const BandSelectServices& Services() const { return s_; }
   // The size the layout gives the window's client area (pixels).
   QSize LayoutSize() const { return layoutSize_; }
 

@@ -37,6 +37,8 @@ struct AntennaWindowLinks {
 class CDlgANTmanualSW : public ReportingChildWindow {
  public:
   CDlgANTmanualSW(ChildWindows* windows, AntennaWindowLinks links, const ChildWindowRequest& request);
+  // The links the program handed the window.
+  const AntennaWindowLinks& Links() const { return links_; }
   ~CDlgANTmanualSW() override;
 
   void ReportDestroyed() override;

@@ -53,6 +53,8 @@ class CDlgSO2R : public ReportingChildWindow, public ISo2rConsoleWindow {
  public:
   CDlgSO2R(ChildWindows* windows, So2rConsole& console, So2rWindowLinks links, const ChildWindowRequest& request,
            bool autoSelect, int clientWidth, int clientHeight);
+  // The links the program handed the window.
+  const So2rWindowLinks& Links() const { return links_; }
   ~CDlgSO2R() override;
 
   void ReportDestroyed() override;

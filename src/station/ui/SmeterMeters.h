@@ -31,6 +31,8 @@ struct SmeterLinks {
 
 class SmeterMeters : public ISmeterDisplay {
  public:
+  // The links as the program has set them.
+  const SmeterLinks& Links() const { return links_; }
   // folder: where the face pictures lie (UTF-8).
   SmeterMeters(std::string folder, SmeterLinks links);
   ~SmeterMeters() override;

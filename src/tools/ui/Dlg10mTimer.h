@@ -34,6 +34,8 @@ struct TenMinuteWindowLinks {
 class CDlg10mTimer : public ReportingChildWindow {
  public:
   CDlg10mTimer(ChildWindows* windows, TenMinuteWindowLinks links);
+  // The links the program handed the window.
+  const TenMinuteWindowLinks& Links() const { return l_; }
   ~CDlg10mTimer() override;
 
   void ReportDestroyed() override;

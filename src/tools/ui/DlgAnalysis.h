@@ -44,6 +44,8 @@ class DlgAnalysis : public ReportingChildWindow {
   // A fresh count and the list built from it.
   void ShowTable();
   int Rebuilds() const { return rebuilds_; }
+  // The services the program handed the window.
+  const AnalysisWindowServices& Services() const { return s_; }
   const AnalysisGrid& Grid() const { return grid_; }
   QTableWidget* List() const { return list_; }
   // The pop-up as it shows now (checks and greyed items); the caller owns it.

@@ -42,6 +42,8 @@ class CDlgEndTimer : public ReportingChildWindow {
   static constexpr int kCqTimer = 39;
 
   CDlgEndTimer(ChildWindows* windows, EndTimerWindowLinks links, std::unique_ptr<ITimerService> timers);
+  // The links the program handed the window.
+  const EndTimerWindowLinks& Links() const { return l_; }
   ~CDlgEndTimer() override;
 
   void ReportDestroyed() override;

@@ -70,6 +70,8 @@ struct GraphWindowLinks {
 class CDlgGraph : public ReportingChildWindow {
  public:
   CDlgGraph(ChildWindows* windows, GraphWindowLinks links);
+  // The links the program handed the window.
+  const GraphWindowLinks& Links() const { return l_; }
   ~CDlgGraph() override;
 
   void ReportDestroyed() override;

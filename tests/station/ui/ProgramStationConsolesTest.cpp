@@ -23,6 +23,7 @@
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
 #include "support/TestKeys.h"
+#include "app/QuelbrixDoc.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/ui/MainFrame.h"
@@ -177,6 +178,27 @@ TEST_F(ProgramStationConsoles, AltEnterInTheEntryFormHandsTheCallToTheConsole) {
   test_keys::Key(Qt::Key_Return, Qt::AltModifier, "\r");
   EXPECT_EQ(console->CallBox()->text(), QStringLiteral("W1AW"));
   EXPECT_EQ(static_cast<QLineEdit*>(console->Control(1646))->text(), QStringLiteral("OK! No QSO before."));
+}
+
+// Enter in the console takes the partial-check list's chosen call before its check.
+TEST_F(ProgramStationConsoles, EnterInTheConsoleTakesThePartialListsChosenCall) {
+  WriteSettings("[RIGCTL]\r\nAUTO=0\r\n[CurrentData]\r\nSpaceKeyMode=1\r\nMulti=0\r\nMode=0\r\nFrequency=4\r\n"
+                "[Window]\r\npart=1\r\n");
+  StartProgram();
+  program->Frame().activateWindow();
+  program->View().FocusCallBox();
+  QApplication::processEvents();
+  test_keys::LogQso("JA1ABC", "13M");
+  ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
+  program->FrameView().OnCommand(station_cmd::kShowSo2r);
+  QApplication::processEvents();
+  auto* console = Shown<CDlgSO2R>("dlg300");
+  ASSERT_NE(console, nullptr);
+  console->CallBox()->setText(QStringLiteral("JA1AB"));
+  emit console->CallBox()->textEdited(QStringLiteral("JA1AB"));
+  console->HandleKey(Qt::Key_Down, Qt::NoModifier);
+  console->HandleKey(Qt::Key_Return, Qt::NoModifier);
+  EXPECT_TRUE(static_cast<QLineEdit*>(console->Control(1646))->text().contains(QStringLiteral("JA1ABC")));
 }
 
 TEST_F(ProgramStationConsoles, ServerLinkConnectsRepliesAndAsksForTheScanAntenna) {

@@ -4,14 +4,19 @@
 // the table never outlives its reason.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "digital/DigitalComponent.h"
+#include "station/So2rConsole.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/LinkAudit.h"
 #include "view/ui/wiring/ProgramLinkAudit.h"
+#include "view/ui/wiring/RigWiring.h"
+#include "windows/ChildWindows.h"
 
 namespace qbx {
 
@@ -65,11 +70,36 @@ class ProgramLinksWired : public ProgramFixture {
       if (!listed.count(s.Name())) unwired.push_back(s.Name());
     return unwired;
   }
+  // The windows whose links the program hands them as they open, opened as the program opens
+  // them; with rig control on, for the windows that need it.
+  void StartWithWindowsOpen() {
+    WriteSettings("[RIGCTL]\r\nONOFF=1\r\n");
+    StartProgram();
+    ChildWindows& windows = program->Windows();
+    for (ChildWindowId id : {ChildWindowId::kAntSw, ChildWindowId::kBandMap, ChildWindowId::kBandmapCall,
+                             ChildWindowId::kEndTimer, ChildWindowId::kTimer, ChildWindowId::kGraph,
+                             ChildWindowId::kPart, ChildWindowId::kSubDupe, ChildWindowId::kSubOpServer,
+                             ChildWindowId::kSubOpClient, ChildWindowId::kFreqList, ChildWindowId::kRigBandSel,
+                             ChildWindowId::kAnalysisBand, ChildWindowId::kTelnet, ChildWindowId::kSo2r})
+      windows.Open(id);
+    QApplication::processEvents();
+  }
+  std::set<std::string> AuditedSets() {
+    std::set<std::string> sets;
+    for (const LinkState& s : program->AuditLinks().States()) sets.insert(s.set);
+    return sets;
+  }
 };
 
 TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
-  WriteSettings("");
-  StartProgram();
+  StartWithWindowsOpen();
+  // Every window's links are there to be read.
+  const std::set<std::string> sets = AuditedSets();
+  for (const char* set : {"AntennaWindowLinks", "BandMapWindowLinks", "CopyBarWindowLinks", "EndTimerWindowLinks",
+                          "TenMinuteWindowLinks", "GraphWindowLinks", "PartialWindowLinks", "SubDupeWindowLinks",
+                          "SubOpServerWindowLinks", "SubOpClientWindowLinks", "QsoWindowServices", "TelnetWindowServices",
+                          "BandSelectServices", "AnalysisWindowServices", "So2rWindowLinks"})
+    EXPECT_TRUE(sets.count(set)) << set << " not open";
   EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{});
 
   // Each row of the table names a link of the program that is still unset, and says why.
@@ -91,6 +121,16 @@ TEST_F(ProgramLinksWired, ADroppedWiringIsNamed) {
   program->Digital().SetLinks(links);
   EXPECT_EQ(UnlistedUnwired(),
             (std::vector<std::string>{"DigitalLinks.takeSequenceCall", "DigitalLinks.candidateChanged"}));
+}
+
+// A station link dropped: the check names it too.
+TEST_F(ProgramLinksWired, ADroppedStationWiringIsNamed) {
+  StartWithWindowsOpen();
+  So2rConsole& so2r = program->Rig().So2r();
+  So2rConsole::Links links = so2r.CurrentLinks();
+  links.focusOnCq = nullptr;
+  so2r.SetLinks(links);
+  EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{"So2rConsole::Links.focusOnCq"});
 }
 
 }  // namespace

@@ -235,6 +235,16 @@ TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWin
   EXPECT_EQ(window->List()->topLevelItemCount(), 1);
 }
 
+// The sub-dupe window writes its band and mode in the entry form's band and mode colour.
+TEST_F(ProgramPartialWindow, SubDupeWindowBandAndModeTakeTheEntryFormsColour) {
+  WriteSettings("[MainColor]\r\nFreq=255\r\n[Window]\r\nSubDupe=1\r\n");
+  StartProgram();
+  CDlgSubDupe* sub = FindWindow<CDlgSubDupe>();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->BandBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(sub->ModeBox()->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
 TEST_F(ProgramPartialWindow, SubDupeWindowChecksOnItsOwnBandAndMode) {
   // 14 MHz is band code 4; CW mode 0, SSB 2.
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nMulti=0\r\nMode=0\r\nFrequency=4\r\nDupeMode=1\r\n[Window]\r\nSubDupe=1\r\n");

@@ -338,6 +338,9 @@ void BandMapWiring::WireWindows() {
     l.cancel = [this] {
       if (p_.view) p_.view->OnCancelButton();
     };
+    l.refocus = [this] {
+      if (p_.view) p_.view->RefocusCurrentBox();
+    };
     l.tipOptions = [this] {
       BandMapTipOptions o;
       o.showMultiplier = p_.settings.entry.currentData.QsoWindowMulFlag == 1;

@@ -29,6 +29,8 @@ class BandMapWiring {
   BandMapWindows& Maps() { return *maps_; }
   // The call copy bar's logic (its window shows it).
   CopyBar& Bar() { return *bar_; }
+  // The links of the band maps' popup commands.
+  const BandMapPopupLinks& PopupLinks() const { return popupLinks_; }
   // The bar's settings from the program's settings as they are now.
   void ReadCopyBarSettings();
   // The band-map menu commands (open, reset position, fonts); false for any other.

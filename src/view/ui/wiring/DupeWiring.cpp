@@ -176,6 +176,8 @@ void DupeWiring::WireSubDupeWindow() {
     l.toggleRts = [this] { p_.rig->Station().ToggleRigOutRts(); };
     l.rigOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
     l.dupeColour = [this] { return p_.settings.colours.mainColor.Dupe; };
+    // The band and mode texts as the entry form's band and mode boxes.
+    l.bandModeColour = [this] { return p_.settings.colours.mainColor.Freq; };
     l.screenScale = [this] { return p_.view->DisplayScaleY(); };
     auto* window = new CDlgSubDupe(std::move(l), request.band, request.mode);
     subDupe_->Attach(window);

@@ -53,6 +53,7 @@ QBX_LINK_FIELDS(MmvariDecoderLinks, rigMhz, addSpot, pickCall);
 // ---- the program's sets ----
 
 void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
+  WatchStationLinks(p, audit);
   if (DigitalWiring* d = p.digital) {
     audit.Watch<DigitalLinks>("DigitalLinks", [d] { return &d->Component().Links(); });
     audit.Watch<DigitalWindowHooks>("DigitalWindowHooks", [d] { return &d->Component().WindowHooks(); });
@@ -81,6 +82,14 @@ namespace {
 constexpr UnwiredLink kUnwired[] = {
     {"MmttyLinkHooks.runningChanged",
      "nothing follows the engine's start and stop: the RTTY windows' opening and closing tell the timers"},
+    {"RigSelectLines::Links.altCqTransmitting",
+     "the alternate-CQ console has no window in this program: nothing shows its transmitting flag"},
+    {"GraphWindowLinks.askTitle", "left empty the window runs its title dialog itself; only tests answer it"},
+    {"SkimmerDialogLinks.runAntennaDialog", "left empty the antenna dialog runs modally; only tests answer it"},
+    {"TelnetWindowServices.later", "left empty the window waits on a Qt single-shot timer; only tests pace it"},
+    {"BandSelectServices.runDisplayDialog", "left empty the display dialog runs modally; only tests answer it"},
+    {"AnalysisWindowServices.freqDialog", "left empty the frequency dialog runs modally; only tests answer it"},
+    {"PartialWindowLinks.popup.setHeader", "the header is the window's own: the window sets this link itself"},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ struct ProgramParts;
 
 // Adds the program's link sets to the audit (the parts as the program has built them).
 void WatchProgramLinks(ProgramParts& parts, LinkAudit& audit);
+// Those of the station, cluster, band-map, network, tool and small windows' parts.
+void WatchStationLinks(ProgramParts& parts, LinkAudit& audit);
 
 struct UnwiredLink {
   const char* name;    // "Set.link", as LinkState::Name gives it

@@ -354,6 +354,7 @@ class ProgramLinks : public IViewStartupLinks {
     std::function<void()> initOutput, closeOutput, openWsjtx, closeWsjtx;
   };
   void SetUdpLinks(UdpLinks links) { udp_ = std::move(links); }
+  const UdpLinks& CurrentUdpLinks() const { return udp_; }
   void InitUdpOutput() override {
     if (udp_.initOutput) udp_.initOutput();
   }

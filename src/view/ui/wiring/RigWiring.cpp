@@ -283,15 +283,7 @@ void RigWiring::OnRigSettings() {
   s.subDialogs[1786] = [this, &ini, &rigctl](QWidget* parent) {
     if (RunRigDigiModeDialog(ini, rigctl, parent)) rigReplies_->ConfigureFrom(ini);
   };
-  s.subDialogs[1914] = [this](QWidget* parent) {
-    RigCommandDialogServices c;
-    c.ini = &p_.ini;
-    c.box = &p_.box;
-    c.rig = viewRig_.get();
-    c.activeRig = [this] { return activeRig_.Get(); };
-    c.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
-    RunRigCommandDialog(c, parent);
-  };
+  s.subDialogs[1914] = [this](QWidget* parent) { RunRigCommandDialog(RigCommandServices(), parent); };
   s.subDialogs[1964] = [&ini, &box](QWidget* parent) { RunRitClearDialog(ini, box, parent); };
   s.subDialogs[1966] = [this, &ini, &rigctl](QWidget* parent) {
     if (!RunOmniRigCwDialog(*omniRig_, ini, parent)) return;
@@ -356,6 +348,16 @@ void RigWiring::OnRigSettings() {
     p_.keying->RefreshKeyingGuiState();
   }
   p_.view->FocusCallBox();
+}
+
+RigCommandDialogServices RigWiring::RigCommandServices() {
+  RigCommandDialogServices c;
+  c.ini = &p_.ini;
+  c.box = &p_.box;
+  c.rig = viewRig_.get();
+  c.activeRig = [this] { return activeRig_.Get(); };
+  c.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
+  return c;
 }
 
 PresetDialogServices RigWiring::PresetServices() {

@@ -9,6 +9,7 @@
 #include "ports/IFreqList.h"
 #include "rig/OmniRigServer.h"
 #include "rig/ui/DlgFset.h"
+#include "rig/ui/DlgRigCommand.h"
 #include "station/So2rConsole.h"
 #include "station/StationWindows.h"
 
@@ -66,16 +67,20 @@ class RigWiring {
   RigSelectLines& Lines() { return *rigSelectLines_; }
   AntennaSwitches& Antennas() { return *antennas_; }
   So2rConsole& So2r() { return so2r_; }
+  RigOutKeyLine& KeyLine() { return *rigOutKeyLine_; }
   // The antenna switches' manual windows (null: none).
   void SetAntennaWindows(IAntennaSwitchWindows* windows) { antennaWindows_ = windows ? windows : &noAntennaWindows_; }
   // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for
   // another command.
   bool OnCommand(int command);
 
- private:
   // What the preset dialog works with (the settings file, the view's rig tables, the file
   // dialog and message box).
   PresetDialogServices PresetServices();
+  // What the rig command dialog works with.
+  RigCommandDialogServices RigCommandServices();
+
+ private:
 
   ProgramParts& p_;
   // Serial ports and rig control.

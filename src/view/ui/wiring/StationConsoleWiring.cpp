@@ -99,10 +99,13 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
   bool ResultFlag() const override { return check_.ResultFlag(); }
   int Band() const override { return check_.Band(); }
   int Mode() const override { return check_.Mode(); }
+  const SubDupeLinks& Links() const { return check_.Links(); }
 
  private:
   SubDupeCheck check_;
 };
+
+const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
 StationConsoleWiring::StationConsoleWiring(ProgramParts& p) : p_(p) {
   sockets_ = std::make_unique<QtTcpClientFactory>();
@@ -257,6 +260,10 @@ void StationConsoleWiring::WireSo2r() {
     };
     w.stopAllSending = [this] { p_.view->StopAllSending(); };
     w.fillPartial = [this](const std::string& call) { p_.dupe.FillPartialCheckList(call, 1); };
+    w.selectedPartialCall = [this] {
+      const std::optional<PartialPick> pick = p_.dupe.SelectedPartialRow();
+      return pick ? pick->call : std::string();
+    };
     w.partialRow = [this](int step) {
       if (step < 0) {
         p_.view->SelectPrevPartialRow();

@@ -13,6 +13,7 @@ namespace qbx {
 
 struct ProgramParts;
 class AntennaServerLinks;
+struct SubDupeLinks;
 class CDlgANTsw;
 class ISkimmerScanAntenna;
 class QtTcpClientFactory;
@@ -35,6 +36,8 @@ class StationConsoleWiring {
   void OnAntennaSwitchSettings(int sw);
 
   AntennaServerLinks& AntennaServer() { return *server_; }
+  // The SO2R console's sub-band check's links (null before the console is wired).
+  const SubDupeLinks* SubCheckLinks() const;
   // The sessions whose scan antenna was asked for, in order.
   const std::vector<int>& ScanAntennaInits() const;
 

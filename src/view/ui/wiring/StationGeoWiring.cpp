@@ -149,7 +149,7 @@ void StationGeoWiring::OnRotatorColorSet() {
   if (ok) WriteRotatorColourTexts(p_.ini, dialog.Texts());
 }
 
-void StationGeoWiring::OnMyLocationSettings() {
+LocationDialogLinks StationGeoWiring::LocationDialog() {
   LocationDialogLinks dialogLinks;
   dialogLinks.entityName = [this](std::string_view prefix) {
     LocationEntityName answer;
@@ -181,8 +181,10 @@ void StationGeoWiring::OnMyLocationSettings() {
   dialogLinks.beep = [this] {
     if (p_.settings.entry.currentData.BeepMode == 1 && p_.view) p_.view->WarningBeep();
   };
-  LocationDialogLogic logic(p_.box, std::move(dialogLinks));
+  return dialogLinks;
+}
 
+MyLocationLinks StationGeoWiring::MyLocation(LocationDialogLogic& logic) {
   MyLocationLinks links;
   links.runDialog = [this, &logic](LocationValues& values) {
     CDlgLocSet dialog(logic, values, p_.FrameWidget());
@@ -200,7 +202,12 @@ void StationGeoWiring::OnMyLocationSettings() {
   };
   links.setOwnLocator = [this](std::string_view locator) { return geography_->SetStationLocator(locator); };
   links.refreshBandMaps = [this] { p_.rig->FreqList().RefreshBandMaps(); };
-  qbx::OnMyLocationSettings(p_.ini, p_.settings.entry.myLoc, p_.box, links);
+  return links;
+}
+
+void StationGeoWiring::OnMyLocationSettings() {
+  LocationDialogLogic logic(p_.box, LocationDialog());
+  qbx::OnMyLocationSettings(p_.ini, p_.settings.entry.myLoc, p_.box, MyLocation(logic));
 }
 
 }  // namespace qbx

@@ -15,6 +15,9 @@ namespace qbx {
 struct ProgramParts;
 struct ProgramPlace;
 class CDlgLocSet;
+class LocationDialogLogic;
+struct LocationDialogLinks;
+struct MyLocationLinks;
 class CDlgRotatorColorSet;
 class EntryViewEntityHost;
 class ICompanionWindow;
@@ -37,6 +40,9 @@ class StationGeoWiring {
   bool OnCommand(int command);
   // 33121: the own-location dialog; on OK the values applied.
   void OnMyLocationSettings();
+  // The links that dialog's checks get, and the command's own (its dialog runs on logic).
+  LocationDialogLinks LocationDialog();
+  MyLocationLinks MyLocation(LocationDialogLogic& logic);
   // 33417: the colour texts' dialog; on OK the texts written.
   void OnRotatorColorSet();
 

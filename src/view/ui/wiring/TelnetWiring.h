@@ -69,6 +69,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The skimmer-scan settings of a session (dialog 314, from the settings dialog's button) and
   // its antenna dialog 318; tests answer them (true on OK).
   void RunSkimmerScanSettings(QWidget* parent, int session);
+  // The links each of those dialogs gets.
+  SkimmerDialogLinks SkimmerDialogs();
   using SkimmerRunner = std::function<bool(CDlgSkimmerSet&)>;
   using SkimmerAntennaRunner = std::function<bool(CDlgSkimmerANTset&)>;
   void SetSkimmerRunners(SkimmerRunner scan, SkimmerAntennaRunner antenna) {
@@ -83,7 +85,6 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void CloseAntennaLink(int session) override;
   void CloseSkimmerPort(int session) override;
   SkimmerScanLinks ScanLinks();
-  SkimmerDialogLinks SkimmerDialogs();
   // A telnet window was created: the scan settings again, then its antenna port.
   void SkimmerWindowCreated(int n);
 

@@ -113,7 +113,7 @@ void TimerWiring::OnSetEndTime() {
   if (endTimer_) endTimer_->ClearEnded();
 }
 
-void TimerWiring::CheckTenMinuteRule() {
+TenMinuteCheckLinks TimerWiring::TenMinuteCheck() {
   TenMinuteCheckLinks links;
   links.log = [this]() -> QsoList& { return p_.documentLog.Log(); };
   links.gate = &p_.logio->LogInOut().Gate();
@@ -125,7 +125,11 @@ void TimerWiring::CheckTenMinuteRule() {
   links.showLastRow = [this] {
     if (p_.form) p_.form->ShowLastQsoRow();
   };
-  qbx::CheckTenMinuteRule(p_.box, links);
+  return links;
+}
+
+void TimerWiring::CheckTenMinuteRule() {
+  qbx::CheckTenMinuteRule(p_.box, TenMinuteCheck());
 }
 
 }  // namespace qbx

@@ -15,6 +15,7 @@ struct ProgramParts;
 class CDlg10mTimer;
 class CDlgEndTimer;
 class ITimerService;
+struct TenMinuteCheckLinks;
 
 class TimerWiring {
  public:
@@ -33,6 +34,8 @@ class TimerWiring {
   void OnSetEndTime();
   // 33445: the whole log checked, holding the file-command gate.
   void CheckTenMinuteRule();
+  // The links that check gets.
+  TenMinuteCheckLinks TenMinuteCheck();
 
   // The windows while they exist (else null).
   CDlg10mTimer* TenMinuteWindow() const;
