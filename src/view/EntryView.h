@@ -359,6 +359,8 @@ class CEntryView : public IQsoListMenuTarget {
   // The remark buttons' texts as their tooltips.
   void ShowRemarkButtonTooltips();
   // ---- the offline continuous entry (EntryViewOffline.cpp) ----
+  // The form's tooltips shown or hidden ([Settings] Tooltipmain).
+  void ShowTooltips(bool on);
   // Its dialog and the question dialog it asks with (nullptr: command 32842 does nothing).
   void AttachOfflineEntry(IOfflineEntryDialog* dialog, ICommonDialogs* dialogs) {
     offlineDialog_ = dialog;
