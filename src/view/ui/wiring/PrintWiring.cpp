@@ -37,6 +37,7 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
   jarlLinks.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
+  jarlLinks.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
   jarlLinks.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
   jarlDialogs_ = std::make_unique<QtJarlSheetDialogs>(
       std::move(jarlLinks),
