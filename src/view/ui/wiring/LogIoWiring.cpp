@@ -120,6 +120,8 @@ void LogIoWiring::WireExports() {
   logio_->SetHamlogCsvImportLinks(std::move(hamlogCsv));
 }
 
+const ELogDialogLinks* LogIoWiring::ELogLinks() const { return elogDialog_ ? &elogDialog_->Links() : nullptr; }
+
 void LogIoWiring::WireJarlELog() {
   logSheetScoring_ = std::make_unique<LogSheetScoring>(p_.scoring->Scoring());
   ELogDialogLinks links;

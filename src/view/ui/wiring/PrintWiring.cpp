@@ -67,6 +67,12 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
 
 PrintWiring::~PrintWiring() = default;
 
+const DlgJarlLinks& PrintWiring::JarlLinks() const { return jarlDialogs_->Links(); }
+const SummaryDialogLinks* PrintWiring::SummaryLinks() const {
+  return summaryDialog_ ? &summaryDialog_->Links() : nullptr;
+}
+const SummarySheetLinks* PrintWiring::SheetLinks() const { return summarySheet_ ? &summarySheet_->Links() : nullptr; }
+
 void PrintWiring::WireSummarySheet(ICabrilloScoring& totals) {
   SummaryDialogLinks dialog;
   dialog.officialNames = [this] {

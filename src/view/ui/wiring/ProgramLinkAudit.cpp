@@ -53,6 +53,7 @@ QBX_LINK_FIELDS(MmvariDecoderLinks, rigMhz, addSpot, pickCall);
 // ---- the program's sets ----
 
 void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
+  WatchLogLinks(p, audit);
   if (DigitalWiring* d = p.digital) {
     audit.Watch<DigitalLinks>("DigitalLinks", [d] { return &d->Component().Links(); });
     audit.Watch<DigitalWindowHooks>("DigitalWindowHooks", [d] { return &d->Component().WindowHooks(); });
@@ -81,6 +82,11 @@ namespace {
 constexpr UnwiredLink kUnwired[] = {
     {"MmttyLinkHooks.runningChanged",
      "nothing follows the engine's start and stop: the RTTY windows' opening and closing tell the timers"},
+    {"MmvariHostLinks.setSpeed",
+     "the speed remark reads the host's speed through the MMVARI engine; nothing keeps a copy"},
+    {"QtcWindowLinks.pause",
+     "the window's own one-shot: the program's timer service has one handler for all its timers"},
+    {"RttyQtcSendWindowLinks.closed", "the send window captures nothing; only the receive window's capture ends"},
 };
 
 }  // namespace

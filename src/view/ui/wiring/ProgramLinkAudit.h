@@ -13,6 +13,8 @@ struct ProgramParts;
 
 // Adds the program's link sets to the audit (the parts as the program has built them).
 void WatchProgramLinks(ProgramParts& parts, LinkAudit& audit);
+// The log files', printing's, keying's, QTC's, the modem host's, the dialogs' and the view's sets.
+void WatchLogLinks(ProgramParts& parts, LinkAudit& audit);
 
 struct UnwiredLink {
   const char* name;    // "Set.link", as LinkState::Name gives it
