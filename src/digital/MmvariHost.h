@@ -100,6 +100,7 @@ class MmvariHost {
   MmvariHost& operator=(const MmvariHost&) = delete;
 
   void SetLinks(MmvariHostLinks links) { links_ = std::move(links); }
+  const MmvariHostLinks& Links() const { return links_; }
   // The view's timer that clears the notice text.
   void SetNoticeTimer(ITimerService* timers, int id) {
     timers_ = timers;

@@ -47,6 +47,7 @@ struct MmvariMultiChannelLinks {
 class MmvariMultiChannel {
  public:
   MmvariMultiChannel(IMmvariDecoderHost& host, MmvariMultiChannelLinks links);
+  const MmvariMultiChannelLinks& Links() const { return links_; }
 
   // The opening: every channel in the main mode, all 24 on, receive counts at 0, carriers
   // spread.

@@ -20,6 +20,7 @@ class MmvariRttyEngine : public IRttyEngine {
     std::function<MmttyLinkSettings()> pttSettings;
   };
   explicit MmvariRttyEngine(Links links) : links_(std::move(links)) {}
+  const Links& LinkSet() const { return links_; }
 
   bool SendRttyText(const std::string& text) override {
     MmvariHost* host = Host();

@@ -106,6 +106,7 @@ class HamlogCommands {
   void SetBackupDialog(IHamlogBackupDialog* dialog) { backupDialog_ = dialog; }
   void SetToolFolder(std::string folder) { c_.toolFolder = std::move(folder); }
   void SetExportLinks(HamlogExportLinks links) { links_ = std::move(links); }
+  const HamlogExportLinks& ExportLinks() const { return links_; }
   // Runs a menu command of the component; false when the id is not one of its commands.
   bool OnCommand(int command);
   // OnHamlogBackup (nothing until the dialog is linked).
@@ -132,6 +133,7 @@ class HamlogCommands {
   // dump read on the worker, the store merged or the list written and loaded here afterwards.
   // False when nothing was started.
   void SetReferenceLinks(HamlogReferenceLinks links) { reference_ = std::move(links); }
+  const HamlogReferenceLinks& ReferenceLinks() const { return reference_; }
   bool OnHamlogGlExtract();
   bool OnHamlogPartialCheck();
 

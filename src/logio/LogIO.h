@@ -80,6 +80,7 @@ class LogIO : public ILogIO {
     std::function<HamlogCsvChecks()> checks;
   };
   void SetHamlogCsvImportLinks(HamlogCsvImportLinks links) { hamlogCsv_ = std::move(links); }
+  const HamlogCsvImportLinks& HamlogCsvImport() const { return hamlogCsv_; }
   // The Access CSV file ("fileが開けません20"): the settings dialog, then the file; nothing
   // until the dialog is linked. entities: made once per export (its tables read then), the
   // own country or the Hamlog code of a call's entity.
@@ -90,8 +91,9 @@ class LogIO : public ILogIO {
     std::function<AccessEntityLookup()> entities;
   };
   void SetAccessLinks(AccessLinks links) { access_ = std::move(links); }
-  const AccessLinks& CurrentAccessLinks() const { return access_; }
+  const AccessLinks& Access() const { return access_; }
   void SetTextLogLinks(TextLogLinks links) { text_ = std::move(links); }
+  const TextLogLinks& TextLog() const { return text_; }
   // The merge of another log file; the view's first update and the sort by time come from
   // the links (none set: the QSOs are appended and the log marked modified only).
   void MergeLog();
@@ -100,13 +102,16 @@ class LogIO : public ILogIO {
     std::function<void()> sortByTime;
   };
   void SetMergeLinks(MergeLinks links) { merge_ = std::move(links); }
+  const MergeLinks& Merge() const { return merge_; }
 
   // The view, scoring and dialog the Cabrillo command works with; its file frame and the
   // overseas check are the component's own.
   void SetCabrilloLinks(CabrilloCommandEnv env);
+  const CabrilloCommandEnv* Cabrillo() const { return cabrillo_ ? &*cabrillo_ : nullptr; }
   // The scoring, dialog and view links of the JARL electronic log; its file frame and the
   // overseas check are the component's own.
   void SetELogLinks(ELogCommandEnv env);
+  const ELogCommandEnv* ELog() const { return elog_ ? &*elog_ : nullptr; }
   // 0 when the own location is set abroad for a contest that asks; asked once a run (the
   // electronic log and printing share it).
   int CheckMyLocationIsJapan(int contest);

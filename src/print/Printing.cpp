@@ -31,6 +31,13 @@ std::string Printing::ComposedHeader() {
   return name + " " + GetFirstQsoYear(c_.log(), c_.clock);
 }
 
+PrSelHooks Printing::SelectionHooks() {
+  PrSelHooks hooks;
+  hooks.chooseColour = [this](int button, PrSelControls& c) { return OnColourButton(button, c); };
+  hooks.outputLimit = c_.outputLimit;
+  return hooks;
+}
+
 ColorRef Printing::OnColourButton(int button, PrSelControls& controls) {
   const bool form = button == kPrSelFormColourButton;
   std::array<ColorRef, 16> custom;
@@ -71,9 +78,7 @@ bool Printing::OnPreparePrinting(PrintInfo& info) {
   values_.dataColour = static_cast<ColorRef>(ReadIntSetting(c_.ini, "PrintColor", "QSO"));
 
   PrSelControls controls = ControlsOf(values_);
-  PrSelHooks hooks;
-  hooks.chooseColour = [this](int button, PrSelControls& c) { return OnColourButton(button, c); };
-  hooks.outputLimit = c_.outputLimit;
+  PrSelHooks hooks = SelectionHooks();
   const int result = c_.selection.Run(controls, values_.formColour, values_.dataColour, hooks);
   // Enter and the cancel button end the job; nothing is stored.
   if (result != kPrSelLogList && result != kPrSelDupeList && result != kPrSelLogSheet && result != kPrSelSummary)

@@ -86,6 +86,9 @@ class Printing : public IPrinting {
 
   // The summary sheet's form and passes (print kind 3); without it that kind is abandoned.
   void SetSummarySheet(SummarySheet* sheet) { summary_ = sheet; }
+  // The links the printing was given, and the print dialog's buttons as the dialog gets them.
+  const PrintingContext& Context() const { return c_; }
+  PrSelHooks SelectionHooks();
 
   int PageCount() const { return pageCount_; }
   PrintJobState& Job() { return job_; }

@@ -127,6 +127,7 @@ void PrintSummarySheetForm(PrintCanvas& canvas, const SummaryGrid& grid, const P
 class SummarySheet {
  public:
   explicit SummarySheet(SummarySheetLinks links) : links_(std::move(links)) {}
+  const SummarySheetLinks& Links() const { return links_; }
 
   // The recount, the form, and on OK the keys and the oath texts: 1; 2 when the form ended
   // any other way (nothing written).

@@ -55,6 +55,7 @@ struct QtcSessionLinks {
 class QtcSendSession {
  public:
   QtcSendSession(QtcSessionLinks links, IQtcWindowDisplay& display);
+  const QtcSessionLinks& Links() const { return links_; }
 
   // ---- the opening sequence (Ctrl+Q) ----
   // The group's lines and the partner, as collected when the window opened.

@@ -50,6 +50,7 @@ enum class QtcRecordResult {
 class QtcTraffic : public IContestTools {
  public:
   explicit QtcTraffic(QtcLinks links);
+  const QtcLinks& Links() const { return links_; }
 
   // ---- the entry view's questions ----
   std::string QtcAvailabilityText() override;

@@ -35,6 +35,7 @@ struct DupeRecheckLinks {
 class DupeRecheckCommands {
  public:
   DupeRecheckCommands(IMessageBox& box, DupeRecheckLinks links) : box_(box), l_(std::move(links)) {}
+  const DupeRecheckLinks& Links() const { return l_; }
 
   // True when the command is one of the three.
   bool OnCommand(int command);

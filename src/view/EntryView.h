@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/QsoList.h"
@@ -358,6 +359,8 @@ class CEntryView : public IQsoListMenuTarget {
   void OnRemarkMultiQuery() { OnRemarkButton(5); }
   // The remark buttons' texts as their tooltips.
   void ShowRemarkButtonTooltips();
+  // The form's tooltips shown or hidden ([Settings] Tooltipmain).
+  void ShowTooltips(bool on);
   // ---- the offline continuous entry (EntryViewOffline.cpp) ----
   // Its dialog and the question dialog it asks with (nullptr: command 32842 does nothing).
   void AttachOfflineEntry(IOfflineEntryDialog* dialog, ICommonDialogs* dialogs) {
@@ -431,6 +434,7 @@ class CEntryView : public IQsoListMenuTarget {
   // The handler of window 0: every message posted to the view; returns the handler's result.
   int OnWindowMessage(const PostedMessage& msg);
   void SetMessageLinks(ViewMessageLinks links) { links_ = std::move(links); }
+  const ViewMessageLinks& MessageLinks() const { return links_; }
   // Where the view posts its own messages; null: nowhere.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
   // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1. With rig
@@ -583,6 +587,7 @@ class CEntryView : public IQsoListMenuTarget {
     std::function<void()> focusText, destroy, open;
   };
   void SetCwKeyWindowLinks(CwKeyWindowLinks links) { cwKeyWindow_ = std::move(links); }
+  const CwKeyWindowLinks& CwKeyWindow() const { return cwKeyWindow_; }
   // The main band map as Ctrl+W reaches it.
   struct BandMap0Links {
     std::function<bool()> exists, visible;
@@ -599,6 +604,16 @@ class CEntryView : public IQsoListMenuTarget {
   // The CQ-repeat interval (0.1 s) the program holds now, which the settings dialogs change
   // before they write the file; empty: the file's.
   void SetCqRepeatIntervalSource(std::function<int()> source) { cqRepeatInterval_ = std::move(source); }
+  // Each callback of the view's setters by the setter's name, and whether it is set.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
+            {"SetSubOpMemoCommand", static_cast<bool>(subOpMemo_)},
+            {"SetEntityPrefixLookup", static_cast<bool>(entityPrefix_)},
+            {"SetInitialUpdate", static_cast<bool>(initialUpdate_)},
+            {"SetFrameTitleRefresh", static_cast<bool>(frameTitleRefresh_)},
+            {"SetVariScanStep", static_cast<bool>(variScanStep_)},
+            {"SetCqRepeatIntervalSource", static_cast<bool>(cqRepeatInterval_)}};
+  }
   // The key settings are read again from the settings file at the next key.
   void ReloadKeySettings() { keySettingsRead_ = false; }
   // The sequence (built on first use with the keyer, the view's timers and the clock).

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "keying/CwMonitorLine.h"
@@ -37,6 +38,11 @@ class EntryLogHost : public ILogHost {
   void SetAfterLogReplaced(std::function<void()> f) { afterLogReplaced_ = std::move(f); }
   // What follows a save of the log (the score window's recount); unset: nothing.
   void SetAfterLogSaved(std::function<void()> f) { afterLogSaved_ = std::move(f); }
+  // Each callback of the setters above by the setter's name, and whether it is set.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"SetAfterLogReplaced", static_cast<bool>(afterLogReplaced_)},
+            {"SetAfterLogSaved", static_cast<bool>(afterLogSaved_)}};
+  }
 
   LogEntryValues GetEntryValues() const override;
   void SetContestNumber(int contest) override;
@@ -129,6 +135,17 @@ class EntryFrameView : public IFrameView, public ITelnetStatus, public ILookupRe
   }
   // The view's handler of the lookup program's texts.
   void SetLookupReply(std::function<void(const std::string&)> f) { lookupReply_ = std::move(f); }
+  // Each callback of the setters above by the setter's name, and whether it is set.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"SetRttyClose.open", static_cast<bool>(rttyOpen_)},
+            {"SetRttyClose.close", static_cast<bool>(rttyClose_)},
+            {"SetCommandEnabled", static_cast<bool>(enabled_)},
+            {"SetShutDown", static_cast<bool>(shutDown_)},
+            {"SetCommandHandler", static_cast<bool>(command_)},
+            {"SetCwMessageFileLoader", static_cast<bool>(loadCwMessages_)},
+            {"SetTelnetCount", static_cast<bool>(telnetCount_)},
+            {"SetLookupReply", static_cast<bool>(lookupReply_)}};
+  }
   const std::string& LastLookupReply() const { return lastLookupReply_; }
 
  private:
@@ -204,6 +221,12 @@ class EntryChildWindowHost : public IChildWindowHost {
   void SetOpenThroughView(std::function<bool(ChildWindowId, int)> f) { openThroughView_ = std::move(f); }
   // Opening the call copy bar switches the running automatic call copy on.
   void SetAutoCallOnHook(std::function<void()> f) { autoCallOn_ = std::move(f); }
+  // Each callback of the setters above by the setter's name, and whether it is set.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"SetOtherBandSetup", static_cast<bool>(setupOtherBand_)},
+            {"SetOpenThroughView", static_cast<bool>(openThroughView_)},
+            {"SetAutoCallOnHook", static_cast<bool>(autoCallOn_)}};
+  }
 
  private:
   CEntryView& view_;

@@ -17,6 +17,10 @@ void CEntryView::OnRemarkButton(int index) {
   else if (state_.currentBox == kBoxNumber) FocusNumberBox();
 }
 
+void CEntryView::ShowTooltips(bool on) {
+  if (window_) window_->ShowTooltips(on);
+}
+
 void CEntryView::ShowRemarkButtonTooltips() {
   if (s_.ini == nullptr) return;
   const RemarkTexts texts = ReadRemarkTexts(*s_.ini);

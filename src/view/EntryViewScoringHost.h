@@ -30,6 +30,7 @@ class EntryViewScoringHost : public IScoringHost {
     std::function<void()> qsosMarked;
   };
   void SetRecountLinks(RecountLinks links) { recount_ = std::move(links); }
+  const RecountLinks& Recount() const { return recount_; }
   // The log (recounted, and looked back at by the rules) and the dupe check's call index.
   void BindLog(ILogDocument* doc, const LogDupeCheck* dupe) {
     doc_ = doc;

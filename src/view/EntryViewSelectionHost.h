@@ -90,6 +90,18 @@ class EntryViewSelectionHost : public IContestSelectionHost {
   }
   // The RTTY window's QTC buttons follow the chosen contest.
   void SetRttyQtcButtons(std::function<void(int)> f) { rttyQtcButtons_ = std::move(f); }
+  // Each callback of the setters above by the member it fills, and whether it is set.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"rttyQtcButtons", static_cast<bool>(rttyQtcButtons_)},
+            {"loadCwMessages", static_cast<bool>(loadCwMessages_)},
+            {"writeCaption", static_cast<bool>(writeCaption_)},
+            {"redrawScore", static_cast<bool>(redrawScore_)},
+            {"reopenMultiWindows", static_cast<bool>(reopenMultiWindows_)},
+            {"setupOtherBand", static_cast<bool>(setupOtherBand_)},
+            {"loadContestPlan", static_cast<bool>(loadContestPlan_)},
+            {"loadDxPlan", static_cast<bool>(loadDxPlan_)},
+            {"loadJaPlan", static_cast<bool>(loadJaPlan_)}};
+  }
 
  private:
   CEntryView& view_;

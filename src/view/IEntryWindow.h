@@ -41,6 +41,8 @@ class IEntryWindow {
   virtual void SetRemarkButtonTooltips(const std::vector<std::string>& /*texts*/) {}
   // One control's tooltip (CP932).
   virtual void SetControlToolTip(int /*ctl*/, const std::string& /*text*/) {}
+  // The controls' tooltips shown (true) or kept hidden ([Settings] Tooltipmain).
+  virtual void ShowTooltips(bool /*on*/) {}
   // Switches the input method off for an entry box (calls and numbers are typed in ASCII);
   // the other controls keep theirs.
   virtual void CloseInputMethod(int /*ctl*/) {}

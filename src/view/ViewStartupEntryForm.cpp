@@ -56,8 +56,9 @@ void EntryViewStartupForm::ClearShownBearing() {
   view_.ResetShownBearing();
 }
 
-void EntryViewStartupForm::CreateTooltips(bool, bool) {
+void EntryViewStartupForm::CreateTooltips(bool on, bool) {
   Note("CreateTooltips");
+  view_.ShowTooltips(on);
   view_.ShowRemarkButtonTooltips();
 }
 

@@ -84,6 +84,7 @@ class QtELogDialog : public IELogDialog {
  public:
   QtELogDialog(ELogDialogLinks links, QWidget* parent = nullptr) : links_(std::move(links)), parent_(parent) {}
   int Run(ELogDialogState& state) override;
+  const ELogDialogLinks& Links() const { return links_; }
 
  private:
   ELogDialogLinks links_;

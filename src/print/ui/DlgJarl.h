@@ -81,6 +81,7 @@ class QtJarlSheetDialogs : public IJarlSheetDialogs {
       : links_(std::move(links)), bandPicker_(std::move(bandPicker)), parent_(std::move(parent)) {}
   int RunJarlDialog(JarlDialogValues& values, int contest, int& allBandLogSheet) override;
   int RunBandPicker(const QsoList& log) override { return bandPicker_ ? bandPicker_(log) : kDlgJarlCancel; }
+  const DlgJarlLinks& Links() const { return links_; }
 
  private:
   DlgJarlLinks links_;

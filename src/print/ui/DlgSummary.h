@@ -61,6 +61,7 @@ class QtSummaryDialog : public ISummaryDialog {
   QtSummaryDialog(SummaryDialogLinks links, std::function<QWidget*()> parent)
       : links_(std::move(links)), parent_(std::move(parent)) {}
   int Run(SummaryFormData& data) override;
+  const SummaryDialogLinks& Links() const { return links_; }
 
  private:
   SummaryDialogLinks links_;

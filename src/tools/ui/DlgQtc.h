@@ -42,12 +42,14 @@ struct QtcWindowLinks {
 class CDlgQTC : public ReportingChildWindow, private IQtcWindowDisplay {
  public:
   explicit CDlgQTC(QtcWindowLinks links);
+  const QtcWindowLinks& Links() const { return links_; }
   ~CDlgQTC() override;
 
   void ReportDestroyed() override;
   void Detach() override { links_.windows = nullptr; }
 
   QtcSendSession& Session() { return *session_; }
+  const QtcSendSession& Session() const { return *session_; }
   // The controls, for the program's tests.
   QListWidget* List() const { return list_; }
   QLineEdit* NextBox() const { return next_; }

@@ -25,6 +25,7 @@ enum RttyQtcReceiveControl : int {
 class CDlgQTCReceive : public ReportingChildWindow {
  public:
   explicit CDlgQTCReceive(RttyQtcWindowLinks links);
+  const RttyQtcWindowLinks& Links() const { return links_; }
   ~CDlgQTCReceive() override;
 
   void ReportDestroyed() override;

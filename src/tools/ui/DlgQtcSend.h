@@ -36,6 +36,7 @@ enum RttyQtcSendControl : int {
 class CDlgQTCSend : public ReportingChildWindow {
  public:
   explicit CDlgQTCSend(RttyQtcWindowLinks links);
+  const RttyQtcWindowLinks& Links() const { return links_; }
   ~CDlgQTCSend() override;
 
   void ReportDestroyed() override;

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolTip>
 
 #include "platform/Cp932.h"
 #include "platform/ui/Cp932BoxValidator.h"
@@ -409,6 +410,26 @@ void CEntryForm::Beep() { QApplication::beep(); }
 void CEntryForm::SetRemarkButtonTooltips(const std::vector<std::string>& texts) {
   for (std::size_t i = 0; i < texts.size() && i < 6; ++i)
     if (QWidget* b = Control(kRemarkButtons[i])) b->setToolTip(FromCp932(texts[i]));
+}
+
+namespace {
+
+// Swallows the tooltip requests of the control it watches.
+class TooltipBlocker : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+}  // namespace
+
+void CEntryForm::ShowTooltips(bool on) {
+  if (!tooltipBlocker_) tooltipBlocker_ = new TooltipBlocker(this);
+  for (const auto& [ctl, w] : controls_) {
+    w->removeEventFilter(tooltipBlocker_);
+    if (!on) w->installEventFilter(tooltipBlocker_);
+  }
+  if (!on) QToolTip::hideText();
 }
 
 void CEntryForm::SetControlToolTip(int ctl, const std::string& text) {

@@ -55,6 +55,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void Beep() override;
   void SetRemarkButtonTooltips(const std::vector<std::string>& texts) override;
   void SetControlToolTip(int ctl, const std::string& text) override;
+  void ShowTooltips(bool on) override;
   void CloseInputMethod(int ctl) override;
   void SelectAllQsoRows(bool select) override;
   void RepaintArrow() override;
@@ -102,6 +103,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   KeyboardLayout layout_ = KeyboardLayout::Us;
   QComboBox* operator_ = nullptr;
   IMessageQueue* queue_ = nullptr;
+  QObject* tooltipBlocker_ = nullptr;  // on every control while the tooltips are off
   ColourSettings colours_ = DefaultViewSettings().colours;
   void Post(unsigned message);
   // The edits that act as buttons (CCallEdit): no edit menu, a right click does what it does.

@@ -189,6 +189,7 @@ class QuelbrixProgram {
   LinkAudit AuditLinks();
   // The modem's decoder windows and its frequency scan.
   MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
+  MmvariWiring& Mmvari() { return *mmvari_; }
   StationConsoleWiring& StationConsoles();
   ScoringComponent& Scoring();
   EntityLookup& Entities();

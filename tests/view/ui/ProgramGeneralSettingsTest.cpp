@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "view/EntryViewHosts.h"
 #include "view/LogDupeCheck.h"
 #include "view/ui/DlgFMset.h"
+#include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/ProgramFixture.h"
 
@@ -136,6 +139,31 @@ TEST_F(ProgramGeneralSettings, PagesActAtOnce) {
   StopProgram();
   StartProgram();
   EXPECT_TRUE(program->Frame().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// "メイン画面にツールチップを表示する": the form's controls keep their tips to themselves while it
+// is off, from the start-up and from the dialog's OK, and show them again once it is on.
+TEST_F(ProgramGeneralSettings, FormTooltipsFollowTheirSwitch) {
+  WriteSettings("[Settings]\r\nTooltipmain=0\r\n");
+  StartProgram();
+  QWidget* box = program->Form().Control(kCtlCallBox);
+  ASSERT_NE(box, nullptr);
+  box->setToolTip("tip");
+  const auto tipShown = [box] {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(box, &help);
+    return QToolTip::isVisible();
+  };
+  EXPECT_FALSE(tipShown());
+  for (const bool on : {true, false, true}) {
+    ASSERT_TRUE(RunDialog<CDlgSetEtc>(33219, [](CDlgSetEtc& d) {
+      Click(d, "p5c1884");
+      Click(d, "c1");
+    }));
+    EXPECT_EQ(tipShown(), on);
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(ProgramGeneralSettings, PickerButtonsOnAFreshFile) {

@@ -10,7 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "app/ContestIds.h"
+#include "app/LogFile.h"
 #include "digital/DigitalComponent.h"
+#include "digital/MmvariHost.h"
+#include "digital/RttyWindowActions.h"
+#include "digital/ui/QtRttyWindows.h"
+#include "platform/Files.h"
+#include "tools/QtcTraffic.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/MainFrameLogic.h"
+#include "view/ui/wiring/DigitalWiring.h"
+#include "view/ui/wiring/MmvariWiring.h"
+#include "view/ui/wiring/QtcWiring.h"
 #include "station/So2rConsole.h"
 #include "view/ui/ProgramFixture.h"
 #include "view/ui/wiring/LinkAudit.h"
@@ -61,6 +74,30 @@ TEST(LinkAudit, NamesEachCallbackAndPointerLeftEmptyAndSkipsValues) {
 
 class ProgramLinksWired : public ProgramFixture {
  protected:
+  // The program on an empty WAE RTTY log, with the windows whose links are made as they open,
+  // opened as the operator opens them: the QTC windows, the modem's window and its
+  // multi-channel window.
+  void StartWithItsWindowsOpen() {
+    LogHeader header;
+    header.entry.contest = kContestWaeDxRtty;
+    header.entry.band = kBand14;
+    header.entry.mode = kModeRTTY;
+    const std::string path = folder.File("wae.lg8");
+    ASSERT_TRUE(WriteFileAtomic(path, *BuildLogFile(QsoList{}, header, '8')));
+    WriteSettings("[RIGCTL]\r\nONOFF=1\r\n[RTTY]\r\nRttyLog=0\r\n");
+    StartProgram(path);
+    ASSERT_EQ(program->View().State().contest, kContestWaeDxRtty);
+    program->Qtc().Traffic().OpenQtcWindow();  // as Ctrl+Q does
+    ASSERT_NE(program->Qtc().Window(), nullptr);
+    RttyWindowActions& rtty = program->DigitalModes().Windows().Actions();
+    rtty.openQtcSend();
+    rtty.openQtcReceive();
+    program->FrameView().OnCommand(frame_cmd::kMmvari);
+    MmvariHost* modem = program->Mmvari().Host();
+    ASSERT_NE(modem, nullptr);
+    modem->OnMultiChannel();
+    OpenStationWindows();
+  }
   // The program's links left unset that the table does not name.
   std::vector<std::string> UnlistedUnwired() {
     std::set<std::string> listed;
@@ -75,6 +112,9 @@ class ProgramLinksWired : public ProgramFixture {
   void StartWithWindowsOpen() {
     WriteSettings("[RIGCTL]\r\nONOFF=1\r\n");
     StartProgram();
+    OpenStationWindows();
+  }
+  void OpenStationWindows() {
     ChildWindows& windows = program->Windows();
     for (ChildWindowId id : {ChildWindowId::kAntSw, ChildWindowId::kBandMap, ChildWindowId::kBandmapCall,
                              ChildWindowId::kEndTimer, ChildWindowId::kTimer, ChildWindowId::kGraph,
@@ -92,7 +132,7 @@ class ProgramLinksWired : public ProgramFixture {
 };
 
 TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
-  StartWithWindowsOpen();
+  StartWithItsWindowsOpen();
   // Every window's links are there to be read.
   const std::set<std::string> sets = AuditedSets();
   for (const char* set : {"AntennaWindowLinks", "BandMapWindowLinks", "CopyBarWindowLinks", "EndTimerWindowLinks",
@@ -101,6 +141,12 @@ TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
                           "BandSelectServices", "AnalysisWindowServices", "So2rWindowLinks"})
     EXPECT_TRUE(sets.count(set)) << set << " not open";
   EXPECT_EQ(UnlistedUnwired(), std::vector<std::string>{});
+  // The open windows' sets are among those read.
+  std::set<std::string> audited;
+  for (const LinkState& s : program->AuditLinks().States()) audited.insert(s.set);
+  for (const char* set : {"QtcWindowLinks", "QtcSessionLinks", "RttyQtcSendWindowLinks", "RttyQtcReceiveWindowLinks",
+                          "MmvariHostLinks", "MmvariMultiChannelLinks"})
+    EXPECT_TRUE(audited.count(set)) << set;
 
   // Each row of the table names a link of the program that is still unset, and says why.
   std::set<std::string> unwired;

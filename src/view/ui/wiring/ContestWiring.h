@@ -27,6 +27,8 @@ class ContestWiring {
   void OnLoadUserContest(std::int64_t wParam);
   // The open dialog for a user-defined contest file.
   void ShowUserContestFileDialog();
+  // The view's side of the contest selection.
+  const EntryViewSelectionHost& SelectionHost() const { return *selectionHost_; }
 
  private:
   void ShowUserContestFileChooser(const std::string& startFolder);

@@ -67,17 +67,7 @@ bool OnGeneralSettingsCommand(ProgramParts& p, int command) {
   }
 }
 
-void ShowGeneralSettings(ProgramParts& p, int startPage) {
-  if (!p.view) return;
-  CEntryView& view = *p.view;
-  SetEtcContext ctx;
-  ctx.contest = view.State().contest;
-  ctx.oldJarlRules = view.StartupState().oldRuleFlag;
-  ctx.instanceIndex = GetInstanceIndex(p.ini.Path());
-  ctx.callBox = view.BoxText(kCtlCallBox);
-  SetEtcModel model(ctx);
-  model.Load(p.settings, p.ini);
-
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p) {
   SetEtcDialogLinks links;
   links.settings = &p.settings;
   links.ini = &p.ini;
@@ -93,16 +83,16 @@ void ShowGeneralSettings(ProgramParts& p, int startPage) {
   };
   // The running repeat takes the new pause at once, as the next start does.
   links.repeatIntervalChanged = [&p](int tenths) { p.timerState.cqRepeat.pause = tenths; };
+  return links;
+}
 
-  CDlgSetEtc dialog(model, std::move(links), startPage, Caption(p), p.FrameWidget());
-  if (dialog.exec() != QDialog::Accepted) return;
-  if (!dialog.AfterOk().fileWritten)
-    p.box.Show(J("設定ファイルに書き込めませんでした。変更はこの起動の間だけ有効です。"), kAppCaption,
-               MB_OK | MB_ICONEXCLAMATION);
-
+GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p) {
   GeneralSettingsHooks hooks;
   hooks.applyTopMost = [&p](bool) {
     if (p.frame) p.frame->ApplyTopMost();
+  };
+  hooks.tooltips = [&p](bool on) {
+    if (p.view) p.view->ShowTooltips(on);
   };
   hooks.partialWindowOpen = [&p] { return p.dupe.IsPartialWindowOpen() != 0; };
   hooks.refillPartial = [&p](const std::string& call) { p.dupe.FillPartialCheckList(call, 0); };
@@ -115,7 +105,28 @@ void ShowGeneralSettings(ProgramParts& p, int startPage) {
   hooks.qsoCacheSwitch = [&p](int oldOn, int newOn) {
     p.dupe.Cache().OnSwitchChanged(oldOn, newOn, p.doc.GetQsoList());
   };
-  ApplyGeneralSettingsOk(view, dialog.AfterOk(), p.settings, p.ini, p.timerState.settings, hooks);
+  return hooks;
+}
+
+void ShowGeneralSettings(ProgramParts& p, int startPage) {
+  if (!p.view) return;
+  CEntryView& view = *p.view;
+  SetEtcContext ctx;
+  ctx.contest = view.State().contest;
+  ctx.oldJarlRules = view.StartupState().oldRuleFlag;
+  ctx.instanceIndex = GetInstanceIndex(p.ini.Path());
+  ctx.callBox = view.BoxText(kCtlCallBox);
+  SetEtcModel model(ctx);
+  model.Load(p.settings, p.ini);
+
+  CDlgSetEtc dialog(model, SetEtcLinksFor(p), startPage, Caption(p), p.FrameWidget());
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!dialog.AfterOk().fileWritten)
+    p.box.Show(J("設定ファイルに書き込めませんでした。変更はこの起動の間だけ有効です。"), kAppCaption,
+               MB_OK | MB_ICONEXCLAMATION);
+
+  ApplyGeneralSettingsOk(view, dialog.AfterOk(), p.settings, p.ini, p.timerState.settings,
+                         GeneralSettingsHooksFor(p));
 }
 
 void OnFreqModeButtonSettings(ProgramParts& p) {

@@ -7,6 +7,8 @@
 namespace qbx {
 
 struct ProgramParts;
+struct SetEtcDialogLinks;
+struct GeneralSettingsHooks;
 
 inline constexpr int kCmdGeneralSettings = 33219;
 inline constexpr int kCmdFreqModeButtonSettings = 32950;
@@ -21,6 +23,9 @@ bool OnGeneralSettingsCommand(ProgramParts& p, int command);
 
 // The settings dialog opened at a start page (1-6 select that tab, anything else the first).
 void ShowGeneralSettings(ProgramParts& p, int startPage);
+// The links the settings dialog gets, and what its OK applies through.
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p);
+GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p);
 void OnFreqModeButtonSettings(ProgramParts& p);
 void OnOutputModeFreqLimit(ProgramParts& p);
 

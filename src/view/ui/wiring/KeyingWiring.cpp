@@ -254,7 +254,9 @@ int KeyingWiring::LoadCwMessageFile() {
 
 void KeyingWiring::SaveCwMessageFile() { keyer_->SaveCwMessageFile(p_.folder, p_.view->State().contest, p_.ini); }
 
-void KeyingWiring::OnCwSettings(const CwDialogRunner& run) {
+void KeyingWiring::OnCwSettings(const CwDialogRunner& run) { RunCwSettingsCommand(CwSettingsLinksNow(), run); }
+
+CwSettingsLinks KeyingWiring::CwSettingsLinksNow() {
   CwSettingsLinks l;
   l.ini = &p_.ini;
   l.box = &p_.box;
@@ -286,7 +288,7 @@ void KeyingWiring::OnCwSettings(const CwDialogRunner& run) {
     p_.view->ShowCwSpeed();
   };
   l.parent = p_.FrameWidget();
-  RunCwSettingsCommand(l, run);
+  return l;
 }
 
 void KeyingWiring::RefreshKeyingGuiState() {

@@ -62,6 +62,8 @@ class KeyingWiring {
   void SaveCwMessageFile();
   // "CWﾊﾟﾗﾒｰﾀ設定": the CW settings dialog, run by `run` (null runs it modally).
   void OnCwSettings(const CwDialogRunner& run = {});
+  // The links the CW settings dialog gets when it opens now.
+  CwSettingsLinks CwSettingsLinksNow();
   // The CW monitor's font command; an open monitor is made again with the new font.
   // The sub-dialog buttons of the CW settings dialog that other windows provide.
   void SetCwSubDialogs(CwSettingsSubDialog serialSet, CwSettingsSubDialog usbSet) {

@@ -73,6 +73,9 @@ void LogIoWiring::WireExports() {
   cabrillo.mode = [this] { return p_.view->State().mode; };
   cabrillo.setBand = [this](BandCode b) { p_.view->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { p_.view->State().mode = m; };
+  // The recount before the file: each band's multiplier caption, then every window redrawn.
+  cabrillo.multiCaption = [this](BandCode b) { p_.scoring->MultiWindows().MultiCaptionDispatch(b); };
+  cabrillo.refreshAll = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
   // Contest 185: the entry form's mode picker, opened on no mode; a mode button picks.
   cabrillo.pickMode = [this]() -> std::optional<ModeCode> {
     int mode = -1;
@@ -117,6 +120,8 @@ void LogIoWiring::WireExports() {
   logio_->SetHamlogCsvImportLinks(std::move(hamlogCsv));
 }
 
+const ELogDialogLinks* LogIoWiring::ELogLinks() const { return elogDialog_ ? &elogDialog_->Links() : nullptr; }
+
 void LogIoWiring::WireJarlELog() {
   logSheetScoring_ = std::make_unique<LogSheetScoring>(p_.scoring->Scoring());
   ELogDialogLinks links;
@@ -131,6 +136,7 @@ void LogIoWiring::WireJarlELog() {
   links.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
+  links.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
   links.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
   links.outputLimit = [this] { OnOutputModeFreqLimit(p_); };
   elogDialog_ = std::make_unique<QtELogDialog>(std::move(links), p_.form);

@@ -12,7 +12,8 @@ class LogIO;
 class ICabrilloScoring;
 class ICabrilloDialog;
 class ILogSheetScoring;
-class IELogDialog;
+class QtELogDialog;
+struct ELogDialogLinks;
 class ITextLogDialogs;
 class ITxtFileErrorBox;
 class IAdifDialog;
@@ -35,6 +36,8 @@ class LogIoWiring {
 
   LogIO& LogInOut() { return *logio_; }
   ILogSheetScoring* SheetScoring() { return logSheetScoring_.get(); }
+  // The links the JARL electronic-log dialog was given (null before it is wired).
+  const ELogDialogLinks* ELogLinks() const;
   ITxtFileErrorBox* BadLineBox() { return badLineBox_.get(); }
 
  private:
@@ -48,7 +51,7 @@ class LogIoWiring {
   // The JARL electronic log: the log sheet's scoring, the summary-sheet dialog and the view's
   // NoNumberDash flag.
   std::unique_ptr<ILogSheetScoring> logSheetScoring_;
-  std::unique_ptr<IELogDialog> elogDialog_;
+  std::unique_ptr<QtELogDialog> elogDialog_;
   int elogNoNumberDash_ = 0;
   std::unique_ptr<ITextLogDialogs> textLogDialogs_;
   std::unique_ptr<ITxtFileErrorBox> badLineBox_;

@@ -37,6 +37,7 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
   jarlLinks.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
+  jarlLinks.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
   jarlLinks.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
   jarlDialogs_ = std::make_unique<QtJarlSheetDialogs>(
       std::move(jarlLinks),
@@ -65,6 +66,12 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
 }
 
 PrintWiring::~PrintWiring() = default;
+
+const DlgJarlLinks& PrintWiring::JarlLinks() const { return jarlDialogs_->Links(); }
+const SummaryDialogLinks* PrintWiring::SummaryLinks() const {
+  return summaryDialog_ ? &summaryDialog_->Links() : nullptr;
+}
+const SummarySheetLinks* PrintWiring::SheetLinks() const { return summarySheet_ ? &summarySheet_->Links() : nullptr; }
 
 void PrintWiring::WireSummarySheet(ICabrilloScoring& totals) {
   SummaryDialogLinks dialog;

@@ -9,10 +9,13 @@ namespace qbx {
 struct ProgramParts;
 class IPrintSelection;
 class IPrintChoosers;
-class IJarlSheetDialogs;
+class QtJarlSheetDialogs;
+struct DlgJarlLinks;
+struct SummaryDialogLinks;
+struct SummarySheetLinks;
 class Printing;
 class QtPrintCommands;
-class ISummaryDialog;
+class QtSummaryDialog;
 class SummarySheet;
 class ICabrilloScoring;
 
@@ -29,15 +32,20 @@ class PrintWiring {
 
   Printing& Print() { return *printing_; }
   QtPrintCommands& Commands() { return *printCommands_; }
+  // The links the log sheet's and the summary sheet's dialogs were given (null before the
+  // summary sheet is wired).
+  const DlgJarlLinks& JarlLinks() const;
+  const SummaryDialogLinks* SummaryLinks() const;
+  const SummarySheetLinks* SheetLinks() const;
 
  private:
   ProgramParts& p_;
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;
-  std::unique_ptr<IJarlSheetDialogs> jarlDialogs_;
+  std::unique_ptr<QtJarlSheetDialogs> jarlDialogs_;
   std::unique_ptr<Printing> printing_;
   std::unique_ptr<QtPrintCommands> printCommands_;
-  std::unique_ptr<ISummaryDialog> summaryDialog_;
+  std::unique_ptr<QtSummaryDialog> summaryDialog_;
   std::unique_ptr<SummarySheet> summarySheet_;
 };
 

@@ -54,6 +54,7 @@ QBX_LINK_FIELDS(MmvariDecoderLinks, rigMhz, addSpot, pickCall);
 
 void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
   WatchStationLinks(p, audit);
+  WatchLogLinks(p, audit);
   if (DigitalWiring* d = p.digital) {
     audit.Watch<DigitalLinks>("DigitalLinks", [d] { return &d->Component().Links(); });
     audit.Watch<DigitalWindowHooks>("DigitalWindowHooks", [d] { return &d->Component().WindowHooks(); });
@@ -90,6 +91,11 @@ constexpr UnwiredLink kUnwired[] = {
     {"BandSelectServices.runDisplayDialog", "left empty the display dialog runs modally; only tests answer it"},
     {"AnalysisWindowServices.freqDialog", "left empty the frequency dialog runs modally; only tests answer it"},
     {"PartialWindowLinks.popup.setHeader", "the header is the window's own: the window sets this link itself"},
+    {"MmvariHostLinks.setSpeed",
+     "the speed remark reads the host's speed through the MMVARI engine; nothing keeps a copy"},
+    {"QtcWindowLinks.pause",
+     "the window's own one-shot: the program's timer service has one handler for all its timers"},
+    {"RttyQtcSendWindowLinks.closed", "the send window captures nothing; only the receive window's capture ends"},
 };
 
 }  // namespace

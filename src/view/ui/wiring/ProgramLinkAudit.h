@@ -15,6 +15,8 @@ struct ProgramParts;
 void WatchProgramLinks(ProgramParts& parts, LinkAudit& audit);
 // Those of the station, cluster, band-map, network, tool and small windows' parts.
 void WatchStationLinks(ProgramParts& parts, LinkAudit& audit);
+// The log files', printing's, keying's, QTC's, the modem host's, the dialogs' and the view's sets.
+void WatchLogLinks(ProgramParts& parts, LinkAudit& audit);
 
 struct UnwiredLink {
   const char* name;    // "Set.link", as LinkState::Name gives it

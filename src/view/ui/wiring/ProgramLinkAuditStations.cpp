@@ -75,7 +75,6 @@ namespace qbx {
 
 // ---- the link sets, member by member ----
 
-QBX_LINK_FIELDS(LogIO::AccessLinks, dialog, entities);
 QBX_LINK_FIELDS(AntennaServerLinks::Links, showStatus);
 QBX_LINK_FIELDS(AntennaSwitches::Links, rigControlOn, activeRig, currentBand);
 QBX_LINK_FIELDS(AntennaWindowLinks, switches, rigControlOn, rigCaption, highlight, font, askName, refocusEntry, ini);
@@ -105,12 +104,10 @@ QBX_LINK_FIELDS(PresetDialogServices, ini, tables, files, box, beep, show18);
 QBX_LINK_FIELDS(RigCommandDialogServices, ini, box, rig, activeRig, rigControlOn);
 QBX_LINK_FIELDS(GraphWindowLinks, ini, box, programFolder, log, contest, excluded, limitFlag, caption, contestName,
                 fontCommand, colourCommand, background, askTitle, scaleY);
-QBX_LINK_FIELDS(GridLocatorCommandLinks, log, contest, noReport, beep, ini);
 QBX_LINK_FIELDS(GridLocatorLinks, qrzcom, rotator, sendLookupText, sendBearing);
 QBX_LINK_FIELDS(LocationDialogLinks, entityName, lookupCall, gridProblem, beep);
 QBX_LINK_FIELDS(MyLocationLinks, runDialog, scoreWindowOpen, viewPoints, resetLocationCheck, contest,
                 setSentNumberAllBands, setOwnLocator, refreshBandMaps);
-QBX_LINK_FIELDS(PartialCommandLinks, callText, mergeContext, contestName, syncLog, warningBeep, programFolder);
 QBX_LINK_FIELDS(PartialPopupLinks, viewCommand, state, setQsoOnly, setDispSimilar, setDispSimilarQso, setHeader,
                 search, font, colours);
 QBX_LINK_FIELDS(PartialWindowLinks, ini, windows, closed, checkCall, refocus, fontScale, popup);
@@ -226,12 +223,8 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
   if (DupeWiring* dupe = p.dupeCheck) {
     audit.Watch<CtyDatCommandLinks>("CtyDatCommandLinks", [dupe] { return &dupe->CtyDat().Links(); });
     audit.Watch<GridLocatorLinks>("GridLocatorLinks", [dupe] { return &dupe->GridStore().Links(); });
-    audit.Watch<GridLocatorCommandLinks>("GridLocatorCommandLinks", [dupe] { return &dupe->GridCommands().Links(); });
     audit.Check("PartialCheck", "exactFoundListener", [dupe] { return dupe->Partial().HasExactFoundListener(); });
-    audit.Watch<PartialCommandLinks>("PartialCommandLinks", [dupe] { return &dupe->PartialCommands().Links(); });
   }
-  if (LogIoWiring* logio = p.logio)
-    audit.Watch<LogIO::AccessLinks>("LogIO::AccessLinks", [logio] { return &logio->LogInOut().CurrentAccessLinks(); });
   if (WsjtxWiring* wsjtx = p.wsjtx)
     audit.Watch<WsjtxAutoLinks>("WsjtxAutoLinks", [wsjtx] { return &wsjtx->Input().AutoLinks(); });
   if (SmeterWiring* smeter = p.smeter)

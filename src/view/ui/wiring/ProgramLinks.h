@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cluster/BandPlans.h"
 #include "dupe/DxccMdFile.h"
@@ -370,6 +372,48 @@ class ProgramLinks : public IViewStartupLinks {
 
  private:
   UdpLinks udp_;
+
+ public:
+  // Each link of the setters above by the member it fills, and whether the program set it.
+  std::vector<std::pair<const char*, bool>> CallbacksSet() const {
+    return {{"ethernet", static_cast<bool>(ethernet_)},
+            {"closeTelnet", static_cast<bool>(closeTelnet_)},
+            {"loadSkimmer", static_cast<bool>(loadSkimmer_)},
+            {"rttyCqButton", static_cast<bool>(rttyCqButton_)},
+            {"rttyQtcButtons", static_cast<bool>(rttyQtcButtons_)},
+            {"initSubOp", static_cast<bool>(initSubOp_)},
+            {"closeSubOp", static_cast<bool>(closeSubOp_)},
+            {"loadCwMessages", static_cast<bool>(loadCwMessages_)},
+            {"saveCwMessages", static_cast<bool>(saveCwMessages_)},
+            {"closeLookup", static_cast<bool>(closeLookup_)},
+            {"progress", progress_ != nullptr},
+            {"kcj", kcj_ != nullptr},
+            {"grid", grid_ != nullptr},
+            {"stationLocator", static_cast<bool>(stationLocator_)},
+            {"reopenMultiWindows", static_cast<bool>(reopenMultiWindows_)},
+            {"setupOtherBand", static_cast<bool>(setupOtherBand_)},
+            {"winKeyer", winKeyer_ != nullptr},
+            {"takeWinKeyerSettings", static_cast<bool>(takeWinKeyerSettings_)},
+            {"serial", serial_ != nullptr},
+            {"paddle", paddle_ != nullptr},
+            {"usb", usb_ != nullptr},
+            {"takeKeyingSettings", static_cast<bool>(takeKeyingSettings_)},
+            {"dotMs", static_cast<bool>(dotMs_)},
+            {"sideTone", sideTone_ != nullptr},
+            {"antennas", antennas_ != nullptr},
+            {"startFreqList", static_cast<bool>(startFreqList_)},
+            {"saveFreqList", static_cast<bool>(saveFreqList_)},
+            {"resetFreqListSort", static_cast<bool>(resetFreqListSort_)},
+            {"voice", voice_ != nullptr},
+            {"memoWindow", static_cast<bool>(memoWindow_)},
+            {"positionTimer", static_cast<bool>(positionTimer_)},
+            {"bandPlans", bandPlans_ != nullptr},
+            {"contest", static_cast<bool>(contest_)},
+            {"udp.initOutput", static_cast<bool>(udp_.initOutput)},
+            {"udp.closeOutput", static_cast<bool>(udp_.closeOutput)},
+            {"udp.openWsjtx", static_cast<bool>(udp_.openWsjtx)},
+            {"udp.closeWsjtx", static_cast<bool>(udp_.closeWsjtx)}};
+  }
 };
 
 }  // namespace qbx

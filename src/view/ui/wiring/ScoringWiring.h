@@ -39,6 +39,7 @@ class ScoringWiring {
   ScoringComponent& Scoring() { return *scoring_; }
   ProgramMultiWindows& MultiWindows() { return *multiWindows_; }
   ProgramScoreWindows& ScoreWindows() { return *scoreWindows_; }
+  EntryViewScoringHost& ViewHost() { return *scoringHost_; }
 
  private:
   ProgramParts& p_;
