@@ -56,7 +56,7 @@ LogBackup::~LogBackup() {
 
 void LogBackup::StartBackupThread() {
   std::vector<std::string> appended;
-  std::optional<std::string> data = doc_.BuildCopyBytes(appended);
+  std::optional<SharedBytes> data = doc_.BuildCopyBytes(appended);
   const int rotation = ++rotations_;
   if (!appended.empty() && Journal(appended)) Reached(Step::kJournaled, rotation);
   if (!data) {
@@ -156,8 +156,15 @@ std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder
 
 std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
                                                     const std::string& data, const CopyWriter& writer) {
+  SharedBytes pieces;
+  pieces.pieces.push_back(data);
+  return StageTempCopy(folder, series, pieces, writer);
+}
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
+                                                    const SharedBytes& data, const CopyWriter& writer) {
   const std::string staged = StagingPathFor(JoinPath(folder, CopyName(series, 0)));
-  const bool written = writer ? writer(staged, data) : WriteNewFile(staged, data);
+  const bool written = writer ? writer(staged, data.Joined()) : WriteNewFile(staged, data.pieces);
   if (!written) {
     const int error = errno;
     DeleteFileAt(staged);

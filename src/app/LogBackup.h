@@ -2,9 +2,10 @@
 // (a second instance keeps its own series temp1.lg8 .. temp1-9.lg8) written by a worker thread, the time-stamped exit backup with the removal of old backups,
 // and the latest-data copy that the next start may reload.
 //
-// The worker never touches the document: each rotation gets the log's bytes, built on the GUI
-// thread when it is started (from the records the document keeps: only new QSOs are
-// serialised), and the worker only moves bytes to disk. A failure is posted to the GUI thread
+// The worker never touches the document: each rotation gets the log's bytes, taken on the GUI
+// thread when it is started as views of the records the document keeps (only new QSOs are
+// serialised, nothing is copied; the kept blocks are never changed under a view), and the
+// worker only moves bytes to disk. A failure is posted to the GUI thread
 // (window kLogBackupWindow) and shown there.
 //
 // No QSO is lost to a kill while a copy is on its way: the records of the QSOs logged since the
@@ -25,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/SharedBytes.h"
 #include "platform/AppendLog.h"
 #include "platform/WindowServices.h"
 
@@ -110,6 +112,9 @@ class LogBackup {
   // keeping its name as well; PublishTempCopy renames the staged copy into the newest name.
   static std::optional<std::string> StageTempCopy(const std::string& folder, const CopySeries& series,
                                                   const std::string& data, const CopyWriter& writer = {});
+  // The same for data in pieces (a writer given gets them joined).
+  static std::optional<std::string> StageTempCopy(const std::string& folder, const CopySeries& series,
+                                                  const SharedBytes& data, const CopyWriter& writer = {});
   static void ShiftTempCopies(const std::string& folder, const CopySeries& series);
   static bool PublishTempCopy(const std::string& folder, const CopySeries& series, const std::string& staged);
   // The same for a series of the log's copies.
@@ -120,7 +125,7 @@ class LogBackup {
 
  private:
   struct Job {
-    std::string data;
+    SharedBytes data;
     std::uint64_t journaled = 0;  // records journaled when the snapshot was taken
     int rotation = 0;
   };

@@ -98,6 +98,20 @@ std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& h,
   return std::move(ar.data());
 }
 
+std::optional<SharedBytes> BuildLogFileFromRecords(std::size_t count, SharedBytes records, const LogHeader& h) {
+  if (count > kMaxLogQsos) return std::nullopt;
+  LogArchiveWriter head;
+  head.U16(static_cast<std::uint16_t>(count));
+  LogArchiveWriter tail;
+  tail.Reserve(1000);
+  WriteLogHeader(tail, h, '8');
+  SharedBytes out;
+  out.Add(std::move(head.data()));
+  out.Append(records);
+  out.Add(std::move(tail.data()));
+  return out;
+}
+
 std::optional<std::string> BuildLogFileFromRecords(std::size_t count, std::string_view records, const LogHeader& h) {
   if (count > kMaxLogQsos) return std::nullopt;
   LogArchiveWriter ar;

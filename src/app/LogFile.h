@@ -12,6 +12,7 @@
 
 #include "app/QsoList.h"
 #include "app/ContestIds.h"
+#include "app/SharedBytes.h"
 
 namespace qbx {
 
@@ -61,6 +62,8 @@ std::optional<std::string> BuildLogFile(const QsoList& qsos, const LogHeader& he
 // The same version-8 file from records already serialised as the file holds them (the class
 // announcement before the first, the class tag before each other): count QSOs.
 std::optional<std::string> BuildLogFileFromRecords(std::size_t count, std::string_view records, const LogHeader& header);
+// The same in pieces: the count, the records' own pieces (not copied), the header.
+std::optional<SharedBytes> BuildLogFileFromRecords(std::size_t count, SharedBytes records, const LogHeader& header);
 
 struct ParsedLog {
   QsoList qsos;

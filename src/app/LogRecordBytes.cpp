@@ -1,5 +1,7 @@
 #include "app/LogRecordBytes.h"
 
+#include <algorithm>
+
 #include "app/LogArchive.h"
 
 namespace qbx {
@@ -34,6 +36,21 @@ void LogRecordBytes::Appended(const CQsoData& qso) {
   appended_.push_back(std::move(record));
 }
 
+void LogRecordBytes::Add(std::string_view bytes) {
+  if (blocks_.empty() || blocks_.back()->capacity() - blocks_.back()->size() < bytes.size()) {
+    auto block = std::make_shared<std::string>();
+    block->reserve(std::max(kBlockBytes, bytes.size()));
+    blocks_.push_back(std::move(block));
+  }
+  blocks_.back()->append(bytes);  // within the reserved room: the block does not move
+}
+
+void LogRecordBytes::Clear() {
+  // Copies on their way keep their blocks; new ones start here.
+  blocks_.clear();
+  count_ = 0;
+}
+
 void LogRecordBytes::Adopt(std::string_view records, std::size_t count) {
   valid_ = false;
   unsynced_.clear();
@@ -41,9 +58,8 @@ void LogRecordBytes::Adopt(std::string_view records, std::size_t count) {
   const std::size_t announcement = sizeof kClassAnnouncement - 1;
   const std::size_t tag = sizeof kClassTag - 1;
   if (count == 0 ? !records.empty() : records.size() != announcement - tag + count * (recordSize + tag)) return;
-  records_.clear();
-  records_.reserve(records.size() + 2048 * (recordSize + tag));
-  records_.append(records);
+  Clear();
+  auto block = std::make_shared<std::string>(records);
   // The last byte of each text field: the reader ends the text there whatever the file held.
   constexpr std::size_t kCall = CQsoData::kCallSize, kSent = CQsoData::kSentSize, kRcvd = CQsoData::kRcvdSize;
   constexpr std::size_t kOperator = kCall + kSent + kRcvd + 2 + 2 + 12;
@@ -51,39 +67,43 @@ void LogRecordBytes::Adopt(std::string_view records, std::size_t count) {
   constexpr std::size_t kTextEnds[] = {kCall - 1, kCall + kSent - 1, kCall + kSent + kRcvd - 1,
                                        kOperator + CQsoData::kOperatorSize - 1, kRemarks + CQsoData::kRemarksSize - 1};
   static_assert(kRemarks + CQsoData::kRemarksSize == 168);
+  std::string& bytes = *block;
   std::size_t at = announcement;
   for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t end : kTextEnds) records_[at + end] = '\0';
+    for (std::size_t end : kTextEnds) bytes[at + end] = '\0';
     at += recordSize + tag;
   }
+  if (!bytes.empty()) blocks_.push_back(std::move(block));
   count_ = count;
   valid_ = true;
 }
 
-const std::string& LogRecordBytes::Records(const QsoList& qsos) {
+SharedBytes LogRecordBytes::Records(const QsoList& qsos) {
+  std::string tag;
   if (!valid_ || qsos.size() != count_ + unsynced_.size()) {
-    records_.clear();
-    const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(kVersion)) + 2;
-    // Room for the QSOs of a contest's next hours.
-    records_.reserve((qsos.size() + 2048) * recordSize);
+    Clear();
+    unsynced_.clear();
     LogArchiveWriter ar;
-    std::size_t n = 0;
     for (const CQsoData& q : qsos) {
-      AppendTag(records_, n++);
+      tag.clear();
+      AppendTag(tag, count_++);
+      Add(tag);
       ar.data().clear();
       q.Serialize(ar, kVersion);
-      records_ += ar.data();
+      Add(ar.data());
     }
-    count_ = n;
     valid_ = true;
-  } else {
-    for (const std::string& record : unsynced_) {
-      AppendTag(records_, count_++);
-      records_ += record;
-    }
+  }
+  for (const std::string& record : unsynced_) {
+    tag.clear();
+    AppendTag(tag, count_++);
+    Add(tag);
+    Add(record);
   }
   unsynced_.clear();
-  return records_;
+  SharedBytes out;
+  for (const std::shared_ptr<std::string>& block : blocks_) out.Add(block, std::string_view(*block));
+  return out;
 }
 
 std::vector<std::string> LogRecordBytes::TakeAppended() {

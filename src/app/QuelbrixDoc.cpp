@@ -207,13 +207,23 @@ std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
   const LogHeader header =
       CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
   if (version != '8') return BuildLogFile(qsos_, header, version);
-  const std::string& records = recordBytes_.Records(qsos_);
-  return BuildLogFileFromRecords(recordBytes_.Count(), records, header);
+  SharedBytes records = recordBytes_.Records(qsos_);  // brings the count up to date
+  const std::optional<SharedBytes> file = BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), header);
+  if (!file) return std::nullopt;
+  return file->Joined();
 }
 
-std::optional<std::string> CQuelbrixDoc::BuildCopyBytes(std::vector<std::string>& appended) {
+std::optional<SharedBytes> CQuelbrixDoc::BuildCopyBytes(std::vector<std::string>& appended) {
   appended = recordBytes_.TakeAppended();
-  return BuildFileBytes('8');
+  if (qsos_.size() > kMaxLogQsos) {
+    Warn(TooManyQsosMessage(qsos_.size()));
+    return std::nullopt;
+  }
+  if (host_.GetPointFactor() == -1) host_.SetPointFactor(0);
+  const LogHeader header =
+      CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
+  SharedBytes records = recordBytes_.Records(qsos_);  // brings the count up to date
+  return BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), header);
 }
 
 bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std::string& failText) {

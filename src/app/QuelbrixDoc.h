@@ -98,10 +98,10 @@ class CQuelbrixDoc {
   // Builds and writes the file; on failure shows failText with the system's reason (or the
   // too-long message) and beeps. The file on disk is unchanged whenever false is returned.
   bool WriteLogFile(const std::string& path, char version, const std::string& failText);
-  // The version-8 file for a temporary copy, as BuildFileBytes('8'); appended gets the records
-  // of the QSOs appended since the last call (version-8 layout, oldest first), whatever else
-  // changed meanwhile.
-  std::optional<std::string> BuildCopyBytes(std::vector<std::string>& appended);
+  // The version-8 file for a temporary copy, as BuildFileBytes('8') but in pieces that view the
+  // kept records (nothing of the log copied); appended gets the records of the QSOs appended
+  // since the last call (version-8 layout, oldest first), whatever else changed meanwhile.
+  std::optional<SharedBytes> BuildCopyBytes(std::vector<std::string>& appended);
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
   // Writes a whole file through the document's writer (the exports write this way); false

@@ -32,22 +32,28 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 bool WriteNewFile(const std::string& path, std::string_view data) {
+  return WriteNewFile(path, std::span<const std::string_view>(&data, 1));
+}
+
+bool WriteNewFile(const std::string& path, std::span<const std::string_view> pieces) {
   int fd;
   do {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
   bool ok = true;
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (ok && left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno != EINTR) ok = false;
-      continue;
+  for (std::size_t i = 0; ok && i < pieces.size(); ++i) {
+    const char* p = pieces[i].data();
+    std::size_t left = pieces[i].size();
+    while (ok && left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0) {
+        if (errno != EINTR) ok = false;
+        continue;
+      }
+      p += n;
+      left -= static_cast<std::size_t>(n);
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
   }
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;

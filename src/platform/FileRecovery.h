@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace qbx {
 // Creates path (which must not exist), writes data, flushes it to the disk and closes it.
 // On any failure the partial file is removed and false returned.
 bool WriteNewFile(const std::string& path, std::string_view data);
+// The same for data in pieces, written one after another.
+bool WriteNewFile(const std::string& path, std::span<const std::string_view> pieces);
 
 // A fresh name beside target in the form of the atomic write's temporary files
 // ("<name>.~<pid>-<n>-<t>.tmp"), so that a leftover is recognised at the next start.

@@ -16,6 +16,7 @@
 #include "app/LogBackup.h"
 #include "app/LogFile.h"
 #include "app/LogJournal.h"
+#include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -141,6 +142,36 @@ TEST_F(BackupFixture, EachCopyIsTheWholeLogWhateverChangedBetween) {
     EXPECT_EQ(*copy, *BuildLogFile(log, parsed.header, '8')) << step.what;
     EXPECT_EQ(*copy, *doc.BuildFileBytes('8')) << step.what;
   }
+}
+
+// A copy waiting for the worker is the log as it was when the copy was started, while later QSOs
+// fill the kept records past a block's room and an edit has the records built anew.
+TEST_F(BackupFixture, AWaitingCopyKeepsItsLogWhileTheRecordsGrowAndAreRebuilt) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  backup.SetStepHook([&](LogBackup::Step step, int rotation) {
+    if (step == LogBackup::Step::kPublished && rotation == 1) released.wait();
+  });
+  Add(0);
+  backup.StartBackupThread();  // held at its end: the later copies wait
+  const std::size_t recordsPerBlock = LogRecordBytes::kBlockBytes / 170 + 1;
+  std::vector<std::string> started;  // the log file when each later copy was started
+  const std::function<void()> changes[] = {
+      [&] { for (std::size_t i = 1; i <= recordsPerBlock; ++i) Add(static_cast<int>(i)); },
+      [&] { Add(-1); },
+      [&] { doc.GetQsoList().front().SetRemarks("edited"); doc.SetModifiedFlag(true); Add(-2); },
+  };
+  for (const auto& change : changes) {
+    change();
+    backup.StartBackupThread();
+    started.push_back(*doc.BuildFileBytes('8'));
+  }
+  release.set_value();
+  backup.WaitIdle();
+  for (std::size_t n = 0; n < started.size(); ++n)
+    EXPECT_EQ(ReadWholeFile(dir.File(LogBackup::TempCopyName("temp", static_cast<int>(n)))),
+              started[started.size() - 1 - n]) << n;
 }
 
 // The journal holds each QSO's record from its rotation's start until a copy that holds it is
