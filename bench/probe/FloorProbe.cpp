@@ -1,0 +1,13 @@
+// Qt's floor for the start-up figures: a bare application with an empty main window, measured
+// by the same first-show probe as the program.
+#include "FirstShowProbe.h"
+
+Q_COREAPP_STARTUP_FUNCTION(qbx::probe::InstallFirstShowProbe)
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.resize(800, 600);
+  window.show();
+  return app.exec();
+}
