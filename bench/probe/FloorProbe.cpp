@@ -2,7 +2,8 @@
 // by the same first-show probe as the program.
 #include "FirstShowProbe.h"
 
-Q_COREAPP_STARTUP_FUNCTION(qbx::probe::InstallFirstShowProbe)
+static void InstallProbe() { qbx::probe::InstallFirstShowProbe(); }
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

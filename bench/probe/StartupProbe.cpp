@@ -3,6 +3,7 @@
 #include "FirstShowProbe.h"
 #include "view/ui/ProgramWiring.h"
 
-Q_COREAPP_STARTUP_FUNCTION(qbx::probe::InstallFirstShowProbe)
+static void InstallProbe() { qbx::probe::InstallFirstShowProbe(); }
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
 
 int main(int argc, char** argv) { return qbx::RunQuelbrix(argc, argv); }
