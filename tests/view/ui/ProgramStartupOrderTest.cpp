@@ -13,6 +13,7 @@
 #include "dupe/EntityLookup.h"
 #include "platform/Files.h"
 #include "view/EntryControls.h"
+#include "view/EntryView.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/ProgramFixture.h"
 
