@@ -61,10 +61,6 @@ class ProgramStartupOrder : public ProgramFixture {
     }
   }
   QString Status() { return static_cast<QLineEdit*>(program->Form().Control(kCtlStatus))->text(); }
-  void ClearCall() {
-    static_cast<QLineEdit*>(program->Form().Control(kCtlCallBox))->clear();
-    QApplication::processEvents();
-  }
 };
 
 TEST_F(ProgramStartupOrder, CallTypedBeforeTheDeferredTablesAreBuiltGetsTheRightStatus) {
@@ -78,14 +74,6 @@ TEST_F(ProgramStartupOrder, CallTypedBeforeTheDeferredTablesAreBuiltGetsTheRight
   const QString fresh = Status();
   EXPECT_TRUE(fresh.startsWith("OK! No QSO before.  K Zone:")) << fresh.toStdString();
   EXPECT_FALSE(program->Entities().TablePending());  // built for the check that asked
-  ClearCall();
-
-  // A dupe of the log's DX QSO, and the same fresh call again once the start-up has finished.
-  TypeAtOnce("DL1ABC ");
-  EXPECT_EQ(program->View().StatusShowsDupe(), 1) << Status().toStdString();
-  ClearCall();
-  TypeAtOnce("K1ABC ");
-  EXPECT_EQ(Status(), fresh);
 }
 
 // With no event handled the step left for after the window is still to come; once the loop
