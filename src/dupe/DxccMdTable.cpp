@@ -35,10 +35,19 @@ int ReadInt(std::string_view text) {
 
 bool IsPlain(std::string_view key) { return key.find_first_of("*?.") == std::string_view::npos; }
 
-// The first index >= from in an ascending list, or -1.
-long FirstAtOrAfter(const std::vector<std::int32_t>& lines, std::size_t from) {
-  auto it = std::lower_bound(lines.begin(), lines.end(), static_cast<std::int32_t>(from));
-  return it == lines.end() ? -1 : *it;
+std::string_view Cut(std::string_view text, std::size_t maxBytes) {
+  return text.substr(0, SjisSafeCutLength(text, maxBytes));
+}
+
+// The seventh field to the end of the line (leading separators skipped, one trailing CR or LF
+// removed).
+std::string_view NameField(std::string_view line) {
+  std::size_t pos = 0;
+  for (int field = 0; field < 6; ++field) NextWord(line, pos);
+  while (pos < line.size() && IsSeparator(line[pos])) ++pos;
+  std::string_view name = line.substr(pos);
+  if (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
+  return name;
 }
 
 void TakeEarlier(long& best, long candidate) {
@@ -48,12 +57,7 @@ void TakeEarlier(long& best, long candidate) {
 }  // namespace
 
 int ExtractDxccMdName(std::string_view line, std::string& nameOut) {
-  std::size_t pos = 0;
-  for (int field = 0; field < 6; ++field) NextWord(line, pos);
-  while (pos < line.size() && IsSeparator(line[pos])) ++pos;
-  std::string_view name = line.substr(pos);
-  if (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
-  nameOut.assign(name);
+  nameOut.assign(NameField(line));
   return static_cast<int>(nameOut.size());
 }
 
@@ -62,18 +66,27 @@ DxccMdEntry ParseDxccMdLine(std::string_view line) {
   if (!line.empty()) e.first = static_cast<unsigned char>(line[0]);
   if (line.size() > 1) e.second = static_cast<unsigned char>(line[1]);
   std::size_t pos = 0;
-  e.key = CutCp932(NextWord(line, pos), kKeyLen);
-  e.prefix = CutCp932(NextWord(line, pos), kPrefixLen);
+  e.key = Cut(NextWord(line, pos), kKeyLen);
+  e.prefix = Cut(NextWord(line, pos), kPrefixLen);
   e.entityClass = ReadInt(NextWord(line, pos));
-  e.continent = CutCp932(NextWord(line, pos), kShortLen);
-  e.cqZone = CutCp932(NextWord(line, pos), kShortLen);
-  e.ituZone = CutCp932(NextWord(line, pos), kShortLen);
-  ExtractDxccMdName(line, e.name);
+  e.continent = Cut(NextWord(line, pos), kShortLen);
+  e.cqZone = Cut(NextWord(line, pos), kShortLen);
+  e.ituZone = Cut(NextWord(line, pos), kShortLen);
+  while (pos < line.size() && IsSeparator(line[pos])) ++pos;
+  std::string_view name = line.substr(pos);
+  if (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.remove_suffix(1);
+  e.name = name;
   return e;
 }
 
 DxccMdTable DxccMdTable::FromText(std::string_view text) {
+  return FromBytes(std::make_shared<const std::string>(text));
+}
+
+DxccMdTable DxccMdTable::FromBytes(std::shared_ptr<const std::string> bytes) {
   DxccMdTable table;
+  table.bytes_ = bytes ? std::move(bytes) : std::make_shared<const std::string>();
+  const std::string_view text = *table.bytes_;
   table.entries_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -83,9 +96,9 @@ DxccMdTable DxccMdTable::FromText(std::string_view text) {
     pos = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > kMaxLine) line = line.substr(0, SjisSafeCutLength(line, kMaxLine));
-    DxccMdEntry entry = ParseDxccMdLine(line);
+    const DxccMdEntry entry = ParseDxccMdLine(line);
     if (entry.key.empty()) continue;
-    table.entries_.push_back(std::move(entry));
+    table.entries_.push_back(entry);
   }
   table.BuildSeekTable();
   table.BuildIndex();
@@ -121,17 +134,31 @@ void DxccMdTable::BuildSeekTable() {
 void DxccMdTable::BuildIndex() {
   exactLines_.reserve(entries_.size());
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const std::string& key = entries_[i].key;
+    const std::string_view key = entries_[i].key;
     const auto line = static_cast<std::int32_t>(i);
     if (IsPlain(key)) {
-      exactLines_[key].push_back(line);
-    } else if (key.back() == '*' && IsPlain(std::string_view(key).substr(0, key.size() - 1))) {
-      prefixLines_[key.substr(0, key.size() - 1)].push_back(line);
+      exactLines_.push_back({key, line});
+    } else if (key.back() == '*' && IsPlain(key.substr(0, key.size() - 1))) {
+      prefixLines_.push_back({key.substr(0, key.size() - 1), line});
       longestPrefixKey_ = std::max(longestPrefixKey_, key.size() - 1);
     } else {
       generalLines_.push_back(line);
     }
   }
+  const auto byKeyThenLine = [](const KeyLine& a, const KeyLine& b) {
+    return a.key != b.key ? a.key < b.key : a.line < b.line;
+  };
+  std::sort(exactLines_.begin(), exactLines_.end(), byKeyThenLine);
+  std::sort(prefixLines_.begin(), prefixLines_.end(), byKeyThenLine);
+  exactLines_.shrink_to_fit();
+}
+
+long DxccMdTable::FirstAtOrAfter(const std::vector<KeyLine>& lines, std::string_view key, std::size_t from) {
+  const KeyLine probe{key, static_cast<std::int32_t>(std::min<std::size_t>(from, INT32_MAX))};
+  const auto it = std::lower_bound(lines.begin(), lines.end(), probe, [](const KeyLine& a, const KeyLine& b) {
+    return a.key != b.key ? a.key < b.key : a.line < b.line;
+  });
+  return it != lines.end() && it->key == key ? it->line : -1;
 }
 
 std::size_t DxccMdTable::SeekStart(std::string_view call) const {
@@ -145,23 +172,16 @@ long DxccMdTable::FindFirstMatch(std::string_view text, std::size_t from, bool e
   long best = -1;
   const std::size_t blank = text.find(' ');
   const std::string_view word = blank == std::string_view::npos ? text : text.substr(0, blank);
-  if (auto it = exactLines_.find(std::string(word)); it != exactLines_.end())
-    TakeEarlier(best, FirstAtOrAfter(it->second, from));
+  TakeEarlier(best, FirstAtOrAfter(exactLines_, word, from));
   if (!exactOnly) {
     const std::size_t longest = std::min(text.size(), longestPrefixKey_);
-    std::string head;
-    head.reserve(longest);
-    for (std::size_t len = 0; len <= longest; ++len) {
-      if (len > 0) head.push_back(text[len - 1]);
-      if (auto it = prefixLines_.find(head); it != prefixLines_.end())
-        TakeEarlier(best, FirstAtOrAfter(it->second, from));
-    }
+    for (std::size_t len = 0; len <= longest; ++len) TakeEarlier(best, FirstAtOrAfter(prefixLines_, text.substr(0, len), from));
   }
   for (auto it = std::lower_bound(generalLines_.begin(), generalLines_.end(),
                                   static_cast<std::int32_t>(from));
        it != generalLines_.end(); ++it) {
     if (best >= 0 && *it >= best) break;
-    const std::string& key = entries_[*it].key;
+    const std::string_view key = entries_[*it].key;
     if (exactOnly && key.back() == '*') continue;
     if (MatchPrefixPattern(text, key) == 1) {
       best = *it;
@@ -173,7 +193,7 @@ long DxccMdTable::FindFirstMatch(std::string_view text, std::size_t from, bool e
 
 long DxccMdTable::FindFirstMatchByScan(std::string_view text, std::size_t from, bool exactOnly) const {
   for (std::size_t i = from; i < entries_.size(); ++i) {
-    const std::string& key = entries_[i].key;
+    const std::string_view key = entries_[i].key;
     if (exactOnly && (key.empty() || key.back() == '*')) continue;
     if (MatchPrefixPattern(text, key) == 1) return static_cast<long>(i);
   }
@@ -182,8 +202,8 @@ long DxccMdTable::FindFirstMatchByScan(std::string_view text, std::size_t from, 
 
 std::string DxccMdTable::VersionWord() const {
   for (const DxccMdEntry& e : entries_) {
-    const std::string& w = e.key;
-    if (w.size() >= 4 && w.compare(0, 3, "VER") == 0 && w[3] >= '0' && w[3] <= '9') return w;
+    const std::string_view w = e.key;
+    if (w.size() >= 4 && w.compare(0, 3, "VER") == 0 && w[3] >= '0' && w[3] <= '9') return std::string(w);
   }
   return {};
 }

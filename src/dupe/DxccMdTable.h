@@ -4,30 +4,31 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qbx {
 
-// One line of DXCC.md: key, entity prefix, class, continent, CQ zone, ITU zone, name.
+// One line of DXCC.md: key, entity prefix, class, continent, CQ zone, ITU zone, name. The
+// texts are views into the line it was read from (in a table: the table's copy of the file).
 struct DxccMdEntry {
-  std::string key;        // first 19 bytes of the first word
-  std::string prefix;     // first 15 bytes
+  std::string_view key;        // first 19 bytes of the first word
+  std::string_view prefix;     // first 15 bytes
   int entityClass = 0;
-  std::string continent;  // first 4 bytes
-  std::string cqZone;     // first 4 bytes
-  std::string ituZone;    // first 4 bytes
-  std::string name;       // seventh field to the end of the line
+  std::string_view continent;  // first 4 bytes
+  std::string_view cqZone;     // first 4 bytes
+  std::string_view ituZone;    // first 4 bytes
+  std::string_view name;       // seventh field to the end of the line
   unsigned char first = 0, second = 0;  // the line's first two bytes (0 when missing)
 };
 
 // The seventh field of a line to the end of the line (leading separators skipped, one
 // trailing CR or LF removed); an empty text when the line has fewer fields. Returns its length.
 int ExtractDxccMdName(std::string_view line, std::string& nameOut);
-// Reads one line into its fields as DXCC.md defines them.
+// Reads one line into its fields as DXCC.md defines them; the fields view the line.
 DxccMdEntry ParseDxccMdLine(std::string_view line);
 
 class DxccMdTable {
@@ -35,6 +36,8 @@ class DxccMdTable {
   // Lines are taken with CRLF or LF, cut at 1023 bytes; blank lines carry nothing and are
   // left out.
   static DxccMdTable FromText(std::string_view text);
+  // The same on bytes the table keeps (shared, not copied).
+  static DxccMdTable FromBytes(std::shared_ptr<const std::string> bytes);
 
   const std::vector<DxccMdEntry>& Entries() const { return entries_; }
   std::size_t Size() const { return entries_.size(); }
@@ -59,12 +62,21 @@ class DxccMdTable {
   void BuildSeekTable();
   void BuildIndex();
 
+  // A key's text and its line; the lists are sorted by text, then line.
+  struct KeyLine {
+    std::string_view key;
+    std::int32_t line = 0;
+  };
+  // The first line at or after `from` with this key text in a sorted list, or -1.
+  static long FirstAtOrAfter(const std::vector<KeyLine>& lines, std::string_view key, std::size_t from);
+
+  std::shared_ptr<const std::string> bytes_;  // the file's bytes the entries view
   std::vector<DxccMdEntry> entries_;
   std::vector<std::int32_t> seek_;  // 65,536 cells, 0 where nothing was recorded
   // Keys made only of plain characters: exact keys by their text, keys with a single final
-  // "*" by the text before it; lines in file order. Any other key is in `generalLines_`.
-  std::unordered_map<std::string, std::vector<std::int32_t>> exactLines_;
-  std::unordered_map<std::string, std::vector<std::int32_t>> prefixLines_;
+  // "*" by the text before it. Any other key is in `generalLines_`, in file order.
+  std::vector<KeyLine> exactLines_;
+  std::vector<KeyLine> prefixLines_;
   std::vector<std::int32_t> generalLines_;
   std::size_t longestPrefixKey_ = 0;
 };

@@ -3,6 +3,11 @@
 #include <cstring>
 
 namespace qbx {
+namespace {
+
+constexpr std::size_t kFirstIndexSize = 1024;
+
+}  // namespace
 
 std::uint32_t EntityCache::HomeBucket(std::string_view call) {
   std::uint32_t h = 0;
@@ -26,51 +31,63 @@ std::uint32_t EntityCache::Tag(std::string_view call) {
   return h;
 }
 
-const EntityCache::Slot* EntityCache::FindSlot(std::string_view call, std::uint32_t tag) const {
-  const std::uint32_t home = HomeBucket(call);
-  for (std::uint32_t b = 0; b < 2; ++b) {
-    const std::size_t base = std::size_t{(home + b) % kBuckets} * kSlots;
-    for (std::uint32_t s = 0; s < kSlots; ++s) {
-      const Slot& slot = slots_[base + s];
-      if (slot.entry == 0) return &slot;  // no deletions: the call is not further on
-      if (slot.tag != tag) continue;
-      const Entry& e = entries_[slot.entry - 1];
-      if (e.length == call.size() && std::memcmp(e.key.data(), call.data(), call.size()) == 0) return &slot;
-    }
+// The index position holding the call, or the free position where it would go.
+std::size_t EntityCache::FindSlot(std::string_view call, std::uint32_t tag) const {
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.entry == 0) return i;
+    if (slot.tag != tag) continue;
+    const Entry& e = entries_[slot.entry - 1];
+    if (e.length == call.size() && std::memcmp(e.key.data(), call.data(), call.size()) == 0) return i;
   }
-  return nullptr;
+}
+
+void EntityCache::GrowIndex() {
+  std::vector<Slot> old = std::move(index_);
+  index_.assign(old.empty() ? kFirstIndexSize : old.size() * 2, Slot{});
+  const std::size_t mask = index_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.entry == 0) continue;
+    std::size_t i = slot.tag & mask;
+    while (index_[i].entry != 0) i = (i + 1) & mask;
+    index_[i] = slot;
+  }
 }
 
 long EntityCache::Find(std::string_view call) const {
-  if (!slots_ || !IsCacheable(call)) return -1;
-  const Slot* slot = FindSlot(call, Tag(call));
-  return slot == nullptr ? -1 : static_cast<long>(slot->entry) - 1;
+  if (index_.empty() || !IsCacheable(call)) return -1;
+  const Slot& slot = index_[FindSlot(call, Tag(call))];
+  return static_cast<long>(slot.entry) - 1;
 }
 
 EntityCache::AddResult EntityCache::Add(std::string_view call, std::int32_t line, int result) {
   if (!IsCacheable(call)) return AddResult::NotCacheable;
-  if (!slots_) {
-    slots_.reset(static_cast<Slot*>(std::calloc(kMaxEntries, sizeof(Slot))));
-    if (!slots_) return AddResult::TableFull;
-  }
+  if (bucketFill_.empty()) bucketFill_.assign(kBuckets, 0);
+  if ((entries_.size() + 1) * 2 > index_.size()) GrowIndex();
   const std::uint32_t tag = Tag(call);
-  const Slot* found = FindSlot(call, tag);
-  if (found == nullptr) return AddResult::BucketsFull;
-  if (found->entry != 0) return AddResult::AlreadyCached;
+  const std::size_t at = FindSlot(call, tag);
+  if (index_[at].entry != 0) return AddResult::AlreadyCached;
+  const std::uint32_t home = HomeBucket(call);
+  std::uint8_t* fill = &bucketFill_[home];
+  if (*fill >= kSlots) fill = &bucketFill_[(home + 1) % kBuckets];
+  if (*fill >= kSlots) return AddResult::BucketsFull;
   if (entries_.size() >= kMaxEntries) return AddResult::TableFull;
   Entry e;
   std::memcpy(e.key.data(), call.data(), call.size());
   e.line = line;
   e.result = static_cast<std::int8_t>(result);
   e.length = static_cast<std::uint8_t>(call.size());
-  slots_[static_cast<std::size_t>(found - slots_.get())] = Slot{static_cast<std::uint32_t>(entries_.size() + 1), tag};
+  ++*fill;
+  index_[at] = Slot{static_cast<std::uint32_t>(entries_.size() + 1), tag};
   entries_.push_back(e);
   return AddResult::Stored;
 }
 
 void EntityCache::Clear() {
-  slots_.reset();
-  entries_.clear();
+  bucketFill_ = {};
+  index_ = {};
+  entries_ = {};
 }
 
 }  // namespace qbx

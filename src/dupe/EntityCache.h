@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -42,21 +40,21 @@ class EntityCache {
   void Clear();
 
  private:
-  // The call's slot: its entry, or the first free slot of the two buckets (entry 0 there);
-  // null when both buckets are full without it.
+  // The buckets hold nothing but how many of their slots are taken: a call is stored in its
+  // home bucket while that has a free slot, else in the next one, and is never moved or
+  // removed, so where it went decides only whether it fits. The calls themselves are found
+  // through an open-addressed index sized to what is stored, so a small log costs little
+  // memory however many buckets there are.
   struct Slot {
     std::uint32_t entry = 0;  // entry index + 1, 0 free
     std::uint32_t tag = 0;    // a second hash of the key, compared before the key itself
   };
-  const Slot* FindSlot(std::string_view call, std::uint32_t tag) const;
+  std::size_t FindSlot(std::string_view call, std::uint32_t tag) const;
+  void GrowIndex();
   static std::uint32_t Tag(std::string_view call);
 
-  struct FreeSlots {
-    void operator()(Slot* block) const { std::free(block); }
-  };
-  // kBuckets * kSlots, allocated on first Add as zeroed memory that the system hands out a
-  // page at a time: only the buckets used cost memory and time.
-  std::unique_ptr<Slot[], FreeSlots> slots_;
+  std::vector<std::uint8_t> bucketFill_;  // kBuckets counts, allocated on first Add
+  std::vector<Slot> index_;               // a power of two long, at most half full
   std::vector<Entry> entries_;
 };
 

@@ -33,12 +33,43 @@ EntityLookup::EntityLookup(EntityLookupOptions options, IMessageBox* messages)
 
 void EntityLookup::SetTable(std::shared_ptr<const DxccMdTable> table) {
   std::lock_guard<std::mutex> guard(lock_);
+  source_ = nullptr;
   table_ = std::move(table);
   cache_.Clear();
   ++generation_;
 }
 
-bool EntityLookup::IsOpen() const { return Table() != nullptr; }
+void EntityLookup::SetTableSource(TableSource source) {
+  std::lock_guard<std::mutex> guard(lock_);
+  source_ = std::move(source);
+  table_ = nullptr;
+  cache_.Clear();
+  ++generation_;
+}
+
+void EntityLookup::EnsureTable() {
+  std::lock_guard<std::mutex> guard(lock_);
+  TableLocked();
+}
+
+bool EntityLookup::TablePending() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return source_ != nullptr;
+}
+
+const std::shared_ptr<const DxccMdTable>& EntityLookup::TableLocked() const {
+  if (source_) {
+    TableSource source = std::move(source_);
+    source_ = nullptr;
+    table_ = source();
+  }
+  return table_;
+}
+
+bool EntityLookup::IsOpen() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return source_ != nullptr || table_ != nullptr;
+}
 
 void EntityLookup::SetOptions(const EntityLookupOptions& options) {
   std::lock_guard<std::mutex> guard(lock_);
@@ -53,7 +84,7 @@ EntityLookupOptions EntityLookup::Options() const {
 
 std::shared_ptr<const DxccMdTable> EntityLookup::Table() const {
   std::lock_guard<std::mutex> guard(lock_);
-  return table_;
+  return TableLocked();
 }
 
 std::size_t EntityLookup::CacheCount() const {
@@ -119,7 +150,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
     std::lock_guard<std::mutex> guard(lock_);
     cached = FindCachedLocked(call);
     if (cached >= 0) hit = cache_.At(cached);
-    table = table_;
+    if (cached != -2) table = TableLocked();  // a Japanese call needs no table
     useSeek = options_.seek;
     useCache = options_.cache;
   }
@@ -151,7 +182,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
       } else {
         line = table->FindFirstMatch(word, start, false);
         if (line >= 0) {
-          const std::string& key = table->Entries()[static_cast<std::size_t>(line)].key;
+          const std::string_view key = table->Entries()[static_cast<std::size_t>(line)].key;
           result = (key.back() == '*' || key.back() == '?') ? 1 : 0;
         }
       }

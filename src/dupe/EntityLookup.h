@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -34,6 +35,15 @@ class EntityLookup : public IEntityLookup {
   // Installs a (new) DXCC.md table; null means no file. The cache is emptied, as its entries
   // refer to the old table's lines.
   void SetTable(std::shared_ptr<const DxccMdTable> table);
+  // Installs a table that is built when first asked for (a lookup, CurrentTable,
+  // EnsureTable): the start-up reads the file at once and builds its table after the first
+  // window is up, unless a lookup needs it sooner. The source yields the table, never null.
+  using TableSource = std::function<std::shared_ptr<const DxccMdTable>()>;
+  void SetTableSource(TableSource source);
+  // Builds a table given by its source now; nothing when it is built or there is none.
+  void EnsureTable();
+  // Whether a table given by its source is still to be built.
+  bool TablePending() const;
   bool IsOpen() const;
   // The table in use (null: no file), shared read-only.
   std::shared_ptr<const DxccMdTable> CurrentTable() const { return Table(); }
@@ -60,12 +70,15 @@ class EntityLookup : public IEntityLookup {
 
  private:
   std::shared_ptr<const DxccMdTable> Table() const;
+  // table_, built first from source_ if that is pending; lock_ held.
+  const std::shared_ptr<const DxccMdTable>& TableLocked() const;
   long FindCachedLocked(std::string_view call) const;
   void AddIfSameTable(std::string_view call, const DxccMdTable* table, std::int32_t line, int result);
 
-  mutable std::mutex lock_;  // guards options_, table_ and cache_
+  mutable std::mutex lock_;  // guards options_, source_, table_ and cache_
   EntityLookupOptions options_;
-  std::shared_ptr<const DxccMdTable> table_;
+  mutable TableSource source_;
+  mutable std::shared_ptr<const DxccMdTable> table_;
   EntityCache cache_;
   IMessageBox* messages_ = nullptr;
   bool fullWarned_ = false;

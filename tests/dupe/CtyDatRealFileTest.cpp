@@ -51,7 +51,7 @@ TEST_F(CtyDatRealFileTest, EveryWildcardKeyComesAfterTheKeysThatContinueIt) {
   const auto& entries = table->Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) positions.emplace(entries[i].key, i);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string& key = entries[i].key;
+    const std::string key(entries[i].key);
     if (key.back() != '*') continue;
     const std::string body = key.substr(0, key.size() - 1);
     for (auto it = positions.lower_bound(body); it != positions.end() && it->first.compare(0, body.size(), body) == 0;

@@ -50,5 +50,38 @@ TEST(EntityCacheTest, FullHomeAndNextBucketStoreNothingMore) {
   EXPECT_EQ(cache.Find(same[129]), -1);
 }
 
+// A bucket filled by its neighbour's overflow is full for its own calls too: they go on to the
+// bucket after it; a call of the first bucket finds both of its buckets full.
+TEST(EntityCacheTest, OverflowIntoTheNextBucketCountsAgainstThatBucket) {
+  const std::uint32_t home = EntityCache::HomeBucket("KKKKK");
+  std::vector<std::string> first, second;
+  [&] {
+    for (char a = 'A'; a <= 'Z'; ++a)
+      for (char b = 'A'; b <= 'Z'; ++b)
+        for (char c = 'A'; c <= 'Z'; ++c)
+          for (char d = 'A'; d <= 'Z'; ++d)
+            for (char e = 'A'; e <= 'Z'; ++e) {
+              const std::string key = {a, b, c, d, e};
+              const std::uint32_t h = EntityCache::HomeBucket(key);
+              if (h == home && first.size() < 129) first.push_back(key);
+              if (h == (home + 1) % EntityCache::kBuckets && second.empty()) second.push_back(key);
+              if (first.size() == 129 && !second.empty()) return;
+            }
+  }();
+  ASSERT_EQ(first.size(), 129u);
+  ASSERT_EQ(second.size(), 1u);
+  EntityCache cache;
+  for (std::size_t i = 0; i < 128; ++i) ASSERT_EQ(cache.Add(first[i], 1, 0), EntityCache::AddResult::Stored);
+  EXPECT_EQ(cache.Add(second[0], 2, 1), EntityCache::AddResult::Stored);  // into the bucket after its own
+  EXPECT_EQ(cache.Add(first[128], 1, 0), EntityCache::AddResult::BucketsFull);
+  ASSERT_GE(cache.Find(second[0]), 0);
+  EXPECT_EQ(cache.At(cache.Find(second[0])).line, 2);
+  EXPECT_EQ(cache.At(cache.Find(second[0])).result, 1);
+  // Cleared, the cache takes the calls again.
+  cache.Clear();
+  EXPECT_EQ(cache.Find(first[0]), -1);
+  EXPECT_EQ(cache.Add(first[128], 1, 0), EntityCache::AddResult::Stored);
+}
+
 }  // namespace
 }  // namespace qbx

@@ -164,6 +164,47 @@ TEST_F(EntityLookupTest, VersionAndReload) {
   EXPECT_EQ(lookup.GetDxccMdVersion(), "DXCC.md VER20240101");
 }
 
+// A table given by its source is built at the first lookup that needs it (or when asked), once,
+// and answers as the same table installed at once.
+TEST(EntityLookupTableTest, TableFromASourceIsBuiltAtTheFirstLookupThatNeedsIt) {
+  int builds = 0;
+  EntityLookup lookup;
+  lookup.SetTableSource([&builds] {
+    ++builds;
+    return TestEntityTable();
+  });
+  EXPECT_TRUE(lookup.IsOpen());
+  EXPECT_TRUE(lookup.TablePending());
+  EntityInfo info;
+  EXPECT_EQ(lookup.LookupEntity("JA1ABC", 0, info), 0);  // Japan needs no table
+  EXPECT_EQ(builds, 0);
+  EXPECT_EQ(lookup.LookupEntity("W1AW/KH6", 0, info), 1);
+  EXPECT_EQ(info, Info("KH6", 3, "OC", "31", "61", "Hawaii"));
+  EXPECT_EQ(lookup.LookupEntity("DL1AB", 0, info), 1);
+  EXPECT_FALSE(lookup.TablePending());
+  lookup.EnsureTable();
+  EXPECT_EQ(lookup.GetDxccMdVersion(), "DXCC.md VER20230502");
+  EXPECT_EQ(builds, 1);
+
+  EntityLookup asked;
+  asked.SetTableSource([&builds] {
+    ++builds;
+    return TestEntityTable();
+  });
+  asked.EnsureTable();
+  EXPECT_EQ(builds, 2);
+  EXPECT_NE(asked.CurrentTable(), nullptr);
+  // A table installed at once drops a source still pending.
+  asked.SetTableSource([&builds] {
+    ++builds;
+    return TestEntityTable();
+  });
+  asked.SetTable(nullptr);
+  EXPECT_FALSE(asked.IsOpen());
+  EXPECT_EQ(asked.LookupEntity("DL1AB", 0, info), -1);
+  EXPECT_EQ(builds, 2);
+}
+
 TEST_F(EntityLookupTest, DisplayFormEmptiesTheZoneAndNameOfUnknownAndMaritimeMobile) {
   EXPECT_EQ(lookup.LookupEntityInfo("TA1AB", info), 1);
   EXPECT_EQ(info.prefix, "TA1");

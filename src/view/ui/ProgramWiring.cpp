@@ -191,7 +191,11 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view.SetTimerService(&p.timers);
   view.SetCqRepeatState(&p.timerState.cqRepeat);
   startup_->Timers().StartViewTimers();
+  // Queued now, so that it runs as soon as the event loop does: after the window is shown.
+  QTimer::singleShot(0, &entry_->Frame(), [this] { FinishStartup(); });
 }
+
+void QuelbrixProgram::FinishStartup() { scoring_->Entities().EnsureTable(); }
 
 QuelbrixProgram::~QuelbrixProgram() {
   ProgramParts& p = *parts_;

@@ -49,11 +49,18 @@ class ProgramLinks : public IViewStartupLinks {
         loadCwMessages_(std::move(loadCwMessages)),
         saveCwMessages_(std::move(saveCwMessages)),
         closeLookup_(std::move(closeLookup)) {}
+  // The file is read now; its table is built once the first window is up (the program's
+  // finishing step), or at the first lookup that comes sooner.
   bool OpenCountryFile() override {
     std::string message;
-    countries_ = LoadDxccMd(folder_, message);
-    entities_.SetTable(countries_);
-    return countries_ != nullptr;
+    std::optional<std::string> text = ReadDxccMdText(folder_, message);
+    if (!text) {
+      entities_.SetTable(nullptr);
+      return false;
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(*text));
+    entities_.SetTableSource([bytes] { return std::make_shared<const DxccMdTable>(DxccMdTable::FromBytes(bytes)); });
+    return true;
   }
   void ResetScoreTables() override { scoring_.ClearBandScores(); }
   // The view's start-up empties the worked state and the other-band window's marks.
@@ -278,7 +285,6 @@ class ProgramLinks : public IViewStartupLinks {
   std::function<int()> loadCwMessages_;
   std::function<void()> saveCwMessages_;
   std::function<void()> closeLookup_;
-  std::shared_ptr<const DxccMdTable> countries_;
   ProgressWindowHolder* progress_ = nullptr;
   KcjConvTable* kcj_ = nullptr;
   GridLocatorStore* grid_ = nullptr;
