@@ -293,7 +293,8 @@ void CEntryForm::MoveFocus(int ctl, int selStart, int selEnd) {
 void CEntryForm::SetStatus(int ctl, const std::string& text, StatusColour) {
   auto* edit = qobject_cast<QLineEdit*>(Control(ctl));
   if (!edit) return;
-  edit->setText(FromCp932(text));
+  const QString shown = FromCp932(text);
+  if (edit->text() != shown) edit->setText(shown);
   // The line's mark (a dupe, a multiplier error) is the view's: the colours follow it.
   RefreshColours();
 }
@@ -311,14 +312,40 @@ void CEntryForm::ApplyColours(int ctl) {
   QWidget* box = Control(ctl);
   if (!box) return;
   const BoxColours c = EntryFormBoxColours(ctl, view_.FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
-  QPalette p = box->palette();
-  const QPalette standard = style()->standardPalette();
-  p.setColor(QPalette::Text, c.text ? QColorOfColorRef(*c.text) : standard.color(QPalette::Text));
-  p.setColor(QPalette::Base, c.background ? QColorOfColorRef(*c.background) : standard.color(QPalette::Base));
+  const StandardColours& standard = Standard();
+  const QColor text = c.text ? QColorOfColorRef(*c.text) : standard.text;
+  const QColor base = c.background ? QColorOfColorRef(*c.background) : standard.base;
   // A combo box shows its field in the button colour.
-  if (qobject_cast<QComboBox*>(box))
-    p.setColor(QPalette::Button, c.background ? QColorOfColorRef(*c.background) : standard.color(QPalette::Button));
-  if (p != box->palette()) box->setPalette(p);
+  const bool combo = qobject_cast<QComboBox*>(box) != nullptr;
+  const QColor button = c.background ? base : standard.button;
+  const QPalette& current = box->palette();
+  const auto same = [&current](QPalette::ColorRole role, const QColor& colour) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      if (current.color(g, role) != colour) return false;
+    return true;
+  };
+  if (same(QPalette::Text, text) && same(QPalette::Base, base) && (!combo || same(QPalette::Button, button))) return;
+  QPalette p = current;
+  p.setColor(QPalette::Text, text);
+  p.setColor(QPalette::Base, base);
+  if (combo) p.setColor(QPalette::Button, button);
+  box->setPalette(p);
+}
+
+const CEntryForm::StandardColours& CEntryForm::Standard() {
+  if (!standard_) {
+    const QPalette p = style()->standardPalette();
+    standard_ = StandardColours{p.color(QPalette::Text), p.color(QPalette::Base), p.color(QPalette::Button)};
+  }
+  return *standard_;
+}
+
+void CEntryForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::StyleChange) {
+    standard_.reset();
+    RefreshColours();
+  }
+  QWidget::changeEvent(event);
 }
 
 void CEntryForm::RepaintArrow() {

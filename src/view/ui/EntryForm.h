@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include <QColor>
 #include <QWidget>
 
 #include "platform/WindowServices.h"
@@ -86,6 +87,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QLineEdit* AddEdit(int ctl, bool readOnly);
@@ -95,6 +97,12 @@ class CEntryForm : public QWidget, public IEntryWindow {
   void PlaceControls(const FormPlacement& placement);
   void ApplyColours(int ctl);
   void ApplyCursors();
+  // The style's own text, field and button colours, read once per style: building the style's
+  // palette is costly, and a recount may set the status line for every QSO of the log.
+  struct StandardColours {
+    QColor text, base, button;
+  };
+  const StandardColours& Standard();
 
   CEntryView& view_;
   std::map<int, QWidget*> controls_;
@@ -105,6 +113,7 @@ class CEntryForm : public QWidget, public IEntryWindow {
   IMessageQueue* queue_ = nullptr;
   QObject* tooltipBlocker_ = nullptr;  // on every control while the tooltips are off
   ColourSettings colours_ = DefaultViewSettings().colours;
+  std::optional<StandardColours> standard_;
   void Post(unsigned message);
   // The edits that act as buttons (CCallEdit): no edit menu, a right click does what it does.
   static constexpr int kButtonLikeBoxes[] = {kCtlBand,          kCtlMultiBox,       kCtlCount,
