@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,7 +135,11 @@ void Feed(benchmark::State& state, bool bandMaps) {
       if (!packet.empty()) m.sockets.last().Receive(packet);
     });
     feed.start();
-    while (clock.elapsed() < kFeedMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    // The event loop waits for events as the program's does (a loop of processEvents() would
+    // spin a whole core of its own).
+    QEventLoop loop;
+    QTimer::singleShot(kFeedMs, &loop, &QEventLoop::quit);
+    loop.exec();
     feed.stop();
     QApplication::processEvents();
     const double cpu = ProcessCpuSeconds() - cpu0;
