@@ -75,6 +75,7 @@ class BenchProgram {
                                [](const std::string&) { return std::int64_t{1} << 40; }};
     place.fontChooser = &fonts;
     place.colourChooser = &colours;
+    place.sockets = sockets;
     program = std::make_unique<QuelbrixProgram>(place, *ini, box, dialog, clock);
   }
   void Show() {
@@ -113,6 +114,8 @@ class BenchProgram {
   NullAudioFilePlayer noVoicePlayer, noRecordingPlayer;
   NullAudioDevices noDevices;
   RealClock clock;
+  // The telnet sessions' TCP clients (null: Qt Network's).
+  ITcpClientFactory* sockets = nullptr;
   std::unique_ptr<IniStore> ini;
   std::unique_ptr<QuelbrixProgram> program;
 };

@@ -62,6 +62,9 @@ std::string Key(int n) { return std::to_string(n); }
 // ---------------------------------------------------------------- the output box
 
 TelnetEdit::TelnetEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  frame_ = new QTimer(this);
+  frame_->setSingleShot(true);
+  QObject::connect(frame_, &QTimer::timeout, this, [this] { ShowPending(); });
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -70,27 +73,45 @@ TelnetEdit::TelnetEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TelnetEdit::ShowChange(const TelnetOutput& output, std::string_view appended, std::size_t trimmed) {
-  QScrollBar* bar = verticalScrollBar();
+  pendingOutput_ = &output;
   if (trimmed == std::string::npos) {
+    pendingReset_ = true;
+    pending_.clear();
+    pendingTrim_ = false;
+  } else if (!pendingReset_) {
+    pending_ += appended;
+    pendingTrim_ = pendingTrim_ || trimmed > 0;
+  }
+  if (!frame_->isActive()) frame_->start(kTelnetFrameMs);
+}
+
+void TelnetEdit::ShowPending() {
+  frame_->stop();
+  const TelnetOutput* output = pendingOutput_;
+  if (!output) return;
+  pendingOutput_ = nullptr;
+  QScrollBar* bar = verticalScrollBar();
+  if (pendingReset_) {
+    pendingReset_ = false;
     afterCr_ = false;
-    setPlainText(ShownText(output.text(), afterCr_));
-    shownLength_ = ShownLength(output.text());
+    setPlainText(ShownText(output->text(), afterCr_));
+    shownLength_ = ShownLength(output->text());
     bar->setValue(bar->maximum());
     return;
   }
+  const QString add = ShownText(pending_, afterCr_);
+  pending_.clear();
   QTextCursor cursor(document());
-  if (trimmed > 0) {
+  if (pendingTrim_) {
+    pendingTrim_ = false;
     // The text before the append lost its top: drop as many shown characters as are gone.
     const long long before = shownLength_;
-    bool probe = afterCr_;
-    const long long added = ShownText(appended, probe).size();
-    const long long remove = std::max(0LL, before + added - ShownLength(output.text()));
+    const long long remove = std::max(0LL, before + add.size() - ShownLength(output->text()));
     cursor.movePosition(QTextCursor::Start);
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, static_cast<int>(remove));
     cursor.removeSelectedText();
     shownLength_ = before - remove;
   }
-  const QString add = ShownText(appended, afterCr_);
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(add);
   shownLength_ += add.size();

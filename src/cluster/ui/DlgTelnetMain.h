@@ -55,14 +55,20 @@ struct TelnetWindowServices {
   std::function<void(int ms, QObject* context, std::function<void()> step)> later;
 };
 
-// The output box: shows the session's text, reads the line under a click.
+// The shortest time between two updates of a telnet window's output box.
+inline constexpr int kTelnetFrameMs = 40;
+
+// The output box: shows the session's text, reads the line under a click. However many
+// changes arrive, the box takes them at most once a frame (kTelnetFrameMs), in one piece.
 class TelnetEdit : public QPlainTextEdit {
  public:
   explicit TelnetEdit(QWidget* parent);
   // The text of the line under the point (at most 511 bytes); empty where no character lies.
   std::string LineAt(const QPoint& point) const;
-  // Mirrors a change of the session's output text (see ITelnetWindowPart).
+  // Mirrors a change of the session's output text (see ITelnetWindowPart) at the next frame.
   void ShowChange(const TelnetOutput& output, std::string_view appended, std::size_t trimmed);
+  // Shows the changes waiting for the frame now.
+  void ShowPending();
 
   std::function<void(const std::string& line)> onLeftClick;
   std::function<void(const std::string& line, const QPoint& global)> onRightClick;
@@ -74,6 +80,13 @@ class TelnetEdit : public QPlainTextEdit {
  private:
   bool afterCr_ = false;  // the last shown character was a CR: a LF next is the same line end
   long long shownLength_ = 0;
+  // What waits for the frame: the output it belongs to, the bytes appended since the last
+  // update, whether the top was trimmed, whether the whole text is shown anew.
+  const TelnetOutput* pendingOutput_ = nullptr;
+  std::string pending_;
+  bool pendingTrim_ = false;
+  bool pendingReset_ = false;
+  QTimer* frame_ = nullptr;
 };
 
 class CDlgTelnetMain : public ReportingChildWindow, public ITelnetWindowPart {

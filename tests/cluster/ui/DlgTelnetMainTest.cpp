@@ -162,6 +162,7 @@ TEST_F(TelnetWindow, ALeftClickHandsTheLineOnAndARightClickOffersTheAdds) {
   window->show();
   QApplication::processEvents();
   TelnetEdit* out = window->Output();
+  out->ShowPending();
   ASSERT_EQ(out->document()->blockCount(), 5);  // the connect line, three lines, the empty end
   const auto pointOn = [&](int block) {
     QTextCursor c(out->document()->findBlockByNumber(block));
@@ -198,28 +199,40 @@ TEST_F(TelnetWindow, ALeftClickHandsTheLineOnAndARightClickOffersTheAdds) {
   EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Connecting to 192.0.2.1:7300"));
 }
 
+// The box takes the changes of a frame in one piece: shown after every read or once after
+// many reads (appends, trims of the top, a CR and its LF in different reads), it shows the same.
 TEST_F(TelnetWindow, TheOutputViewFollowsAppendsTrimsAndClears) {
-  ScriptedTcpConnection& node = Connect();
-  // A CR at the end of one chunk and a LF at the start of the next are one line end.
-  node.Receive("line one\r");
-  node.Receive("\nline two\rline three\n");
-  EXPECT_EQ(window->Output()->toPlainText(),
-            QString("Connecting to 192.0.2.1:7300\nline one\nline two\nline three\n"));
-  std::string lots;
-  for (int i = 0; i < 800; ++i) lots += "line " + std::to_string(i) + " of the flood of text\r\n";
-  for (std::size_t at = 0; at < lots.size(); at += 57) node.Receive(lots.substr(at, 57));
-  QString shown = window->Output()->toPlainText();
-  std::string model = session->output().text();
-  std::string expected;
-  for (std::size_t i = 0; i < model.size(); ++i) {
-    if (model[i] == '\r' && i + 1 < model.size() && model[i + 1] == '\n') continue;
-    expected += model[i] == '\r' ? '\n' : model[i];
+  for (const bool everyRead : {true, false}) {
+    SCOPED_TRACE(everyRead ? "shown after every read" : "shown once a frame");
+    ScriptedTcpConnection& node = Connect();
+    const auto receive = [&](std::string_view bytes) {
+      node.Receive(bytes);
+      if (everyRead) window->Output()->ShowPending();
+    };
+    // A CR at the end of one chunk and a LF at the start of the next are one line end.
+    receive("line one\r");
+    receive("\nline two\rline three\n");
+    window->Output()->ShowPending();
+    EXPECT_EQ(window->Output()->toPlainText(),
+              QString("Connecting to 192.0.2.1:7300\nline one\nline two\nline three\n"));
+    std::string lots;
+    for (int i = 0; i < 800; ++i) lots += "line " + std::to_string(i) + " of the flood of text\r\n";
+    for (std::size_t at = 0; at < lots.size(); at += 57) receive(lots.substr(at, 57));
+    window->Output()->ShowPending();
+    QString shown = window->Output()->toPlainText();
+    std::string model = session->output().text();
+    std::string expected;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+      if (model[i] == '\r' && i + 1 < model.size() && model[i + 1] == '\n') continue;
+      expected += model[i] == '\r' ? '\n' : model[i];
+    }
+    EXPECT_LE(model.size(), 32767u);
+    EXPECT_EQ(shown.toStdString(), expected);
+    window->Button(CDlgTelnetMain::kClear)->click();
+    window->Output()->ShowPending();
+    EXPECT_TRUE(window->Output()->toPlainText().isEmpty());
+    EXPECT_TRUE(session->output().text().empty());
   }
-  EXPECT_LE(model.size(), 32767u);
-  EXPECT_EQ(shown.toStdString(), expected);
-  window->Button(CDlgTelnetMain::kClear)->click();
-  EXPECT_TRUE(window->Output()->toPlainText().isEmpty());
-  EXPECT_TRUE(session->output().text().empty());
 }
 
 // A node sending 64 kB without a line end: the box never holds a line longer than the break
@@ -228,7 +241,10 @@ TEST_F(TelnetWindow, TheOutputViewFollowsAppendsTrimsAndClears) {
 TEST_F(TelnetWindow, ALongLineIsBrokenAndJapaneseTextShows) {
   ScriptedTcpConnection& node = Connect();
   const std::string line(64 * 1024, 'x');
-  for (std::size_t at = 0; at < line.size(); at += 512) node.Receive(line.substr(at, 512));
+  for (std::size_t at = 0; at < line.size(); at += 512) {
+    node.Receive(line.substr(at, 512));
+    window->Output()->ShowPending();
+  }
   int longest = 0;
   int xs = 0;
   for (QTextBlock b = window->Output()->document()->begin(); b.isValid(); b = b.next()) {
@@ -246,6 +262,7 @@ TEST_F(TelnetWindow, ALongLineIsBrokenAndJapaneseTextShows) {
   const std::size_t split = talk.find('\x82') + 1;
   node.Receive(talk.substr(0, split));
   node.Receive(talk.substr(split));
+  window->Output()->ShowPending();
   EXPECT_EQ(window->Output()->toPlainText(), QString::fromUtf8("\nJA1ABC de JA2XYZ: こんにちは 7MHzで\n"));
 }
 

@@ -86,6 +86,7 @@ TEST_F(ProgramTelnet, SpotsOfAConnectedSessionFillTheListAndSurviveTheQuit) {
   // The window shows what arrived.
   CDlgTelnetMain* window = program->Telnet().Window(0);
   ASSERT_NE(window, nullptr);
+  window->Output()->ShowPending();
   EXPECT_TRUE(window->Output()->toPlainText().contains("Welcome to the node"));
 
   // The main window stays while the session is connected.
@@ -298,6 +299,7 @@ TEST_F(ProgramTelnet, ALongLineIsBrokenJapaneseTalkShowsAndAbsurdFrequenciesStay
   CDlgTelnetMain* window = program->Telnet().Window(0);
   ASSERT_NE(window, nullptr);
   int longest = 0;
+  window->Output()->ShowPending();
   for (QTextBlock b = window->Output()->document()->begin(); b.isValid(); b = b.next())
     longest = std::max(longest, static_cast<int>(b.text().size()));
   EXPECT_LE(longest, static_cast<int>(kTelnetShownLineMax));
