@@ -34,7 +34,6 @@ class GridLocatorCommands {
   const GridLocatorCommandLinks& Links() const { return l_; }
   GridLocatorCommands(GridLocatorStore& store, IFileDialog& files, IMessageBox& box, GridLocatorCommandLinks links)
       : store_(store), files_(files), box_(box), l_(std::move(links)) {}
-  const GridLocatorCommandLinks& Links() const { return l_; }
 
   // True when the command is one of the three.
   bool OnCommand(int command);

@@ -89,7 +89,6 @@ class PartialCheckCommands {
   const PartialCommandLinks& Links() const { return links_; }
   PartialCheckCommands(PartialCheck& partial, PartialCommandLinks links)
       : partial_(partial), links_(std::move(links)) {}
-  const PartialCommandLinks& Links() const { return links_; }
 
   bool OnCommand(int command);
   // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
