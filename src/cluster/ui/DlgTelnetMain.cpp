@@ -75,9 +75,13 @@ TelnetEdit::TelnetEdit(QWidget* parent) : QPlainTextEdit(parent) {
 void TelnetEdit::ShowChange(const TelnetOutput& output, std::string_view appended, std::size_t trimmed) {
   pendingOutput_ = &output;
   if (trimmed == std::string::npos) {
+    // A new text (the window opened, the output cleared) is shown at once; only appends wait
+    // for the frame.
     pendingReset_ = true;
     pending_.clear();
     pendingTrim_ = false;
+    ShowPending();
+    return;
   } else if (!pendingReset_) {
     pending_ += appended;
     pendingTrim_ = pendingTrim_ || trimmed > 0;
