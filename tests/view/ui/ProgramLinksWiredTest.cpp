@@ -157,6 +157,17 @@ TEST_F(ProgramLinksWired, EveryLinkIsSetOrListedWithItsReason) {
   }
 }
 
+// The first update run again (a new log, the sort by time) puts the run button back to CQ:
+// the start-up's links reach the view.
+TEST_F(ProgramLinksWired, TheFirstUpdateAgainPutsTheRunButtonBackToCq) {
+  WriteSettings("");
+  StartProgram();
+  program->View().SetCqState(2);
+  program->OnInitialUpdate();
+  QApplication::processEvents();
+  EXPECT_EQ(program->View().State().runButtonState, 0);
+}
+
 // One of today's wirings dropped: the check names it.
 TEST_F(ProgramLinksWired, ADroppedWiringIsNamed) {
   WriteSettings("");

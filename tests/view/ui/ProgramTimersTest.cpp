@@ -56,6 +56,9 @@ TEST_F(ProgramTimers, JarlRuleCountsDownWarnsOnTheBandChangeAndMarksTheQuickQso)
       "[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nTimer10mMode=1\r\nTimer10mWarn=1\r\n"
       "[RIGCTL]\r\nREMFREQ=0\r\n[Window]\r\ntimer=1\r\n");
   StartProgram();
+  // The test ticks the clock itself: the program's own one-second tick would move the
+  // countdown whenever the machine is slow.
+  program->Timers().KillTimer(kTimerClock);
   ASSERT_TRUE(program->Windows().IsOpen(ChildWindowId::kTimer));
   ASSERT_NE(program->TimerWindows().TenMinuteWindow(), nullptr);
   EXPECT_EQ(TenMinuteText(), " 0:00 ");

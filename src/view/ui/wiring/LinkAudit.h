@@ -93,6 +93,9 @@ class LinkAudit {
     walks_.push_back([set = std::move(set), link = std::move(link), wired = std::move(wired)](
                          std::vector<LinkState>& out) { out.push_back({set, link, wired()}); });
   }
+  // Links found by a walk of the caller's own (an interface's operations that fell to their
+  // do-nothing defaults, say).
+  void Walk(std::function<void(std::vector<LinkState>&)> walk) { walks_.push_back(std::move(walk)); }
   std::vector<LinkState> States() const {
     std::vector<LinkState> out;
     for (const auto& walk : walks_) walk(out);

@@ -81,6 +81,10 @@ void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
 namespace {
 
 constexpr UnwiredLink kUnwired[] = {
+    {"IViewStartupLinks.SetKeyerOwner",
+     "one view, one keyer: the wiring hands the keyer its view when both are built, nothing to register at start-up"},
+    {"IViewStartupLinks.ClearWsjtxCounters",
+     "the WSJT-X receiver keeps no receive counters: each datagram is taken or dropped as it comes"},
     {"MmttyLinkHooks.runningChanged",
      "nothing follows the engine's start and stop: the RTTY windows' opening and closing tell the timers"},
     {"RigSelectLines::Links.altCqTransmitting",

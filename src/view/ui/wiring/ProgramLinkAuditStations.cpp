@@ -143,6 +143,8 @@ QBX_LINK_FIELDS(SubOpViewLinks::Hooks, mainWindowOpen, subWindowOpen, computerNa
 QBX_LINK_FIELDS(TenMinuteCheckLinks, log, gate, logEdited, rerunInitialUpdate, showLastRow);
 QBX_LINK_FIELDS(TenMinuteWindowLinks, ini, reading, rule, warn, clear, fontCommand, background, scaleY);
 QBX_LINK_FIELDS(ProgramLinks::UdpLinks, initOutput, closeOutput, openWsjtx, closeWsjtx);
+QBX_LINK_FIELDS(ProgramLinks::ViewRefreshLinks, clearRunSequence, resetCqRepeat, updateSpotWorkedStatus, rebuildFreqList,
+                repaintScoreWindow, repaintEntryStateWindows);
 QBX_LINK_FIELDS(WsjtxAutoLinks, storeSettings, startPoll, openSocket, closeSocket, setButtonOn);
 
 namespace {
@@ -244,6 +246,15 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
     audit.Watch<ProgramLinks::UdpLinks>("ProgramLinks::UdpLinks", [startup]() -> const ProgramLinks::UdpLinks* {
       const auto* links = dynamic_cast<const ProgramLinks*>(&startup->Links());
       return links ? &links->CurrentUdpLinks() : nullptr;
+    });
+    audit.Watch<ProgramLinks::ViewRefreshLinks>(
+        "ProgramLinks::ViewRefreshLinks", [startup]() -> const ProgramLinks::ViewRefreshLinks* {
+          const auto* links = dynamic_cast<const ProgramLinks*>(&startup->Links());
+          return links ? &links->CurrentViewRefresh() : nullptr;
+        });
+    audit.Walk([startup](std::vector<LinkState>& out) {
+      if (const auto* links = dynamic_cast<const ProgramLinks*>(&startup->Links()))
+        for (const std::string& operation : links->DefaultsReached()) out.push_back({"IViewStartupLinks", operation, false});
     });
   }
   if (TimerWiring* timers = p.timerWindows)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +379,41 @@ class ProgramLinks : public IViewStartupLinks {
 
  private:
   UdpLinks udp_;
+
+ public:
+  // What the start-up asks of the entry view's own run state and windows: the run button's
+  // CQ/UR/DE step cleared, a running CQ repeat ended, the spots' worked marks and the frequency
+  // list rebuilt against the log just read, the score window and the windows that show entry
+  // state repainted.
+  struct ViewRefreshLinks {
+    std::function<void()> clearRunSequence, resetCqRepeat, updateSpotWorkedStatus, rebuildFreqList,
+        repaintScoreWindow, repaintEntryStateWindows;
+  };
+  void SetViewRefresh(ViewRefreshLinks links) { refresh_ = std::move(links); }
+  const ViewRefreshLinks& CurrentViewRefresh() const { return refresh_; }
+  void ClearRunSequence() override { Call(refresh_.clearRunSequence); }
+  void ResetCqRepeat() override { Call(refresh_.resetCqRepeat); }
+  void UpdateSpotWorkedStatus() override { Call(refresh_.updateSpotWorkedStatus); }
+  void RebuildFreqList() override { Call(refresh_.rebuildFreqList); }
+  void RepaintScoreWindow() override { Call(refresh_.repaintScoreWindow); }
+  void RepaintEntryStateWindows() override { Call(refresh_.repaintEntryStateWindows); }
+
+ private:
+  static void Call(const std::function<void()>& f) {
+    if (f) f();
+  }
+  ViewRefreshLinks refresh_;
+
+ public:
+  // The start-up's operations that the program left to the interface's do-nothing default, as
+  // far as they were called.
+  const std::set<std::string>& DefaultsReached() const { return defaultsReached_; }
+
+ protected:
+  void Note(const char* operation) override { defaultsReached_.insert(operation); }
+
+ private:
+  std::set<std::string> defaultsReached_;
 
  public:
   // Each link of the setters above by the member it fills, and whether the program set it.

@@ -35,6 +35,9 @@
 #include "view/ui/wiring/TelnetWiring.h"
 #include "view/ui/wiring/VoiceWiring.h"
 #include "keying/WinKeyerConfig.h"
+#include "windows/ChildWindows.h"
+
+#include <QWidget>
 
 namespace qbx {
 
@@ -76,6 +79,19 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   ProgramParts& p_;
 };
 
+namespace {
+
+// The open windows that show entry state (the timers, the F-key bar, the voice memo, the QTC
+// windows, the sub-dupe and SO2R windows) drawn again.
+void RepaintEntryStateWindows(const ChildWindows& windows) {
+  for (ChildWindowId id : {ChildWindowId::kTimer, ChildWindowId::kEndTimer, ChildWindowId::kFkey,
+                           ChildWindowId::kSoundPlay, ChildWindowId::kQtc, ChildWindowId::kQtcSend,
+                           ChildWindowId::kQtcReceive, ChildWindowId::kSubDupe, ChildWindowId::kSo2r})
+    if (auto* w = dynamic_cast<QWidget*>(windows.Window(id)); w && w->isVisible()) w->update();
+}
+
+}  // namespace
+
 StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   if (place.links) {
     links_ = place.links;
@@ -115,6 +131,11 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p)
     if (p_.net) {
       own->SetSubOp([this] { p_.net->Component().InitSubOp(); }, [this] { p_.net->Component().CloseSubOpLinks(); });
     }
+    own->SetViewRefresh({[this] { p_.view->SetCqState(0); }, [this] { p_.view->StopCqRepeat(); },
+                         [this] { p_.view->Cluster().UpdateSpotWorkedStatus(); },
+                         [this] { p_.view->Cluster().RebuildFreqList(); },
+                         [this] { p_.scoring->ScoreWindows().RefreshWindows(); },
+                         [this] { RepaintEntryStateWindows(*p_.windows); }});
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
