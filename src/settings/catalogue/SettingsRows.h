@@ -101,7 +101,7 @@ const char* ModeName(int mode);
 std::string HamlogFolderDefault();
 std::string HamlogDatabaseDefault();
 
-// The rows of each group, in the order SettingsTable() holds them.
+// The rows of each group; SettingsTable.cpp calls them in reading order.
 void AddEntrySettings(Builder& b);
 void AddStationSettings(Builder& b);
 void AddClusterSettings(Builder& b);
@@ -141,7 +141,7 @@ void AddMmvariMultiSettings(Builder& b);
 
 }  // namespace qbx::settings_rows
 
-// Accessors of a member under the section path S (redefined per section below).
+// Accessors of a member under the section path S, which each rows file defines per section.
 #define QBX_I(name) [](ViewSettings& v, int) -> int& { return v.S.name; }
 #define QBX_T(name) [](ViewSettings& v, int) -> std::string& { return v.S.name; }
 #define QBX_C(name) [](ViewSettings& v, int) -> ColorRef& { return v.S.name; }

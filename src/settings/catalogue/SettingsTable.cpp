@@ -30,6 +30,7 @@ constexpr int kFreqModeLimModes[kSettingsModeCount] = {
     13 /*C4FM*/, 14 /*JT65*/, 15 /*JT9*/,  16 /*ISCAT*/, 17 /*FT8*/, 18 /*JT4*/,
     19 /*QRA64*/, 20 /*MSK144*/, 21 /*WSPR*/, 22 /*JTMS*/, 23 /*FT4*/, 24 /*FST4*/, 25 /*FT2*/};
 
+// The groups of rows in reading order (LoadSettings walks the table in this order).
 std::vector<SettingDef> BuildTable() {
   using namespace settings_rows;
   std::vector<SettingDef> rows;
