@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "app/ContestIds.h"
+
 namespace qbx {
 namespace {
 
@@ -25,8 +27,8 @@ constexpr LayoutRow kLayoutRows[] = {
     {233, SerialLayout::kJag233},
 };
 
-constexpr std::array<SerialLayout, 255> BuildLayoutTable() {
-  std::array<SerialLayout, 255> table{};
+constexpr std::array<SerialLayout, kContestCount> BuildLayoutTable() {
+  std::array<SerialLayout, kContestCount> table{};
   for (auto& entry : table) entry = SerialLayout::kGeneric;
   for (const auto& row : kLayoutRows) table[row.contestNo] = row.layout;
   return table;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "app/ContestIds.h"
 #include "scoring/DistrictTableChecks.h"
 #include "scoring/DomesticChecks.h"
 #include "scoring/DomesticEntityChecks.h"
@@ -476,7 +477,7 @@ constexpr NamedRow kRows[] = {
     {254, "CheckMultiJlrsPartyClass"},
 };
 
-using Rows = std::array<ExchangeCheckRow, 255>;
+using Rows = std::array<ExchangeCheckRow, kContestCount>;
 
 Rows MakeRows() {
   Rows rows{};

@@ -8,8 +8,6 @@ namespace qbx {
 
 namespace {
 
-constexpr int kContestCount = 255;
-
 std::vector<MultiplierTypeRow> MakeTypeRows() {
   return {
       {0, {0, 115, 119, 165, 184, 227, 250}},

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/ContestIds.h"
+
 namespace qbx {
 
 namespace {
@@ -205,14 +207,14 @@ const std::vector<RegistrationRow>& RegistrationRows() {
 }
 
 const RegistrationRow* FindRegistrationRow(int contest) {
-  static const std::array<const RegistrationRow*, 256> byContest = [] {
-    std::array<const RegistrationRow*, 256> t{};
+  static const std::array<const RegistrationRow*, kContestCount> byContest = [] {
+    std::array<const RegistrationRow*, kContestCount> t{};
     for (const RegistrationRow& row : RegistrationRows())
       for (int c : row.contests)
-        if (c >= 1 && c <= 254) t[static_cast<std::size_t>(c)] = &row;
+        if (c >= 1 && c < kContestCount) t[static_cast<std::size_t>(c)] = &row;
     return t;
   }();
-  if (contest < 1 || contest > 254) return nullptr;
+  if (contest < 1 || contest >= kContestCount) return nullptr;
   return byContest[static_cast<std::size_t>(contest)];
 }
 

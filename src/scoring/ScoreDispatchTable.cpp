@@ -165,11 +165,11 @@ const std::vector<ScoreDispatchRow>& ScoreDispatchRows() {
 
 const std::vector<int>& DefaultScoreContests() {
   static const std::vector<int> numbers = [] {
-    std::array<bool, kScoreContestCount> hasRow{};
+    std::array<bool, kContestCount> hasRow{};
     for (const ScoreDispatchRow& row : ScoreDispatchRows())
       for (int c : row.contests) hasRow[static_cast<std::size_t>(c)] = true;
     std::vector<int> v;
-    for (int c = 0; c < kScoreContestCount; ++c)
+    for (int c = 0; c < kContestCount; ++c)
       if (!hasRow[static_cast<std::size_t>(c)]) v.push_back(c);
     return v;
   }();
@@ -177,14 +177,14 @@ const std::vector<int>& DefaultScoreContests() {
 }
 
 const ScoreDispatchRow* FindScoreDispatchRow(int contest) {
-  static const std::array<const ScoreDispatchRow*, kScoreContestCount> byContest = [] {
-    std::array<const ScoreDispatchRow*, kScoreContestCount> a{};
+  static const std::array<const ScoreDispatchRow*, kContestCount> byContest = [] {
+    std::array<const ScoreDispatchRow*, kContestCount> a{};
     for (const ScoreDispatchRow& row : ScoreDispatchRows())
       for (int c : row.contests)
         if (!a[static_cast<std::size_t>(c)]) a[static_cast<std::size_t>(c)] = &row;
     return a;
   }();
-  if (contest < 0 || contest >= kScoreContestCount) return nullptr;
+  if (contest < 0 || contest >= kContestCount) return nullptr;
   return byContest[static_cast<std::size_t>(contest)];
 }
 
