@@ -6,6 +6,9 @@
 
 namespace qbx {
 
+// How many contest numbers there are (0-254): the size of every per-contest table.
+inline constexpr int kContestCount = 255;
+
 inline constexpr int kContestNoMultiCheck = 0;  // マルチチェック無し
 inline constexpr int kContestAllJa = 1;  // All JA
 inline constexpr int kContest6mAndDown = 2;  // 6m and down

@@ -228,7 +228,7 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
       LocalFields(log.qsos.front().GetTime()).month >= 8)
     contest = kContestFieldDay;
   std::optional<int> stored;
-  if (contest > 254) {
+  if (contest >= kContestCount) {
     Warn(box, "ファイルのコンテスト種が異常です");
   } else {
     settings.WriteInt("CurrentData", "Multi", contest);

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/ContestIds.h"
+
 namespace qbx {
 
 class IniStore;
-
-constexpr int kContestCount = 255;  // numbers 0-254
 
 // Fixed contest sets (bits of ContestInfo::sets).
 enum ContestSet : std::uint32_t {

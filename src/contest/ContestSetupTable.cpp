@@ -67,7 +67,7 @@ std::vector<int> ParseContestList(std::string_view text) {
 namespace {
 
 struct BandRuleList {
-  const char* contests;
+  std::vector<int> contests;
   BandRule rule;
 };
 
@@ -76,82 +76,166 @@ constexpr BandRule Below(int lowest, int to) { return {lowest, to, -1, -1, -1}; 
 constexpr BandRule Always(int band) { return {-1, -1, -1, -1, band}; }
 
 const BandRuleList kBandRules[] = {
-    {"7-10, 17, 19, 26, 27, 36-40, 43, 44, 47-49, 53-56, 58, 63, 65-69, 71-75, 78-81, 84-89, "
-     "91-93, 96-98, 100, 118, 119, 127, 129, 132, 133, 141, 143-147, 149-151, 154-156, 158, "
-     "160-164, 166, 168-172, 174-185, 188-190, 192, 193, 196, 197, 199, 200, 204, 206-210, 212, "
-     "214, 215, 219, 222, 223, 225, 228, 230, 232, 234, 236-238, 241, 242, 244, 251-253",
+    {{kContestCqWwDx, kContestAllAsianDx, kContestArrlIntlDx, kContestCqWwWpx, kContestJapanIntlDx,
+      kContestMarconiMemorialUntil2013, kContestAllJa0HfOutside, kContestAllJa0HfInside,
+      kContestOceaniaDx, kContestIaruHf, kContestRsgbIotaOld, kContestSeanetOld,
+      kContestRacCanadaDayWinter, kContestRussianDx, kContestSouthAmericaOld,
+      kContestHungarianDxOld, kContestSpDx, kContestHelvetiaOld, kContestVenezuelanIndependenceDay,
+      kContestKingOfSpainOld, kContestAriIntlDx, kContestYoDx, kContestScandinavianActivity,
+      kContestToecWwGrid, kContestRef, kContestPortugalDayDxOld, kContestRsgb21And28Mhz,
+      kContestAsiaPacificSprintDmcRtty, kContestWorkedAllGermany, kContestOkOmDxCwOld, kContestLzDx,
+      kContestYuDxOldRstItu, kContestCroatianCw, kContestUkrainianDxClassicRtty, kContestNaQsoParty,
+      kContestHolyland, kContestUbaDx, kContestDutchPaccOld, kContestDxColombia, kContestEaRttyOld,
+      kContestCqWwRttyWpx, kContestAnatolianRtty, kContestMexicoRtty, kContestBartgHfRtty,
+      kContestWwsaGacw, kContestKingOfSpain2005To2012, kContestTaraGridDip, kContestCqWwRttyDx,
+      kContestJarlWwRtty, kContestOkDxRtty, kContestYuDxOldItuOnly, kContestAustralianShires,
+      kContestFcwaCwQsoParty, kContestSartgRtty, kContestUndx, kContestProCw,
+      kContestArrlRttyRoundup, kContestWaeDx, kContestCqM, kContestPortugalDayDx, kContestRsgbIota,
+      kContestRussianRadioRtty, kContestUkDxRtty, kContestCwOpenOld, kContestBartgSprint,
+      kContestTriathlonDx, kContestYuDx2013To2018, kContestWapcDxUntil2018, kContestSpDxRttyOld,
+      kContestDrcgLongDistance, kContestDlDxRtty, kContestKingOfSpain, kContestCwOpen,
+      kContestWwPmc, kContestWaeDxRtty, kContestOkOmDx, kContestVoltaRtty, kContestEaDxRttyPsk63,
+      kContestDrcgWwRtty, kContestMarconiMemorial2014To2017, kContestSeanet, kContestSccRtty,
+      kContestDmcRttyUntil2015, kContestRussianWwDigital, kContestPolskaBpsk63,
+      kContestEpcUkraineDx, kContestUbaPsk63PrefixUntil2016, kContestEpcWwDx, kContestRussianWwPsk,
+      kContestUkrainianDxDigi, kContestEuropeanPskDx, kContestMakrothen, kContestTaraSkirmish,
+      kContestHawaiiQsoParty, kContestUkEiDx, kContestDutchPacc, kContestCqmmDx, kContestSaSprint,
+      kContestRsgbIntlDx, kContestUbaPsk63Prefix, kContestAegeanRtty, kContestYbDx,
+      kContestMarconiMemorial, kContestYbDxRtty, kContestWapcDx2019, kContestYuDx, kContestSpDxRtty,
+      kContestHelvetia, kContestWwDigi, kContestHungarianDx, kContestWapcDx, kContestBataviaFt8,
+      kContestOpenUkraineRtty, kContestYota, kContestYbdxpiFt8, kContestIgRyRtty, kContestEuDx,
+      kContestJagDigital2023To2025, kContestCroatianDx, kContestUrcDxRtty, kContestScryRttyops,
+      kContestRussianWwRtty, kContestHamSpirit, kContestFtChallenge, kContestBcQsoParty,
+      kContestFt4Ft8Dx, kContestRsgbFt4, kContestYbdxpiSsb},
      Above(kBand28, kBand21)},
-    {"1, 3, 124, 195", Above(kBand50, kBand50)},
-    {"2, 15, 59, 99, 138, 152, 194, 216, 217, 245", Below(kBand50, kBand50)},
-    {"6", Above(kBand1200, kBand50)},
-    {"13", Below(kBand430, kBand430)},
-    {"21, 24, 41, 60, 70, 173", Below(kBand28, kBand50)},
-    {"25", Above(kBand7, kBand7)},
-    {"35", Below(kBand2400, kBand2400)},
-    {"42", {kBand7, kBand7, kBand430, kBand430, -1}},
-    {"50", Below(kBand1200, kBand1200)},
-    {"57, 221, 227", Above(kBand50, kBand21)},
-    {"61, 62, 122, 130, 131, 198, 224, 233, 235, 239, 249", Above(kBand430, kBand21)},
-    {"76, 77", Below(kBand2400, kBand21)},
-    {"114, 248, 254", Above(kBand1200, kBand21)},
-    {"121", Above(kBand24, kBand21)},
-    {"125, 167, 211", Above(kBand430, kBand50)},
-    {"148", Above(kBand1200, kBand7)},
-    {"226", Above(kBand28, kBand7)},
-    {"246", Below(kBand144, kBand144)},
-    {"18, 112, 113, 203", Always(kBand28)},
-    {"45, 90, 104, 106", Always(kBand50)},
-    {"107, 115, 117, 128, 201, 243, 250", Always(kBand7)},
-    {"123, 165, 213", Always(kBand1R9)},
-    {"205", Always(kBand21)},
+    {{kContestAllJa, kContestXpoKinen, kContestQrpSprint, kContestQrp}, Above(kBand50, kBand50)},
+    {{kContest6mAndDown, kContestJa0VhfUntil2005, kContestOitaUntil2010, kContestJa0Vhf2006To2012,
+      kContestOita2011To2017, kContestJa0Vhf2013To2019, kContestCqWwVhf, kContestJa0VhfInside,
+      kContestJa0VhfOutside, kContestCqWwVhfDigital}, Below(kBand50, kBand50)},
+    {{kContestAllJa8}, Above(kBand1200, kBand50)},
+    {{kContestTokyoUhf}, Below(kBand430, kBand430)},
+    {{kContestKansaiVhfOld, kContestNaraVuhf, kContestKansaiVus, kContestJa9VuOld,
+      kContestTokaiMarathon, kContestJa9Vu}, Below(kBand28, kBand50)},
+    {{kContestKcwaCw}, Above(kBand7, kBand7)},
+    {{kContestNiigata2400}, Below(kBand2400, kBand2400)},
+    {{kContestKoko}, {kBand7, kBand7, kBand430, kBand430, -1}},
+    {{kContestGigahertz}, Below(kBand1200, kBand1200)},
+    {{kContestKcjOld, kContestKcj, kContestArrlIntlDigital}, Above(kBand50, kBand21)},
+    {{kContestJlrsPartyOmUntil2023, kContestJlrsPartyYlUntil2023, kContestQrpQrppOld,
+      kContestMiyazakiOutside, kContestMiyazakiInside, kContestJagUntil2020, kContestJag2021To2022,
+      kContestJag, kContestJlrsParty2024To2025, kContestJag2024To2025, kContestJagDigital}, Above(kBand430, kBand21)},
+    {{kContestIshikariShiribeshiOutsideOld, kContestIshikariShiribeshiInsideOld}, Below(kBand2400, kBand21)},
+    {{kContestJlrsHinaUntil2025, kContestJlrsHina, kContestJlrsParty}, Above(kBand1200, kBand21)},
+    {{kContestNenmatsu}, Above(kBand24, kBand21)},
+    {{kContestKanhamUntil2013, kContestKanham2014To2018, kContestKanham}, Above(kBand430, kBand50)},
+    {{kContestDentsudai}, Above(kBand1200, kBand7)},
+    {{kContestA1ClubWeekly}, Above(kBand28, kBand7)},
+    {{kContestDentsudaiVus}, Below(kBand144, kBand144)},
+    {{kContestArrl10m, kContestAllYokohama60th, kContestAllYokohamaUntil2015, kContestAllYokohama}, Always(kBand28)},
+    {{kContestEscargot6mCw, kContestHamlandSummer2005, kContestHamlandSummer2006,
+      kContestHamlandSummer}, Always(kBand50)},
+    {{kContestA1ClubOld, kContest7MhzExpansionQsoParty, kContestZennihonCwOuza, kContestA1Club,
+      kContestIwateYukimatsuri, kContestQrpSprintDigital2025, kContestNewcomerHamtteWelcome}, Always(kBand7)},
+    {{kContestCqWw160m, kContestStewPerry, kContestArrl160m}, Always(kBand1R9)},
+    {{kContestJakartaRtty}, Always(kBand21)},
 };
 
 struct IntList {
-  const char* contests;
+  std::vector<int> contests;
   int value;
 };
 
 const IntList kForcedModes[] = {
-    {"19, 25, 45, 57, 107, 117, 118, 123, 128, 130-132, 148, 149, 162, 171, 192, 204, 208, 213, "
-     "221, 226",
+    {{kContestMarconiMemorialUntil2013, kContestKcwaCw, kContestEscargot6mCw, kContestKcjOld,
+      kContestA1ClubOld, kContestZennihonCwOuza, kContestAustralianShires, kContestCqWw160m,
+      kContestA1Club, kContestMiyazakiOutside, kContestMiyazakiInside, kContestProCw,
+      kContestDentsudai, kContestCwOpenOld, kContestCwOpen, kContestMarconiMemorial2014To2017,
+      kContestCqmmDx, kContestMarconiMemorial, kContestYuDx, kContestArrl160m, kContestKcj,
+      kContestA1ClubWeekly},
      kModeCW},
-    {"85-89, 93, 96-98, 127, 146, 147, 150, 156, 158, 160, 168-170, 174-176, 184, 185, 199, 205, "
-     "206, 209, 222, 228, 236-238",
+    {{kContestEaRttyOld, kContestCqWwRttyWpx, kContestAnatolianRtty, kContestMexicoRtty,
+      kContestBartgHfRtty, kContestTaraGridDip, kContestCqWwRttyDx, kContestJarlWwRtty,
+      kContestOkDxRtty, kContestSartgRtty, kContestRussianRadioRtty, kContestUkDxRtty,
+      kContestBartgSprint, kContestSpDxRttyOld, kContestDrcgLongDistance, kContestDlDxRtty,
+      kContestVoltaRtty, kContestEaDxRttyPsk63, kContestDrcgWwRtty, kContestSccRtty,
+      kContestDmcRttyUntil2015, kContestRussianWwDigital, kContestMakrothen, kContestTaraSkirmish,
+      kContestAegeanRtty, kContestJakartaRtty, kContestYbDxRtty, kContestSpDxRtty,
+      kContestOpenUkraineRtty, kContestIgRyRtty, kContestUrcDxRtty, kContestScryRttyops,
+      kContestRussianWwRtty},
      kModeRTTY},
-    {"200, 253", kModeSSB},
-    {"177-183, 197", kModePSK},
-    {"219, 225, 227, 232, 242, 243, 245, 247, 249, 252", kModeFT8},
-    {"212, 251", kModeFT4},
+    {{kContestYbDx, kContestYbdxpiSsb}, kModeSSB},
+    {{kContestPolskaBpsk63, kContestEpcUkraineDx, kContestUbaPsk63PrefixUntil2016, kContestEpcWwDx,
+      kContestRussianWwPsk, kContestUkrainianDxDigi, kContestEuropeanPskDx, kContestUbaPsk63Prefix}, kModePSK},
+    {{kContestBataviaFt8, kContestYbdxpiFt8, kContestArrlIntlDigital, kContestJagDigital2023To2025,
+      kContestFtChallenge, kContestQrpSprintDigital2025, kContestCqWwVhfDigital,
+      kContestAllOkayamaFt8Ft4, kContestJagDigital, kContestRsgbFt4}, kModeFT8},
+    {{kContestWwDigi, kContestFt4Ft8Dx}, kModeFT4},
 };
 
 const IntList kSerialKinds[] = {
-    {"10, 19, 25-27, 34, 36, 38, 39, 49, 53, 58, 61, 62, 67, 68, 70, 74, 80, 84, 86, 87, 89, 127, "
-     "132, 141, 143, 145, 149-151, 160, 162, 164, 168, 171, 172, 175, 179, 180, 189, 193, 196, "
-     "197, 199, 200, 204-206, 210, 222, 253",
+    {{kContestCqWwWpx, kContestMarconiMemorialUntil2013, kContestKcwaCw, kContestAllJa0HfOutside,
+      kContestAllJa0HfInside, kContestKagoshimaOld, kContestOceaniaDx, kContestRsgbIotaOld,
+      kContestSeanetOld, kContestHelvetiaOld, kContestVenezuelanIndependenceDay,
+      kContestScandinavianActivity, kContestJlrsPartyOmUntil2023, kContestJlrsPartyYlUntil2023,
+      kContestRsgb21And28Mhz, kContestAsiaPacificSprintDmcRtty, kContestTokaiMarathon,
+      kContestCroatianCw, kContestUbaDx, kContestDxColombia, kContestCqWwRttyWpx,
+      kContestAnatolianRtty, kContestBartgHfRtty, kContestSartgRtty, kContestProCw, kContestWaeDx,
+      kContestCqM, kContestRsgbIota, kContestCwOpenOld, kContestBartgSprint, kContestTriathlonDx,
+      kContestDlDxRtty, kContestCwOpen, kContestWaeDxRtty, kContestVoltaRtty,
+      kContestMarconiMemorial2014To2017, kContestSeanet, kContestDmcRttyUntil2015,
+      kContestUbaPsk63PrefixUntil2016, kContestEpcWwDx, kContestUkEiDx, kContestSaSprint,
+      kContestRsgbIntlDx, kContestUbaPsk63Prefix, kContestAegeanRtty, kContestYbDx,
+      kContestMarconiMemorial, kContestJakartaRtty, kContestYbDxRtty, kContestHelvetia,
+      kContestOpenUkraineRtty, kContestYbdxpiSsb},
      1},
-    {"18, 40, 43, 47, 48, 54-56, 65, 66, 69, 71, 75, 79, 81, 85, 88, 92, 129, 133, 144, 147, "
-     "154-156, 161, 166, 169, 176-178, 181-183, 190, 207-209, 214, 215, 238",
+    {{kContestArrl10m, kContestRacCanadaDayWinter, kContestRussianDx, kContestHungarianDxOld,
+      kContestSpDx, kContestKingOfSpainOld, kContestAriIntlDx, kContestYoDx, kContestRef,
+      kContestPortugalDayDxOld, kContestWorkedAllGermany, kContestOkOmDxCwOld,
+      kContestUkrainianDxClassicRtty, kContestHolyland, kContestDutchPaccOld, kContestEaRttyOld,
+      kContestMexicoRtty, kContestKingOfSpain2005To2012, kContestUndx, kContestArrlRttyRoundup,
+      kContestPortugalDayDx, kContestUkDxRtty, kContestYuDx2013To2018, kContestWapcDxUntil2018,
+      kContestSpDxRttyOld, kContestKingOfSpain, kContestOkOmDx, kContestEaDxRttyPsk63,
+      kContestRussianWwDigital, kContestPolskaBpsk63, kContestEpcUkraineDx, kContestRussianWwPsk,
+      kContestUkrainianDxDigi, kContestEuropeanPskDx, kContestDutchPacc, kContestWapcDx2019,
+      kContestYuDx, kContestSpDxRtty, kContestHungarianDx, kContestWapcDx, kContestRussianWwRtty},
      2},
 };
 
 const IntList kDupeModes[] = {
-    {"18, 20, 28, 29, 31, 32, 37-40, 42, 53, 55, 69, 70, 72, 73, 75, 79, 81-83, 94, 95, 100-103, "
-     "106, 108-110, 112, 113, 116, 118, 121, 122, 124, 126, 129, 134, 135, 140, 145, 151, 157, "
-     "163, 172, 176, 181-183, 190, 191, 193, 195, 198, 202, 203, 208, 211, 218, 223, 224, 229, "
-     "233, 234, 239-241, 244",
+    {{kContestArrl10m, kContestHiroshimaWas, kContestKyotoOutside, kContestKyotoInside,
+      kContestShizuoka, kContestAllChibaOld, kContestIaruHf, kContestRsgbIotaOld, kContestSeanetOld,
+      kContestRacCanadaDayWinter, kContestKoko, kContestVenezuelanIndependenceDay,
+      kContestAriIntlDx, kContestWorkedAllGermany, kContestTokaiMarathon, kContestLzDx,
+      kContestYuDxOldRstItu, kContestUkrainianDxClassicRtty, kContestHolyland, kContestDutchPaccOld,
+      kContestAllYamaguchiIndividual2005, kContestAllYamaguchiClub2005,
+      kContestAllChibaOutside2005To2007, kContestAllChibaInside2005To2007, kContestYuDxOldItuOnly,
+      kContestYamanashiOld, kContestAllYamaguchiIndividual2006To2010,
+      kContestAllYamaguchiClub2006To2010, kContestHamlandSummer, kContestAiChikyuhakuOld,
+      kContestAllChibaOutside, kContestAllChibaInside, kContestAllYokohama60th,
+      kContestAllYokohamaUntil2015, kContestAiChikyuhaku, kContestAustralianShires,
+      kContestNenmatsu, kContestQrpQrppOld, kContestQrpSprint, kContestBirthday, kContestUndx,
+      kContestAllYamaguchiIndividual2011To2017, kContestAllYamaguchiClub2011To2017,
+      kContestKagoshima, kContestRsgbIota, kContestTriathlonDx, kContestHabikino, kContestWwPmc,
+      kContestSeanet, kContestRussianWwDigital, kContestRussianWwPsk, kContestUkrainianDxDigi,
+      kContestEuropeanPskDx, kContestDutchPacc, kContestYamanashi, kContestSaSprint, kContestQrp,
+      kContestJagUntil2020, kContestOidemaseAllYamaguchi, kContestAllYokohama, kContestYuDx,
+      kContestKanham, kContestOita, kContestYota, kContestJag2021To2022, kContestIwateWinter,
+      kContestJag, kContestCroatianDx, kContestJag2024To2025, kContestAllSaitama, kContestHamSpirit,
+      kContestBcQsoParty},
      1},
-    {"14, 16", kSettingFromUserFile},
+    {{kContestUserDefined, kContestUserDefinedWithPoints}, kSettingFromUserFile},
 };
 
 const IntList kPointTwice[] = {
-    {"117", 9},
-    {"14, 16", kSettingFromUserFile},
+    {{kContestZennihonCwOuza}, 9},
+    {{kContestUserDefined, kContestUserDefinedWithPoints}, kSettingFromUserFile},
 };
 
 const IntList kZoneModes[] = {
-    {"7, 17, 43, 75, 96, 98, 123", 1},
-    {"9, 18, 133, 213", 2},
-    {"37", 0},
+    {{kContestCqWwDx, kContestJapanIntlDx, kContestRussianDx, kContestUkrainianDxClassicRtty,
+      kContestCqWwRttyDx, kContestOkDxRtty, kContestCqWw160m}, 1},
+    {{kContestArrlIntlDx, kContestArrl10m, kContestArrlRttyRoundup, kContestArrl160m}, 2},
+    {{kContestIaruHf}, 0},
 };
 
 // Point tables, band order 1.9 3.5 7 10 14 18 21 24 28 50 144 430 1200 MHz, 2.4 5.6 10 24 47
@@ -197,51 +281,54 @@ const PointTables kPoints194{
 const PointTables kPoints2Everywhere{Fill(2), Fill(2)};
 
 struct PointList {
-  const char* contests;
+  std::vector<int> contests;
   const PointTables* points;
 };
 const PointList kPointLists[] = {
-    {"0, 115, 250", &kPointsZero},
-    {"2", &kPoints2},
-    {"8", &kPoints8},
-    {"9, 48, 49, 67, 69, 71, 210", &kPoints3},
-    {"17", &kPoints17},
-    {"142", &kPoints142},
-    {"18, 73, 100", &kPointsPhone2Other4},
-    {"21", &kPointsPhone1Other2},
-    {"42", &kPointsPhone1Other3},
-    {"31", &kPoints31},
-    {"70, 122", &kPoints70},
-    {"35", &kPoints35},
-    {"50", &kPoints50},
-    {"36", &kPoints36},
-    {"58", &kPoints58},
-    {"194, 245", &kPoints194},
-    {"213", &kPoints2Everywhere},
+    {{kContestNoMultiCheck, kContest7MhzExpansionQsoParty, kContestNewcomerHamtteWelcome}, &kPointsZero},
+    {{kContest6mAndDown}, &kPoints2},
+    {{kContestAllAsianDx}, &kPoints8},
+    {{kContestArrlIntlDx, kContestSpDx, kContestHelvetiaOld, kContestRsgb21And28Mhz,
+      kContestWorkedAllGermany, kContestOkOmDxCwOld, kContestHelvetia}, &kPoints3},
+    {{kContestJapanIntlDx}, &kPoints17},
+    {{kContestJapanIntlDxOverseas}, &kPoints142},
+    {{kContestArrl10m, kContestYuDxOldRstItu, kContestYuDxOldItuOnly}, &kPointsPhone2Other4},
+    {{kContestKansaiVhfOld}, &kPointsPhone1Other2},
+    {{kContestKoko}, &kPointsPhone1Other3},
+    {{kContestShizuoka}, &kPoints31},
+    {{kContestTokaiMarathon, kContestQrpQrppOld}, &kPoints70},
+    {{kContestNiigata2400}, &kPoints35},
+    {{kContestGigahertz}, &kPoints50},
+    {{kContestOceaniaDx}, &kPoints36},
+    {{kContestScandinavianActivity}, &kPoints58},
+    {{kContestCqWwVhf, kContestCqWwVhfDigital}, &kPoints194},
+    {{kContestArrl160m}, &kPoints2Everywhere},
 };
 
 struct SentList {
-  const char* contests;
+  std::vector<int> contests;
   SentExchangeRule rule;
 };
 const SentList kSentLists[] = {
-    {"7, 142", SentExchangeRule::kOwnCqZone},
-    {"37", SentExchangeRule::kOwnItuZone},
+    {{kContestCqWwDx, kContestJapanIntlDxOverseas}, SentExchangeRule::kOwnCqZone},
+    {{kContestIaruHf}, SentExchangeRule::kOwnItuZone},
 };
 
 struct EffectList {
-  const char* contests;
+  std::vector<int> contests;
   std::uint32_t effect;
   const char* function;
 };
 const EffectList kEffects[] = {
-    {"18", kEffectRecountEachMode, "RecalcBandPoints"},
-    {"43, 146, 147", kEffectResetNameTable, "MultiNameTable"},
-    {"213", kEffectSent599, nullptr},
-    {"194, 219, 225, 227, 232, 243, 245, 247", kEffectGridSquare, "IsGridLocator4"},
-    {"249, 252", kEffectClearBoxes, nullptr},
-    {"14", kEffectUserFile, "ReadUserContestPoints"},
-    {"16", kEffectUserFile, "ReadUserContestSettings"},
+    {{kContestArrl10m}, kEffectRecountEachMode, "RecalcBandPoints"},
+    {{kContestRussianDx, kContestRussianRadioRtty, kContestUkDxRtty}, kEffectResetNameTable, "MultiNameTable"},
+    {{kContestArrl160m}, kEffectSent599, nullptr},
+    {{kContestCqWwVhf, kContestBataviaFt8, kContestYbdxpiFt8, kContestArrlIntlDigital,
+      kContestJagDigital2023To2025, kContestQrpSprintDigital2025, kContestCqWwVhfDigital,
+      kContestAllOkayamaFt8Ft4}, kEffectGridSquare, "IsGridLocator4"},
+    {{kContestJagDigital, kContestRsgbFt4}, kEffectClearBoxes, nullptr},
+    {{kContestUserDefined}, kEffectUserFile, "ReadUserContestPoints"},
+    {{kContestUserDefinedWithPoints}, kEffectUserFile, "ReadUserContestSettings"},
 };
 
 struct BuiltTable {
@@ -253,8 +340,8 @@ BuiltTable Build() {
   BuiltTable t;
   for (int n = 0; n < kContestCount; ++n) t.rows[n].contest = n;
   // Marks per kind of setting, to find a number named twice.
-  auto visit = [&](const char* kind, const char* list, auto apply) {
-    for (int n : ParseContestList(list)) {
+  auto visit = [&](const char* kind, const std::vector<int>& list, auto apply) {
+    for (int n : list) {
       if (n < 0 || n >= kContestCount) {
         t.conflicts.push_back(std::string(kind) + " names " + std::to_string(n));
         continue;
@@ -262,7 +349,7 @@ BuiltTable Build() {
       apply(t.rows[n]);
     }
   };
-  auto once = [&](const char* kind, std::array<bool, kContestCount>& seen, const char* list,
+  auto once = [&](const char* kind, std::array<bool, kContestCount>& seen, const std::vector<int>& list,
                   auto apply) {
     visit(kind, list, [&](ContestSetupRow& r) {
       if (seen[r.contest]) t.conflicts.push_back(std::string(kind) + " " + std::to_string(r.contest));

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "app/ContestIds.h"
+
 namespace qbx {
 namespace {
 
@@ -14,19 +16,27 @@ struct LayoutRow {
 };
 
 constexpr LayoutRow kLayoutRows[] = {
-    {15, SerialLayout::kJa0Vhf},       {99, SerialLayout::kJa0Vhf},
-    {25, SerialLayout::kKcwa},         {70, SerialLayout::kTokaiMarathon},
-    {38, SerialLayout::kIota},         {145, SerialLayout::kIota},
-    {89, SerialLayout::kBartgHf},      {141, SerialLayout::kWae},
-    {164, SerialLayout::kWae},         {149, SerialLayout::kCwOpenOld},
-    {150, SerialLayout::kBartgSprint}, {162, SerialLayout::kCwOpen},
-    {168, SerialLayout::kVolta},       {222, SerialLayout::kUkraine},
-    {224, SerialLayout::kJagX},        {239, SerialLayout::kJagX},
-    {233, SerialLayout::kJag233},
+    {kContestJa0VhfUntil2005, SerialLayout::kJa0Vhf},
+    {kContestJa0Vhf2006To2012, SerialLayout::kJa0Vhf},
+    {kContestKcwaCw, SerialLayout::kKcwa},
+    {kContestTokaiMarathon, SerialLayout::kTokaiMarathon},
+    {kContestRsgbIotaOld, SerialLayout::kIota},
+    {kContestRsgbIota, SerialLayout::kIota},
+    {kContestBartgHfRtty, SerialLayout::kBartgHf},
+    {kContestWaeDx, SerialLayout::kWae},
+    {kContestWaeDxRtty, SerialLayout::kWae},
+    {kContestCwOpenOld, SerialLayout::kCwOpenOld},
+    {kContestBartgSprint, SerialLayout::kBartgSprint},
+    {kContestCwOpen, SerialLayout::kCwOpen},
+    {kContestVoltaRtty, SerialLayout::kVolta},
+    {kContestOpenUkraineRtty, SerialLayout::kUkraine},
+    {kContestJag2021To2022, SerialLayout::kJagX},
+    {kContestJag2024To2025, SerialLayout::kJagX},
+    {kContestJag, SerialLayout::kJag233},
 };
 
-constexpr std::array<SerialLayout, 255> BuildLayoutTable() {
-  std::array<SerialLayout, 255> table{};
+constexpr std::array<SerialLayout, kContestCount> BuildLayoutTable() {
+  std::array<SerialLayout, kContestCount> table{};
   for (auto& entry : table) entry = SerialLayout::kGeneric;
   for (const auto& row : kLayoutRows) table[row.contestNo] = row.layout;
   return table;
@@ -41,11 +51,11 @@ struct FirstExchangeRow {
 };
 
 constexpr FirstExchangeRow kFirstExchangeRows[] = {
-    {150, "001", "001"},
-    {168, "599001 25", "599001 25"},
-    {179, "5991001", "5991001"},
-    {222, "TK001", "TK001"},
-    {239, "599X001", "59X001"},
+    {kContestBartgSprint, "001", "001"},
+    {kContestVoltaRtty, "599001 25", "599001 25"},
+    {kContestUbaPsk63PrefixUntil2016, "5991001", "5991001"},
+    {kContestOpenUkraineRtty, "TK001", "TK001"},
+    {kContestJag2024To2025, "599X001", "59X001"},
 };
 
 }  // namespace

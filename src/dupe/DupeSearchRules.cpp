@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ContestIds.h"
 #include "contest/CallArea.h"
 #include "contest/ExchangeText.h"
 #include "dupe/DupeSearchCall.h"
@@ -215,7 +216,7 @@ std::vector<DupeRuleRow> MakeRows() {
 
 struct RuleTable {
   std::vector<DupeRuleRow> rows = MakeRows();
-  std::array<const DupeRuleRow*, 256> byContest{};
+  std::array<const DupeRuleRow*, kContestCount> byContest{};
   RuleTable() {
     byContest.fill(&rows.front());
     for (const DupeRuleRow& row : rows)

@@ -160,12 +160,12 @@ std::vector<NormalizeRuleGroup> BuildTable() {
       {{221}, KcjRule("kcj21.md", L::Triples)},
   };
   // Every other contest is always usable and adds nothing.
-  std::vector<bool> taken(255, false);
+  std::vector<bool> taken(kContestCount, false);
   for (const NormalizeRuleGroup& g : t)
     for (int c : g.contests)
-      if (c >= 0 && c < 255) taken[c] = true;
+      if (c >= 0 && c < kContestCount) taken[c] = true;
   NormalizeRuleGroup rest{{}, Rule(K::Empty)};
-  for (int c = 1; c <= 254; ++c)
+  for (int c = 1; c < kContestCount; ++c)
     if (!taken[c]) rest.contests.push_back(c);
   t.push_back(std::move(rest));
   return t;
@@ -373,13 +373,13 @@ const std::vector<NormalizeRuleGroup>& NormalizeRuleTable() {
 
 const NormalizeRule* FindNormalizeRule(int contest) {
   static const std::vector<const NormalizeRule*> byContest = [] {
-    std::vector<const NormalizeRule*> v(255, nullptr);
+    std::vector<const NormalizeRule*> v(kContestCount, nullptr);
     for (const NormalizeRuleGroup& g : NormalizeRuleTable())
       for (int c : g.contests)
-        if (c > 0 && c < 255) v[c] = &g.rule;
+        if (c > 0 && c < kContestCount) v[c] = &g.rule;
     return v;
   }();
-  return contest > 0 && contest < 255 ? byContest[contest] : nullptr;
+  return contest > 0 && contest < kContestCount ? byContest[contest] : nullptr;
 }
 
 bool IsJaAreaNumber(int number) { return (number >= 101 && number <= 114) || (number >= 2 && number <= 50); }

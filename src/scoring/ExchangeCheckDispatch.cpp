@@ -73,7 +73,7 @@ ExchangeCheck DispatchExchangeCheck(CheckContext& ctx, BandCode band, ModeCode m
   const int contest = in.contest;
   auto prefecture = [&] { return CheckMultiPrefectureNumber(ctx, contest, mode, rcvd, band); };
   auto city = [&] { return CheckMultiCityNumber(ctx, contest, mode, rcvd, band); };
-  if (contest <= 0 || contest == kContest7MhzExpansionQsoParty || contest >= 255) {
+  if (contest <= 0 || contest == kContest7MhzExpansionQsoParty || contest >= kContestCount) {
     ctx.host.SetMultiStatus("", 0);
     ctx.host.SetBearing(-1);
     out.result = 1;

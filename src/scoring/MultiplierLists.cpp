@@ -5,6 +5,7 @@
 
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
+#include "scoring/EntityContestLists.h"
 #include "scoring/MultiListFiles.h"
 #include "scoring/MultiplierTexts.h"
 #include "scoring/MultiplierTypeTable.h"
@@ -13,156 +14,6 @@
 namespace qbx {
 
 namespace {
-
-// A list of contest numbers as a table by number, asked once per QSO of a walk.
-constexpr int kContestRange = 256;
-using ContestSet = std::array<bool, kContestRange>;
-
-template <std::size_t N>
-constexpr ContestSet SetOf(const std::array<int, N>& contests) {
-  ContestSet set{};
-  for (int c : contests) set[static_cast<std::size_t>(c)] = true;
-  return set;
-}
-
-bool In(const ContestSet& set, int contest) {
-  return contest >= 0 && contest < kContestRange && set[static_cast<std::size_t>(contest)];
-}
-
-// The contests whose text 2 the rebuild's walk compares with the second-text run list.
-constexpr ContestSet kRunSecondText = SetOf(std::array<int, 63>{kContestCqWwDx,
-                                                                kContestJapanIntlDx,
-                                                                kContestNaraVuhf,
-                                                                kContestKyotoOutside,
-                                                                kContestKyotoInside,
-                                                                kContestRussianDx,
-                                                                kContestYuDxOldRstItu,
-                                                                kContestHolyland,
-                                                                kContestUbaDx,
-                                                                kContestDxColombia,
-                                                                kContestEaRttyOld,
-                                                                kContestAnatolianRtty,
-                                                                kContestMexicoRtty,
-                                                                kContestBartgHfRtty,
-                                                                kContestWwsaGacw,
-                                                                kContestKingOfSpain2005To2012,
-                                                                kContestCqWwRttyDx,
-                                                                kContestJarlWwRtty,
-                                                                kContestOkDxRtty,
-                                                                kContestYuDxOldItuOnly,
-                                                                kContestCqWw160m,
-                                                                kContestSartgRtty,
-                                                                kContestUndx,
-                                                                kContestArrlRttyRoundup,
-                                                                kContestPortugalDayDx,
-                                                                kContestRussianRadioRtty,
-                                                                kContestUkDxRtty,
-                                                                kContestBartgSprint,
-                                                                kContestYuDx2013To2018,
-                                                                kContestWapcDxUntil2018,
-                                                                kContestSpDxRttyOld,
-                                                                kContestDlDxRtty,
-                                                                kContestKingOfSpain,
-                                                                kContestOkOmDx,
-                                                                kContestEaDxRttyPsk63,
-                                                                kContestDmcRttyUntil2015,
-                                                                kContestRussianWwDigital,
-                                                                kContestPolskaBpsk63,
-                                                                kContestEpcUkraineDx,
-                                                                kContestRussianWwPsk,
-                                                                kContestEuropeanPskDx,
-                                                                kContestCqmmDx,
-                                                                kContestRsgbIntlDx,
-                                                                kContestUbaPsk63Prefix,
-                                                                kContestYbDx,
-                                                                kContestJakartaRtty,
-                                                                kContestYbDxRtty,
-                                                                kContestWapcDx2019,
-                                                                kContestYuDx,
-                                                                kContestSpDxRtty,
-                                                                kContestHelvetia,
-                                                                kContestWapcDx,
-                                                                kContestBataviaFt8,
-                                                                kContestYbdxpiFt8,
-                                                                kContestEuDx,
-                                                                kContestJagDigital2023To2025,
-                                                                kContestUrcDxRtty,
-                                                                kContestScryRttyops,
-                                                                kContestRussianWwRtty,
-                                                                kContestQrpSprintDigital2025,
-                                                                kContestJagDigital,
-                                                                kContestRsgbFt4,
-                                                                kContestYbdxpiSsb});
-
-// The contests whose text 2 the writer's walk compares.
-constexpr ContestSet kColumnSecondText = SetOf(std::array<int, 68>{kContestCqWwDx,
-                                                                   kContestJapanIntlDx,
-                                                                   kContestKansaiVhfOld,
-                                                                   kContestNaraVuhf,
-                                                                   kContestKyotoOutside,
-                                                                   kContestKyotoInside,
-                                                                   kContestKoko,
-                                                                   kContestRussianDx,
-                                                                   kContestAllShigaOutsideOld,
-                                                                   kContestAllShigaInsideOld,
-                                                                   kContestYuDxOldRstItu,
-                                                                   kContestUkrainianDxClassicRtty,
-                                                                   kContestUbaDx,
-                                                                   kContestDxColombia,
-                                                                   kContestEaRttyOld,
-                                                                   kContestAnatolianRtty,
-                                                                   kContestMexicoRtty,
-                                                                   kContestBartgHfRtty,
-                                                                   kContestWwsaGacw,
-                                                                   kContestKingOfSpain2005To2012,
-                                                                   kContestCqWwRttyDx,
-                                                                   kContestJarlWwRtty,
-                                                                   kContestOkDxRtty,
-                                                                   kContestYuDxOldItuOnly,
-                                                                   kContestCqWw160m,
-                                                                   kContestSartgRtty,
-                                                                   kContestUndx,
-                                                                   kContestArrlRttyRoundup,
-                                                                   kContestPortugalDayDx,
-                                                                   kContestRussianRadioRtty,
-                                                                   kContestUkDxRtty,
-                                                                   kContestBartgSprint,
-                                                                   kContestYuDx2013To2018,
-                                                                   kContestWapcDxUntil2018,
-                                                                   kContestSpDxRttyOld,
-                                                                   kContestDlDxRtty,
-                                                                   kContestKingOfSpain,
-                                                                   kContestOkOmDx,
-                                                                   kContestEaDxRttyPsk63,
-                                                                   kContestDmcRttyUntil2015,
-                                                                   kContestRussianWwDigital,
-                                                                   kContestPolskaBpsk63,
-                                                                   kContestEpcUkraineDx,
-                                                                   kContestRussianWwPsk,
-                                                                   kContestUkrainianDxDigi,
-                                                                   kContestEuropeanPskDx,
-                                                                   kContestUkEiDx,
-                                                                   kContestCqmmDx,
-                                                                   kContestRsgbIntlDx,
-                                                                   kContestUbaPsk63Prefix,
-                                                                   kContestYbDx,
-                                                                   kContestIwateYukimatsuri,
-                                                                   kContestJakartaRtty,
-                                                                   kContestYbDxRtty,
-                                                                   kContestWapcDx2019,
-                                                                   kContestYuDx,
-                                                                   kContestSpDxRtty,
-                                                                   kContestHelvetia,
-                                                                   kContestWapcDx,
-                                                                   kContestBataviaFt8,
-                                                                   kContestYbdxpiFt8,
-                                                                   kContestEuDx,
-                                                                   kContestJagDigital2023To2025,
-                                                                   kContestScryRttyops,
-                                                                   kContestRussianWwRtty,
-                                                                   kContestQrpSprintDigital2025,
-                                                                   kContestJagDigital,
-                                                                   kContestYbdxpiSsb});
 
 // The contests whose text 3 counts as a first text.
 bool ThirdIsFirst(int contest) {
@@ -232,7 +83,7 @@ RunStep ScoringComponent::FlagNewMultipliersInRun(const CQsoData& qso, Multiplie
   const int type = SelectMultiplierType(qso.GetBand());
   s.texts = GetQsoMultiplierText(qso, type, 0);
   const MultiplierTexts& t = s.texts;
-  if (In(kRunSecondText, contest)) {
+  if (RunWalkTakesSecondText(contest)) {
     if (!t.text2.empty() && !run.second.Holds(t.text2)) {
       s.secondNew = 1;
       run.second.Append(t.text2);
@@ -262,7 +113,7 @@ int ScoringComponent::GetQsoMultiplierColumns(const CQsoData& qso, int type, Mul
   const MultiplierTexts t = LookUpTexts(qso, type, contest);
   secondFlag = 1;
   newCount = 0;
-  if (In(kColumnSecondText, contest)) {
+  if (ColumnWalkTakesSecondText(contest)) {
     const bool evenEmpty =
         contest == kContestCqWwDx || contest == kContestJapanIntlDx || contest == kContestWwsaGacw;
     if (contest == kContestKoko) {

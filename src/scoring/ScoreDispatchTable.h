@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ContestIds.h"
 #include "scoring/Evaluator.h"
 
 namespace qbx {
@@ -33,8 +34,6 @@ struct ScoreDispatchRow {
   bool copyOut;           // the main text goes to the caller
   ScoreRowKind kind = ScoreRowKind::kEvaluator;
 };
-
-inline constexpr int kScoreContestCount = 255;
 
 // The rows, in the order of the rule groups.
 const std::vector<ScoreDispatchRow>& ScoreDispatchRows();

@@ -17,7 +17,7 @@
 namespace qbx {
 
 ScoringComponent::ScoringComponent(IScoringHost& host, IniStore& ini) : host_(host), ini_(ini), lists_(host) {
-  for (int c = 0; c < kScoreContestCount; ++c) {
+  for (int c = 0; c < kContestCount; ++c) {
     const ScoreDispatchRow* row = FindScoreDispatchRow(c);
     if (row && row->kind == ScoreRowKind::kEvaluator) {
       if (EvaluatorFn fn = FindBuiltEvaluator(row->evaluator)) evaluators_[static_cast<std::size_t>(c)] = fn;
@@ -42,7 +42,7 @@ std::string ScoringComponent::ScoreQsoByContinent(const std::string& call, BandC
 }
 
 void ScoringComponent::SetEvaluator(int contest, Evaluator evaluator) {
-  if (contest >= 0 && contest < kScoreContestCount) evaluators_[static_cast<std::size_t>(contest)] = std::move(evaluator);
+  if (contest >= 0 && contest < kContestCount) evaluators_[static_cast<std::size_t>(contest)] = std::move(evaluator);
 }
 
 void ScoringComponent::SetPointValues(const PointTables& points, int pointTwice) {

@@ -224,7 +224,7 @@ class ScoringComponent : public IScoring {
   BandScoreTotals totals_;
   int twice_ = 0;
   std::int64_t targetPoint_ = 0;
-  std::array<Evaluator, kScoreContestCount> evaluators_;
+  std::array<Evaluator, kContestCount> evaluators_;
   WaeMultiplierFn waeMultiplier_;
   WorkedMultis worked_;
   ExchangeWorkedBands exchangeWorkedBands_{};

@@ -11,105 +11,6 @@
 namespace qbx {
 namespace {
 
-// The contests whose evaluator or registrar looks the worked call's entity up (the domestic
-// Miyazaki contests look it up only to tell Japan from abroad and are not among them).
-constexpr int kEntityContests[] = {
-    kContestCqWwDx,
-    kContestAllAsianDx,
-    kContestCqWwWpx,
-    kContestJapanIntlDx,
-    kContestArrl10m,
-    kContestMarconiMemorialUntil2013,
-    kContestIaruHf,
-    kContestSeanetOld,
-    kContestRussianDx,
-    kContestSouthAmericaOld,
-    kContestHungarianDxOld,
-    kContestVenezuelanIndependenceDay,
-    kContestAriIntlDx,
-    kContestYoDx,
-    kContestToecWwGrid,
-    kContestRef,
-    kContestAsiaPacificSprintDmcRtty,
-    kContestLzDx,
-    kContestYuDxOldRstItu,
-    kContestCroatianCw,
-    kContestUkrainianDxClassicRtty,
-    kContestNaQsoParty,
-    kContestHolyland,
-    kContestUbaDx,
-    kContestDxColombia,
-    kContestEaRttyOld,
-    kContestCqWwRttyWpx,
-    kContestAnatolianRtty,
-    kContestMexicoRtty,
-    kContestBartgHfRtty,
-    kContestWwsaGacw,
-    kContestKingOfSpain2005To2012,
-    kContestCqWwRttyDx,
-    kContestJarlWwRtty,
-    kContestOkDxRtty,
-    kContestYuDxOldItuOnly,
-    kContestCqWw160m,
-    kContestSartgRtty,
-    kContestUndx,
-    kContestProCw,
-    kContestArrlRttyRoundup,
-    kContestWaeDx,
-    kContestCqM,
-    kContestRussianRadioRtty,
-    kContestUkDxRtty,
-    kContestBartgSprint,
-    kContestTriathlonDx,
-    kContestYuDx2013To2018,
-    kContestWapcDxUntil2018,
-    kContestSpDxRttyOld,
-    kContestDrcgLongDistance,
-    kContestKingOfSpain,
-    kContestWaeDxRtty,
-    kContestOkOmDx,
-    kContestVoltaRtty,
-    kContestEaDxRttyPsk63,
-    kContestDrcgWwRtty,
-    kContestMarconiMemorial2014To2017,
-    kContestSeanet,
-    kContestSccRtty,
-    kContestDmcRttyUntil2015,
-    kContestRussianWwDigital,
-    kContestPolskaBpsk63,
-    kContestEpcUkraineDx,
-    kContestEpcWwDx,
-    kContestRussianWwPsk,
-    kContestUkrainianDxDigi,
-    kContestEuropeanPskDx,
-    kContestUkEiDx,
-    kContestCqmmDx,
-    kContestSaSprint,
-    kContestRsgbIntlDx,
-    kContestAegeanRtty,
-    kContestYbDx,
-    kContestMarconiMemorial,
-    kContestJakartaRtty,
-    kContestYbDxRtty,
-    kContestWapcDx2019,
-    kContestYuDx,
-    kContestSpDxRtty,
-    kContestHelvetia,
-    kContestHungarianDx,
-    kContestWapcDx,
-    kContestBataviaFt8,
-    kContestYota,
-    kContestYbdxpiFt8,
-    kContestEuDx,
-    kContestCroatianDx,
-    kContestUrcDxRtty,
-    kContestScryRttyops,
-    kContestRussianWwRtty,
-    kContestHamSpirit,
-    kContestRsgbFt4,
-    kContestYbdxpiSsb,
-};
-
 // The first Canadian row of the W/VE table (its heading VE1); the rows before it are the USA.
 constexpr int kFirstCanadianRow = 59;
 
@@ -128,12 +29,6 @@ int WveStateRow(std::string_view code) {
 }
 
 }  // namespace
-
-bool IsEntityContest(int contest) {
-  for (int c : kEntityContests)
-    if (c == contest) return true;
-  return false;
-}
 
 bool IsBustedCall(IEntityLookup& entities, int contest, std::string_view call) {
   if (!IsEntityContest(contest) || call.empty()) return false;

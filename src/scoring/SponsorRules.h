@@ -10,14 +10,13 @@
 
 #include "app/ModeCode.h"
 #include "ports/EntityInfo.h"
+#include "scoring/EntityContestLists.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
 
 class IScoringHost;
 
-// The contests whose scoring or registration takes the worked station's entity.
-bool IsEntityContest(int contest);
 // A call the country file can only place under its catch-all entry, in an entity contest.
 bool IsBustedCall(IEntityLookup& entities, int contest, std::string_view call);
 // Contest 9 worked from outside W/VE: true for a US station (entity K) with a US state or DC,

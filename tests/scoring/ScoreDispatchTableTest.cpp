@@ -54,7 +54,7 @@ TEST(ScoreDispatchTable, EqualsTheExtractedRowsAndCoversEveryContestOnce) {
   const std::vector<int>& defaults = DefaultScoreContests();
   EXPECT_EQ(std::set<int>(defaults.begin(), defaults.end()), expectedDefault);
 
-  for (int c = 0; c < kScoreContestCount; ++c) {
+  for (int c = 0; c < kContestCount; ++c) {
     const ScoreDispatchRow* row = FindScoreDispatchRow(c);
     EXPECT_EQ(row != nullptr, expected.count(c) == 1) << c;
     EXPECT_NE(row != nullptr, expectedDefault.count(c) == 1) << c;

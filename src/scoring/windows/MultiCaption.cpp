@@ -88,7 +88,7 @@ void CountGridAndOtherMultis(const WorkedMultis& worked, int contest, int& grids
 }
 
 std::string MultiCaptionDispatch(CaptionState& s, BandCode band) {
-  if (s.contest < 1 || s.contest > 254 || band >= kBandCount) return {};
+  if (s.contest < 1 || s.contest >= kContestCount || band >= kBandCount) return {};
   const WorkedMultiFlags& f = s.worked.flags;
   // The keys and the multipliers counted without a key (contests 9, 199).
   const int n = s.worked.list.Count() + s.worked.keylessCount;

@@ -103,7 +103,7 @@ bool BandSelectsChooser(int contest, BandCode band) {
 
 ContestWindowPlan ContestMultiWindows(int contest, BandCode band) {
   ContestWindowPlan plan;
-  if (contest < 1 || contest > 254 ||
+  if (contest < 1 || contest >= kContestCount ||
       In(contest, {kContest7MhzExpansionQsoParty, kContestNewcomerHamtteWelcome})) {
     plan.focusCallBox = false;
     return plan;

@@ -2,31 +2,30 @@
 
 #include <array>
 
+#include "app/ContestIds.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
 
 namespace {
 
-constexpr int kContests = 255;
-
 // The row index of every contest number: the row naming it, else the default row.
 template <typename Row>
-std::array<std::size_t, kContests> IndexRows(const std::vector<Row>& rows) {
-  std::array<std::size_t, kContests> index{};
+std::array<std::size_t, kContestCount> IndexRows(const std::vector<Row>& rows) {
+  std::array<std::size_t, kContestCount> index{};
   std::size_t fallback = 0;
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].contests.empty()) fallback = i;
   index.fill(fallback);
   for (std::size_t i = 0; i < rows.size(); ++i)
     for (int c : rows[i].contests)
-      if (c >= 0 && c < kContests) index[c] = i;
+      if (c >= 0 && c < kContestCount) index[c] = i;
   return index;
 }
 
 template <typename Row>
-const Row& RowOf(const std::vector<Row>& rows, const std::array<std::size_t, kContests>& index, int contest) {
-  if (contest >= 0 && contest < kContests) return rows[index[contest]];
+const Row& RowOf(const std::vector<Row>& rows, const std::array<std::size_t, kContestCount>& index, int contest) {
+  if (contest >= 0 && contest < kContestCount) return rows[index[contest]];
   for (const Row& r : rows)
     if (r.contests.empty()) return r;
   return rows.front();
