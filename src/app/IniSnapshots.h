@@ -46,7 +46,7 @@ std::string ReadCloseTime(const std::string& path);
 std::vector<std::string> FillOtherBackups(const std::string& backupFolder);
 
 // The restore dialog's state: the ten snapshot buttons, the other backups and the path to
-// restore (edit box 1657).
+// restore (its path box).
 class IniRestoreChoice {
  public:
   // settingsPath decides the snapshot base: "quelbrix1" for the second instance's file.

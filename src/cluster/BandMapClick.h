@@ -50,9 +50,9 @@ struct BandMapPopupInput {
 };
 struct BandMapPopupMarks {
   std::array<bool, 28> checked{};    // by top-level position
-  int decimalChecked = 0;            // position in submenu 21
-  int rigChecked = -1;               // position in submenu 15, -1 none
-  std::array<bool, 4> rigEnabled{};  // submenu 15
+  int decimalChecked = 0;            // position in the decimals submenu
+  int rigChecked = -1;               // position in the rig submenu, -1 none
+  std::array<bool, 4> rigEnabled{};  // the rig submenu
   bool cq2Enabled = false;           // position 27
 };
 BandMapPopupMarks BandMapPopupState(const BandMapPopupInput& in);

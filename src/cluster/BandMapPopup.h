@@ -1,4 +1,4 @@
-// Popup menu 260 of a band map: its items in menu order (texts UTF-8, with submenus) and each
+// A band map's right-click menu: its items in menu order (texts UTF-8, with submenus) and each
 // command carried out on the station the right click named, found again in the frequency
 // list by its call and frequency (gone: the command does nothing).
 #pragma once

@@ -42,7 +42,7 @@ class BandPlanDialogModel {
   const std::string& Text(int line, int column) const;
   // A typed value, cut to 31 bytes; ignored where there is no cell.
   void SetText(int line, int column, std::string_view text);
-  // Edit 1804: the plan file last opened or saved here (as on disk); empty at first.
+  // The file box: the plan file last opened or saved here (as on disk); empty at first.
   const std::string& FilePath() const { return filePath_; }
 
   // The caption (CP932): the current plan's path and whom it is for (the general plans, else
@@ -55,10 +55,10 @@ class BandPlanDialogModel {
   bool OpenFile(const std::string& path);
   // WriteBandmapFile: the grid as a plan text.
   std::string PlanText() const;
-  // "上書き保存": the grid into the file of edit 1804; told when there is none or it cannot be
+  // "上書き保存": the grid into the file of the file box; told when there is none or it cannot be
   // written (the old file then stays as it was).
   bool OnOverwriteButton();
-  // "名前を付けて保存" with the chosen path: writes it, shows it in edit 1804 and asks whether
+  // "名前を付けて保存" with the chosen path: writes it, shows it in the file box and asks whether
   // to link it to the current contest.
   bool OnSaveAsButton(const std::string& path);
   // LinkBandmapFileToContest; told when bmf.txt cannot be replaced.

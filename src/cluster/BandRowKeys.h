@@ -37,11 +37,11 @@ struct BandRangeRows {
 // The longest text a row stores.
 inline constexpr std::size_t kBandRangeTextBytes = 16;
 
-// This band's ranges (command 33148): heading "%sの周波数設定" with the band's text, the rows of
-// the columns the band has, each read with this dialog's defaults. A band outside 0-22 has no
-// enabled row.
+// This band's ranges (the band map's band settings): heading "%sの周波数設定" with the band's text, the
+// rows of the columns the band has, each read with this dialog's defaults. A band outside 0-22 has
+// no enabled row.
 BandRangeRows LoadBandRangeRows(const IniStore& ini, BandCode band, bool show18);
-// The range of the whole-range display (command 33155): only the permitted row, AllLimitmin
+// The range of the whole-range display (its menu item): only the permitted row, AllLimitmin
 // and AllLimitmax.
 BandRangeRows LoadWideRangeRows(const IniStore& ini);
 // The operator's message (CP932) for the first enabled text that its band cannot show

@@ -1,4 +1,4 @@
-// Popup menu 211 of the frequency-list window: its items in menu order (texts UTF-8, the rig
+// The frequency-list window's right-click menu: its items in menu order (texts UTF-8, the rig
 // restarts captioned with the rigs' names) and each command carried out on the entry the
 // selected row shows when the command runs (no row, or a row that is gone: nothing).
 #pragma once

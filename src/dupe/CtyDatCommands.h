@@ -1,6 +1,6 @@
-// The cty.dat commands of the menus: DXCC.md from cty.dat at once (33504), with the choice
-// dialog in DXCC.md mode (33502), and a partial-check file of the exact calls (33498, the
-// dialog in partial-check mode). The file dialogs start in the folders of the last use, which
+// The cty.dat commands of the menus: DXCC.md from cty.dat at once, with the choice dialog in
+// DXCC.md mode, and a partial-check file of the exact calls (the dialog in partial-check
+// mode). The file dialogs start in the folders of the last use, which
 // are written back once a file is chosen; warnings go to the message box.
 #pragma once
 

@@ -54,7 +54,7 @@ struct PartialRowColour {
 };
 PartialRowColour PartialRowColourOf(const std::string& mark, bool selected, const PartialWindowColours& c);
 
-// The popup menu 258.
+// The partial-check window's right-click menu.
 namespace partial_popup {
 inline constexpr int kFileLoad = 33114;        // "ファイル読込"
 inline constexpr int kFileAdd = 33115;         // "ファイル追加"

@@ -16,10 +16,10 @@ class IniStore;
 // "速" and "遅" on the speed slider (dot in ms, 20-100): one WPM up or down.
 int FasterDialogDot(int dotMs);
 int SlowerDialogDot(int dotMs);
-// Box 851: the slider's dot as WPM.
+// The speed slider's box: the slider's dot as WPM.
 inline int DialogWpm(int dotMs) { return dotMs > 0 ? 1200 / dotMs : 0; }
 
-// The CQ pause typed in box 1877 (seconds, one decimal) in tenths, held within 5-600.
+// The CQ pause typed in its box (seconds, one decimal) in tenths, held within 5-600.
 int CqPauseTenthsFromText(const std::string& text);
 // Up-down 1879 on the pause (tenths): up adds 0.5 s, down takes 0.5 s off a value on a 0.5 s
 // step and rounds any other down to whole seconds; held within 5-600.

@@ -104,11 +104,11 @@ class RunSequence {
   void SetSettings(const RunSequenceSettings& settings) { set_ = settings; }
   const RunSequenceSettings& Settings() const { return set_; }
 
-  // Command 347, F4, run-mode Enter.
+  // The CQ button, F4, run-mode Enter.
   void OnCqButton();
-  // F5, command 1000, CQ repeat's calls.
+  // F5, the send-CQ command, CQ repeat's calls.
   void OnSendCq();
-  // Ctrl+F4, Ctrl+F5, command 32935.
+  // Ctrl+F4, Ctrl+F5, the CQ repeat menu item.
   void OnCqRepeat();
   // The keyer has nothing left to send.
   void OnKeyerIdle();

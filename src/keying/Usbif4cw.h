@@ -141,7 +141,7 @@ class Usbif4cwLink {
   unsigned out_ = 0xFF;
 };
 
-// Box 1212 of the interface's settings dialog: connected or not, the ROM version and handle.
+// The status line of the interface's settings dialog: connected or not, the ROM version and handle.
 std::string Usbif4cwStatusText(int romVersion, int handle);
 
 class UsbKeyPath : public IKeyPath {

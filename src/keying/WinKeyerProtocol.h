@@ -30,7 +30,7 @@ struct WinKeyerSettings {
   int pitch = 5;       // Pitch, extra dash length in percent of a dot
 };
 
-// What the pushbuttons run (dialog 221's lists, in this order).
+// What the pushbuttons run (the settings dialog's lists, in this order).
 enum WinKeyerButtonAction : int {
   kWkButtonNone = 0, kWkButtonAbort, kWkButtonCancel, kWkButtonCqRepeat, kWkButtonCq, kWkButtonUr,
   kWkButtonDe, kWkButtonB4, kWkButtonNr, kWkButtonTu, kWkButtonF11, kWkButtonF12, kWkButtonF13, kWkButtonF14,

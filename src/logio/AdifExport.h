@@ -1,6 +1,6 @@
 // The ADIF export command's options: the eight [ADIF] flags that persist, the fields that
-// start empty on every export, and the dialog that edits them (CDlgADIF, dialog 223; its
-// fixed-frequency dialog CDlgADIFFSet, dialog 253, writes the 46 frequency keys itself).
+// start empty on every export, and the dialog that edits them (CDlgADIF; its
+// fixed-frequency dialog CDlgADIFFSet writes the 46 frequency keys itself).
 #pragma once
 
 #include "logio/AdifWriter.h"

@@ -55,7 +55,7 @@ struct ELogDialogState {
   int format = 1;   // ELogFormat
   int contest = 0;
   std::string contestName, catName, catCode, call, opCall, address, tel, name, email, license, power;
-  int powerMeasured = 0;  // 0 "定格出力" (700), 1 "実測出力" (701)
+  int powerMeasured = 0;  // 0 "定格出力", 1 "実測出力"
   std::string place, powerSupply, equipment, comments, multiOp, clubReg, clubName, oath, date, sign;
   std::string licenseDate, age;
   ELogFigures figures;

@@ -27,7 +27,7 @@ class IHamlogBackupDialog {
   virtual int Run(HamlogBackupValues& values) = 0;
 };
 
-// The folder picker of the dialog's button 1044: the picked folder replaces values.folder; a
+// The folder picker of the dialog's folder button: the picked folder replaces values.folder; a
 // cancelled picker changes nothing.
 void BrowseForHamlogFolder(ICommonDialogs& dialogs, HamlogBackupValues& values);
 

@@ -1,4 +1,4 @@
-// The Hamlog commands of the program: the backup of Hamlog's database files (menu 33023) and
+// The Hamlog commands of the program: the backup of Hamlog's database files (its menu item) and
 // the dump of the Hamlog database by korvemat on the Hamlog worker, which the Hamlog CSV
 // export, the locator extraction and the partial-check file build on.
 #pragma once
@@ -64,7 +64,7 @@ struct HamlogReferenceLinks {
   std::function<void()> focusCallBox;
 };
 
-// The Hamlog output dialog (dialog 134), reached through this interface so that the exports
+// The Hamlog output dialog, reached through this interface so that the exports
 // run without windows in tests.
 class IHamlogOutputDialog {
  public:

@@ -1,6 +1,6 @@
 // The options of the Hamlog-family exports (Hamlog CSV V5, Hamlog K3, Hamlog TXT and LOGCSW):
-// the values of the Hamlog output dialog (dialog 134), the rules for taking data from the past
-// Hamlog contacts (dialog 260) and the replacement characters of the QSL column (dialog 270),
+// the values of the Hamlog output dialog, the rules for taking data from the past
+// Hamlog contacts and the replacement characters of the QSL column,
 // with their [Hamlog] keys.
 #pragma once
 
@@ -19,7 +19,7 @@ struct HamlogDialogSwitches {
   bool timeSelectable = true;  // the time radio buttons may be changed
 };
 
-// The rules for past data (dialog 260); every value under [Hamlog].
+// The rules for past data; every value under [Hamlog].
 struct HamlogDataImportSettings {
   std::string database;  // DataImportHDB (UTF-8 path)
   int fmode = 0;         // DataImportFmode: 0 name and code/QTH, 1 code/QTH, 2 name
@@ -35,7 +35,7 @@ struct HamlogDataImportSettings {
   int nToJ = 0;          // DataImportNtoJ
 };
 
-// The replacement texts of the QSL column (dialog 270).
+// The replacement texts of the QSL column.
 struct HamlogQslChars {
   std::string nJa = "N";  // QSL_N_char
   std::string nDx = "N";  // QSL_NDX_char
@@ -43,13 +43,13 @@ struct HamlogQslChars {
   std::string jDx = "J";  // QSL_JDX_char
 };
 
-// The values of dialog 134. Texts are CP932.
+// The values of the Hamlog output dialog. Texts are CP932.
 struct HamlogDialogValues {
   // Remarks templates and the exchanges added to them.
   std::string rem1, rem2;
   bool rem1Sent = false, rem1Rcvd = false;  // 925, 927
   bool rem2Sent = false, rem2Rcvd = false;  // 928, 929
-  int remIn = 1;     // RemIn (930)
+  int remIn = 1;     // RemIn
   int outOrder = 0;  // outorder
   int delRst = 0;    // delRST
   // The code column set by hand.
@@ -80,7 +80,7 @@ struct HamlogDialogValues {
   int chkBox1 = 0, chkBox2 = 0, chkBoxCq = 0;
   bool selectedOnly = false;  // 1874
   std::string place, area, number;  // LOGCSW portable information (1029-1031)
-  // The past-data stop rules the dialog loads at its start (and takes from dialog 260).
+  // The past-data stop rules the dialog loads at its start (and takes from the past-data dialog).
   int fmode = 0, qthJudge = 0, noMove = 1, noGl = 0;
 };
 
@@ -91,13 +91,13 @@ void SaveHamlogCsvKeys(IniStore& ini, const HamlogDialogValues& v);
 void LoadHamlogStopRules(const IniStore& ini, HamlogDialogValues& v);
 
 HamlogDataImportSettings LoadHamlogDataImportSettings(const IniStore& ini);
-// Every key of dialog 260 but the database path (stored at once by its button).
+// Every key of the past-data dialog but the database path (stored at once by its button).
 void SaveHamlogDataImportSettings(IniStore& ini, const HamlogDataImportSettings& s);
 
 HamlogQslChars LoadHamlogQslChars(const IniStore& ini);
 void SaveHamlogQslChars(IniStore& ini, const HamlogQslChars& c);
 
-// The check of dialog 270's OK: empty when the four texts may be kept, else the message.
+// The check of the QSL column dialog's OK: empty when the four texts may be kept, else the message.
 std::string HamlogQslCharsProblem(const HamlogQslChars& c);
 
 }  // namespace qbx

@@ -31,7 +31,7 @@ HamlogEntityFacts HamlogEntityFactsOf(IEntityLookup& entities, const HamlogDxCod
 // Everything a record needs besides the QSO.
 struct HamlogV5Options {
   HamlogDialogValues dialog;
-  HamlogDataImportSettings rules;  // the past-data and QSL rules of dialog 260
+  HamlogDataImportSettings rules;  // the past-data and QSL rules of the past-data dialog
   HamlogQslRules qsl;
   int contest = 0;
   bool show18 = false;  // the view's 1.8 MHz display

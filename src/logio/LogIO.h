@@ -49,7 +49,7 @@ class LogIO : public ILogIO {
   // The Cabrillo file, version 2 or 3 (nothing until the Cabrillo links are set).
   void WriteCabrillo(int version);
 
-  // The TXT log (dialogs 264 and 151, "fileが開けません21").
+  // The TXT log (the time-base and format dialogs, "fileが開けません21").
   void WriteTxtLog();
   // The check list, JST (0) or UTC (1) ("fileが開けません23").
   void WriteCheckList(int utc);

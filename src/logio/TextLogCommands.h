@@ -1,5 +1,5 @@
 // What the text-log commands ask of the operator and the program: the time-base question
-// (CDlgJstUtcSel, dialog 264), the comment dialog of the TXT log (DlgComment, dialog 151),
+// (CDlgJstUtcSel), the comment dialog of the TXT log (DlgComment),
 // the bad-line box of the imports, the contest, and the grid-locator store's lookup.
 #pragma once
 
@@ -26,9 +26,9 @@ class ITextLogDialogs {
   virtual std::optional<int> AskJstUtc(int preset) = 0;
   // "TXT形式設定": the comment and the zero-padded-date option; nullopt on cancel.
   virtual std::optional<TxtCommentChoice> AskComment(bool zeroPadDate) = 0;
-  // "コンテストの年・時間を入力してください" (dialog 204); OK only, so always an answer.
+  // "コンテストの年・時間を入力してください"; OK only, so always an answer.
   virtual ZlogYearChoice AskZlogYear(ZlogYearChoice preset) { return preset; }
-  // "zLog all形式インポート" (dialog 233); its values whichever way it closes.
+  // "zLog all形式インポート"; its values whichever way it closes.
   virtual ZlogAllOptions AskZlogAllOptions(ZlogAllOptions preset) { return preset; }
 };
 

@@ -48,7 +48,7 @@ std::size_t LastMarkerBefore(std::string_view text, std::size_t end, bool withHe
   return std::string_view::npos;
 }
 
-// A value of a received record as box 298 may show it: printable ASCII, at most 20 bytes.
+// A value of a received record as the notice box may show it: printable ASCII, at most 20 bytes.
 std::string ShownValue(std::string_view value) {
   std::string out;
   for (char ch : value.substr(0, 20)) out += ch >= 0x20 && ch < 0x7F ? ch : '?';

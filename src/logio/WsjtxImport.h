@@ -1,7 +1,7 @@
 // QSOs made with WSJT-X come into the current log from its ADIF log file: by hand through
-// command 33352 ("WSJT-Xのログを取り込む", the settings dialog CDlgWSJTXlog and its import
+// the command "WSJT-Xのログを取り込む" (the settings dialog CDlgWSJTXlog and its import
 // choice), or automatically, by UDP datagrams (the receiver's socket, opened and closed here)
-// or by reading the file again whenever it changed (the view's timer 22). Command 33357
+// or by reading the file again whenever it changed (the view's WSJT-X timer). Its on/off command
 // switches the automatic input on and off. Records are read by the ADIF field stream, so a
 // record spread over lines, or one of many on a line, counts as one record.
 //
@@ -66,9 +66,9 @@ inline constexpr std::size_t kWsjtxDatagramMax = 4095;
 // cutTail (when given): whether a field follows the last whole record (a record cut short).
 std::optional<std::string> ReadLastAdifRecord(const std::string& path, bool* cutTail = nullptr);
 
-// What box 298 says of a received datagram whose record cannot be logged (CP932): the QSO's
-// call, and the mode when the program has no code for it; empty when the datagram holds no
-// whole record (a status datagram, a heartbeat, noise), which is dropped unsaid.
+// What the entry form's notice box says of a received datagram whose record cannot be logged
+// (CP932): the QSO's call, and the mode when the program has no code for it; empty when the
+// datagram holds no whole record (a status datagram, a heartbeat, noise), which is dropped unsaid.
 std::string WsjtxUnreadableDatagramNote(std::string_view bytes);
 
 // What the manual import says when the file was not read whole (CP932): the QSOs taken, the
@@ -84,7 +84,7 @@ struct WsjtxReadCount {
 };
 std::string WsjtxReadNote(const WsjtxReadCount& count);
 
-// The dialog of command 33352 (dialog 340). Its path button stores [CurrentData] WSJTXpath
+// The dialog of "WSJT-Xのログを取り込む". Its path button stores [CurrentData] WSJTXpath
 // at once; the other values come back on OK.
 class IWsjtxLogDialog {
  public:
@@ -154,7 +154,7 @@ class WsjtxInput {
   void SetBadRecordBox(ITxtFileErrorBox* box) { badRecords_ = box; }
   void SetAutoLinks(WsjtxAutoLinks links) { auto_ = std::move(links); }
 
-  // Commands 33352 and 33357; false for any other command.
+  // The import and the on/off commands; false for any other command.
   bool OnCommand(int command);
   // 33352: the dialog, the ten keys saved, the automatic input set, the manual import.
   void OnWsjtxLogImport();

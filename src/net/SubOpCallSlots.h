@@ -1,5 +1,5 @@
 // The main station's eight call slots: the calls the sub operator copied, oldest first, each
-// with the id it came with and the time it was added. Slot i shows on button 1830 + i.
+// with the id it came with and the time it was added. Slot i shows on the i-th call button.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ class CallSlotTable {
   void Clear() { slots_.clear(); }
 
   const std::vector<CallSlot>& Slots() const { return slots_; }
-  // The caption of button 1830 + index: the slot's call, empty when unused.
+  // The caption of the index-th call button: the slot's call, empty when unused.
   std::string Caption(std::size_t index) const { return index < slots_.size() ? slots_[index].call : std::string(); }
 
  private:

@@ -1,6 +1,6 @@
 // The UDP contact output: while [UDPout] Enable is 1, every QSO the operator logs goes out as
 // one contact-info datagram to [UDPout] Adr : Port (fire and forget: nothing is received,
-// acknowledged or retried). The settings command (33514, "UDP出力設定") switches it and sets
+// acknowledged or retried). The settings command ("UDP出力設定") switches it and sets
 // the destination. QSOs from WSJT-X and the Sub OP link are never sent on.
 //
 // The destination is a dotted IPv4 address; a host name or a port outside 1-65535 gives no
@@ -35,7 +35,7 @@ struct UdpOutputSettings {
   void Save(IniStore& ini) const;
 };
 
-// What the settings dialog (dialog 385) shows and gives back.
+// What the settings dialog shows and gives back.
 struct UdpOutputDialogValues {
   bool enabled = false;   // 925
   std::string address;    // 2035, at most 64 characters
@@ -71,10 +71,10 @@ class UdpContactOutput : private IUdpSocketEvents {
   void CloseUdpOutput();
   // One datagram for a QSO just logged while the output is on; the send's result is ignored.
   void SendContactInfo(const CQsoData& qso);
-  // Command 33514: the dialog, then on OK the settings written and applied; a port outside
+  // "UDP出力設定": the dialog, then on OK the settings written and applied; a port outside
   // 1-65535 is refused with a message and the old settings kept.
   void OnUdpOutputSettings();
-  // Handles command 33514; false for any other.
+  // Handles the UDP output settings command; false for any other.
   bool OnCommand(int command);
 
   bool Enabled() const { return enabled_ == 1; }

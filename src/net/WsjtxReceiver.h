@@ -1,7 +1,7 @@
 // The WSJT-X receiver: while the automatic WSJT-X input is on and set to the network, a
 // datagram socket bound to [ADIFin] WSJTX_datain_ip : WSJTX_datain_port hands every datagram
 // to the WSJT-X input, which logs its ADIF record like a typed QSO (through the log-change
-// gate). The bind's outcome and a socket error show in the entry form's box 298; an error
+// gate). The bind's outcome and a socket error show in the entry form's notice box; an error
 // closes the socket until the input is switched on again. A datagram that is empty, too
 // long or no record is dropped and the socket stays open.
 //
@@ -23,7 +23,7 @@ inline constexpr const char* kWsjtxConnectedText = "WSJT-X log connected";
 
 class WsjtxReceiver : private IUdpSocketEvents {
  public:
-  // status: the entry form's multiplier status box (298): the text (CP932), 1 = error colour.
+  // status: the entry form's multiplier status box: the text (CP932), 1 = error colour.
   WsjtxReceiver(const IniStore& ini, IUdpSocketFactory& sockets, WsjtxInput& input,
                 std::function<void(const std::string& text, int error)> status);
   ~WsjtxReceiver() override;
@@ -34,7 +34,7 @@ class WsjtxReceiver : private IUdpSocketEvents {
   // closed first.
   void OpenWsjtxSocket();
   void CloseWsjtxSocket();
-  // "Error:" and the socket's text (UTF-8) cut to 64 bytes, in box 298.
+  // "Error:" and the socket's text (UTF-8) cut to 64 bytes, in the notice box.
   void ReportWsjtxError(const std::string& reason);
   bool IsOpen() const { return socket_ != nullptr; }
 

@@ -91,7 +91,7 @@ class ICluster {
   virtual void AddDecodedRttySpot(const std::string& call, const std::string& mode, double mhz, int force) {}
   // The sort of the frequency-list window back to its start (frequency, ascending).
   virtual void ResetFreqListSort() {}
-  // Command 33360 of the QSO list: the first selected QSO spotted to the cluster.
+  // The QSO list's spot command: the first selected QSO spotted to the cluster.
   virtual void OnSpotSelectedQso() {}
 
   // ---- the frequency list on the view's timers ----

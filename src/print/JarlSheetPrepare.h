@@ -1,4 +1,4 @@
-// The log-sheet branch of the print preparation: the header dialog (CDlgJarl, dialog 124)
+// The log-sheet branch of the print preparation: the header dialog (CDlgJarl)
 // filled from the settings, the band picker for a sheet of one band, the sheet's QSO count,
 // page count, mode renaming and point values. The dialogs are reached through an interface
 // so that tests script them.

@@ -1,4 +1,4 @@
-// The print-selection dialog (CPrSel, dialog 123) as the print path sees it: its controls as
+// The print-selection dialog (CPrSel) as the print path sees it: its controls as
 // the operator leaves them, the button that ended it, and the data exchange that takes the
 // control values into the job's values.
 #pragma once
@@ -16,7 +16,7 @@ class IMessageBox;
 // Buttons that end the dialog.
 enum PrSelResult : int {
   kPrSelEnter = 1,         // Enter in a text or list box
-  kPrSelCancel = 2,        // "印刷取消" (492) or the close box
+  kPrSelCancel = 2,        // "印刷取消" or the close box
   kPrSelLogList = 302,     // "ログ印刷"
   kPrSelDupeList = 303,    // "デュプチェックリスト印刷"
   kPrSelLogSheet = 304,    // "JARL ログシート印刷"
@@ -67,7 +67,7 @@ bool TakePrSelControls(const PrSelControls& controls, PrSelValues& values, IMess
 struct PrSelHooks {
   // A colour button (1039 form colour, 1041 data colour): the colour the swatch shows after it.
   std::function<ColorRef(int button, PrSelControls& controls)> chooseColour;
-  // Button 889: the log-output limit by mode and band.
+  // The limit button: the log-output limit by mode and band.
   std::function<void()> outputLimit;
 };
 

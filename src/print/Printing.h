@@ -35,7 +35,7 @@ class IPrintChoosers {
   virtual std::optional<ColorRef> ChooseColour(ColorRef current, const std::array<ColorRef, 16>& custom) = 0;
   // The font dialog with a face and a size in points; the choice in points, nullopt on cancel.
   virtual std::optional<PrintFont> ChooseFont(const PrintFont& initial) = 0;
-  // "モード選択" (dialog 192): IDOK for phone, IDCANCEL for CW.
+  // "モード選択": IDOK for phone, IDCANCEL for CW.
   virtual int AskPhoneOrCw() = 0;
 };
 
@@ -80,7 +80,7 @@ class Printing : public IPrinting {
   void OnPrint(PrintCanvas& canvas, int page);
   // CEntryView::OnEndPrinting: nothing; the fonts stay.
   void OnEndPrinting() {}
-  // Menu commands 32780 ("印刷書体(データ)") and 32781 ("印刷書体(様式)").
+  // The menu commands "印刷書体(データ)" and "印刷書体(様式)".
   void OnPrintFontData() { OnPrintFont(true); }
   void OnPrintFontForm() { OnPrintFont(false); }
 

@@ -40,8 +40,8 @@ struct SummaryFigures {
   std::int64_t allQso = 0;
   std::int64_t allPts = 0;   // P
   std::string allMul;
-  std::int64_t factor = 1;   // F, the station factor (box 656)
-  std::int64_t score = 0;    // the total score (box 660)
+  std::int64_t factor = 1;   // F, the station factor
+  std::int64_t score = 0;    // the total score
 };
 
 // QSOs per band (counts), points, multiplier texts, station factor, total multiplier text and
@@ -56,7 +56,7 @@ struct SummaryFormData {
   std::string adr1, adr2, name, email, license, tel, pow;
   int powType = 0;  // 0 "定格出力", 1 "実測出力", -1 none
   std::string place, ps, rig1, rig2, comment1, comment2, comment3, clubReg, clubName, clubName1, sign;
-  int printFactor = 0;  // box 925 "1でも印刷"
+  int printFactor = 0;  // "1でも印刷"
   SummaryFigures figures;
   // The oath: organiser, first line body, second line, and the prefix the oath dialog returns.
   std::string organiser, oathBody, oath2, prefix;

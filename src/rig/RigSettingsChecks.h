@@ -33,14 +33,15 @@ inline constexpr std::size_t kDigitalModeTextChars = 15;
 inline constexpr std::size_t kRitClearCheckChars = 31;
 inline constexpr std::size_t kDisplayNameChars = 16;
 
-// Dialog 378: the message of the first RIT-clear text that fails (rig 1's first), "" when
-// both pass. An empty text passes; the first 31 characters are checked.
+// The RIT-clear commands dialog: the message of the first RIT-clear text that fails (rig 1's
+// first), "" when both pass. An empty text passes; the first 31 characters are checked.
 std::string CheckRitClearTexts(std::string_view rig1, std::string_view rig2);
-// Dialog 384: one message per word of an ICOM command text (at most five words) that is not
-// hexadecimal, for rig r and Shift+F<key>.
+// The rig commands dialog: one message per word of an ICOM command text (at most five words) that
+// is not hexadecimal, for rig r and Shift+F<key>.
 std::vector<std::string> CheckIcomCommandList(int rig, int key, std::string_view text);
-// Dialog 374: one message per ICOM voice text of a rig that is not one hexadecimal word, in
-// the order F5-F12, Ctrl+F6, Ctrl+F7, Ctrl+F8, Ctrl+F10, Ctrl+F11, Ctrl+F12 (keys F05-F18).
+// The voice-memory commands dialog: one message per ICOM voice text of a rig that is not one
+// hexadecimal word, in the order F5-F12, Ctrl+F6, Ctrl+F7, Ctrl+F8, Ctrl+F10, Ctrl+F11, Ctrl+F12
+// (keys F05-F18).
 std::vector<std::string> CheckIcomVoiceTexts(int rig, const std::array<std::string, 14>& texts);
 // Ends every running process of that executable name; true when one was ended. No OmniRig
 // program runs on this platform and the program ends no process by name: always false.

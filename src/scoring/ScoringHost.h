@@ -1,5 +1,5 @@
 // What the scoring rules reach of the entry view: besides the list-file needs, the own
-// station, the current band and mode, the multiplier status box (298) with its error colour,
+// station, the current band and mode, the multiplier status box with its error colour,
 // the loaded settings (output limits) and the entity lookup.
 #pragma once
 

@@ -64,7 +64,7 @@ class NullSkimmerScanAntenna : public ISkimmerScanAntenna {
 class AntennaServerLinks {
  public:
   struct Links {
-    std::function<void(const std::string&)> showStatus;  // the entry form's box 298 (CP932)
+    std::function<void(const std::string&)> showStatus;  // the entry form's notice box (CP932)
   };
   // The links as the program has set them.
   const Links& CurrentLinks() const { return links_; }

@@ -41,7 +41,7 @@ class IEntityDisplayHost {
   // The Call box (at most 18 bytes) and the status line's present text.
   virtual std::string CallBoxText() = 0;
   virtual std::string StatusLineText() = 0;
-  // The status line (109) and the information line (298); clearMark: the line's alert mark is
+  // The status line and the information line; clearMark: the line's alert mark is
   // cleared first, else the mark stays as it is.
   virtual void SetStatusLine(const std::string& text, bool clearMark) = 0;
   virtual void SetInfoLine(const std::string& text, bool clearMark) = 0;

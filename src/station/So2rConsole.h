@@ -39,7 +39,7 @@ std::string So2rTxRigText(int activeRig, const std::string& caption, bool transm
 std::string So2rHeadphoneSideText(int side, const std::string& caption);
 // The one warning at opening, "" when there is nothing to warn of.
 std::string So2rOpeningWarning(bool headphonePort, bool autoSelect);
-// Box 1902: "%0.1f 秒" of the time to the next CQ, "" when CQ repeat is not running, no
+// The countdown box: "%0.1f 秒" of the time to the next CQ, "" when CQ repeat is not running, no
 // repeat is left or the time is not positive. pauseMs: the interval plus any voice-memory time.
 std::string So2rCountdownText(bool running, int repeatsLeft, std::int64_t armedAtMs, std::int64_t pauseMs,
                               std::int64_t nowMs);
@@ -133,7 +133,7 @@ class So2rConsole : public ISo2rConsole {
   void ClickMode(int mode);
   void ClickHeadphone(int choice);  // 1 rig 1, 2 rig 2, 3 stereo
   void ClickMix();
-  // Button 1633: the rig switch of Ctrl+T; run mode ends.
+  // The TX rig button: the rig switch of Ctrl+T; run mode ends.
   void ClickTxRig();
   // Alternates the transmitting rig; the console shows the band and mode of the rig left.
   void SwapTxRig() override;
@@ -144,7 +144,7 @@ class So2rConsole : public ISo2rConsole {
     if (open_ && window_) window_->RepaintRunLabel();
   }
   int CheckSubDupe() override;
-  // Button 1605 / Ctrl+Enter.
+  // The transfer button / Ctrl+Enter: the call to the main entry.
   void TransferCallToMain();
   // Alt+Enter in the console: check; a new call goes to the entry form's Call box.
   void CheckAndCopyToMain();

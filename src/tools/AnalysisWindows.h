@@ -96,7 +96,7 @@ void ToggleAnalysisAreaJa(AnalysisKind from, IAnalysisHost& host);
 // The frequency key of the area or continent window ("" for the others).
 const char* AnalysisFreqKey(AnalysisKind kind);
 
-// Dialog 248's radio group: 25 buttons (0 "全周波数", 1 "現選択周波数に従う", then the band codes
+// The frequency choice's radio group: 25 buttons (0 "全周波数", 1 "現選択周波数に従う", then the band codes
 // 0-22). The checked button of a key value (none for a value outside 0-24).
 std::optional<int> FreqDialogCheckedButton(int keyValue);
 // The value OK stores: the checked button, -1 when none is checked.

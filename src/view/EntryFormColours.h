@@ -17,15 +17,15 @@ namespace qbx {
 
 // What the colouring reads of the view (and which box has the focus).
 struct FormColourState {
-  int dupeShown = 0;          // the status line (109) shows a dupe
-  int multiShown = 0;         // the information line (298) shows a multiplier error
+  int dupeShown = 0;          // the status line shows a dupe
+  int multiShown = 0;         // the information line shows a multiplier error
   int partialFound = 0;       // the partial check has the Call box's call
   int enableFindPartial = 1;  // [Partial] EnableFindPartial
   int sentNumberMarked = 0;   // the sent exchange holds a marked serial number
   int currentBox = 0;         // EntryBox: 0 Call, 1 received, 2 sent
   int runMode = 0;
   ModeCode mode = 0;
-  bool remarksFocused = false;  // the remarks box (832) has the focus
+  bool remarksFocused = false;  // the remarks box has the focus
 };
 
 // A box's colours; an empty one keeps the style's own.

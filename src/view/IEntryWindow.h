@@ -21,7 +21,7 @@ class IEntryWindow {
                                      std::uint32_t restColour) = 0;
   // Moves the focus to a control; selection [selStart, selEnd) in bytes, -1/-1 = caret at the end.
   virtual void MoveFocus(int ctl, int selStart, int selEnd) = 0;
-  // Status line (109) or the second status box (298) with its colour.
+  // The status line or the second status box with its colour.
   virtual void SetStatus(int ctl, const std::string& text, StatusColour colour) = 0;
   // The QSO list shows the view's list model; this scrolls it to the newest row.
   virtual void ShowLastQsoRow() = 0;
@@ -48,7 +48,7 @@ class IEntryWindow {
   virtual void CloseInputMethod(int /*ctl*/) {}
   // Every row of the QSO list selected (true) or none (false).
   virtual void SelectAllQsoRows(bool /*select*/) {}
-  // The direction arrow (1678) is drawn again from the station's shown bearing.
+  // The direction arrow is drawn again from the station's shown bearing.
   virtual void RepaintArrow() {}
   // The boxes take their colours again from the view's state (a mark, the run box, a match).
   virtual void RefreshColours() {}

@@ -151,7 +151,7 @@ struct KeyState {
   X(CloseImeSaveState) /* switch the Call box's input method off, keep its open state */                     \
   X(FocusCallBox)                                                                                            \
   X(FocusNumberBox)                                                                                          \
-  X(FocusSentBoxAtEnd) /* focus box 110, select all, caret at the end */                                     \
+  X(FocusSentBoxAtEnd) /* focus the sent box, select all, caret at the end */                                \
   X(FocusRemarksBoxAtEnd)                                                                                    \
   X(SetCurrentBox) /* arg */                                                                                 \
   X(SetCallBox) /* text */                                                                                   \
@@ -162,11 +162,11 @@ struct KeyState {
   X(ClearRemarksBox)                                                                                         \
   X(SetSentBox) /* text */                                                                                   \
   X(ClearStatusLine)                                                                                         \
-  X(ShowNotice) /* text into box 298 */                                                                      \
+  X(ShowNotice) /* text into the notice box */                                                               \
   X(WarningBeep)                                                                                             \
-  X(InvalidateRunBox) /* box 486 */                                                                          \
+  X(InvalidateRunBox) /* the run box */                                                                      \
   X(InvalidateToolbar)                                                                                       \
-  X(InvalidateSo2rRunControl) /* the SO2R console's control 1680 */                                          \
+  X(InvalidateSo2rRunControl) /* the SO2R console's run label */                                             \
   /* view state */                                                                                           \
   X(SetRunButtonState) /* arg */                                                                             \
   X(SetRunMode) /* arg 0/1; value: the run frequency when switched on */                                     \

@@ -250,7 +250,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::SetKeyerOwnerForPttKey: break;
         // The "速" button shows the speed toggle; the title refresh sets it.
         case A::InvalidateToolbar: v.UpdateMainFrameTitle(); break;
-        // Box 486 keeps its colour in run mode; the form's colours repaint it.
+        // The run box keeps its colour in run mode; the form's colours repaint it.
         case A::InvalidateRunBox: break;
         case A::FocusBandMap0:
           if (v.bandMap0_.focus) v.bandMap0_.focus();

@@ -30,7 +30,7 @@ class ILogSortByTimeView {
   virtual void RerunInitialUpdate() = 0;
   // Call box "J" in J mode, else empty, repainted; the received box reset.
   virtual void ResetEntryAfterLogSort() = 0;
-  // Box 300 ("%d局").
+  // The QSO count box ("%d局").
   virtual void ShowQsoCount(const std::string& cp932Text) = 0;
   virtual void ScrollQsoListToEnd() = 0;
   // The multiplier-count caption of the current band.

@@ -84,7 +84,7 @@ inline constexpr int kSelectAllQsos = 32851, kDeselectAllQsos = 32852;
 // その他 / "データソート" and 設定 / "送信ﾅﾝﾊﾞｾｯﾄ".
 inline constexpr int kSortLogByTime = 32824;
 inline constexpr int kSetSentNumbers = 32819;
-// The contest button of the entry form (control 556) and the menu item that does the same.
+// The contest button of the entry form and the menu item that does the same.
 inline constexpr int kContestButton = 556;
 // 設定 / "ﾓｰﾄﾞ" (Ctrl+M) and "周波数" (Ctrl+F): the entry view's mode and band pickers.
 inline constexpr int kModeSelect = 32768;

@@ -1,5 +1,5 @@
 // The offline continuous entry: QSOs typed in from a paper log after the contest. The view
-// runs the dialog (153, "データ連続入力(OFFLINE入力)") again and again; each confirmation
+// runs the dialog ("データ連続入力(OFFLINE入力)") again and again; each confirmation
 // registers the typed QSO, and the date, time, band, mode, operator and sent number of the
 // next entry follow from the last one. The dialog is reached through IOfflineEntryDialog (the
 // Qt dialog on screen, a script in tests). Texts are CP932.
@@ -26,14 +26,14 @@ enum OfflineEntryEnd : int {
 // The dialog's fields: what it opens with and, after a confirmation, what was typed.
 struct OfflineInputFields {
   TimeFields time;         // year 136, month 137, day 138, hour 146, minute 147, second 150
-  int timeZone = 0;        // radios 1617 "JST" (0), 1618 "UTC" (1)
+  int timeZone = 0;        // the radios "JST" (0), "UTC" (1)
   std::string call;        // 104
   std::string rcvd;        // 141 "My Num"
   std::string sent;        // 142 "Ur Num"
   std::string remarks;     // 143
   std::string freqText;    // 148: the band's text
   std::string modeText;    // 149: the mode's text
-  std::string op;          // combo 685's text
+  std::string op;          // the operator combo's text
   bool clearRemarks = false;  // 925 "登録毎に備考を消す"
 };
 

@@ -11,9 +11,9 @@ namespace qbx {
 
 struct SentNumberCheck {
   int serialMode = 0;          // the view's serial-number mode (1: serial numbers are sent)
-  std::string sentNow;         // box 142 now (CP932)
+  std::string sentNow;         // the sent-number box now (CP932)
   ModeCode modeNow = 0;        // the dialog's current mode
-  std::string sentAtOpen;      // box 142 when the dialog opened
+  std::string sentAtOpen;      // the sent-number box when the dialog opened
   ModeCode modeAtOpen = 0;     // the QSO's mode when the dialog opened
   std::string entrySent;       // the entry form's sent box
   ModeCode entryMode = 0;      // the view's mode

@@ -1,5 +1,5 @@
-// The QSO edit dialogs as the entry view sees them: the one-QSO edit (107), the edit of several
-// QSOs (168) and the dupe choice (199); the values they open with and hand back, and the way
+// The QSO edit dialogs as the entry view sees them: the one-QSO edit, the edit of several
+// QSOs and the dupe choice; the values they open with and hand back, and the way
 // they ended. The Qt dialogs implement them; tests script them.
 #pragma once
 
@@ -19,7 +19,7 @@ enum QsoEditEnd : int {
   kQsoEditDelete = 135,  // "データ消去"
 };
 
-// The answers of the dupe choice (199).
+// The answers of the dupe choice.
 enum DupeChoice : int {
   kDupeChoiceDelete = 0,        // "消去"
   kDupeChoiceRecordDupe = 1,    // "記録(重複)"
@@ -53,7 +53,7 @@ struct QsoEditFields {
   int positionAfterEdit = 2;     // 1247-1249: 0 the first row, 1 the last, 2 the edited one
 };
 
-// The edit of several QSOs (168): empty texts and -1 change nothing.
+// The edit of several QSOs: empty texts and -1 change nothing.
 struct SeveralEditFields {
   std::string op;        // 722: "個人局" empties the operators
   std::string sent;      // 720

@@ -1,4 +1,4 @@
-// The QSO list's right-click menu (menu 176, its first pop-up): the items in order and the
+// The QSO list's right-click menu: the items in order and the
 // dispatch of a chosen command to the operations that handle it.
 #pragma once
 

@@ -73,7 +73,7 @@ class IViewStartupForm {
   virtual void ClearShownBearing() { Note("ClearShownBearing"); }
   // WSJT-X button of the main frame: green (on) or the button face.
   virtual void SetWsjtxButtonOn(bool on) { (void)on; Note("SetWsjtxButtonOn"); }
-  // The form's tooltips (first run only): on or off, and the mode tip of control 106.
+  // The form's tooltips (first run only): on or off, and the mode box's tip.
   virtual void CreateTooltips(bool on, bool modeIsCw) { (void)on; (void)modeIsCw; Note("CreateTooltips"); }
   virtual void ApplyTopMost() { Note("ApplyTopMost"); }
   virtual void RepaintStatusIcon() { Note("RepaintStatusIcon"); }

@@ -110,7 +110,7 @@ struct ViewTimerState {
   X(IsSoundMemoPlayerOpen)  /* value */                                                        \
   X(MinimiseLookupWindow)   /* value 1 when the lookup program's window was found */           \
   /* the clock and the entry form */                                                           \
-  X(SetClockText)           /* text into box 316 */                                            \
+  X(SetClockText)           /* text into the clock box */                                      \
   X(InvalidateTenMinuteWindow) /* when open */                                                 \
   X(WriteSentBoxNow)        /* text; repainted at once */                                      \
   X(SetCqButtonCaption)     /* text */                                                         \
@@ -118,9 +118,9 @@ struct ViewTimerState {
   X(UpdateMainFrameTitle)                                                                      \
   X(UpdateRttyCqButton)                                                                        \
   X(InvalidateEndTimerWindow) /* when open */                                                  \
-  X(InvalidateRunBox)       /* box 486 */                                                      \
-  X(InvalidateSo2rRunControl) /* the SO2R console's control 1680, when it exists */            \
-  X(ClearNotice)            /* box 298 emptied */                                              \
+  X(InvalidateRunBox)       /* the run box */                                                  \
+  X(InvalidateSo2rRunControl) /* the SO2R console's run label, when open */                    \
+  X(ClearNotice)            /* the notice box emptied */                                       \
   /* keyer */                                                                                  \
   X(OnSendCq)                                                                                  \
   X(SwitchToAltCqRig)       /* arg side */                                                     \

@@ -13,9 +13,9 @@ namespace qbx {
 struct YesNoRequest {
   std::string title;
   std::string text;           // the question; after Yes the edited text
-  std::string yesCaption;     // button 1258
-  std::string noCaption;      // button 1259
-  std::string cancelCaption;  // button 1260
+  std::string yesCaption;     // the first button
+  std::string noCaption;      // the second button
+  std::string cancelCaption;  // the third button
   int noEnabled = 1;          // 0: the No button cannot be pressed
   int textReadOnly = 0;       // 1: the text cannot be edited
 };

@@ -23,8 +23,14 @@ Place PlaceOf(const FloorTable& table, std::string_view path) {
   return p;
 }
 
-// The path of a line's #include "...", or empty.
-std::string QuotedInclude(std::string_view line) {
+// The path of a line's #include "..." or #include <...>, and whether it was quoted; an empty
+// path when the line includes nothing.
+struct Include {
+  std::string path;
+  bool quoted = false;
+};
+
+Include IncludeOf(std::string_view line) {
   auto skipBlanks = [&line] {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
   };
@@ -35,9 +41,11 @@ std::string QuotedInclude(std::string_view line) {
   if (!line.starts_with("include")) return {};
   line.remove_prefix(7);
   skipBlanks();
-  if (!line.starts_with('"')) return {};
-  const std::size_t end = line.find('"', 1);
-  return end == std::string_view::npos ? std::string() : std::string(line.substr(1, end - 1));
+  if (line.empty() || (line.front() != '"' && line.front() != '<')) return {};
+  const bool quoted = line.front() == '"';
+  const std::size_t end = line.find(quoted ? '"' : '>', 1);
+  if (end == std::string_view::npos) return {};
+  return {std::string(line.substr(1, end - 1)), quoted};
 }
 
 std::string Describe(const Place& p) {
@@ -63,14 +71,22 @@ FloorTable ReadFloorTable(std::string_view text) {
 
 std::string IncludeViolation::Text() const { return file + ":" + std::to_string(line) + ": " + why; }
 
-std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text) {
+std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text,
+                                            const std::function<bool(const std::string&)>& underSource) {
+  // Without a look at the tree, an <a/b.h> is ours when the table names its folder.
+  auto ours = [&](const std::string& included) {
+    if (underSource) return underSource(included);
+    return table.floorOf.contains(included.substr(0, included.find('/')));
+  };
   std::vector<IncludeViolation> out;
   const Place from = PlaceOf(table, path);
   std::istringstream in{std::string(text)};
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    const std::string included = QuotedInclude(line);
+    const Include include = IncludeOf(line);
+    const std::string& included = include.path;
     if (included.find('/') == std::string::npos) continue;  // none, or the file's own folder
+    if (!include.quoted && !ours(included)) continue;       // a system or Qt header
     const Place to = PlaceOf(table, included);
     std::string why;
     if (from.floor == 0) {

@@ -5,6 +5,7 @@
 // its name.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -30,7 +31,10 @@ struct IncludeViolation {
 
 // The includes of one file that the table does not allow. path is relative to the source root
 // ("scoring/Points.cpp", "view/ui/MainFrame.h", "main.cpp"); includes without a folder are the
-// file's own folder's and always allowed.
-std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text);
+// file's own folder's and always allowed. Quoted includes are always the tree's; an <a/b.h>
+// is checked when underSource says the tree holds it (without underSource: when the table
+// names its folder), so <sys/socket.h> or <QtCore/QObject> pass but <view/EntryView.h> counts.
+std::vector<IncludeViolation> CheckIncludes(const FloorTable& table, std::string_view path, std::string_view text,
+                                            const std::function<bool(const std::string&)>& underSource = {});
 
 }  // namespace qbx::layout

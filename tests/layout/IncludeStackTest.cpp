@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "layout/IncludeStack.h"
 
@@ -30,7 +31,8 @@ TEST(IncludeStack, EveryIncludeUnderSrcFollowsTheFloors) {
     const fs::path& p = entry.path();
     if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
     ++files;
-    for (const IncludeViolation& v : CheckIncludes(table, fs::relative(p, root).generic_string(), ReadText(p)))
+    for (const IncludeViolation& v : CheckIncludes(table, fs::relative(p, root).generic_string(), ReadText(p),
+                                                   [&root](const std::string& inc) { return fs::exists(root / inc); }))
       ADD_FAILURE() << v.Text();
   }
   EXPECT_GT(files, 0) << root;
@@ -85,6 +87,26 @@ TEST(IncludeStack, WhatEachPlaceMayInclude) {
     const auto found = CheckIncludes(table, c.file, std::string("#include \"") + c.include + "\"\n");
     EXPECT_EQ(found.empty(), c.allowed) << c.file << " -> " << c.include << (found.empty() ? "" : ": " + found[0].why);
   }
+}
+
+TEST(IncludeStack, AngleIncludesOfTheTreeAreCheckedLikeQuotedOnes) {
+  const FloorTable table = ReadFloorTable("1 platform\n4 contest\n10 net\n11 view\n");
+  const std::string text =
+      "#include <view/EntryView.h>\n"    // 1: a higher floor, in angle brackets
+      "#include <platform/Clock.h>\n"    // 2: a lower floor
+      "#include <sys/socket.h>\n"        // 3: the system's
+      "#include <QtCore/QObject>\n"      // 4: Qt's
+      "#  include   <view/ui/Grid.h>\n"  // 5: Qt code of a higher floor, spaced out
+      "#include <vector>\n"              // 6: no folder
+      "#include <net/if.h>\n";           // 7: the system's, though a folder of the tree is so named
+  // Looking at the tree, only what it holds counts; without a look, every folder it names.
+  const auto inTree = [](const std::string& inc) { return inc.starts_with("view/") || inc.starts_with("platform/"); };
+  std::vector<int> lines;
+  for (const IncludeViolation& v : CheckIncludes(table, "contest/Rules.cpp", text, inTree)) lines.push_back(v.line);
+  EXPECT_EQ(lines, (std::vector<int>{1, 5}));
+  lines.clear();
+  for (const IncludeViolation& v : CheckIncludes(table, "contest/Rules.cpp", text)) lines.push_back(v.line);
+  EXPECT_EQ(lines, (std::vector<int>{1, 5, 7}));
 }
 
 }  // namespace

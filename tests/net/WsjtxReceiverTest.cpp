@@ -1,7 +1,6 @@
-// The WSJT-X receiver: the socket's bind, its errors in box 298, and the datagrams it hands to
-// the WSJT-X input: a record logged once, in order behind the log-change gate; hostile
-// datagrams dropped with the socket kept open; the exchange source and distance remark of the
-// contests.
+// The WSJT-X receiver: the socket's bind, its errors in the notice box, and the datagrams it hands
+// to the WSJT-X input: a record logged once, in order behind the log-change gate; hostile datagrams
+// dropped with the socket kept open; the exchange source and distance remark of the contests.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -175,7 +174,7 @@ TEST_F(ReceiverTest, HostileDatagramsAreDroppedAndTheSocketStaysOpen) {
 }
 
 // WSJT-X sends Q65 as MFSK with a submode the program lacks: it is logged as MFSK. A record
-// whose mode maps to nothing, or that cannot be read, is told in box 298 and not logged; a
+// whose mode maps to nothing, or that cannot be read, is told in the notice box and not logged; a
 // datagram that holds no record (a heartbeat) says nothing.
 TEST_F(ReceiverTest, AModeTheProgramLacksIsNeverCw) {
   const auto withMode = [](const std::string& call, const std::string& time, const std::string& modeFields) {
@@ -189,7 +188,7 @@ TEST_F(ReceiverTest, AModeTheProgramLacksIsNeverCw) {
     const char* name;
     std::string bytes;
     ModeCode logged;      // kModeUnknown: nothing logged
-    const char* note;     // what box 298 says; null: nothing
+    const char* note;     // what the notice box says; null: nothing
   } cases[] = {
       {"Q65", withMode("K1Q65", "010000", "<mode:4>MFSK <submode:3>Q65"), kModeMFSK, nullptr},
       {"JS8", withMode("K2JS8", "010100", "<mode:4>MFSK <submode:3>JS8"), kModeMFSK, nullptr},

@@ -1,4 +1,4 @@
-// Dialog 316 "強調表示するCall設定": the highlighted-call list's switch and its sixteen slots,
+// "強調表示するCall設定": the highlighted-call list's switch and its sixteen slots,
 // each a call and a lock that keeps it across restarts. OK stores them (ApplyHighlightDialog).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Dialog 273 "Band Map周波数設定": one band's ranges (or the whole-range display's), a heading
+// "Band Map周波数設定": one band's ranges (or the whole-range display's), a heading
 // and six rows of lower and upper edge, each enabled when the band has that segment. "OK"
 // copies the boxes back into the rows.
 #pragma once

@@ -1,4 +1,4 @@
-// The call copy bar (dialog 377, no caption): a thin floating window with the call and the
+// The call copy bar (no caption): a thin floating window with the call and the
 // frequency of the spot the rig sits on, as CopyBar holds them, and an "X" that closes it. It
 // is dragged by its left margin and top strip; Esc stops all sending, Ctrl with the left
 // Windows key takes the call into the entry form.

@@ -1,4 +1,4 @@
-// Dialog 348 "Bandmap 周波数表示範囲設定": every band's range values in one grid of edit boxes,
+// "Bandmap 周波数表示範囲設定": every band's range values in one grid of edit boxes,
 // read from and written to band-plan files, stored on "終了". Either button closes it and the
 // band maps reload their ranges (the model does both).
 #pragma once
@@ -23,7 +23,7 @@ class CDlgBandmapFSetAll : public QDialog {
 
   // The box of a plan line (136 kHz first) and column; null where the band has none.
   QLineEdit* Box(int line, int column) const;
-  // Edit 1804: the plan file last opened or saved here.
+  // The file box: the plan file last opened or saved here.
   QLineEdit* PathBox() const { return path_; }
   QPushButton* OpenButton() const { return open_; }
   QPushButton* OverwriteButton() const { return overwrite_; }

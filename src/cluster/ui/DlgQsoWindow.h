@@ -1,8 +1,8 @@
-// The frequency-list window ("周波数リスト"): a table over the list's rows (FreqListModel holds
-// the rows, their order and colours; this window only shows them and hears their changes), the
-// header-click sort, a click that takes the row, popup menu 211 and the window's keys. It tells
-// the view's child-window bookkeeping when it is closed and destroyed; minimised it keeps no
-// rows and rebuilds them when restored.
+// The frequency-list window ("周波数リスト"): a table over the list's rows (FreqListModel holds the rows,
+// their order and colours; this window only shows them and hears their changes), the header-click
+// sort, a click that takes the row, its right-click menu and the window's keys. It tells the view's
+// child-window bookkeeping when it is closed and destroyed; minimised it keeps no rows and rebuilds
+// them when restored.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -47,7 +47,7 @@ int& Bit(SkimmerAntennaPattern& p, int c) { return c == 0 ? p.dtr : c == 1 ? p.r
 
 }  // namespace
 
-// ---- dialog 314 ----
+// ---- the scan settings ----
 
 CDlgSkimmerSet::CDlgSkimmerSet(SkimmerScan& scan, int session, SkimmerDialogLinks links, QWidget* parent)
     : QDialog(parent), scan_(scan), n_(session), l_(std::move(links)) {
@@ -142,7 +142,7 @@ void CDlgSkimmerSet::OnAntennaSettings() {
   }
 }
 
-// ---- dialog 318 ----
+// ---- the antenna switching ----
 
 CDlgSkimmerANTset::CDlgSkimmerANTset(SkimmerScan& scan, int session, SkimmerDialogLinks links, QWidget* parent)
     : QDialog(parent), scan_(scan), n_(session), l_(std::move(links)) {

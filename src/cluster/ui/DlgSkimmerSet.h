@@ -1,9 +1,9 @@
-// The skimmer scan's settings of one telnet session: dialog 314 "CW Skimmer scan setting" (mode,
-// pitch, interval, skip of the operating band, the bands, antenna switching) and dialog 318
-// "CW Skimmer アンテナ切替設定" (port or network switch, logic, the 23 x 3 antenna patterns,
-// one-band rotation, same-band TXD, the line test buttons and the server link). The band boxes
-// and antenna switching of 314, and logic, one-band mode, same-band TXD and the antenna count
-// of 318, act on the running scan at once; the settings file is written on OK only.
+// The skimmer scan's settings of one telnet session: "CW Skimmer scan setting" (mode, pitch,
+// interval, skip of the operating band, the bands, antenna switching) and "CW Skimmer アンテナ切替設定"
+// (port or network switch, logic, the 23 x 3 antenna patterns, one-band rotation, same-band TXD,
+// the line test buttons and the server link). The band boxes and antenna switching of the scan
+// settings, and logic, one-band mode, same-band TXD and the antenna count of the antenna switching,
+// act on the running scan at once; the settings file is written on OK only.
 #pragma once
 
 #include <QDialog>
@@ -30,13 +30,14 @@ struct SkimmerDialogLinks {
   IniStore* ini = nullptr;
   // The view's flag of [CurrentData] mqzr@pw81tx@: antenna switching is offered only with it.
   bool antennaOption = false;
-  std::function<void()> updateSameBandLine;              // after 314's OK
+  std::function<void()> updateSameBandLine;              // after the scan settings' OK
   std::function<void(int n)> connectServer;              // "Server接続": the stored host and port
-  std::function<void(int n, const std::string& host, int port)> storeServer;  // 318's OK on "Network"
+  // The antenna switching's OK on "Network".
+  std::function<void(int n, const std::string& host, int port)> storeServer;
   std::function<void(int n, const std::string& text)> sendText;  // "送信", with its line feed
   std::function<void(const std::string& cp932)> warn;    // a warning box
   std::function<ColorRef()> selectedColour;              // [MainColor] BtnSel
-  // Runs dialog 318 modally; null runs exec() (tests answer it).
+  // Runs the antenna switching dialog modally; null runs exec() (tests answer it).
   std::function<bool(CDlgSkimmerANTset&)> runAntennaDialog;
 };
 

@@ -96,7 +96,7 @@ class CDlgTelnetMain : public ReportingChildWindow, public ITelnetWindowPart {
     kConnect = 1098, kClear = 1099, kLimit = 1100, kModeDecision = 1101, kSettings = 1102, kExit = 2,
     kOutput = 1103, kInput = 1109, kSend = 1110, kScan = 1685,
   };
-  // Menu 234 of the output box.
+  // The output box's right-click menu.
   enum PopupCommand { kAddRig1 = 33038, kAddRig2 = 33040, kFont = 33039, kCopyLine = 33041, kCopyAll = 33042 };
 
   CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& request, TelnetSession& session,

@@ -182,14 +182,14 @@ class DlgRTTYCallList : public QWidget, public IRttyCallListWindow {
   bool ready_ = false;
 };
 
-// Dialog 311 over the button settings; true on OK.
+// The button settings dialog over the settings; true on OK.
 // "Font" runs `chooseFont` (the buttons' font is written at once, not on OK).
 bool RunRttyButtonSettingsDialog(RttyButtonSettings& settings, QWidget* parent,
                                  std::function<void(QDialog&)> beforeExec = nullptr,
                                  std::function<void()> chooseFont = nullptr);
-// Dialog 195 over the RTTY settings; true on OK. The .ry buttons run the message-file commands
-// over `files` (RyMessageFileCommands.h: a file that can't be written or read is reported);
-// "Font" runs `chooseFont` (the window's font is written at once, not on OK).
+// The RTTY settings dialog over the settings; true on OK. The .ry buttons run the message-file
+// commands over `files` (RyMessageFileCommands.h: a file that can't be written or read is
+// reported); "Font" runs `chooseFont` (the window's font is written at once, not on OK).
 bool RunRttySettingsDialog(RttySettingsForm& form, const FileCommandEnv& files, QWidget* parent,
                            std::function<void(QDialog&)> beforeExec = nullptr,
                            std::function<void()> chooseFont = nullptr);
@@ -203,7 +203,7 @@ class QtRttyWindowFactory : public IRttyWindowFactory {
   std::unique_ptr<IRttyTerminalWindow> CreateTerminal() override;
   std::unique_ptr<IRttyButtonWindow> CreateButtonWindow(IRttyTerminalWindow& terminal) override;
   std::unique_ptr<IRttyCallListWindow> CreateCallList(IRttyTerminalWindow& terminal) override;
-  // Dialog 195 with the terminal as parent.
+  // The RTTY settings dialog with the terminal as parent.
   bool RunSettingsDialog(RttySettingsForm& form, const FileCommandEnv& files);
 
  private:

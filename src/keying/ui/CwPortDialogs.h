@@ -1,10 +1,10 @@
 // The small dialogs of the CW keying ports, opened from the CW settings dialog, which hands
 // the values in and takes them back after OK (and writes them):
-// - "CW Serial 設定" (dialog 376): the line logic and signals of the serial keying path, a
+// - "CW Serial 設定": the line logic and signals of the serial keying path, a
 //   CW port per rig with rig selection, rig 1's TXD marking rig 2, the paddle, PTT in phone
 //   only;
-// - "設定するFキーを選択してください。" (dialog 375): the message key of an S&P Enter step;
-// - "USBIF4CW 設定" (dialog 259): the USB keying interface's options and its status.
+// - "設定するFキーを選択してください。": the message key of an S&P Enter step;
+// - "USBIF4CW 設定": the USB keying interface's options and its status.
 // Every control is named "c<id>". Each Run... function opens its dialog modally and answers
 // whether OK closed it.
 #pragma once
@@ -71,7 +71,7 @@ class CDlgCWSPEnterSet : public QDialog {
 bool RunCwSpEnterDialog(QWidget* parent, int& choice);
 
 struct Usbif4cwDialogValues {
-  std::string status;  // box 1212 (Usbif4cwStatusText)
+  std::string status;  // the interface's status line (Usbif4cwStatusText)
   int amdKey = 0;      // AMD_KEY
   int callback = 0;    // USBIF_CALLBACK
   int gen3Audio = 0;   // USBIF_GEN3AUDIO

@@ -28,7 +28,7 @@ namespace qbx {
 
 struct CwDialogServices {
   std::string title = "CW Setting";
-  std::vector<int> comPorts;  // the system's serial port numbers for list 333
+  std::vector<int> comPorts;  // the system's serial port numbers for the port list
   PttKeyOwners pttKeyOwners;
   int sMode = 0;              // [CurrentData] SMode: the 001 zero radios work only with 1
   int cqPauseTenths = 50;     // [CurrentData] CQREPEAT10
@@ -55,13 +55,13 @@ struct CwDialogServices {
   std::function<void(const std::string&)> reportMessageFaults;
   // OK pressed: the CQ pause (tenths) and count are kept even when the dialog stays open.
   std::function<void(int, int)> storeCqRepeat;
-  // The S&P Enter keys of the Call box (1914) and the number box (1915): the key chooser
-  // (dialog 375; false on cancel) and the store, both at once.
+  // The S&P Enter keys of the Call box and the number box: the key chooser
+  // (false on cancel) and the store, both at once.
   std::function<bool(QWidget*, int&)> chooseSpKey;
   std::function<void(int, int)> storeSpKeys;
 };
 
-// The names of the S&P Enter keys on buttons 1914 and 1915 ("F5" .. "C+F12", "無").
+// The names of the S&P Enter keys on their two choice buttons ("F5" .. "C+F12", "無").
 std::string SendEnterKeyName(int key);
 
 class CDlgCw : public QDialog {

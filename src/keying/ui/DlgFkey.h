@@ -27,7 +27,8 @@ class CDlgFkey : public ReportingChildWindow {
   void ReportDestroyed() override;
   void Detach() override { windows_ = nullptr; }
 
-  // Controls 1059-1070, 1071-1082, 1083-1094 (index 0-11), 1095, 1096-1098.
+  // Each key's name box and its plain and Ctrl labels (index 0-11), the other keys' box, and
+  // the font and colour buttons.
   QLineEdit* KeyName(int i) const { return names_[static_cast<std::size_t>(i)]; }
   QLineEdit* PlainLabel(int i) const { return plain_[static_cast<std::size_t>(i)]; }
   QLineEdit* CtrlLabel(int i) const { return ctrl_[static_cast<std::size_t>(i)]; }

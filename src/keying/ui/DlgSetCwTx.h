@@ -20,7 +20,7 @@ class IniStore;
 class CDlgSetCWTX : public QDialog {
   Q_OBJECT
  public:
-  // Controls of row 1-12: key edit 1622 + 2 × (row − 1), text edit one above.
+  // The ids of row 1-12's key box and of its text box.
   static int KeyBoxId(int row) { return 1620 + 2 * row; }
   static int TextBoxId(int row) { return 1621 + 2 * row; }
 

@@ -43,7 +43,7 @@ class CDlgSoundPlay : public ReportingChildWindow, public ISoundMemoWindow {
   void ShowLevel(int level) override;
   void EnableRecordButton(bool on) override;
 
-  // Buttons 1146, 1147, 1151 (start values 0, 15, 20).
+  // The three play buttons: from the start, from 15 and from 20.
   void OnPlay(int startValue);
   QPushButton* PlayButton(int i) const { return play_[i]; }
   QPushButton* StopButton() const { return stop_; }

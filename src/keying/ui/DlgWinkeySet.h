@@ -1,4 +1,4 @@
-// The WinKeyer settings dialog ("WinKeyer 設定", dialog 221): the key output and the output
+// The WinKeyer settings dialog ("WinKeyer 設定"): the key output and the output
 // with no rig 1 or 2, the pushbuttons' actions, the sidetone, the firmware version, the use
 // of a first-generation keyer's pin 5 and who sets the speed, with the knob's range. The
 // caller hands the values in and takes them back after OK; it writes them and applies them.

@@ -1,5 +1,5 @@
-// The ADIF export's dialogs: the options (CDlgADIF, dialog 223 "ADIF file out") and the fixed
-// frequency of every band (CDlgADIFFSet, dialog 253 "ADIF周波数設定").
+// The ADIF export's dialogs: the options (CDlgADIF, "ADIF file out") and the fixed
+// frequency of every band (CDlgADIFFSet, "ADIF周波数設定").
 #pragma once
 
 #include <QWidget>

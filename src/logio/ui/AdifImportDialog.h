@@ -1,4 +1,4 @@
-// The options of the ADIF import (CDlgADIFinCnum, dialog 288 "ADIFファイルインポートの指定"):
+// The options of the ADIF import (CDlgADIFinCnum, "ADIFファイルインポートの指定"):
 // where the exchanges are found, the two kept checks, the fixed sent text, the RST swap and
 // the file's sample record with its exchange tags coloured; and the operator question.
 #pragma once

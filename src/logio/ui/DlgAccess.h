@@ -1,4 +1,4 @@
-// The settings of the Access CSV file (CDlgAccess, dialog 138 "Access File 設定"): rig,
+// The settings of the Access CSV file (CDlgAccess, "Access File 設定"): rig,
 // power and antenna of every band, the QTH, a remarks text, the JCC rule and the locator
 // check; buttons that fill several bands at once and one that puts the contest's name and
 // year into the remarks. The rows of the bands in the log are drawn in the FindPartial colour.

@@ -33,7 +33,7 @@ struct ELogDialogLinks {
   // The name chosen goes to the view; then the score and graph windows are redrawn.
   std::function<void(const std::string&)> setOfficialName;
   std::function<void()> redrawScore;
-  // The output limit by mode and band (button 890).
+  // The output limit by mode and band (its button).
   std::function<void()> outputLimit;
   // The choice among several names: the chosen index, nothing on Cancel.
   std::function<std::optional<int>(const std::vector<std::string>&)> chooseName;

@@ -1,6 +1,6 @@
-// The Hamlog output dialogs: CDlgHamlog (dialog 134, "Hamlog用データ設定" or "LOGCSW用データ設定")
-// with its two sub-dialogs CDlgHamlogDataImportSet (dialog 260, "Hamlogデータ取込設定") and
-// CDlgHamlogQSL (dialog 270, "QSL欄の文字設定"). Controls are named by their numbers.
+// The Hamlog output dialogs: CDlgHamlog ("Hamlog用データ設定" or "LOGCSW用データ設定")
+// with its two sub-dialogs CDlgHamlogDataImportSet ("Hamlogデータ取込設定") and
+// CDlgHamlogQSL ("QSL欄の文字設定"). Controls are named by their numbers.
 #pragma once
 
 #include <functional>
@@ -56,11 +56,11 @@ class CDlgHamlogQSL : public QDialog {
 class CDlgHamlogDataImportSet : public QDialog {
   Q_OBJECT
  public:
-  // qslMode: the QSL radio of dialog 134 (2: decided from the past data).
+  // qslMode: the QSL radio of the output dialog (2: decided from the past data).
   CDlgHamlogDataImportSet(const HamlogDataImportSettings& settings, int qslMode, const HamlogDialogServices& services,
                           QWidget* parent = nullptr);
   HamlogDataImportSettings Values() const;
-  // Button 1214: the database file, stored at once.
+  // The database button: the database file, stored at once.
   void OnChooseDatabase();
 
  private:
@@ -80,9 +80,9 @@ class CDlgHamlog : public QDialog {
   CDlgHamlog(const HamlogDialogSwitches& switches, const HamlogDialogValues& values,
              const HamlogDialogServices& services, QWidget* parent = nullptr);
   HamlogDialogValues Values() const;
-  // Button 1751: the official contest name into a remarks box.
+  // The contest-name button: the official contest name into a remarks box.
   void OnContestName();
-  // Button 1213: dialog 260; button 1344: dialog 270.
+  // The buttons that open the past-data dialog and the QSL column dialog.
   void OnDataImportSet();
   void OnQslChars();
   QWidget* Control(int id) const;

@@ -1,4 +1,4 @@
-// CDlgHamlogBackup (dialog 225, "HAMLOG hdbファイルのバックアップ"): back up or not, Hamlog's
+// CDlgHamlogBackup ("HAMLOG hdbファイルのバックアップ"): back up or not, Hamlog's
 // folder with the folder picker, OK.
 #pragma once
 
@@ -20,7 +20,7 @@ class CDlgHamlogBackup : public QDialog {
   CDlgHamlogBackup(HamlogBackupValues values, ICommonDialogs& dialogs, QWidget* parent = nullptr);
   // The values as the operator left them.
   HamlogBackupValues Values() const;
-  // Button 1044: the folder picker.
+  // The folder button: the folder picker.
   void OnSelectFolder();
 
  private:

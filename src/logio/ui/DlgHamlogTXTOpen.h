@@ -1,4 +1,4 @@
-// The options of the Hamlog CSV import (CDlgHamlogTXTOpen, dialog 220 "HAMLOG CSVファイル入力"):
+// The options of the Hamlog CSV import (CDlgHamlogTXTOpen, "HAMLOG CSVファイル入力"):
 // where the received and the sent contest numbers come from, upper-casing of each, the fixed
 // sent number and whether the frequency goes into the remarks.
 #pragma once

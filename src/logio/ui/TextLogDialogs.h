@@ -1,6 +1,6 @@
-// The dialogs of the TXT log: "JST/UTC選択" (CDlgJstUtcSel, dialog 264) and "TXT形式設定"
-// (DlgComment, dialog 151); of the zLog imports: the year and time base (CDlgZlogYear,
-// dialog 204) and the .all options (CDlgJstUtc, dialog 233).
+// The dialogs of the TXT log: "JST/UTC選択" (CDlgJstUtcSel) and "TXT形式設定"
+// (DlgComment); of the zLog imports: the year and time base (CDlgZlogYear)
+// and the .all options (CDlgJstUtc).
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-// The WSJT-X input's settings and manual import (CDlgWSJTXlog, dialog 340
+// The WSJT-X input's settings and manual import (CDlgWSJTXlog,
 // "WSJT-XのADIFログ・ファイルを取り込む").
 #pragma once
 

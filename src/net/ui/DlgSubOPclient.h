@@ -1,4 +1,4 @@
-// The sub operator's window (dialog 359, "Sub Operator"): the Call box whose Enter sends the
+// The sub operator's window ("Sub Operator"): the Call box whose Enter sends the
 // copied call to the main station and lists it with its id, the MyRST box, the list of calls
 // sent (delete, edit, send again), the chat input and the receive box, the memo with its file,
 // and the connection's address, port and buttons.

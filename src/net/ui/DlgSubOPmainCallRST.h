@@ -1,4 +1,4 @@
-// The main operator's call bar (dialog 364): a small frameless window above all others with
+// The main operator's call bar: a small frameless window above all others with
 // the sub operator's last call (left) and last report (right), each taken into the entry form
 // with one click, and an up-down for its opacity. It is dragged by its top and left margins;
 // Enter is swallowed, Esc stops all sending. The main-operator window creates and destroys it.

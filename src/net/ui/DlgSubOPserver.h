@@ -1,4 +1,4 @@
-// The main operator's window (dialog 357, "Main operator"): the eight call slots the sub
+// The main operator's window ("Main operator"): the eight call slots the sub
 // operator filled (a click takes the call into the entry form), the chat box and its input,
 // "待受" with the port, the listening address and the allowed peers, and the call bar it creates and destroys with itself.
 #pragma once

@@ -1,4 +1,4 @@
-// The UDP contact output's settings (CDlgUDPoutSet, dialog 385 "UDP出力設定"): the switch,
+// The UDP contact output's settings (CDlgUDPoutSet, "UDP出力設定"): the switch,
 // the destination address and port, the own call shown and its change button.
 #pragma once
 

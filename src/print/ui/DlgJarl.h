@@ -1,4 +1,4 @@
-// The log-sheet header dialog "JARLログシート印刷指示" (CDlgJarl, dialog 124): call sign,
+// The log-sheet header dialog "JARLログシート印刷指示" (CDlgJarl): call sign,
 // contest name with the official-name button, year, time zone, the colon and operator
 // options, the four mode renaming slots, and the per-band and all-band print buttons.
 #pragma once
@@ -42,11 +42,11 @@ class CDlgJarl : public QDialog {
 
   // CDlgJarl::UpdateModeAssignControls.
   void UpdateModeAssignControls();
-  // Box 927.
+  // The mode-assignment check box.
   void OnModeAssign();
   // A renaming list closed: its name box follows its choice.
   void OnModeListCloseup(int slot);
-  // Button 1584.
+  // The contest-name button.
   void OnGetContestName();
   // 615, 616 and 3.
   void OnPrintBand();

@@ -1,4 +1,4 @@
-// "宣誓文変更" (dialog 213): the organiser of the contest, the sheet's title and the oath's
+// "宣誓文変更": the organiser of the contest, the sheet's title and the oath's
 // prefix that follow it as it is typed, and the two oath lines.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The print-selection dialog "印刷" (CPrSel, dialog 123): what is printed, the time zone, the
+// The print-selection dialog "印刷" (CPrSel): what is printed, the time zone, the
 // header text, the offsets, the print scale, the log-sheet paper and font scales, and the two
 // print colours. Enter ends it as the cancel button does.
 #pragma once

@@ -1,4 +1,4 @@
-// "JARLサマリーシート（印刷用）" (dialog 163): the summary sheet's station texts, the read-only
+// "JARLサマリーシート（印刷用）": the summary sheet's station texts, the read-only
 // band table of the recount with its totals, station factor and score, the contest-name and
 // oath buttons. Taller than many screens, so its content scrolls.
 #pragma once

@@ -1,5 +1,5 @@
 // The print path's choosers: the program's colour and font choosers (the printer's fonts in
-// points) and the phone/CW question (dialog 192).
+// points) and the phone/CW question.
 #pragma once
 
 #include <functional>

@@ -50,7 +50,7 @@ class CDlgRigBandSel : public QWidget, public IReportingChildWindow {
   void Detach() override { windows_ = nullptr; }
   void ReportDestroyed() override;
 
-  // Control 966-997.
+  // A band button by its id (966-997).
   QPushButton* Button(int id) const;
   const std::vector<std::pair<int, int>>& Presets() const { return presets_; }
   // The services the program handed the window.

@@ -1,6 +1,6 @@
-// "Rigに送るコマンド (Shift+F9～F12で動作)" (dialog 384): the operator's commands of Shift+F9 to
+// "Rigに送るコマンド (Shift+F9～F12で動作)": the operator's commands of Shift+F9 to
 // Shift+F12 per rig, their switches, the ICOM wait, a test button per command and the rig
-// switch (button 2033 and Ctrl+T). RunRigCommandDialog fills it from the settings and stores
+// switch (its button and Ctrl+T). RunRigCommandDialog fills it from the settings and stores
 // it on OK.
 #pragma once
 

@@ -1,4 +1,4 @@
-// "リグデジタルモード設定" (dialog 346): which program mode the data modes a TS-990 or a Yaesu
+// "リグデジタルモード設定": which program mode the data modes a TS-990 or a Yaesu
 // rig reports stand for. Eight editable lists of the mode names; whatever is chosen or typed
 // is taken. RunRigDigiModeDialog fills it from the view's texts and on OK stores each text cut
 // to 15 characters in the view and the settings file.

@@ -1,4 +1,4 @@
-// "Rig Control Setting" (dialog 210): every rig-control setting on one scrolling page. Its
+// "Rig Control Setting": every rig-control setting on one scrolling page. Its
 // controls are named by their ids ("ctl919"); it opens with the values handed to it, enables
 // its controls by rig control on or off and by the rigs' models, stores the keys marked "at
 // once" the moment they are clicked, runs the OmniRig buttons and the sub-dialogs, and with

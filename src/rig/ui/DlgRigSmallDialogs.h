@@ -1,7 +1,6 @@
-// The small sub-dialogs of the rig settings: the manual ICOM address ("ICOMリグアドレス手動設定",
-// dialog 212), the ICOM RIT-clear commands ("RIT CLEAR COMMAND SET", dialog 378) and the ICOM
-// keyer-speed range ("リグ内蔵キーヤー設定", dialog 350). Each runs modally and stores its keys
-// on OK.
+// The small sub-dialogs of the rig settings: the manual ICOM address ("ICOMリグアドレス手動設定"), the ICOM
+// RIT-clear commands ("RIT CLEAR COMMAND SET") and the ICOM keyer-speed range ("リグ内蔵キーヤー設定"). Each
+// runs modally and stores its keys on OK.
 #pragma once
 
 #include <QDialog>
@@ -56,11 +55,12 @@ class CDlgRigKeyerSet : public QDialog {
   QSpinBox* max_ = nullptr;
 };
 
-// Dialog 378 filled from [RIGCTL] RITclearICOMRig1/2; OK stores both texts as they are.
+// The RIT-clear commands filled from [RIGCTL] RITclearICOMRig1/2; OK stores both texts as they are.
 bool RunRitClearDialog(IniStore& ini, IMessageBox& box, QWidget* parent);
-// Dialog 350 filled from the view's range; OK stores ICOMkeyerSpeedmin/max and sets them.
+// The keyer-speed range filled from the view's range; OK stores ICOMkeyerSpeedmin/max and sets
+// them.
 bool RunRigKeyerDialog(IniStore& ini, int& speedMin, int& speedMax, QWidget* parent);
-// Dialog 212: the address text in and out; false on Cancel.
+// The ICOM address: the address text in and out; false on Cancel.
 bool RunIcomAddressDialog(std::string& text, QWidget* parent);
 
 }  // namespace qbx

@@ -1,4 +1,4 @@
-// "Voice再生Rigコマンド設定" (dialog 374): the rig voice-memory commands of the message keys per
+// "Voice再生Rigコマンド設定": the rig voice-memory commands of the message keys per
 // rig with their switches. OK checks the ICOM texts (one hexadecimal word each; the ESC texts
 // are not checked) and stays open on a bad one. RunRigVoiceDialog fills it from the settings
 // and stores it on OK.

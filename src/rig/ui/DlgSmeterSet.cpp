@@ -269,7 +269,7 @@ void CDlgSmeterSet::OnTimer(int id) {
 }
 
 // OK: the chosen tab's rig into the view and the settings file; the other tab's edits reach
-// the view only through 1767.
+// the view only through "表示テスト/適用".
 void CDlgSmeterSet::accept() {
   const int rig = selectedRig_;
   CDlgSmeterSetTab* page = Page(rig);

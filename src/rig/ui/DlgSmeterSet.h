@@ -1,13 +1,13 @@
-// "S meterの設定" (dialog 324), opened by the rig settings' button 1764: the S-meter settings
+// "S meterの設定", opened by a button of the rig settings: the S-meter settings
 // of both rigs on the tabs "Rig1" and "Rig2" (CDlgSmeterSetTab pages), the three switches of
 // the meter windows, a test value and a sixteen-needle test shown for a few seconds.
 //
-// Ticking "垂直メータを表示する" (925) or "アナログメータを表示する" (926) opens that window at
-// once and clearing it closes it; "縦横比固定" (1188) reaches the view at once. The chosen tab
+// Ticking "垂直メータを表示する" or "アナログメータを表示する" opens that window at
+// once and clearing it closes it; "縦横比固定" reaches the view at once. The chosen tab
 // is the rig the open meters show while the dialog is open (a preview: the active rig itself
-// never changes here, and closing the dialog ends it). "表示テスト/適用" (1767) applies the
+// never changes here, and closing the dialog ends it). "表示テスト/適用" applies the
 // page to the view; OK stores the page of the chosen tab in the view and the settings file.
-// Cancel undoes none of what the boxes and 1767 did; OK hands the three switches back.
+// Cancel undoes none of what the boxes and that button did; OK hands the three switches back.
 #pragma once
 
 #include <QDialog>
@@ -57,12 +57,13 @@ class CDlgSmeterSet : public QDialog {
                 QWidget* parent = nullptr);
   ~CDlgSmeterSet() override;
 
-  // 925, 926 and 1188.
+  // The vertical meter, analog meter and aspect switches by id (925, 926, 1188).
   QAbstractButton* Check(int id) const;
   SmeterSwitches Values() const;
   QTabWidget* Tabs() const { return tabs_; }
   CDlgSmeterSetTab* Page(int rig) const { return pages_[rig == 2 ? 1 : 0]; }
-  // Edits 1768, 1769 and 1828-1843; buttons 1767 and 1827.
+  // The test value, display time and needle boxes, and the apply and needle-test buttons, by id
+  // (edits 1768, 1769, 1828-1843; buttons 1767, 1827).
   QLineEdit* Edit(int id) const;
   QPushButton* Button(int id) const;
   // The rig of the chosen tab.
@@ -103,9 +104,10 @@ class CDlgSmeterSet : public QDialog {
 
 // The switches as the view holds them.
 SmeterSwitches ViewSmeterSwitches(const StationSettings::RigCtl& rigctl);
-// OK of dialog 324: the three values into the view and the settings file.
+// OK of the S-meter settings: the three values into the view and the settings file.
 void StoreSmeterSwitches(IniStore& ini, StationSettings::RigCtl& rigctl, const SmeterSwitches& values);
-// Button 1764: runs the dialog from the view's values and stores them on OK; true on OK.
+// The rig settings' S-meter button: runs the dialog from the view's values and stores them on OK;
+// true on OK.
 bool RunSmeterSetDialog(const SmeterSetServices& services, QWidget* parent);
 bool RunSmeterSetDialog(IniStore& ini, StationSettings::RigCtl& rigctl, IRigSettingsWindows* windows,
                         QWidget* parent);

@@ -1,6 +1,6 @@
-// One rig's page of the S-meter settings dialog (dialog 349): an edit with up-down for each
+// One rig's page of the S-meter settings dialog: an edit with up-down for each
 // number of the meters, the two picture lists of the program folder's *.jpg files, and the
-// buttons "保存" (1807) and "読出し" (1808) that write and read the rig's .sm file.
+// buttons "保存" and "読出し" that write and read the rig's .sm file.
 #pragma once
 
 #include <QWidget>
@@ -26,7 +26,8 @@ class CDlgSmeterSetTab : public QWidget {
   CDlgSmeterSetTab(const std::string& folder, std::string analogName, std::string barName,
                    IFileDialog* files, IMessageBox* box, QWidget* parent = nullptr);
 
-  // The edit with up-down of a number (1680-1687), the lists 1826 (bar) and 1827 (analog).
+  // The edit with up-down of a number, by the number or by id (1680-1687; the lists 1826 of
+  // the bar meter and 1827 of the analog meter).
   QSpinBox* Edit(SmeterNumber n) const;
   QSpinBox* EditById(int id) const;
   QComboBox* List(int id) const;

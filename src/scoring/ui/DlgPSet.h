@@ -27,8 +27,8 @@ class CDlgPSet : public QDialog {
   Q_OBJECT
 
  public:
-  // readUserContest: button 1897 (contest 14 only): the user-defined contest's points and
-  // coefficient as read from its file again.
+  // readUserContest: the re-read button (the user-defined contest only): the user-defined contest's
+  // points and coefficient as read from its file again.
   CDlgPSet(const PointSetValues& values, int contest, IMessageBox& box,
            std::function<PointSetValues()> readUserContest, QWidget* parent = nullptr);
 
@@ -36,9 +36,9 @@ class CDlgPSet : public QDialog {
   const PointSetValues& Values() const { return values_; }
   QLineEdit* Edit(int id) const;
 
-  // Button 515: the controls' values of 391 and 392 onto every band.
+  // The all-bands button: the points and the coefficient shown onto every band.
   void OnSetAllBands();
-  // Button 1897.
+  // The re-read button.
   void OnReadUserContest();
   void accept() override;
 

@@ -39,7 +39,7 @@ class CDlgQsy : public ReportingChildWindow {
   // What the next paint draws.
   PaintModel CurrentModel() const;
   const MultiWindowLook& Look() const { return look_; }
-  // Command 33143: the band settings; OK takes the ticked bands in band order.
+  // The band settings command: OK takes the ticked bands in band order.
   void OnBandSettings();
   void OnCommand(int command);
   QMenu* BuildPopupMenu();

@@ -1,6 +1,6 @@
-// CDlgUserFile (162, "ユーザ定義ファイル一覧"): the user-defined contest files of a folder in
-// list 606, the folder in the read-only box 1894, "フォルダー変更" (1895) through the folder
-// browser, OK (1), a double click (as OK) and "ｷｬﾝｾﾙ" (2). What OK and Cancel leave for the
+// CDlgUserFile ("ユーザ定義ファイル一覧"): the user-defined contest files of a folder in
+// a list, the folder in a read-only box, "フォルダー変更" through the folder browser, OK, a
+// double click (as OK) and "ｷｬﾝｾﾙ". What OK and Cancel leave for the
 // view is UserFileChooser's.
 #pragma once
 

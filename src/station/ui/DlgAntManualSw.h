@@ -1,4 +1,4 @@
-// The manual window of one antenna switch (dialog 371, one per switch): eight buttons SW1-SW8,
+// The manual window of one antenna switch (one per switch): eight buttons SW1-SW8,
 // the current antenna's in the highlight colour, disabled buttons left out of the layout, each
 // renamable with a right click. A button puts its antenna out at once.
 #pragma once

@@ -52,7 +52,7 @@ CDlgANTsw::CDlgANTsw(AntennaSwitches& switches, int sw, std::vector<int> ports, 
   top->addWidget(new QLabel(QString::fromUtf8("切替後\nDelay"), this), 1, 0);
   delay_ = new QLineEdit(QString::number(s.delayMs), this);
   delay_->setObjectName(Name(2004));
-  // The spin (1153) buddied with the delay: steps of 1 ms within 0-1000.
+  // The spin buddied with the delay: steps of 1 ms within 0-1000.
   auto* delayRow = new QHBoxLayout;
   delayRow->addWidget(delay_);
   delayUp_ = new QToolButton(this);

@@ -1,4 +1,4 @@
-// The settings dialog of one antenna switch (dialog 370, modal): enable, port ("None" or a
+// The settings dialog of one antenna switch (modal): enable, port ("None" or a
 // COM port), settle delay, band or manual mode, the antenna per band (or per button in manual
 // mode) with the buttons' disabled flags, the remarks option, and line tests on the switch's
 // open port. The enable check, the mode radios, the line tests and the manual-window button

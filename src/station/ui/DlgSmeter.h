@@ -1,5 +1,5 @@
-// The two S-meter windows. The analog meter (dialog 323, "S meter") draws a needle over the
-// picture of a meter face; the vertical meter (dialog 322, no caption, an "X" button at its top
+// The two S-meter windows. The analog meter ("S meter") draws a needle over the
+// picture of a meter face; the vertical meter (no caption, an "X" button at its top
 // left) draws a bar over its picture. Both show the power in watts and the raw value, follow
 // the meters' rig (the active rig, or the settings dialog's page while it is open) and are
 // fed by SmeterMeters on the GUI thread.

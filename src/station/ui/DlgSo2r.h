@@ -1,4 +1,4 @@
-// The SO2R console (dialog 300, "SO2R Console", modeless, at most one): the transmitting rig
+// The SO2R console ("SO2R Console", modeless, at most one): the transmitting rig
 // and its switch, the SO2R mode buttons, the headphone buttons and the mix toggle, the
 // sub-band dupe check with its hand-over to the entry form, the CQ-repeat count and interval
 // and the countdown to the next CQ. The logic is So2rConsole's; this window shows it.
@@ -34,7 +34,7 @@ struct So2rWindowLinks {
   std::function<std::string(int mode)> modeText;
   std::function<int(QWidget* parent, int band)> pickBand;  // -1: cancelled
   std::function<int(QWidget* parent, int mode)> pickMode;
-  std::function<std::string()> countdown;           // box 1902 now
+  std::function<std::string()> countdown;           // the countdown box now
   std::function<bool()> runModeCw;                  // the entry form is in run mode on CW
   std::function<bool()> rigControlOn;
   std::function<void()> toggleRunMode;              // Ctrl+R

@@ -28,7 +28,7 @@ struct AnalysisWindowServices {
   std::function<QFont()> font;
   // "フォント": the view's analysis font command (it re-creates the open windows).
   std::function<void()> fontCommand;
-  // Dialog 248 (the modal dialog when not set): the chosen index, nothing on Cancel.
+  // The frequency choice (the modal dialog when not set): the chosen index, nothing on Cancel.
   std::function<std::optional<int>(int value, QWidget* parent)> freqDialog;
   // The window is gone (destroyed by the view or closed by the operator).
   std::function<void(AnalysisKind, const QWidget*)> gone;

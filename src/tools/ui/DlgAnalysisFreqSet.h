@@ -1,4 +1,4 @@
-// The frequency choice of the area and continent analysis windows (dialog 248): one group of
+// The frequency choice of the area and continent analysis windows: one group of
 // 25 radio buttons, "全周波数", "現選択周波数に従う" and the 23 bands; a value that matches no
 // button leaves all of them unchecked, and OK without a choice gives -1.
 #pragma once

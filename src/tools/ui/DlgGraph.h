@@ -29,7 +29,7 @@ class IMessageBox;
 class IniStore;
 
 namespace graph_cmd {
-// Menu 190 and pop-up 175.
+// The graph window's menu and its right-click menu.
 inline constexpr int kReadModel = 32887;
 inline constexpr int kPopupReadModel = 32867;
 inline constexpr int kWriteModel = 32888;

@@ -1,5 +1,5 @@
-// CDlgDupeSel (199, "Dupe", no close box): an edited QSO duplicates another. The worked-before
-// line in red; "消去" (782) ends with 0, "記録(重複)" (784) with 1, "記録(正常)" (783) with 2.
+// CDlgDupeSel ("Dupe", no close box): an edited QSO duplicates another. The worked-before
+// line in red; "消去" ends it with 0, "記録(重複)" with 1, "記録(正常)" with 2.
 // Enter and Esc do nothing, so only the three buttons end it.
 #pragma once
 

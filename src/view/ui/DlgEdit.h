@@ -1,12 +1,12 @@
-// CDlgEdit (107, "QSOデータの編集"): the fields of one logged QSO. The six time fields with the
-// zone label 1620 in red, the call and both exchanges in capitals, band (148) and mode (149)
-// through the pickers, the operator combo 687 filling box 688, the remark buttons 787-792, the
-// check boxes 781 (zero-point QSO), 782 (drop illegal characters), 925 (convert the reports on
-// a mode change) and the position radios 1247-1249. Enter moves to the next field, F1
+// CDlgEdit ("QSOデータの編集"): the fields of one logged QSO. The six time fields with the
+// zone label in red, the call and both exchanges in capitals, band and mode through the
+// pickers, the operator combo filling the operator box, the six remark buttons, the check
+// boxes for a zero-point QSO, for dropping illegal characters and for converting the reports
+// on a mode change, and the three position radios. Enter moves to the next field, F1
 // confirms like OK; OK asks about a changed sent number first, then checks every field and
-// stays open on the first that fails. "データ消去" (135) ends with 135.
+// stays open on the first that fails. "データ消去" ends the dialog with its own id.
 //
-// CDlgEditPru (168, "複数行のQSOデータ編集"): the fields to change in every selected QSO;
+// CDlgEditPru ("複数行のQSOデータ編集"): the fields to change in every selected QSO;
 // empty fields change nothing.
 #pragma once
 

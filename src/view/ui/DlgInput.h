@@ -1,11 +1,11 @@
-// CDlgInput (153, "データ連続入力(OFFLINE入力)"): one QSO of the offline continuous entry. The
-// date and time boxes with the JST/UTC radios 1617/1618, the call (104) and both numbers
-// (141 "My Num", 142 "Ur Num") in capitals with the caret at the end on entering, the remarks
-// (143), band (148) and mode (149) through the pickers, the operator combo 685, the check box
-// 925, the six remark buttons 1759-1764 and the Font button 1887. The minute box comes first
-// in the tab order and has the focus when the dialog opens. Enter moves on (taking the
-// partial-check window's selected call first) and never confirms; F1 or button 1 confirms,
-// 500 ends the series. The place is read from and written to [Settings] offlineinput*.
+// CDlgInput ("データ連続入力(OFFLINE入力)"): one QSO of the offline continuous entry. The
+// date and time boxes with the JST/UTC radios, the call and both numbers ("My Num", "Ur Num")
+// in capitals with the caret at the end on entering, the remarks, band and mode through the
+// pickers, the operator combo, "登録毎に備考を消す", the six remark buttons and
+// the Font button. The minute box comes first in the tab order and has the focus when the
+// dialog opens. Enter moves on (taking the partial-check window's selected call first) and
+// never confirms; F1 or OK confirms, "連続入力終了" ends the series. The place is read from
+// and written to [Settings] offlineinput*.
 #pragma once
 
 #include <QDialog>

@@ -234,7 +234,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));
 
-  // F4 is the CQ button (command 347) and Ctrl+F4 CQ repeat (command 32935): keys of the
+  // F4 is the CQ button and Ctrl+F4 CQ repeat: keys of the
   // window with no menu item.
   for (auto [command, keys] : {std::pair{347, "F4"}, std::pair{32935, "Ctrl+F4"}}) {
     auto* action = new QAction(this);

@@ -33,7 +33,8 @@ class CMainFrame : public QMainWindow {
   // Composes the title from the log and the view's run state.
   void OnUpdateFrameTitle();
   void ApplyTopMost();
-  // The WSJT-X button (33357): green while the automatic input is on, else the button face.
+  // The WSJT-X button (automatic input on/off): green while the automatic input is on, else the
+  // button face.
   void SetWsjtxButtonOn(bool on);
   // The Open command (Ctrl+O): file dialog, then the open.
   void OnFileOpen();

@@ -39,7 +39,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   // The user-contest file of contests 14 and 16 (CP932).
   void SetUserContestPath(std::function<std::string()> path) { userContestPath_ = std::move(path); }
 
-  // Command 32772 and the click into the multiplier box: through the child-window slot.
+  // The multiplier window command and the click into the multiplier box: through the child-window
+  // slot.
   void OnShowMultiWindow();
   void OnMultiBoxFocus();
   // What the slot's opening runs: the current contest's windows, the recount and repaint.
@@ -78,8 +79,8 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void OnColorSettings() override { popupAppearance_.Colours(); }
   PopupAppearanceCommands& PopupAppearance() { return popupAppearance_; }
 
-  // ---- IMultiWindows ----
-  // The band's multiplier counts stored by the contest's caption rule, its text in box 299.
+  // ---- IMultiWindows ---- The band's multiplier counts stored by the contest's caption rule, its
+  // text in the multiplier box.
   void MultiCaptionDispatch(BandCode band) override;
   void RefreshAllWindows() override;
   // The rate graph's repaint, run with the others (null: none).

@@ -146,7 +146,8 @@ void ProgramScoreWindows::OnSetPoints() {
   values.points = scoring_->Totals().pointValues;
   values.coefficient = scoring_->PointTwice() + 1;
   values.target = ReadIntSetting(ini_, "CurrentData", "TargetPoint");
-  // Button 1897: the user-defined contest's directives go straight into the point values.
+  // The points dialog's re-read button: the user-defined contest's directives go straight into the
+  // point values.
   auto readUserContest = [this]() {
     ContestSetupState state;
     state.userContestPath = settings_.entry.currentData.MultiUSERTEST;

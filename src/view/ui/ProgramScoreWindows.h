@@ -54,7 +54,7 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   void OnViewPoints(bool onlyIfOpen);
   // The score window is there (made and not closed by the operator).
   bool PointWindowExists() const;
-  // Commands 32820 and 32897.
+  // "点数セット" of the menu and of the score window.
   void OnSetPoints() override;
   // The band list of the other-band window for the running contest (a contest without a
   // list keeps the window's); a window made next starts from it.

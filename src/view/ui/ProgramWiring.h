@@ -242,7 +242,7 @@ class QuelbrixProgram {
   // The start-up's last step, on the event loop once the first window is up: builds what the
   // window did not need (anything that asks sooner builds it on first use).
   void FinishStartup();
-  // The contest button (control 556) and its menu command.
+  // The entry form's contest button and its menu command.
   void OnContestButton();
   // 設定 / リグコントロール設定: the rig settings dialog and, on OK, the settings applied.
   void OnRigSettings();

@@ -1,5 +1,5 @@
-// The shared modal dialogs on screen: CDlgYesNo (266), CDlgInputGeneral (373),
-// CDlgEditBoxGeneral (363) and the folder picker, and QtCommonDialogs, which runs them for core
+// The shared modal dialogs on screen: CDlgYesNo, CDlgInputGeneral,
+// CDlgEditBoxGeneral and the folder picker, and QtCommonDialogs, which runs them for core
 // code. Controls carry the object names "ctl<id>". Members hold CP932 texts.
 #pragma once
 

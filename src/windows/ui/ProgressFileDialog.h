@@ -1,4 +1,4 @@
-// The file-progress window CDlgProgressFile (261): a captioned pop-up with only the smooth
+// The file-progress window CDlgProgressFile: a captioned pop-up with only the smooth
 // progress bar 1159. Esc closes it; QtProgressWindowFactory makes the windows the progress
 // holder (view/ProgressWindow.h) keeps.
 #pragma once

@@ -1,5 +1,5 @@
-// Dialog 316 offscreen: the switch enables the slots, OK stores the switch and only the locked
-// calls, and the list takes every slot.
+// The highlighted-call settings offscreen: the switch enables the slots, OK stores the switch and
+// only the locked calls, and the list takes every slot.
 #include "cluster/ui/DlgBandMapCallSet.h"
 
 #include <gtest/gtest.h>

@@ -202,7 +202,7 @@ TEST_F(ProgramPartialWindow, ShowCommandReopensWithTheRememberedFileAndNarrowWin
   EXPECT_TRUE(window->List()->font().italic());
   EXPECT_EQ(window->List()->topLevelItemCount(), 1);  // searched again for "JA1"
 
-  // "文字色変更" opens the colour dialog (dialog 200).
+  // "文字色変更" opens the colour dialog.
   colours.answers.push_back(MakeColorRef(1, 2, 3));
   int dialogs = 0;
   program->Appearance().SetColourDialogRunner([&dialogs](CDlgColorSet& dialog) {

@@ -1,6 +1,6 @@
 // WSJT-X as the whole-program tests meet it on 127.0.0.1: its "logged ADIF" datagram (the
 // record in WSJT-X 2.6.1's own layout, with the header it sends before it), its binary
-// heartbeat, and the entry form's box 298 where the receiver tells its state.
+// heartbeat, and the entry form's notice box where the receiver tells its state.
 #pragma once
 
 #include <QLineEdit>
@@ -68,7 +68,7 @@ class WsjtxSender {
   QUdpSocket socket_;
 };
 
-// The text of the entry form's box 298 (UTF-8).
+// The text of the entry form's notice box (UTF-8).
 inline std::string Box298(QuelbrixProgram& program) {
   auto* box = qobject_cast<QLineEdit*>(program.Form().Control(kCtlStatus2));
   return box != nullptr ? box->text().toStdString() : std::string();

@@ -123,7 +123,7 @@ TEST_F(ProgramWsjtxStream, ABurstWithNoiseIsAllLoggedInOrder) {
   ExpectTheEvening(evening);
 }
 
-// A QSO in a mode that maps to nothing is told in box 298 and not logged (never as CW); the
+// A QSO in a mode that maps to nothing is told in the notice box and not logged (never as CW); the
 // next QSO still lands.
 TEST_F(ProgramWsjtxStream, AQsoInAModeThatMapsToNothingIsToldAndNotLogged) {
   Start();
