@@ -249,10 +249,7 @@ void CEntryView::BandChanged(BandCode oldBand, int antennaFlag) {
   s_.contest->SaveSentExchangeForBand(oldBand);
   s_.contest->SetSentExchange(0);
   if (s_.ini) s_.ini->WriteInt("CurrentData", "Frequency", state_.band);
-  // Any time left in the period is a breach (not only whole minutes with odd seconds).
-  if (settings_.timer10mWarn == 1 && settings_.timer10mMode == 1 &&
-      (tenMinute_.minutes > 0 || tenMinute_.seconds > 0) &&
-      tenMinute_.bandText != BandText(state_.band, settings_.band18MHz != 0)) {
+  if (tenMinute_.BandChangeBreaks(state_.band)) {
     s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です！！"), "", MB_OK | MB_ICONEXCLAMATION);
   }
   s_.cluster->ReloadBandMaps();

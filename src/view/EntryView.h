@@ -25,6 +25,7 @@
 #include "view/LogChangeGate.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
+#include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
 #include "keying/MessageKeyTable.h"
 #include "keying/RunSequence.h"
@@ -81,13 +82,6 @@ struct EntryUndoRing {
 struct TakenBackQso {
   CQsoData qso;
   int pending = 0;
-};
-
-// The running 10-minute band period.
-struct TenMinuteTimerState {
-  int minutes = 0;
-  int seconds = 0;
-  std::string bandText;
 };
 
 // What the view's messages and its right-click table reach outside the view's components.
@@ -188,7 +182,7 @@ class CEntryView : public IQsoListMenuTarget {
   const TakenBackQso& TakenBack() const { return takenBack_; }
   // A QSO was appended to the log: a taken-back QSO is no longer waiting.
   void ClearTakenBackPending() { takenBack_.pending = 0; }
-  TenMinuteTimerState& TenMinuteTimer() { return tenMinute_; }
+  TenMinuteTimerState& TenMinuteTimer() { return tenMinute_.Timer(); }
   // The countdown stands at 0:00 with no band; the window repaints when open.
   void ClearTenMinuteTimer();
   const std::string& CqCaption() const { return cqCaption_; }
@@ -652,7 +646,6 @@ class CEntryView : public IQsoListMenuTarget {
   void ClearStatus2();
   std::string DefaultReport(ModeCode mode) const;
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
-  void ApplyTenMinuteRule();
   void StoreQso(const CQsoData& qso);
   // The log file holds at most 65,535 QSOs: one more is refused before it is logged, with the
   // save's message, the entry boxes as they are. True when refused.
@@ -705,7 +698,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TakenBackQso takenBack_;
-  TenMinuteTimerState tenMinute_;
+  TenMinuteRule tenMinute_{settings_};
   QsoListModel listModel_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;

@@ -1,5 +1,4 @@
 // The check of the Call box and the Enter key.
-#include <cstdlib>
 
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
@@ -9,7 +8,7 @@
 #include "platform/WindowServices.h"
 #include "view/EntryText.h"
 #include "view/EntryView.h"
-#include "app/FrequencyEntry.h"
+#include "view/TypedFrequency.h"
 #include "view/OneOf.h"
 #include "ports/ILogDocument.h"
 
@@ -31,24 +30,19 @@ void CEntryView::OnEnterKey(KeyMods mods) {
   }
   // 2. a frequency typed into the Call box
   const std::string call = Call();
-  std::string freq, modeText;
-  if (ParseFrequencyEntry(call, freq, modeText) == 1 && state_.freqInputEnable == 1 && call.front() != '.' &&
-      call.back() != '.') {
+  if (const auto typed = ReadTypedFrequency(call, state_.freqInputEnable)) {
     ClearCallBox();
     if (state_.rigControl) {
-      if (freq != "0") s_.rig->QsyRig(freq, modeText, 1);
+      if (typed->freq != "0") s_.rig->QsyRig(typed->freq, typed->modeText, 1);
     } else {
-      s_.rig->SetRigFrequencyText(freq);
-      if (freq != "0") {
-        const BandCode band = FrequencyToBand(std::atof(freq.c_str()));
-        if (band != kBandNone) {
-          const BandCode oldBand = state_.band;
-          state_.band = band;
-          BandChanged(oldBand, 1);
-        }
-        // A frequency without a mode keeps the mode.
-        if (!modeText.empty()) ChangeMode(ParseModeText(modeText), state_.mode, 1);
+      s_.rig->SetRigFrequencyText(typed->freq);
+      if (typed->band != kBandNone) {
+        const BandCode oldBand = state_.band;
+        state_.band = typed->band;
+        BandChanged(oldBand, 1);
       }
+      // A frequency without a mode keeps the mode.
+      if (typed->freq != "0" && !typed->modeText.empty()) ChangeMode(ParseModeText(typed->modeText), state_.mode, 1);
     }
     FocusCallBox();
     return;

@@ -44,37 +44,8 @@ void CEntryView::OnRegisterButton() {
   }
 }
 
-void CEntryView::ApplyTenMinuteRule() {
-  QsoList& log = s_.doc->Log();
-  const std::string bandText = BandText(state_.band, settings_.band18MHz != 0);
-  if (log.empty()) {
-    if (settings_.timer10mMode == 1) tenMinute_ = {10, 0, bandText};
-    return;
-  }
-  const CQsoData& last = log.back();
-  if (last.GetBand() == state_.band) return;
-  if (settings_.timer10mMode == 0) {
-    // A last QSO in the clock's future leaves more than ten minutes; the tick brings the
-    // minutes back to 0 at its first wrap. A damaged time no 64-bit difference reaches
-    // (INT64_MIN) starts no countdown.
-    std::int64_t passed = 0;
-    std::int64_t left = 0;
-    if (!__builtin_sub_overflow(s_.clock->NowUtc(), last.GetTime(), &passed) && passed <= 600 &&
-        !__builtin_sub_overflow(std::int64_t{600}, passed, &left)) {
-      tenMinute_ = {static_cast<int>((left / 60) % 60), static_cast<int>(left % 60), bandText};
-    }
-  } else if (settings_.timer10mMode == 1) {
-    // Any time left in the running period breaks the rule.
-    if (settings_.timer10mWarn == 1 && (tenMinute_.minutes > 0 || tenMinute_.seconds > 0)) {
-      s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です!!"), "", MB_OK | MB_ICONEXCLAMATION);
-      SetBoxText(kCtlRemarks, CutCp932(remarks_, 34) + J("10分ルール確認 "));
-    }
-    tenMinute_ = {10, 0, bandText};
-  }
-}
-
 void CEntryView::ClearTenMinuteTimer() {
-  tenMinute_ = {};
+  tenMinute_.Clear();
   if (links_.repaintTenMinuteWindow) links_.repaintTenMinuteWindow();
 }
 
@@ -238,7 +209,10 @@ int CEntryView::RegisterQso(int forced) {
     CQsoData rec;
     rec.SetMode(state_.mode);
     rec.SetBand(state_.band);
-    ApplyTenMinuteRule();
+    tenMinute_.QsoLogging(s_.doc->Log(), state_.band, s_.clock->NowUtc(), [this] {
+      s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です!!"), "", MB_OK | MB_ICONEXCLAMATION);
+      SetBoxText(kCtlRemarks, CutCp932(remarks_, 34) + J("10分ルール確認 "));
+    });
     rec.SetCall(call);
     rec.SetOperator(OperatorForRecord());
     rec.SetDupeFlag(invalid ? 1 : 0);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/ContestIds.h"
 #include "platform/Cp932.h"
-#include "app/FrequencyEntry.h"
+#include "view/TypedFrequency.h"
 
 namespace qbx {
 namespace {
@@ -140,21 +139,16 @@ class Router {
     if (s_.freqListOpen && s_.freqListHasSelection) Do(A::TakeFreqListSelection);
 
     std::string call = CallText();
-    std::string freq, modeText;
-    if (ParseFrequencyEntry(call, freq, modeText) == 1 && set_.freqInputEnable == 1 && call.front() != '.' &&
-        call.back() != '.') {
+    if (const auto typed = ReadTypedFrequency(call, set_.freqInputEnable)) {
       Do(A::ClearCallBox);
       if (set_.rigOn == 0) {
-        Do(A::SetRigFrequencyText, 0, 0, freq);
-        if (freq != "0") {
-          // A number no band covers (a long string of digits) leaves the band; a frequency
-          // typed without a mode leaves the mode (an empty mode text would read as CW).
-          const BandCode band = FrequencyToBand(std::atof(freq.c_str()));
-          if (band < kBandCount) Do(A::SetBand, band, s_.band);
-          if (!modeText.empty()) Do(A::ChangeMode, ParseModeText(modeText), s_.mode);
-        }
-      } else if (freq != "0") {
-        Do(A::QsyRig, 0, 0, freq, modeText);
+        Do(A::SetRigFrequencyText, 0, 0, typed->freq);
+        // A frequency typed without a mode leaves the mode (an empty mode text would read as CW).
+        if (typed->band != kBandNone) Do(A::SetBand, typed->band, s_.band);
+        if (typed->freq != "0" && !typed->modeText.empty())
+          Do(A::ChangeMode, ParseModeText(typed->modeText), s_.mode);
+      } else if (typed->freq != "0") {
+        Do(A::QsyRig, 0, 0, typed->freq, typed->modeText);
       }
       Do(A::FocusCallBox);
       return;
