@@ -3,7 +3,6 @@
 
 #include <QTimer>
 
-
 #include "keying/CwKeyer.h"
 #include "keying/ui/VoiceComponents.h"
 #include "logio/LogIO.h"
