@@ -27,6 +27,8 @@ inline constexpr int kOpenMmtty = 32893;
 inline constexpr int kOpenMmvari = 33187;
 inline constexpr int kResetButtonWindow = 33283;
 inline constexpr int kResetCallList = 33338;
+// The commands RttyTerminal::OnCommand carries out.
+inline constexpr int kCommands[] = {kOpenMmtty, kOpenMmvari, kResetButtonWindow, kResetCallList};
 }  // namespace rtty_cmd
 
 // The messages of the receive pane to the view.

@@ -19,6 +19,8 @@ namespace ctydat_cmd {
 inline constexpr int kConvert = 33504;        // "cty.datからDXCC.MDファイル作成"
 inline constexpr int kConvertChoose = 33502;  // "cty.dat→DXCC.md変換 (開発用)"
 inline constexpr int kBuildPck = 33498;       // "cty.datからパーシャルチェック作成"
+// The commands CtyDatCommands::OnCommand carries out.
+inline constexpr int kCommands[] = {kConvert, kConvertChoose, kBuildPck};
 }  // namespace ctydat_cmd
 
 struct CtyDatChoiceAnswer {

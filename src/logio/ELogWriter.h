@@ -27,6 +27,8 @@ inline constexpr int kR20 = 33322;        // "JARL推奨旧フォーマット(R2
 inline constexpr int kR21 = 33431;        // "JARL推奨新フォーマット(R2.1)"
 inline constexpr int kOldFormat = 33343;  // "旧フォーマット(zLog)"
 inline constexpr int kOldFormatKey = 33296;  // the same without a menu item
+// The commands OnJarlELogCommand carries out.
+inline constexpr int kCommands[] = {kR10, kR20, kR21, kOldFormat, kOldFormatKey};
 }  // namespace elog_cmd
 
 // One band's figures in the summary.

@@ -33,6 +33,10 @@ inline constexpr int kLogcswMenuCommand = 33345;       // "LOGCSWファイル出
 inline constexpr int kLogcswCommand = 33012;           // the same, without a menu item
 inline constexpr int kHamlogGlExtractCommand = 33332;  // "HAMLOGからGLを抽出して追加"
 inline constexpr int kHamlogPartialCheckCommand = 33122;  // "HAMLOGデータからパーシャルチェック作成"
+// The commands HamlogCommands::OnCommand carries out.
+inline constexpr int kHamlogCommands[] = {kHamlogBackupCommand, kHamlogCsvExportCommand, kHamlogK3Command,
+                                          kHamlogTxtCommand,    kLogcswMenuCommand,      kLogcswCommand,
+                                          kHamlogGlExtractCommand, kHamlogPartialCheckCommand};
 
 // The options dialogs of the two reference-data commands (CDlgHamlogGL, CDlgHamlogPckSet):
 // both show and change [Hamlog] DataImportHDB themselves; true on OK.

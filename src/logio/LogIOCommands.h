@@ -22,4 +22,10 @@ inline constexpr int kAdifExport = 32826;          // the ADIF file
 inline constexpr int kImportAdif = 33119;          // "adifファイルを開く"
 inline constexpr int kImportHamlogCsv = 33002;     // "HAMLOG CSVファイルを開く"
 inline constexpr int kExportAccess = 32821;        // "AccessLogFile出力"
+// The commands of this set LogIO::OnCommand carries out (the electronic log's come after them).
+inline constexpr int kCommands[] = {kLogTextWithRemarks, kLogTextPlain,  kCabrilloV2,       kCabrilloV3,     kTxtLog,
+                                   kTxtLogToolbar,      kCheckListJst,  kCheckListUtc,     kStationsWithoutGl,
+                                   kImportTxtLog,       kImportCabrillo, kMergeLog,        kImportOldLog,
+                                   kImportJarlOrZlog,   kImportZlogAll, kAdifExport,       kImportAdif,
+                                   kImportHamlogCsv,    kExportAccess};
 }  // namespace qbx::logio_cmd

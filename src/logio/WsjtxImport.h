@@ -30,6 +30,8 @@ class ITxtFileErrorBox;
 
 inline constexpr int kCmdWsjtxLogImport = 33352;    // "WSJT-Xのログを取り込む"
 inline constexpr int kCmdWsjtxAutoToggle = 33357;   // the main frame's WSJT-X button
+// The commands WsjtxInput::OnCommand carries out.
+inline constexpr int kWsjtxInputCommands[] = {kCmdWsjtxLogImport, kCmdWsjtxAutoToggle};
 
 // The [ADIFin] keys of the WSJT-X input.
 struct WsjtxSettings {

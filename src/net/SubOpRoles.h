@@ -12,6 +12,8 @@ class IMessageBox;
 
 inline constexpr int kCmdSubOpServer = 33379;  // "メインOP(server)"
 inline constexpr int kCmdSubOpClient = 33380;  // "サブOP(client)"
+// The commands SubOpRoles::OnCommand carries out.
+inline constexpr int kSubOpCommands[] = {kCmdSubOpServer, kCmdSubOpClient};
 
 enum class SubOpRole { kServer, kClient };
 

@@ -24,6 +24,8 @@ class IniStore;
 class IMessageBox;
 
 inline constexpr int kCmdUdpOutputSettings = 33514;  // 設定 / "UDP出力設定"
+// The commands UdpContactOutput::OnCommand carries out.
+inline constexpr int kUdpOutputCommands[] = {kCmdUdpOutputSettings};
 
 // [UDPout]
 struct UdpOutputSettings {

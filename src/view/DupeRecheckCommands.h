@@ -19,6 +19,8 @@ namespace dupe_cmd {
 constexpr int kPreferCw = 33010;        // "Dupeの場合CWを優先にする"
 constexpr int kRecheckFirst = 33302;    // "入力済みデータのDupe確認(最初のQSO有効)"
 constexpr int kRecheckLast = 33419;     // "入力済みデータのDupe確認(最後のQSO有効)"
+// The commands DupeRecheckCommands::OnCommand carries out.
+inline constexpr int kCommands[] = {kPreferCw, kRecheckFirst, kRecheckLast};
 }  // namespace dupe_cmd
 
 struct DupeRecheckLinks {

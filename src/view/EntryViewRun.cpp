@@ -7,6 +7,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
+#include "view/MainFrameLogic.h"
 #include "ports/IFreqList.h"
 #include "ports/ILogDocument.h"
 
@@ -201,7 +202,8 @@ void CEntryView::SendRttyCallQ() {
 }
 
 bool CEntryView::OnSendingCommand(int command) {
-  constexpr int kCqButton = 347, kCqRepeat = 32935, kAbort = 32789, kSetCq2Freq = 33496;
+  using frame_cmd::kCqButton, frame_cmd::kCqRepeat, frame_cmd::kSetCq2Freq;
+  constexpr int kAbort = frame_cmd::kAbortSending;
   if (command == kCqButton) OnCqButton();
   else if (command == kSetCq2Freq) {
     // Alternate CQ is on only with rig control.

@@ -18,6 +18,8 @@ namespace grid_cmd {
 constexpr int kAddShipped = 33396;  // "QUELBRIX付属のGLデータを追加"
 constexpr int kAddFile = 33328;     // "GLファイルを読込んで追加"
 constexpr int kFromLog = 33324;     // "現データからGLを抽出して追加"
+// The commands GridLocatorCommands::OnCommand carries out.
+inline constexpr int kCommands[] = {kAddShipped, kAddFile, kFromLog};
 }  // namespace grid_cmd
 
 struct GridLocatorCommandLinks {

@@ -89,6 +89,13 @@ inline constexpr int kContestButton = 556;
 // 設定 / "ﾓｰﾄﾞ" (Ctrl+M) and "周波数" (Ctrl+F): the entry view's mode and band pickers.
 inline constexpr int kModeSelect = 32768;
 inline constexpr int kBandSelect = 32769;
+// The commands CEntryView::OnFrameCommand carries out.
+inline constexpr int kViewFrameCommands[] = {kUndoEntry,     kSerialMinus,     kEditSeveralQsos, kSelectAllQsos,
+                                             kDeselectAllQsos, kSortLogByTime, kSetSentNumbers};
+// The sending commands of CEntryView::OnSendingCommand besides the message keys: the CQ button,
+// the CQ repeat, the abort and the alternate CQ frequency.
+inline constexpr int kCqButton = 347, kCqRepeat = 32935, kSetCq2Freq = 33496;
+inline constexpr int kSendingCommands[] = {kCqButton, kCqRepeat, kAbortSending, kSetCq2Freq};
 }  // namespace frame_cmd
 
 // The ten message buttons: command id, [CW] caption key and its default, [CW] message key and

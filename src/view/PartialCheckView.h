@@ -25,6 +25,9 @@ inline constexpr int kDeletePortables = 33398;   // popup "移動局を削除 (�
 inline constexpr int kJaOnly = 33165;            // popup "JAのみ"
 inline constexpr int kDxOnly = 33166;            // popup "DXのみ"
 inline constexpr int kAll = 33169;               // popup "全局(JA+DX)"
+// The commands PartialCheckCommands::OnCommand carries out.
+inline constexpr int kCommands[] = {kShowPartial, kAddLogToFile, kSaveData, kAddBuiltInData, kFileLoad, kFileAdd,
+                                   kDeleteDupes, kMergeDupes,  kDeletePortables, kJaOnly,  kDxOnly,  kAll};
 }  // namespace partial_cmd
 
 // The settings of the partial check, read from and written to the settings file at each use.

@@ -15,6 +15,13 @@
 
 #include <tuple>
 
+#include "dupe/CtyDatCommands.h"
+#include "logio/WsjtxImport.h"
+#include "net/UdpContactOutput.h"
+#include "rig/ui/DlgRigSet.h"
+#include "view/GridLocatorCommands.h"
+#include "view/ui/DlgOpName.h"
+#include "view/ui/DlgRemSet.h"
 #include "logio/HamlogBackup.h"
 #include "logio/HamlogCommands.h"
 #include "logio/ELogWriter.h"
@@ -158,9 +165,9 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(checkList, logio_cmd::kCheckListUtc, U("UTC"));
   AddMenuCommand(output, logio_cmd::kStationsWithoutGl, U("GLの無い局TXT 出力"));
   QMenu* gridFile = output->addMenu(U("Grid Locatorファイル作成"));
-  AddMenuCommand(gridFile, 33396, U("QUELBRIX付属のGLデータを追加"));
-  AddMenuCommand(gridFile, 33328, U("GLファイルを読込んで追加"));
-  AddMenuCommand(gridFile, 33324, U("現データからGLを抽出して追加"));
+  AddMenuCommand(gridFile, grid_cmd::kAddShipped, U("QUELBRIX付属のGLデータを追加"));
+  AddMenuCommand(gridFile, grid_cmd::kAddFile, U("GLファイルを読込んで追加"));
+  AddMenuCommand(gridFile, grid_cmd::kFromLog, U("現データからGLを抽出して追加"));
   AddMenuCommand(gridFile, kHamlogGlExtractCommand, U("HAMLOGからGLを抽出して追加"));
   AddMenuCommand(output, logio_cmd::kAdifExport, U("ADIF形式ファイル出力"));
   AddMenuCommand(output, kHamlogCsvExportCommand, U("HAMLOG CSVﾌｧｲﾙ出力(V5)"));
@@ -172,14 +179,14 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(output, logio_cmd::kImportZlogAll, U("zLog all形式ﾛｸﾞﾌｧｲﾙを開く"));
   AddMenuCommand(output, logio_cmd::kImportAdif, U("adifファイルを開く"));
   AddMenuCommand(output, logio_cmd::kImportHamlogCsv, U("HAMLOG CSVファイルを開く"));
-  AddMenuCommand(output, 33352, U("WSJT-Xのログを取り込む"));
+  AddMenuCommand(output, kCmdWsjtxLogImport, U("WSJT-Xのログを取り込む"));
   AddMenuCommand(output, logio_cmd::kMergeLog, U("ﾛｸﾞﾌｧｲﾙを追加(結合)する"));
   output->addSeparator();
   AddMenuCommand(output, partial_cmd::kSaveData, U("現ﾊﾟｰｼｬﾙﾁｪｯｸﾃﾞｰﾀをﾌｧｲﾙ出力"));
   AddMenuCommand(output, partial_cmd::kAddLogToFile, U("ﾛｸﾞをﾊﾟｰｼｬﾙﾁｪｯｸﾌｧｲﾙに追加"));
   AddMenuCommand(output, kHamlogPartialCheckCommand, U("HAMLOGデータからパーシャルチェック作成"));
   QMenu* otherOutput = output->addMenu(U("その他ファイル出力"));
-  AddMenuCommand(otherOutput, 33502, U("cty.dat→DXCC.md変換 (開発用)"));
+  AddMenuCommand(otherOutput, ctydat_cmd::kConvertChoose, U("cty.dat→DXCC.md変換 (開発用)"));
   QMenu* oldHamlog = otherOutput->addMenu(U("HAMLOG 旧バージョン用"));
   AddMenuCommand(oldHamlog, kHamlogK3Command, U("HAMLOG K3ﾌｧｲﾙ出力(V4以前)"));
   AddMenuCommand(oldHamlog, kHamlogTxtCommand, U("HAMLOG TXTﾌｧｲﾙ出力(V4以前)"));
@@ -192,7 +199,7 @@ void CMainFrame::BuildMenus() {
   contest->setData(frame_cmd::kContestButton);
   actions_[frame_cmd::kContestButton] = contest;
   connect(contest, &QAction::triggered, this, [this] { view_.OnCommand(frame_cmd::kContestButton); });
-  AddMenuCommand(settings, 32973, U("リグコントロール設定"));
+  AddMenuCommand(settings, kCmdRigSettings, U("リグコントロール設定"));
   for (auto [command, text, keys] : {std::tuple{frame_cmd::kModeSelect, "ﾓｰﾄﾞ\tCtrl+M", "Ctrl+M"},
                                      std::tuple{frame_cmd::kBandSelect, "周波数\tCtrl+F", "Ctrl+F"}}) {
     QAction* action = settings->addAction(U(text));
@@ -212,8 +219,8 @@ void CMainFrame::BuildMenus() {
   QMenu* antennaSettings = settings->addMenu(U("アンテナ切替設定"));
   for (int sw = 0; sw < 4; ++sw)
     AddMenuCommand(antennaSettings, station_cmd::kAntennaSettings[sw], QStringLiteral("Rig%1").arg(sw + 1));
-  AddMenuCommand(settings, 32847, U("クラブ局OP名設定"));
-  AddMenuCommand(settings, 32933, U("備考ボタン、強制入力文字設定"));
+  AddMenuCommand(settings, kCmdClubOperatorNames, U("クラブ局OP名設定"));
+  AddMenuCommand(settings, kCmdRemarkButtonSettings, U("備考ボタン、強制入力文字設定"));
   AddMenuCommand(settings, 32820, U("点数セット"));
   AddMenuCommand(settings, 32966, U("コンテスト終了時刻設定"));
   AddMenuCommand(settings, frame_cmd::kSetSentNumbers, U("送信ﾅﾝﾊﾞｾｯﾄ"));
@@ -225,7 +232,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(settings, 33205, U("サウンド入力設定"));
   AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
   AddMenuCommand(settings, kCmdMyLocationSettings, U("自局Call/海外運用設定"));
-  AddMenuCommand(settings, 33514, U("UDP出力設定"));
+  AddMenuCommand(settings, kCmdUdpOutputSettings, U("UDP出力設定"));
   // The general settings and the band and mode filters.
   AddMenuCommand(settings, 33219, U("各種設定"));
   AddMenuCommand(settings, 32950, U("周波数ﾓｰﾄﾞボタン設定"));
@@ -234,9 +241,8 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(fkey, 33031, U("編集モード"));
   AddMenuCommand(fkey, 33028, U("表示モード"));
 
-  // F4 is the CQ button and Ctrl+F4 CQ repeat: keys of the
-  // window with no menu item.
-  for (auto [command, keys] : {std::pair{347, "F4"}, std::pair{32935, "Ctrl+F4"}}) {
+  // F4 is the CQ button and Ctrl+F4 CQ repeat: keys of the window with no menu item.
+  for (auto [command, keys] : {std::pair{frame_cmd::kCqButton, "F4"}, std::pair{frame_cmd::kCqRepeat, "Ctrl+F4"}}) {
     auto* action = new QAction(this);
     action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     action->setShortcutContext(Qt::WindowShortcut);

@@ -280,6 +280,7 @@ CQuelbrixDoc& QuelbrixProgram::Doc() { return parts_->doc; }
 LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
+const CommandTable& QuelbrixProgram::Commands() const { return entry_->Commands(); }
 TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
 UdpWiring& QuelbrixProgram::Udp() { return *udp_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }

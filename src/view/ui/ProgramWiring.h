@@ -105,6 +105,7 @@ class WsjtxWiring;
 class ContestWiring;
 class StartupWiring;
 class EntryWiring;
+class CommandTable;
 class TimerWiring;
 class GraphWiring;
 class BandPlanWiring;
@@ -170,6 +171,8 @@ class QuelbrixProgram {
   LogBackup& Backup();
   EntryLogHost& LogHost();
   EntryFrameView& FrameView();
+  // The menu commands with the parts that carry them out.
+  const CommandTable& Commands() const;
   LogDupeCheck& Dupe();
   FreqListComponent& FreqList();
   SentNumberContestService& Contest();

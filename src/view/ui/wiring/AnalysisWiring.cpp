@@ -68,6 +68,17 @@ AnalysisWiring::~AnalysisWiring() {
   }
 }
 
+std::span<const int> AnalysisWiring::Commands() {
+  static const std::vector<int> kCommands = [] {
+    std::vector<int> ids;
+    for (AnalysisKind kind : kAnalysisKinds) ids.push_back(AnalysisInfo(kind).openCommand);
+    ids.insert(ids.end(), std::begin(kCmdResetAnalysis), std::end(kCmdResetAnalysis));
+    ids.insert(ids.end(), {kCmdViewAnalysisFont, kCmdResetMultiWindows, kCmdReopenDxccWindow});
+    return ids;
+  }();
+  return kCommands;
+}
+
 bool AnalysisWiring::OnCommand(int command) {
   if (!p_.windows) return false;
   for (AnalysisKind kind : kAnalysisKinds) {

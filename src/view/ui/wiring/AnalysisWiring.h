@@ -4,6 +4,8 @@
 // 7K-7N flag, the band, the contest's list files, the log sheet in memory).
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <memory>
 
@@ -25,6 +27,8 @@ class AnalysisWiring : public IAnalysisHost {
 
   // The openers, resets and the font command; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // The window of a kind while it exists (else null).
   DlgAnalysis* Window(AnalysisKind kind) const { return windows_[static_cast<std::size_t>(kind)]; }
   AnalysisRefresh& Refresh() { return *refresh_; }

@@ -67,6 +67,15 @@ AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
   if (p_.view) p_.view->SetQsoListFontCommand([this] { OnFontCommand(kCmdFontListPopup); });
 }
 
+std::span<const int> AppearanceWiring::Commands() {
+  static const std::vector<int> kCommands = [] {
+    std::vector<int> ids{kCmdColorSettings, kCmdRestoreWindowSize};
+    ids.insert(ids.end(), std::begin(kFontCommands), std::end(kFontCommands));
+    return ids;
+  }();
+  return kCommands;
+}
+
 bool AppearanceWiring::OnCommand(int command) {
   if (command == kCmdColorSettings) {
     OnColorSettings();

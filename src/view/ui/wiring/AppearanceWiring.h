@@ -3,6 +3,8 @@
 // re-creates, and the entry form's own fonts and colours (ApplyButtonFont ... ApplyListFont).
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <string_view>
 
@@ -17,6 +19,8 @@ class AppearanceWiring {
 
   // The menu's colour and font commands; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // 32898: the colour dialog; on OK the keys, the running copies and the open windows.
   void OnColorSettings();
   // A font command of the menu (or a window's pop-up) by its command number.

@@ -400,6 +400,16 @@ void BandMapWiring::WireMenu() {
   if (menu) QObject::connect(menu, &QMenu::aboutToShow, menu, texts);
 }
 
+std::span<const int> BandMapWiring::Commands() {
+  static const std::vector<int> kCommands = [] {
+    std::vector<int> ids{kCmdBandMapMain};
+    ids.insert(ids.end(), std::begin(kCmdBandMapSub), std::begin(kCmdBandMapSub) + (kBandMapCount - 1));
+    ids.insert(ids.end(), {kCmdShowCallCopyBar, kCmdBandMapReset, kCmdCallCopyBarReset});
+    return ids;
+  }();
+  return kCommands;
+}
+
 bool BandMapWiring::OnCommand(int command) {
   if (const int n = BandMapOfCommand(command); n >= 0) {
     if (p_.windows) p_.windows->OpenBandMapWindow(n);

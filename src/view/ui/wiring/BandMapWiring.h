@@ -4,6 +4,8 @@
 // the other rig.
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -35,6 +37,8 @@ class BandMapWiring {
   void ReadCopyBarSettings();
   // The band-map menu commands (open, reset position, fonts); false for any other.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // The colour dialog's OK: every window reloads its colours and is refreshed.
   void ReloadColours();
 

@@ -565,6 +565,8 @@ void DigitalWiring::DetachWindows() {
   terminal_.reset();
 }
 
+std::span<const int> DigitalWiring::Commands() { return rtty_cmd::kCommands; }
+
 bool DigitalWiring::OnCommand(int command) { return terminal_ && terminal_->OnCommand(command); }
 
 void DigitalWiring::EnableRttyQtcButtons(int contest) {

@@ -4,6 +4,8 @@
 // one-key QSO sequence.
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <memory>
 
@@ -56,6 +58,8 @@ class DigitalWiring {
   void DetachWindows();
   // MMTTY, MMVARI and the two position resets; false for another command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   void EnableRttyQtcButtons(int contest);
   // The RTTY settings dialog: more controls before it runs, and what follows its OK (after
   // its settings are written).

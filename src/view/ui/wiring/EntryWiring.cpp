@@ -3,9 +3,6 @@
 
 #include <QTimer>
 
-#include <algorithm>
-#include <iterator>
-
 #include "keying/CwKeyer.h"
 #include "keying/ui/VoiceComponents.h"
 #include "logio/LogIO.h"
@@ -74,28 +71,6 @@
 #include "dupe/EntityLookup.h"
 
 namespace qbx {
-
-namespace {
-
-// "サブデュプ": the sub-band dupe window, through its child-window slot.
-constexpr int kCmdShowSubDupe = 33124;
-// ｳｨﾝﾄﾞｳ: 点数表示, 他バンド取得マルチ表示; 設定: 点数セット; 元の位置(左上)へ戻す: 点数, 他バンド取得マルチ.
-constexpr int kCmdViewPoints = 32818;
-constexpr int kCmdShowOtherBandMulti = 33137;
-constexpr int kCmdSetPoints = 32820;
-constexpr int kCmdResetPointWindow = 33061;
-constexpr int kCmdResetOtherBandWindow = 33156;
-// 元の位置(左上)へ戻す: パーシャルチェック, リグバンド切替, Fキー, キー入力でCW送信, サブデュプ,
-// CW送信文字モニタ, Sメータ (the bar meter), SO2R.
-constexpr int kCmdResetWindows[] = {33062, 33067, 33069, 33071, 33159, 33315, 33339, 33305};
-// The CW windows of the settings menu and the function-key bar's two modes.
-constexpr int kCmdKeyboardCw = 32846;
-constexpr int kCmdCwSettings = 32783;
-constexpr int kCmdShowCwMonitor = 33312;
-constexpr int kCmdShowFkeyDisplay = 33028;
-constexpr int kCmdShowFkeyEdit = 33031;
-
-}  // namespace
 
 EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   RigWiring& rig = *p_.rig;
@@ -223,79 +198,10 @@ void EntryWiring::WireViewMessages() {
 void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
-  frameView_->SetCommandHandler([this](int command) { OnCommand(command); });
+  RegisterCommands();
+  frameView_->SetCommandHandler([this](int command) { commands_.Run(command); });
   frameView_->SetAntennaSwitches(&p_.rig->Antennas());
   WireGeneralSettings(p_);
-}
-
-void EntryWiring::OnCommand(int command) {
-  if (command == frame_cmd::kContestButton) p_.contestSelect->OnContestButton();
-  else if (command == kCmdRigSettings) p_.rig->OnRigSettings();
-  else if (p_.rig->OnCommand(command)) {
-  }
-  else if (p_.digital && p_.digital->OnCommand(command)) {
-  }
-  else if (p_.rttyQtc && p_.rttyQtc->OnCommand(command)) {
-  }
-  else if (p_.mmvari && p_.mmvari->OnCommand(command)) {
-  }
-  else if (p_.mmvariDecoders && p_.mmvariDecoders->OnCommand(command)) {
-  }
-  else if (command == frame_cmd::kModeSelect) view_->OnModeSelect();
-  else if (command == frame_cmd::kBandSelect) view_->OnBandSelect();
-  else if (command == kCmdEditOneQso) view_->OnEditOneQso();
-  else if (command == kCmdClubOperatorNames) view_->OnClubOperatorNames();
-  else if (command == kCmdRemarkButtonSettings) view_->OnRemarkButtonSettings();
-  else if (command == kCmdOfflineEntry) view_->OnOfflineEntry();
-  else if (command == frame_cmd::kMultiCheck) view_->OnMultiCheck();
-  else if (command == frame_cmd::kSpeedToggle) p_.keying->Keyer().OnCwSpeedToggle();
-  else if (command == frame_cmd::kShowMultiWindow) p_.scoring->MultiWindows().OnShowMultiWindow();
-  else if (command == kCmdShowRigBandSelect) windows_->OnShowRigBandSelect();
-  else if (command == kCmdShowSubDupe) windows_->OnShowSubDupe();
-  else if (command == kCmdViewPoints) p_.scoring->ScoreWindows().OnViewPoints(false);
-  else if (command == kCmdSetPoints) p_.scoring->ScoreWindows().OnSetPoints();
-  else if (command == kCmdShowOtherBandMulti) windows_->OnShowOtherBandMulti();
-  else if (command == kCmdResetPointWindow || command == kCmdResetOtherBandWindow ||
-           std::find(std::begin(kCmdResetWindows), std::end(kCmdResetWindows), command) != std::end(kCmdResetWindows))
-    windows_->ResetPosition(command);
-  else if (view_->OnFrameCommand(command)) {
-  }
-  else if (command == kCmdKeyboardCw) windows_->OnKeyboardCwWindow();
-  else if (command == kCmdCwSettings) p_.keying->OnCwSettings();
-  else if (command == kCmdShowCwMonitor) windows_->Open(ChildWindowId::kCwMon);
-  else if (p_.voice->OnCommand(command)) {
-  }
-  else if (p_.bandMaps && p_.bandMaps->OnCommand(command)) {
-  }
-  else if (p_.telnet && p_.telnet->OnCommand(command)) {
-  }
-  else if (p_.appearance && p_.appearance->OnCommand(command)) {
-  }
-  else if (p_.timerWindows && p_.timerWindows->OnCommand(command)) {
-  }
-  else if (p_.graph && p_.graph->OnCommand(command)) {
-  }
-  else if (p_.stationGeo && p_.stationGeo->OnCommand(command)) {
-  }
-  else if (p_.stationConsoles && p_.stationConsoles->OnCommand(command)) {
-  }
-  else if (p_.udp && p_.udp->OnCommand(command)) {
-  }
-  else if (p_.net && p_.net->OnCommand(command)) {
-  }
-  else if (p_.analysis && p_.analysis->OnCommand(command)) {
-  }
-  else if (OnGeneralSettingsCommand(p_, command)) {
-  }
-  else if (command == kCmdShowFkeyDisplay) windows_->OnShowFkeyDisplay();
-  else if (command == kCmdShowFkeyEdit) windows_->OnShowFkeyEdit();
-  else if (p_.wsjtx->Input().OnCommand(command)) {
-  } else if (view_->OnSendingCommand(command)) {
-  } else if (p_.dupeCheck->RecheckCommands().OnCommand(command) || p_.dupeCheck->GridCommands().OnCommand(command) ||
-             p_.hamlog->Hamlog().OnCommand(command) || p_.dupeCheck->CtyDat().OnCommand(command)) {
-  } else if (!p_.dupeCheck->PartialCommands().OnCommand(command) && !p_.logio->LogInOut().OnCommand(command) &&
-           !p_.print->Commands().OnCommand(command))
-    other_->OnCommand(command);
 }
 
 void EntryWiring::DestroyWindows() {

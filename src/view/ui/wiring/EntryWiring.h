@@ -7,6 +7,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/ui/QtDesktopOpener.h"
+#include "view/ui/wiring/CommandTable.h"
 
 namespace qbx {
 
@@ -54,10 +55,12 @@ class EntryWiring {
   EntryChildWindowHost& ChildHost() { return *childHost_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramOtherCommands& Other() { return *other_; }
+  // The menu commands with the parts that carry them out.
+  const CommandTable& Commands() const { return commands_; }
 
  private:
-  // The menu commands the frame hands on.
-  void OnCommand(int command);
+  // Each menu command the frame hands on to the part that carries it out.
+  void RegisterCommands();
 
   ProgramParts& p_;
   std::unique_ptr<CEntryView> view_;
@@ -76,6 +79,7 @@ class EntryWiring {
   QtDesktopOpener opener_;
   PosixProcessStarter starter_;
   std::unique_ptr<ProgramOtherCommands> other_;
+  CommandTable commands_;
 };
 
 }  // namespace qbx

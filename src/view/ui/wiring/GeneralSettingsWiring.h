@@ -13,6 +13,9 @@ struct GeneralSettingsHooks;
 inline constexpr int kCmdGeneralSettings = 33219;
 inline constexpr int kCmdFreqModeButtonSettings = 32950;
 inline constexpr int kCmdOutputModeFreqLimit = 32960;
+// The commands OnGeneralSettingsCommand carries out.
+inline constexpr int kGeneralSettingsCommands[] = {kCmdGeneralSettings, kCmdFreqModeButtonSettings,
+                                                   kCmdOutputModeFreqLimit};
 
 // The view reads the CQ-repeat interval the program holds (the timer page's arrows change it
 // before OK). Once the view exists.

@@ -56,6 +56,11 @@ GraphWiring::~GraphWiring() {
   if (p_.scoring) p_.scoring->MultiWindows().SetGraphRepaint(nullptr);
 }
 
+std::span<const int> GraphWiring::Commands() {
+  static constexpr int kCommands[] = {frame_cmd::kRateGraph, kCmdResetGraphWindow};
+  return kCommands;
+}
+
 bool GraphWiring::OnCommand(int command) {
   if (!p_.windows) return false;
   if (command == frame_cmd::kRateGraph) {

@@ -3,6 +3,8 @@
 // window, and the output-limit flag the graph reads.
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 
 #include "tools/ui/DlgGraph.h"
@@ -21,6 +23,8 @@ class GraphWiring {
 
   // The opener (32855) and the place reset (33065); false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // Repaints the window when it is there.
   void Repaint();
   // The view's first update: the graph counts every QSO again.

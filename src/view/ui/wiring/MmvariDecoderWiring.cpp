@@ -118,6 +118,11 @@ void MmvariDecoderWiring::SetHost(IMmvariDecoderHost* host) {
   windows_->SetHost(host_);
 }
 
+std::span<const int> MmvariDecoderWiring::Commands() {
+  static constexpr int kCommands[] = {mmvari_cmd::kResetMultiChannelWindow, mmvari_cmd::kResetMultiModeWindow};
+  return kCommands;
+}
+
 bool MmvariDecoderWiring::OnCommand(int command) {
   if (command == mmvari_cmd::kResetMultiChannelWindow) {
     if (host_->HostOpen()) windows_->ResetMultiChannelWindowPosition();

@@ -4,6 +4,8 @@
 // The modem's host window joins through SetHost.
 #pragma once
 
+#include <span>
+
 #include <memory>
 
 namespace qbx {
@@ -41,6 +43,8 @@ class MmvariDecoderWiring {
   QtMmvariDecoderWindowFactory& Factory() { return *factory_; }
   // The two position resets; false for another command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // Before the view goes.
   void Detach();
 

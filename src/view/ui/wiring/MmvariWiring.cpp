@@ -137,6 +137,11 @@ void MmvariWiring::Stop() {
   if (p_.digital) p_.digital->Component().SetEngine(&p_.digital->MmttyEngine());
 }
 
+std::span<const int> MmvariWiring::Commands() {
+  static constexpr int kCommands[] = {mmvari_cmd::kResetWindow};
+  return kCommands;
+}
+
 bool MmvariWiring::OnCommand(int command) {
   if (command != mmvari_cmd::kResetWindow) return false;
   if (!window_ || !p_.digital) return true;

@@ -5,6 +5,8 @@
 // engine exists on this system: the window opens on a modem without a handle and says so.
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,8 @@ class MmvariWiring {
   void Stop();
   // The position reset; false for another command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   void SetNoticeText(const std::string& text, int clear);
   bool RunSettingsDialog();
   // Another subsystem's part of the window's links (the multi-channel and multi-mode

@@ -183,6 +183,8 @@ void NetWiring::CopyQsoToSubOpMemo() {
   clientWindow_->FocusMemoEnd();
 }
 
+std::span<const int> NetWiring::Commands() { return kSubOpCommands; }
+
 bool NetWiring::OnCommand(int command) { return roles_ && roles_->OnCommand(command); }
 
 std::optional<bool> NetWiring::IsCommandEnabled(int command) const {

@@ -3,6 +3,8 @@
 // the two role commands and the role windows.
 #pragma once
 
+#include <span>
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +46,8 @@ class NetWiring {
 
   // The role commands: handled or not one of them; enabled or not one of them.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   std::optional<bool> IsCommandEnabled(int command) const;
 
  private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <span>
 
+#include "cluster/ui/DlgQsoWindow.h"
 #include "view/ViewMessages.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "dupe/ui/DlgSubDupe.h"
@@ -183,6 +184,17 @@ void RigWiring::WireReplies() {
   rigReplyTarget_->SetRigWriter([this](int rig, const std::string& text) {
     rigLink_->Write(rig, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   });
+}
+
+std::span<const int> RigWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdShowFreqList,        kCmdResetFreqList,
+                                      station_cmd::kRig1,      station_cmd::kRig2,
+                                      station_cmd::kRig3,      station_cmd::kRig4,
+                                      station_cmd::kRigNone,   frame_cmd::kAntennaSwitch,
+                                      station_cmd::kAntennaWindow[0], station_cmd::kAntennaWindow[1],
+                                      station_cmd::kAntennaWindow[2], station_cmd::kAntennaWindow[3]};
+  static_assert(std::size(station_cmd::kAntennaWindow) == 4);
+  return kCommands;
 }
 
 bool RigWiring::OnCommand(int command) {

@@ -3,6 +3,8 @@
 // window and the rig settings dialog.
 #pragma once
 
+#include <span>
+
 #include <memory>
 
 #include "ports/ActiveRig.h"
@@ -73,6 +75,8 @@ class RigWiring {
   // 設定 > リグ選択 (RIG1-RIG4, RIG無) and the antenna switch's toolbar button; false for
   // another command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
 
   // What the preset dialog works with (the settings file, the view's rig tables, the file
   // dialog and message box).

@@ -175,6 +175,11 @@ void RttyQtcWiring::OnResetQtcWindowPositions() {
   }
 }
 
+std::span<const int> RttyQtcWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdResetRttyQtcWindows};
+  return kCommands;
+}
+
 bool RttyQtcWiring::OnCommand(int command) {
   if (command != kCmdResetRttyQtcWindows) return false;
   OnResetQtcWindowPositions();

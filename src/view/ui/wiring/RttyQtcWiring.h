@@ -6,6 +6,8 @@
 // component.
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 
 class QDialog;
@@ -45,6 +47,8 @@ class RttyQtcWiring {
   // opened anew.
   void OnResetQtcWindowPositions();
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // The QTC message settings dialog (the RTTY settings' "QTC設定"): written on OK.
   bool RunQtcSettingsDialog(QWidget* parent);
   // The RTTY settings dialog gets its "QTC設定" button.

@@ -293,6 +293,14 @@ void StationConsoleWiring::OnAntennaSwitchSettings(int sw) {
   if (ok) switches.ApplyDialog(sw, dialog.Data(), dialog.EnabledAtOpen());
 }
 
+std::span<const int> StationConsoleWiring::Commands() {
+  static constexpr int kCommands[] = {station_cmd::kShowSo2r,          station_cmd::kAntennaSettings[0],
+                                      station_cmd::kAntennaSettings[1], station_cmd::kAntennaSettings[2],
+                                      station_cmd::kAntennaSettings[3]};
+  static_assert(std::size(station_cmd::kAntennaSettings) == 4);
+  return kCommands;
+}
+
 bool StationConsoleWiring::OnCommand(int command) {
   if (command == station_cmd::kShowSo2r) {
     if (p_.windows) p_.windows->OnShowSo2r();

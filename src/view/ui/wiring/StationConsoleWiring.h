@@ -5,6 +5,8 @@
 // the view.
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -33,6 +35,8 @@ class StationConsoleWiring {
 
   // The settings dialogs and the SO2R console's command; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   void OnAntennaSwitchSettings(int sw);
 
   AntennaServerLinks& AntennaServer() { return *server_; }

@@ -118,6 +118,13 @@ StationGeoWiring::~StationGeoWiring() {
   if (p_.dupeCheck) p_.dupeCheck->GridStore().SetLinks({});
 }
 
+std::span<const int> StationGeoWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdMyLocationSettings,         rotator_cmd::kClearMap,
+                                      rotator_cmd::kPlotJccPositions, rotator_cmd::kPlotJccNumbers,
+                                      rotator_cmd::kColourTexts,      rotator_cmd::kPlotFromGl};
+  return kCommands;
+}
+
 bool StationGeoWiring::OnCommand(int command) {
   const QsoList& log = p_.doc.GetQsoList();
   switch (command) {

@@ -5,6 +5,8 @@
 // rotator map's commands with their colour dialog, and 自局Call/海外運用設定 with its dialog.
 #pragma once
 
+#include <span>
+
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,8 @@ class StationGeoWiring {
 
   // The rotator map's commands and 33121; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // 33121: the own-location dialog; on OK the values applied.
   void OnMyLocationSettings();
   // The links that dialog's checks get, and the command's own (its dialog runs on logic).

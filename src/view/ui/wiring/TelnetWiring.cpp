@@ -152,6 +152,14 @@ CDlgTelnetMain* TelnetWiring::Window(int n) const {
   return dynamic_cast<CDlgTelnetMain*>(windows_[static_cast<std::size_t>(n)].data());
 }
 
+std::span<const int> TelnetWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdShowTelnet,         kCmdShowTelnetSub1,     kCmdShowTelnetSub1 + 1,
+                                      kCmdShowTelnetSub1 + 2, kCmdShowTelnetSub1 + 3, kCmdShowTelnetSub1 + 4,
+                                      kCmdShowTelnetSub1 + 5, kCmdShowTelnetSub1 + 6, kCmdShowTelnetSub1 + 7,
+                                      kCmdShowTelnetSub1 + 8, kCmdResetTelnet,        kCmdFontTelnet};
+  return kCommands;
+}
+
 bool TelnetWiring::OnCommand(int command) {
   if (command == kCmdShowTelnet) {
     if (p_.windows) p_.windows->ShowTelnetWindow(0);

@@ -4,6 +4,8 @@
 // telnet windows with their dialogs, and the menu commands that open them.
 #pragma once
 
+#include <span>
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,6 +58,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   CDlgTelnetMain* Window(int n) const;
   // The menu commands of this file; false for another command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
 
   // The node list dialog of Connect; tests answer it (name in: the preset; true on OK).
   using NodeChooser = std::function<bool(QWidget*, std::string& name, std::string& host, std::string& port)>;

@@ -86,6 +86,13 @@ void TimerWiring::RepaintEndTimerWindow() {
   if (endTimer_ && endTimer_->isVisible()) endTimer_->update();
 }
 
+std::span<const int> TimerWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdShowTenMinuteTimer, kCmdShowEndTimer,       kCmdResetTenMinuteTimer,
+                                      kCmdResetEndTimer,      kCmdSetEndTime,         kCmdCheckTenMinuteRule,
+                                      kCmdFontTenMinuteTimer, kCmdEndTimerFont};
+  return kCommands;
+}
+
 bool TimerWiring::OnCommand(int command) {
   ChildWindows& windows = *p_.windows;
   switch (command) {

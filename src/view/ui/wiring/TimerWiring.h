@@ -3,6 +3,8 @@
 // view, the end-time setting, their font commands, and the log check of the ten-minute rule.
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ class TimerWiring {
 
   // The menu commands of the two windows and the log check; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // The view's repaints of the windows (nothing when they are not there).
   void RepaintTenMinuteWindow();
   void RepaintEndTimerWindow();

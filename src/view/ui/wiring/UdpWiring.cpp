@@ -52,6 +52,8 @@ void UdpWiring::WireReceiver() {
   }
 }
 
+std::span<const int> UdpWiring::Commands() { return kUdpOutputCommands; }
+
 bool UdpWiring::OnCommand(int command) { return output_->OnCommand(command); }
 
 }  // namespace qbx

@@ -3,6 +3,8 @@
 // input, the start-up's and shut-down's socket hooks and the settings command.
 #pragma once
 
+#include <span>
+
 #include <memory>
 
 namespace qbx {
@@ -29,6 +31,8 @@ class UdpWiring {
   WsjtxReceiver& Receiver() { return *receiver_; }
   // Command 33514; false for any other.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
 
  private:
   ProgramParts& p_;

@@ -97,9 +97,28 @@ void VoiceWiring::WireMemoWindow() {
   });
 }
 
+namespace {
+
+// ボイスメモリ WAV/MP3/WMA再生ファイル設定, the recording settings, 音声メモ表示 and its
+// 元の位置(左上)へ戻す, サウンド入力設定, サウンド出力音量設定.
+constexpr int kCmdVoiceFileSettings = 33109;
+constexpr int kCmdRecordingSettings = 33025;
+constexpr int kCmdShowSoundPlay = 33045;
+constexpr int kCmdResetSoundPlay = 33070;
+constexpr int kCmdSoundInput = 33205;
+constexpr int kCmdSoundOutput = 33207;
+
+}  // namespace
+
+std::span<const int> VoiceWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdVoiceFileSettings, kCmdRecordingSettings, kCmdShowSoundPlay,
+                                      kCmdResetSoundPlay,    kCmdSoundInput,        kCmdSoundOutput};
+  return kCommands;
+}
+
 bool VoiceWiring::OnCommand(int command) {
   switch (command) {
-    case 33109: {  // ボイスメモリ WAV/MP3/WMA再生ファイル設定
+    case kCmdVoiceFileSettings: {
       WavFileSelEnv env;
       env.ini = &p_.ini;
       env.box = &p_.box;
@@ -108,12 +127,12 @@ bool VoiceWiring::OnCommand(int command) {
       RunVoiceFileSettings(env, voice_->Voice(), p_.FrameWidget());
       return true;
     }
-    case 33025: OnRecordingSettings(); return true;
-    case 33045: p_.windows->Open(ChildWindowId::kSoundPlay); return true;  // 音声メモ表示
-    case 33070: p_.windows->ResetPosition(command); return true;
+    case kCmdRecordingSettings: OnRecordingSettings(); return true;
+    case kCmdShowSoundPlay: p_.windows->Open(ChildWindowId::kSoundPlay); return true;
+    case kCmdResetSoundPlay: p_.windows->ResetPosition(command); return true;
     // サウンド入力設定, サウンド出力音量設定: this platform has no such panel to open.
-    case 33205:
-    case 33207: return true;
+    case kCmdSoundInput:
+    case kCmdSoundOutput: return true;
     default: return false;
   }
 }

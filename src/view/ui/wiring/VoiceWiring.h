@@ -2,6 +2,8 @@
 // window and the settings commands of the voice keyer and the recorder.
 #pragma once
 
+#include <span>
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -28,6 +30,8 @@ class VoiceWiring {
   void WireMemoWindow();
   // The voice menu commands; false for any other command.
   bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
   // Opens (true) or closes the memo window.
   void ShowMemoWindow(bool show);
 
