@@ -198,32 +198,31 @@ bool CQuelbrixDoc::ReplaceLog(QsoList qsos, const std::string& path) {
   return true;
 }
 
-std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
+std::optional<LogHeader> CQuelbrixDoc::HeaderForSave() {
   if (qsos_.size() > kMaxLogQsos) {
     Warn(TooManyQsosMessage(qsos_.size()));
     return std::nullopt;
   }
   if (host_.GetPointFactor() == -1) host_.SetPointFactor(0);
-  const LogHeader header =
-      CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
-  if (version != '8') return BuildLogFile(qsos_, header, version);
+  return CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
+}
+
+std::optional<std::string> CQuelbrixDoc::BuildFileBytes(char version) {
+  const std::optional<LogHeader> header = HeaderForSave();
+  if (!header) return std::nullopt;
+  if (version != '8') return BuildLogFile(qsos_, *header, version);
   SharedBytes records = recordBytes_.Records(qsos_);  // brings the count up to date
-  const std::optional<SharedBytes> file = BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), header);
+  const std::optional<SharedBytes> file = BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), *header);
   if (!file) return std::nullopt;
   return file->Joined();
 }
 
 std::optional<SharedBytes> CQuelbrixDoc::BuildCopyBytes(std::vector<std::string>& appended) {
   appended = recordBytes_.TakeAppended();
-  if (qsos_.size() > kMaxLogQsos) {
-    Warn(TooManyQsosMessage(qsos_.size()));
-    return std::nullopt;
-  }
-  if (host_.GetPointFactor() == -1) host_.SetPointFactor(0);
-  const LogHeader header =
-      CollectLogHeader(host_.GetEntryValues(), host_.GetPointFactor(), settings_, host_.Show18MHz());
+  const std::optional<LogHeader> header = HeaderForSave();
+  if (!header) return std::nullopt;
   SharedBytes records = recordBytes_.Records(qsos_);  // brings the count up to date
-  return BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), header);
+  return BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), *header);
 }
 
 bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std::string& failText) {

@@ -114,6 +114,8 @@ class CQuelbrixDoc {
   bool ReplaceLog(QsoList qsos, const std::string& path);
 
  private:
+  // The header of a save; none (and the warning shown) when the log is too large to save.
+  std::optional<LogHeader> HeaderForSave();
   bool SaveToVersion8Name(const char* failText);
   void Warn(const std::string& cp932Text);
 
