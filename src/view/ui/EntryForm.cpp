@@ -343,7 +343,9 @@ const CEntryForm::StandardColours& CEntryForm::Standard() {
 void CEntryForm::changeEvent(QEvent* event) {
   if (event->type() == QEvent::StyleChange) {
     standard_.reset();
-    RefreshColours();
+    // A style set while the form is still being built waits for the boxes: the colours read
+    // the Remarks box's focus.
+    if (Control(kCtlRemarks)) RefreshColours();
   }
   QWidget::changeEvent(event);
 }
