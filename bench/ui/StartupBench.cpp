@@ -3,7 +3,8 @@
 // build_ms is the part before the window is shown.
 // The whole process too: from the exec of the program (with a probe that reports its first
 // window) to the main window shown, and the resident memory then, against Qt's floor measured
-// the same way on a bare application with an empty main window.
+// the same way on a bare application whose main window shows one line of Japanese text (the
+// CJK font and the text engine loaded, as in the program).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
