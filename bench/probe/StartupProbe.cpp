@@ -1,7 +1,7 @@
 // The program as main() starts it, with the first-show probe: the benchmark runs it on a
 // program folder with a big log.
 #include "FirstShowProbe.h"
-#include "view/ui/ProgramWiring.h"
+#include "program/ProgramWiring.h"
 
 static void InstallProbe() { qbx::probe::InstallFirstShowProbe(); }
 Q_COREAPP_STARTUP_FUNCTION(InstallProbe)

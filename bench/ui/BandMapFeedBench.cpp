@@ -26,9 +26,9 @@
 #include "fakes/ScriptedTcpClient.h"
 #include "ui/ProgramBench.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/wiring/BandMapWiring.h"
+#include "program/wiring/BandMapWiring.h"
 #include "view/EntryViewHosts.h"
-#include "view/ui/wiring/TelnetWiring.h"
+#include "program/wiring/TelnetWiring.h"
 
 namespace qbx {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
-#include "view/ui/ProgramWiring.h"
+#include "program/ProgramWiring.h"
 
 namespace qbx::bench {
 

@@ -22,8 +22,8 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
-#include "view/ui/ProgramWiring.h"
-#include "view/ui/wiring/NetWiring.h"
+#include "program/ProgramWiring.h"
+#include "program/wiring/NetWiring.h"
 
 namespace qbx {
 namespace {

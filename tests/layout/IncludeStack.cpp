@@ -6,7 +6,8 @@ namespace qbx::layout {
 namespace {
 
 // Where a path sits on the stack: its folder (the first part of the path, or the file's name
-// at the top), whether it lies in the folder's ui/, and the folder's floor (0: none).
+// at the top), whether it is Qt code (in the folder's ui/, or anywhere in program/, the
+// composition root), and the folder's floor (0: none).
 struct Place {
   std::string folder;
   bool ui = false;
@@ -17,7 +18,7 @@ Place PlaceOf(const FloorTable& table, std::string_view path) {
   Place p;
   const std::size_t slash = path.find('/');
   p.folder = std::string(path.substr(0, slash));
-  p.ui = slash != std::string_view::npos && path.substr(slash + 1).starts_with("ui/");
+  p.ui = slash != std::string_view::npos && (path.substr(slash + 1).starts_with("ui/") || p.folder == "program");
   const auto it = table.floorOf.find(p.folder);
   if (it != table.floorOf.end()) p.floor = it->second;
   return p;

@@ -61,7 +61,8 @@ TEST(IncludeStack, WhatEachPlaceMayInclude) {
       "1 platform\n"
       "3 ports windows\n"
       "5 station dupe\n"
-      "12 main.cpp\n");
+      "11 view\n"
+      "12 program\n");
   struct Case {
     const char* file;
     const char* include;
@@ -81,7 +82,9 @@ TEST(IncludeStack, WhatEachPlaceMayInclude) {
       {"dupe/Cache.cpp", "windows/ui/Frame.h", false},         // Qt code from outside ui/
       {"dupe/Cache.cpp", "cluster/Spot.h", false},             // a folder on no floor
       {"cluster/Spot.cpp", "platform/Clock.h", false},         // from a folder on no floor
-      {"main.cpp", "dupe/ui/Dialog.h", true},                  // the program is on top
+      {"program/main.cpp", "dupe/ui/Dialog.h", true},          // the program is on top
+      {"program/wiring/Rig.cpp", "view/ui/Frame.h", true},     // all of it Qt code
+      {"view/ui/Frame.cpp", "program/wiring/Rig.h", false},    // nothing includes the program
   };
   for (const Case& c : cases) {
     const auto found = CheckIncludes(table, c.file, std::string("#include \"") + c.include + "\"\n");

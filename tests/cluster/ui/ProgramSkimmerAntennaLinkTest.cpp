@@ -9,8 +9,8 @@
 #include "support/FakeClusterServer.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/StationConsoleWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/StationConsoleWiring.h"
 
 namespace qbx {
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/OneShotTimers.h"
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "keying/CwKeyer.h"
 #include "keying/CwMonitorLine.h"
 #include "keying/ui/DlgCwMon.h"

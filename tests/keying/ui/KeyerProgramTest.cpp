@@ -23,7 +23,7 @@
 #include "view/MainFrameLogic.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "keying/CwKeyer.h"
 #include "platform/Clock.h"
 #include "view/EntryControls.h"

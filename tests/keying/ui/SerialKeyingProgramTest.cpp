@@ -22,7 +22,7 @@
 #include "windows/ChildWindows.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
 #include "keying/CwKeyer.h"
 #include "keying/CwMonitorLine.h"

@@ -15,7 +15,7 @@
 #include "platform/Files.h"
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
 #include "keying/ui/VoiceComponents.h"
 #include "platform/Clock.h"

@@ -15,7 +15,7 @@
 #include "support/EventLoopWait.h"
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 
 namespace qbx {
 namespace {

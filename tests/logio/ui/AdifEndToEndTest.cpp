@@ -18,7 +18,7 @@
 #include "support/MenuItems.h"
 #include "support/SavedLog.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
 
 namespace qbx {

@@ -19,7 +19,7 @@
 #include "support/SavedLog.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"

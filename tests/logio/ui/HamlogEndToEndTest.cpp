@@ -18,7 +18,7 @@
 #include "platform/Files.h"
 #include "windows/CommonDialogs.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "logio/HamlogBackup.h"
 #include "logio/HamlogCommands.h"
 

@@ -16,8 +16,8 @@
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/SubOpViewLinks.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/NetWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/NetWiring.h"
 
 namespace qbx {
 namespace {

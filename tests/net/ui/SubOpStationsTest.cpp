@@ -33,8 +33,8 @@
 #include "view/SubOpViewLinks.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/NetWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/NetWiring.h"
 
 namespace qbx {
 namespace {

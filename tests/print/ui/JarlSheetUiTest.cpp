@@ -32,7 +32,7 @@
 #include "support/TempFolder.h"
 #include "support/TestTime.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"

@@ -23,7 +23,7 @@
 #include "support/SavedLog.h"
 #include "support/ShellOutput.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"

@@ -20,7 +20,7 @@
 #include "windows/ChildWindows.h"
 #include "view/ViewTimers.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "platform/WindowServices.h"
 #include "ports/ActiveRig.h"
 #include "settings/catalogue/ViewSettings.h"

@@ -18,8 +18,8 @@
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/StationGeoWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/StationGeoWiring.h"
 
 namespace qbx {
 namespace {

@@ -27,9 +27,9 @@
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/RigWiring.h"
-#include "view/ui/wiring/StationConsoleWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/RigWiring.h"
+#include "program/wiring/StationConsoleWiring.h"
 #include "windows/ChildWindows.h"
 
 namespace qbx {

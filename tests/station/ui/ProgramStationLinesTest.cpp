@@ -21,7 +21,7 @@
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 
 namespace qbx {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 
 namespace qbx {
 namespace {

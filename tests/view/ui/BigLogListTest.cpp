@@ -14,7 +14,7 @@
 #include "platform/Files.h"
 #include "support/TestKeys.h"
 #include "view/EntryControls.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "view/ui/QsoListView.h"
 #include "view/ui/EntryForm.h"
 #include "app/BandCode.h"

@@ -15,7 +15,7 @@
 #include "view/ui/DlgEdit.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/QsoList.h"
 #include "app/QuelbrixDoc.h"
 #include "view/EntryControls.h"

@@ -15,7 +15,7 @@
 #include "platform/Files.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "platform/IniStore.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"

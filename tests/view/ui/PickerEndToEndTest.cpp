@@ -15,7 +15,7 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/PickerDialog.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/WindowServices.h"

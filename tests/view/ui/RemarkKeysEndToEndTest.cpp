@@ -11,7 +11,7 @@
 #include "support/SavedLog.h"
 #include "support/TestKeys.h"
 #include "view/ui/EntryForm.h"
-#include "view/ui/ProgramFixture.h"
+#include "program/ProgramFixture.h"
 #include "app/QuelbrixDoc.h"
 
 namespace qbx {

@@ -24,8 +24,8 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/BandMapWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/BandMapWiring.h"
 
 namespace qbx {
 namespace {

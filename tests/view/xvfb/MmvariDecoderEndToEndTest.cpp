@@ -17,9 +17,9 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/BandMapWiring.h"
-#include "view/ui/wiring/MmvariDecoderWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/BandMapWiring.h"
+#include "program/wiring/MmvariDecoderWiring.h"
 #include "view/ViewTimers.h"
 #include "platform/WindowServices.h"
 

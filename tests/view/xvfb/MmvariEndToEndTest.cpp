@@ -17,8 +17,8 @@
 #include "view/MainFrameLogic.h"
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/DigitalWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/DigitalWiring.h"
 #include "digital/DigitalComponent.h"
 
 namespace qbx {

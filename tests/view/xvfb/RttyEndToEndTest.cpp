@@ -22,8 +22,8 @@
 #include "view/EntryViewHosts.h"
 #include "view/MainFrameLogic.h"
 #include "view/ui/MainFrame.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/DigitalWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/DigitalWiring.h"
 
 namespace qbx {
 namespace {

@@ -14,8 +14,8 @@
 #include "support/XClicks.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
-#include "view/ui/ProgramFixture.h"
-#include "view/ui/wiring/TelnetWiring.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/TelnetWiring.h"
 #include "windows/ChildWindows.h"
 
 namespace qbx {

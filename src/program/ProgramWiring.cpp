@@ -1,0 +1,493 @@
+#include "program/ProgramWiring.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppStartup.h"
+#include "app/LogBackup.h"
+#include "net/NetworkComponent.h"
+#include "net/UdpContactOutput.h"
+#include "app/AppStartupOs.h"
+#include "app/InstanceLock.h"
+#include "app/ui/DlgSelinifile.h"
+#include "dupe/ui/DlgSubDupe.h"
+#include "keying/CwKeyer.h"
+#include "logio/LogIO.h"
+#include "logio/WsjtxImport.h"
+#include "platform/Files.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ui/QtMessageBox.h"
+#include "print/Printing.h"
+#include "keying/Usbif4cw.h"
+#include "station/StationRigSelect.h"
+#include "digital/DigitalComponent.h"
+#include "view/EntryView.h"
+#include "view/PartialCheckView.h"
+#include "view/ViewTimers.h"
+#include "view/ui/MainFrame.h"
+#include "view/ui/MainFrameFileDialog.h"
+#include "view/ui/MainFrameLookupServer.h"
+#include "program/ProgramMultiWindows.h"
+#include "program/ProgramOtherCommands.h"
+#include "program/wiring/AnalysisWiring.h"
+#include "program/wiring/AppearanceWiring.h"
+#include "program/wiring/BandPlanWiring.h"
+#include "program/wiring/ContestWiring.h"
+#include "program/wiring/DigitalWiring.h"
+#include "program/wiring/MmvariWiring.h"
+#include "program/wiring/MmvariDecoderWiring.h"
+#include "program/wiring/DupeWiring.h"
+#include "program/wiring/EntryWiring.h"
+#include "program/wiring/GraphWiring.h"
+#include "program/wiring/HamlogWiring.h"
+#include "program/wiring/KeyingWiring.h"
+#include "program/wiring/LogIoWiring.h"
+#include "program/wiring/ProgramLinkAudit.h"
+#include "program/wiring/PrintWiring.h"
+#include "program/wiring/QtcWiring.h"
+#include "program/wiring/RttyQtcWiring.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/RigWiring.h"
+#include "program/wiring/ScoringWiring.h"
+#include "program/wiring/BandMapWiring.h"
+#include "program/wiring/SmeterWiring.h"
+#include "program/wiring/StartupWiring.h"
+#include "program/wiring/TelnetWiring.h"
+#include "program/wiring/TimerWiring.h"
+#include "program/wiring/UdpWiring.h"
+#include "program/wiring/StationGeoWiring.h"
+#include "program/wiring/StationConsoleWiring.h"
+#include "program/wiring/VoiceWiring.h"
+#include "program/wiring/WsjtxWiring.h"
+#include "program/wiring/NetWiring.h"
+#include "view/OutsideLogChanges.h"
+#include "view/WsjtxViewLinks.h"
+#include "view/ViewMessages.h"
+#include "keying/WinKeyerLink.h"
+#include "rig/RigComponent.h"
+
+namespace qbx {
+
+QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog,
+                                 const IClock& clock)
+    : parts_(std::make_unique<ProgramParts>(place, ini, box, dialog, clock)) {
+  ProgramParts& p = *parts_;
+  BuildServices(place);
+  WireServicesToView();
+  BuildWindows(place);
+  BuildMenuSubsystems(place);
+  CEntryView& view = entry_->View();
+  // A log that can't be read has been reported by the document; a new log starts instead.
+  if (!p.logOnCommandLine || !p.doc.OnOpenDocument(place.commandLine)) p.doc.OnNewDocument();
+  // The view's first update; then again for every new or loaded log and after the sort.
+  OnInitialUpdate();
+  dupe_->PartialCommands().ReopenAtStartup();
+  p.logHost.SetAfterLogReplaced([this] { OnInitialUpdate(); });
+  view.SetInitialUpdate([this] { OnInitialUpdate(); });
+  view.SetFrameTitleRefresh([this] { entry_->Frame().OnUpdateFrameTitle(); });
+  keying_->ConnectView();
+  view.SetTimerService(&p.timers);
+  view.SetCqRepeatState(&p.timerState.cqRepeat);
+  startup_->Timers().StartViewTimers();
+  // Queued now, so that it runs as soon as the event loop does: after the window is shown.
+  QTimer::singleShot(0, &entry_->Frame(), [this] { FinishStartup(); });
+}
+
+// The services the view reaches are built before it.
+void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
+  ProgramParts& p = *parts_;
+  rig_ = std::make_unique<RigWiring>(p, place);
+  p.rig = rig_.get();
+  keying_ = std::make_unique<KeyingWiring>(p, place);
+  p.keying = keying_.get();
+  logio_ = std::make_unique<LogIoWiring>(p);
+  p.logio = logio_.get();
+  print_ = std::make_unique<PrintWiring>(p);
+  p.print = print_.get();
+  scoring_ = std::make_unique<ScoringWiring>(p);
+  p.scoring = scoring_.get();
+  voice_ = std::make_unique<VoiceWiring>(p, place);
+  p.voice = voice_.get();
+  digital_ = std::make_unique<DigitalWiring>(p);
+  p.digital = digital_.get();
+  udp_ = std::make_unique<UdpWiring>(p, place);
+  p.udp = udp_.get();
+  net_ = std::make_unique<NetWiring>(p, place);
+  p.net = net_.get();
+  // Every QSO the view stores goes out as a contact datagram through the one network link.
+  net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
+  qtc_ = std::make_unique<QtcWiring>(p);
+  p.qtc = qtc_.get();
+  entry_ = std::make_unique<EntryWiring>(p);
+  p.entry = entry_.get();
+  bandPlans_ = std::make_unique<BandPlanWiring>(p);
+  p.bandPlans = bandPlans_.get();
+}
+
+// The services' side of the view.
+void QuelbrixProgram::WireServicesToView() {
+  ProgramParts& p = *parts_;
+  CEntryView& view = entry_->View();
+  voice_->BindView();
+  keying_->AttachView();
+  scoring_->AttachView();
+  keying_->WirePaddle();
+  rig_->WireAltCq();
+  p.contest.AttachView(&view);
+  p.contest.SetFillLinks(p.folder, &scoring_->Entities(), &p.dupe.Cache());
+  scoring_->WireExchangeConversion();
+  dupe_ = std::make_unique<DupeWiring>(p);
+  p.dupeCheck = dupe_.get();
+}
+
+// The windows, the start-up and the timers.
+void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
+  ProgramParts& p = *parts_;
+  CEntryView& view = entry_->View();
+  entry_->BuildWindows();
+  scoring_->WireWindows();
+  qtc_->WireWindows();
+  telnet_ = std::make_unique<TelnetWiring>(p, place);
+  p.telnet = telnet_.get();
+  startup_ = std::make_unique<StartupWiring>(p, place);
+  p.startup = startup_.get();
+  entry_->WireOtherCommands();
+  outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
+  p.outsideChanges = outside_.get();
+  wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
+  p.wsjtx = wsjtx_.get();
+  net_->AttachView(*outside_);
+  startup_->WireViewTimers(wsjtx_->TimerTarget());
+  udp_->WireReceiver();
+  rig_->WireReplies(keying_->Keyer());
+  rig_->WireBandSelectWindow();
+  keying_->WireCwWindows();
+  voice_->WireMemoWindow();
+  rig_->ConnectReplies();
+  smeter_ = std::make_unique<SmeterWiring>(p);
+  p.smeter = smeter_.get();
+}
+
+// The menus' subsystems on the entry form.
+void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
+  ProgramParts& p = *parts_;
+  contest_ = std::make_unique<ContestWiring>(p);
+  p.contestSelect = contest_.get();
+  logio_->WireExports();
+  wsjtx_->Input().SetBadRecordBox(logio_->BadLineBox());
+  entry_->WireDialogs();
+  dupe_->WirePartialCheck();
+  dupe_->WireSubDupeWindow();
+  dupe_->WireDupeRecheck();
+  hamlog_ = std::make_unique<HamlogWiring>(p);
+  p.hamlog = hamlog_.get();
+  logio_->WireAccessExport();
+  hamlog_->WireReferenceData();
+  entry_->WireViewMessages();
+  entry_->WireCommands();
+  appearance_ = std::make_unique<AppearanceWiring>(p);
+  p.appearance = appearance_.get();
+  timerWindows_ = std::make_unique<TimerWiring>(p);
+  p.timerWindows = timerWindows_.get();
+  graph_ = std::make_unique<GraphWiring>(p);
+  p.graph = graph_.get();
+  stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
+  p.stationGeo = stationGeo_.get();
+  bandMaps_ = std::make_unique<BandMapWiring>(p);
+  p.bandMaps = bandMaps_.get();
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
+  p.stationConsoles = stationConsoles_.get();
+  digital_->WireWindows();
+  rttyQtc_ = std::make_unique<RttyQtcWiring>(p);
+  p.rttyQtc = rttyQtc_.get();
+  rttyQtc_->WireWindows();
+  mmvari_ = std::make_unique<MmvariWiring>(p);
+  p.mmvari = mmvari_.get();
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p);
+  p.mmvariDecoders = mmvariDecoders_.get();
+  analysis_ = std::make_unique<AnalysisWiring>(p);
+  p.analysis = analysis_.get();
+}
+
+void QuelbrixProgram::FinishStartup() { scoring_->Entities().EnsureTable(); }
+
+QuelbrixProgram::~QuelbrixProgram() {
+  ProgramParts& p = *parts_;
+  CEntryView& view = entry_->View();
+  keying_->Detach();
+  p.queue.SetHandler(kEntryViewWindow, nullptr);
+  view.SetMessageQueue(nullptr);
+  p.progress.Close();
+  keying_->Keyer().SetView(nullptr);
+  keying_->WinKeyer().SetEvents(nullptr);
+  view.SetWinKeyerLink(nullptr);
+  view.SetTimerService(nullptr);
+  view.SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
+  rig_->ViewRig().Bind(nullptr, nullptr);
+  p.dupe.AttachPartial(nullptr);
+  p.logHost.SetAfterLogReplaced(nullptr);
+  view.SetInitialUpdate(nullptr);
+  view.SetFrameTitleRefresh(nullptr);
+  p.rttyQtc = nullptr;
+  rttyQtc_.reset();
+  p.mmvari = nullptr;
+  mmvari_.reset();
+  p.mmvariDecoders = nullptr;
+  mmvariDecoders_.reset();
+  digital_->DetachWindows();
+  entry_->DestroyWindows();
+  p.analysis = nullptr;
+  analysis_.reset();
+  p.smeter = nullptr;
+  smeter_.reset();
+  p.bandMaps = nullptr;
+  bandMaps_.reset();
+  // The menus' subsystems, the start-up and the view go before the services the view reaches.
+  contest_.reset();
+  p.stationGeo = nullptr;
+  stationGeo_.reset();
+  p.stationConsoles = nullptr;
+  stationConsoles_.reset();
+  p.appearance = nullptr;
+  appearance_.reset();
+  p.timerWindows = nullptr;
+  timerWindows_.reset();
+  p.graph = nullptr;
+  graph_.reset();
+  startup_.reset();
+  p.startup = nullptr;
+  p.telnet = nullptr;
+  telnet_.reset();
+  p.bandPlans = nullptr;
+  bandPlans_.reset();
+  entry_.reset();
+  p.view = nullptr;
+  p.udp = nullptr;
+  udp_.reset();
+  p.windows = nullptr;
+  p.pickers = nullptr;
+  p.digital = nullptr;
+  digital_.reset();
+  p.qtc = nullptr;
+  qtc_.reset();
+  voice_.reset();
+  keying_.reset();
+  scoring_.reset();
+  hamlog_.reset();
+  dupe_.reset();
+  print_.reset();
+  wsjtx_.reset();
+  logio_.reset();
+  rig_.reset();
+}
+
+void QuelbrixProgram::Show() {
+  entry_->Frame().show();
+  entry_->Frame().activateWindow();
+  entry_->View().FocusCallBox();
+}
+
+CMainFrame& QuelbrixProgram::Frame() { return entry_->Frame(); }
+CEntryForm& QuelbrixProgram::Form() { return entry_->Form(); }
+CEntryView& QuelbrixProgram::View() { return entry_->View(); }
+CQuelbrixDoc& QuelbrixProgram::Doc() { return parts_->doc; }
+LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
+EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
+EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
+const CommandTable& QuelbrixProgram::Commands() const { return entry_->Commands(); }
+TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
+UdpWiring& QuelbrixProgram::Udp() { return *udp_; }
+LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
+FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
+SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
+SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
+AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
+SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
+BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
+StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
+DigitalComponent& QuelbrixProgram::Digital() { return digital_->Component(); }
+LinkAudit QuelbrixProgram::AuditLinks() {
+  LinkAudit audit;
+  WatchProgramLinks(*parts_, audit);
+  return audit;
+}
+StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
+RigWiring& QuelbrixProgram::Rig() { return *rig_; }
+ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }
+EntityLookup& QuelbrixProgram::Entities() { return scoring_->Entities(); }
+CwKeyer& QuelbrixProgram::Keyer() { return keying_->Keyer(); }
+VoiceComponents& QuelbrixProgram::Voice() { return voice_->Voice(); }
+CwMonitorLine& QuelbrixProgram::CwMonitor() { return keying_->CwMonitor(); }
+QWidget* QuelbrixProgram::CwKeyWindow() const { return keying_->CwKeyWindow(); }
+QWidget* QuelbrixProgram::CwMonitorWindow() const { return keying_->CwMonitorWindow(); }
+WinKeyerLink& QuelbrixProgram::WinKeyer() { return keying_->WinKeyer(); }
+SerialKeyPath& QuelbrixProgram::SerialKeying() { return keying_->SerialKeying(); }
+SerialPaddle& QuelbrixProgram::Paddle() { return keying_->Paddle(); }
+Usbif4cwLink& QuelbrixProgram::UsbKeyer() { return keying_->UsbKeyer(); }
+ChildWindows& QuelbrixProgram::Windows() { return entry_->Windows(); }
+ProgramMultiWindows& QuelbrixProgram::MultiWindows() { return scoring_->MultiWindows(); }
+ProgramScoreWindows& QuelbrixProgram::ScoreWindows() { return scoring_->ScoreWindows(); }
+const ViewSettings& QuelbrixProgram::Settings() const { return parts_->settings; }
+IMessageQueue& QuelbrixProgram::Queue() { return parts_->queue; }
+ITimerService& QuelbrixProgram::Timers() { return parts_->timers; }
+ViewTimers& QuelbrixProgram::ViewTimer() { return startup_->Timers(); }
+IStation& QuelbrixProgram::Station() { return rig_->Station(); }
+const ActiveRig& QuelbrixProgram::CurrentRig() const { return rig_->Active(); }
+LogIO& QuelbrixProgram::LogInOut() { return logio_->LogInOut(); }
+WsjtxInput& QuelbrixProgram::Wsjtx() { return wsjtx_->Input(); }
+NetWiring& QuelbrixProgram::Net() { return *net_; }
+Printing& QuelbrixProgram::Print() { return print_->Print(); }
+QtPrintCommands& QuelbrixProgram::PrintCommands() { return print_->Commands(); }
+PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
+ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
+HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
+TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
+GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
+AnalysisWiring& QuelbrixProgram::Analysis() { return *analysis_; }
+QtcWiring& QuelbrixProgram::Qtc() { return *qtc_; }
+RttyQtcWiring& QuelbrixProgram::RttyQtc() { return *rttyQtc_; }
+BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
+int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
+void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }
+void QuelbrixProgram::OnContestButton() { contest_->OnContestButton(); }
+void QuelbrixProgram::OnRigSettings() { rig_->OnRigSettings(); }
+int QuelbrixProgram::LoadCwMessageFile() { return keying_->LoadCwMessageFile(); }
+GridLocatorStore& QuelbrixProgram::GridLocators() { return dupe_->GridStore(); }
+DupeSettings QuelbrixProgram::CurrentDupeSettings() const { return parts_->CurrentDupeSettings(); }
+void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) { keying_->OnCwSettings(run); }
+void QuelbrixProgram::SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&)> serialSet,
+                                      std::function<bool(QWidget*, ViewSettings&)> usbSet) {
+  keying_->SetCwSubDialogs(std::move(serialSet), std::move(usbSet));
+}
+
+namespace {
+
+// For tests of the whole program: types the text into the focused control as the keyboard
+// would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed.
+// For tests of a kill: "<step>:<rotation>" (journaled, staged, shifted, published, cleared)
+// ends the program with SIGKILL, as a crash or a power cut would, when that rotation of the
+// temporary copies reaches that step.
+void KillAtCopyStep(LogBackup& backup, const std::string& where) {
+  static const std::pair<const char*, LogBackup::Step> kSteps[] = {
+      {"journaled", LogBackup::Step::kJournaled}, {"staged", LogBackup::Step::kStaged},
+      {"shifted", LogBackup::Step::kShifted},     {"published", LogBackup::Step::kPublished},
+      {"cleared", LogBackup::Step::kJournalCleared}};
+  const std::size_t colon = where.find(':');
+  if (colon == std::string::npos) return;
+  const std::string name = where.substr(0, colon);
+  const int rotation = std::atoi(where.c_str() + colon + 1);
+  for (const auto& entry : kSteps) {
+    if (name != entry.first) continue;
+    const LogBackup::Step step = entry.second;
+    backup.SetStepHook([step, rotation](LogBackup::Step reached, int n) {
+      if (reached == step && n == rotation) ::raise(SIGKILL);
+    });
+  }
+}
+
+void TypeTestKeys(QWidget* owner, const QString& keys) {
+  auto* typer = new QTimer(owner);
+  auto at = std::make_shared<qsizetype>(0);
+  typer->setInterval(30);
+  QObject::connect(typer, &QTimer::timeout, owner, [typer, keys, at] {
+    if (QApplication::activeModalWidget()) return;
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    if (*at >= keys.size()) {
+      typer->stop();
+      std::printf("quelbrix: keys typed\n");
+      std::fflush(stdout);
+      return;
+    }
+    const QChar c = keys[(*at)++];
+    int key = c.toUpper().unicode();
+    QString text(c);
+    if (c == '\n') {
+      key = Qt::Key_Return;
+      text = "\r";
+    } else if (c == ' ') {
+      key = Qt::Key_Space;
+    }
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+  });
+  typer->start();
+}
+
+}  // namespace
+
+int RunQuelbrix(int argc, char** argv) {
+  const std::string programPath = argc > 0 && argv[0] ? argv[0] : "quelbrix";
+  QApplication app(argc, argv);
+  QtMessageBox box;
+
+  // A folder that exists but can't be filled (read-only) is used as it is; the start-up says so.
+  if (!EnsureProgramFolder() && !IsDirectory(ProgramFolder())) {
+    box.Show(J("プログラムフォルダを作成できません: ") + PathForMessage(ProgramFolder()), kAppCaption,
+             MB_OK | MB_ICONERROR);
+    return EXIT_FAILURE;
+  }
+  const std::string folder = ProgramFolder();
+
+  // The log named on the command line: the whole command-line text.
+  std::string commandLine;
+  const QStringList args = QApplication::arguments();
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (!commandLine.empty()) commandLine += ' ';
+    commandLine += args[i].toStdString();
+  }
+
+  InstanceLock lock(folder);
+  AppStartup startup(box, lock, QtIniChoiceDialogRunner(box));
+  const StartupDecision decision = startup.Decide({folder, programPath, commandLine, {}});
+  if (decision.outcome == StartupOutcome::kRefused) return EXIT_FAILURE;
+
+  IniStore ini(decision.settingsPath);
+  const int currentOs = DetectWindowsVersion(ini, CurrentOsVersion());
+
+  RealClock clock;
+  QtFileDialog fileDialog;
+  int result = EXIT_SUCCESS;
+  {
+    QuelbrixProgram program({folder, commandLine}, ini, box, fileDialog, clock);
+    CMainFrame& frame = program.Frame();
+    box.SetParent(&frame);
+    fileDialog.SetParent(&frame);
+
+    const std::string socketName =
+        decision.names.programName +
+        (decision.outcome == StartupOutcome::kSecondInstance ? "1" : "") + ".sock";
+    FrameLookupServer lookup(program.FrameView());
+    if (!lookup.Listen(JoinPath(folder, socketName))) {
+      std::fprintf(stderr, "quelbrix: the link for companion programs is not available (%s)\n",
+                   socketName.c_str());
+    }
+
+    if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
+    program.Show();
+    if (currentOs == 1) RunUsbKeyerProbe(ini, box);
+    if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
+
+    // For tests of the whole program: close the main window after the given time.
+    if (const char* quitAfter = std::getenv("QUELBRIX_QUIT_AFTER_MS")) {
+      QTimer::singleShot(std::atoi(quitAfter), &frame, [&frame] {
+        if (frame.isVisible()) std::printf("quelbrix: main window shown\n");
+        std::fflush(stdout);
+        frame.close();
+      });
+    }
+
+    result = app.exec();
+    lookup.Close();
+    box.SetParent(nullptr);
+    fileDialog.SetParent(nullptr);
+  }
+  lock.Release();
+  return result;
+}
+
+}  // namespace qbx

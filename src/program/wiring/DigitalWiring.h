@@ -1,0 +1,97 @@
+// The digital modes: the component behind the view's RTTY operations (messages, received-text
+// scan, picks), its links to the entry view, the log, the dupe search, the scoring rules and
+// the frequency list, and its settings; the RTTY windows with their engine link and the
+// one-key QSO sequence.
+#pragma once
+
+#include <span>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace qbx {
+
+struct ProgramParts;
+class DigitalComponent;
+struct DigitalLinks;
+class MmttyLink;
+class MmttyRttyEngine;
+class PosixProcessStarter;
+class QtProgramLauncher;
+class QtRttyWindowFactory;
+class QtTimerService;
+class RttyQsoSequence;
+class RttyTerminal;
+class QtMmttySharedView;
+class QtMmttyTransport;
+struct DigitalSettings;
+struct RttyWindowActions;
+struct ViewSettings;
+
+// The component's settings from the loaded settings.
+DigitalSettings DigitalSettingsFrom(const ViewSettings& settings);
+
+class DigitalWiring {
+ public:
+  // Built before the view (the view holds the component); the links reach the view once it
+  // exists.
+  explicit DigitalWiring(ProgramParts& parts);
+  ~DigitalWiring();
+  DigitalWiring(const DigitalWiring&) = delete;
+  DigitalWiring& operator=(const DigitalWiring&) = delete;
+
+  DigitalComponent& Component() { return *digital_; }
+  // The MMTTY engine link: the engine program ([RTTY] EngineProgram / EngineArgs) connects to
+  // the link's local socket; a program that never does leaves the link waiting for it.
+  MmttyLink& Mmtty() { return *mmtty_; }
+  QtMmttyTransport& MmttyTransport() { return *transport_; }
+  RttyTerminal& Terminal() { return *terminal_; }
+  RttyQsoSequence& Sequence() { return *sequence_; }
+  MmttyRttyEngine& MmttyEngine() { return *mmttyEngine_; }
+  QtRttyWindowFactory& Windows() { return *windows_; }
+
+  // The frame's close path, the start-up's calls and the commands (after the view, its
+  // frame and the start-up exist).
+  void WireWindows();
+  // The RTTY windows go (before the view).
+  void DetachWindows();
+  // MMTTY, MMVARI and the two position resets; false for another command.
+  bool OnCommand(int command);
+  // The commands OnCommand carries out.
+  static std::span<const int> Commands();
+  void EnableRttyQtcButtons(int contest);
+  // The RTTY settings dialog: more controls before it runs, and what follows its OK (after
+  // its settings are written).
+  void SetSettingsDialogHooks(std::function<void(QDialog&)> beforeRun, std::function<void()> afterOk) {
+    settingsBeforeRun_ = std::move(beforeRun);
+    settingsAfterOk_ = std::move(afterOk);
+  }
+
+ private:
+  DigitalLinks ComponentLinks();
+  void WireMmttyLink();
+  void WireTerminal(const DigitalLinks& l);
+  void WireWindowHooks();
+  void WireSequence(const DigitalLinks& l);
+  RttyWindowActions Actions();
+  void RunSettingsDialog();
+
+  ProgramParts& p_;
+  std::unique_ptr<DigitalComponent> digital_;
+  std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
+  std::unique_ptr<QtMmttyTransport> transport_;
+  std::unique_ptr<QtMmttySharedView> shared_;
+  std::unique_ptr<PosixProcessStarter> starter_;
+  std::unique_ptr<MmttyLink> mmtty_;
+  std::unique_ptr<MmttyRttyEngine> mmttyEngine_;
+  std::unique_ptr<RttyQsoSequence> sequence_;
+  std::unique_ptr<QtProgramLauncher> launcher_;
+  std::unique_ptr<QtRttyWindowFactory> windows_;
+  std::unique_ptr<RttyTerminal> terminal_;
+  std::function<void(QDialog&)> settingsBeforeRun_;
+  std::function<void()> settingsAfterOk_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,85 @@
+// The entry view and its windows: the view with the services of the other subsystems, the
+// main frame with the entry form, the child windows, the entry form's pickers and dialogs, the
+// view's messages, the other menus' commands and the frame's command routing.
+#pragma once
+
+#include <memory>
+
+#include "platform/Desktop.h"
+#include "platform/ui/QtDesktopOpener.h"
+#include "program/wiring/CommandTable.h"
+
+namespace qbx {
+
+struct ProgramParts;
+class CEntryView;
+class CEntryForm;
+class CMainFrame;
+class EntryFrameView;
+class EntryChildWindowHost;
+class QtChildWindowFactory;
+class IChildWindowFactory;
+class ChildWindows;
+class QtCommonDialogs;
+class QtEntryPickers;
+class QtQsoEditDialog;
+class QtOfflineEntryDialog;
+class ProgramOtherCommands;
+
+class EntryWiring {
+ public:
+  // The entry view on the services built so far.
+  explicit EntryWiring(ProgramParts& parts);
+  ~EntryWiring();
+  EntryWiring(const EntryWiring&) = delete;
+  EntryWiring& operator=(const EntryWiring&) = delete;
+
+  // The log host on the view, the frame's view of it, the entry form in the main frame and the
+  // child windows.
+  void BuildWindows();
+  // The other menus' commands, the desktop and the companion lookup program.
+  void WireOtherCommands();
+  // The entry form's pickers and its edit, offline-entry and common dialogs.
+  void WireDialogs();
+  // The messages posted to the view and what they reach.
+  void WireViewMessages();
+  // The frame's shut-down, the CW message file and the menu commands.
+  void WireCommands();
+  // The child windows and then the frame (it deletes the form) go.
+  void DestroyWindows();
+
+  CEntryView& View() { return *view_; }
+  EntryFrameView& FrameView() { return *frameView_; }
+  CMainFrame& Frame() { return *frame_; }
+  CEntryForm& Form() { return *form_; }
+  EntryChildWindowHost& ChildHost() { return *childHost_; }
+  ChildWindows& Windows() { return *windows_; }
+  ProgramOtherCommands& Other() { return *other_; }
+  // The menu commands with the parts that carry them out.
+  const CommandTable& Commands() const { return commands_; }
+
+ private:
+  // Each menu command the frame hands on to the part that carries it out.
+  void RegisterCommands();
+
+  ProgramParts& p_;
+  std::unique_ptr<CEntryView> view_;
+  std::unique_ptr<EntryFrameView> frameView_;
+  std::unique_ptr<EntryChildWindowHost> childHost_;
+  std::unique_ptr<QtChildWindowFactory> childFactory_;
+  std::unique_ptr<IChildWindowFactory> multiFactory_;
+  std::unique_ptr<ChildWindows> windows_;
+  // The folder picker and the other common dialogs (made with the entry form).
+  std::unique_ptr<QtCommonDialogs> commonDialogs_;
+  std::unique_ptr<QtEntryPickers> pickers_;
+  std::unique_ptr<QtQsoEditDialog> editDialog_;
+  std::unique_ptr<QtOfflineEntryDialog> offlineDialog_;
+  std::unique_ptr<CMainFrame> frame_;
+  CEntryForm* form_ = nullptr;  // owned by the frame
+  QtDesktopOpener opener_;
+  PosixProcessStarter starter_;
+  std::unique_ptr<ProgramOtherCommands> other_;
+  CommandTable commands_;
+};
+
+}  // namespace qbx

@@ -1,0 +1,188 @@
+#include "program/wiring/MmvariWiring.h"
+
+#include <cstdlib>
+
+#include "cluster/FreqListComponent.h"
+#include "digital/DigitalComponent.h"
+#include "digital/MmttyLink.h"
+#include "digital/MmttyRttyEngine.h"
+#include "digital/MmvariHost.h"
+#include "digital/MmvariRttyEngine.h"
+#include "digital/MmvariSettingsForm.h"
+#include "digital/RttyTerminal.h"
+#include "digital/ui/QtMmvariSettings.h"
+#include "digital/ui/QtMmvariWindow.h"
+#include "keying/CwKeyer.h"
+#include "keying/KeyPath.h"
+#include "keying/WinKeyerLink.h"
+#include "keying/ui/VoiceComponents.h"
+#include "platform/SerialPort.h"
+#include "rig/RigComponent.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "view/EntryView.h"
+#include "view/ViewMessages.h"
+#include "view/ViewRigReplyTarget.h"
+#include "view/ViewTimers.h"
+#include "program/wiring/DigitalWiring.h"
+#include "program/wiring/KeyingWiring.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/RigWiring.h"
+#include "program/wiring/VoiceWiring.h"
+
+namespace qbx {
+
+namespace {
+
+MmttyLinkSettings PttSettings(const ViewSettings& settings) {
+  MmttyLinkSettings s;
+  const auto& st = settings.station;
+  s.pttCw = st.mmvari.PTTCW;
+  s.pttKenwood = st.mmvari.PTTKenwood;
+  s.txDelay = st.rtty.TXdelay;
+  s.cwTxDelay = st.cw.TXDELAY;
+  s.cwPttCtl = st.cw.PTTCtl;
+  return s;
+}
+
+RttyPttPorts PttPorts(ProgramParts& p) {
+  RttyPttPorts ports;
+  if (p.keying) ports.keyer = &p.keying->Keyer();
+  if (p.rig) ports.rig = &p.rig->ViewRig();
+  ports.winKeyerPath = [&p] { return p.keying && p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
+  ports.winKeyerPttOn = [&p] {
+    WinKeyerLink& wk = p.keying->WinKeyer();
+    if (wk.PttCtl() != 1) return;
+    wk.SetPttCtl(0);
+    wk.WinKeyerSetPinConfig();
+    wk.WinKeyerSetPtt(0);
+  };
+  ports.winKeyerPttOff = [&p](int pttCtl) {
+    WinKeyerLink& wk = p.keying->WinKeyer();
+    wk.WinKeyerSetPtt(1);
+    wk.SetPttCtl(pttCtl);
+    wk.WinKeyerSetPinConfig();
+  };
+  return ports;
+}
+
+std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
+  std::vector<MmvariSoundDevice> devices;
+  for (const std::string& n : names) devices.push_back({n, 0});
+  return devices;
+}
+
+}  // namespace
+
+MmvariWiring::MmvariWiring(ProgramParts& p) : p_(p) {
+  MmvariRttyEngine::Links l;
+  l.host = [this] { return Host(); };
+  l.txState = [&p] { return p.digital ? p.digital->Terminal().TxState() : 0; };
+  l.ptt = PttPorts(p);
+  l.pttSettings = [&p] { return PttSettings(p.settings); };
+  engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
+  if (p.rig) {
+    p.rig->ReplyTarget().SetDigital(p.digital ? &p.digital->Component() : nullptr);
+    p.rig->ReplyTarget().SetVfoRowObserver([this] {
+      if (MmvariHost* host = Host()) host->SetRigFrequency(p_.rig->List().GetFreqListVfoMHz());
+    });
+  }
+}
+
+MmvariWiring::~MmvariWiring() {
+  if (p_.rig) {
+    p_.rig->ReplyTarget().SetDigital(nullptr);
+    p_.rig->ReplyTarget().SetVfoRowObserver(nullptr);
+  }
+  Stop();
+}
+
+MmvariHost* MmvariWiring::Host() { return window_ ? &window_->Host() : nullptr; }
+
+bool MmvariWiring::Start() {
+  ProgramParts& p = p_;
+  Stop();
+  window_ = std::make_unique<QtMmvariWindow>(p.ini, p.box, modem_);
+  window_->SetSelectedColour(p.settings.colours.mainColor.BtnSel);
+  MmvariHostLinks l;
+  l.changeMode = [&p](ModeCode mode) {
+    if (p.view) p.view->ChangeMode(mode, p.view->State().mode, 0);
+  };
+  l.sendToView = [&p](std::int64_t w, std::int64_t lp, const std::string& text) {
+    if (p.view) p.view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_MMVARI_RXCHAR, w, lp, text});
+  };
+  l.ptt = PttPorts(p);
+  l.pttSettings = [&p] { return PttSettings(p.settings); };
+  l.qsyByOffset = [&p](int offset) { return p.rig ? p.rig->ViewRig().QsyByOffset(offset) : 0; };
+  l.ownCall = [&p] { return p.ini.GetString("MYLOC", "CALL", ""); };
+  l.toneDisplay = [&p] { return p.settings.station.mmvari.AFDISP; };
+  l.setToneDisplay = [&p](int on) { p.settings.station.mmvari.AFDISP = on; };
+  l.callDisp = [&p] { return p.settings.station.mmvari.CALLDISP; };
+  l.applyWindowColors = [&p] {
+    if (p.digital) p.digital->Terminal().ApplyRttyWindowColors();
+  };
+  l.runSettingsDialog = [this] { return RunSettingsDialog(); };
+  for (const auto& fill : fillers_) fill(l);
+  MmvariHost& host = window_->Host();
+  host.SetLinks(std::move(l));
+  host.SetNoticeTimer(&p.timers, kTimerMmvariNotice);
+  if (p.digital) p.digital->Component().SetEngine(engine_.get());
+  window_->OpenWindow(ReadIntSetting(p.ini, "Settings", "WindowAutoFit") == 1);
+  return true;
+}
+
+void MmvariWiring::Stop() {
+  if (!window_) return;
+  if (p_.timers.IsRunning(kTimerMmvariNotice)) p_.timers.KillTimer(kTimerMmvariNotice);
+  window_.reset();
+  if (p_.digital) p_.digital->Component().SetEngine(&p_.digital->MmttyEngine());
+}
+
+std::span<const int> MmvariWiring::Commands() {
+  static constexpr int kCommands[] = {mmvari_cmd::kResetWindow};
+  return kCommands;
+}
+
+bool MmvariWiring::OnCommand(int command) {
+  if (command != mmvari_cmd::kResetWindow) return false;
+  if (!window_ || !p_.digital) return true;
+  Stop();
+  for (const auto& [key, value] :
+       {std::pair{"mmvarileft", 0}, {"mmvaritop", 0}, {"mmvariright", 830}, {"mmvaribottom", 205}})
+    p_.ini.WriteInt("Settings", key, value);
+  p_.digital->Terminal().OpenRttyWindows(2);
+  return true;
+}
+
+void MmvariWiring::SetNoticeText(const std::string& text, int clear) {
+  if (MmvariHost* host = Host()) host->SetNoticeText(text, clear);
+}
+
+bool MmvariWiring::RunSettingsDialog() {
+  ProgramParts& p = p_;
+  std::vector<std::string> inputs, outputs;
+  if (p.voice) {
+    inputs = p.voice->Voice().InputNames();
+    outputs = p.voice->Voice().OutputNames();
+  }
+  std::vector<int> ports;
+  if (p.rig) ports = EnumComPorts(p.rig->Ports());
+  MmvariSettingsForm form = LoadMmvariSettingsForm(p.ini, modem_, p.settings.station.mmvari.CALLDISP, ports,
+                                                   Devices(inputs), Devices(outputs), p.box);
+  auto chooseFont = [&p] {
+    ChooserFont initial{p.ini.GetString("Font", "FontMMVARI", "Century"), p.ini.GetInt("Font", "SizeMMVARI", 15),
+                        p.ini.GetInt("Font", "ItalicMMVARI", 0), p.ini.GetInt("Font", "WeightMMVARI", 400)};
+    const auto chosen = p.fontChooser.ChooseFont(initial, FontHeightUnit::kPixels);
+    if (!chosen) return;
+    p.ini.WriteString("Font", "FontMMVARI", chosen->face);
+    p.ini.WriteInt("Font", "SizeMMVARI", std::abs(chosen->height));
+    p.ini.WriteInt("Font", "WeightMMVARI", std::abs(chosen->weight));
+    p.ini.WriteInt("Font", "ItalicMMVARI", chosen->italic ? 1 : 0);
+  };
+  QtMmvariSettingsDialog dialog(form, chooseFont, window_.get());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  SaveMmvariSettingsForm(p.ini, form);
+  p.settings.station.mmvari.CALLDISP = form.callDisp;
+  return true;
+}
+
+}  // namespace qbx

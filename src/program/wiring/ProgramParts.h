@@ -1,0 +1,151 @@
+// What every subsystem of the program works with: the settings file and the common services,
+// the view's settings, the message queue and timers, the log document with its backup, dupe
+// check and sent numbers; and the subsystems and windows as they are built (null before).
+#pragma once
+
+#include <string>
+
+#include "app/FileDialog.h"
+#include "app/LogBackup.h"
+#include "app/QuelbrixDoc.h"
+#include "platform/Clock.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "platform/ui/QtChoosers.h"
+#include "platform/ui/QtMessageQueue.h"
+#include "platform/ui/QtTimerService.h"
+#include "settings/catalogue/ViewSettings.h"
+#include "view/DocumentLog.h"
+#include "view/EntryViewHosts.h"
+#include "view/LogDupeCheck.h"
+#include "view/SentNumberContestService.h"
+#include "view/ViewTimers.h"
+#include "windows/ProgressWindow.h"
+#include "windows/ui/ProgressFileDialog.h"
+#include "program/wiring/ProgramEvents.h"
+
+class QWidget;
+
+namespace qbx {
+
+struct ProgramPlace;
+class CEntryView;
+class CEntryForm;
+class CMainFrame;
+class ChildWindows;
+class QtChildWindowFactory;
+class QtEntryPickers;
+class QtCommonDialogs;
+class RigWiring;
+class KeyingWiring;
+class VoiceWiring;
+class ScoringWiring;
+class LogIoWiring;
+class PrintWiring;
+class DupeWiring;
+class HamlogWiring;
+class WsjtxWiring;
+class ContestWiring;
+class StartupWiring;
+class EntryWiring;
+class AppearanceWiring;
+class TimerWiring;
+class BandPlanWiring;
+class SmeterWiring;
+class StationGeoWiring;
+class BandMapWiring;
+class DigitalWiring;
+class MmvariDecoderWiring;
+class StationConsoleWiring;
+class TelnetWiring;
+class UdpWiring;
+class GraphWiring;
+class AnalysisWiring;
+class NetWiring;
+class OutsideLogChanges;
+class QtcWiring;
+class RttyQtcWiring;
+class MmvariWiring;
+
+struct ProgramParts {
+  ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
+  ProgramParts(const ProgramParts&) = delete;
+  ProgramParts& operator=(const ProgramParts&) = delete;
+
+  // The dupe settings the worked-before line reads now.
+  DupeSettings CurrentDupeSettings() const;
+  // The main frame as the parent of dialogs (null before it is built and after it is gone).
+  QWidget* FrameWidget() const;
+
+  IniStore& ini;
+  IMessageBox& box;
+  IFileDialog& dialog;
+  const IClock& clock;
+  std::string folder;
+  bool logOnCommandLine = false;
+  ViewSettings settings;
+  QtMessageQueue queue;
+  // The one file-progress window of the program.
+  QtProgressWindowFactory progressFactory;
+  ProgressWindowHolder progress{&progressFactory};
+  QtTimerService timers;
+  // The font and colour choosers: the place's (tests script them), else Qt's dialogs.
+  QtFontChooser qtFontChooser{[this] { return FrameWidget(); }};
+  QtColourChooser qtColourChooser{[this] { return FrameWidget(); }};
+  IFontChooser& fontChooser;
+  IColourChooser& colourChooser;
+  EntryLogHost logHost;
+  CQuelbrixDoc doc;
+  LogBackup backup;
+  DocumentLog documentLog;
+  LogDupeCheck dupe;
+  SentNumberContestService contest;
+  ViewTimerState timerState;
+  // What the wirings built first tell those built after them.
+  ProgramEvents events;
+
+  // The subsystems, each set once it is built.
+  RigWiring* rig = nullptr;
+  KeyingWiring* keying = nullptr;
+  VoiceWiring* voice = nullptr;
+  ScoringWiring* scoring = nullptr;
+  LogIoWiring* logio = nullptr;
+  PrintWiring* print = nullptr;
+  DupeWiring* dupeCheck = nullptr;
+  HamlogWiring* hamlog = nullptr;
+  WsjtxWiring* wsjtx = nullptr;
+  ContestWiring* contestSelect = nullptr;
+  StartupWiring* startup = nullptr;
+  EntryWiring* entry = nullptr;
+  AppearanceWiring* appearance = nullptr;
+  TimerWiring* timerWindows = nullptr;
+  BandPlanWiring* bandPlans = nullptr;
+  SmeterWiring* smeter = nullptr;
+  StationGeoWiring* stationGeo = nullptr;
+  BandMapWiring* bandMaps = nullptr;
+  DigitalWiring* digital = nullptr;
+  MmvariDecoderWiring* mmvariDecoders = nullptr;
+  StationConsoleWiring* stationConsoles = nullptr;
+  TelnetWiring* telnet = nullptr;
+  UdpWiring* udp = nullptr;
+  GraphWiring* graph = nullptr;
+  AnalysisWiring* analysis = nullptr;
+  NetWiring* net = nullptr;
+  // The one queue of log changes from outside inputs (set once the view exists).
+  OutsideLogChanges* outsideChanges = nullptr;
+  QtcWiring* qtc = nullptr;
+  RttyQtcWiring* rttyQtc = nullptr;
+  MmvariWiring* mmvari = nullptr;
+  // The view and its windows, each set once it is built (the frame and the form are cleared
+  // when the frame goes).
+  CEntryView* view = nullptr;
+  EntryFrameView* frameView = nullptr;
+  CEntryForm* form = nullptr;
+  CMainFrame* frame = nullptr;
+  ChildWindows* windows = nullptr;
+  QtChildWindowFactory* childFactory = nullptr;
+  QtEntryPickers* pickers = nullptr;
+  QtCommonDialogs* commonDialogs = nullptr;
+};
+
+}  // namespace qbx

@@ -1,0 +1,70 @@
+#include "program/wiring/QtcWiring.h"
+
+#include "app/QtcFilePath.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "tools/QtcTraffic.h"
+#include "tools/ui/DlgQtc.h"
+#include "view/EntryView.h"
+#include "program/ProgramScoreWindows.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/ScoringWiring.h"
+#include "view/EntryControls.h"
+#include "windows/ChildWindows.h"
+#include "windows/ui/ChildWindowQt.h"
+
+namespace qbx {
+
+QtcWiring::QtcWiring(ProgramParts& p) : p_(p) {
+  QtcLinks l;
+  l.doc = &p.documentLog;
+  l.clock = &p.clock;
+  l.box = &p.box;
+  l.contest = [&p] { return p.view ? p.view->State().contest : 0; };
+  l.show18 = [&p] { return p.view && p.view->Settings().band18MHz; };
+  l.qtcFilePath = [&p] { return QtcFilePath(p.doc.GetPathName(), p.doc.LogFolder()); };
+  l.programFolder = p.folder;
+  l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
+  l.remarksChanged = [&p](std::int64_t index, QsoPos pos) {
+    if (p.view) p.view->ListModel().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
+  };
+  l.openWindow = [&p] {
+    if (p.windows) p.windows->OpenQtcWindow();
+  };
+  traffic_ = std::make_unique<QtcTraffic>(std::move(l));
+}
+
+QtcWiring::~QtcWiring() {
+  if (window_) delete window_.data();
+  traffic_->SetSession(nullptr);
+}
+
+CDlgQTC* QtcWiring::Window() const { return window_.data(); }
+
+void QtcWiring::WireWindows() {
+  p_.childFactory->SetCreator(ChildWindowId::kQtc, [this](const ChildWindowRequest&) -> QWidget* {
+    QtcWindowLinks l;
+    l.windows = p_.windows;
+    l.ini = &p_.ini;
+    l.traffic = traffic_.get();
+    l.keyer = p_.view ? &p_.view->Keyer() : nullptr;
+    l.fontChooser = &p_.fontChooser;
+    l.focusEntry = [this] {
+      if (!p_.view) return;
+      if (p_.view->State().currentBox == kBoxNumber) p_.view->FocusNumberBox();
+      else p_.view->FocusCallBox();
+    };
+    l.repaintScore = [this] {
+      if (p_.scoring) p_.scoring->ScoreWindows().RefreshWindows();
+    };
+    l.stopAllSending = [this] {
+      if (p_.view) p_.view->StopAllSending();
+    };
+    l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
+    auto* window = new CDlgQTC(std::move(l));
+    window_ = window;
+    return window;
+  });
+  if (p_.scoring) p_.scoring->ScoreWindows().SetContestTools(traffic_.get());
+}
+
+}  // namespace qbx

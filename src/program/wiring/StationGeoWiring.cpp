@@ -1,0 +1,220 @@
+#include "program/wiring/StationGeoWiring.h"
+
+#include <QWidget>
+
+#include "contest/ContestSetup.h"
+#include "dupe/DxccMdTable.h"
+#include "dupe/EntityLookup.h"
+#include "dupe/GridLocatorStore.h"
+#include "logio/LogIO.h"
+#include "platform/CompanionWindow.h"
+#include "platform/TcpCompanionWindows.h"
+#include "platform/ui/QtTcpClient.h"
+#include "ports/IFreqList.h"
+#include "settings/catalogue/SettingsLoad.h"
+#include "settings/location/OwnLocation.h"
+#include "settings/ui/DlgLocSet.h"
+#include "station/RotatorCommands.h"
+#include "station/RotatorLink.h"
+#include "station/StationGeography.h"
+#include "station/StationRigSelect.h"
+#include "station/ui/DlgRotatorColorSet.h"
+#include "view/EntryView.h"
+#include "view/EntryViewEntityHost.h"
+#include "program/ProgramScoreWindows.h"
+#include "program/ProgramWiring.h"
+#include "program/wiring/DupeWiring.h"
+#include "program/wiring/LogIoWiring.h"
+#include "program/wiring/ProgramLinks.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/RigWiring.h"
+#include "program/wiring/ScoringWiring.h"
+#include "program/wiring/StartupWiring.h"
+
+namespace qbx {
+namespace {
+
+// The rotator controllers' endpoints: ControllerPort the first, ControllerPort2 the second,
+// both on ControllerHost (a port of 0: that controller is not used).
+std::unique_ptr<TcpCompanionWindows> OwnCompanions(const ProgramPlace& place, const IniStore& ini,
+                                                   std::unique_ptr<ITcpClientFactory>& ownSockets) {
+  if (place.companions) return nullptr;
+  ITcpClientFactory* sockets = place.sockets;
+  if (!sockets) {
+    ownSockets = std::make_unique<QtTcpClientFactory>();
+    sockets = ownSockets.get();
+  }
+  auto windows = std::make_unique<TcpCompanionWindows>(*sockets);
+  const std::string host = ReadTextSetting(ini, "Rotator", "ControllerHost");
+  windows->SetEndpoint(kRotatorWindowClass, 0, host, ReadIntSetting(ini, "Rotator", "ControllerPort"));
+  windows->SetEndpoint(kRotatorWindowClass, 1, host, ReadIntSetting(ini, "Rotator", "ControllerPort2"));
+  return windows;
+}
+
+int ZoneNumber(const std::string& text) {
+  int zone = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    zone = zone * 10 + (c - '0');
+    if (zone > 1000) break;
+  }
+  return zone;
+}
+
+}  // namespace
+
+StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& place)
+    : p_(parts),
+      ownCompanions_(OwnCompanions(place, parts.ini, ownSockets_)),
+      companions_(place.companions ? *place.companions : *ownCompanions_),
+      geography_(std::make_unique<StationGeography>(parts.box)),
+      rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
+  p_.rig->Station().SetGeography(geography_.get(), rotator_.get());
+  // The start-up's own locator moves the position.
+  if (p_.startup) startupLinks_ = dynamic_cast<ProgramLinks*>(&p_.startup->Links());
+  if (startupLinks_)
+    startupLinks_->SetStationLocatorSink([this](const std::string& locator) { geography_->SetStationLocator(locator); });
+  // What a lookup in the grid-locator store tells the other programs.
+  if (p_.dupeCheck) {
+    p_.dupeCheck->GridStore().SetLinks(
+        {[this] { return p_.settings.entry.currentData.qrzcom; },
+         [this] { return p_.settings.entry.currentData.rotator; },
+         [this](const std::string& text) { companions_.Send(kLookupWindowClass, 0, text); },
+         [this](const std::string& locator) {
+           std::string text = locator;
+           std::uint32_t bearing = kNoBearing;
+           double distance = -1.0;
+           if (geography_->GridBearingDistance(text, bearing, distance)) rotator_->SendRotatorBearing(bearing, distance);
+         }});
+  }
+  // The entity, zone and bearing displays on the entry form.
+  if (p_.view && p_.dupeCheck && p_.scoring) {
+    EntryViewEntityHost::Sources sources;
+    sources.switches = [this] {
+      const auto& cd = p_.settings.entry.currentData;
+      EntityDisplaySwitches sw;
+      sw.dispEntity = cd.DispEntity;
+      sw.dispDir = cd.DispDir;
+      sw.dispGL = cd.DispGL;
+      sw.qrzcom = cd.qrzcom;
+      sw.rotator = cd.rotator;
+      return sw;
+    };
+    sources.dupeWidth = [this] { return p_.settings.entry.currentData.DupeWidth; };
+    entityHost_ = std::make_unique<EntryViewEntityHost>(*p_.view, p_.dupe, p_.scoring->Entities(),
+                                                        p_.dupeCheck->GridStore(), std::move(sources));
+    p_.rig->Station().SetEntityDisplay(entityHost_.get(), &companions_);
+  }
+}
+
+StationGeoWiring::~StationGeoWiring() {
+  // The program's own start-up links outlive this wiring (a test's links may not: they are
+  // never touched here).
+  if (startupLinks_) startupLinks_->SetStationLocatorSink(nullptr);
+  if (p_.rig) {
+    p_.rig->Station().SetGeography(nullptr, nullptr);
+    p_.rig->Station().SetEntityDisplay(nullptr, nullptr);
+  }
+  if (p_.dupeCheck) p_.dupeCheck->GridStore().SetLinks({});
+}
+
+std::span<const int> StationGeoWiring::Commands() {
+  static constexpr int kCommands[] = {kCmdMyLocationSettings,         rotator_cmd::kClearMap,
+                                      rotator_cmd::kPlotJccPositions, rotator_cmd::kPlotJccNumbers,
+                                      rotator_cmd::kColourTexts,      rotator_cmd::kPlotFromGl};
+  return kCommands;
+}
+
+bool StationGeoWiring::OnCommand(int command) {
+  const QsoList& log = p_.doc.GetQsoList();
+  switch (command) {
+    case kCmdMyLocationSettings: OnMyLocationSettings(); return true;
+    case rotator_cmd::kClearMap: rotator_->ClearRotatorMap(); return true;
+    case rotator_cmd::kPlotJccPositions: rotator_->PlotRotatorMapFromJccFile(log, p_.folder, false); return true;
+    case rotator_cmd::kPlotJccNumbers: rotator_->PlotRotatorMapFromJccFile(log, p_.folder, true); return true;
+    case rotator_cmd::kColourTexts: OnRotatorColorSet(); return true;
+    case rotator_cmd::kPlotFromGl: {
+      EntityLookup& entities = p_.scoring->Entities();
+      const GridLocatorStore& store = p_.dupeCheck->GridStore();
+      rotator_->PlotRotatorMapFromGl(log, [&entities, &store](const CQsoData& qso) -> std::string {
+        if (const std::string* own = store.CallLocator(qso.GetCall())) return *own;
+        EntityInfo info;
+        entities.LookupEntityInfo(qso.GetCall(), info);
+        if (info.prefix.empty() || info.prefix == "Unknown" || info.prefix == "JA") return {};
+        const std::string* entity = store.EntityLocator(info.prefix);
+        return entity ? *entity : std::string();
+      });
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void StationGeoWiring::OnRotatorColorSet() {
+  CDlgRotatorColorSet dialog(ReadRotatorColourTexts(p_.ini), p_.FrameWidget());
+  const bool ok = colourRun_ ? colourRun_(dialog) : dialog.exec() == QDialog::Accepted;
+  if (ok) WriteRotatorColourTexts(p_.ini, dialog.Texts());
+}
+
+LocationDialogLinks StationGeoWiring::LocationDialog() {
+  LocationDialogLinks dialogLinks;
+  dialogLinks.entityName = [this](std::string_view prefix) {
+    LocationEntityName answer;
+    const std::shared_ptr<const DxccMdTable> table = p_.scoring->Entities().CurrentTable();
+    if (!table) return answer;
+    answer.fileOpen = true;
+    for (const DxccMdEntry& e : table->Entries()) {
+      if (e.prefix != prefix) continue;
+      answer.found = true;
+      answer.name = e.name;
+      break;
+    }
+    return answer;
+  };
+  dialogLinks.lookupCall = [this](std::string_view call) {
+    EntityInfo info;
+    LocationCallEntity e;
+    if (p_.scoring->Entities().LookupEntity(call, 0, info) == -1 || info.prefix.empty()) {
+      e.prefix = "Unknown";
+      return e;
+    }
+    e.prefix = info.prefix;
+    e.continent = info.continent;
+    e.cqZone = ZoneNumber(info.cqZone);
+    e.ituZone = ZoneNumber(info.ituZone);
+    return e;
+  };
+  dialogLinks.gridProblem = [](std::string_view grid) { return GridLocatorProblem(grid); };
+  dialogLinks.beep = [this] {
+    if (p_.settings.entry.currentData.BeepMode == 1 && p_.view) p_.view->WarningBeep();
+  };
+  return dialogLinks;
+}
+
+MyLocationLinks StationGeoWiring::MyLocation(LocationDialogLogic& logic) {
+  MyLocationLinks links;
+  links.runDialog = [this, &logic](LocationValues& values) {
+    CDlgLocSet dialog(logic, values, p_.FrameWidget());
+    const bool ok = locationRun_ ? locationRun_(dialog) : dialog.exec() == QDialog::Accepted;
+    if (ok) values = dialog.Values();
+    return ok;
+  };
+  links.scoreWindowOpen = [] { return true; };  // the recount below runs only while it is open
+  links.viewPoints = [this] { p_.scoring->ScoreWindows().OnViewPoints(true); };
+  links.resetLocationCheck = [this] { p_.logio->LogInOut().ResetMyLocationCheck(); };
+  links.contest = [this] { return p_.view ? p_.view->State().contest : 0; };
+  links.setSentNumberAllBands = [this](const std::string& text) {
+    WriteSentNumberAllBands(p_.ini, text, p_.view && p_.view->Settings().band18MHz != 0);
+    p_.contest.SetSentExchange(0);
+  };
+  links.setOwnLocator = [this](std::string_view locator) { return geography_->SetStationLocator(locator); };
+  links.refreshBandMaps = [this] { p_.rig->FreqList().RefreshBandMaps(); };
+  return links;
+}
+
+void StationGeoWiring::OnMyLocationSettings() {
+  LocationDialogLogic logic(p_.box, LocationDialog());
+  qbx::OnMyLocationSettings(p_.ini, p_.settings.entry.myLoc, p_.box, MyLocation(logic));
+}
+
+}  // namespace qbx

@@ -1,0 +1,59 @@
+#include "program/wiring/UdpWiring.h"
+
+#include "logio/WsjtxImport.h"
+#include "net/UdpContactOutput.h"
+#include "net/ui/DlgUDPoutSet.h"
+#include "net/WsjtxReceiver.h"
+#include "platform/ui/QtUdpSocket.h"
+#include "rig/RigComponent.h"
+#include "view/EntryView.h"
+#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramLinks.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/RigWiring.h"
+#include "program/wiring/StartupWiring.h"
+#include "program/wiring/StationGeoWiring.h"
+#include "program/wiring/WsjtxWiring.h"
+
+namespace qbx {
+
+UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
+    : p_(p),
+      ownSockets_(place.udpSockets ? nullptr : std::make_unique<QtUdpSocketFactory>()),
+      sockets_(place.udpSockets ? *place.udpSockets : *ownSockets_) {
+  output_ = std::make_unique<UdpContactOutput>(p_.ini, p_.box, sockets_, [this] {
+    ContactInfoContext c;
+    c.ownCall = p_.settings.entry.myLoc.CALL;
+    c.rigControlOn = p_.settings.station.rigctl.ONOFF == 1;
+    c.rigMHz = p_.rig ? p_.rig->ViewRig().GetRigFrequencyMHz() : -1;
+    c.noReportContest = p_.contest.IsNoReportContest() != 0;
+    return c;
+  });
+}
+
+UdpWiring::~UdpWiring() = default;
+
+void UdpWiring::WireReceiver() {
+  receiver_ = std::make_unique<WsjtxReceiver>(p_.ini, sockets_, p_.wsjtx->Input(),
+                                              [this](const std::string& text, int error) {
+                                                if (p_.view) p_.view->SetMultiStatus(text, error);
+                                              });
+  // The dialog's "コールサイン変更": the own-location settings, then the own call they leave.
+  dialog_ = std::make_unique<QtDlgUDPoutSet>([this] { return p_.FrameWidget(); },
+                                             [this] {
+                                               if (p_.stationGeo) p_.stationGeo->OnMyLocationSettings();
+                                               return p_.settings.entry.myLoc.CALL;
+                                             });
+  output_->SetDialog(dialog_.get());
+  ProgramLinks* links = p_.startup ? dynamic_cast<ProgramLinks*>(&p_.startup->Links()) : nullptr;
+  if (links) {
+    links->SetUdpLinks({[this] { output_->InitUdpOutput(); }, [this] { output_->CloseUdpOutput(); },
+                        [this] { receiver_->OpenWsjtxSocket(); }, [this] { receiver_->CloseWsjtxSocket(); }});
+  }
+}
+
+std::span<const int> UdpWiring::Commands() { return kUdpOutputCommands; }
+
+bool UdpWiring::OnCommand(int command) { return output_->OnCommand(command); }
+
+}  // namespace qbx

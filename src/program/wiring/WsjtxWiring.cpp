@@ -1,0 +1,62 @@
+#include "program/wiring/WsjtxWiring.h"
+
+#include <QApplication>
+
+#include "logio/LogIO.h"
+#include "logio/WsjtxImport.h"
+#include "logio/ui/WsjtxLogDialog.h"
+#include "scoring/ScoringComponent.h"
+#include "view/EntryView.h"
+#include "view/ViewStartupEntryForm.h"
+#include "view/OutsideLogChanges.h"
+#include "view/WsjtxViewLinks.h"
+#include "program/wiring/LogIoWiring.h"
+#include "program/wiring/ProgramParts.h"
+#include "program/wiring/ScoringWiring.h"
+#include "program/wiring/StartupWiring.h"
+#include "view/ui/EntryForm.h"
+#include "view/ViewMessages.h"
+
+namespace qbx {
+
+WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers) : p_(p) {
+  wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, p_.scoring->Scoring());
+  WsjtxInputContext context{p_.ini, p_.box, p_.clock, *wsjtxTarget_, [] { QApplication::beep(); },
+                            [this] { return p_.view->State().contest; },
+                            // One queue with the Sub OP link's QSOs, in arrival order.
+                            [this](std::function<void()> change) { p_.outsideChanges->Push(std::move(change)); },
+                            [this]() -> std::shared_ptr<void> {
+                              return std::make_shared<FileCommandGate::Hold>(p_.logio->LogInOut().Gate());
+                            }};
+  wsjtx_ = std::make_unique<WsjtxInput>(std::move(context));
+  wsjtxDialog_ = std::make_unique<QtWsjtxLogDialog>(p_.ini, p_.dialog, p_.form);
+  wsjtx_->SetDialog(wsjtxDialog_.get());
+  WsjtxAutoLinks links;
+  // The view's copy (the start-up and shut-down read it) and the timers' copy.
+  links.storeSettings = [this](const WsjtxSettings& s) {
+    ClusterSettings::AdifIn& a = p_.settings.cluster.adifIn;
+    a.WSJTX_datain_auto = s.autoOn;
+    a.WSJTX_datain_autosel = s.autoSel;
+    a.WSJTX_datain_time = s.periodSec;
+    a.WSJTX_datain_hour = s.hours;
+    a.WSJTX_datain_port = s.port;
+    a.WSJTX_datain_ip = s.address;
+    a.WSJTX_RST_sel = s.rstSel;
+    a.WSJTX_fdigit = s.freqDigits;
+    a.WSJTX_OPin = s.takeOperator;
+    p_.timerState.settings.wsjtxAuto = s.autoOn;
+    p_.timerState.settings.wsjtxAutoSel = s.autoSel;
+    p_.timerState.settings.wsjtxTime = s.periodSec;
+    p_.timerState.settings.wsjtxRstSel = s.rstSel;
+  };
+  links.startPoll = [this] { p_.startup->Timers().StartWsjtxPoll(); };
+  links.openSocket = [this] { p_.startup->Links().OpenWsjtxSocket(); };
+  links.closeSocket = [this] { p_.startup->Links().CloseWsjtxSocket(); };
+  links.setButtonOn = [this](bool on) { p_.startup->Form().SetWsjtxButtonOn(on); };
+  wsjtx_->SetAutoLinks(std::move(links));
+  wsjtxTimers_ = std::make_unique<WsjtxTimerTarget>(viewTimers, *wsjtx_);
+}
+
+WsjtxWiring::~WsjtxWiring() = default;
+
+}  // namespace qbx

@@ -1,0 +1,319 @@
+// The built program killed without warning: started on a named log (no display, a program
+// folder of its own), three QSOs typed into the entry form by its key hook, killed with
+// SIGKILL once the third temporary copy is on disk; then started again on the same folder
+// through the same composition root, in this process.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <sys/file.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <QApplication>
+
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TestKeys.h"
+#include "view/ui/MainFrame.h"
+#include "program/ProgramFixture.h"
+#include "app/LogBackup.h"
+#include "app/LogFile.h"
+#include "app/QsoList.h"
+#include "app/QuelbrixDoc.h"
+
+namespace qbx {
+namespace {
+
+using namespace test_keys;
+
+const std::string kProgram = std::string(QBX_TEST_BINARY_DIR) + "/../src/quelbrix";
+
+class ProgramCrash : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    if (!FileExists(kProgram)) GTEST_SKIP() << "the program is not built: " << kProgram;
+    named = folder.File("field.lg8");
+    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
+    ASSERT_TRUE(WriteFileAtomic(named, *BuildLogFile(QsoList{}, LogHeader{}, '8')));
+  }
+
+  std::string Temp(int n) const { return folder.File(n ? "temp-" + std::to_string(n) + ".lg8" : "temp.lg8"); }
+
+  // The built program on the program folder, typing the keys given; killed at the end of the
+  // test at the latest.
+  // killAt: where the program ends itself with SIGKILL ("<step>:<rotation>"), or empty.
+  pid_t Exec(const std::string& commandLine, const std::string& keys, const std::string& killAt = {}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::setenv("QUELBRIX_HOME", folder.path().c_str(), 1);
+      if (killAt.empty())
+        ::unsetenv("QUELBRIX_TEST_KILL_AT");
+      else
+        ::setenv("QUELBRIX_TEST_KILL_AT", killAt.c_str(), 1);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::setenv("QUELBRIX_TEST_KEYS", keys.c_str(), 1);
+      ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) ::dup2(null, STDOUT_FILENO);
+      if (commandLine.empty())
+        ::execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+      else
+        ::execl(kProgram.c_str(), kProgram.c_str(), commandLine.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (pid > 0) running.push_back(pid);
+    return pid;
+  }
+  // The wait status once the program ended by itself; -1 (it is killed) after a minute.
+  int WaitForEnd(pid_t pid) {
+    int status = 0;
+    const bool ended = WaitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+      Kill(pid);
+      return -1;
+    }
+    running.erase(std::remove(running.begin(), running.end(), pid), running.end());
+    return status;
+  }
+  // SIGKILL, as a crash or a power cut ends a program; returns the wait status.
+  int Kill(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    running.erase(std::remove(running.begin(), running.end(), pid), running.end());
+    return status;
+  }
+  void TearDown() override {
+    while (!running.empty()) Kill(running.back());
+    ProgramFixture::TearDown();
+  }
+  // Polls (every 5 ms, at most a minute) until the condition holds.
+  static bool WaitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 12000; ++i) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+  }
+  // The one message that names the file (CP932 text).
+  int MessagesNaming(const std::string& path) const {
+    int n = 0;
+    for (const auto& shown : box.shown()) n += shown.text.find(path) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static std::string Keys(const char* prefix, int qsos) {
+    std::string keys;
+    for (int i = 0; i < qsos; ++i) keys += std::string(prefix) + static_cast<char>('A' + i) + " 59913\n";
+    return keys;
+  }
+
+  std::vector<pid_t> running;
+
+  // Runs the built program on the named log with the settings given (FSMode is left at its
+  // default 1), types three QSOs and kills it once temp.lg8 (and with QSOdataSave 1 the named
+  // log) holds all three. Every read of a copy meanwhile must be a whole log file.
+  void LogThreeAndKill(int qsoDataSave) {
+    ASSERT_TRUE(WriteFileAtomic(folder.File("quelbrix.ini"),
+                                "[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=" +
+                                    std::to_string(qsoDataSave) + "\r\n"));
+    const pid_t pid = Exec(named, "JA1AAA 59913\nJA2BBB 59913\nJA3CCC 59913\n");
+    ASSERT_NE(pid, -1);
+    int seen = -1;
+    bool partial = false;
+    auto done = [&] { return seen == 3 && (qsoDataSave == 0 || QsosIn(named) == 3); };
+    for (int i = 0; i < 6000 && !done(); ++i) {
+      // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
+      if (const auto bytes = ReadWholeFile(Temp(0))) {
+        const auto qsos = QsosOfLogBytes(*bytes);
+        if (qsos) seen = static_cast<int>(qsos->size());
+        partial = partial || !qsos;
+      }
+      if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const int status = Kill(pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_EQ(seen, 3);
+    EXPECT_FALSE(partial) << "a temporary copy was seen half written";
+  }
+
+  // The program again, in this process, on the named log.
+  void Restart() { StartProgram(named); }
+
+  std::vector<std::optional<std::string>> Copies() const {
+    std::vector<std::optional<std::string>> all;
+    for (int n = 0; n <= 9; ++n) all.push_back(ReadWholeFile(Temp(n)));
+    return all;
+  }
+
+  std::string named;
+};
+
+TEST_F(ProgramCrash, TheCrashCopyOutlivesElevenQsosAndTheMessageNamesIt) {
+  LogThreeAndKill(/*qsoDataSave=*/0);
+  const std::string crashCopy = *ReadWholeFile(Temp(0));
+  EXPECT_EQ(QsosIn(named), 0);  // the named log was never saved
+  EXPECT_EQ(QsosIn(Temp(2)), 1);  // the first QSO's copy
+
+  Restart();
+  ASSERT_EQ(program->Doc().GetPathName(), named);
+  program->Backup().WaitIdle();
+  const auto kept = ListFolder(folder.File("Backup"), "field_crash_*.lg8");
+  ASSERT_EQ(kept.size(), 1u);
+  const std::string keptPath = folder.File("Backup/" + kept[0].name);
+  EXPECT_EQ(MessagesNaming(keptPath), 1);
+
+  // Eleven QSOs: the rotation goes round, the three QSOs of the killed run stay.
+  const char* calls[] = {"JH1AAA", "JH1AAB", "JH1AAC", "JH1AAD", "JH1AAE", "JH1AAF",
+                         "JH1AAG", "JH1AAH", "JH1AAI", "JH1AAJ", "JH1AAK"};
+  for (const char* call : calls) {
+    LogQso(call);
+    program->Backup().WaitIdle();
+  }
+  EXPECT_EQ(QsosIn(Temp(0)), 11);
+  EXPECT_EQ(QsosIn(Temp(9)), 2);
+  EXPECT_EQ(ReadWholeFile(keptPath), crashCopy);
+  const auto saved = SavedQsos(keptPath);
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  EXPECT_STREQ(saved->front().GetCall(), "JA1AAA");
+}
+
+TEST_F(ProgramCrash, AfterAKilledRunTheNewerNamedLogIsReopenedNotTheOlderLatestData) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdata24h=1\r\nQSOdataSave=1\r\n");
+  // A clean run on the named log: three QSOs, closed.
+  StartProgram(named);
+  for (const char* call : {"JA1AAA", "JA1AAB", "JA1AAC"}) LogQso(call);
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  ASSERT_EQ(QsosIn(named), 3);
+  ASSERT_EQ(QsosIn(folder.File("latestdata.lg8")), 3);
+
+  // Started without a file (the three come back under the log's name), five more, killed.
+  const pid_t pid = Exec("", Keys("JA2BB", 5));
+  ASSERT_NE(pid, -1);
+  EXPECT_TRUE(WaitFor([&] { return QsosIn(named) == 8; }));
+  Kill(pid);
+  ASSERT_EQ(QsosIn(named), 8);
+
+  // Started without a file again: the named log itself, not the copy of the clean exit.
+  box.Clear();
+  StartProgram();
+  EXPECT_EQ(program->Doc().GetPathName(), named);
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 8u);
+  EXPECT_EQ(MessagesNaming(named), 1);
+  LogQso("JA3CCC");
+  EXPECT_EQ(QsosIn(named), 9);
+}
+
+TEST_F(ProgramCrash, TwoInstancesKeepTheirOwnCopiesAndTheSecondComesBackWhileTheFirstRuns) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nMultiRun=1\r\n");
+  const std::string second = folder.File("temp1.lg8");
+  const pid_t first = Exec("", Keys("JA1AA", 3));
+  ASSERT_NE(first, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 3; }));
+  const pid_t other = Exec("", Keys("JH2BB", 13));
+  ASSERT_NE(other, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(second) >= 1; }));
+  Kill(first);
+  std::vector<std::optional<std::string>> firstCopies;
+  for (int n = 0; n <= 9; ++n) firstCopies.push_back(ReadWholeFile(Temp(n)));
+  // The second instance logs on: ten and more QSOs move none of the first instance's copies.
+  EXPECT_TRUE(WaitFor([&] { return QsosIn(second) == 13; }));
+  for (int n = 0; n <= 9; ++n) EXPECT_EQ(ReadWholeFile(Temp(n)), firstCopies[static_cast<std::size_t>(n)]) << n;
+  EXPECT_EQ(QsosIn(Temp(0)), 3);
+  EXPECT_EQ(QsosIn(folder.File("temp1-9.lg8")), 4);
+  Kill(other);
+
+  // The first instance again; then the second, killed before, starts again beside it. Each
+  // keeps its killed run's copy in the Backup folder (and waits at the message that says so).
+  ASSERT_NE(Exec("", ""), -1);
+  EXPECT_TRUE(WaitFor([&] {
+    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*_crash_*.lg8"))
+      if (QsosIn(folder.File("Backup/" + e.name)) == 3) return true;
+    return false;
+  }));
+  ASSERT_NE(Exec("", ""), -1);
+  const std::string marker = folder.File("quelbrix1_d.tmp");
+  EXPECT_TRUE(WaitFor([&] {
+    const int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+  })) << "the second instance did not start again";
+  EXPECT_TRUE(WaitFor([&] {
+    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*_crash_*.lg8"))
+      if (QsosIn(folder.File("Backup/" + e.name)) == 13) return true;
+    return false;
+  }));
+}
+
+// The program killed at each step of a rotation of the temporary copies (its own SIGKILL when
+// the rotation of the last QSO typed gets there): at the next start every QSO typed is in the
+// opened log or in a copy kept in the Backup folder.
+struct KillPoint {
+  const char* step;
+  int qsos;  // typed; the rotation of the last one is killed
+};
+
+class ProgramCrashInCopy : public ProgramCrash, public ::testing::WithParamInterface<KillPoint> {
+ protected:
+  // The calls of the opened log and of every kept copy.
+  std::vector<std::string> CallsFound() const {
+    std::vector<std::string> calls;
+    for (const CQsoData& q : program->Doc().GetQsoList()) calls.push_back(q.GetCall());
+    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*.lg8"))
+      if (const auto kept = SavedQsos(folder.File("Backup/" + e.name)))
+        for (const CQsoData& q : *kept) calls.push_back(q.GetCall());
+    return calls;
+  }
+};
+
+TEST_P(ProgramCrashInCopy, EveryTypedQsoIsFoundAtTheNextStart) {
+  const KillPoint point = GetParam();
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  const pid_t pid = Exec(named, Keys("JA1AA", point.qsos), std::string(point.step) + ":" + std::to_string(point.qsos));
+  ASSERT_NE(pid, -1);
+  const int status = WaitForEnd(pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the program did not reach " << point.step;
+
+  Restart();
+  program->Backup().WaitIdle();
+  const std::vector<std::string> found = CallsFound();
+  for (int i = 0; i < point.qsos; ++i) {
+    const std::string call = "JA1AA" + std::string(1, static_cast<char>('A' + i));
+    EXPECT_NE(std::find(found.begin(), found.end(), call), found.end()) << call << " lost";
+  }
+  // The journal was read: the next kill finds only its own run's QSOs in it.
+  EXPECT_FALSE(FileExists(program->Backup().JournalPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProgramCrashInCopy,
+                         ::testing::Values(KillPoint{"journaled", 1}, KillPoint{"staged", 1}, KillPoint{"published", 1},
+                                           KillPoint{"journaled", 3}, KillPoint{"staged", 3}, KillPoint{"shifted", 3},
+                                           KillPoint{"published", 3}, KillPoint{"cleared", 3}),
+                         [](const auto& info) { return std::string(info.param.step) + std::to_string(info.param.qsos); });
+
+TEST_F(ProgramCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {
+  LogThreeAndKill(/*qsoDataSave=*/1);
+  const auto saved = SavedQsos(named);
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 3u);
+  EXPECT_STREQ(saved->back().GetCall(), "JA3CCC");
+  Restart();
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 3u);
+}
+
+}  // namespace
+}  // namespace qbx
