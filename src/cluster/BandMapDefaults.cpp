@@ -1,6 +1,7 @@
 #include "cluster/BandMapDefaults.h"
 
 #include "settings/catalogue/BandMapRangeKeys.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -59,7 +60,9 @@ const char* BandMapDefault(BandMapReader reader, BandCode band, int column) {
 std::string ReadBandMapText(const IniStore& ini, BandMapReader reader, BandCode band, int column) {
   const char* def = BandMapDefault(reader, band, column);
   if (def == nullptr) return {};
-  return ini.GetString(kBandMapSection, BandMapKey(band, column), def);
+  // A reader's own default stands while the key is absent.
+  const std::string key = BandMapKey(band, column);
+  return SettingStored(ini, kBandMapSection, key) ? ReadTextSetting(ini, kBandMapSection, key) : std::string(def);
 }
 
 }  // namespace qbx

@@ -5,6 +5,7 @@
 #include "cluster/BandMapDefaults.h"
 #include "platform/Format.h"
 #include "settings/catalogue/BandMapRangeKeys.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -65,9 +66,9 @@ int ModeRangeColumn(ModeCode mode) {
 
 void LoadFrequencyRange(const IniStore& ini, const BandMapWindowView& view, BandMapRange& range) {
   if (view.wide) {
-    range.low = Fitting(kBandNone, BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault)),
+    range.low = Fitting(kBandNone, BandMapNumber(ReadTextSetting(ini, kBandMapSection, kAllLimitMinKey)),
                         kAllLimitMinDefault);
-    range.high = Fitting(kBandNone, BandMapNumber(ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault)),
+    range.high = Fitting(kBandNone, BandMapNumber(ReadTextSetting(ini, kBandMapSection, kAllLimitMaxKey)),
                          kAllLimitMaxDefault);
     return;
   }

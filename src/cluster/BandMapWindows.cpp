@@ -26,9 +26,8 @@ BandMapBandMode DefaultBandMapBandMode(int n) {
 }
 
 std::string BandMapMenuText(const IniStore& ini, int n, bool show18) {
-  const BandMapBandMode def = DefaultBandMapBandMode(n);
-  const int band = ini.GetInt("BandMap", Key("DispBand", n), def.band);
-  const int mode = ini.GetInt("BandMap", Key("DispMode", n), def.mode);
+  const int band = ReadIntSetting(ini, "BandMap", Key("DispBand", n));
+  const int mode = ReadIntSetting(ini, "BandMap", Key("DispMode", n));
   const char* bandText = band >= 0 && band < kBandCount ? BandText(static_cast<BandCode>(band), show18) : nullptr;
   const char* modeText = mode >= 0 && mode < kModeCount ? ModeCodeToName(static_cast<ModeCode>(mode)) : nullptr;
   char buf[96];

@@ -4,6 +4,7 @@
 #include "cluster/BandMapRanges.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/BandMapRangeKeys.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -38,8 +39,8 @@ BandRangeRows LoadWideRangeRows(const IniStore& ini) {
   permitted.enabled = true;
   permitted.minKey = kAllLimitMinKey;
   permitted.maxKey = kAllLimitMaxKey;
-  permitted.minText = ini.GetString(kBandMapSection, kAllLimitMinKey, kAllLimitMinDefault);
-  permitted.maxText = ini.GetString(kBandMapSection, kAllLimitMaxKey, kAllLimitMaxDefault);
+  permitted.minText = ReadTextSetting(ini, kBandMapSection, kAllLimitMinKey);
+  permitted.maxText = ReadTextSetting(ini, kBandMapSection, kAllLimitMaxKey);
   return r;
 }
 

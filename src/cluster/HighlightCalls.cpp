@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -15,10 +16,10 @@ std::string SlotKey(int slot) { return "BoldCall" + std::to_string(slot); }
 }  // namespace
 
 void HighlightCallList::Load(const IniStore& ini) {
-  enabled = ini.GetInt("BandMap", "BoldCallMode", 0) == 1;
+  enabled = ReadIntSetting(ini, "BandMap", "BoldCallMode") == 1;
   for (int i = 0; i < kHighlightSlots; ++i) {
     const auto s = static_cast<std::size_t>(i);
-    calls[s] = CutCp932(ini.GetString("BandMap", SlotKey(i), ""), kHighlightCallBytes);
+    calls[s] = ReadTextSetting(ini, "BandMap", SlotKey(i));
     locks[s] = !calls[s].empty();
     stamps[s] = 0;
   }

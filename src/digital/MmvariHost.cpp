@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "digital/MmvariSettings.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -87,9 +88,8 @@ MmvariHost::~MmvariHost() {
     if (b) b->SetEventHandler(nullptr);
 }
 
-int MmvariHost::Key(const char* key, int def) const { return ini_.GetInt("MMVARI", key, def); }
-
 void MmvariHost::Open() {
+  const MmvariSettings s = LoadMmvariSettings(ini_);
   initialised_ = true;
   speed_ = 0;
   if (links_.setSpeed) links_.setSpeed(0);
@@ -99,25 +99,25 @@ void MmvariHost::Open() {
     return;
   }
   window_.HideModem();
-  mode_ = SaneMmvariModeIndex(Key("MODE", 0));
-  afc_ = Key("AFC", 1);
+  mode_ = SaneMmvariModeIndex(s.mode);
+  afc_ = s.afc;
   ApplySoundCards();
   ApplyMmvariMode();
-  ApplyBpf(Key("BPF", 0));
-  ApplyFftDisplay(Key("FFT", 0));
-  net_ = Key("NET", 1);
+  ApplyBpf(s.bpf);
+  ApplyFftDisplay(s.fft);
+  net_ = s.net;
   if (buttons_[kMmvariNet]) buttons_[kMmvariNet]->Set(kButtonPressed, net_ != 0);
   modem_.Set(kNet, net_ == 1);
   window_.EnableBox(mmvari_ctl::kTxBox, net_ != 1);
-  const int carrier = Key("CarFreq", 1750);
-  ApplyFftWidth(Key("FFTWIDTH", 3));
+  const int carrier = s.carrierFreq;
+  ApplyFftWidth(s.fftWidth);
   window_.SetUpDown(mmvari_ctl::kRxUpDown, carrier);
   modem_.Set(mmvari::kRxCarrier, I(carrier), 0);
   modem_.Set(kTxCarrier, I(carrier));
   window_.SetUpDown(mmvari_ctl::kTxUpDown, carrier);
   if (links_.applyMultiFont) links_.applyMultiFont();
   errorShown_ = false;
-  baseCarrier_ = Key("BASE_CAR", 2210);
+  baseCarrier_ = s.baseCarrier;
   if (links_.applyWindowColors) links_.applyWindowColors();
   if (links_.sendToView) links_.sendToView(kMmvariTxState, 0, "");
   window_.SetToneCheck(links_.toneDisplay && links_.toneDisplay() != 0);
@@ -141,41 +141,44 @@ void MmvariHost::SetMode(int index) {
 }
 
 void MmvariHost::ApplyMmvariMode() {
+  const MmvariSettings s = LoadMmvariSettings(ini_);
   for (int i = 0; i < kMmvariModeCount; ++i)
-    window_.SetModeButton(i, MmvariModeParamsOf(ini_, i).name, i == mode_);
-  const MmvariModeParams p = MmvariModeParamsOf(ini_, mode_);
+    window_.SetModeButton(i, MmvariModeParamsOf(s, i).name, i == mode_);
+  const MmvariModeParams p = MmvariModeParamsOf(s, mode_);
   modem_.Set(mmvari::kEngineMode, p.engineMode, 0);
   modem_.Set(mmvari::kBaud, p.speed, 0);
   window_.SetBoxText(mmvari_ctl::kEngineModeBox, p.engineMode);
   if (links_.changeMode) links_.changeMode(MmvariModeTextToModeCode(p.engineMode));
-  modem_.Set(kHpf, Key("HPF", 0) != 0);
+  modem_.Set(kHpf, s.hpf != 0);
   ApplyAfc(afc_);
-  modem_.Set(kAfcLevel, I(Key("AFCL", 12)));
+  modem_.Set(kAfcLevel, I(s.afcLevel));
   ApplyTxPortSettings();
-  const int iir = Key("RTTY_IIR", 0) != 0 ? 1 : 0;
+  const int iir = s.iir != 0 ? 1 : 0;
   for (int ch = 0; ch < kMmvariChannels; ++ch) modem_.Set(kIir, I(iir), ch);
-  modem_.Set(kFftType, I(Key("RTTY_FFTtype", 1)));
-  modem_.Set(kDout, I(Key("DOUT", 16384)));
-  modem_.Set(kRxClock, MmvariNumber(ini_.GetString("MMVARI", "RXCLKADJ", "11025")));
-  modem_.Set(kTxClock, MmvariNumber(ini_.GetString("MMVARI", "TXCLKADJ", "0")));
-  baseCarrier_ = Key("BASE_CAR", 2210);
+  modem_.Set(kFftType, I(s.fftType));
+  modem_.Set(kDout, I(s.dout));
+  modem_.Set(kRxClock, MmvariNumber(s.rxClock));
+  modem_.Set(kTxClock, MmvariNumber(s.txClock));
+  baseCarrier_ = s.baseCarrier;
   modem_.Set(kModeApplied, true);
-  modem_.Set(kAtct, I(Key("ATCT", 25000)));
-  fdisp_ = Key("FDISP", 2);
+  modem_.Set(kAtct, I(s.atcRange));
+  fdisp_ = s.frequencyDisplay;
 }
 
 void MmvariHost::ApplyTxPortSettings() {
-  modem_.Set(kComPort, ini_.GetString("MMVARI", "COM", "NONE"));
-  modem_.Set(kPttLock, Key("PTTLOCK", 0) != 0);
-  modem_.Set(kFsk, Key("COMFSK", 0) != 0);
-  modem_.Set(kFskInvert, Key("COMFSKINV", 0) != 0);
-  modem_.Set(kPttLines, I(Key("PTTRTS", 1)), 0);
-  modem_.Set(kPttLines, I(Key("PTTDTR", 1)), 1);
+  const MmvariSettings s = LoadMmvariSettings(ini_);
+  modem_.Set(kComPort, s.com);
+  modem_.Set(kPttLock, s.pttLock != 0);
+  modem_.Set(kFsk, s.comFsk != 0);
+  modem_.Set(kFskInvert, s.comFskInvert != 0);
+  modem_.Set(kPttLines, I(s.pttRts), 0);
+  modem_.Set(kPttLines, I(s.pttDtr), 1);
 }
 
 void MmvariHost::ApplySoundCards() {
-  modem_.Set(kSoundCards, std::to_string(Key("SOUNDIN_SEL", -1)) + "," + std::to_string(Key("SOUNDOUT_SEL", -1)));
-  modem_.Set(kSoundChannel, I(Key("SOUNDIN_CH", 0)));
+  const MmvariSettings s = LoadMmvariSettings(ini_);
+  modem_.Set(kSoundCards, std::to_string(s.soundIn) + "," + std::to_string(s.soundOut));
+  modem_.Set(kSoundChannel, I(s.soundInChannel));
 }
 
 void MmvariHost::ApplyBpf(int bpf) {
@@ -191,7 +194,7 @@ void MmvariHost::ApplyFftDisplay(int kind) {
 void MmvariHost::ApplyAfc(int flag) {
   if (buttons_[kMmvariAfc]) buttons_[kMmvariAfc]->Set(kButtonPressed, flag != 0);
   for (int ch = 0; ch < kMmvariChannels; ++ch) modem_.Set(kAfcOn, I(flag), ch);
-  if (flag == 1) modem_.Set(kAfcWidth, I(Key("AFCW", 50)));
+  if (flag == 1) modem_.Set(kAfcWidth, I(LoadMmvariSettings(ini_).afcWidth));
 }
 
 void MmvariHost::ApplyFftWidth(int index) {

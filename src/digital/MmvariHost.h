@@ -162,7 +162,6 @@ class MmvariHost {
   int ClickedFrequency() const { return clickedHz_; }
 
  private:
-  int Key(const char* key, int def) const;
   void ApplyBpf(int bpf);
   void ApplyFftDisplay(int kind);
   void ApplyAfc(int flag);

@@ -5,6 +5,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -28,9 +29,9 @@ const MmvariModeKeys& MmvariModeKeysOf(int index) { return kModes[SaneMmvariMode
 MmvariModeParams MmvariModeParamsOf(const IniStore& ini, int index) {
   const MmvariModeKeys& k = MmvariModeKeysOf(index);
   MmvariModeParams p;
-  p.name = ini.GetString("MMVARI", k.nameKey, k.nameDefault);
-  p.engineMode = ini.GetString("MMVARI", k.modeKey, k.modeDefault);
-  p.speed = MmvariNumber(ini.GetString("MMVARI", k.speedKey, k.speedDefault));
+  p.name = ReadTextSetting(ini, "MMVARI", k.nameKey);
+  p.engineMode = ReadTextSetting(ini, "MMVARI", k.modeKey);
+  p.speed = MmvariNumber(ReadTextSetting(ini, "MMVARI", k.speedKey));
   return p;
 }
 

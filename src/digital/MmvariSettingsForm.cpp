@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "digital/MmvariModes.h"
+#include "digital/MmvariSettings.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -98,14 +99,15 @@ void FillMmvariSpeeds(MmvariModeRow& row) {
 MmvariSettingsForm LoadMmvariSettingsForm(const IniStore& ini, IMmvariModem& modem, int callDisp,
                                           const std::vector<int>& comPorts, const std::vector<MmvariSoundDevice>& inputs,
                                           const std::vector<MmvariSoundDevice>& outputs, IMessageBox& box) {
+  const MmvariSettings stored = LoadMmvariSettings(ini);
   MmvariSettingsForm f;
   const std::vector<std::string> engineModes = MmvariEngineModes(modem);
   for (std::size_t r = 0; r < f.rows.size(); ++r) {
     MmvariModeRow& row = f.rows[r];
     row.mode = kMmvariPickerModes[r];
-    const MmvariModeKeys& k = MmvariModeKeysOf(row.mode);
-    row.name = ini.GetString(kSection, k.nameKey, k.nameDefault);
-    const std::string saved = ini.GetString(kSection, k.modeKey, k.modeDefault);
+    const MmvariSettings::Mode& m = stored.modes[static_cast<std::size_t>(SaneMmvariModeIndex(row.mode))];
+    row.name = m.name;
+    const std::string saved = m.engineMode;
     row.engine.items = engineModes;
     int found = -1;
     for (std::size_t i = 0; i < engineModes.size() && found < 0; ++i)
@@ -113,57 +115,54 @@ MmvariSettingsForm LoadMmvariSettingsForm(const IniStore& ini, IMmvariModem& mod
     if (found >= 0) row.engine.Select(found);
     else if (!engineModes.empty()) row.engine.Select(0);
     else row.engine.text = saved;  // no modem to offer modes: the saved one stays
-    row.savedSpeed = ini.GetString(kSection, k.speedKey, kRowSpeedDefault[r]);
+    row.savedSpeed = m.speedStored ? m.speed : kRowSpeedDefault[r];
     FillMmvariSpeeds(row);
   }
 
-  f.hpf = ini.GetInt(kSection, "HPF", 0);
+  f.hpf = stored.hpf;
   f.callDisp = callDisp;
   f.afcWidth = ListOf({"0", "25", "50", "100", "150", "200", "300", "500", "1000", "2000"});
-  f.afcWidth.SelectFirstBeginning(std::to_string(ini.GetInt(kSection, "AFCW", 50)));
-  f.afcLevel = std::to_string(ini.GetInt(kSection, "AFCL", 12));
-  f.iir = ini.GetInt(kSection, "RTTY_IIR", 0) != 0 ? 1 : 0;
-  f.fftType = ini.GetInt(kSection, "RTTY_FFTtype", 1) != 0 ? 1 : 0;
-  f.atcLevel = std::to_string(ini.GetInt(kSection, "ATCL", 15));
+  f.afcWidth.SelectFirstBeginning(std::to_string(stored.afcWidth));
+  f.afcLevel = std::to_string(stored.afcLevel);
+  f.iir = stored.iir != 0 ? 1 : 0;
+  f.fftType = stored.fftType != 0 ? 1 : 0;
+  f.atcLevel = std::to_string(stored.atcLevel);
   f.atcRange = ListOf({"15000", "25000", "40000", "50000"});
-  f.atcRange.SelectFirstBeginning(std::to_string(ini.GetInt(kSection, "ATCT", 25000)));
-  static constexpr const char* kScanDefaults[3][3] = {
-      {"14.075", "14.110", "2.5"}, {"21.075", "21.110", "2.5"}, {"28.075", "28.110", "2.5"}};
-  static constexpr const char* kScanSuffix[3] = {"", "1", "2"};
+  f.atcRange.SelectFirstBeginning(std::to_string(stored.atcRange));
   for (int i = 0; i < 3; ++i) {
-    const std::string n = std::to_string(i), s = kScanSuffix[i];
-    f.scan[i].enable = ini.GetInt(kSection, "SCANENABLE" + n, 1);
-    f.scan[i].start = ini.GetString(kSection, "SCANSTART" + s, kScanDefaults[i][0]);
-    f.scan[i].end = ini.GetString(kSection, "SCANEND" + s, kScanDefaults[i][1]);
-    f.scan[i].step = ini.GetString(kSection, "SCANSTEP" + s, kScanDefaults[i][2]);
+    const MmvariSettings::ScanRange& r = stored.scans[static_cast<std::size_t>(i)];
+    f.scan[i].enable = r.enable;
+    f.scan[i].start = r.start;
+    f.scan[i].end = r.end;
+    f.scan[i].step = r.step;
   }
-  f.scanPeriod = ini.GetString(kSection, "SCANPERIOD", "1.5");
+  f.scanPeriod = stored.scanPeriod;
 
   std::vector<std::string> ports{"NONE"};
   for (int n : comPorts) ports.push_back("COM" + std::to_string(n));
   for (const char* extra : {"EXTFSK", "EXTFSK64", "fsk8250", "usbif4cw"}) ports.push_back(extra);
   f.port = ListOf(std::move(ports));
-  f.port.SelectFirstBeginning(ini.GetString(kSection, "COM", "NONE"));
-  f.pttLock = ini.GetInt(kSection, "PTTLOCK", 0);
-  f.pttRts = ini.GetInt(kSection, "PTTRTS", 1);
-  f.pttDtr = ini.GetInt(kSection, "PTTDTR", 1);
-  f.comFsk = ini.GetInt(kSection, "COMFSK", 0);
-  f.comFskInvert = ini.GetInt(kSection, "COMFSKINV", 0);
-  f.dout = ini.GetInt(kSection, "DOUT", 16384);
+  f.port.SelectFirstBeginning(stored.com);
+  f.pttLock = stored.pttLock;
+  f.pttRts = stored.pttRts;
+  f.pttDtr = stored.pttDtr;
+  f.comFsk = stored.comFsk;
+  f.comFskInvert = stored.comFskInvert;
+  f.dout = stored.dout;
   if (f.dout < 0) f.dout = 0;
   if (f.dout > 32767) f.dout = 32767;
 
   f.rxClock = ListOf({"6000", "8000", "11025", "11100", "12000", "18000", "22050", "24000", "44100", "48000", "50000"});
-  f.rxClock.text = Fixed2(MmvariNumber(ini.GetString(kSection, "RXCLKADJ", "11025")));
+  f.rxClock.text = Fixed2(MmvariNumber(stored.rxClock));
   f.txClock = ListOf({"0", "74.50", "-74.50"});
-  f.txClock.text = Fixed2(MmvariNumber(ini.GetString(kSection, "TXCLKADJ", "0")));
-  f.baseCarrier = std::to_string(ini.GetInt(kSection, "BASE_CAR", 2210));
+  f.txClock.text = Fixed2(MmvariNumber(stored.txClock));
+  f.baseCarrier = std::to_string(stored.baseCarrier);
   f.soundIn = SoundList(inputs, "In", box);
-  f.soundIn.Select(ini.GetInt(kSection, "SOUNDIN_SEL", -1) + 1);
+  f.soundIn.Select(stored.soundIn + 1);
   f.soundOut = SoundList(outputs, "Out", box);
-  f.soundOut.Select(ini.GetInt(kSection, "SOUNDOUT_SEL", -1) + 1);
-  f.soundInChannel = ini.GetInt(kSection, "SOUNDIN_CH", 0);
-  f.frequencyDisplay = ini.GetInt(kSection, "FDISP", 2);
+  f.soundOut.Select(stored.soundOut + 1);
+  f.soundInChannel = stored.soundInChannel;
+  f.frequencyDisplay = stored.frequencyDisplay;
   return f;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "digital/RttyMessages.h"
+#include "digital/RttySettings.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
@@ -11,12 +12,6 @@ namespace qbx {
 namespace {
 
 constexpr const char* kCaptionKeys[4] = {"RYbtBTname1", "RYbtBTname2", "RYbtBTname3", "RYbtBTname4"};
-constexpr const char* kCaptionDefaults[4] = {"DE", "UR", "AGN", "RUNQ"};
-constexpr const char* kBt7TipDefault = "QSL TU DO YOU NEED/HAV QTC? $$";
-
-std::string Caption(const IniStore& ini, int i) {
-  return CutCp932(ini.GetString("RTTY", kCaptionKeys[i], kCaptionDefaults[i]), kRttyCaptionMax);
-}
 
 std::string Text(const IniStore& ini, int n) {  // n 1-8
   return ReadRttyMessage(ini, static_cast<RttyMessage>(static_cast<int>(RttyMessage::kBt1) + n - 1));
@@ -27,22 +22,23 @@ std::string LeftRight(const std::string& l, const std::string& r) { return J("�
 }  // namespace
 
 RttyButtonFaces RttyButtonFacesOf(const IniStore& ini, int sp, int qtcOption) {
+  const std::array<std::string, 4> captions = LoadRttySettings(ini).buttonCaptions;
   RttyButtonFaces f;
   const std::string registerCaption = J("登録");
   if (sp == 1) {
     f.title = "S&P";
-    f.captions = {Caption(ini, 0), Caption(ini, 1), registerCaption, J("取消")};
+    f.captions = {captions[0], captions[1], registerCaption, J("取消")};
     f.tips[0] = LeftRight(Text(ini, 1), Text(ini, 2));
     f.tips[1] = LeftRight(Text(ini, 3), Text(ini, 4));
   } else {
     f.title = "Run";
     f.topGreen = true;
-    f.captions = {"RUN", Caption(ini, 2), qtcOption == 1 ? Caption(ini, 3) : registerCaption, J("取消")};
+    f.captions = {"RUN", captions[2], qtcOption == 1 ? captions[3] : registerCaption, J("取消")};
     f.tips[0] = J("左:Run 右:Call?/NR?");
     f.tips[1] = LeftRight(Text(ini, 5), Text(ini, 6));
   }
   if (sp != 1 && qtcOption == 1)
-    f.tips[2] = LeftRight(CutCp932(ini.GetString("RTTY", "RYbtBT7", kBt7TipDefault), kRttyMessageMax), Text(ini, 8));
+    f.tips[2] = LeftRight(ReadRttyMessageForDialog(ini, RttyMessage::kBt7), Text(ini, 8));
   else
     f.tips[2] = J("左:登録\r\n右:強制登録");
   f.tips[3] = J("左:取消\r\n右:停止");
@@ -69,14 +65,15 @@ RttyPadAction RttyPadClick(int button, bool right, int sp, int qtcOption, int cu
 }
 
 RttyButtonSettings ReadRttyButtonSettings(const IniStore& ini, int qtcOption) {
+  const RttySettings settings = LoadRttySettings(ini);
   RttyButtonSettings s;
-  s.transparency = RttyButtonOpacity(ini);
-  s.tooltip = ini.GetInt("RTTY", "RYbtTooltip", 1);
+  s.transparency = settings.buttonOpacity;
+  s.tooltip = settings.buttonTooltip;
   s.qtcOption = qtcOption;
   for (int i = 0; i < 8; ++i) s.texts[i] = Text(ini, i + 1);
   // The dialog shows its own default of the seventh text while the key is absent.
-  if (!ini.HasKey("RTTY", "RYbtBT7")) s.texts[6] = kBt7TipDefault;
-  for (int i = 0; i < 4; ++i) s.captions[i] = Caption(ini, i);
+  s.texts[6] = ReadRttyMessageForDialog(ini, RttyMessage::kBt7);
+  s.captions = settings.buttonCaptions;
   return s;
 }
 
@@ -89,7 +86,5 @@ void WriteRttyButtonSettings(IniStore& ini, const RttyButtonSettings& s) {
   ini.WriteInt("RTTY", "RYbtTooltip", s.tooltip);
   ini.WriteInt("RTTY", "4bt_3rd_noregist", s.qtcOption);
 }
-
-int RttyButtonOpacity(const IniStore& ini) { return std::clamp(ini.GetInt("RTTY", "RttyBtTransp", 190), 96, 255); }
 
 }  // namespace qbx

@@ -42,7 +42,4 @@ RttyButtonSettings ReadRttyButtonSettings(const IniStore& ini, int qtcOption);
 // character); the opacity kept within 96-255.
 void WriteRttyButtonSettings(IniStore& ini, const RttyButtonSettings& s);
 
-// Opacity of the window, 96-255.
-int RttyButtonOpacity(const IniStore& ini);
-
 }  // namespace qbx

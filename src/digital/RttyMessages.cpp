@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -45,18 +46,19 @@ const RttyMessageRow& RttyMessageRowOf(RttyMessage message) {
 
 std::string ReadRttyMessage(const IniStore& ini, RttyMessage message) {
   const RttyMessageRow& row = RttyMessageRowOf(message);
-  return CutCp932(ini.GetString(kSection, row.key, row.senderDefault), kRttyMessageMax);
+  return ReadTextSetting(ini, kSection, row.key);
 }
 
 std::string ReadRttyMessageForDialog(const IniStore& ini, RttyMessage message) {
   const RttyMessageRow& row = RttyMessageRowOf(message);
-  return CutCp932(ini.GetString(kSection, row.key, row.dialogDefault), kRttyMessageMax);
+  if (!SettingStored(ini, kSection, row.key)) return CutCp932(row.dialogDefault, kRttyMessageMax);
+  return ReadTextSetting(ini, kSection, row.key);
 }
 
 std::string ReadRttyCaption(const IniStore& ini, RttyMessage message) {
   const RttyMessageRow& row = RttyMessageRowOf(message);
   if (row.captionKey[0] == '\0') return {};
-  return CutCp932(ini.GetString(kSection, row.captionKey, row.captionDefault), kRttyCaptionMax);
+  return ReadTextSetting(ini, kSection, row.captionKey);
 }
 
 RttyMessage RttyMessageOfSender(int sender) {

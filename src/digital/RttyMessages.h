@@ -33,7 +33,8 @@ inline constexpr std::size_t kRttyCaptionMax = 31;   // bytes of a button captio
 
 const RttyMessageRow& RttyMessageRowOf(RttyMessage message);
 
-// The sender's text: the key with the sender's default, cut to 255 bytes.
+// The sender's text: the key as the settings catalogue reads it (its default is the
+// sender's, cut to 255 bytes).
 std::string ReadRttyMessage(const IniStore& ini, RttyMessage message);
 // The settings dialog's text: the key with the dialog's default, cut to 255 bytes.
 std::string ReadRttyMessageForDialog(const IniStore& ini, RttyMessage message);

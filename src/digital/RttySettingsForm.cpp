@@ -3,6 +3,7 @@
 #include "digital/RttyMessages.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
 
@@ -10,18 +11,17 @@ namespace {
 
 struct OptionKey {
   const char* key;
-  int dialogDefault;
   int RttySettingsForm::*field;
 };
 
 constexpr OptionKey kOptions[] = {
-    {"TimeStamp", 1, &RttySettingsForm::timeStamp},     {"AutoDupe", 1, &RttySettingsForm::autoDupe},
-    {"RttyLog", 1, &RttySettingsForm::rttyLog},         {"Stop_while_CQ", 0, &RttySettingsForm::stopWhileCq},
-    {"CopyNotepad", 0, &RttySettingsForm::copyNotepad}, {"Rembps", 1, &RttySettingsForm::remBps},
-    {"RST_spc", 0, &RttySettingsForm::rstSpacing},      {"XferRun", 0, &RttySettingsForm::xferRun},
-    {"XBtn", 0, &RttySettingsForm::xBtn},               {"4bt_on", 1, &RttySettingsForm::buttonsOn},
-    {"TXdelay", 0, &RttySettingsForm::txDelay},         {"TxFontReduce", 0, &RttySettingsForm::txFontReduce},
-    {"RxTopDisp", 0, &RttySettingsForm::rxTopDisp},
+    {"TimeStamp", &RttySettingsForm::timeStamp},     {"AutoDupe", &RttySettingsForm::autoDupe},
+    {"RttyLog", &RttySettingsForm::rttyLog},         {"Stop_while_CQ", &RttySettingsForm::stopWhileCq},
+    {"CopyNotepad", &RttySettingsForm::copyNotepad}, {"Rembps", &RttySettingsForm::remBps},
+    {"RST_spc", &RttySettingsForm::rstSpacing},      {"XferRun", &RttySettingsForm::xferRun},
+    {"XBtn", &RttySettingsForm::xBtn},               {"4bt_on", &RttySettingsForm::buttonsOn},
+    {"TXdelay", &RttySettingsForm::txDelay},         {"TxFontReduce", &RttySettingsForm::txFontReduce},
+    {"RxTopDisp", &RttySettingsForm::rxTopDisp},
 };
 
 // The .ry file's order of the message boxes: CQ .. M4, CALLQ.
@@ -35,11 +35,13 @@ RttySettingsForm LoadRttySettingsForm(const IniStore& ini, const RttyViewOptions
   RttySettingsForm f;
   for (int i = 0; i < 13; ++i) f.texts[i] = ReadRttyMessageForDialog(ini, static_cast<RttyMessage>(i));
   for (int i = 0; i < 10; ++i) f.captions[i] = ReadRttyCaption(ini, static_cast<RttyMessage>(i));
-  for (const OptionKey& o : kOptions) f.*o.field = ini.GetInt("RTTY", o.key, o.dialogDefault);
+  for (const OptionKey& o : kOptions) f.*o.field = ReadIntSetting(ini, "RTTY", o.key);
+  // The dialog offers the 4-button window checked while the key is absent.
+  if (!SettingStored(ini, "RTTY", "4bt_on")) f.buttonsOn = 1;
   f.view = view;
-  f.pttCw = ini.GetInt("MMVARI", "PTTCW", 1);
+  f.pttCw = ReadIntSetting(ini, "MMVARI", "PTTCW");
   if (f.pttCw == 2 && !rigControl) f.pttCw = 0;
-  f.pttKenwood = ini.GetInt("MMVARI", "PTTKenwood", 1);
+  f.pttKenwood = ReadIntSetting(ini, "MMVARI", "PTTKenwood");
   return f;
 }
 

@@ -10,6 +10,7 @@
 #include "cluster/CopyBar.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/ui/WindowFonts.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/WindowPlacementQt.h"
@@ -64,8 +65,8 @@ CDlgBandmapCallCopy::CDlgBandmapCallCopy(ChildWindows* windows, std::shared_ptr<
   setMinimumSize(static_cast<int>(Factor(links_.screenScaleX) * 100), static_cast<int>(Factor(links_.screenScaleY) * 30));
   int w = kCopyBarDesignWidth, h = kCopyBarDesignHeight;
   if (links_.ini) {
-    w = links_.ini->GetInt("Settings", kSizeX, kCopyBarDesignWidth);
-    h = links_.ini->GetInt("Settings", kSizeY, kCopyBarDesignHeight);
+    w = ReadIntSetting(*links_.ini, "Settings", kSizeX);
+    h = ReadIntSetting(*links_.ini, "Settings", kSizeY);
   }
   if (w <= 0 || h <= 0) {
     w = kCopyBarDesignWidth;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cluster/TelnetSettings.h"
 #include "contest/ui/OkCancelButtons.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
@@ -30,11 +31,11 @@ CDlgTelnetBandFilter::CDlgTelnetBandFilter(const IniStore& ini, const ClusterSet
   enable_->setChecked(cluster.telnetSetting.BANDFIL_ENABLE == 1);
   layout->addWidget(enable_);
   auto* grid = new QGridLayout;
+  const TelnetSettings stored = LoadTelnetSettings(ini);
   for (int b = 0; b < kBandCommandBandCount; ++b) {
     auto* list = new QComboBox(this);
     list->addItem(QString::fromUtf8("None"));
-    for (int k = 4; k <= 11; ++k)
-      list->addItem(FromCp932(ini.GetString("TelnetSendBtnName", std::to_string(k), DefaultTelnetButtonLabel(k))));
+    for (int k = 4; k <= 11; ++k) list->addItem(FromCp932(stored.buttonLabels[static_cast<std::size_t>(k - 1)]));
     const int choice = cluster.telnetSetting.BandFilterButton[static_cast<std::size_t>(b)];
     list->setCurrentIndex(choice >= 0 && choice <= 8 ? choice : -1);
     lists_[static_cast<std::size_t>(b)] = list;

@@ -16,6 +16,7 @@
 
 #include "app/AppStartup.h"
 #include "cluster/ClusterCommandText.h"
+#include "cluster/TelnetSettings.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -55,7 +56,16 @@ long long ShownLength(std::string_view text) {
   return ShownText(text, afterCr).size();
 }
 
-std::string Key(int n) { return std::to_string(n); }
+// The windows' settings; every key at its default while the window has no settings file.
+TelnetSettings Stored(const IniStore* ini) {
+  static const IniStore kNoFile;
+  return LoadTelnetSettings(ini ? *ini : kNoFile);
+}
+
+// A window's place in the per-session settings (the windows are sessions 0-9).
+std::size_t SessionIndex(int number) {
+  return static_cast<std::size_t>(number >= 0 && number < kTelnetSessionCount ? number : 0);
+}
 
 }  // namespace
 
@@ -181,9 +191,10 @@ CDlgTelnetMain::CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& 
   output_ = new TelnetEdit(this);
   output_->installEventFilter(this);
   // The output's background: the system's window colour, or the chosen dialog colour.
-  if (s_.ini && ReadIntSetting(*s_.ini, "QSOWinColor", "System") != 1) {
+  const TelnetSettings stored = Stored(s_.ini);
+  if (s_.ini && !stored.systemColours) {
     QPalette p = output_->palette();
-    p.setColor(QPalette::Base, QColorOfColorRef(static_cast<std::uint32_t>(s_.ini->GetInt("QSOWinColor", "Dialog", 0))));
+    p.setColor(QPalette::Base, QColorOfColorRef(stored.dialogColour));
     output_->setPalette(p);
   }
   output_->onLeftClick = [this](const std::string& line) {
@@ -218,9 +229,7 @@ CDlgTelnetMain::CDlgTelnetMain(ChildWindows* windows, const ChildWindowRequest& 
   send_->setFocusPolicy(Qt::NoFocus);
   connect(send_, &QPushButton::clicked, this, [this] { OnSend(); });
 
-  const int w = s_.ini ? s_.ini->GetInt("Settings", "Telnetwsizex", 208) : 208;
-  const int h = s_.ini ? s_.ini->GetInt("Settings", "Telnetwsizey", 382) : 382;
-  client_ = QSize(std::max(w, 40), std::max(h, 60));
+  client_ = QSize(std::max(stored.windowWidth, 40), std::max(stored.windowHeight, 60));
   resize(client_);
   layoutEnabled_ = true;
   ApplyFonts();
@@ -272,8 +281,8 @@ void CDlgTelnetMain::FocusEntry() {
 void CDlgTelnetMain::SendText(const std::string& text) { session_.SendTelnetText(text); }
 
 void CDlgTelnetMain::OnConnect() {
-  const std::string key = number_ == 0 ? std::string("Host") : "Host" + Key(number_);
-  std::string name = s_.ini ? s_.ini->GetString("TelnetSetting", key) : std::string();
+  const std::string key = TelnetHostKey(number_);
+  std::string name = Stored(s_.ini).hosts[SessionIndex(number_)];
   std::string host, port;
   if (s_.chooseNode && s_.chooseNode(this, name, host, port) && !host.empty() && !port.empty()) {
     if (s_.ini) s_.ini->WriteString("TelnetSetting", key, name);
@@ -302,16 +311,14 @@ void CDlgTelnetMain::OnSend() {
 }
 
 void CDlgTelnetMain::OnMacroButton(int k) {
-  std::string text = s_.ini ? s_.ini->GetString("TelnetSendBtn", Key(k), DefaultTelnetButtonCommand(k))
-                            : DefaultTelnetButtonCommand(k);
-  text = CutCp932(text, kTelnetButtonCommandMax);
+  const std::string text = Stored(s_.ini).buttonCommands[static_cast<std::size_t>(k - 1)];
   SendText(text + "\r\n");
   if (k <= 3) FocusEntry();
 }
 
 void CDlgTelnetMain::OnSkimmerScan() {
   const bool running = s_.scanRunning && s_.scanRunning(number_);
-  const int mode = s_.ini ? s_.ini->GetInt("TelnetSetting", "SKimmerScanMode" + Key(number_), 0) : 0;
+  const int mode = Stored(s_.ini).skimmerScanModes[SessionIndex(number_)];
   if (running) {
     if (s_.setScan) s_.setScan(number_, false);
   } else if (mode > 0) {
@@ -330,7 +337,7 @@ void CDlgTelnetMain::OnSkimmerScan() {
 }
 
 void CDlgTelnetMain::UpdateSkimmerScanButton() {
-  const int mode = s_.ini ? s_.ini->GetInt("TelnetSetting", "SKimmerScanMode" + Key(number_), 0) : 0;
+  const int mode = Stored(s_.ini).skimmerScanModes[SessionIndex(number_)];
   if (mode <= 0) {
     scan_->setEnabled(false);
     scan_->setToolTip(U("CW Skimmer Scanが無効に設定されています"));
@@ -415,8 +422,9 @@ void CDlgTelnetMain::LayoutControls() {
   const int W = client_.width();
   const int H = client_.height();
   const int dpi = logicalDpiY() > 0 ? logicalDpiY() : 96;
-  const int sizeButton = s_.ini ? s_.ini->GetInt("Font", "SizeTelnetButton", 15) : 15;
-  const int sizeText = s_.ini ? s_.ini->GetInt("Font", "SizeTelnet", 15) : 15;
+  const TelnetSettings stored = Stored(s_.ini);
+  const int sizeButton = stored.buttonFontSize;
+  const int sizeText = stored.textFontSize;
   const int hb = sizeButton * dpi / 72 + 2;
   const int ht = sizeText * dpi / 72 + 2;
   const int L = H - std::max(hb, ht);
@@ -441,11 +449,8 @@ void CDlgTelnetMain::LayoutControls() {
 }
 
 void CDlgTelnetMain::LoadButtonCaptions() {
-  for (int k = 1; k <= 11; ++k) {
-    const std::string label =
-        s_.ini ? s_.ini->GetString("TelnetSendBtnName", Key(k), DefaultTelnetButtonLabel(k)) : DefaultTelnetButtonLabel(k);
-    macros_[static_cast<std::size_t>(k - 1)]->setText(FromCp932(CutCp932(label, kTelnetButtonLabelMax)));
-  }
+  const TelnetSettings stored = Stored(s_.ini);
+  for (std::size_t i = 0; i < macros_.size(); ++i) macros_[i]->setText(FromCp932(stored.buttonLabels[i]));
 }
 
 void CDlgTelnetMain::AddToolTips() {
@@ -456,11 +461,8 @@ void CDlgTelnetMain::AddToolTips() {
   commands_[3]->setToolTip(U("モード検出設定"));
   commands_[4]->setToolTip(U("設定"));
   send_->setToolTip(U("左のEdit boxのコマンドをホスト局に送る"));
-  for (int k = 1; k <= 11; ++k) {
-    const std::string text =
-        s_.ini ? s_.ini->GetString("TelnetSendBtn", Key(k), DefaultTelnetButtonCommand(k)) : DefaultTelnetButtonCommand(k);
-    macros_[static_cast<std::size_t>(k - 1)]->setToolTip(FromCp932(text));
-  }
+  const TelnetSettings stored = Stored(s_.ini);
+  for (std::size_t i = 0; i < macros_.size(); ++i) macros_[i]->setToolTip(FromCp932(stored.buttonCommands[i]));
   if (scan_->isEnabled()) return;  // the disabled button keeps its reason
   scan_->setToolTip(U("CW Skimmer Scanが無効に設定されています"));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/SettingsTable.h"
 #include "settings/catalogue/SpotRangeDefaults.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -87,8 +88,8 @@ void CDlgTelnetModeFreq::LoadModeRanges(int mode) {
   for (int b = 0; b < kBands; ++b) {
     std::string low, high;
     DefaultRange(mode, b, low, high);
-    std::string start = ini_.GetString(kSections[mode], KeyOf(b, "S"));
-    std::string end = ini_.GetString(kSections[mode], KeyOf(b, "E"));
+    std::string start = ReadTextSetting(ini_, kSections[mode], KeyOf(b, "S"));
+    std::string end = ReadTextSetting(ini_, kSections[mode], KeyOf(b, "E"));
     if (start.empty()) start = low;
     if (end.empty()) end = high;
     starts_[static_cast<std::size_t>(b)]->setText(FromCp932(start));

@@ -13,10 +13,12 @@
 #include <cstdlib>
 
 #include "cluster/ClusterCommandText.h"
+#include "cluster/TelnetSettings.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/appearance/FontFamilies.h"
+#include "settings/catalogue/SettingsLoad.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -26,31 +28,32 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kSection = "TelnetSetting";
 
-// The flag boxes: id, key, text, the default shown when the key is absent.
+// The flag boxes: id, key, text, the value shown while the key is absent (-1: the key's own
+// default).
 struct FlagBox {
   int id;
   const char* key;
   const char* text;
-  int defaultValue;
+  int absentValue;
   int ClusterSettings::TelnetSetting::*field;
 };
 using TS = ClusterSettings::TelnetSetting;
 constexpr FlagBox kFlags[] = {
-    {CDlgTelnetSet::kNa, "CO_NA", "NA", 1, &TS::CO_NA},
-    {CDlgTelnetSet::kSa, "CO_SA", "SA", 1, &TS::CO_SA},
-    {CDlgTelnetSet::kAs, "CO_AS", "AS", 1, &TS::CO_AS},
-    {CDlgTelnetSet::kOc, "CO_OC", "OC", 1, &TS::CO_OC},
-    {CDlgTelnetSet::kEu, "CO_EU", "EU", 1, &TS::CO_EU},
-    {CDlgTelnetSet::kAf, "CO_AF", "AF", 1, &TS::CO_AF},
-    {CDlgTelnetSet::kNoJa, "CO_NOJA", "JAは流し込まない", 1, &TS::CO_NOJA},
-    {CDlgTelnetSet::kJaOnly, "CO_JAONLY", "JAのみ流し込む", 0, &TS::CO_JAONLY},
-    {CDlgTelnetSet::kNoDupe, "NoDupeONLY", "Dupe局は流し込まない", 0, &TS::NoDupeONLY},
-    {CDlgTelnetSet::kNoMyCall, "CO_NOMYCALL", "自局は流し込まない", 0, &TS::CO_NOMYCALL},
-    {CDlgTelnetSet::kNoRigSet, "NORIGSET", "クリック時に周波数・モード設定しない", 0, &TS::NORIGSET},
-    {CDlgTelnetSet::kRemSet, "REMSET", "備考を取り込む", 1, &TS::REMSET},
+    {CDlgTelnetSet::kNa, "CO_NA", "NA", -1, &TS::CO_NA},
+    {CDlgTelnetSet::kSa, "CO_SA", "SA", -1, &TS::CO_SA},
+    {CDlgTelnetSet::kAs, "CO_AS", "AS", -1, &TS::CO_AS},
+    {CDlgTelnetSet::kOc, "CO_OC", "OC", -1, &TS::CO_OC},
+    {CDlgTelnetSet::kEu, "CO_EU", "EU", -1, &TS::CO_EU},
+    {CDlgTelnetSet::kAf, "CO_AF", "AF", -1, &TS::CO_AF},
+    {CDlgTelnetSet::kNoJa, "CO_NOJA", "JAは流し込まない", -1, &TS::CO_NOJA},
+    {CDlgTelnetSet::kJaOnly, "CO_JAONLY", "JAのみ流し込む", -1, &TS::CO_JAONLY},
+    {CDlgTelnetSet::kNoDupe, "NoDupeONLY", "Dupe局は流し込まない", -1, &TS::NoDupeONLY},
+    {CDlgTelnetSet::kNoMyCall, "CO_NOMYCALL", "自局は流し込まない", -1, &TS::CO_NOMYCALL},
+    {CDlgTelnetSet::kNoRigSet, "NORIGSET", "クリック時に周波数・モード設定しない", -1, &TS::NORIGSET},
+    {CDlgTelnetSet::kRemSet, "REMSET", "備考を取り込む", -1, &TS::REMSET},
     // The dialog shows Reporter off when the key is absent (the start-up reads it as on).
     {CDlgTelnetSet::kReporter, "Reporter", "スポット局を取り込む", 0, &TS::Reporter},
-    {CDlgTelnetSet::kWpmSet, "CW_WPMSET", "備考のCW速度に合わせる", 1, &TS::CW_WPMSET},
+    {CDlgTelnetSet::kWpmSet, "CW_WPMSET", "備考のCW速度に合わせる", -1, &TS::CW_WPMSET},
 };
 // The JA areas, boxes 1884-1893: areas 1-9 then 0.
 constexpr int TS::*kAreas[10] = {&TS::CO_JAAREA1, &TS::CO_JAAREA2, &TS::CO_JAAREA3, &TS::CO_JAAREA4,
@@ -66,15 +69,14 @@ constexpr std::size_t kOffsetMax = 1024;
 CDlgTelnetSet::CDlgTelnetSet(TelnetSetServices services, QWidget* parent) : QDialog(parent), s_(std::move(services)) {
   setWindowTitle(U("Telnetの設定"));
   IniStore& ini = *s_.ini;
+  const TelnetSettings stored = LoadTelnetSettings(ini);
   auto* layout = new QHBoxLayout(this);
 
   auto* macroGroup = new QGroupBox(U("ボタン"), this);
   auto* macroGrid = new QGridLayout(macroGroup);
   for (int k = 1; k <= 11; ++k) {
-    auto* label = new QLineEdit(FromCp932(ini.GetString("TelnetSendBtnName", std::to_string(k), DefaultTelnetButtonLabel(k))),
-                                macroGroup);
-    auto* command = new QLineEdit(FromCp932(ini.GetString("TelnetSendBtn", std::to_string(k), DefaultTelnetButtonCommand(k))),
-                                  macroGroup);
+    auto* label = new QLineEdit(FromCp932(stored.buttonLabels[static_cast<std::size_t>(k - 1)]), macroGroup);
+    auto* command = new QLineEdit(FromCp932(stored.buttonCommands[static_cast<std::size_t>(k - 1)]), macroGroup);
     label->setMaxLength(static_cast<int>(kTelnetButtonLabelMax));
     command->setMaxLength(static_cast<int>(kTelnetButtonCommandMax));
     labels_[static_cast<std::size_t>(k - 1)] = label;
@@ -94,7 +96,7 @@ CDlgTelnetSet::CDlgTelnetSet(TelnetSetServices services, QWidget* parent) : QDia
   auto* flistGroup = new QGroupBox(U("周波数リストへの流し込み"), this);
   auto* flistLayout = new QVBoxLayout(flistGroup);
   auto* flistButtons = new QButtonGroup(this);
-  const int flist = ini.GetInt(kSection, "FLIST", 0);
+  const int flist = stored.freqListIntake;
   for (int v = 0; v < 5; ++v) {
     flist_[static_cast<std::size_t>(v)] = new QRadioButton(U(kFlistTexts[v]), flistGroup);
     flistButtons->addButton(flist_[static_cast<std::size_t>(v)], v);
@@ -107,7 +109,8 @@ CDlgTelnetSet::CDlgTelnetSet(TelnetSetServices services, QWidget* parent) : QDia
   int at = 0;
   for (const FlagBox& f : kFlags) {
     auto* box = new QCheckBox(U(f.text), this);
-    box->setChecked(ini.GetInt(kSection, f.key, f.defaultValue) == 1);
+    const bool absent = f.absentValue >= 0 && !SettingStored(ini, kSection, f.key);
+    box->setChecked((absent ? f.absentValue : ReadIntSetting(ini, kSection, f.key)) == 1);
     boxes_[f.id] = box;
     flags->addWidget(box, at / 2, at % 2);
     ++at;
@@ -125,7 +128,8 @@ CDlgTelnetSet::CDlgTelnetSet(TelnetSetServices services, QWidget* parent) : QDia
   EnableJaAreaBoxes(boxes_[kJaOnly]->isChecked());
 
   auto* offsetRow = new QHBoxLayout;
-  offset_ = new QLineEdit(FromCp932(ini.GetString(kSection, "Freqoff" + std::to_string(s_.session), "0")), this);
+  const bool session = s_.session >= 0 && s_.session < kTelnetSessionCount;
+  offset_ = new QLineEdit(FromCp932(session ? stored.freqOffsets[static_cast<std::size_t>(s_.session)] : "0"), this);
   offset_->setMaxLength(static_cast<int>(kOffsetMax));
   offsetRow->addWidget(new QLabel(U("周波数オフセット"), this));
   offsetRow->addWidget(offset_);

@@ -33,7 +33,7 @@ namespace {
 QString Q(std::string_view cp932) { return FromCp932(cp932); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool AutoFit(const IniStore& ini) { return ini.GetInt("Settings", "WindowAutoFit", 1) == 1; }
+bool AutoFit(const IniStore& ini) { return ReadIntSetting(ini, "Settings", "WindowAutoFit") == 1; }
 
 QFont DecoderFont(const IniStore& ini) {
   QFont f(Q(ReadTextSetting(ini, "Font", "FontMMVARI")));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "digital/MmvariModes.h"
+#include "digital/MmvariSettings.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
 
@@ -344,10 +345,10 @@ void QtMmvariSettingsDialog::accept() {
 QtMmvariModePicker::QtMmvariModePicker(const IniStore& ini, QWidget* parent) : QDialog(parent) {
   setWindowTitle(U("モード設定"));
   auto* layout = new QVBoxLayout(this);
+  const MmvariSettings stored = LoadMmvariSettings(ini);
   for (int i = 0; i < 6; ++i) {
     const int mode = kMmvariPickerModes[i];
-    const MmvariModeKeys& k = MmvariModeKeysOf(mode);
-    buttons_[i] = new QPushButton(FromCp932(ini.GetString("MMVARI", k.nameKey, k.nameDefault)));
+    buttons_[i] = new QPushButton(FromCp932(MmvariModeParamsOf(stored, mode).name));
     connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
       result_ = MmvariPickerResult(i);
       accept();

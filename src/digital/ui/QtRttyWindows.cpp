@@ -21,6 +21,7 @@
 #include "digital/DigitalComponent.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyMessages.h"
+#include "digital/RttySettings.h"
 #include "digital/RttyWindowLayout.h"
 #include "digital/RttyWords.h"
 #include "digital/RyFile.h"
@@ -28,6 +29,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
+#include "settings/appearance/FontFamilies.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "windows/ui/WindowPlacementQt.h"
@@ -39,14 +41,16 @@ namespace {
 QString Q(std::string_view cp932) { return FromCp932(cp932); }
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-bool AutoFit(const IniStore& ini) { return ini.GetInt("Settings", "WindowAutoFit", 1) == 1; }
-
-QFont FamilyFont(const IniStore& ini, const std::string& family, int defaultSize, const char* defaultFace) {
-  QFont f(Q(ini.GetString("Font", "Font" + family, J(defaultFace))));
-  const int size = ini.GetInt("Font", "Size" + family, defaultSize);
-  if (size > 0) f.setPixelSize(size);
-  f.setItalic(ini.GetInt("Font", "Italic" + family, 0) != 0);
-  f.setWeight(static_cast<QFont::Weight>(std::clamp(ini.GetInt("Font", "Weight" + family, 400), 100, 900)));
+// A window's font family as its [Font] keys give it (the size in pixels; none for a family
+// without a size key).
+QFont FamilyFont(const IniStore& ini, const char* family) {
+  const FontFamilyRow* row = FontFamilyOf(family);
+  if (row == nullptr) return QFont();
+  const ChooserFont stored = ReadFontFamily(ini, *row);
+  QFont f(Q(stored.face));
+  if (stored.height > 0) f.setPixelSize(stored.height);
+  f.setItalic(stored.italic != 0);
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(stored.weight, 100, 900)));
   return f;
 }
 
@@ -283,7 +287,7 @@ DlgMMTTY::DlgMMTTY(IniStore& ini, RttyWindowActions& actions) : QWidget(nullptr)
   on(kRtHome, [this] { Call(actions_.homeBand); });
   on(kRtNq, [this] {
     if (actions_.contest && actions_.contest() == 164 && actions_.sendText)
-      actions_.sendText(CutCp932(ini_.GetString("RTTY", "NQTC", "SRI NO QTC $$"), 255));
+      actions_.sendText(LoadRttySettings(ini_).noQtc);
   });
   on(kRtQtcRcv, [this] { Call(actions_.openQtcReceive); });
   on(kRtQtcSend, [this] { Call(actions_.openQtcSend); });
@@ -304,7 +308,7 @@ DlgMMTTY::DlgMMTTY(IniStore& ini, RttyWindowActions& actions) : QWidget(nullptr)
   on(kRtClearEcho, refocusAfter([this] { echo_->clear(); }));
   on(kRtClearTyping, refocusAfter([this] { typing_->clear(); }));
   right(kRtClearTyping, [this] {
-    const int together = 1 - ini_.GetInt("RTTY", "KeySendTogether", 0);
+    const int together = 1 - LoadRttySettings(ini_).keySendTogether;
     ini_.WriteInt("RTTY", "KeySendTogether", together);
     Button(kRtSendTyped)->setEnabled(together == 1);
   });
@@ -313,7 +317,7 @@ DlgMMTTY::DlgMMTTY(IniStore& ini, RttyWindowActions& actions) : QWidget(nullptr)
     if (actions_.setScrollPaused) actions_.setScrollPaused(!paused_);
   }));
   on(kRtSendTyped, refocusAfter([this] {
-    if (ini_.GetInt("RTTY", "KeySendTogether", 0) != 1 || typing_->toPlainText().isEmpty()) return;
+    if (LoadRttySettings(ini_).keySendTogether != 1 || typing_->toPlainText().isEmpty()) return;
     const std::string text = CutCp932(ToCp932(typing_->toPlainText()), 1023) + "$$";
     if (actions_.sendText) actions_.sendText(text);
     typing_->clear();
@@ -358,7 +362,7 @@ DlgMMTTY::DlgMMTTY(IniStore& ini, RttyWindowActions& actions) : QWidget(nullptr)
   controls_[kRtBar2] = bar2;
 
   ApplyFonts();
-  fontSpin_->setValue(ini_.GetInt("RTTY", "CallFontSize", 15));
+  fontSpin_->setValue(LoadRttySettings(ini_).callFontSize);
   connect(fontSpin_, &QSpinBox::valueChanged, this, [this](int v) {
     ini_.WriteInt("RTTY", "CallFontSize", v);
     ApplyFonts();
@@ -367,8 +371,9 @@ DlgMMTTY::DlgMMTTY(IniStore& ini, RttyWindowActions& actions) : QWidget(nullptr)
   SetCaptions();
 
   const WinRect stored = ReadChildWindowRect(ini_, "mmtty", {0, 0, kRttyDesignWidth, kRttyDesignHeight}, true);
-  PlaceChildWindow(this, stored, true, AutoFit(ini_));
-  resize(ini_.GetInt("Settings", "MMTTYwsizex", kRttyDesignWidth), ini_.GetInt("Settings", "MMTTYwsizey", kRttyDesignHeight));
+  const RttySettings settings = LoadRttySettings(ini_);
+  PlaceChildWindow(this, stored, true, settings.windowAutoFit == 1);
+  resize(settings.terminalWidth, settings.terminalHeight);
   laidOut_ = true;
   Relayout();
   show();
@@ -390,15 +395,16 @@ void DlgMMTTY::SavePlace() {
 }
 
 void DlgMMTTY::ApplyFonts() {
-  QFont pane = FamilyFont(ini_, "MMTTY", 15, "Century");
+  const RttySettings settings = LoadRttySettings(ini_);
+  QFont pane = FamilyFont(ini_, "MMTTY");
   pane.setItalic(false);
   rx_->setFont(pane);
   QFont tx = pane;
-  if (ini_.GetInt("RTTY", "TxFontReduce", 0) == 1 && pane.pixelSize() > 0) tx.setPixelSize(pane.pixelSize() * 9 / 10);
+  if (settings.txFontReduce == 1 && pane.pixelSize() > 0) tx.setPixelSize(pane.pixelSize() * 9 / 10);
   echo_->setFont(tx);
   typing_->setFont(tx);
   QFont call = pane;
-  call.setPixelSize(std::max(1, ini_.GetInt("RTTY", "CallFontSize", 15)));
+  call.setPixelSize(std::max(1, settings.callFontSize));
   for (QLineEdit* m : mirrors_) m->setFont(call);
 }
 
@@ -413,10 +419,11 @@ void DlgMMTTY::SetCaptions() {
     if (id == kRtCq) tip += J("\r\nCQ時NET OFFにする事");
     Button(id)->setToolTip(Q(tip));
   }
-  Button(kRtCopy)->setToolTip(ini_.GetInt("RTTY", "CopyNotepad", 0) == 1 ? U("受信文字をクリップボードにコピーして、メモ帳を起動")
+  const RttySettings settings = LoadRttySettings(ini_);
+  Button(kRtCopy)->setToolTip(settings.copyNotepad == 1 ? U("受信文字をクリップボードにコピーして、メモ帳を起動")
                                                                      : U("受信文字をクリップボードにコピーする"));
-  Button(kRtHome)->setToolTip(U("%1の設定周波数に移る").arg(ini_.GetInt("RTTY", "HOMEBAND", 6)));
-  Button(kRtSendTyped)->setEnabled(ini_.GetInt("RTTY", "KeySendTogether", 0) == 1);
+  Button(kRtHome)->setToolTip(U("%1の設定周波数に移る").arg(settings.homeBand));
+  Button(kRtSendTyped)->setEnabled(settings.keySendTogether == 1);
 }
 
 void DlgMMTTY::Relayout() {
@@ -425,15 +432,16 @@ void DlgMMTTY::Relayout() {
   in.clientWidth = width();
   in.clientHeight = height();
   in.dpiY = std::max(1, logicalDpiY());
-  in.callFontSize = ini_.GetInt("RTTY", "CallFontSize", 15);
+  const RttySettings settings = LoadRttySettings(ini_);
+  in.callFontSize = settings.callFontSize;
   in.offset1 = offset1_;
   in.offset2 = offset2_;
-  in.rxTopDisp = ini_.GetInt("RTTY", "RxTopDisp", 0) == 1;
+  in.rxTopDisp = settings.rxTopDisp == 1;
   for (const auto& [id, r] : LayoutRttyWindow(in)) {
     const auto it = controls_.find(id);
     if (it != controls_.end()) it->second->setGeometry(r.left, r.top, std::max(0, r.Width()), std::max(0, r.Height()));
   }
-  QFont statusFont = FamilyFont(ini_, "MMTTY", 15, "Century");
+  QFont statusFont = FamilyFont(ini_, "MMTTY");
   statusFont.setPixelSize(std::max(1, status_->height() - 2));
   status_->setFont(statusFont);
   if (!isMinimized()) {
@@ -463,7 +471,7 @@ void DlgMMTTY::closeEvent(QCloseEvent* e) {
 bool DlgMMTTY::eventFilter(QObject* watched, QEvent* e) {
   if (watched == typing_) {
     if (e->type() == QEvent::KeyPress) return HandleKey(static_cast<QKeyEvent*>(e), true);
-    if (e->type() == QEvent::FocusIn && ini_.GetInt("RTTY", "KeySendTogether", 0) == 0) Call(actions_.startTx);
+    if (e->type() == QEvent::FocusIn && LoadRttySettings(ini_).keySendTogether == 0) Call(actions_.startTx);
     if (e->type() == QEvent::FocusOut) Call(actions_.stopTx);
     return false;
   }
@@ -489,7 +497,7 @@ void DlgMMTTY::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DlgMMTTY::HandleKey(QKeyEvent* e, bool inTypingBox) {
-  const bool together = ini_.GetInt("RTTY", "KeySendTogether", 0) == 1;
+  const bool together = LoadRttySettings(ini_).keySendTogether == 1;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     if (inTypingBox && !together) {
       typing_->moveCursor(QTextCursor::End);
@@ -590,7 +598,7 @@ void DlgMMTTY::SetMirror(int box, const std::string& text) {
 }
 
 void DlgMMTTY::SetCurrentMirror(int box) {
-  const QColor current = QColorOfColorRef(static_cast<std::uint32_t>(ini_.GetInt("QSOWinColor", "QTC", 7925820)));
+  const QColor current = QColorOfColorRef(LoadRttySettings(ini_).currentBoxColour);
   for (int i = 0; i < 3; ++i) {
     QPalette pal = mirrors_[static_cast<std::size_t>(i)]->palette();
     pal.setColor(QPalette::Base, i == box ? current : palette().color(QPalette::Button));
@@ -654,13 +662,14 @@ DlgRTTYbtn::DlgRTTYbtn(IniStore& ini, RttyWindowActions& actions, QWidget* paren
   settings_->setToolTip(U("設定"));
   connect(settings_, &QPushButton::clicked, this, [this] { OnSettings(); });
   const WinRect stored = ReadChildWindowRect(ini_, "RYbt", {10, 10, 75, 154}, true);
-  PlaceChildWindow(this, stored, true, AutoFit(ini_));
-  setWindowOpacity(RttyButtonOpacity(ini_) / 255.0);
+  const RttySettings settings = LoadRttySettings(ini_);
+  PlaceChildWindow(this, stored, true, settings.windowAutoFit == 1);
+  setWindowOpacity(settings.buttonOpacity / 255.0);
   setMinimumSize(1, 30);
-  QFont f = FamilyFont(ini_, "RY4Button", 12, "ＭＳ ゴシック");
+  QFont f = FamilyFont(ini_, "RY4Button");
   for (auto* b : buttons_) b->setFont(f);
   spBox_->setFont(f);
-  resize(ini_.GetInt("Settings", "RYbtsizex", 50), ini_.GetInt("Settings", "RYbtsizey", 110));
+  resize(settings.buttonsWidth, settings.buttonsHeight);
   SetSpMode(1);
   ready_ = true;
   Relayout();
@@ -675,11 +684,12 @@ DlgRTTYbtn::~DlgRTTYbtn() {
 void DlgRTTYbtn::SetSpMode(int sp) {
   sp_ = sp == 1 ? 1 : 0;
   spBox_->setChecked(sp_ == 1);
-  const RttyButtonFaces f = RttyButtonFacesOf(ini_, sp_, ini_.GetInt("RTTY", "4bt_3rd_noregist", 0));
+  const RttySettings settings = LoadRttySettings(ini_);
+  const RttyButtonFaces f = RttyButtonFacesOf(ini_, sp_, settings.qtcOption);
   setWindowTitle(Q(f.title));
   for (int i = 0; i < 4; ++i) {
     buttons_[static_cast<std::size_t>(i)]->setText(Q(f.captions[static_cast<std::size_t>(i)]));
-    if (ini_.GetInt("RTTY", "RYbtTooltip", 1) == 1) buttons_[static_cast<std::size_t>(i)]->setToolTip(Q(f.tips[static_cast<std::size_t>(i)]));
+    if (settings.buttonTooltip == 1) buttons_[static_cast<std::size_t>(i)]->setToolTip(Q(f.tips[static_cast<std::size_t>(i)]));
     else buttons_[static_cast<std::size_t>(i)]->setToolTip({});
   }
   topGreen_ = f.topGreen;
@@ -690,7 +700,7 @@ void DlgRTTYbtn::SetSpMode(int sp) {
 }
 
 void DlgRTTYbtn::Click(int button, bool right) {
-  const int qtc = ini_.GetInt("RTTY", "4bt_3rd_noregist", 0);
+  const int qtc = LoadRttySettings(ini_).qtcOption;
   const int box = actions_.currentBox ? actions_.currentBox() : 0;
   using A = RttyPadAction;
   const A a = RttyPadClick(button, right, sp_, qtc, box);
@@ -731,13 +741,13 @@ void DlgRTTYbtn::Click(int button, bool right) {
 }
 
 void DlgRTTYbtn::OnSettings() {
-  RttyButtonSettings s = ReadRttyButtonSettings(ini_, ini_.GetInt("RTTY", "4bt_3rd_noregist", 0));
+  RttyButtonSettings s = ReadRttyButtonSettings(ini_, LoadRttySettings(ini_).qtcOption);
   auto font = [this] {
     if (actions_.chooseFont) actions_.chooseFont("RY4Button");
   };
   if (RunRttyButtonSettingsDialog(s, this, nullptr, font)) {
     WriteRttyButtonSettings(ini_, s);
-    setWindowOpacity(RttyButtonOpacity(ini_) / 255.0);
+    setWindowOpacity(LoadRttySettings(ini_).buttonOpacity / 255.0);
     SetSpMode(sp_);
   }
   Call(actions_.refocus);
@@ -788,9 +798,10 @@ DlgRTTYCallList::DlgRTTYCallList(IniStore& ini, DigitalComponent& digital, RttyW
   }
   normal_ = QApplication::palette().color(QPalette::ButtonText);
   const WinRect stored = ReadChildWindowRect(ini_, "RYCall", {10, 10, 151, 139}, true);
-  PlaceChildWindow(this, stored, true, AutoFit(ini_));
+  const RttySettings settings = LoadRttySettings(ini_);
+  PlaceChildWindow(this, stored, true, settings.windowAutoFit == 1);
   setMinimumSize(1, 30);
-  resize(ini_.GetInt("Settings", "RYCallsizex", 126), ini_.GetInt("Settings", "RYCallsizey", 90));
+  resize(settings.callListWidth, settings.callListHeight);
   ready_ = true;
   Relayout();
   Recolor();
@@ -803,7 +814,7 @@ DlgRTTYCallList::~DlgRTTYCallList() {
 }
 
 void DlgRTTYCallList::Recolor() {
-  const QColor dupe = QColorOfColorRef(static_cast<std::uint32_t>(ini_.GetInt("RTTYColor", "Dupe", 0x969696)));
+  const QColor dupe = QColorOfColorRef(LoadRttySettings(ini_).dupeColour);
   for (int i = 0; i < 5; ++i) {
     const NowCallList::Place& place = digital_.CallList().At(i);
     RttyPushButton* b = places_[static_cast<std::size_t>(i)];
@@ -826,7 +837,7 @@ void DlgRTTYCallList::Relayout() {
     const WinRect& r = rects.at(kRcPlace1 + i);
     places_[static_cast<std::size_t>(i)]->setGeometry(r.left, r.top, r.Width(), r.Height());
   }
-  QFont f = FamilyFont(ini_, "RYCall", 0, "Arial");
+  QFont f = FamilyFont(ini_, "RYCall");
   f.setPixelSize(std::max(1, RttyCallListFontHeight(rects.at(kRcPlace1).Height())));
   for (auto* b : places_) b->setFont(f);
   StoreToolWindowSize(ini_, *this, "RYCall");

@@ -14,6 +14,7 @@
 #include "settings/appearance/FontFamilies.h"
 #include "digital/RttyMessages.h"
 #include "digital/RttyQsoSequence.h"
+#include "digital/RttySettings.h"
 #include "digital/RttySettingsForm.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWindowActions.h"
@@ -315,9 +316,10 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
   t.settings = [&p] {
     RttyTerminalSettings s;
     const auto& r = p.settings.station.rtty;
-    s.timeStamp = p.ini.GetInt("RTTY", "TimeStamp", 1);
-    s.rttyLog = p.ini.GetInt("RTTY", "RttyLog", 1);
-    s.copyNotepad = p.ini.GetInt("RTTY", "CopyNotepad", 0);
+    const RttySettings own = LoadRttySettings(p.ini);
+    s.timeStamp = own.timeStamp;
+    s.rttyLog = own.rttyLog;
+    s.copyNotepad = own.copyNotepad;
     s.buttonsOn = r.k4bt_on;
     s.callListOn = r.CallList_on;
     s.xBtn = r.XBtn;

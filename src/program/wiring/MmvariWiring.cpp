@@ -18,6 +18,7 @@
 #include "keying/ui/VoiceComponents.h"
 #include "platform/SerialPort.h"
 #include "rig/RigComponent.h"
+#include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
@@ -169,8 +170,7 @@ bool MmvariWiring::RunSettingsDialog() {
   MmvariSettingsForm form = LoadMmvariSettingsForm(p.ini, modem_, p.settings.station.mmvari.CALLDISP, ports,
                                                    Devices(inputs), Devices(outputs), p.box);
   auto chooseFont = [&p] {
-    ChooserFont initial{p.ini.GetString("Font", "FontMMVARI", "Century"), p.ini.GetInt("Font", "SizeMMVARI", 15),
-                        p.ini.GetInt("Font", "ItalicMMVARI", 0), p.ini.GetInt("Font", "WeightMMVARI", 400)};
+    const ChooserFont initial = ReadFontFamily(p.ini, *FontFamilyOf("MMVARI"));
     const auto chosen = p.fontChooser.ChooseFont(initial, FontHeightUnit::kPixels);
     if (!chosen) return;
     p.ini.WriteString("Font", "FontMMVARI", chosen->face);

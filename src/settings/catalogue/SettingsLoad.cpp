@@ -149,6 +149,10 @@ int ReadIntSetting(const IniStore& ini, std::string_view section, std::string_vi
   return ApplyRange(def->range, ini.GetInt(def->section, def->key, def->intDefault));
 }
 
+bool SettingStored(const IniStore& ini, std::string_view section, std::string_view key) {
+  return ini.HasKey(section, key);
+}
+
 namespace {
 
 // The row's own spelling of a key; the names as given for a key not in the table.

@@ -19,6 +19,9 @@ std::string ReadTextSetting(const IniStore& ini, std::string_view section, std::
 // The same for an integer setting (default and range rule of the table); 0 for a key not in
 // the table.
 int ReadIntSetting(const IniStore& ini, std::string_view section, std::string_view key);
+// Whether the settings file holds the key at all, for a reader that shows its own value
+// while the key is absent (a dialog's first-run default).
+bool SettingStored(const IniStore& ini, std::string_view section, std::string_view key);
 // Writes one setting of the table under its own spelling (a text as CP932 bytes).
 void WriteIntSetting(IniStore& ini, std::string_view section, std::string_view key, int value);
 void WriteTextSetting(IniStore& ini, std::string_view section, std::string_view key, std::string_view value);
