@@ -85,7 +85,19 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
           [this](int c, int, int width) { rows_.SetColumnWidth(c, width); });
   connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex&) {
     if (menuTarget_) menuTarget_->OnQsoListDoubleClick();
-  });  // A log listed before the list was made.
+  });
+  // Rows changed other than by an append are measured again.
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { ForgetContentsWidths(); });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { ForgetContentsWidths(); });
+  connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { ForgetContentsWidths(); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int) {
+    if (first < measuredRows_) ForgetContentsWidths();
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+            if (roles != QList<int>{Qt::BackgroundRole}) ForgetContentsWidths();
+          });
+  // A log listed before the list was made.
   WidenListColumnsToContents();
 }
 
@@ -132,13 +144,31 @@ void QsoListView::ScrollToRow(int row) {
   if (row >= 0 && row < rows_.RowCount()) scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
-int QsoListView::ContentsWidth(int column) const {
-  // Every row counts, not only those on screen: the widest text of the whole list (the model
-  // knows its row) and the rows on screen.
-  int width = sizeHintForColumn(column);
-  if (const int row = rows_.WidestRow(column); row >= 0)
-    width = std::max(width, sizeHintForIndex(model_->index(row, column)).width() + (showGrid() ? 1 : 0));
-  return width;
+void QsoListView::MeasureContents() {
+  const int rows = rows_.RowCount();
+  const int grid = showGrid() ? 1 : 0;
+  if (measuredRows_ < 0 || measuredRows_ > rows) {
+    // Every row counts, not only those on screen: the widest text of the whole list (the
+    // model knows its row) and the rows on screen and near them.
+    for (int c = 0; c < kQsoListColumns; ++c) {
+      int width = sizeHintForColumn(c);
+      if (const int row = rows_.WidestRow(c); row >= 0)
+        width = std::max(width, sizeHintForIndex(model_->index(row, c)).width() + grid);
+      contentsWidths_[static_cast<std::size_t>(c)] = width;
+    }
+  } else {
+    for (int r = measuredRows_; r < rows; ++r)
+      for (int c = 0; c < kQsoListColumns; ++c) {
+        int& width = contentsWidths_[static_cast<std::size_t>(c)];
+        width = std::max(width, sizeHintForIndex(model_->index(r, c)).width() + grid);
+      }
+  }
+  measuredRows_ = rows;
+}
+
+int QsoListView::ContentsWidth(int column) {
+  MeasureContents();
+  return contentsWidths_[static_cast<std::size_t>(column)];
 }
 
 void QsoListView::AutoSizeListColumns() {
@@ -151,6 +181,7 @@ void QsoListView::AutoSizeListColumns() {
 
 void QsoListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ForgetContentsWidths();
   if (event->type() == QEvent::FontChange) WidenListColumnsToContents();
 }
 

@@ -3,6 +3,7 @@
 // selection, stripes, the right-click menu and column widths kept in the model.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -85,12 +86,21 @@ class QsoListView : public QTableView {
   // The topmost selected row; -1 when nothing is selected.
   int FirstSelectedRow() const;
   // The width the widest text of the column takes, in every row (0 for an empty list).
-  int ContentsWidth(int column) const;
+  int ContentsWidth(int column);
+  // Brings the measured widths up to the rows there: a whole measure after a change of the
+  // rows, the fonts or the style, else only the rows appended since.
+  void MeasureContents();
+  // Forgets the measured widths (the next ContentsWidth measures every column again).
+  void ForgetContentsWidths() { measuredRows_ = -1; }
 
   QsoListModel& rows_;
   QsoListTableModel* model_;
   IQsoListMenuTarget* menuTarget_;
   std::function<void()> afterHeaderClick_;
+  // The widest text of each column in the rows measured, and how many rows (the first ones)
+  // that is; -1 when nothing is measured. An appended QSO measures its own row only.
+  std::array<int, kQsoListColumns> contentsWidths_{};
+  int measuredRows_ = -1;
 };
 
 }  // namespace qbx
