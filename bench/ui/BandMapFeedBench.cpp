@@ -45,8 +45,12 @@ double ProcessCpuSeconds() {
 }
 
 // The program on a log of 1,000 QSOs with the frequency list and the Main telnet window open, the
-// session connected to a scripted node; with band maps, Main and Sub1-5 on 3.5, 7, 14, 28 and
-// 21 MHz CW. The spots spread over the open band maps' ranges (else over the same bands).
+// session connected to a scripted node; with band maps, Main (on the log's 18 MHz) and Sub1-5 on
+// 3.5, 7, 14, 28 and 21 MHz CW. The spots spread over the open band maps' ranges (else over the
+// same bands). Spot intake takes the 18 MHz spots too: out of the box its band switches pass
+// only the contest bands, and a spot on a band switched off is (rightly) not taken, so every
+// sixth spot would be fed for nothing and the check of the last one would fail whenever it
+// falls on 18 MHz.
 struct FedProgram {
   bench::BenchProgram b;
   ScriptedTcpClientFactory sockets;
@@ -54,7 +58,8 @@ struct FedProgram {
   long spots = 0;
 
   bool Start(bool bandMaps) {
-    std::string settings = "[TelnetSetting]\r\nFLIST=1\r\n[RIGCTL]\r\nONOFF=1\r\n[BandMap]\r\n";
+    std::string settings = "[TelnetSetting]\r\nFLIST=1\r\n[RIGCTL]\r\nONOFF=1\r\n[FreqModeTelnet]\r\n";
+    settings += std::string(BandIniKey(kBand18)) + "=1\r\n[BandMap]\r\n";
     const BandCode subs[5] = {kBand3R5, kBand7, kBand14, kBand28, kBand21};
     for (int n = 1; n <= 5; ++n) {
       settings += "DispBand" + std::to_string(n) + "=" + std::to_string(subs[n - 1]) + "\r\n";

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "cluster/BandMapActions.h"
 #include "cluster/BandMapPopup.h"
@@ -58,7 +59,7 @@ double Scale(const std::function<double()>& f) {
 
 // Labels kept per font; past this many (a long contest's worth of calls) the cache starts over.
 constexpr std::size_t kMaxLabels = 8192;
-// Past this many changed places one rectangle around them all is repainted.
+// Past this many changed places they are joined by rows (see ChangedRegion).
 constexpr std::size_t kMaxChangedPlaces = 48;
 
 void Mix(std::size_t& h, std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); }
@@ -76,6 +77,26 @@ std::size_t Fingerprint(const BandMapPrimitive& p) {
   Mix(h, p.opaque ? p.background + 1 : 0);
   Mix(h, static_cast<std::size_t>(p.font));
   return h;
+}
+
+// The region to repaint for the changed places (which may overlap, in any order). Up to
+// kMaxChangedPlaces they are repainted each on its own; past that the places that share rows
+// are joined into one strip per run of rows, so a burst over the whole map still leaves its
+// untouched rows alone.
+QRegion ChangedRegion(std::vector<QRect> changed) {
+  if (changed.size() > kMaxChangedPlaces) {
+    std::sort(changed.begin(), changed.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    std::vector<QRect> strips;
+    for (const QRect& r : changed) {
+      if (r.isEmpty()) continue;
+      if (!strips.empty() && r.top() <= strips.back().bottom()) strips.back() |= r;
+      else strips.push_back(r);
+    }
+    changed = std::move(strips);
+  }
+  QRegion region;
+  for (const QRect& r : changed) region += r;
+  return region;
 }
 
 }  // namespace
@@ -437,15 +458,7 @@ QRegion CDlgBandMap::Relayout(BandMapWindow& w) {
   }
   laidOut_ = size();
   shown_ = std::move(now);
-  QRegion region;
-  if (changed.size() > kMaxChangedPlaces) {
-    QRect all;
-    for (const QRect& r : changed) all |= r;
-    region = all;
-  } else {
-    region.setRects(changed.data(), static_cast<int>(changed.size()));
-  }
-  return region & rect();
+  return ChangedRegion(std::move(changed)) & rect();
 }
 
 void CDlgBandMap::paintEvent(QPaintEvent* event) {
