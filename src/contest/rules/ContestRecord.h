@@ -1,0 +1,53 @@
+// One record per contest number 0-254: everything the program knows of the contest's rules,
+// kept together. The per-table lookups (registration, score dispatch, multiplier type,
+// exchange check) are built from these records. The records live in one file per family
+// of contests (JarlMainContests.cpp, JaDomesticContests.cpp, DxContests.cpp,
+// DigitalModeContests.cpp, UserContests.cpp).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "contest/rules/MultiplierTypeSpec.h"
+#include "contest/rules/RegistrationSpec.h"
+#include "contest/rules/ScoreDispatchSpec.h"
+
+namespace qbx {
+
+// The file a record is kept in.
+enum class ContestFamily : unsigned char {
+  kUser,         // no multiplier check and the user-defined contests
+  kJarlMain,     // the JARL main contests run inside Japan
+  kJaDomestic,   // the other contests inside Japan (local, club and special events)
+  kDx,           // the international contests
+  kDigitalMode,  // the international contests held in one digital mode (RTTY, PSK, FT8/FT4)
+};
+
+struct ContestRecord {
+  int id = 0;
+  ContestFamily family = ContestFamily::kJaDomestic;  // set from the file the record is in
+  // What logging and the recount register; none: the contest registers nothing.
+  std::optional<RegistrationSpec> registration;
+  // The scoring rule on logging; none: the band's point value per QSO.
+  std::optional<ScoreDispatchSpec> scoreDispatch;
+  int multiplierType = kMultiplierTypeByTable;
+  // The contest's line of the type-4 table; none: the last line (the exchange without its
+  // report).
+  std::optional<Type4Spec> type4;
+  const char* exchangeCheck = "";  // the check on entry by name ("" none)
+};
+
+// The records of each family, in contest-number order within the family.
+std::vector<ContestRecord> UserContestRecords();
+std::vector<ContestRecord> JarlMainContestRecords();
+std::vector<ContestRecord> JaDomesticContestRecords();
+std::vector<ContestRecord> DxContestRecords();
+std::vector<ContestRecord> DigitalModeContestRecords();
+
+// Every record, in contest-number order (the families gathered, each stamped with its family).
+std::span<const ContestRecord> ContestRecords();
+// The record of a contest; nullptr for a number without one (anything outside 0-254).
+const ContestRecord* FindContestRecord(int contest);
+
+}  // namespace qbx
