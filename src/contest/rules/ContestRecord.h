@@ -1,14 +1,16 @@
 // One record per contest number 0-254: everything the program knows of the contest's rules,
 // kept together. The per-table lookups (registration, score dispatch, multiplier type,
-// exchange check) are built from these records. The records live in one file per family
+// exchange check, set-up) and the contest lists are built from these records. The records live in one file per family
 // of contests (JarlMainContests.cpp, JaDomesticContests.cpp, DxContests.cpp,
 // DigitalModeContests.cpp, UserContests.cpp).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "contest/rules/ContestSetupSpec.h"
 #include "contest/rules/MultiplierTypeSpec.h"
 #include "contest/rules/RegistrationSpec.h"
 #include "contest/rules/ScoreDispatchSpec.h"
@@ -24,6 +26,17 @@ enum class ContestFamily : unsigned char {
   kDigitalMode,  // the international contests held in one digital mode (RTTY, PSK, FT8/FT4)
 };
 
+// The contest lists a record belongs to (bits of ContestRecord::memberships).
+enum ContestMembership : std::uint32_t {
+  // An entity contest whose multiplier walks (the rebuild's and the writer's) compare text 2.
+  kMemberEntitySecondText = 1u << 0,
+  kMemberRunWalkSecondText = 1u << 1,     // the rebuild's walk compares text 2 as well
+  kMemberColumnWalkSecondText = 1u << 2,  // the writer's walk compares text 2 as well
+  // The evaluator or registrar looks the worked call's entity up (besides kMemberEntitySecondText).
+  kMemberEntityLookup = 1u << 3,
+  kMemberNoWarcBands = 1u << 4,  // the sponsor leaves 10, 18 and 24 MHz out
+};
+
 struct ContestRecord {
   int id = 0;
   ContestFamily family = ContestFamily::kJaDomestic;  // set from the file the record is in
@@ -36,7 +49,13 @@ struct ContestRecord {
   // report).
   std::optional<Type4Spec> type4;
   const char* exchangeCheck = "";  // the check on entry by name ("" none)
+  ContestSetupSpec setup;          // what choosing the contest sets up
+  std::uint32_t memberships = 0;   // ContestMembership bits
 };
+
+// Whether the record of a contest has any of the membership bits; false for a number without
+// a record.
+bool ContestIsMember(int contest, std::uint32_t anyOf);
 
 // The records of each family, in contest-number order within the family.
 std::vector<ContestRecord> UserContestRecords();

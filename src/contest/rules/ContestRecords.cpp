@@ -63,4 +63,9 @@ const ContestRecord* FindContestRecord(int contest) {
   return byContest[static_cast<std::size_t>(contest)];
 }
 
+bool ContestIsMember(int contest, std::uint32_t anyOf) {
+  const ContestRecord* r = FindContestRecord(contest);
+  return r != nullptr && (r->memberships & anyOf) != 0;
+}
+
 }  // namespace qbx

@@ -3,6 +3,7 @@
 
 #include "app/BandCode.h"
 #include "app/ContestIds.h"
+#include "contest/rules/ContestPointTables.h"
 
 namespace qbx {
 
@@ -20,16 +21,20 @@ std::vector<ContestRecord> JarlMainContestRecords() {
       {.id = kContestAllJa,
        .registration = RegistrationSpec{Rule::kUsual, {{"RegisterMultiJaNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, 0},
        .multiplierType = 1,
-       .exchangeCheck = "CheckMultiPrefectureNumber"},
+       .exchangeCheck = "CheckMultiPrefectureNumber",
+       .setup = {.band = CapBandsAbove(kBand50, kBand50)},
+       .memberships = kMemberNoWarcBands},
       // 6m and down
       {.id = kContest6mAndDown,
        .registration = RegistrationSpec{Rule::kBandSplit, {{"RegisterMultiJaNumber", F::kExchange|F::kMode}, {"RegisterMultiCityNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, kBand2400},
-       .exchangeCheck = "CheckMultiPrefectureNumber"},
+       .exchangeCheck = "CheckMultiPrefectureNumber",
+       .setup = {.band = RaiseBandsBelow(kBand50, kBand50), .points = &kPoints6mAndDown}},
       // 全市全郡
       {.id = kContestZenshiZengun,
        .registration = RegistrationSpec{Rule::kUsual, {{"RegisterMultiCityNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, 0},
        .multiplierType = 3,
-       .exchangeCheck = "CheckMultiCityNumber"},
+       .exchangeCheck = "CheckMultiCityNumber",
+       .memberships = kMemberNoWarcBands},
       // 6m and down / Field Day (旧ﾙｰﾙ)
       {.id = kContest6mAndDownFieldDayOld,
        .registration = RegistrationSpec{Rule::kBandSplit, {{"RegisterMultiJaNumber", F::kExchange|F::kMode}, {"RegisterMultiCityNumber", F::kExchange|F::kMode}}, Tally::kUsual, {}, Points::kBandValue, {}, After::kNone, kBand1200},
@@ -43,7 +48,8 @@ std::vector<ContestRecord> JarlMainContestRecords() {
       {.id = kContestNewcomerHamtteWelcome,
        .registration = RegistrationSpec{Rule::kNothing, {}, Tally::kWelcomeMarks, {}, Points::kNone, {}, After::kNone, 0},
        .multiplierType = 0,
-       .exchangeCheck = "CheckMultiNewcomerParty"},
+       .exchangeCheck = "CheckMultiNewcomerParty",
+       .setup = {.band = AlwaysBand(kBand7), .points = &kPointsZero}},
   };
 }
 
