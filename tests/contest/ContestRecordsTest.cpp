@@ -81,8 +81,7 @@ TEST(ContestRecords, MembershipsGiveTheContestListsAsTheyWereWritten) {
     std::set<int> contests;
   } cases[] = {
       {"entity contests whose walks compare text 2", kMemberEntitySecondText,
-       {
-        kContestCqWwDx, kContestJapanIntlDx, kContestRussianDx, kContestYuDxOldRstItu,
+       {kContestCqWwDx, kContestJapanIntlDx, kContestRussianDx, kContestYuDxOldRstItu,
         kContestUbaDx, kContestDxColombia, kContestEaRttyOld, kContestAnatolianRtty,
         kContestMexicoRtty, kContestBartgHfRtty, kContestWwsaGacw,
         kContestKingOfSpain2005To2012, kContestCqWwRttyDx, kContestJarlWwRtty,
@@ -97,22 +96,19 @@ TEST(ContestRecords, MembershipsGiveTheContestListsAsTheyWereWritten) {
         kContestWapcDx, kContestBataviaFt8, kContestYbdxpiFt8, kContestEuDx,
         kContestScryRttyops, kContestRussianWwRtty, kContestYbdxpiSsb}},
       {"the rebuild's walk's own additions", kMemberRunWalkSecondText,
-       {
-        kContestNaraVuhf, kContestKyotoOutside, kContestKyotoInside, kContestHolyland,
+       {kContestNaraVuhf, kContestKyotoOutside, kContestKyotoInside, kContestHolyland,
         kContestPortugalDayDx, kContestDlDxRtty, kContestUbaPsk63Prefix,
         kContestJagDigital2023To2025, kContestUrcDxRtty, kContestQrpSprintDigital2025,
         kContestJagDigital, kContestRsgbFt4}},
       {"the writer's walk's own additions", kMemberColumnWalkSecondText,
-       {
-        kContestKansaiVhfOld, kContestNaraVuhf, kContestKyotoOutside, kContestKyotoInside,
+       {kContestKansaiVhfOld, kContestNaraVuhf, kContestKyotoOutside, kContestKyotoInside,
         kContestKoko, kContestAllShigaOutsideOld, kContestAllShigaInsideOld,
         kContestUkrainianDxClassicRtty, kContestPortugalDayDx, kContestDlDxRtty,
         kContestUkrainianDxDigi, kContestUkEiDx, kContestUbaPsk63Prefix,
         kContestIwateYukimatsuri, kContestJagDigital2023To2025,
         kContestQrpSprintDigital2025, kContestJagDigital}},
       {"the other entity contests", kMemberEntityLookup,
-       {
-        kContestAllAsianDx, kContestCqWwWpx, kContestArrl10m,
+       {kContestAllAsianDx, kContestCqWwWpx, kContestArrl10m,
         kContestMarconiMemorialUntil2013, kContestIaruHf, kContestSeanetOld,
         kContestSouthAmericaOld, kContestHungarianDxOld, kContestVenezuelanIndependenceDay,
         kContestAriIntlDx, kContestYoDx, kContestToecWwGrid, kContestRef,
@@ -125,8 +121,7 @@ TEST(ContestRecords, MembershipsGiveTheContestListsAsTheyWereWritten) {
         kContestMarconiMemorial, kContestHungarianDx, kContestYota, kContestCroatianDx,
         kContestUrcDxRtty, kContestHamSpirit, kContestRsgbFt4}},
       {"no 10, 18 or 24 MHz", kMemberNoWarcBands,
-       {
-        kContestAllJa, kContestZenshiZengun, kContestCqWwDx, kContestArrlIntlDx,
+       {kContestAllJa, kContestZenshiZengun, kContestCqWwDx, kContestArrlIntlDx,
         kContestCqWwWpx}},
   };
   for (const auto& c : cases) {
@@ -134,7 +129,8 @@ TEST(ContestRecords, MembershipsGiveTheContestListsAsTheyWereWritten) {
     for (const ContestRecord& r : ContestRecords())
       if ((r.memberships & c.bit) != 0) members.insert(r.id);
     EXPECT_EQ(members, c.contests) << c.list;
-    for (int contest : c.contests) EXPECT_TRUE(ContestIsMember(contest, c.bit)) << c.list << " " << contest;
+    for (int contest : c.contests)
+      EXPECT_TRUE(ContestIsMember(contest, c.bit)) << c.list << " " << contest;
   }
   EXPECT_FALSE(ContestIsMember(-1, ~0u));
   EXPECT_FALSE(ContestIsMember(kContestCount, ~0u));

@@ -1,8 +1,8 @@
-// One record per contest number 0-254: everything the program knows of the contest's rules,
-// kept together. The per-table lookups (registration, score dispatch, multiplier type,
-// exchange check, set-up) and the contest lists are built from these records. The records live in one file per family
-// of contests (JarlMainContests.cpp, JaDomesticContests.cpp, DxContests.cpp,
-// DigitalModeContests.cpp, UserContests.cpp).
+// One record per contest number 0-254: the contest's rules kept together. The per-table
+// lookups (registration, score dispatch, multiplier type, exchange check, set-up) and the
+// contest lists are built from these records. The records live in one file per family of
+// contests (JarlMainContests.cpp, JaDomesticContests.cpp, JaLocalContests.cpp,
+// DxContests.cpp, DigitalModeContests.cpp, UserContests.cpp).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,8 @@ namespace qbx {
 enum class ContestFamily : unsigned char {
   kUser,         // no multiplier check and the user-defined contests
   kJarlMain,     // the JARL main contests run inside Japan
-  kJaDomestic,   // the other contests inside Japan (local, club and special events)
+  kJaDomestic,   // the other nationwide contests inside Japan (clubs, special events)
+  kJaLocal,      // the contests of one district, prefecture or city, and the local contests
   kDx,           // the international contests
   kDigitalMode,  // the international contests held in one digital mode (RTTY, PSK, FT8/FT4)
 };
@@ -61,6 +62,7 @@ bool ContestIsMember(int contest, std::uint32_t anyOf);
 std::vector<ContestRecord> UserContestRecords();
 std::vector<ContestRecord> JarlMainContestRecords();
 std::vector<ContestRecord> JaDomesticContestRecords();
+std::vector<ContestRecord> JaLocalContestRecords();
 std::vector<ContestRecord> DxContestRecords();
 std::vector<ContestRecord> DigitalModeContestRecords();
 

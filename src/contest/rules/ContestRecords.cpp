@@ -31,6 +31,7 @@ std::vector<ContestRecord> Gather() {
   add(ContestFamily::kUser, UserContestRecords());
   add(ContestFamily::kJarlMain, JarlMainContestRecords());
   add(ContestFamily::kJaDomestic, JaDomesticContestRecords());
+  add(ContestFamily::kJaLocal, JaLocalContestRecords());
   add(ContestFamily::kDx, DxContestRecords());
   add(ContestFamily::kDigitalMode, DigitalModeContestRecords());
   std::stable_sort(all.begin(), all.end(),
