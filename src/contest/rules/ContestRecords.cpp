@@ -2,23 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "app/ContestIds.h"
 
 namespace qbx {
 
 namespace {
-
-bool SameCall(const RuleCall& a, const RuleCall& b) {
-  if (a.fields != b.fields) return false;
-  if (a.name == nullptr || b.name == nullptr) return a.name == b.name;
-  return std::strcmp(a.name, b.name) == 0;
-}
-
-bool SameCalls(const std::vector<RuleCall>& a, const std::vector<RuleCall>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameCall);
-}
 
 std::vector<ContestRecord> Gather() {
   std::vector<ContestRecord> all;
@@ -40,12 +29,6 @@ std::vector<ContestRecord> Gather() {
 }
 
 }  // namespace
-
-bool SameRegistration(const RegistrationSpec& a, const RegistrationSpec& b) {
-  return a.rule == b.rule && SameCalls(a.steps, b.steps) && a.tally == b.tally &&
-         SameCalls(a.secondPass, b.secondPass) && a.points == b.points &&
-         SameCall(a.evaluator, b.evaluator) && a.after == b.after && a.splitBand == b.splitBand;
-}
 
 std::span<const ContestRecord> ContestRecords() {
   static const std::vector<ContestRecord> records = Gather();
