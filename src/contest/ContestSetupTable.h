@@ -1,8 +1,8 @@
 // What choosing a contest sets up, per contest number: the band range the entry is forced
 // into, a forced mode, the received-serial kind, the dupe mode, the point values per band,
 // the score factor, the sent exchange written for all bands, the lookup window's zone mode
-// and the few contest-specific steps. Built once from rule lists (one list per kind of
-// setting, as the rules are written down); every number 0-254 has exactly one row.
+// and the few contest-specific steps. Built once from the contest records; every number 0-254
+// has exactly one row.
 #pragma once
 
 #include <array>
@@ -13,50 +13,12 @@
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
+#include "contest/rules/ContestSetupSpec.h"
 
 namespace qbx {
 
-// A band outside the allowed range is replaced: below `lowest` by `lowTo`, above `highest`
-// by `highTo`; `always` replaces every band. -1 marks an unused limit. "Above" and "below"
-// follow the band-code order, so 136 kHz (code 22) is above every other band.
-struct BandRule {
-  int lowest = -1;
-  int lowTo = -1;
-  int highest = -1;
-  int highTo = -1;
-  int always = -1;
-
-  BandCode Apply(BandCode band) const;
-  bool Empty() const { return lowest < 0 && highest < 0 && always < 0; }
-};
-
-using PointValues = std::array<int, kBandCount>;  // band-code order
-struct PointTables {
-  PointValues phone{};  // per QSO in a phone mode (IsPhoneMode)
-  PointValues other{};  // per QSO in any other mode
-};
 // Every value 1 (the default of a contest without its own table).
 PointTables UniformPointTables(int value);
-
-enum class SentExchangeRule : std::uint8_t {
-  kNone,
-  kOwnCqZone,   // [MYLOC] WWZONE as "%d" to [UrCnum] of every band
-  kOwnItuZone,  // [MYLOC] ITUZONE as "%d"
-};
-
-// Contest-specific steps of the setup.
-enum ContestSetupEffect : std::uint32_t {
-  kEffectRecountEachMode = 1u << 0,  // recount 28 MHz once per mode CW, RTTY, SSB, FM, AM
-  kEffectResetNameTable = 1u << 1,   // the loaded multiplier name table is read again
-  kEffectSent599 = 1u << 2,          // the sent box shows "599"
-  kEffectGridSquare = 1u << 3,       // sent box gets the own grid square, a bare report is
-                                     // removed from the received box
-  kEffectClearBoxes = 1u << 4,       // both exchange boxes are emptied
-  kEffectUserFile = 1u << 5,         // a user-defined contest: its file is chosen and read
-};
-
-constexpr int kSettingFromUserFile = -2;  // dupe mode and score factor of 14 and 16
-constexpr int kSettingUnchanged = -1;     // zone mode of most contests
 
 struct ContestSetupRow {
   int contest = 0;
@@ -84,7 +46,8 @@ std::span<const ContestSetupRow> ContestSetupTable();
 // and never on a band the contest's band rule would move the entry form away from, nor on
 // 136 kHz in a contest whose band rule limits the bands.
 bool ContestUsesBand(int contest, BandCode band);
-// Numbers that more than one rule of one kind names (empty for sound rule lists).
+// Numbers without exactly one contest record, and records outside 0-254 (empty for sound
+// records).
 std::vector<std::string> ContestSetupConflicts();
 
 // Parses a contest list such as "7-10, 17, 19" into numbers.

@@ -11,6 +11,7 @@
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"
+#include "contest/rules/RegistrationSpec.h"  // qso_field
 
 namespace qbx {
 
@@ -20,19 +21,6 @@ class MultiListFiles;
 struct BandScoreTotals;
 struct WorkedMultis;
 class MultiNameTable;
-
-// The QSO fields a registrar or an evaluator is handed (a row of the registration table says
-// which).
-namespace qso_field {
-inline constexpr unsigned kExchange = 1u << 0;          // a copy of the received exchange
-inline constexpr unsigned kExchangeNoReport = 1u << 1;  // the same without its leading report
-inline constexpr unsigned kCall = 1u << 2;
-inline constexpr unsigned kSent = 1u << 3;              // a copy of the sent exchange
-inline constexpr unsigned kSentNoReport = 1u << 4;
-inline constexpr unsigned kMode = 1u << 5;
-inline constexpr unsigned kBand = 1u << 6;
-inline constexpr unsigned kTime = 1u << 7;
-}  // namespace qso_field
 
 // What a registrar may use besides its QSO: the view's state through the host (status box
 // 298, error flag, beep, contest number), the list files, the totals and the worked state.

@@ -1,66 +1,17 @@
 // What each contest does with a logged QSO's multiplier (the registration step) and how the
 // per-band recount rebuilds the band from the log (the tally): one row per group of contests
-// that behave alike, keyed by contest number 1-254. The registrars and evaluators are named;
-// the recount calls them through FindBuiltRegistrar / FindBuiltEvaluator.
+// that register alike, keyed by contest number 1-254, built from the contest records (rows in
+// the order of their first contest). The registrars and evaluators are named; the recount
+// calls them through FindBuiltRegistrar / FindBuiltEvaluator.
 #pragma once
 
 #include <vector>
 
 #include "app/BandCode.h"
+#include "contest/rules/RegistrationSpec.h"
 #include "scoring/Registrar.h"
 
 namespace qbx {
-
-// A registrar or evaluator by name, with the QSO fields it is handed (qso_field bits).
-struct RuleCall {
-  const char* name = nullptr;
-  unsigned fields = 0;
-};
-
-// The shape of the registration step (the tally registers the same way).
-enum class RegistrationRule : unsigned char {
-  kUsual,               // each step in order
-  kBandSplit,           // steps[0] below splitBand (and on band 22), steps[1] on splitBand-21
-  kNumberThenCity,      // steps[0]; steps[1] only when steps[0] returned -1
-  kNumberAndCity,       // steps[0]; steps[1] when it returned -1 or the exchange is a Shiga city
-  kCityOrNumber,        // steps[1] for a Shiga city exchange, else steps[0]
-  kEmptyCallOnLogging,  // as usual, but logging hands an empty call (the tally the QSO's)
-  kJaCallOnly,          // as usual, only for Japanese calls
-  kCountZero,           // nothing registered; the key-less count to 0
-  kCountOne,            // nothing registered; the key-less count to 1
-  kEvaluatorCountOne,   // the points evaluator runs, then the key-less count to 1
-  kBandTally,           // logging recounts the logged band without emptying the worked state
-  kNothing,             // nothing at all
-};
-
-// Which QSOs the tally walks and registers.
-enum class TallyKind : unsigned char {
-  kUsual,               // the counted QSOs of the band
-  kAllLog,              // every QSO of the log registered; the band's counted QSOs scored
-  kAllBandCounted,      // the counted QSOs of every band registered; the band's scored
-  kCallAsKey,           // every QSO's call inserted as the key; the band's counted QSOs scored
-  kTwoPasses,           // steps[0], then the second pass's calls; the totals of the second pass
-  kTwoPassesEntryMode,  // the same over the QSOs of the entry mode's class (contest 18)
-  kFieldDay,            // as usual, skipping fixed stations and QSOs outside the morning rule
-  kWelcomeMarks,        // marks the QSOs between two W stations; totals untouched
-  kNone,                // no tally: totals and worked state stay as the reset left them
-};
-
-// Where a counted QSO's points come from.
-enum class PointsFrom : unsigned char {
-  kRegistrar,           // what the (last) registrar wrote
-  kBandValue,           // the band's point value of the QSO's mode class
-  kEvaluator,           // what the named evaluator wrote
-  kOnePoint,            // 1 per QSO
-  kCallDigitZero,       // 3 when the call's third character is 0 or it ends "/0", else 1
-  kExchangeLetter,      // 2 for an exchange ending 'S', 1 for 'X', else 0
-  kBandClass,           // 15 on band 15 and above, 10 on 13-14, 1 below; doubled for CW
-  kSpecialStationList,  // the call's number in "XPOstn.md", 1 when not listed
-  kNone,
-};
-
-// What runs after the registration (and after the tally's walk).
-enum class AfterStep : unsigned char { kNone, kCountOperatingDays, kCountOperatingDaysUtc };
 
 struct RegistrationRow {
   std::vector<int> contests;

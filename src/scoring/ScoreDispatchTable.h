@@ -2,7 +2,8 @@
 // handed: the received exchange (none, a copy as typed, a copy without its report, the logged
 // text), the sent exchange, and whether the rule's main text goes back to the caller. Phone
 // and other QSOs take the same row; only the total they are credited to differs. A contest
-// without a row earns the band's point value per QSO.
+// without a row earns the band's point value per QSO. The rows are built from the contest
+// records: one per rule, its contests in number order.
 #pragma once
 
 #include <string>
@@ -10,21 +11,10 @@
 #include <vector>
 
 #include "app/ContestIds.h"
+#include "contest/rules/ScoreDispatchSpec.h"
 #include "scoring/Evaluator.h"
 
 namespace qbx {
-
-enum class ExchangeInput : unsigned char {
-  kNone,          // not handed
-  kCopy,          // a copy as typed
-  kCopyNoReport,  // a copy without its leading report
-  kCaller,        // the text as logged (the rule gets a copy: logged texts never change)
-};
-
-enum class ScoreRowKind : unsigned char {
-  kEvaluator,         // the named rule gives the points
-  kWaeMultiplierText, // contest 164: the WAE multiplier text, the band's point value
-};
 
 struct ScoreDispatchRow {
   const char* evaluator;  // the rule's name

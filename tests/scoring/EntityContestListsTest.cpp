@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/ContestIds.h"
 #include "scoring/EntityContestLists.h"
 
 namespace qbx {
