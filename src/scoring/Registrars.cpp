@@ -37,7 +37,7 @@ DayCounterFn FindBuiltDayCounter(std::string_view name) {
 
 RegistrarFn FindBuiltRegistrar(std::string_view name) {
   if (name.empty()) return nullptr;
-  for (const auto& family : {reg::ListRegistrars(), reg::FixedSetRegistrars()})
+  for (const auto& family : {reg::ListRegistrars(), reg::ExchangeKeyRegistrars(), reg::FixedSetRegistrars()})
     for (const reg::NamedRegistrar& r : family)
       if (r.name == name) return r.fn;
   return nullptr;

@@ -14,9 +14,10 @@ struct NamedRegistrar {
   RegistrarFn fn;
 };
 
-// The registrars of WorkedMultiList: the evaluators' outputs, and the keys from the call, the
-// exchange or a lookup of their own.
+// The registrars of WorkedMultiList: the evaluators' outputs, and the keys from the call or a
+// lookup of their own; and those that take their key from the exchange.
 std::span<const NamedRegistrar> ListRegistrars();
+std::span<const NamedRegistrar> ExchangeKeyRegistrars();
 // The registrars of the fixed multiplier sets (WorkedMultiFlags) and the evaluators that
 // register their own state, province or zone.
 std::span<const NamedRegistrar> FixedSetRegistrars();
