@@ -1,5 +1,6 @@
 // The records of the international contests held in one digital mode (RTTY, PSK, FT8/FT4).
 #include "contest/rules/ContestRecord.h"
+#include "contest/rules/RecordShorthand.h"
 
 #include "app/BandCode.h"
 #include "app/ContestIds.h"
@@ -8,15 +9,7 @@
 
 namespace qbx {
 
-namespace {
-namespace F = qso_field;
-using Rule = RegistrationRule;
-using Tally = TallyKind;
-using Points = PointsFrom;
-using After = AfterStep;
-using In = ExchangeInput;
-using S = Type4Source;
-}  // namespace
+using namespace record_shorthand;
 
 std::vector<ContestRecord> DigitalModeContestRecords() {
   return {

@@ -1,6 +1,7 @@
 // The records of the contests of one district, prefecture or city inside Japan (and the
 // local contests in general).
 #include "contest/rules/ContestRecord.h"
+#include "contest/rules/RecordShorthand.h"
 
 #include "app/BandCode.h"
 #include "app/ContestIds.h"
@@ -9,15 +10,7 @@
 
 namespace qbx {
 
-namespace {
-namespace F = qso_field;
-using Rule = RegistrationRule;
-using Tally = TallyKind;
-using Points = PointsFrom;
-using After = AfterStep;
-using In = ExchangeInput;
-using S = Type4Source;
-}  // namespace
+using namespace record_shorthand;
 
 std::vector<ContestRecord> JaLocalContestRecords() {
   return {

@@ -1,5 +1,6 @@
 // The records of the JARL main contests run inside Japan.
 #include "contest/rules/ContestRecord.h"
+#include "contest/rules/RecordShorthand.h"
 
 #include "app/BandCode.h"
 #include "app/ContestIds.h"
@@ -7,13 +8,7 @@
 
 namespace qbx {
 
-namespace {
-namespace F = qso_field;
-using Rule = RegistrationRule;
-using Tally = TallyKind;
-using Points = PointsFrom;
-using After = AfterStep;
-}  // namespace
+using namespace record_shorthand;
 
 std::vector<ContestRecord> JarlMainContestRecords() {
   return {

@@ -1,21 +1,14 @@
-// The records of contest 0 (no multiplier check) and of the user-defined contests, whose
+// The records of the no-multiplier-check setting and of the user-defined contests, whose
 // multipliers and points come from the list file the operator picks.
 #include "contest/rules/ContestRecord.h"
+#include "contest/rules/RecordShorthand.h"
 
 #include "app/ContestIds.h"
 #include "contest/rules/ContestPointTables.h"
 
 namespace qbx {
 
-namespace {
-namespace F = qso_field;
-using Rule = RegistrationRule;
-using Tally = TallyKind;
-using Points = PointsFrom;
-using After = AfterStep;
-using In = ExchangeInput;
-using S = Type4Source;
-}  // namespace
+using namespace record_shorthand;
 
 std::vector<ContestRecord> UserContestRecords() {
   return {
