@@ -74,8 +74,7 @@ BuiltTable Build() {
     }
     if (records[r.id]++ > 0) continue;
     const ContestSetupSpec& s = r.setup;
-    t.rows[r.id] = {r.id, s.band, s.forcedMode, s.serialKind, s.dupeMode, s.points, s.pointTwice, s.sent,
-                    s.zoneMode, s.effects, s.function};
+    t.rows[r.id] = ContestSetupRow{s, r.id};
   }
   for (int n = 0; n < kContestCount; ++n)
     if (records[n] != 1) t.conflicts.push_back(std::to_string(records[n]) + " records of " + std::to_string(n));

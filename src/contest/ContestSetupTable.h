@@ -20,21 +20,9 @@ namespace qbx {
 // Every value 1 (the default of a contest without its own table).
 PointTables UniformPointTables(int value);
 
-struct ContestSetupRow {
+// A contest's set-up values with its number.
+struct ContestSetupRow : ContestSetupSpec {
   int contest = 0;
-  BandRule band;
-  int forcedMode = -1;  // ModeCode, -1 none
-  int serialKind = 0;   // 0 none, 1 serial, 2 serial when the text is all digits (SMode 1)
-  int dupeMode = 0;     // 0, 1 or kSettingFromUserFile
-  // Point values; null means 1 everywhere (user contests: 1, then the file's directives).
-  const PointTables* points = nullptr;
-  int pointTwice = 0;  // [Point] twice (score factor minus one) or kSettingFromUserFile
-  SentExchangeRule sent = SentExchangeRule::kNone;
-  int zoneMode = kSettingUnchanged;  // [CurrentData] QRZQBXWW
-  std::uint32_t effects = 0;         // ContestSetupEffect bits
-  // The operation that carries the contest's own step, or null (WriteSentNumberAllBands,
-  // RecalcBandPoints, ReadUserContestPoints ...).
-  const char* function = nullptr;
 };
 
 // The row of a contest; numbers outside 0-254 give the row of contest 0.

@@ -19,8 +19,7 @@ std::vector<RegistrationRow> MakeRows() {
     while (i < specs.size() && !SameRegistration(*specs[i], spec)) ++i;
     if (i == rows.size()) {
       specs.push_back(&spec);
-      rows.push_back({{}, spec.rule, spec.steps, spec.tally, spec.secondPass, spec.points, spec.evaluator,
-                      spec.after, spec.splitBand});
+      rows.push_back(RegistrationRow{spec, {}});
     }
     rows[i].contests.push_back(record.id);
   }

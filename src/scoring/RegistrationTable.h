@@ -13,16 +13,9 @@
 
 namespace qbx {
 
-struct RegistrationRow {
+// A registration spec with the contests that share it.
+struct RegistrationRow : RegistrationSpec {
   std::vector<int> contests;
-  RegistrationRule rule = RegistrationRule::kUsual;
-  std::vector<RuleCall> steps;       // the registrars on logging, in order
-  TallyKind tally = TallyKind::kUsual;
-  std::vector<RuleCall> secondPass;  // two-pass tallies: the second pass's registrars
-  PointsFrom points = PointsFrom::kBandValue;
-  RuleCall evaluator;                // PointsFrom::kEvaluator (and kEvaluatorCountOne)
-  AfterStep after = AfterStep::kNone;
-  BandCode splitBand = 0;            // kBandSplit: the first band of the high member
 };
 
 const std::vector<RegistrationRow>& RegistrationRows();
