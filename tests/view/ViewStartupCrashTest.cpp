@@ -4,6 +4,7 @@
 // is on disk; then the station starts again in the same folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,22 +100,33 @@ class StationCrash : public ::testing::Test {
     ASSERT_TRUE(first.doc.WriteLogFile(named, '8', "x"));
   }
 
-  // Runs the station in a child process, logs three QSOs, kills it once temp.lg8 holds all
-  // three. Every read of temp.lg8 meanwhile must be a whole log file.
+  // Runs the station in a child process, logs three QSOs, kills it once the third has been
+  // logged (the child says so through a pipe) and temp.lg8 holds all three. Every read of
+  // temp.lg8 meanwhile must be a whole log file.
   void LogThreeAndKill(int qsoDataSave) {
     IniStore(JoinPath(folder.path(), "quelbrix.ini")).WriteInt("CurrentData", "QSOdataSave", qsoDataSave);
+    int logged[2];
+    ASSERT_EQ(::pipe(logged), 0);
     const pid_t pid = ::fork();
     ASSERT_NE(pid, -1);
     if (pid == 0) {
+      ::close(logged[0]);
       Station station(folder.path());
       station.Start(named);
       for (const char* call : {"JA1AAA", "JA2BBB", "JA3CCC"}) station.LogQso(call);
+      const char done = 1;
+      (void)!::write(logged[1], &done, 1);
       for (;;) ::pause();  // killed by the parent
     }
+    ::close(logged[1]);
+    ::fcntl(logged[0], F_SETFL, O_NONBLOCK);
     const std::string temp = JoinPath(folder.path(), "temp.lg8");
     int seen = -1;
     bool partial = false;
-    for (int i = 0; i < 3000 && seen < 3; ++i) {
+    bool childDone = false;
+    for (int i = 0; i < 3000 && (seen < 3 || !childDone); ++i) {
+      char done = 0;
+      childDone = childDone || ::read(logged[0], &done, 1) == 1;
       // A copy read while it is moved on to temp-1.lg8 is not there: only what was read counts.
       if (const auto bytes = ReadWholeFile(temp)) {
         const auto qsos = QsosOfLogBytes(*bytes);
@@ -124,9 +136,11 @@ class StationCrash : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ::kill(pid, SIGKILL);
+    ::close(logged[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(childDone);
     ASSERT_EQ(seen, 3);
     EXPECT_FALSE(partial) << "a temporary copy was seen half written";
     // Nothing but the copies and their journal: no temporary file of a write is left behind.
