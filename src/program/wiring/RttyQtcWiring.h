@@ -6,6 +6,8 @@
 // component.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <span>
 
 #include <QPointer>
@@ -20,7 +22,6 @@ struct RttyQtcLinks;
 class CDlgQTCReceive;
 class CDlgQTCSend;
 
-inline constexpr int kCmdResetRttyQtcWindows = 33512;
 
 class RttyQtcWiring {
  public:

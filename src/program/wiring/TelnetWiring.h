@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "app/MenuCommandIds.h"
 #include "cluster/SkimmerScan.h"
 #include "cluster/TelnetSessionTable.h"
 
@@ -30,10 +31,6 @@ struct SkimmerDialogLinks;
 struct TelnetWindowServices;
 
 // Menu commands of the telnet windows.
-inline constexpr int kCmdShowTelnet = 33033;
-inline constexpr int kCmdShowTelnetSub1 = 33209;  // .. 33217 for Sub9
-inline constexpr int kCmdResetTelnet = 33068;
-inline constexpr int kCmdFontTelnet = 33035;
 
 class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
  public:
