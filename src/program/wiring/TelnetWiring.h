@@ -67,8 +67,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The band and mode limits dialog of "制限"; tests answer it (true on OK).
   using LimitRunner = std::function<bool(CDlgFMset&)>;
   void SetLimitRunner(LimitRunner runner) { limitRunner_ = std::move(runner); }
-  // The skimmer-scan settings of a session (dialog 314, from the settings dialog's button) and
-  // its antenna dialog 318; tests answer them (true on OK).
+  // The skimmer-scan settings of a session (from the settings dialog's button) and
+  // its antenna dialog; tests answer them (true on OK).
   void RunSkimmerScanSettings(QWidget* parent, int session);
   // The links each of those dialogs gets.
   SkimmerDialogLinks SkimmerDialogs();
