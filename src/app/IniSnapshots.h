@@ -3,6 +3,8 @@
 // next exit. Paths here are UTF-8 (file system); typed names arrive as CP932.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,14 +13,6 @@
 
 namespace qbx {
 
-// Commands of the "その他" menu.
-namespace ini_cmd {
-inline constexpr int kSaveForStartup = 33427;
-inline constexpr int kSaveFromLogName = 33371;
-inline constexpr int kBackupStamped = 33251;
-inline constexpr int kBackupAs = 33253;
-inline constexpr int kRestore = 33247;
-}  // namespace ini_cmd
 
 // All but the copy named after the log serve only the first and second instance's files.
 bool IsIniCommandEnabled(int command, int instanceIndex);

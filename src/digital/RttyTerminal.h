@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/MenuCommandIds.h"
 #include "app/ModeCode.h"
 #include "digital/DigitalComponent.h"
 #include "digital/RttyLogFile.h"
@@ -25,8 +26,6 @@ class IniStore;
 namespace rtty_cmd {
 inline constexpr int kOpenMmtty = 32893;
 inline constexpr int kOpenMmvari = 33187;
-inline constexpr int kResetButtonWindow = 33283;
-inline constexpr int kResetCallList = 33338;
 // The commands RttyTerminal::OnCommand carries out.
 inline constexpr int kCommands[] = {kOpenMmtty, kOpenMmvari, kResetButtonWindow, kResetCallList};
 }  // namespace rtty_cmd

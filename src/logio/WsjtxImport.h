@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/MenuCommandIds.h"
 #include "app/ModeCode.h"
 #include "app/QsoData.h"
 #include "app/QsoList.h"
@@ -28,7 +29,6 @@ class IMessageBox;
 class IniStore;
 class ITxtFileErrorBox;
 
-inline constexpr int kCmdWsjtxLogImport = 33352;    // "WSJT-Xのログを取り込む"
 inline constexpr int kCmdWsjtxAutoToggle = 33357;   // the main frame's WSJT-X button
 // The commands WsjtxInput::OnCommand carries out.
 inline constexpr int kWsjtxInputCommands[] = {kCmdWsjtxLogImport, kCmdWsjtxAutoToggle};

@@ -4,14 +4,14 @@
 // program starts). The role is running while its window exists; the windows say when.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <functional>
 
 namespace qbx {
 
 class IMessageBox;
 
-inline constexpr int kCmdSubOpServer = 33379;  // "メインOP(server)"
-inline constexpr int kCmdSubOpClient = 33380;  // "サブOP(client)"
 // The commands SubOpRoles::OnCommand carries out.
 inline constexpr int kSubOpCommands[] = {kCmdSubOpServer, kCmdSubOpClient};
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "app/MenuCommandIds.h"
 #include "app/QsoData.h"
 #include "net/ContactInfoDatagram.h"
 #include "platform/UdpSocket.h"
@@ -23,7 +24,6 @@ namespace qbx {
 class IniStore;
 class IMessageBox;
 
-inline constexpr int kCmdUdpOutputSettings = 33514;  // 設定 / "UDP出力設定"
 // The commands UdpContactOutput::OnCommand carries out.
 inline constexpr int kUdpOutputCommands[] = {kCmdUdpOutputSettings};
 

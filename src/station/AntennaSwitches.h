@@ -98,7 +98,7 @@ class AntennaSwitches : public ITransmitGate {
   // A rig that is not the active one reports a band: its own switch follows (band mode only).
   void SelectAntennaForRigBand(int band, int rig);
   void ApplyAntennaSwitchMode(int sw);
-  // Toolbar 33511: switch 0 between band and manual mode.
+  // The toolbar's "ANT": switch 0 between band and manual mode.
   void OnToggleAntennaManual();
   // 表示 > アンテナ切替(マニュアル) > Rig1-Rig4.
   void OnShowAntennaSwitchWindow(int sw);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/BandCode.h"
+#include "app/MenuCommandIds.h"
 #include "app/QsoList.h"
 #include "platform/WindowServices.h"
 #include "tools/AnalysisGrid.h"
@@ -33,9 +34,6 @@ inline constexpr int kCmdAnalysisFreq = 33084;
 inline constexpr int kCmdAnalysisCsv = 33091;
 inline constexpr int kCmdAnalysisAreaJa = 33096;
 inline constexpr int kCmdAnalysisDupeCount = 33098;
-inline constexpr int kCmdViewAnalysisFont = 33075;
-inline constexpr int kCmdResetMultiWindows = 33060;
-inline constexpr int kCmdReopenDxccWindow = 33402;
 
 // The window id the refresh messages are posted to (the message names the window).
 inline constexpr int kAnalysisWindow = 0x414E;

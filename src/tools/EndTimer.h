@@ -3,6 +3,8 @@
 // end-time dialog stores, and the window's second line with the countdown to the next CQ.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,12 +13,8 @@ namespace qbx {
 class IniStore;
 struct CqRepeatState;
 
-constexpr int kCmdShowEndTimer = 32961;    // "終了時間ﾀｲﾏｰ"
-constexpr int kCmdSetEndTime = 32966;      // "コンテスト終了時刻設定"
 constexpr int kCmdPopupSetEndTime = 32968; // "終了時刻設定"
 constexpr int kCmdEndTimerColour = 32970;  // "色変更"
-constexpr int kCmdEndTimerFont = 32964;    // "FONT変更", the font menu's "終了時間タイマー(英)"
-constexpr int kCmdResetEndTimer = 33064;   // 元の位置(左上)へ戻す / "終了時間タイマー"
 
 struct EndTimeFields {
   int year = 1990, month = 1, day = 1, hour = 0, minute = 0, second = 0;

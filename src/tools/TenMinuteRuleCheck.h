@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/MenuCommandIds.h"
 #include "app/QsoList.h"
 
 namespace qbx {
@@ -13,7 +14,6 @@ namespace qbx {
 class IMessageBox;
 class FileCommandGate;
 
-constexpr int kCmdCheckTenMinuteRule = 33445;  // "入力済みデータの10分ルール確認(JARL2波種目)"
 
 struct TenMinuteCheckResult {
   bool changed = false;  // at least one QSO was marked

@@ -1,13 +1,12 @@
 // The text of the 10-minute band-change window.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <string>
 
 namespace qbx {
 
-constexpr int kCmdShowTenMinuteTimer = 32844;  // "10分タイマー"
-constexpr int kCmdResetTenMinuteTimer = 33063; // 元の位置(左上)へ戻す / "10分タイマー"
-constexpr int kCmdFontTenMinuteTimer = 32845;  // "10分タイマー(英)"
 // The window's pop-up.
 constexpr int kCmdTenMinuteFont = 32873;       // "ﾌｫﾝﾄ変更"
 constexpr int kCmdTenMinuteRule = 33099;       // the start-point rule switch

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "app/MenuCommandIds.h"
 #include "app/QsoList.h"
 #include "dupe/DupeSearchIndex.h"
 #include "dupe/DupeSearchRules.h"
@@ -16,9 +17,6 @@ class IMessageBox;
 class IniStore;
 
 namespace dupe_cmd {
-constexpr int kPreferCw = 33010;        // "Dupeの場合CWを優先にする"
-constexpr int kRecheckFirst = 33302;    // "入力済みデータのDupe確認(最初のQSO有効)"
-constexpr int kRecheckLast = 33419;     // "入力済みデータのDupe確認(最後のQSO有効)"
 // The commands DupeRecheckCommands::OnCommand carries out.
 inline constexpr int kCommands[] = {kPreferCw, kRecheckFirst, kRecheckLast};
 }  // namespace dupe_cmd

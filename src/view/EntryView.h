@@ -283,7 +283,7 @@ class CEntryView : public IQsoListMenuTarget {
   int CheckOtherModeQso(ModeCode newMode);
   // WM_CHECK_CALL and button 102.
   void OnCheckCall();
-  // Command 32791: the multiplier check of the typed QSO without registering it; a JCC or JCG
+  // The multiplier check button: the multiplier check of the typed QSO without registering it; a JCC or JCG
   // number listed in the grid file of the program folder turns the rotator toward its grid
   // (EntryViewMultiCheck.cpp).
   void OnMultiCheck();
@@ -325,11 +325,11 @@ class CEntryView : public IQsoListMenuTarget {
   // ---- editing logged QSOs (EntryViewEditQso.cpp) ----
   // The QSO edit dialog (nullptr: the one-line edit does nothing).
   void AttachQsoEditDialog(IQsoEditDialog* dialog) { editDialog_ = dialog; }
-  // Commands 32849, 32870 and the double click of a list row: the edit of the QSO the first
+  // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
   // selected row shows.
   void OnEditOneQso();
-  // Commands 32850, 32871: the edit of every selected QSO; 33094: the selected QSOs marked as
-  // dupes (EntryViewEditSeveral.cpp).
+  // "複数行編集" (menu and list popup): the edit of every selected QSO; the popup's dupe mark:
+  // the selected QSOs marked as dupes (EntryViewEditSeveral.cpp).
   void OnEditSeveralQsos() override;
   void OnMarkSelectedAsDupe() override;
   // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
@@ -339,10 +339,10 @@ class CEntryView : public IQsoListMenuTarget {
   std::vector<std::string> OperatorChoices() const;
   // The entry form's operator combo filled with them.
   void FillOperatorCombo() { window_->SetOperatorItems(OperatorChoices()); }
-  // Command 32847 and the right click on the operator combo: the club operator names edited,
+  // "クラブ局OP名設定" and the right click on the operator combo: the club operator names edited,
   // then the combo refilled after OK.
   void OnClubOperatorNames();
-  // Command 32933 and the focus on box 489: the remark settings edited; after OK the buttons
+  // "備考ボタン、強制入力文字設定" and the focus on the remarks box: the remark settings edited; after OK the buttons
   // show the new captions and forced entries add the new texts.
   void OnRemarkButtonSettings();
   void OnRemarkQsl() { OnRemarkButton(0); }
@@ -356,12 +356,12 @@ class CEntryView : public IQsoListMenuTarget {
   // The form's tooltips shown or hidden ([Settings] Tooltipmain).
   void ShowTooltips(bool on);
   // ---- the offline continuous entry (EntryViewOffline.cpp) ----
-  // Its dialog and the question dialog it asks with (nullptr: command 32842 does nothing).
+  // Its dialog and the question dialog it asks with (nullptr: the offline entry does nothing).
   void AttachOfflineEntry(IOfflineEntryDialog* dialog, ICommonDialogs* dialogs) {
     offlineDialog_ = dialog;
     commonDialogs_ = dialogs;
   }
-  // Command 32842: QSOs typed in one after the other at their own times until the series ends.
+  // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
   void OnOfflineEntry();
   // Log changes from other sources pass this gate; the QSO edits hold it while they run.
   LogChangeGate& LogChanges() { return logGate_; }
@@ -399,11 +399,11 @@ class CEntryView : public IQsoListMenuTarget {
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }
   // The operations below belong to components that are not part of the view yet: nothing.
-  // Command 33141: the selected QSO's exchange marked on the other-band window's bands.
+  // The list popup's other-band check: the selected QSO's exchange marked on the other-band window's bands.
   void OnOtherBandMultiCheck() override;
-  // Command 33360: the first selected QSO spotted to the cluster.
+  // The list popup's spot: the first selected QSO spotted to the cluster.
   void OnSpotSelectedQso() override { s_.cluster->OnSpotSelectedQso(); }
-  // Commands 33026 and 33027: the selected QSO's recording played; the playback stopped.
+  // The list popup's play and stop: the selected QSO's recording played; the playback stopped.
   void PlayQsoRecording() override;
   void StopQsoPlayback() override;
   // The list's "ﾌｫﾝﾄ変更": the List font command of the composition root.
@@ -411,7 +411,7 @@ class CEntryView : public IQsoListMenuTarget {
     if (qsoListFont_) qsoListFont_();
   }
   void SetQsoListFontCommand(std::function<void()> command) { qsoListFont_ = std::move(command); }
-  // Command 33382 "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
+  // "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
   void OnSubOpMemo() override {
     if (subOpMemo_) subOpMemo_();
   }
@@ -419,7 +419,7 @@ class CEntryView : public IQsoListMenuTarget {
   // The first selected QSO's plain one-line text (the list's time and 1.8 MHz options);
   // nullopt when no row is selected.
   std::optional<std::string> SelectedQsoPlainLine();
-  // Command 32824 "データソート": the log in time order (LogSortByTimeView.cpp).
+  // "データソート": the log in time order (LogSortByTimeView.cpp).
   void OnSortLogByTime();
   // True while the log holds no QSO.
   bool LogIsEmpty() const;
@@ -504,12 +504,12 @@ class CEntryView : public IQsoListMenuTarget {
   ICluster& Cluster() { return *s_.cluster; }
   const IKeyer& Keyer() const { return *s_.keyer; }
   // ---- the run sequence and the stop keys (EntryViewRun.cpp) ----
-  // F5, command 1000 and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when
+  // F5, the CQ message key and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when
   // it has been keyed.
   void OnSendCq();
-  // Command 347, F4, run-mode Enter: the CQ -> UR -> DE sequence.
+  // The CQ button, F4, run-mode Enter: the CQ -> UR -> DE sequence.
   void OnCqButton();
-  // Ctrl+F4, Ctrl+F5, command 32935.
+  // Ctrl+F4, Ctrl+F5 and the CQ repeat command.
   void OnCqRepeat();
   // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
   // in CW its message, only while nothing is being sent; in phone its voice file and the
@@ -542,7 +542,7 @@ class CEntryView : public IQsoListMenuTarget {
   // The toolbar's "元" and "-1", the 編集 menu's multi-line edit, select all and deselect
   // all, データソート and 送信ﾅﾝﾊﾞｾｯﾄ; false for any other command (EntryViewFrameCommands.cpp).
   bool OnFrameCommand(int command);
-  // Command 33358, the toolbar's "-1": the sent serial one down.
+  // The toolbar's "-1": the sent serial one down.
   void OnSentNumberDown();
   // The sent serial one up (direction 1) or down, then the entry form refocused.
   void StepSentNumber(int direction);

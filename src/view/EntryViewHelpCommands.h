@@ -7,19 +7,13 @@
 #include <string>
 
 #include "app/FileDialog.h"
+#include "app/MenuCommandIds.h"
 #include "platform/Desktop.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 
 namespace qbx {
 
-namespace help_cmd {
-inline constexpr int kHelpContents = 32815;
-inline constexpr int kOpenHomePage = 32832;
-inline constexpr int kSendMail = 33348;
-inline constexpr int kOpenProgramFolder = 33350;
-inline constexpr int kEditFileInNotepad = 32831;
-}  // namespace help_cmd
 
 // Opens [URL] QQ7QQQ (an empty or earlier address is replaced by the home page first); a
 // failure is reported. Shared with the About box's news link.

@@ -8,13 +8,13 @@
 
 #include "app/KanaDialog.h"
 #include "app/LogBackup.h"
+#include "app/MenuCommandIds.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/WindowServices.h"
 #include "view/QsoListModel.h"
 
 namespace qbx {
 
-inline constexpr int kKanaConversionCommand = 32790;
 
 // Contests whose QSOs with a call having "Y" or "Z" as fourth character are offered.
 bool KanaConversionContest(int contest);

@@ -138,7 +138,7 @@ ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings&
 // holds it already).
 void ApplyContestStateToView(const ContestSetupState& state, CEntryView& view, ViewSettings& settings);
 
-// The contest button (control 556) and its command.
+// The contest button and its command.
 class EntryContestButton {
  public:
   // afterChoice: runs after every click (the frame title, the contest component's stored

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "app/MenuCommandIds.h"
 #include "cluster/FreqListModel.h"
 #include "cluster/FreqListPopup.h"
 #include "windows/ChildWindows.h"
@@ -22,9 +23,6 @@ class IniStore;
 
 // The menu commands of the window: open it (enabled only while rig control is on) and put it
 // back to its first place.
-inline constexpr int kCmdShowFreqList = 32971;
-inline constexpr int kCmdResetFreqList = 33066;
-inline constexpr int kCmdFontQsoWindow = 32972;
 
 struct QsoWindowServices {
   IniStore* ini = nullptr;

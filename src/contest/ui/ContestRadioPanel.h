@@ -30,7 +30,7 @@ class ContestRadioPanel : public QWidget {
   std::map<int, QRadioButton*> radios_;
 };
 
-// The month button (control 1605): a click steps the month forward, a right click back.
+// The month button: a click steps the month forward, a right click back.
 class MonthButton : public QObject {
   Q_OBJECT
  public:

@@ -1,5 +1,6 @@
 #include "program/wiring/AnalysisWiring.h"
 
+#include "app/MenuCommandIds.h"
 #include "logio/LogSheet.h"
 #include "platform/Cp932.h"
 #include "scoring/ScoringComponent.h"
@@ -18,12 +19,6 @@
 #include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
-
-namespace {
-
-constexpr int kCmdResetAnalysis[] = {33072, 33083, 33086, 33088, 33090, 33093};
-
-}  // namespace
 
 AnalysisWiring::AnalysisWiring(ProgramParts& p) : p_(p) {
   areaJa_ = p_.ini.GetInt("Settings", "AnalysysAreaJA", 1) == 1;

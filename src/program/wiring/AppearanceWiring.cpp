@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/MenuCommandIds.h"
 #include "dupe/PartialCheck.h"
 #include "dupe/PartialCheckList.h"
 #include "platform/Cp932.h"
@@ -26,29 +27,14 @@
 namespace qbx {
 namespace {
 
-constexpr int kCmdColorSettings = 32898;
-constexpr int kCmdFontMulti = 32778;
-constexpr int kCmdFontList = 32779;
 constexpr int kCmdFontListPopup = 32883;
-constexpr int kCmdFontDisp = 32828;
-constexpr int kCmdFontDupe = 32829;
-constexpr int kCmdFontFreq = 32830;
-constexpr int kCmdFontPart = 32834;
-constexpr int kCmdFontButton = 32892;
-constexpr int kCmdFontCwButton = 33013;
-constexpr int kCmdFontFkey = 33029;
-constexpr int kCmdFontCwMonitor = 33314;
-constexpr int kCmdFontBandMapMain = 33150;
-constexpr int kCmdFontBandMapSubs = 33184;
-constexpr int kCmdFontQsoWindow = 32972;
-constexpr int kCmdFontAntennaSwitch = 33425;
 
 // The commands of this file: the colour dialog and the font commands of the windows the
 // program has.
 constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListPopup, kCmdFontDisp,
                                  kCmdFontDupe,   kCmdFontFreq,     kCmdFontPart,      kCmdFontButton,
                                  kCmdFontCwButton, kCmdFontFkey,   kCmdFontCwMonitor, kCmdFontBandMapMain,
-                                 kCmdFontBandMapSubs, kCmdFontQsoWindow, kCmdFontAntennaSwitch};
+                                 kCmdFontBandMapSub, kCmdFontQsoWindow, kCmdFontAntennaSwitch};
 
 }  // namespace
 
@@ -183,7 +169,7 @@ void AppearanceWiring::OnFontCommand(int command) {
     case kCmdFontBandMapMain:
       if (windows && windows->HasWindow(ChildWindowId::kBandMap, 0)) windows->OpenBandMapWindow(0);
       break;
-    case kCmdFontBandMapSubs:
+    case kCmdFontBandMapSub:
       for (int n = 1; windows && n < 16; ++n)
         if (windows->HasWindow(ChildWindowId::kBandMap, n)) windows->OpenBandMapWindow(n);
       break;

@@ -1,4 +1,4 @@
-// Colours and fonts: the colour dialog (CEntryView::OnColorSettings, 32898) with its refresh
+// Colours and fonts: the colour dialog (CEntryView::OnColorSettings, "文字色設定") with its refresh
 // of the open windows, the font commands of the menu "ﾌｫﾝﾄ(&T)" with what each re-applies or
 // re-creates, and the entry form's own fonts and colours (ApplyButtonFont ... ApplyListFont).
 #pragma once
@@ -21,7 +21,7 @@ class AppearanceWiring {
   bool OnCommand(int command);
   // The commands OnCommand carries out.
   static std::span<const int> Commands();
-  // 32898: the colour dialog; on OK the keys, the running copies and the open windows.
+  // "文字色設定": the colour dialog; on OK the keys, the running copies and the open windows.
   void OnColorSettings();
   // A font command of the menu (or a window's pop-up) by its command number.
   void OnFontCommand(int command);

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "app/MenuCommandIds.h"
 #include "cluster/BandMapPopup.h"
 #include "cluster/BandMapWindows.h"
 #include "cluster/BandPlanDialogModel.h"
@@ -201,7 +202,7 @@ void BandMapWiring::WirePopup() {
   });
   l.font = [this](bool main) {
     QTimer::singleShot(0, p_.FrameWidget(), [this, main] {
-      if (p_.appearance) p_.appearance->OnFontCommand(main ? kCmdFontBandMap : kCmdFontBandMapSub);
+      if (p_.appearance) p_.appearance->OnFontCommand(main ? kCmdFontBandMapMain : kCmdFontBandMapSub);
     });
   };
   l.colours = later([this] {

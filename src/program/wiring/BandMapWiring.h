@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/MenuCommandIds.h"
 #include "cluster/BandMapPopup.h"
 
 namespace qbx {
@@ -60,17 +61,8 @@ class BandMapWiring {
   std::shared_ptr<bool> linksAlive_ = std::make_shared<bool>(true);
 };
 
-// The menu commands: 33145 Main, 33175 .. 33273 Sub1-Sub15, 33158 the position reset, 33150 and
-// 33184 the fonts. -1 when the command opens no band map.
+// The band map a menu command opens: 0 for the main one, 1-15 for the subs; -1 when the
+// command opens no band map (the position reset and the fonts included).
 int BandMapOfCommand(int command);
-inline constexpr int kCmdBandMapMain = 33145;
-inline constexpr int kCmdBandMapReset = 33158;
-inline constexpr int kCmdFontBandMap = 33150;
-// "BandmapのCall自動取込表示" opens the call copy bar; 33453 puts it back in place.
-inline constexpr int kCmdShowCallCopyBar = 33450;
-inline constexpr int kCmdCallCopyBarReset = 33453;
-inline constexpr int kCmdFontBandMapSub = 33184;
-inline constexpr int kCmdBandMapSub[15] = {33175, 33179, 33180, 33181, 33182, 33255, 33257, 33259,
-                                           33261, 33263, 33265, 33267, 33269, 33271, 33273};
 
 }  // namespace qbx

@@ -16,7 +16,7 @@ std::unique_ptr<FreqListComponent> MakeFreqList(const IClock& clock);
 // The list's links to the view, the log, the QSO cache, the scoring rules and alternate CQ
 // (once the view exists), and its settings.
 void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq);
-// Spotting to the cluster (the list's popup and the QSO list's command 33360): the QSO list's
+// Spotting to the cluster (the list's popup and the QSO list's spot command): the QSO list's
 // selection, the log and the Main telnet window.
 void WireSpotCommand(ProgramParts& p, FreqListComponent& list);
 // The list's settings read again (after the rig settings' OK).

@@ -21,7 +21,7 @@ class ContestWiring {
   ContestWiring(const ContestWiring&) = delete;
   ContestWiring& operator=(const ContestWiring&) = delete;
 
-  // The contest button (control 556) and its menu command.
+  // The contest button and its menu command.
   void OnContestButton();
   // WM_LOAD_USER_CONTEST: with wParam 1 the chosen user-defined contest is loaded.
   void OnLoadUserContest(std::int64_t wParam);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dupe/CtyDatCommands.h"
+#include "app/MenuCommandIds.h"
 #include "keying/CwKeyer.h"
 #include "keying/MessageKeyTable.h"
 #include "logio/ELogWriter.h"
@@ -62,21 +63,10 @@ namespace qbx {
 
 namespace {
 
-// "サブデュプ": the sub-band dupe window, through its child-window slot.
-constexpr int kCmdShowSubDupe = 33124;
-// ｳｨﾝﾄﾞｳ: 点数表示, 他バンド取得マルチ表示; 設定: 点数セット.
-constexpr int kCmdViewPoints = 32818;
-constexpr int kCmdShowOtherBandMulti = 33137;
-constexpr int kCmdSetPoints = 32820;
-// 元の位置(左上)へ戻す: 点数, 他バンド取得マルチ, パーシャルチェック, リグバンド切替, Fキー,
-// キー入力でCW送信, サブデュプ, CW送信文字モニタ, Sメータ (the bar meter), SO2R.
-constexpr int kCmdResetWindows[] = {33061, 33156, 33062, 33067, 33069, 33071, 33159, 33315, 33339, 33305};
-// The CW windows of the settings menu and the function-key bar's two modes.
-constexpr int kCmdKeyboardCw = 32846;
-constexpr int kCmdCwSettings = 32783;
-constexpr int kCmdShowCwMonitor = 33312;
-constexpr int kCmdShowFkeyDisplay = 33028;
-constexpr int kCmdShowFkeyEdit = 33031;
+// The position resets of the windows that live in child-window slots (Sメータ is the bar meter).
+constexpr int kCmdResetWindows[] = {kCmdResetPoints, kCmdResetOtherBandMulti, kCmdResetPartial, kCmdResetRigBandSelect,
+                                    kCmdResetFkey,   kCmdResetKeyboardCw,     kCmdResetSubDupe, kCmdResetCwMonitor,
+                                    kCmdResetSmeter, kCmdResetSo2r};
 
 // The commands of the message keys (CQ, UR, ... CW4), for the view's sending commands.
 std::vector<int> MessageKeyCommands() {

@@ -9,9 +9,9 @@ struct ProgramParts;
 class FreqListComponent;
 
 void WireFreqListWindow(ProgramParts& p, FreqListComponent& list);
-// "周波数リスト表示" (32971) and its "元の位置(左上)へ戻す" (33066); false for any other command.
+// "周波数リスト表示" and its "元の位置(左上)へ戻す"; false for any other command.
 bool OnFreqListCommand(ProgramParts& p, int command);
-// 32971 is enabled only while rig control is on.
+// "周波数リスト表示" is enabled only while rig control is on.
 bool IsFreqListCommandEnabled(const ProgramParts& p, int command, bool& enabled);
 
 }  // namespace qbx

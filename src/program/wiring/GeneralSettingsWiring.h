@@ -4,15 +4,14 @@
 // buttons). Each runs on the program's parts; nothing is kept between runs.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 namespace qbx {
 
 struct ProgramParts;
 struct SetEtcDialogLinks;
 struct GeneralSettingsHooks;
 
-inline constexpr int kCmdGeneralSettings = 33219;
-inline constexpr int kCmdFreqModeButtonSettings = 32950;
-inline constexpr int kCmdOutputModeFreqLimit = 32960;
 // The commands OnGeneralSettingsCommand carries out.
 inline constexpr int kGeneralSettingsCommands[] = {kCmdGeneralSettings, kCmdFreqModeButtonSettings,
                                                    kCmdOutputModeFreqLimit};

@@ -1,5 +1,6 @@
 #include "program/wiring/GraphWiring.h"
 
+#include "app/MenuCommandIds.h"
 #include "scoring/LogCounters.h"
 #include "scoring/ScoringComponent.h"
 #include "view/EntryView.h"
@@ -14,7 +15,6 @@
 namespace qbx {
 
 namespace {
-constexpr int kCmdResetGraphWindow = 33065;
 }  // namespace
 
 GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {

@@ -21,7 +21,7 @@ class GraphWiring {
   GraphWiring(const GraphWiring&) = delete;
   GraphWiring& operator=(const GraphWiring&) = delete;
 
-  // The opener (32855) and the place reset (33065); false for any other command.
+  // The opener ("QSOレートグラフ表示") and the place reset; false for any other command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.
   static std::span<const int> Commands();

@@ -4,6 +4,8 @@
 // The modem's host window joins through SetHost.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <span>
 
 #include <memory>
@@ -19,11 +21,6 @@ class MmvariWiring;
 class NoMmvariDecoderHost;
 class QtMmvariDecoderWindowFactory;
 
-// The window menu's commands of the two decoder windows.
-namespace mmvari_cmd {
-inline constexpr int kResetMultiChannelWindow = 33192;
-inline constexpr int kResetMultiModeWindow = 33203;
-}  // namespace mmvari_cmd
 
 class MmvariDecoderWiring {
  public:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuCommandIds.h"
 #include "digital/MmvariControls.h"
 
 namespace qbx {
@@ -22,9 +23,6 @@ class MmvariHost;
 class MmvariRttyEngine;
 class QtMmvariWindow;
 
-namespace mmvari_cmd {
-inline constexpr int kResetWindow = 33191;
-}
 
 class MmvariWiring {
  public:

@@ -6,6 +6,8 @@
 // component.
 #pragma once
 
+#include "app/MenuCommandIds.h"
+
 #include <span>
 
 #include <QPointer>
@@ -20,7 +22,6 @@ struct RttyQtcLinks;
 class CDlgQTCReceive;
 class CDlgQTCSend;
 
-inline constexpr int kCmdResetRttyQtcWindows = 33512;
 
 class RttyQtcWiring {
  public:
@@ -43,7 +44,7 @@ class RttyQtcWiring {
   int PostQtcCapture();
   // After the RTTY settings ended with OK: the open windows' captions, tips and colour.
   void RefreshQtcWindowTexts();
-  // Command 33512: each open window, receive window first, destroyed, put at 10, 10 and
+  // 元の位置(左上)へ戻す / "QTC": each open window, receive window first, destroyed, put at 10, 10 and
   // opened anew.
   void OnResetQtcWindowPositions();
   bool OnCommand(int command);

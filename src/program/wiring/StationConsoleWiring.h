@@ -1,7 +1,7 @@
 // The station's consoles: the antenna switches' settings dialog (設定 > アンテナ切替設定 >
 // Rig1-Rig4) and manual windows (the creator of the ANTsw slots), the antenna-switch server
 // links of the telnet sessions with their replies in the entry form's status box, and the
-// SO2R console (the creator of the SO2R slot, 33245) with its sub-band check and links into
+// SO2R console (the creator of the SO2R slot, opened from ｳｨﾝﾄﾞｳ > SO2R) with its sub-band check and links into
 // the view.
 #pragma once
 

@@ -38,16 +38,16 @@ class StationGeoWiring {
   StationGeoWiring(const StationGeoWiring&) = delete;
   StationGeoWiring& operator=(const StationGeoWiring&) = delete;
 
-  // The rotator map's commands and 33121; false for any other command.
+  // The rotator map's commands and the own-location settings; false for any other command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.
   static std::span<const int> Commands();
-  // 33121: the own-location dialog; on OK the values applied.
+  // "自局Call/海外運用設定": the own-location dialog; on OK the values applied.
   void OnMyLocationSettings();
   // The links that dialog's checks get, and the command's own (its dialog runs on logic).
   LocationDialogLinks LocationDialog();
   MyLocationLinks MyLocation(LocationDialogLogic& logic);
-  // 33417: the colour texts' dialog; on OK the texts written.
+  // "Rotator地図表示色選択文字列設定": the colour texts' dialog; on OK the texts written.
   void OnRotatorColorSet();
 
   StationGeography& Geography() { return *geography_; }

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include "app/MenuCommandIds.h"
 #include "cluster/SkimmerScan.h"
 #include "cluster/TelnetSessionTable.h"
 
@@ -30,10 +31,6 @@ struct SkimmerDialogLinks;
 struct TelnetWindowServices;
 
 // Menu commands of the telnet windows.
-inline constexpr int kCmdShowTelnet = 33033;
-inline constexpr int kCmdShowTelnetSub1 = 33209;  // .. 33217 for Sub9
-inline constexpr int kCmdResetTelnet = 33068;
-inline constexpr int kCmdFontTelnet = 33035;
 
 class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
  public:
@@ -70,8 +67,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   // The band and mode limits dialog of "制限"; tests answer it (true on OK).
   using LimitRunner = std::function<bool(CDlgFMset&)>;
   void SetLimitRunner(LimitRunner runner) { limitRunner_ = std::move(runner); }
-  // The skimmer-scan settings of a session (dialog 314, from the settings dialog's button) and
-  // its antenna dialog 318; tests answer them (true on OK).
+  // The skimmer-scan settings of a session (from the settings dialog's button) and
+  // its antenna dialog; tests answer them (true on OK).
   void RunSkimmerScanSettings(QWidget* parent, int session);
   // The links each of those dialogs gets.
   SkimmerDialogLinks SkimmerDialogs();

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "app/MenuCommandIds.h"
 #include "app/ModeCode.h"
 #include "logio/LogIO.h"
 #include "platform/ui/QtTimerService.h"
@@ -62,7 +63,7 @@ TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
     // A CQ from a rig's voice memory in a phone mode waits for the memory to play too.
     l.voiceExtraTenths = [this] { return CqRepeatVoiceTenthsNow(p_); };
     l.setEndTime = [this] { OnSetEndTime(); };
-    l.fontCommand = later(kCmdEndTimerFont);
+    l.fontCommand = later(kCmdFontEndTimer);
     l.colours = &p_.colourChooser;
     l.background = [this] { return WindowBackground(p_); };
     l.scaleY = p_.view->DisplayScaleY();
@@ -89,7 +90,7 @@ void TimerWiring::RepaintEndTimerWindow() {
 std::span<const int> TimerWiring::Commands() {
   static constexpr int kCommands[] = {kCmdShowTenMinuteTimer, kCmdShowEndTimer,       kCmdResetTenMinuteTimer,
                                       kCmdResetEndTimer,      kCmdSetEndTime,         kCmdCheckTenMinuteRule,
-                                      kCmdFontTenMinuteTimer, kCmdEndTimerFont};
+                                      kCmdFontTenMinuteTimer, kCmdFontEndTimer};
   return kCommands;
 }
 
@@ -103,7 +104,7 @@ bool TimerWiring::OnCommand(int command) {
     case kCmdSetEndTime: OnSetEndTime(); return true;
     case kCmdCheckTenMinuteRule: CheckTenMinuteRule(); return true;
     case kCmdFontTenMinuteTimer:
-    case kCmdEndTimerFont: OnFontCommand(command); return true;
+    case kCmdFontEndTimer: OnFontCommand(command); return true;
     default: return false;
   }
 }
@@ -111,7 +112,7 @@ bool TimerWiring::OnCommand(int command) {
 void TimerWiring::OnFontCommand(int command) {
   if (p_.appearance) p_.appearance->OnFontCommand(command);
   // OK or Cancel: an open window is made anew with the family's font.
-  const ChildWindowId id = command == kCmdEndTimerFont ? ChildWindowId::kEndTimer : ChildWindowId::kTimer;
+  const ChildWindowId id = command == kCmdFontEndTimer ? ChildWindowId::kEndTimer : ChildWindowId::kTimer;
   if (p_.windows && p_.windows->HasWindow(id)) p_.windows->Open(id);
 }
 

@@ -34,9 +34,9 @@ class TimerWiring {
   // The view's repaints of the windows (nothing when they are not there).
   void RepaintTenMinuteWindow();
   void RepaintEndTimerWindow();
-  // 32966 and the end timer's "終了時刻設定": the dialog; then the window paints afresh.
+  // "コンテスト終了時刻設定" and the end timer's "終了時刻設定": the dialog; then the window paints afresh.
   void OnSetEndTime();
-  // 33445: the whole log checked, holding the file-command gate.
+  // The 10-minute rule check: the whole log checked, holding the file-command gate.
   void CheckTenMinuteRule();
   // The links that check gets.
   TenMinuteCheckLinks TenMinuteCheck();

@@ -29,7 +29,7 @@ class UdpWiring {
   // After the WSJT-X input and the start-up: the receiver, the start-up's hooks, the dialog.
   void WireReceiver();
   WsjtxReceiver& Receiver() { return *receiver_; }
-  // Command 33514; false for any other.
+  // "UDP出力設定"; false for any other command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.
   static std::span<const int> Commands();

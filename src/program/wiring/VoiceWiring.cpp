@@ -1,5 +1,6 @@
 #include "program/wiring/VoiceWiring.h"
 
+#include "app/MenuCommandIds.h"
 #include "keying/ui/DlgSoundPlay.h"
 #include "keying/ui/DlgWavFileSel.h"
 #include "keying/ui/RecordingSettingsCommand.h"
@@ -101,12 +102,6 @@ namespace {
 
 // ボイスメモリ WAV/MP3/WMA再生ファイル設定, the recording settings, 音声メモ表示 and its
 // 元の位置(左上)へ戻す, サウンド入力設定, サウンド出力音量設定.
-constexpr int kCmdVoiceFileSettings = 33109;
-constexpr int kCmdRecordingSettings = 33025;
-constexpr int kCmdShowSoundPlay = 33045;
-constexpr int kCmdResetSoundPlay = 33070;
-constexpr int kCmdSoundInput = 33205;
-constexpr int kCmdSoundOutput = 33207;
 
 }  // namespace
 

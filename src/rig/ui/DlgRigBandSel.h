@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/MenuCommandIds.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -21,7 +22,6 @@ namespace qbx {
 class IniStore;
 
 // The menu command that opens the window (リグバンド切替表示).
-inline constexpr int kCmdShowRigBandSelect = 32996;
 
 struct BandSelectServices {
   IniStore* ini = nullptr;

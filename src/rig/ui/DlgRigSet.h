@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "app/MenuCommandIds.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "rig/OmniRigLink.h"
@@ -27,7 +28,6 @@ class QSpinBox;
 namespace qbx {
 
 // The main frame's command 設定 / リグコントロール設定.
-inline constexpr int kCmdRigSettings = 32973;
 
 struct RigSetDialogServices {
   IniStore* ini = nullptr;

@@ -28,7 +28,7 @@ struct FontFamilyRow {
 std::span<const FontFamilyRow> FontFamilyRows();
 // The row of a family (compared exactly), or nullptr.
 const FontFamilyRow* FontFamilyOf(std::string_view family);
-// The family a menu command sets ("List" for 32779 and 32883), or nullptr.
+// The family a menu command sets ("List" for the QSO list's font, from the menu and from the list's popup), or nullptr.
 const FontFamilyRow* FontFamilyOfCommand(int command);
 
 // The family's keys as the windows read them (absent keys at the row's defaults; no size for

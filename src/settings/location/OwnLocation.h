@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/MenuCommandIds.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -20,7 +21,6 @@ class IMessageBox;
 class IniStore;
 
 // The menu command 設定 > 自局Call/海外運用設定.
-inline constexpr int kCmdMyLocationSettings = 33121;
 
 // The continents of the dialog's list, in its order.
 inline constexpr std::array<const char*, 6> kLocationContinents = {"AS", "OC", "NA", "SA", "AF", "EU"};

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <array>
 
+#include "app/MenuCommandIds.h"
 #include "keying/CqRepeatState.h"
 #include "platform/Choosers.h"
 #include "platform/Clock.h"
@@ -116,7 +117,7 @@ QMenu* CDlgEndTimer::BuildPopup() {
     connect(action, &QAction::triggered, this, [this, command] { OnPopupCommand(command); });
   };
   add(kCmdPopupSetEndTime, "終了時刻設定");
-  add(kCmdEndTimerFont, "FONT変更");
+  add(kCmdFontEndTimer, "FONT変更");
   add(kCmdEndTimerColour, "色変更");
   return menu;
 }
@@ -134,7 +135,7 @@ void CDlgEndTimer::OnPopupCommand(int command) {
     case kCmdPopupSetEndTime:
       if (l_.setEndTime) l_.setEndTime();
       break;
-    case kCmdEndTimerFont:
+    case kCmdFontEndTimer:
       if (l_.fontCommand) l_.fontCommand();
       break;
     case kCmdEndTimerColour: ChooseColour(); break;

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include "app/MenuCommandIds.h"
 #include "view/OfflineEntry.h"
 
 class QCheckBox;
@@ -21,7 +22,6 @@ class QRadioButton;
 namespace qbx {
 
 // Menu その他 / "連続データ入力(OFFLINE)".
-inline constexpr int kCmdOfflineEntry = 32842;
 
 class IEntryPickers;
 class IMessageBox;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "app/MenuCommandIds.h"
 #include "view/OperatorNameFile.h"
 
 class QLabel;
@@ -20,7 +21,6 @@ class IMessageBox;
 class IniStore;
 
 // The menu command that opens the dialog.
-inline constexpr int kCmdClubOperatorNames = 32847;
 
 class CDlgOpName : public QDialog {
   Q_OBJECT

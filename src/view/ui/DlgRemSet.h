@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "app/MenuCommandIds.h"
 #include "view/RemarkTexts.h"
 
 class QLineEdit;
@@ -18,7 +19,6 @@ class IMessageBox;
 class IniStore;
 
 // The menu command that opens the dialog.
-inline constexpr int kCmdRemarkButtonSettings = 32933;
 
 class CDlgRemSet : public QDialog {
   Q_OBJECT

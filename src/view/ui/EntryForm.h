@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include "app/MenuCommandIds.h"
 #include "platform/WindowServices.h"
 #include "settings/appearance/FormLayout.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -27,7 +28,6 @@ class QPushButton;
 namespace qbx {
 
 // The window menu's "元のWindow Size".
-inline constexpr int kCmdRestoreWindowSize = 32827;
 
 class CEntryView;
 class QsoListView;

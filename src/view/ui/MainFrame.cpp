@@ -15,6 +15,7 @@
 
 #include <tuple>
 
+#include "app/MenuCommandIds.h"
 #include "dupe/CtyDatCommands.h"
 #include "logio/WsjtxImport.h"
 #include "net/UdpContactOutput.h"
@@ -136,7 +137,7 @@ void CMainFrame::BuildMenus() {
   AddMenuCommand(file, frame_cmd::kMmtty, U("MMTTY"));
   AddMenuCommand(file, frame_cmd::kMmvari, U("MMVARI"));
   file->addSeparator();
-  AddMenuCommand(file, 33350, U("QUELBRIXのフォルダーを開く"));
+  AddMenuCommand(file, help_cmd::kOpenProgramFolder, U("QUELBRIXのフォルダーを開く"));
   file->addSeparator();
   QAction* quit = file->addAction(U("アプリケーションの終了(&X)"));
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -221,25 +222,25 @@ void CMainFrame::BuildMenus() {
     AddMenuCommand(antennaSettings, station_cmd::kAntennaSettings[sw], QStringLiteral("Rig%1").arg(sw + 1));
   AddMenuCommand(settings, kCmdClubOperatorNames, U("クラブ局OP名設定"));
   AddMenuCommand(settings, kCmdRemarkButtonSettings, U("備考ボタン、強制入力文字設定"));
-  AddMenuCommand(settings, 32820, U("点数セット"));
-  AddMenuCommand(settings, 32966, U("コンテスト終了時刻設定"));
+  AddMenuCommand(settings, kCmdSetPoints, U("点数セット"));
+  AddMenuCommand(settings, kCmdSetEndTime, U("コンテスト終了時刻設定"));
   AddMenuCommand(settings, frame_cmd::kSetSentNumbers, U("送信ﾅﾝﾊﾞｾｯﾄ"));
-  AddMenuCommand(settings, 32783, U("CWﾊﾟﾗﾒｰﾀ設定"));
-  AddMenuCommand(settings, 32846, U("キー入力でCW送信\tCtrl+K"));
-  AddMenuCommand(settings, 33312, U("CW送信文字モニタ"));
-  AddMenuCommand(settings, 33109, U("ボイスメモリ WAV/MP3/WMA再生ファイル設定"));
-  AddMenuCommand(settings, 33025, U("録音の設定"));
-  AddMenuCommand(settings, 33205, U("サウンド入力設定"));
-  AddMenuCommand(settings, 33207, U("サウンド出力音量設定"));
+  AddMenuCommand(settings, kCmdCwSettings, U("CWﾊﾟﾗﾒｰﾀ設定"));
+  AddMenuCommand(settings, kCmdKeyboardCw, U("キー入力でCW送信\tCtrl+K"));
+  AddMenuCommand(settings, kCmdShowCwMonitor, U("CW送信文字モニタ"));
+  AddMenuCommand(settings, kCmdVoiceFileSettings, U("ボイスメモリ WAV/MP3/WMA再生ファイル設定"));
+  AddMenuCommand(settings, kCmdRecordingSettings, U("録音の設定"));
+  AddMenuCommand(settings, kCmdSoundInput, U("サウンド入力設定"));
+  AddMenuCommand(settings, kCmdSoundOutput, U("サウンド出力音量設定"));
   AddMenuCommand(settings, kCmdMyLocationSettings, U("自局Call/海外運用設定"));
   AddMenuCommand(settings, kCmdUdpOutputSettings, U("UDP出力設定"));
   // The general settings and the band and mode filters.
-  AddMenuCommand(settings, 33219, U("各種設定"));
-  AddMenuCommand(settings, 32950, U("周波数ﾓｰﾄﾞボタン設定"));
-  AddMenuCommand(settings, 32960, U("ログ出力モード周波数限定"));
+  AddMenuCommand(settings, kCmdGeneralSettings, U("各種設定"));
+  AddMenuCommand(settings, kCmdFreqModeButtonSettings, U("周波数ﾓｰﾄﾞボタン設定"));
+  AddMenuCommand(settings, kCmdOutputModeFreqLimit, U("ログ出力モード周波数限定"));
   QMenu* fkey = settings->addMenu(U("Fキー表示"));
-  AddMenuCommand(fkey, 33031, U("編集モード"));
-  AddMenuCommand(fkey, 33028, U("表示モード"));
+  AddMenuCommand(fkey, kCmdShowFkeyEdit, U("編集モード"));
+  AddMenuCommand(fkey, kCmdShowFkeyDisplay, U("表示モード"));
 
   // F4 is the CQ button and Ctrl+F4 CQ repeat: keys of the window with no menu item.
   for (auto [command, keys] : {std::pair{frame_cmd::kCqButton, "F4"}, std::pair{frame_cmd::kCqRepeat, "Ctrl+F4"}}) {
@@ -253,141 +254,139 @@ void CMainFrame::BuildMenus() {
   QMenu* windows = menuBar()->addMenu(U("ｳｨﾝﾄﾞｳ(&W)"));
   AddMenuCommand(windows, partial_cmd::kShowPartial, U("ﾊﾟｰｼｬﾙﾁｪｯｸ表示"));
   AddMenuCommand(windows, frame_cmd::kShowMultiWindow, U("ﾏﾙﾁ表示"));
-  AddMenuCommand(windows, 32818, U("点数表示"));
-  AddMenuCommand(windows, 33137, U("他バンド取得マルチ表示"));
+  AddMenuCommand(windows, kCmdViewPoints, U("点数表示"));
+  AddMenuCommand(windows, kCmdShowOtherBandMulti, U("他バンド取得マルチ表示"));
   AddMenuCommand(windows, frame_cmd::kRateGraph, U("QSOレートグラフ表示"));
-  QAction* freqList = AddMenuCommand(windows, 32971, U("周波数リスト表示"));
-  connect(windows, &QMenu::aboutToShow, this, [this, freqList] { freqList->setEnabled(view_.IsCommandEnabled(32971)); });
-  AddMenuCommand(windows, 32996, U("リグバンド切替表示"));
-  AddMenuCommand(windows, 33124, U("サブデュプ"));  // kCmdShowSubDupe
-  AddMenuCommand(windows, 33045, U("音声メモ表示"));
-  AddMenuCommand(windows, 32844, U("10分タイマー"));
-  AddMenuCommand(windows, 32961, U("終了時間ﾀｲﾏｰ"));
+  QAction* freqList = AddMenuCommand(windows, kCmdShowFreqList, U("周波数リスト表示"));
+  connect(windows, &QMenu::aboutToShow, this, [this, freqList] { freqList->setEnabled(view_.IsCommandEnabled(kCmdShowFreqList)); });
+  AddMenuCommand(windows, kCmdShowRigBandSelect, U("リグバンド切替表示"));
+  AddMenuCommand(windows, kCmdShowSubDupe, U("サブデュプ"));
+  AddMenuCommand(windows, kCmdShowSoundPlay, U("音声メモ表示"));
+  AddMenuCommand(windows, kCmdShowTenMinuteTimer, U("10分タイマー"));
+  AddMenuCommand(windows, kCmdShowEndTimer, U("終了時間ﾀｲﾏｰ"));
   // The band maps: Main, and the Sub windows whose texts tell their stored band and mode.
-  AddMenuCommand(windows, 33145, U("Band Map（Main）"));
+  AddMenuCommand(windows, kCmdBandMapMain, U("Band Map（Main）"));
   QMenu* bandMapSubs = windows->addMenu(U("Band Map (Sub)"));
-  for (int n = 1; n <= 15; ++n) {
-    static constexpr int kSub[15] = {33175, 33179, 33180, 33181, 33182, 33255, 33257, 33259,
-                                     33261, 33263, 33265, 33267, 33269, 33271, 33273};
-    AddMenuCommand(bandMapSubs, kSub[n - 1], QStringLiteral("Band Map (Sub%1)").arg(n));
+  for (int n = 1; n <= kBandMapSubCount; ++n) {
+    AddMenuCommand(bandMapSubs, kCmdBandMapSub[n - 1], QStringLiteral("Band Map (Sub%1)").arg(n));
   }
-  AddMenuCommand(windows, 33450, U("BandmapのCall自動取込表示"));
+  AddMenuCommand(windows, kCmdShowCallCopyBar, U("BandmapのCall自動取込表示"));
   AddMenuCommand(windows, station_cmd::kShowSo2r, QStringLiteral("SO2R"));
   QMenu* antennaWindows = windows->addMenu(U("アンテナ切替(マニュアル)"));
   for (int sw = 0; sw < 4; ++sw)
     AddMenuCommand(antennaWindows, station_cmd::kAntennaWindow[sw], QStringLiteral("Rig%1").arg(sw + 1));
-  AddMenuCommand(windows, 33033, U("Telnet"));
+  AddMenuCommand(windows, kCmdShowTelnet, U("Telnet"));
   QMenu* telnetSub = windows->addMenu(U("Telnet (Sub)"));
-  for (int n = 1; n <= 9; ++n) AddMenuCommand(telnetSub, 33208 + n, QString("Telnet Sub%1").arg(n));
+  for (int n = 1; n <= kTelnetSubCount; ++n) AddMenuCommand(telnetSub, kCmdShowTelnetSub1 + n - 1, QString("Telnet Sub%1").arg(n));
   // The Sub OP link's two roles, offered only with the hand-set switch.
   QMenu* assist = windows->addMenu(U("アシスト機能"));
-  AddMenuCommand(assist, 33379, U("メインOP(server)"));
-  AddMenuCommand(assist, 33380, U("サブOP(client)"));
+  AddMenuCommand(assist, kCmdSubOpServer, U("メインOP(server)"));
+  AddMenuCommand(assist, kCmdSubOpClient, U("サブOP(client)"));
   connect(assist, &QMenu::aboutToShow, this, [this, assist] {
     for (QAction* a : assist->actions()) a->setEnabled(view_.IsCommandEnabled(a->data().toInt()));
   });
   AddMenuCommand(windows, partial_cmd::kAddBuiltInData, U("QUELBRIX付属のパーシャルチェックデータ追加"));
   AddMenuCommand(windows, kCmdRestoreWindowSize, U("元のWindow Size"));
-  AddMenuCommand(windows, 33402, U("取得済みマルチのみ表示"));
+  AddMenuCommand(windows, kCmdReopenDxccWindow, U("取得済みマルチのみ表示"));
   QMenu* analysis = windows->addMenu(U("QSO結果の分析"));
-  AddMenuCommand(analysis, 33074, U("QSO時刻-Band別QSO数"));
-  AddMenuCommand(analysis, 33082, U("QSO時刻-エリア別QSO数"));
-  AddMenuCommand(analysis, 33085, U("QSO時刻-大陸別QSO数"));
-  AddMenuCommand(analysis, 33087, U("Band別モード・大陸・エリアQSO数"));
-  AddMenuCommand(analysis, 33089, U("QSO時刻-Band別マルチ数"));
-  AddMenuCommand(analysis, 33092, U("Band別取得マルチ"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[0], U("QSO時刻-Band別QSO数"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[1], U("QSO時刻-エリア別QSO数"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[2], U("QSO時刻-大陸別QSO数"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[3], U("Band別モード・大陸・エリアQSO数"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[4], U("QSO時刻-Band別マルチ数"));
+  AddMenuCommand(analysis, kCmdShowAnalysis[5], U("Band別取得マルチ"));
   AddMenuCommand(analysis, rotator_cmd::kClearMap, U("Rotator地図表示データ消去"));
   AddMenuCommand(analysis, rotator_cmd::kPlotFromGl, U("Rotator地図表示(GLデータベース参照)"));
   AddMenuCommand(analysis, rotator_cmd::kPlotJccPositions, U("Rotator地図表示(MyRSTのJCC/JCG)位置のみ"));
   AddMenuCommand(analysis, rotator_cmd::kPlotJccNumbers, U("Rotator地図表示(MyRSTのJCC/JCG)ナンバー付き"));
   AddMenuCommand(analysis, rotator_cmd::kColourTexts, U("Rotator地図表示色選択文字列設定"));
   QMenu* resetPlace = windows->addMenu(U("元の位置(左上)へ戻す"));
-  AddMenuCommand(resetPlace, 33061, U("点数"));
-  AddMenuCommand(resetPlace, 33065, U("グラフ"));
-  AddMenuCommand(resetPlace, 33062, U("パーシャルチェック"));
-  AddMenuCommand(resetPlace, 33066, U("周波数リスト"));
-  AddMenuCommand(resetPlace, 33067, U("リグバンド切替"));
-  AddMenuCommand(resetPlace, 33069, U("Fキー"));
-  AddMenuCommand(resetPlace, 33070, U("音声メモ"));
-  AddMenuCommand(resetPlace, 33071, U("キー入力でCW送信"));
-  AddMenuCommand(resetPlace, 33159, U("サブデュプ"));
-  AddMenuCommand(resetPlace, 33156, U("他バンド取得マルチ"));
-  AddMenuCommand(resetPlace, 33315, U("CW送信文字モニタ"));
-  AddMenuCommand(resetPlace, 33339, U("Sメータ"));
-  AddMenuCommand(resetPlace, 33305, U("SO2R"));
-  AddMenuCommand(resetPlace, 33063, U("10分タイマー"));
-  AddMenuCommand(resetPlace, 33064, U("終了時間タイマー"));
-  AddMenuCommand(resetPlace, 33158, U("Band Map"));
-  AddMenuCommand(resetPlace, 33453, U("BandmapのCallコピー画面"));
-  AddMenuCommand(resetPlace, 33068, U("Telnet"));
+  AddMenuCommand(resetPlace, kCmdResetPoints, U("点数"));
+  AddMenuCommand(resetPlace, kCmdResetGraphWindow, U("グラフ"));
+  AddMenuCommand(resetPlace, kCmdResetPartial, U("パーシャルチェック"));
+  AddMenuCommand(resetPlace, kCmdResetFreqList, U("周波数リスト"));
+  AddMenuCommand(resetPlace, kCmdResetRigBandSelect, U("リグバンド切替"));
+  AddMenuCommand(resetPlace, kCmdResetFkey, U("Fキー"));
+  AddMenuCommand(resetPlace, kCmdResetSoundPlay, U("音声メモ"));
+  AddMenuCommand(resetPlace, kCmdResetKeyboardCw, U("キー入力でCW送信"));
+  AddMenuCommand(resetPlace, kCmdResetSubDupe, U("サブデュプ"));
+  AddMenuCommand(resetPlace, kCmdResetOtherBandMulti, U("他バンド取得マルチ"));
+  AddMenuCommand(resetPlace, kCmdResetCwMonitor, U("CW送信文字モニタ"));
+  AddMenuCommand(resetPlace, kCmdResetSmeter, U("Sメータ"));
+  AddMenuCommand(resetPlace, kCmdResetSo2r, U("SO2R"));
+  AddMenuCommand(resetPlace, kCmdResetTenMinuteTimer, U("10分タイマー"));
+  AddMenuCommand(resetPlace, kCmdResetEndTimer, U("終了時間タイマー"));
+  AddMenuCommand(resetPlace, kCmdBandMapReset, U("Band Map"));
+  AddMenuCommand(resetPlace, kCmdCallCopyBarReset, U("BandmapのCallコピー画面"));
+  AddMenuCommand(resetPlace, kCmdResetTelnet, U("Telnet"));
   QMenu* resetRtty = resetPlace->addMenu(U("MMTTY・MMVARI"));
-  AddMenuCommand(resetRtty, 33191, U("MMVARI"));
-  AddMenuCommand(resetRtty, 33283, U("RTTY 4ボタン"));
-  AddMenuCommand(resetRtty, 33338, U("Now Callリスト"));
-  AddMenuCommand(resetRtty, 33512, U("QTC"));
-  AddMenuCommand(resetRtty, 33192, U("MMVARIマルチ表示"));
-  AddMenuCommand(resetRtty, 33203, U("MMVARIマルチモード表示"));
-  AddMenuCommand(resetPlace, 33060, U("マルチ表示画面"));
+  AddMenuCommand(resetRtty, mmvari_cmd::kResetWindow, U("MMVARI"));
+  AddMenuCommand(resetRtty, rtty_cmd::kResetButtonWindow, U("RTTY 4ボタン"));
+  AddMenuCommand(resetRtty, rtty_cmd::kResetCallList, U("Now Callリスト"));
+  AddMenuCommand(resetRtty, kCmdResetRttyQtcWindows, U("QTC"));
+  AddMenuCommand(resetRtty, mmvari_cmd::kResetMultiChannelWindow, U("MMVARIマルチ表示"));
+  AddMenuCommand(resetRtty, mmvari_cmd::kResetMultiModeWindow, U("MMVARIマルチモード表示"));
+  AddMenuCommand(resetPlace, kCmdResetMultiWindows, U("マルチ表示画面"));
   QMenu* resetAnalysis = resetPlace->addMenu(U("QSO結果の分析"));
-  AddMenuCommand(resetAnalysis, 33072, U("QSO時刻-Band別QSO数"));
-  AddMenuCommand(resetAnalysis, 33083, U("QSO時刻-エリア別QSO数"));
-  AddMenuCommand(resetAnalysis, 33086, U("QSO時刻-大陸別QSO数"));
-  AddMenuCommand(resetAnalysis, 33088, U("Band別モード・大陸・エリアQSO数"));
-  AddMenuCommand(resetAnalysis, 33090, U("QSO時刻-Band別マルチ数"));
-  AddMenuCommand(resetAnalysis, 33093, U("Band別取得マルチ"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[0], U("QSO時刻-Band別QSO数"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[1], U("QSO時刻-エリア別QSO数"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[2], U("QSO時刻-大陸別QSO数"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[3], U("Band別モード・大陸・エリアQSO数"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[4], U("QSO時刻-Band別マルチ数"));
+  AddMenuCommand(resetAnalysis, kCmdResetAnalysis[5], U("Band別取得マルチ"));
 
   // Colours and fonts. The alternate-CQ console's two fonts are shown disabled: the program has
   // no such console.
   QMenu* fonts = menuBar()->addMenu(U("ﾌｫﾝﾄ(&T)"));
-  AddMenuCommand(fonts, 32898, U("文字色設定"));
+  AddMenuCommand(fonts, kCmdColorSettings, U("文字色設定"));
   fonts->addSeparator();
-  AddMenuCommand(fonts, 32828, U("Call/RST入力枠表示ﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 32829, U("ﾃﾞｭﾌﾟ/ﾏﾙﾁﾁｪｯｸ結果表示ﾌｫﾝﾄ(日)"));
-  AddMenuCommand(fonts, 32830, U("周波数/モード/時計表示ﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 32892, U("ボタンフォント(日)"));
-  AddMenuCommand(fonts, 32779, U("QSOデータ表示ﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 32778, U("ﾏﾙﾁ/ｸﾞﾗﾌ表示ﾌｫﾝﾄ(日)"));
-  AddMenuCommand(fonts, 32834, U("ﾊﾟｰｼｬﾙﾁｪｯｸﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 33075, U("QSO結果の分析Window(英)"));
-  AddMenuCommand(fonts, 33029, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
-  AddMenuCommand(fonts, 33013, U("CWツールバーボタンフォント(英)"));
-  AddMenuCommand(fonts, 32972, U("リグ周波数Windowフォント(英)"));
-  AddMenuCommand(fonts, 33314, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
-  AddMenuCommand(fonts, 33425, U("アンテナ切替(日)"));
-  AddMenuCommand(fonts, 32845, U("10分タイマー(英)"));
-  AddMenuCommand(fonts, 32964, U("終了時間タイマー(英)"));
-  AddMenuCommand(fonts, 33150, U("BandMap Main表示ﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 33184, U("BandMap Sub表示ﾌｫﾝﾄ(英)"));
-  AddMenuCommand(fonts, 33035, U("Telnetﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontDisp, U("Call/RST入力枠表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontDupe, U("ﾃﾞｭﾌﾟ/ﾏﾙﾁﾁｪｯｸ結果表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, kCmdFontFreq, U("周波数/モード/時計表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontButton, U("ボタンフォント(日)"));
+  AddMenuCommand(fonts, kCmdFontList, U("QSOデータ表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontMulti, U("ﾏﾙﾁ/ｸﾞﾗﾌ表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, kCmdFontPart, U("ﾊﾟｰｼｬﾙﾁｪｯｸﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdViewAnalysisFont, U("QSO結果の分析Window(英)"));
+  AddMenuCommand(fonts, kCmdFontFkey, U("Fｷｰ表示ﾌｫﾝﾄ(日)"));
+  AddMenuCommand(fonts, kCmdFontCwButton, U("CWツールバーボタンフォント(英)"));
+  AddMenuCommand(fonts, kCmdFontQsoWindow, U("リグ周波数Windowフォント(英)"));
+  AddMenuCommand(fonts, kCmdFontCwMonitor, U("CW送信文字モニタ/Bandmap Call Copyフォント(英)"));
+  AddMenuCommand(fonts, kCmdFontAntennaSwitch, U("アンテナ切替(日)"));
+  AddMenuCommand(fonts, kCmdFontTenMinuteTimer, U("10分タイマー(英)"));
+  AddMenuCommand(fonts, kCmdFontEndTimer, U("終了時間タイマー(英)"));
+  AddMenuCommand(fonts, kCmdFontBandMapMain, U("BandMap Main表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontBandMapSub, U("BandMap Sub表示ﾌｫﾝﾄ(英)"));
+  AddMenuCommand(fonts, kCmdFontTelnet, U("Telnetﾌｫﾝﾄ(英)"));
   QMenu* altCq = fonts->addMenu(U("交互CQ"));
-  AddMenuCommand(altCq, 33509, U("英語"))->setEnabled(false);
-  AddMenuCommand(altCq, 33507, U("日本語"))->setEnabled(false);
+  AddMenuCommand(altCq, kCmdAltCqEnglish, U("英語"))->setEnabled(false);
+  AddMenuCommand(altCq, kCmdAltCqJapanese, U("日本語"))->setEnabled(false);
 
   QMenu* other = menuBar()->addMenu(U("その他(&O)"));
   QMenu* saveIni = other->addMenu(U("現在の設定値(iniファイル)を保存"));
   QMenu* forStartup = saveIni->addMenu(U("iniファイル選択起動用"));
-  AddMenuCommand(forStartup, 33427, U("名前を付けて保存"));
-  AddMenuCommand(forStartup, 33371, U("ログファイル名から自動作成"));
+  AddMenuCommand(forStartup, ini_cmd::kSaveForStartup, U("名前を付けて保存"));
+  AddMenuCommand(forStartup, ini_cmd::kSaveFromLogName, U("ログファイル名から自動作成"));
   QMenu* forBackup = saveIni->addMenu(U("Backup用"));
-  AddMenuCommand(forBackup, 33251, U("ファイル名を自動作成(年月日時)"));
-  AddMenuCommand(forBackup, 33253, U("名前を付けて保存"));
-  AddMenuCommand(other, 33247, U("設定値(iniファイル)の復元"));
-  AddMenuCommand(other, 33504, U("cty.datからDXCC.MDファイル作成"));
-  AddMenuCommand(other, 33498, U("cty.datからパーシャルチェック作成"));
+  AddMenuCommand(forBackup, ini_cmd::kBackupStamped, U("ファイル名を自動作成(年月日時)"));
+  AddMenuCommand(forBackup, ini_cmd::kBackupAs, U("名前を付けて保存"));
+  AddMenuCommand(other, ini_cmd::kRestore, U("設定値(iniファイル)の復元"));
+  AddMenuCommand(other, ctydat_cmd::kConvert, U("cty.datからDXCC.MDファイル作成"));
+  AddMenuCommand(other, ctydat_cmd::kBuildPck, U("cty.datからパーシャルチェック作成"));
   other->addSeparator();
-  AddMenuCommand(other, 33010, U("Dupeの場合CWを優先にする"));
-  AddMenuCommand(other, 33302, U("入力済みデータのDupe確認(最初のQSO有効)"));
-  AddMenuCommand(other, 33419, U("入力済みデータのDupe確認(最後のQSO有効)"));
-  AddMenuCommand(other, 33445, U("入力済みデータの10分ルール確認(JARL2波種目)"));
+  AddMenuCommand(other, dupe_cmd::kPreferCw, U("Dupeの場合CWを優先にする"));
+  AddMenuCommand(other, dupe_cmd::kRecheckFirst, U("入力済みデータのDupe確認(最初のQSO有効)"));
+  AddMenuCommand(other, dupe_cmd::kRecheckLast, U("入力済みデータのDupe確認(最後のQSO有効)"));
+  AddMenuCommand(other, kCmdCheckTenMinuteRule, U("入力済みデータの10分ルール確認(JARL2波種目)"));
   AddMenuCommand(other, frame_cmd::kSortLogByTime, U("データソート"));
   other->addSeparator();
-  AddMenuCommand(other, 32842, U("連続データ入力(OFFLINE)"));
-  AddMenuCommand(other, 32790, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
-  AddMenuCommand(other, 32831, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
+  AddMenuCommand(other, kCmdOfflineEntry, U("連続データ入力(OFFLINE)"));
+  AddMenuCommand(other, kKanaConversionCommand, U("ﾅﾝﾊﾞｰﾛｰﾏ字ｶﾅ変換"));
+  AddMenuCommand(other, help_cmd::kEditFileInNotepad, U("ﾒﾓ帳(notepad)でﾌｧｲﾙ編集"));
   AddMenuCommand(other, kHamlogBackupCommand, U("HAMLOGデータのバックアップ"));
   other->addSeparator();
-  AddMenuCommand(other, 32832, U("QQ7QQQﾎｰﾑﾍﾟｰｼﾞ"));
-  AddMenuCommand(other, 33348, U("メールを送る"));
+  AddMenuCommand(other, help_cmd::kOpenHomePage, U("QQ7QQQﾎｰﾑﾍﾟｰｼﾞ"));
+  AddMenuCommand(other, help_cmd::kSendMail, U("メールを送る"));
   // The commands that serve only the first and second instance's settings files.
   for (QMenu* menu : {other, forStartup, forBackup}) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -397,7 +396,7 @@ void CMainFrame::BuildMenus() {
   }
 
   QMenu* help = menuBar()->addMenu(U("ﾍﾙﾌﾟ(&H)"));
-  AddMenuCommand(help, 32815, U("機能説明"));
+  AddMenuCommand(help, help_cmd::kHelpContents, U("機能説明"));
   AddMenuCommand(help, frame_cmd::kAppAbout, U("バージョン情報"));
 }
 
