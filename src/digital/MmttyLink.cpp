@@ -13,6 +13,17 @@
 
 namespace qbx {
 
+MmttyLinkSettings MmttyPttSettings(const ViewSettings& settings) {
+  MmttyLinkSettings s;
+  const auto& st = settings.station;
+  s.pttCw = st.mmvari.PTTCW;
+  s.pttKenwood = st.mmvari.PTTKenwood;
+  s.txDelay = st.rtty.TXdelay;
+  s.cwTxDelay = st.cw.TXDELAY;
+  s.cwPttCtl = st.cw.PTTCtl;
+  return s;
+}
+
 namespace {
 constexpr char kEngineName[] = "MiniMFC/MMTTY engine";
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "digital/MmttyPorts.h"
+#include "settings/catalogue/ViewSettings.h"
 #include "platform/Desktop.h"
 
 namespace qbx {
@@ -44,6 +45,9 @@ struct MmttyLinkSettings {
   int cwTxDelay = 5;  // tens of ms
   int cwPttCtl = 1;
 };
+
+// The link's settings as the loaded settings hold them.
+MmttyLinkSettings MmttyPttSettings(const ViewSettings& settings);
 
 // The PTT paths the link keys (each may be left empty).
 struct RttyPttPorts {

@@ -89,6 +89,21 @@ int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, st
   return AnnouncePrefectureNumber(ctx, band, n, row);
 }
 
+bool CityOldRule(int contest) {
+  switch (contest) {
+    case kContest6mAndDown:
+    case kContestZenshiZengun:
+    case kContest6mAndDownFieldDayOld:
+    case kContestNiigata2400:
+    case kContestGigahertz:
+    case kContestOitaUntil2010:
+    case kContestOita2011To2017:
+    case kContestHabikino: return true;
+    default:
+      return false;
+  }
+}
+
 int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band) {
   std::string key(rcvd);
   CutAfterLeadingDigits(key);
@@ -98,17 +113,7 @@ int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::str
     ReportCheckFault(ctx, J("電力記号が不正です"));
     return -1;
   }
-  switch (contest) {
-    case kContest6mAndDown:
-    case kContestZenshiZengun:
-    case kContest6mAndDownFieldDayOld:
-    case kContestNiigata2400:
-    case kContestGigahertz:
-    case kContestOitaUntil2010:
-    case kContestOita2011To2017:
-    case kContestHabikino: ApplyOldExchangeRule(ctx.host, key); break;
-    default: break;
-  }
+  if (CityOldRule(contest)) ApplyOldExchangeRule(ctx.host, key);
   if (contest == kContestHabikino && key.size() > 5) {
     ReportCheckFault(ctx, J("ﾏﾙﾁ") + key + J("行政区は無効です"));
     return -1;

@@ -18,10 +18,12 @@ int PrefectureNumberRow(long long n, int rows);
 int AnnouncePrefectureNumber(CheckContext& ctx, BandCode band, long long n, int row);
 
 int CheckMultiPrefectureNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
+// The contests whose city numbers follow the old-exchange rule (checked and registered alike).
+bool CityOldRule(int contest);
 int CheckMultiCityNumber(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
-// All JA8 (6, 30, 153, 231): the number and its age letter in the contest's list.
+// All JA8 and its special years: the number and its age letter in the contest's list.
 int CheckMultiAllJa8(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, BandCode band);
-// KANHAM (211): JA stations the prefecture number with a class letter, others nothing or "Y".
+// KANHAM: JA stations the prefecture number with a class letter, others nothing or "Y".
 int CheckMultiKanham(CheckContext& ctx, int contest, ModeCode mode, std::string_view rcvd, std::string_view call,
                      BandCode band);
 

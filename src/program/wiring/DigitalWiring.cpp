@@ -196,16 +196,7 @@ void DigitalWiring::WireMmttyLink() {
     if (id == kSequenceTimer) sequence_->OnTimer();
   });
   MmttyLinkHooks hooks;
-  hooks.settings = [&p] {
-    MmttyLinkSettings s;
-    const auto& st = p.settings.station;
-    s.pttCw = st.mmvari.PTTCW;
-    s.pttKenwood = st.mmvari.PTTKenwood;
-    s.txDelay = st.rtty.TXdelay;
-    s.cwTxDelay = st.cw.TXDELAY;
-    s.cwPttCtl = st.cw.PTTCtl;
-    return s;
-  };
+  hooks.settings = [&p] { return MmttyPttSettings(p.settings); };
   hooks.rttyWindow = [this] { return digital_->RttyWindowInUse() == 1; };
   // The engine's messages may still arrive while the windows are being taken down.
   hooks.receivedChar = [this](char c) {

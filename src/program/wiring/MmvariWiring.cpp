@@ -34,17 +34,6 @@ namespace qbx {
 
 namespace {
 
-MmttyLinkSettings PttSettings(const ViewSettings& settings) {
-  MmttyLinkSettings s;
-  const auto& st = settings.station;
-  s.pttCw = st.mmvari.PTTCW;
-  s.pttKenwood = st.mmvari.PTTKenwood;
-  s.txDelay = st.rtty.TXdelay;
-  s.cwTxDelay = st.cw.TXDELAY;
-  s.cwPttCtl = st.cw.PTTCtl;
-  return s;
-}
-
 RttyPttPorts PttPorts(ProgramParts& p) {
   RttyPttPorts ports;
   if (p.keying) ports.keyer = &p.keying->Keyer();
@@ -79,7 +68,7 @@ MmvariWiring::MmvariWiring(ProgramParts& p) : p_(p) {
   l.host = [this] { return Host(); };
   l.txState = [&p] { return p.digital ? p.digital->Terminal().TxState() : 0; };
   l.ptt = PttPorts(p);
-  l.pttSettings = [&p] { return PttSettings(p.settings); };
+  l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
   if (p.rig) {
     p.rig->ReplyTarget().SetDigital(p.digital ? &p.digital->Component() : nullptr);
@@ -112,7 +101,7 @@ bool MmvariWiring::Start() {
     if (p.view) p.view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_MMVARI_RXCHAR, w, lp, text});
   };
   l.ptt = PttPorts(p);
-  l.pttSettings = [&p] { return PttSettings(p.settings); };
+  l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   l.qsyByOffset = [&p](int offset) { return p.rig ? p.rig->ViewRig().QsyByOffset(offset) : 0; };
   l.ownCall = [&p] { return p.ini.GetString("MYLOC", "CALL", ""); };
   l.toneDisplay = [&p] { return p.settings.station.mmvari.AFDISP; };

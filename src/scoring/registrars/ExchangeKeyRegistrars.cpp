@@ -13,6 +13,7 @@
 #include "scoring/CallPrefix.h"
 #include "scoring/DxCommonRules.h"
 #include "scoring/ScoreDispatchTable.h"
+#include "scoring/JaNumberChecks.h"
 #include "scoring/ScoringHost.h"
 #include "scoring/WorkedMultiFlags.h"
 #include "scoring/evaluators/DomesticClassRules.h"
@@ -94,22 +95,6 @@ int RegisterMultiJa0Vhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&
   LookupJa0VhfName(sc, in.contestNo, key, name);
   Insert(ctx, in, key);
   return 0;
-}
-
-// The contests whose city numbers follow the old-exchange rule.
-bool CityOldRule(int contest) {
-  switch (contest) {
-    case kContest6mAndDown:
-    case kContestZenshiZengun:
-    case kContest6mAndDownFieldDayOld:
-    case kContestNiigata2400:
-    case kContestGigahertz:
-    case kContestOitaUntil2010:
-    case kContestOita2011To2017:
-    case kContestHabikino: return true;
-    default:
-      return false;
-  }
 }
 
 // The city numbers (and the number contests' fall-back): only a number the contest's list
