@@ -1,6 +1,8 @@
 #include "settings/catalogue/SettingsTable.h"
 
-#include <strings.h>
+#include <cctype>
+#include <string>
+#include <unordered_map>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
@@ -92,15 +94,31 @@ const std::vector<SettingDef>& SettingsTable() {
   return table;
 }
 
+namespace {
+
+// "section\0key" in lower case: sections and keys match without regard to case.
+std::string LookupKey(std::string_view section, std::string_view key) {
+  std::string k;
+  k.reserve(section.size() + key.size() + 1);
+  for (char c : section) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  k += '\0';
+  for (char c : key) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return k;
+}
+
+}  // namespace
+
 const SettingDef* FindSetting(std::string_view section, std::string_view key) {
-  for (const SettingDef& d : SettingsTable()) {
-    if (d.section.size() == section.size() && d.key.size() == key.size() &&
-        strncasecmp(d.section.data(), section.data(), section.size()) == 0 &&
-        strncasecmp(d.key.data(), key.data(), key.size()) == 0) {
-      return &d;
-    }
-  }
-  return nullptr;
+  // Read on every settings read (some windows on each key): one index over the table, built
+  // once; the first row of a key is the one found.
+  static const std::unordered_map<std::string, const SettingDef*> index = [] {
+    std::unordered_map<std::string, const SettingDef*> m;
+    m.reserve(SettingsTable().size());
+    for (const SettingDef& d : SettingsTable()) m.emplace(LookupKey(d.section, d.key), &d);
+    return m;
+  }();
+  const auto it = index.find(LookupKey(section, key));
+  return it == index.end() ? nullptr : it->second;
 }
 
 std::string_view SettingsBandKey(int band) {
