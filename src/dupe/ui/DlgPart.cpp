@@ -14,6 +14,7 @@
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "windows/ChildWindows.h"
+#include "windows/ui/SizeMoveEnd.h"
 #include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
@@ -56,6 +57,7 @@ CDlgPart::CDlgPart(PartialWindowState& state, PartialWindowLinks links)
   list_->setItemDelegate(new PartialRowDelegate(*this, list_));
   list_->installEventFilter(this);
   layout->addWidget(list_);
+  new SizeMoveEnd(this, [this] { OnExitSizeMove(); });
 
   const IniStore& ini = *links_.ini;
   QStringList titles;

@@ -28,9 +28,7 @@ MultiListWindowQt::MultiListWindowQt(IMultiWindowHost& host, ListWindowKeys keys
   connect(scrollBar_, &QScrollBar::actionTriggered, this, &MultiListWindowQt::OnBarAction);
   connect(scrollBar_, &QScrollBar::sliderReleased, this,
           [this] { VScroll(ScrollCode::kThumbPosition, scrollBar_->sliderPosition()); });
-  exitSizeMove_.setSingleShot(true);
-  exitSizeMove_.setInterval(300);
-  connect(&exitSizeMove_, &QTimer::timeout, this, &MultiListWindowQt::OnExitSizeMove);
+  exitSizeMove_ = new SizeMoveEnd(this, [this] { OnExitSizeMove(); });
 }
 
 MultiListWindowQt::~MultiListWindowQt() { ReportDestroyed(); }
@@ -53,7 +51,7 @@ void MultiListWindowQt::Create() {
 void MultiListWindowQt::ReportDestroyed() {
   if (reported_) return;
   reported_ = true;
-  exitSizeMove_.stop();
+  exitSizeMove_->Stop();
   if (!isMinimized()) WriteListWindowRect(host_.Ini(), keys_, WindowRectOf(this));
   host_.Slots().OnWindowDestroyed(this);
 }
@@ -174,12 +172,6 @@ void MultiListWindowQt::resizeEvent(QResizeEvent* event) {
   const int barWidth = scrollBar_->sizeHint().width();
   scrollBar_->setGeometry(width() - barWidth, 0, barWidth, height());
   Recount();
-  if (event->spontaneous()) exitSizeMove_.start();
-}
-
-void MultiListWindowQt::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (event->spontaneous()) exitSizeMove_.start();
 }
 
 void MultiListWindowQt::wheelEvent(QWheelEvent* event) {

@@ -16,6 +16,7 @@
 #include "scoring/windows/MultiWindowHost.h"
 #include "scoring/windows/MultiWindowSlots.h"
 #include "scoring/windows/UserTestWindowModel.h"
+#include "windows/ui/SizeMoveEnd.h"
 
 class QMenu;
 class QScrollBar;
@@ -80,7 +81,6 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -97,7 +97,7 @@ class MultiListWindowQt : public QWidget, public IMultiListWindow {
   ListScrollState scroll_;
   ScrollBarState bar_;
   QScrollBar* scrollBar_ = nullptr;
-  QTimer exitSizeMove_;
+  SizeMoveEnd* exitSizeMove_ = nullptr;
   bool settingBar_ = false;
   bool reported_ = false;
   bool scrolls_ = true;

@@ -35,9 +35,7 @@ CPointDisp::CPointDisp(IPointDispHost& host, ChildWindows* windows)
   // The colours are read once, when the window is made.
   normal_ = static_cast<ColorRef>(ReadIntSetting(host_.Ini(), "TextColor", "PointNor"));
   point_ = static_cast<ColorRef>(ReadIntSetting(host_.Ini(), "TextColor", "PointPoint"));
-  exitSizeMove_.setSingleShot(true);
-  exitSizeMove_.setInterval(300);
-  connect(&exitSizeMove_, &QTimer::timeout, this, [this] { host_.RefocusCurrentBox(); });
+  exitSizeMove_ = new SizeMoveEnd(this, [this] { host_.RefocusCurrentBox(); });
 }
 
 CPointDisp::~CPointDisp() { ReportDestroyed(); }
@@ -45,7 +43,7 @@ CPointDisp::~CPointDisp() { ReportDestroyed(); }
 void CPointDisp::ReportDestroyed() {
   if (reported_) return;
   reported_ = true;
-  exitSizeMove_.stop();
+  exitSizeMove_->Stop();
   if (windows_) windows_->OnChildWindowDestroyed(ChildWindowId::kPointDisp, 0, WindowRectOf(this), isMinimized());
 }
 
@@ -142,16 +140,6 @@ void CPointDisp::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = BuildPopupMenu();
   menu->exec(event->globalPos());
   delete menu;
-}
-
-void CPointDisp::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (event->spontaneous()) exitSizeMove_.start();
-}
-
-void CPointDisp::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (event->spontaneous()) exitSizeMove_.start();
 }
 
 void CPointDisp::closeEvent(QCloseEvent* event) {

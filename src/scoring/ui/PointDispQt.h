@@ -9,6 +9,7 @@
 #include "scoring/windows/PointDispHost.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
+#include "windows/ui/SizeMoveEnd.h"
 
 class QMenu;
 
@@ -48,8 +49,6 @@ class CPointDisp : public ReportingChildWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -63,7 +62,7 @@ class CPointDisp : public ReportingChildWindow {
   int lineHeight_ = 13;
   ColorRef normal_ = 0;
   ColorRef point_ = 0;
-  QTimer exitSizeMove_;
+  SizeMoveEnd* exitSizeMove_ = nullptr;
   bool reported_ = false;
 };
 
