@@ -19,10 +19,6 @@ void TelnetSessionTable::CloseAll() {
   for (auto& s : sessions_) s->CloseTelnetSession(true);
 }
 
-void TelnetSessionTable::SetBeepMode(int mode) {
-  for (auto& s : sessions_) s->SetBeepMode(mode);
-}
-
 int IsEthernetConnected(INetworkInterfaces& interfaces) { return AnyEthernetRunning(interfaces.List()) ? 1 : 0; }
 
 }  // namespace qbx

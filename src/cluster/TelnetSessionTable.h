@@ -18,7 +18,6 @@ class TelnetSessionTable {
   int ConnectedCount() const;
   // Shut-down: every session closed with drain.
   void CloseAll();
-  void SetBeepMode(int mode);
 
  private:
   std::array<std::unique_ptr<TelnetSession>, kTelnetSessionCount> sessions_;

@@ -230,8 +230,6 @@ bool MmttyLink::Queue(const std::string& text, bool leadIn) {
 bool MmttyLink::SendRttyText(const std::string& text) { return Queue(text, true); }
 bool MmttyLink::SendRttyTyped(const std::string& text) { return Queue(text, false); }
 
-void MmttyLink::StartRttyTx() { Post(kMmttyCmdTx, 2); }
-
 void MmttyLink::CancelSending() {
   jobs_.clear();
   if (waiting_) {

@@ -113,7 +113,6 @@ class MmttyLink {
   bool SendRttyText(const std::string& text);
   // Typed in the RTTY window: no lead-in.
   bool SendRttyTyped(const std::string& text);
-  void StartRttyTx();
   // Command 3 with 0; text still waiting is dropped.
   void StopRttyTx();
   // The text still waiting is dropped (the operator's Cancel).

@@ -95,14 +95,4 @@ void ScriptedOmniRigServer::Fire(OmniRigEvent event, int rig, std::uint32_t para
   queue_->Post(PostedMessage{kOmniRigWindow, event, rig, static_cast<std::int64_t>(params), {}});
 }
 
-void ScriptedOmniRigServer::Tune(int rig, const std::string& type, std::int32_t hz, std::uint32_t mode) {
-  if (rig != 1 && rig != 2) return;
-  Rig& r = rigs[static_cast<std::size_t>(rig - 1)];
-  r.type = type;
-  r.hz = hz;
-  r.mode = mode;
-  Fire(kOmniRigRigTypeChange, rig);
-  Fire(kOmniRigParamsChange, rig, omnirig_params::kVfoA | mode);
-}
-
 }  // namespace qbx

@@ -104,9 +104,6 @@ class ScriptedOmniRigServer : public IOmniRigServer {
 
   // Posts an event as the server would (nothing while not connected).
   void Fire(OmniRigEvent event, int rig = 0, std::uint32_t params = 0);
-  // Sets rig n's type, frequency and mode and reports them (RigTypeChange, then ParamsChange
-  // with the VFO A bit and the mode).
-  void Tune(int rig, const std::string& type, std::int32_t hz, std::uint32_t mode);
   bool Connected() const { return queue_ != nullptr; }
 
   bool available = true;  // false: connecting fails as without a server

@@ -62,12 +62,6 @@ void RigReplyDispatcher::ConfigureFrom(const IniStore& ini) {
   Configure(s, rig1, rig2);
 }
 
-void RigReplyDispatcher::ResetLastFrequencies() {
-  for (int i = 0; i < 2; ++i) {
-    readout_.lastIcom[i] = readout_.lastYaesuBinary[i] = readout_.lastKenwood[i] = readout_.lastTenTec[i] = 0;
-  }
-}
-
 bool RigReplyDispatcher::OnRigFrame(int portRig, RigFamily family, int requestKind,
                                     const std::string& frame) {
   const int n = portRig == 2 ? 2 : 1;

@@ -61,8 +61,6 @@ class RigReplyDispatcher : public IRigReplySink {
   void Configure(const RigReplySettings& settings, const RigSetup& rig1, const RigSetup& rig2);
   // The [RIGCTL], [RIG1] and [RIG2] keys the parsers use (transverters off).
   void ConfigureFrom(const IniStore& ini);
-  // Rig cycling starts the polled frequencies afresh.
-  void ResetLastFrequencies();
 
   bool OnRigFrame(int portRig, RigFamily family, int requestKind, const std::string& frame) override;
 

@@ -83,17 +83,6 @@ void AntennaServerLinks::SetServer(int a, std::string host, int port) {
   }
 }
 
-const std::string& AntennaServerLinks::Host(int a) const {
-  static const std::string none;
-  const Link* l = At(a);
-  return l ? l->host : none;
-}
-
-int AntennaServerLinks::Port(int a) const {
-  const Link* l = At(a);
-  return l ? l->port : 0;
-}
-
 bool AntennaServerLinks::Connected(int a) const {
   const Link* l = At(a);
   return l && l->connected;

@@ -77,8 +77,6 @@ class AntennaServerLinks {
 
   // The server of link a (from [TelnetSetting] SKimmerScanNetIP%d / SKimmerScanNetport%d).
   void SetServer(int a, std::string host, int port);
-  const std::string& Host(int a) const;
-  int Port(int a) const;
 
   // Closes link a if open and starts connecting it to its server; the outcome comes later.
   void ConnectAntSwSocket(int a);

@@ -23,12 +23,6 @@ bool OpenContactMail(IDesktopOpener& opener, IMessageBox& box) {
   return false;
 }
 
-bool EntryViewHelpCommands::Handles(int command) {
-  return command == help_cmd::kHelpContents || command == help_cmd::kOpenHomePage ||
-         command == help_cmd::kSendMail || command == help_cmd::kOpenProgramFolder ||
-         command == help_cmd::kEditFileInNotepad;
-}
-
 bool EntryViewHelpCommands::OnCommand(int command) {
   switch (command) {
     case help_cmd::kHelpContents: OnHelpContents(); return true;

@@ -34,7 +34,6 @@ class EntryViewHelpCommands {
   };
   explicit EntryViewHelpCommands(Context c) : c_(std::move(c)) {}
 
-  static bool Handles(int command);
   // Runs a command; false when it is not one of these.
   bool OnCommand(int command);
 

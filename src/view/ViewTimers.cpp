@@ -21,17 +21,6 @@ bool IsDigitalMode(ModeCode m) { return m == kModeRTTY || (m >= kModePSK && m <=
 
 }  // namespace
 
-const char* TimerActionName(TimerAction action) {
-  switch (action) {
-#define QBX_TIMER_ACTION_NAME(name) \
-  case TimerAction::name:           \
-    return #name;
-    QBX_TIMER_ACTIONS(QBX_TIMER_ACTION_NAME)
-#undef QBX_TIMER_ACTION_NAME
-  }
-  return "?";
-}
-
 ViewTimerSettings ViewTimerSettings::Read(const IniStore& ini) {
   ViewTimerSettings s;
   s.dupeUtc = ini.GetInt("CurrentData", "DupeUTC", 0);

@@ -152,8 +152,6 @@ enum class TimerAction {
 #undef QBX_TIMER_ACTION_ENUM
 };
 
-const char* TimerActionName(TimerAction action);
-
 struct TimerCommand {
   TimerAction action;
   int arg = 0;

@@ -16,7 +16,6 @@ namespace {
 
 using namespace rig_test;
 
-constexpr int kOmniRig1Model = 70;
 
 struct OmniHarness : Harness {
   ScriptedOmniRigServer server;

@@ -340,11 +340,6 @@ CDlgBandMap::~CDlgBandMap() {
   maps_->Destroy(index_, serial_);
 }
 
-const BandMapLayoutResult* CDlgBandMap::Layout() const {
-  const BandMapWindow* w = State();
-  return w ? &w->layout : nullptr;
-}
-
 void CDlgBandMap::ReportDestroyed() {
   if (reported_) return;
   reported_ = true;

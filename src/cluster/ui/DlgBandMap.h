@@ -86,8 +86,6 @@ class CDlgBandMap : public ReportingChildWindow {
   int CharHeight() const { return charHeight_; }
   QPushButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
   QCheckBox* AutoBox() const { return auto_; }
-  // The layout of the last paint.
-  const BandMapLayoutResult* Layout() const;
   QToolButton* SpinUp() const { return spinUp_; }
   QToolButton* SpinDown() const { return spinDown_; }
   // The popup's station and the pointer's state (0 none, 1 scale, 2 label).

@@ -518,8 +518,6 @@ bool DlgMMTTY::HandleKey(QKeyEvent* e, bool inTypingBox) {
   return false;
 }
 
-QPlainTextEdit* DlgMMTTY::Plain(RttyPane pane) const { return pane == RttyPane::kEcho ? echo_ : nullptr; }
-
 std::size_t DlgMMTTY::PaneLength(RttyPane pane) const {
   const QTextDocument* d = pane == RttyPane::kRx ? rx_->document() : echo_->document();
   return static_cast<std::size_t>(std::max(0, d->characterCount() - 1));

@@ -110,7 +110,6 @@ class DlgMMTTY : public QWidget, public IRttyTerminalWindow {
   void ApplyFonts();
   void SetCaptions();
   void SavePlace();
-  QPlainTextEdit* Plain(RttyPane pane) const;
 
   IniStore& ini_;
   RttyWindowActions& actions_;

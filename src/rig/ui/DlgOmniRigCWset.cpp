@@ -50,11 +50,6 @@ int CDlgOmniRigCWset::Choice(int omniRig) const {
   return radios_[base + 1]->isChecked() ? 1 : 0;
 }
 
-QRadioButton* CDlgOmniRigCWset::Radio(int id) const {
-  const int index = id - kFirstRadioId;
-  return index >= 0 && index < 4 ? radios_[index] : nullptr;
-}
-
 bool RunOmniRigCwDialog(OmniRigLink& omni, IniStore& ini, QWidget* parent) {
   const OmniRigCwSides now = omni.CwSides();
   CDlgOmniRigCWset dialog(now.cwUpperRig1 == 1 ? 0 : 1, now.cwUpperRig2 == 1 ? 0 : 1, parent);

@@ -19,7 +19,6 @@ class CDlgOmniRigCWset : public QDialog {
   // choice: 0 "USB", 1 "LSB", per OmniRig rig.
   CDlgOmniRigCWset(int choiceRig1, int choiceRig2, QWidget* parent = nullptr);
   int Choice(int omniRig) const;
-  QRadioButton* Radio(int id) const;  // 1967, 1968 (rig 1 USB, LSB), 1969, 1970 (rig 2)
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
 

@@ -133,13 +133,6 @@ CDlgSmeterSetTab::CDlgSmeterSetTab(const std::string& folder, std::string analog
 
 QSpinBox* CDlgSmeterSetTab::Edit(SmeterNumber n) const { return edits_[static_cast<std::size_t>(n)]; }
 
-QSpinBox* CDlgSmeterSetTab::EditById(int id) const {
-  for (const EditRow& row : kRows) {
-    if (row.edit == id || row.upDown == id) return Edit(row.number);
-  }
-  return nullptr;
-}
-
 QComboBox* CDlgSmeterSetTab::List(int id) const {
   return id == 1826 ? barList_ : id == 1827 ? analogList_ : nullptr;
 }

@@ -29,7 +29,6 @@ class CDlgSmeterSetTab : public QWidget {
   // The edit with up-down of a number, by the number or by id (1680-1687; the lists 1826 of
   // the bar meter and 1827 of the analog meter).
   QSpinBox* Edit(SmeterNumber n) const;
-  QSpinBox* EditById(int id) const;
   QComboBox* List(int id) const;
   QPushButton* Button(int id) const;
 

@@ -50,7 +50,6 @@ std::optional<int> ParseInt(const QString& text) {
 }  // namespace
 
 int CDlgPSet::PhoneEditId(int band) { return band >= 0 && band < kBandCount ? kPhoneIds[band] : 0; }
-int CDlgPSet::OtherEditId(int band) { return band >= 0 && band < kBandCount ? kOtherIds[band] : 0; }
 
 CDlgPSet::CDlgPSet(const PointSetValues& values, int contest, IMessageBox& box,
                    std::function<PointSetValues()> readUserContest, QWidget* parent)

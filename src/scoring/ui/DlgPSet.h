@@ -44,7 +44,6 @@ class CDlgPSet : public QDialog {
 
   // The edit ids of a band's phone and CW/RY values.
   static int PhoneEditId(int band);
-  static int OtherEditId(int band);
 
  private:
   void PutValues(const PointSetValues& v, bool withTarget);

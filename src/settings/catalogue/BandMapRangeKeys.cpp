@@ -70,11 +70,6 @@ BandCode BandOfPlanLine(int line) {
   return static_cast<BandCode>(line - 1);
 }
 
-int PlanLineOfBand(BandCode band) {
-  if (band >= kBandCount) return -1;
-  return band == kBand136K ? 0 : band + 1;
-}
-
 const char* BandMapWindowDefault(BandCode band, int column) {
   if (band >= kBandCount || !ValidColumn(column)) return nullptr;
   return kWindowDefaults[band][column];

@@ -38,7 +38,6 @@ std::string_view BandMapColumnName(int column);
 // The band of a band-plan line (0-22: 136 kHz, 1.9 MHz ... 248 GHz), and back; -1 for a band
 // outside 0-22.
 BandCode BandOfPlanLine(int line);
-int PlanLineOfBand(BandCode band);
 // True when the band has a key for the column.
 bool BandMapHasKey(BandCode band, int column);
 // The key ("7MCWmin", "1R9MLimitmax"); empty when the band has no key for the column.

@@ -171,10 +171,6 @@ CDlgANTsw::CDlgANTsw(AntennaSwitches& switches, int sw, std::vector<int> ports, 
   EnableControls();
 }
 
-QPushButton* CDlgANTsw::TestButton(AntennaTestLine line) const {
-  return tests_[static_cast<std::size_t>(static_cast<int>(line))];
-}
-
 void CDlgANTsw::LoadTable() {
   const AntennaSwitchConfig& s = switches_.Switch(sw_);
   for (int b = 0; b < kAntennaTableBands; ++b) {

@@ -40,7 +40,6 @@ class CDlgANTsw : public QDialog {
   QRadioButton* ManualRadio() const { return manualMode_; }
   QComboBox* BandCombo(int band) const { return combos_[static_cast<std::size_t>(band)]; }
   QCheckBox* DisabledCheck(int button) const { return disabled_[static_cast<std::size_t>(button - 1)]; }
-  QPushButton* TestButton(AntennaTestLine line) const;
   QPushButton* WindowButton() const { return showWindow_; }
   QLabel* BandLabel(int band) const { return labels_[static_cast<std::size_t>(band)]; }
 

@@ -59,12 +59,6 @@ double LogicalDpiScaleX() {
   return dpi > 0 ? dpi / 96.0 : 1.0;
 }
 
-double LogicalDpiScaleY() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-  return dpi > 0 ? dpi / 96.0 : 1.0;
-}
-
 void KeepWindowOnScreen(QWidget* window) {
   if (!window || !QGuiApplication::primaryScreen()) return;
   const ScreenArea screen = CurrentScreenArea();

@@ -27,7 +27,6 @@ WinRect WindowRectOf(const QWidget* window);
 // The screen factors: the primary screen's logical dots per inch over 96, horizontal and
 // vertical (1 without a screen).
 double LogicalDpiScaleX();
-double LogicalDpiScaleY();
 
 // Moves and shrinks the window so that it lies inside the usable screen.
 void KeepWindowOnScreen(QWidget* window);
