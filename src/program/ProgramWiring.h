@@ -188,7 +188,8 @@ class QuelbrixProgram {
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
   DigitalWiring& DigitalModes() { return *digital_; }
-  // The links the wiring hands the components, as the components hold them now.
+  // The links the wiring hands the components, as the components hold them now (the audit's
+  // own file carries it out).
   LinkAudit AuditLinks();
   // The modem's decoder windows and its frequency scan.
   MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
@@ -266,6 +267,11 @@ class QuelbrixProgram {
                        std::function<bool(QWidget*, ViewSettings&)> usbSet);
 
  private:
+  // The audit reads every wiring's links where the wiring keeps them.
+  friend void WatchProgramLinks(QuelbrixProgram& program, LinkAudit& audit);
+  friend void WatchStationLinks(QuelbrixProgram& program, LinkAudit& audit);
+  friend void WatchLogLinks(QuelbrixProgram& program, LinkAudit& audit);
+
   // The building steps, in order: the services the view reaches, then the view (the entry
   // wiring) and the band plans; the services' side of the view and the dupe check; the windows,
   // the start-up, the timers and the outside inputs; the subsystems of the menus.

@@ -39,6 +39,7 @@ constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListP
 }  // namespace
 
 AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
+  p_.commands.AddAll(Commands(), "appearance", [this](int c) { return OnCommand(c); });
   // The multiplier, score, graph and other-band windows' pop-ups.
   if (p_.scoring) {
     // Run once the pop-up has returned: the font command re-creates the window it came from.

@@ -117,6 +117,7 @@ int BandMapOfCommand(int command) {
 
 
 BandMapWiring::BandMapWiring(ProgramParts& parts) : p_(parts) {
+  p_.commands.AddAll(Commands(), "band maps", [this](int c) { return OnCommand(c); });
   p_.events.bandMapsChanged.Subscribe([this](int n) { maps_->RefreshBandMaps(n); });
   BandMapWindowsLinks links;
   links.ini = &p_.ini;

@@ -1,4 +1,5 @@
 #include "program/wiring/ContestWiring.h"
+#include "view/MainFrameLogic.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,7 @@ FileDialogRequest UserContestFileRequest() {
 }  // namespace
 
 ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
+  p_.commands.Add(frame_cmd::kContestButton, "contest", CommandTable::Always([this] { OnContestButton(); }));
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &p_.scoring->Scoring());
   selectionHost_->SetCwMessageFileLoader([this] { return p_.keying->LoadCwMessageFile(); });
   selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
@@ -52,7 +54,7 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
   selectionHost_->SetScoreRedraw([this] {
     p_.scoring->ScoreWindows().RefreshWindows();
-    if (p_.graph) p_.graph->Repaint();
+    p_.events.scoresRedrawn();
   });
   p_.bandPlans->WireSelectionHost(*selectionHost_);
   selectionHost_->SetRttyQtcButtons([this](int contest) {

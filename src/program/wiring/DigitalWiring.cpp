@@ -99,6 +99,7 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
 }
 
 DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+  p_.commands.AddAll(Commands(), "digital", [this](int c) { return OnCommand(c); });
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
   WireMmttyLink();

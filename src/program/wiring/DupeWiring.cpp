@@ -34,6 +34,10 @@
 namespace qbx {
 
 DupeWiring::DupeWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(dupe_cmd::kCommands, "dupe recheck", [this](int c) { return RecheckCommands().OnCommand(c); });
+  p_.commands.AddAll(grid_cmd::kCommands, "grid locators", [this](int c) { return GridCommands().OnCommand(c); });
+  p_.commands.AddAll(ctydat_cmd::kCommands, "cty.dat", [this](int c) { return CtyDat().OnCommand(c); });
+  p_.commands.AddAll(partial_cmd::kCommands, "partial check", [this](int c) { return PartialCommands().OnCommand(c); });
   // The call-lookup program's "G:" text and the rotator's bearing are linked by the station's
   // geography wiring.
   gridStore_ = std::make_unique<GridLocatorStore>(p_.folder, p_.box);

@@ -72,7 +72,7 @@
 
 namespace qbx {
 
-EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
+EntryWiring::EntryWiring(ProgramParts& p, PrintWiring& print) : p_(p) {
   RigWiring& rig = *p_.rig;
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
@@ -86,7 +86,7 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.station = &rig.Station();
   services.activeRig = &rig.Active();
   services.logio = &p_.logio->LogInOut();
-  services.printing = &p_.print->Print();
+  services.printing = &print.Print();
   services.scoring = &p_.scoring->Scoring();
   services.multi = &p_.scoring->MultiWindows();
   services.keyer = &p_.voice->Voice().Keyer();
@@ -154,13 +154,13 @@ void EntryWiring::WireDialogs() {
   view_->SetProgramFolder(p_.folder);
 }
 
-void EntryWiring::WireViewMessages() {
+void EntryWiring::WireViewMessages(ContestWiring& contest) {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
   view_->SetMessageQueue(&p_.queue);
   form_->SetMessageQueue(&p_.queue);
   ViewMessageLinks links;
-  links.loadUserContest = [this](std::int64_t wParam) { p_.contestSelect->OnLoadUserContest(wParam); };
+  links.loadUserContest = [&contest](std::int64_t wParam) { contest.OnLoadUserContest(wParam); };
   links.rerunInitialUpdate = [this] {
     p_.startup->OnInitialUpdate();
     form_->ShowLastQsoRow();
@@ -174,7 +174,7 @@ void EntryWiring::WireViewMessages() {
     p_.timerState.settings.dupeUtc = utc;
     view_->FillQsoList();
   };
-  links.userContestChooser = [this] { p_.contestSelect->ShowUserContestFileDialog(); };
+  links.userContestChooser = [&contest] { contest.ShowUserContestFileDialog(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
   links.openPartialFile = [this] { p_.dupeCheck->PartialCommands().OnCommand(partial_cmd::kFileLoad); };
   links.multiBoxFocus = [this] { p_.scoring->MultiWindows().OnMultiBoxFocus(); };
@@ -185,12 +185,8 @@ void EntryWiring::WireViewMessages() {
     return RunDlgOpName(p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
   };
   links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
-  links.repaintTenMinuteWindow = [this] {
-    if (p_.timerWindows) p_.timerWindows->RepaintTenMinuteWindow();
-  };
-  links.repaintEndTimerWindow = [this] {
-    if (p_.timerWindows) p_.timerWindows->RepaintEndTimerWindow();
-  };
+  links.repaintTenMinuteWindow = [this] { p_.events.tenMinuteWindowRepaint(); };
+  links.repaintEndTimerWindow = [this] { p_.events.endTimerWindowRepaint(); };
   view_->SetMessageLinks(std::move(links));
   p_.progressFactory.SetParent(p_.FrameWidget());
 }
@@ -199,7 +195,7 @@ void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
   frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
   RegisterCommands();
-  frameView_->SetCommandHandler([this](int command) { commands_.Run(command); });
+  frameView_->SetCommandHandler([this](int command) { p_.commands.Run(command); });
   frameView_->SetAntennaSwitches(&p_.rig->Antennas());
   WireGeneralSettings(p_);
 }

@@ -25,11 +25,13 @@ class QtEntryPickers;
 class QtQsoEditDialog;
 class QtOfflineEntryDialog;
 class ProgramOtherCommands;
+class PrintWiring;
+class ContestWiring;
 
 class EntryWiring {
  public:
-  // The entry view on the services built so far.
-  explicit EntryWiring(ProgramParts& parts);
+  // The entry view on the services built so far (printing among them).
+  EntryWiring(ProgramParts& parts, PrintWiring& print);
   ~EntryWiring();
   EntryWiring(const EntryWiring&) = delete;
   EntryWiring& operator=(const EntryWiring&) = delete;
@@ -41,8 +43,8 @@ class EntryWiring {
   void WireOtherCommands();
   // The entry form's pickers and its edit, offline-entry and common dialogs.
   void WireDialogs();
-  // The messages posted to the view and what they reach.
-  void WireViewMessages();
+  // The messages posted to the view and what they reach (the user contests among them).
+  void WireViewMessages(ContestWiring& contest);
   // The frame's shut-down, the CW message file and the menu commands.
   void WireCommands();
   // The child windows and then the frame (it deletes the form) go.
@@ -55,11 +57,9 @@ class EntryWiring {
   EntryChildWindowHost& ChildHost() { return *childHost_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramOtherCommands& Other() { return *other_; }
-  // The menu commands with the parts that carry them out.
-  const CommandTable& Commands() const { return commands_; }
 
  private:
-  // Each menu command the frame hands on to the part that carries it out.
+  // The entry window's own menu commands and the fallback, in the program's one table.
   void RegisterCommands();
 
   ProgramParts& p_;
@@ -79,7 +79,6 @@ class EntryWiring {
   QtDesktopOpener opener_;
   PosixProcessStarter starter_;
   std::unique_ptr<ProgramOtherCommands> other_;
-  CommandTable commands_;
 };
 
 }  // namespace qbx

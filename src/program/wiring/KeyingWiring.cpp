@@ -1,4 +1,6 @@
 #include "program/wiring/KeyingWiring.h"
+#include "view/MainFrameLogic.h"
+#include "app/MenuCommandIds.h"
 
 #include <QAbstractEventDispatcher>
 
@@ -65,6 +67,8 @@ class ProgramWinKeyerEvents : public IWinKeyerEvents {
 }  // namespace
 
 KeyingWiring::KeyingWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.Add(frame_cmd::kSpeedToggle, "keyer", CommandTable::Always([this] { Keyer().OnCwSpeedToggle(); }));
+  p_.commands.Add(kCmdCwSettings, "keying", CommandTable::Always([this] { OnCwSettings(); }));
   ISerialPortFactory& ports = p_.rig->Ports();
   ActiveRig& activeRig = p_.rig->Active();
   // After the select code rig 1's serial CW port marks rig 2 by its break; the WinKeyer keys

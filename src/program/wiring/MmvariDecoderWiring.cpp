@@ -59,6 +59,7 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
       scan_(std::make_unique<MmvariScan>(p.ini, p.timers, p.rig->ViewRig())),
       factory_(std::make_unique<QtMmvariDecoderWindowFactory>(p.ini)),
       windows_(std::make_unique<MmvariDecoderWindows>(p.ini, p.box, *factory_, *scan_)) {
+  p_.commands.AddAll(Commands(), "mmvari decoders", [this](int c) { return OnCommand(c); });
   host_ = noHost_.get();
   windows_->SetHost(host_);
   scan_->SetSpread([this] { windows_->SpreadMultiChannelCarriers(); });

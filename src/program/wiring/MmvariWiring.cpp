@@ -64,6 +64,7 @@ std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
 }  // namespace
 
 MmvariWiring::MmvariWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "mmvari", [this](int c) { return OnCommand(c); });
   MmvariRttyEngine::Links l;
   l.host = [this] { return Host(); };
   l.txState = [&p] { return p.digital ? p.digital->Terminal().TxState() : 0; };

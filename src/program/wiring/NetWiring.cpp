@@ -23,6 +23,7 @@
 namespace qbx {
 
 NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.AddAll(Commands(), "net", [this](int c) { return OnCommand(c); });
   ITcpListenerFactory* listeners = place.listeners;
   if (!listeners) {
     ownListeners_ = std::make_unique<QtTcpListenerFactory>();

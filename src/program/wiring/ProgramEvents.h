@@ -1,8 +1,9 @@
 // What a wiring built earlier tells the wirings built after it, without knowing them: each
 // event is a list of handlers, and a later wiring adds its own when it is built. The few
 // places where a lower subsystem reaches a higher one (the rig the keying paths and the band
-// maps; the rig settings the S-meter's page) go through here, so no wiring needs one built
-// after it.
+// maps; the rig settings the S-meter's page; the view's first update and the contest's score
+// redraw the rate graph; the view's timers the timer windows) go through here, so no wiring
+// needs one built after it.
 #pragma once
 
 #include <functional>
@@ -18,14 +19,25 @@ class IRigSettingsWindows;
 template <class... Args>
 class ProgramEvent {
  public:
-  void Subscribe(std::function<void(Args...)> handler) { handlers_.push_back(std::move(handler)); }
+  // owner: the wiring the handler belongs to, so that it can leave before the event goes.
+  void Subscribe(std::function<void(Args...)> handler, const void* owner = nullptr) {
+    handlers_.push_back({owner, std::move(handler)});
+  }
+  // The owner's handlers leave (a wiring that goes before the program does).
+  void Leave(const void* owner) {
+    std::erase_if(handlers_, [owner](const Handler& h) { return h.owner == owner; });
+  }
   bool Empty() const { return handlers_.empty(); }
   void operator()(Args... args) const {
-    for (const auto& h : handlers_) h(args...);
+    for (const auto& h : handlers_) h.run(args...);
   }
 
  private:
-  std::vector<std::function<void(Args...)>> handlers_;
+  struct Handler {
+    const void* owner;
+    std::function<void(Args...)> run;
+  };
+  std::vector<Handler> handlers_;
 };
 
 struct ProgramEvents {
@@ -41,6 +53,13 @@ struct ProgramEvents {
   ProgramEvent<> rigSettingsApplied;
   // The S-meter page of the rig settings dialog (none: the plain S-meter dialog).
   ProgramEvent<IRigSettingsWindows*, QWidget*> smeterSettingsPage;
+  // The view's first update ran (start, a new or loaded log, the sort by time).
+  ProgramEvent<> initialUpdate;
+  // The contest's score windows were redrawn (a contest chosen or its settings changed).
+  ProgramEvent<> scoresRedrawn;
+  // The view asks for the 10-minute window's and the end-of-contest window's repaint.
+  ProgramEvent<> tenMinuteWindowRepaint;
+  ProgramEvent<> endTimerWindowRepaint;
 };
 
 }  // namespace qbx

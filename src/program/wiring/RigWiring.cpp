@@ -1,4 +1,5 @@
 #include "program/wiring/RigWiring.h"
+#include "app/MenuCommandIds.h"
 
 #include <QApplication>
 #include <span>
@@ -69,6 +70,8 @@ class RigWiring::AntennaWindowsRef : public IAntennaSwitchWindows {
 
 RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
     : p_(p), freqListOwner_(MakeFreqList(p.clock)), freqList_(*freqListOwner_) {
+  p_.commands.Add(kCmdRigSettings, "rig settings", CommandTable::Always([this] { OnRigSettings(); }));
+  p_.commands.AddAll(Commands(), "rig", [this](int c) { return OnCommand(c); });
   if (place.ports) {
     ports_ = place.ports;
   } else {

@@ -32,7 +32,9 @@
 
 namespace qbx {
 
-RttyQtcWiring::RttyQtcWiring(ProgramParts& p) : p_(p) {}
+RttyQtcWiring::RttyQtcWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "rtty qtc", [this](int c) { return OnCommand(c); });
+}
 
 RttyQtcWiring::~RttyQtcWiring() {
   Detach();

@@ -1,4 +1,6 @@
 #include "program/wiring/ScoringWiring.h"
+#include "view/MainFrameLogic.h"
+#include "app/MenuCommandIds.h"
 
 #include <QApplication>
 
@@ -33,6 +35,9 @@ EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
 }  // namespace
 
 ScoringWiring::ScoringWiring(ProgramParts& p) : p_(p) {
+  p_.commands.Add(frame_cmd::kShowMultiWindow, "multi windows", CommandTable::Always([this] { MultiWindows().OnShowMultiWindow(); }));
+  p_.commands.Add(kCmdViewPoints, "score windows", CommandTable::Always([this] { ScoreWindows().OnViewPoints(false); }));
+  p_.commands.Add(kCmdSetPoints, "score windows", CommandTable::Always([this] { ScoreWindows().OnSetPoints(); }));
   entities_ = std::make_unique<EntityLookup>(EntityOptionsOf(p_.settings), &p_.box);
   scoringHost_ = std::make_unique<EntryViewScoringHost>(p_.settings, p_.box, p_.folder, *entities_);
   scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, p_.ini);

@@ -164,7 +164,7 @@ ViewStartupContext StartupWiring::Context() {
 
 void StartupWiring::OnInitialUpdate() {
   startup_->OnInitialUpdate();
-  if (p_.graph) p_.graph->ResetOutputLimit();
+  p_.events.initialUpdate();
   // The received-serial kind of the contest is kept in memory only: the contest's own.
   p_.contest.SetStoredSerialKind(ContestSetup(p_.view->State().contest).serialKind);
   p_.frame->OnUpdateFrameTitle();

@@ -108,6 +108,7 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
 const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
 StationConsoleWiring::StationConsoleWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "station consoles", [this](int c) { return OnCommand(c); });
   sockets_ = std::make_unique<QtTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
   scan_ = std::make_unique<ScanAntennaCalls>(p_);

@@ -33,6 +33,7 @@
 namespace qbx {
 
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.AddAll(Commands(), "telnet", [this](int c) { return OnCommand(c); });
   extraOptions_ = HiddenFeatureOn(p_.ini);
   if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
   if (!place.interfaces) ownInterfaces_ = std::make_unique<QtNetworkInterfaces>();

@@ -32,6 +32,9 @@ ColorRef WindowBackground(const ProgramParts& p) { return p.settings.colours.Qso
 }  // namespace
 
 TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "timers", [this](int c) { return OnCommand(c); });
+  p_.events.tenMinuteWindowRepaint.Subscribe([this] { RepaintTenMinuteWindow(); }, this);
+  p_.events.endTimerWindowRepaint.Subscribe([this] { RepaintEndTimerWindow(); }, this);
   // The font commands run once the pop-up has returned: they re-create the window it came from.
   const auto later = [this](int command) {
     return [this, command] { QTimer::singleShot(0, p_.FrameWidget(), [this, command] { OnFontCommand(command); }); };
@@ -74,7 +77,10 @@ TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
   });
 }
 
-TimerWiring::~TimerWiring() = default;
+TimerWiring::~TimerWiring() {
+  p_.events.tenMinuteWindowRepaint.Leave(this);
+  p_.events.endTimerWindowRepaint.Leave(this);
+}
 
 CDlg10mTimer* TimerWiring::TenMinuteWindow() const { return tenMinute_.data(); }
 CDlgEndTimer* TimerWiring::EndTimerWindow() const { return endTimer_.data(); }

@@ -59,6 +59,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
 }  // namespace
 
 VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.AddAll(Commands(), "voice", [this](int c) { return OnCommand(c); });
   voiceView_ = std::make_unique<ProgramVoiceView>();
   KeyingWiring& keying = *p_.keying;
   VoicePttPaths voicePtt =
