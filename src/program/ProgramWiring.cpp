@@ -109,20 +109,16 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   scoring_ = std::make_unique<ScoringWiring>(p);
   p.scoring = scoring_.get();
   voice_ = std::make_unique<VoiceWiring>(p, place);
-  p.voice = voice_.get();
   digital_ = std::make_unique<DigitalWiring>(p);
   p.digital = digital_.get();
   udp_ = std::make_unique<UdpWiring>(p, place);
   net_ = std::make_unique<NetWiring>(p, place);
-  p.net = net_.get();
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   qtc_ = std::make_unique<QtcWiring>(p);
-  p.qtc = qtc_.get();
-  entry_ = std::make_unique<EntryWiring>(p, *print_);
+  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_});
   p.entry = entry_.get();
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
-  p.bandPlans = bandPlans_.get();
 }
 
 // The services' side of the view.
@@ -149,8 +145,9 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   scoring_->WireWindows();
   qtc_->WireWindows();
   telnet_ = std::make_unique<TelnetWiring>(p, place);
-  p.telnet = telnet_.get();
-  startup_ = std::make_unique<StartupWiring>(p, place);
+  startup_ = std::make_unique<StartupWiring>(
+      p, place,
+      StartupWiring::Uses{*rig_, *keying_, *scoring_, *entry_, *dupe_, *bandPlans_, *voice_, *telnet_, *net_});
   p.startup = startup_.get();
   entry_->WireOtherCommands();
   outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
@@ -169,8 +166,8 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
 // The menus' subsystems on the entry form.
 void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
-  contest_ = std::make_unique<ContestWiring>(p);
-  logio_->WireExports(*print_);
+  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_);
+  logio_->WireExports(*print_, *qtc_);
   wsjtx_->Input().SetBadRecordBox(logio_->BadLineBox());
   entry_->WireDialogs();
   dupe_->WirePartialCheck();
@@ -182,21 +179,20 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   entry_->WireViewMessages(*contest_);
   entry_->WireCommands();
   appearance_ = std::make_unique<AppearanceWiring>(p);
-  p.appearance = appearance_.get();
-  timerWindows_ = std::make_unique<TimerWiring>(p);
+  timerWindows_ = std::make_unique<TimerWiring>(p, *appearance_);
   graph_ = std::make_unique<GraphWiring>(p);
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
-  bandMaps_ = std::make_unique<BandMapWiring>(p);
+  bandMaps_ = std::make_unique<BandMapWiring>(p, *voice_, *bandPlans_, *appearance_);
   p.bandMaps = bandMaps_.get();
-  stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
-  p.stationConsoles = stationConsoles_.get();
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
+  telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
   digital_->WireWindows();
-  rttyQtc_ = std::make_unique<RttyQtcWiring>(p);
+  rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
-  mmvari_ = std::make_unique<MmvariWiring>(p);
+  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_);
   p.mmvari = mmvari_.get();
-  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p);
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
   analysis_ = std::make_unique<AnalysisWiring>(p);
 }
 
@@ -233,17 +229,14 @@ QuelbrixProgram::~QuelbrixProgram() {
   contest_.reset();
   udp_->SetMyLocationSettings(nullptr);
   stationGeo_.reset();
-  p.stationConsoles = nullptr;
+  telnet_->SetAntennaServer(nullptr);
   stationConsoles_.reset();
-  p.appearance = nullptr;
   appearance_.reset();
   timerWindows_.reset();
   graph_.reset();
   startup_.reset();
   p.startup = nullptr;
-  p.telnet = nullptr;
   telnet_.reset();
-  p.bandPlans = nullptr;
   bandPlans_.reset();
   entry_.reset();
   p.view = nullptr;
@@ -252,7 +245,6 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.pickers = nullptr;
   p.digital = nullptr;
   digital_.reset();
-  p.qtc = nullptr;
   qtc_.reset();
   voice_.reset();
   keying_.reset();

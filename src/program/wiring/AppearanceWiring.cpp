@@ -38,8 +38,17 @@ constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListP
 
 }  // namespace
 
+AppearanceWiring::~AppearanceWiring() {
+  p_.events.fontCommand.Leave(this);
+  p_.events.colourSettings.Leave(this);
+  p_.events.entryFonts.Leave(this);
+}
+
 AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
   p_.commands.AddAll(Commands(), "appearance", [this](int c) { return OnCommand(c); });
+  p_.events.fontCommand.Subscribe([this](int command) { OnFontCommand(command); }, this);
+  p_.events.colourSettings.Subscribe([this] { OnColorSettings(); }, this);
+  p_.events.entryFonts.Subscribe([this] { ApplyEntryFonts(); }, this);
   // The multiplier, score, graph and other-band windows' pop-ups.
   if (p_.scoring) {
     // Run once the pop-up has returned: the font command re-creates the window it came from.

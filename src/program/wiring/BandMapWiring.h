@@ -16,6 +16,9 @@
 namespace qbx {
 
 struct ProgramParts;
+class VoiceWiring;
+class BandPlanWiring;
+class AppearanceWiring;
 class BandMapWindows;
 class CopyBar;
 class ICopyBarHost;
@@ -24,7 +27,9 @@ class IBandMapClickHost;
 class BandMapWiring {
  public:
   // After the view, the rig replies and the child windows exist.
-  explicit BandMapWiring(ProgramParts& parts);
+  // The keyer's speed and voice stop, the band plans and the font and colour commands are the
+  // other wirings'.
+  BandMapWiring(ProgramParts& parts, VoiceWiring& voice, BandPlanWiring& bandPlans, AppearanceWiring& appearance);
   ~BandMapWiring();
   BandMapWiring(const BandMapWiring&) = delete;
   BandMapWiring& operator=(const BandMapWiring&) = delete;
@@ -52,6 +57,9 @@ class BandMapWiring {
   void LoadOtherBandPlan();
 
   ProgramParts& p_;
+  VoiceWiring& voice_;
+  BandPlanWiring& bandPlans_;
+  AppearanceWiring& appearance_;
   std::shared_ptr<BandMapWindows> maps_;  // shared with the windows, which may go later
   QPointer<QWidget> main_;                // the main band map's window while it exists
   std::unique_ptr<ICopyBarHost> barHost_;

@@ -45,7 +45,7 @@ FileDialogRequest UserContestFileRequest() {
 
 }  // namespace
 
-ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
+ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans) : p_(p) {
   p_.commands.Add(frame_cmd::kContestButton, "contest", CommandTable::Always([this] { OnContestButton(); }));
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &p_.scoring->Scoring());
   selectionHost_->SetCwMessageFileLoader([this] { return p_.keying->LoadCwMessageFile(); });
@@ -56,7 +56,7 @@ ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
     p_.scoring->ScoreWindows().RefreshWindows();
     p_.events.scoresRedrawn();
   });
-  p_.bandPlans->WireSelectionHost(*selectionHost_);
+  bandPlans.WireSelectionHost(*selectionHost_);
   selectionHost_->SetRttyQtcButtons([this](int contest) {
     if (p_.digital) p_.digital->EnableRttyQtcButtons(contest);
   });

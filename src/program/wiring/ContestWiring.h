@@ -8,6 +8,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class BandPlanWiring;
 struct ContestSetupEnv;
 class EntryViewSelectionHost;
 class QtContestDialogs;
@@ -16,7 +17,7 @@ class EntryContestButton;
 
 class ContestWiring {
  public:
-  explicit ContestWiring(ProgramParts& parts);
+  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans);
   ~ContestWiring();
   ContestWiring(const ContestWiring&) = delete;
   ContestWiring& operator=(const ContestWiring&) = delete;

@@ -136,10 +136,10 @@ void DupeWiring::WirePartialWindow() {
     // "ﾌｫﾝﾄ変更" and "文字色変更" run the menu's commands once the popup has returned (they
     // build the window anew; the old one goes away then).
     l.popup.font = [this] {
-      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnFontCommand(32834); });
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.events.fontCommand(32834); });
     };
     l.popup.colours = [this] {
-      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnColorSettings(); });
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.events.colourSettings(); });
     };
     return new CDlgPart(*partialWindow_, std::move(l));
   });

@@ -72,7 +72,7 @@
 
 namespace qbx {
 
-EntryWiring::EntryWiring(ProgramParts& p, PrintWiring& print) : p_(p) {
+EntryWiring::EntryWiring(ProgramParts& p, const Uses& uses) : p_(p), u_(uses) {
   RigWiring& rig = *p_.rig;
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
@@ -86,14 +86,14 @@ EntryWiring::EntryWiring(ProgramParts& p, PrintWiring& print) : p_(p) {
   services.station = &rig.Station();
   services.activeRig = &rig.Active();
   services.logio = &p_.logio->LogInOut();
-  services.printing = &print.Print();
+  services.printing = &u_.print.Print();
   services.scoring = &p_.scoring->Scoring();
   services.multi = &p_.scoring->MultiWindows();
-  services.keyer = &p_.voice->Voice().Keyer();
+  services.keyer = &u_.voice.Voice().Keyer();
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
-  if (p_.net) services.network = &p_.net->Network();
-  if (p_.qtc) services.tools = &p_.qtc->Traffic();
+  services.network = &u_.net.Network();
+  services.tools = &u_.qtc.Traffic();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }
@@ -131,8 +131,7 @@ void EntryWiring::WireOtherCommands() {
     // "RIG無" only while rig control is on.
     if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
     if (bool enabled = true; IsFreqListCommandEnabled(p_, command, enabled)) return enabled;
-    if (p_.net)
-      if (const std::optional<bool> enabled = p_.net->IsCommandEnabled(command)) return *enabled;
+    if (const std::optional<bool> enabled = u_.net.IsCommandEnabled(command)) return *enabled;
     return other_->IsEnabled(command);
   });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });

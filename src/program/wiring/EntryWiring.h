@@ -12,6 +12,9 @@
 namespace qbx {
 
 struct ProgramParts;
+class VoiceWiring;
+class NetWiring;
+class QtcWiring;
 class CEntryView;
 class CEntryForm;
 class CMainFrame;
@@ -30,8 +33,15 @@ class ContestWiring;
 
 class EntryWiring {
  public:
-  // The entry view on the services built so far (printing among them).
-  EntryWiring(ProgramParts& parts, PrintWiring& print);
+  // The wirings built before it whose services the view reaches.
+  struct Uses {
+    PrintWiring& print;
+    VoiceWiring& voice;
+    NetWiring& net;
+    QtcWiring& qtc;
+  };
+  // The entry view on the services built so far.
+  EntryWiring(ProgramParts& parts, const Uses& uses);
   ~EntryWiring();
   EntryWiring(const EntryWiring&) = delete;
   EntryWiring& operator=(const EntryWiring&) = delete;
@@ -63,6 +73,7 @@ class EntryWiring {
   void RegisterCommands();
 
   ProgramParts& p_;
+  Uses u_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   std::unique_ptr<EntryChildWindowHost> childHost_;

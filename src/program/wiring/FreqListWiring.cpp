@@ -36,10 +36,10 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
       list.RefreshBandMaps();
     };
     s.popup.font = later([&p] {
-      if (p.appearance) p.appearance->OnFontCommand(kCmdFontQsoWindow);
+      p.events.fontCommand(kCmdFontQsoWindow);
     });
     s.popup.colours = later([&p] {
-      if (p.appearance) p.appearance->OnColorSettings();
+      p.events.colourSettings();
     });
     s.popup.addPresets = [&rig] { rig.AddPresetsToFreqList(); };
     s.popup.restartRig1 = [&rig] { rig.RestartRig1Transceive(); };

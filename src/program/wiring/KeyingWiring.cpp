@@ -187,7 +187,7 @@ void KeyingWiring::WireCwWindows() {
   });
   p_.childFactory->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
     return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY(),
-                        [this] { p_.appearance->OnFontCommand(33029); }, &p_.colourChooser);
+                        [this] { p_.events.fontCommand(33029); }, &p_.colourChooser);
   });
   CEntryView::CwKeyWindowLinks links;
   links.exists = [this] { return !cwKeyWindow_.isNull(); };

@@ -59,14 +59,12 @@ LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
 
 LogIoWiring::~LogIoWiring() = default;
 
-void LogIoWiring::WireExports(PrintWiring& print) {
+void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   CEntryForm* form = p_.form;
   const auto log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
   auto cabrilloScoring = std::make_unique<LogCabrilloScoring>(log, &p_.scoring->Scoring());
-  if (p_.qtc) {
-    QtcTraffic& qtc = p_.qtc->Traffic();
-    cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
-  }
+  QtcTraffic& qtc = qtcs.Traffic();
+  cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
   cabrilloScoring_ = std::move(cabrilloScoring);
   CabrilloCommandEnv cabrillo;
   cabrillo.scoring = cabrilloScoring_.get();
@@ -88,10 +86,7 @@ void LogIoWiring::WireExports(PrintWiring& print) {
     if (picked < 0) return std::nullopt;
     return static_cast<ModeCode>(picked);
   };
-  if (p_.qtc) {
-    QtcTraffic& qtc = p_.qtc->Traffic();
-    cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
-  }
+  cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
   logio_->SetCabrilloLinks(std::move(cabrillo));
   WireJarlELog(print);
   print.WireSummarySheet(*cabrilloScoring_);

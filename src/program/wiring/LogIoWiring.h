@@ -7,6 +7,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class QtcWiring;
 class PrintWiring;
 class QtProgramLauncher;
 class LogIO;
@@ -32,7 +33,7 @@ class LogIoWiring {
 
   // The exports and imports with their dialogs (the summary sheet's with them, on printing's
   // side).
-  void WireExports(PrintWiring& print);
+  void WireExports(PrintWiring& print, QtcWiring& qtcs);
   // The Access export's dialog and its entity lookup.
   void WireAccessExport();
 

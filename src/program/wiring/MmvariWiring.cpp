@@ -63,7 +63,7 @@ std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
 
 }  // namespace
 
-MmvariWiring::MmvariWiring(ProgramParts& p) : p_(p) {
+MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice) : p_(p), voice_(voice) {
   p_.commands.AddAll(Commands(), "mmvari", [this](int c) { return OnCommand(c); });
   MmvariRttyEngine::Links l;
   l.host = [this] { return Host(); };
@@ -151,9 +151,9 @@ void MmvariWiring::SetNoticeText(const std::string& text, int clear) {
 bool MmvariWiring::RunSettingsDialog() {
   ProgramParts& p = p_;
   std::vector<std::string> inputs, outputs;
-  if (p.voice) {
-    inputs = p.voice->Voice().InputNames();
-    outputs = p.voice->Voice().OutputNames();
+  {
+    inputs = voice_.Voice().InputNames();
+    outputs = voice_.Voice().OutputNames();
   }
   std::vector<int> ports;
   if (p.rig) ports = EnumComPorts(p.rig->Ports());

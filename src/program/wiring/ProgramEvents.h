@@ -2,7 +2,8 @@
 // event is a list of handlers, and a later wiring adds its own when it is built. The few
 // places where a lower subsystem reaches a higher one (the rig the keying paths and the band
 // maps; the rig settings the S-meter's page; the view's first update and the contest's score
-// redraw the rate graph; the view's timers the timer windows) go through here, so no wiring
+// redraw the rate graph; the view's timers the timer windows; the windows' font and colour pop-ups the
+// appearance) go through here, so no wiring
 // needs one built after it.
 #pragma once
 
@@ -60,6 +61,11 @@ struct ProgramEvents {
   // The view asks for the 10-minute window's and the end-of-contest window's repaint.
   ProgramEvent<> tenMinuteWindowRepaint;
   ProgramEvent<> endTimerWindowRepaint;
+  // A window's pop-up asks for a font command or the colour dialog; the start-up for the entry
+  // form's fonts and colours.
+  ProgramEvent<int> fontCommand;
+  ProgramEvent<> colourSettings;
+  ProgramEvent<> entryFonts;
 };
 
 }  // namespace qbx

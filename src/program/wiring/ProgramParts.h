@@ -39,20 +39,13 @@ class QtEntryPickers;
 class QtCommonDialogs;
 class RigWiring;
 class KeyingWiring;
-class VoiceWiring;
 class ScoringWiring;
 class LogIoWiring;
 class DupeWiring;
 class StartupWiring;
 class EntryWiring;
-class AppearanceWiring;
-class BandPlanWiring;
 class BandMapWiring;
 class DigitalWiring;
-class StationConsoleWiring;
-class TelnetWiring;
-class NetWiring;
-class QtcWiring;
 class MmvariWiring;
 
 struct ProgramParts {
@@ -97,20 +90,13 @@ struct ProgramParts {
   // The subsystems, each set once it is built.
   RigWiring* rig = nullptr;
   KeyingWiring* keying = nullptr;
-  VoiceWiring* voice = nullptr;
   ScoringWiring* scoring = nullptr;
   LogIoWiring* logio = nullptr;
   DupeWiring* dupeCheck = nullptr;
   StartupWiring* startup = nullptr;
   EntryWiring* entry = nullptr;
-  AppearanceWiring* appearance = nullptr;
-  BandPlanWiring* bandPlans = nullptr;
   BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
-  StationConsoleWiring* stationConsoles = nullptr;
-  TelnetWiring* telnet = nullptr;
-  NetWiring* net = nullptr;
-  QtcWiring* qtc = nullptr;
   MmvariWiring* mmvari = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).

@@ -31,7 +31,7 @@ ColorRef WindowBackground(const ProgramParts& p) { return p.settings.colours.Qso
 
 }  // namespace
 
-TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
+TimerWiring::TimerWiring(ProgramParts& p, AppearanceWiring& appearance) : p_(p), appearance_(appearance) {
   p_.commands.AddAll(Commands(), "timers", [this](int c) { return OnCommand(c); });
   p_.events.tenMinuteWindowRepaint.Subscribe([this] { RepaintTenMinuteWindow(); }, this);
   p_.events.endTimerWindowRepaint.Subscribe([this] { RepaintEndTimerWindow(); }, this);
@@ -116,7 +116,7 @@ bool TimerWiring::OnCommand(int command) {
 }
 
 void TimerWiring::OnFontCommand(int command) {
-  if (p_.appearance) p_.appearance->OnFontCommand(command);
+  appearance_.OnFontCommand(command);
   // OK or Cancel: an open window is made anew with the family's font.
   const ChildWindowId id = command == kCmdFontEndTimer ? ChildWindowId::kEndTimer : ChildWindowId::kTimer;
   if (p_.windows && p_.windows->HasWindow(id)) p_.windows->Open(id);
