@@ -191,7 +191,7 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
   mmvari_ = std::make_unique<MmvariWiring>(p, *voice_);
-  p.mmvari = mmvari_.get();
+  digital_->SetMmvari(mmvari_.get());
   mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
   analysis_ = std::make_unique<AnalysisWiring>(p);
 }
@@ -216,7 +216,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
   rttyQtc_.reset();
-  p.mmvari = nullptr;
+  digital_->SetMmvari(nullptr);
   mmvari_.reset();
   mmvariDecoders_.reset();
   digital_->DetachWindows();

@@ -242,8 +242,8 @@ class QuelbrixProgram {
   void BuildWindows(const ProgramPlace& place);
   void BuildMenuSubsystems(const ProgramPlace& place);
 
-  // The common parts first; the subsystems in the order they are built. They go in the
-  // destructor's order.
+  // The common parts first; the wirings in the order they are built: each takes the ones above
+  // it that it uses by reference. The destructor takes them down in its own order.
   std::unique_ptr<ProgramParts> parts_;
   std::unique_ptr<RigWiring> rig_;
   std::unique_ptr<KeyingWiring> keying_;
@@ -252,29 +252,29 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
-  std::unique_ptr<MmvariWiring> mmvari_;
-  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
+  std::unique_ptr<UdpWiring> udp_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
-  std::unique_ptr<RttyQtcWiring> rttyQtc_;
   std::unique_ptr<EntryWiring> entry_;
-  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
+  std::unique_ptr<TelnetWiring> telnet_;
   std::unique_ptr<StartupWiring> startup_;
+  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<WsjtxWiring> wsjtx_;
+  std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<ContestWiring> contest_;
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<GraphWiring> graph_;
-  std::unique_ptr<SmeterWiring> smeter_;
-  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
+  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
+  std::unique_ptr<RttyQtcWiring> rttyQtc_;
+  std::unique_ptr<MmvariWiring> mmvari_;
+  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<AnalysisWiring> analysis_;
-  std::unique_ptr<TelnetWiring> telnet_;
-  std::unique_ptr<UdpWiring> udp_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

@@ -20,7 +20,6 @@
 #include "program/ProgramScoreWindows.h"
 #include "program/wiring/BandPlanWiring.h"
 #include "program/wiring/KeyingWiring.h"
-#include "program/wiring/GraphWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/ScoringWiring.h"
 #include "windows/ui/CommonDialogsQt.h"

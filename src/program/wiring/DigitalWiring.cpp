@@ -272,13 +272,13 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
     if (mmtty_->Running()) mmtty_->StopMmtty(wait);
   };
   // The multi-mode modem's host window (its own wiring).
-  t.startMmvari = [&p] { return p.mmvari && p.mmvari->Start(); };
-  t.stopMmvari = [&p] {
-    if (p.mmvari) p.mmvari->Stop();
+  t.startMmvari = [this] { return mmvari_ && mmvari_->Start(); };
+  t.stopMmvari = [this] {
+    if (mmvari_) mmvari_->Stop();
   };
-  t.showDigitalStatus = [this, &p] {
+  t.showDigitalStatus = [this] {
     if (terminal_->Engine() != 2 || !terminal_->Window()) return;
-    MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+    MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
     const MmvariValue id = host ? host->Modem().Get(mmvari::kVersionText) : MmvariValue{};
     const std::string* text = std::get_if<std::string>(&id);
     terminal_->Window()->SetStatus(host ? "Ready MMVARI " + (text ? *text : std::string()) : "Disconnected");
@@ -332,8 +332,8 @@ void DigitalWiring::WireWindowHooks() {
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
   h.whenTxIdle = [this](std::function<void()> idle) { return mmtty_->WhenRttyTxIdle(std::move(idle)); };
-  h.txIdle = [this, &p] {
-    if (terminal_->Engine() == 2) return p.mmvari && p.mmvari->Engine().Busy() ? 0 : 1;
+  h.txIdle = [this] {
+    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->Engine().Busy() ? 0 : 1;
     return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
   };
   h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
@@ -341,8 +341,8 @@ void DigitalWiring::WireWindowHooks() {
     else if (code == kMmvariTxState) terminal_->OnTxState(static_cast<int>(value));
   };
   h.mmvariInUse = [this] { return terminal_ && terminal_->Engine() == 2; };
-  h.mmvariNotice = [&p](const std::string& text, int clear) {
-    if (p.mmvari) p.mmvari->SetNoticeText(text, clear);
+  h.mmvariNotice = [this](const std::string& text, int clear) {
+    if (mmvari_) mmvari_->SetNoticeText(text, clear);
   };
   h.setSequenceState = [this](int state) { sequence_->SetState(state); };
   digital_->SetWindowHooks(std::move(h));
@@ -413,13 +413,13 @@ RttyWindowActions DigitalWiring::Actions() {
     if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
   };
   a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
-  a.sendTyped = [this, &p](const std::string& text) {
-    if (terminal_->Engine() == 2 && p.mmvari) p.mmvari->Engine().SendTyped(text);
+  a.sendTyped = [this](const std::string& text) {
+    if (terminal_->Engine() == 2 && mmvari_) mmvari_->Engine().SendTyped(text);
     else if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
   };
-  a.startTx = [this, &p] {
+  a.startTx = [this] {
     if (terminal_->Engine() == 2) {
-      MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+      MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
       if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
     } else if (mmtty_->Running()) {
       mmtty_->SendRttyText("");
@@ -554,7 +554,7 @@ void DigitalWiring::RunSettingsDialog() {
     r.CallList_on = form.view.callListOn;
     p.settings.station.mmvari.PTTCW = form.pttCw;
     p.settings.station.mmvari.PTTKenwood = form.pttKenwood;
-    if (p.mmvari && p.mmvari->Host()) p.mmvari->Host()->ApplyTxPortSettings();
+    if (mmvari_ && mmvari_->Host()) mmvari_->Host()->ApplyTxPortSettings();
     if (terminal_->Window()) terminal_->Window()->ReloadSettings();
     terminal_->ApplyRttyWindowColors();
     terminal_->CreateRttyButtonWindow();

@@ -14,6 +14,7 @@ class QDialog;
 namespace qbx {
 
 struct ProgramParts;
+class MmvariWiring;
 class DigitalComponent;
 struct DigitalLinks;
 class MmttyLink;
@@ -69,6 +70,9 @@ class DigitalWiring {
     settingsAfterOk_ = std::move(afterOk);
   }
 
+  // The multi-mode modem's wiring the RTTY windows reach (set once it is built; null before).
+  void SetMmvari(MmvariWiring* mmvari) { mmvari_ = mmvari; }
+
  private:
   DigitalLinks ComponentLinks();
   void WireMmttyLink();
@@ -79,6 +83,7 @@ class DigitalWiring {
   void RunSettingsDialog();
 
   ProgramParts& p_;
+  MmvariWiring* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
   std::unique_ptr<QtMmttyTransport> transport_;

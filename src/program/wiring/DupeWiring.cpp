@@ -21,7 +21,6 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/QtEntryPickers.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/StartupWiring.h"

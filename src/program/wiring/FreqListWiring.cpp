@@ -9,7 +9,6 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "windows/ChildWindows.h"

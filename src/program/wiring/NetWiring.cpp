@@ -14,7 +14,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/SubOpViewLinks.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramParts.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"

@@ -56,7 +56,6 @@
 #include "view/SubOpViewLinks.h"
 #include "program/wiring/BandMapWiring.h"
 #include "program/wiring/DupeWiring.h"
-#include "program/wiring/GraphWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/NetWiring.h"
 #include "program/wiring/ProgramLinkAudit.h"

@@ -46,7 +46,6 @@ class StartupWiring;
 class EntryWiring;
 class BandMapWiring;
 class DigitalWiring;
-class MmvariWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -97,7 +96,6 @@ struct ProgramParts {
   EntryWiring* entry = nullptr;
   BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
-  MmvariWiring* mmvari = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -46,10 +46,9 @@
 #include "program/wiring/ClusterWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "program/wiring/FreqListWiring.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "view/ui/QtEntryPickers.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/SmeterWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 

@@ -22,7 +22,7 @@
 #include "view/EntryView.h"
 #include "view/EntryViewEntityHost.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/ProgramLinks.h"

@@ -22,7 +22,7 @@
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "view/ui/DlgFMset.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "settings/catalogue/HiddenFeature.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"

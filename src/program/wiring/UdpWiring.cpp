@@ -7,13 +7,11 @@
 #include "platform/ui/QtUdpSocket.h"
 #include "rig/RigComponent.h"
 #include "view/EntryView.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/StartupWiring.h"
-#include "program/wiring/StationGeoWiring.h"
-#include "program/wiring/WsjtxWiring.h"
 
 namespace qbx {
 

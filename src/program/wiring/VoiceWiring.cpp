@@ -10,7 +10,7 @@
 #include "station/StationRigSelect.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
