@@ -184,7 +184,6 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
   bandMaps_ = std::make_unique<BandMapWiring>(p, *voice_, *bandPlans_, *appearance_);
-  p.bandMaps = bandMaps_.get();
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
   telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
   digital_->WireWindows();
@@ -223,7 +222,6 @@ QuelbrixProgram::~QuelbrixProgram() {
   entry_->DestroyWindows();
   analysis_.reset();
   smeter_.reset();
-  p.bandMaps = nullptr;
   bandMaps_.reset();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();

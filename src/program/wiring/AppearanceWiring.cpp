@@ -18,7 +18,6 @@
 #include "view/ui/MainFrame.h"
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/wiring/BandMapWiring.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/ScoringWiring.h"
@@ -132,7 +131,7 @@ void AppearanceWiring::OnColorSettings() {
     p_.view->Settings().freqColour = p_.settings.colours.mainColor.Freq;
     p_.view->Settings().wpmColour = p_.settings.colours.mainColor.WPM;
   }
-  if (p_.bandMaps) p_.bandMaps->ReloadColours();
+  p_.events.bandMapColoursChanged();
   // The refresh, in the view's order: the multiplier and score windows, the partial-check
   // window refilled, the form's boxes and list, then every other open window repainted.
   if (p_.view) p_.view->RefreshAllWindows();

@@ -122,7 +122,6 @@ BandMapWiring::BandMapWiring(ProgramParts& parts, VoiceWiring& voice, BandPlanWi
                              AppearanceWiring& appearance)
     : p_(parts), voice_(voice), bandPlans_(bandPlans), appearance_(appearance) {
   p_.commands.AddAll(Commands(), "band maps", [this](int c) { return OnCommand(c); });
-  p_.events.bandMapsChanged.Subscribe([this](int n) { maps_->RefreshBandMaps(n); });
   BandMapWindowsLinks links;
   links.ini = &p_.ini;
   links.queue = &p_.queue;
@@ -160,6 +159,12 @@ BandMapWiring::BandMapWiring(ProgramParts& parts, VoiceWiring& voice, BandPlanWi
   WirePopup();
   WireWindows();
   WireMenu();
+  // What the rig settings, the frequency list, the spots and the colours ask of the band maps.
+  p_.events.bandMapsChanged.Subscribe([this](int n) { maps_->RefreshBandMaps(n); }, this);
+  p_.events.bandMapRangesReload.Subscribe([this] { maps_->ReloadBandMapRanges(); }, this);
+  p_.events.rigFrequencyMoved.Subscribe([this](double mhz) { maps_->RigFrequencyChanged(mhz); }, this);
+  p_.events.bandMapColoursChanged.Subscribe([this] { ReloadColours(); }, this);
+  p_.events.bandMapRange.Answer([this](int n, double& low, double& high) { return maps_->Range(n, low, high); });
 }
 
 void BandMapWiring::WirePopup() {
@@ -312,6 +317,11 @@ void BandMapWiring::WireCopyBar() {
 
 BandMapWiring::~BandMapWiring() {
   *linksAlive_ = false;  // windows still waiting for their deletion take no more input
+  p_.events.bandMapsChanged.Leave(this);
+  p_.events.bandMapRangesReload.Leave(this);
+  p_.events.rigFrequencyMoved.Leave(this);
+  p_.events.bandMapColoursChanged.Leave(this);
+  p_.events.bandMapRange.Answer(nullptr);
   p_.rig->List().SetCopyBar(nullptr);
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, nullptr);
   if (p_.entry) p_.entry->ChildHost().SetAutoCallOnHook({});

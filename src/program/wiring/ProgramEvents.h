@@ -3,7 +3,7 @@
 // places where a lower subsystem reaches a higher one (the rig the keying paths and the band
 // maps; the rig settings the S-meter's page; the view's first update and the contest's score
 // redraw the rate graph; the view's timers the timer windows; the windows' font and colour pop-ups the
-// appearance) go through here, so no wiring
+// appearance; the frequency list and the colours the band maps) go through here, so no wiring
 // needs one built after it.
 #pragma once
 
@@ -41,6 +41,20 @@ class ProgramEvent {
   std::vector<Handler> handlers_;
 };
 
+// A question a later wiring answers for an earlier one: the answer's handler is set once the
+// later one is built (and cleared when it goes); until then the question has its default answer.
+template <class Signature>
+class ProgramHook;
+template <class R, class... Args>
+class ProgramHook<R(Args...)> {
+ public:
+  void Answer(std::function<R(Args...)> handler) { handler_ = std::move(handler); }
+  R operator()(Args... args) const { return handler_ ? handler_(args...) : R{}; }
+
+ private:
+  std::function<R(Args...)> handler_;
+};
+
 struct ProgramEvents {
   // The rig that keys CW changed on the rig-select lines.
   ProgramEvent<> cwRigChanged;
@@ -48,8 +62,15 @@ struct ProgramEvents {
   ProgramEvent<> rigSwitched;
   // The rig-select output's key line changed.
   ProgramEvent<> rigOutKeyLineChanged;
-  // Band map n's frequencies changed in the rig settings.
+  // Band map n (-1: every one) is to be drawn again: its frequencies changed in the rig
+  // settings, or the frequency list or a spot changed what it shows.
   ProgramEvent<int> bandMapsChanged;
+  // The band maps' ranges are to be read again; the rig's frequency moved; the colours changed.
+  ProgramEvent<> bandMapRangesReload;
+  ProgramEvent<double> rigFrequencyMoved;
+  ProgramEvent<> bandMapColoursChanged;
+  // Band map n's range (false: no such map, or none built yet).
+  ProgramHook<bool(int n, double& low, double& high)> bandMapRange;
   // The rig settings dialog's OK was applied.
   ProgramEvent<> rigSettingsApplied;
   // The S-meter page of the rig settings dialog (none: the plain S-meter dialog).

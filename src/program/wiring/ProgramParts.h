@@ -44,7 +44,6 @@ class LogIoWiring;
 class DupeWiring;
 class StartupWiring;
 class EntryWiring;
-class BandMapWiring;
 class DigitalWiring;
 
 struct ProgramParts {
@@ -94,7 +93,6 @@ struct ProgramParts {
   DupeWiring* dupeCheck = nullptr;
   StartupWiring* startup = nullptr;
   EntryWiring* entry = nullptr;
-  BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
