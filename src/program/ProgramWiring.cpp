@@ -102,21 +102,20 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   rig_ = std::make_unique<RigWiring>(p, place);
   p.rig = rig_.get();
   keying_ = std::make_unique<KeyingWiring>(p, place);
-  p.keying = keying_.get();
   logio_ = std::make_unique<LogIoWiring>(p);
   p.logio = logio_.get();
   print_ = std::make_unique<PrintWiring>(p);
   scoring_ = std::make_unique<ScoringWiring>(p);
   p.scoring = scoring_.get();
-  voice_ = std::make_unique<VoiceWiring>(p, place);
-  digital_ = std::make_unique<DigitalWiring>(p);
+  voice_ = std::make_unique<VoiceWiring>(p, place, *keying_);
+  digital_ = std::make_unique<DigitalWiring>(p, *keying_);
   p.digital = digital_.get();
   udp_ = std::make_unique<UdpWiring>(p, place);
   net_ = std::make_unique<NetWiring>(p, place);
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   qtc_ = std::make_unique<QtcWiring>(p);
-  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_});
+  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_});
   p.entry = entry_.get();
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
 }
@@ -166,7 +165,7 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
 // The menus' subsystems on the entry form.
 void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
-  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_);
+  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_, *keying_);
   logio_->WireExports(*print_, *qtc_);
   wsjtx_->Input().SetBadRecordBox(logio_->BadLineBox());
   entry_->WireDialogs();
@@ -189,7 +188,7 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   digital_->WireWindows();
   rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
-  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_);
+  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_);
   digital_->SetMmvari(mmvari_.get());
   mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
   analysis_ = std::make_unique<AnalysisWiring>(p);

@@ -44,10 +44,10 @@ FileDialogRequest UserContestFileRequest() {
 
 }  // namespace
 
-ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans) : p_(p) {
+ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans, KeyingWiring& keying) : p_(p) {
   p_.commands.Add(frame_cmd::kContestButton, "contest", CommandTable::Always([this] { OnContestButton(); }));
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &p_.scoring->Scoring());
-  selectionHost_->SetCwMessageFileLoader([this] { return p_.keying->LoadCwMessageFile(); });
+  selectionHost_->SetCwMessageFileLoader([&keying] { return keying.LoadCwMessageFile(); });
   selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
   selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });

@@ -8,6 +8,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
 class BandPlanWiring;
 struct ContestSetupEnv;
 class EntryViewSelectionHost;
@@ -17,7 +18,7 @@ class EntryContestButton;
 
 class ContestWiring {
  public:
-  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans);
+  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans, KeyingWiring& keying);
   ~ContestWiring();
   ContestWiring(const ContestWiring&) = delete;
   ContestWiring& operator=(const ContestWiring&) = delete;

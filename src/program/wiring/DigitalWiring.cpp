@@ -98,7 +98,8 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
   return d;
 }
 
-DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+DigitalWiring::DigitalWiring(ProgramParts& p, KeyingWiring& keying)
+    : p_(p), keying_(keying), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
   p_.commands.AddAll(Commands(), "digital", [this](int c) { return OnCommand(c); });
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
@@ -236,17 +237,16 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
                   : std::string();
   };
   t.serialKeying = [&p] { return p.settings.station.cw.CW_PORT == kCwPortSerial; };
-  t.closeKeyingPorts = [&p] {
-    if (!p.keying) return;
+  t.closeKeyingPorts = [this] {
     for (int rig = 1; rig <= 4; ++rig)
-      if (p.keying->SerialKeying().IsOpen(rig)) p.keying->SerialKeying().CloseCwPort(rig);
+      if (keying_.SerialKeying().IsOpen(rig)) keying_.SerialKeying().CloseCwPort(rig);
   };
-  t.reopenKeyingPorts = [&p] {
-    if (!p.keying || !p.startup) return;
+  t.reopenKeyingPorts = [this, &p] {
+    if (!p.startup) return;
     IViewStartupLinks& links = p.startup->Links();
     const auto& cw = p.settings.station.cw;
     auto open = [&](int rig, const std::string& name) {
-      if (p.keying->SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
+      if (keying_.SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
       links.SerialKeyUp(rig);
       links.SerialPttOff(rig);
       links.StartPaddlePolling(rig);

@@ -14,6 +14,7 @@ class QDialog;
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
 class MmvariWiring;
 class DigitalComponent;
 struct DigitalLinks;
@@ -38,7 +39,7 @@ class DigitalWiring {
  public:
   // Built before the view (the view holds the component); the links reach the view once it
   // exists.
-  explicit DigitalWiring(ProgramParts& parts);
+  DigitalWiring(ProgramParts& parts, KeyingWiring& keying);
   ~DigitalWiring();
   DigitalWiring(const DigitalWiring&) = delete;
   DigitalWiring& operator=(const DigitalWiring&) = delete;
@@ -83,6 +84,7 @@ class DigitalWiring {
   void RunSettingsDialog();
 
   ProgramParts& p_;
+  KeyingWiring& keying_;
   MmvariWiring* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps

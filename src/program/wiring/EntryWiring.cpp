@@ -180,7 +180,7 @@ void EntryWiring::WireViewMessages(ContestWiring& contest) {
 
 void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
-  frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
+  frameView_->SetCwMessageFileLoader([this] { u_.keying.LoadCwMessageFile(); });
   RegisterCommands();
   frameView_->SetCommandHandler([this](int command) { p_.commands.Run(command); });
   frameView_->SetAntennaSwitches(&p_.rig->Antennas());

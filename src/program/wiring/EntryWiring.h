@@ -12,6 +12,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
 class VoiceWiring;
 class NetWiring;
 class QtcWiring;
@@ -39,6 +40,7 @@ class EntryWiring {
     VoiceWiring& voice;
     NetWiring& net;
     QtcWiring& qtc;
+    KeyingWiring& keying;
   };
   // The entry view on the services built so far.
   EntryWiring(ProgramParts& parts, const Uses& uses);

@@ -38,7 +38,6 @@ class QtChildWindowFactory;
 class QtEntryPickers;
 class QtCommonDialogs;
 class RigWiring;
-class KeyingWiring;
 class ScoringWiring;
 class LogIoWiring;
 class DupeWiring;
@@ -87,7 +86,6 @@ struct ProgramParts {
 
   // The subsystems, each set once it is built.
   RigWiring* rig = nullptr;
-  KeyingWiring* keying = nullptr;
   ScoringWiring* scoring = nullptr;
   LogIoWiring* logio = nullptr;
   DupeWiring* dupeCheck = nullptr;

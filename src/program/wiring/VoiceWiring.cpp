@@ -58,10 +58,9 @@ class ProgramVoiceView : public IVoiceKeyerView {
 
 }  // namespace
 
-VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place, KeyingWiring& keying) : p_(p) {
   p_.commands.AddAll(Commands(), "voice", [this](int c) { return OnCommand(c); });
   voiceView_ = std::make_unique<ProgramVoiceView>();
-  KeyingWiring& keying = *p_.keying;
   VoicePttPaths voicePtt =
       MakeVoicePttPaths([this] { return p_.settings.station.cw.CW_PORT; }, keying.SerialKeying(), keying.UsbKeyer(),
                         keying.WinKeyer(), [this] { return ReadIntSetting(p_.ini, "CW", "PTTCtl"); });
