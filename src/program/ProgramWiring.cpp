@@ -116,7 +116,6 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   qtc_ = std::make_unique<QtcWiring>(p);
   entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_});
-  p.entry = entry_.get();
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
 }
 
@@ -141,7 +140,7 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
   CEntryView& view = entry_->View();
   entry_->BuildWindows();
-  scoring_->WireWindows();
+  scoring_->WireWindows(*entry_);
   qtc_->WireWindows();
   telnet_ = std::make_unique<TelnetWiring>(p, place);
   startup_ = std::make_unique<StartupWiring>(
@@ -182,10 +181,10 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   graph_ = std::make_unique<GraphWiring>(p);
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
   udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
-  bandMaps_ = std::make_unique<BandMapWiring>(p, *voice_, *bandPlans_, *appearance_);
+  bandMaps_ = std::make_unique<BandMapWiring>(p, *entry_, *voice_, *bandPlans_, *appearance_);
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
   telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
-  digital_->WireWindows();
+  digital_->WireWindows(*entry_);
   rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
   mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_);
@@ -217,7 +216,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   digital_->SetMmvari(nullptr);
   mmvari_.reset();
   mmvariDecoders_.reset();
-  digital_->DetachWindows();
+  digital_->DetachWindows(*entry_);
   entry_->DestroyWindows();
   analysis_.reset();
   smeter_.reset();

@@ -118,9 +118,9 @@ int BandMapOfCommand(int command) {
 }
 
 
-BandMapWiring::BandMapWiring(ProgramParts& parts, VoiceWiring& voice, BandPlanWiring& bandPlans,
+BandMapWiring::BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
                              AppearanceWiring& appearance)
-    : p_(parts), voice_(voice), bandPlans_(bandPlans), appearance_(appearance) {
+    : p_(parts), entry_(entry), voice_(voice), bandPlans_(bandPlans), appearance_(appearance) {
   p_.commands.AddAll(Commands(), "band maps", [this](int c) { return OnCommand(c); });
   BandMapWindowsLinks links;
   links.ini = &p_.ini;
@@ -306,13 +306,11 @@ void BandMapWiring::WireCopyBar() {
     ReadCopyBarSettings();
     return new CDlgBandmapCallCopy(p_.windows, bar_, std::move(l));
   });
-  if (p_.entry) {
-    p_.entry->ChildHost().SetAutoCallOnHook([this] {
-      p_.settings.station.rigctl.AUTOCALL = 1;
-      if (p_.view) p_.view->Settings().autoCall = 1;
-      ReadCopyBarSettings();
-    });
-  }
+  entry_.ChildHost().SetAutoCallOnHook([this] {
+    p_.settings.station.rigctl.AUTOCALL = 1;
+    if (p_.view) p_.view->Settings().autoCall = 1;
+    ReadCopyBarSettings();
+  });
 }
 
 BandMapWiring::~BandMapWiring() {
@@ -324,7 +322,7 @@ BandMapWiring::~BandMapWiring() {
   p_.events.bandMapRange.Answer(nullptr);
   p_.rig->List().SetCopyBar(nullptr);
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, nullptr);
-  if (p_.entry) p_.entry->ChildHost().SetAutoCallOnHook({});
+  entry_.ChildHost().SetAutoCallOnHook({});
   p_.queue.SetHandler(kBandMapQueueWindow, nullptr);
   p_.rig->ReplyTarget().SetBandMaps(nullptr);
   if (p_.view) p_.view->SetBandMap0Links({});

@@ -16,6 +16,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
 class VoiceWiring;
 class BandPlanWiring;
 class AppearanceWiring;
@@ -29,7 +30,8 @@ class BandMapWiring {
   // After the view, the rig replies and the child windows exist.
   // The keyer's speed and voice stop, the band plans and the font and colour commands are the
   // other wirings'.
-  BandMapWiring(ProgramParts& parts, VoiceWiring& voice, BandPlanWiring& bandPlans, AppearanceWiring& appearance);
+  BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
+                AppearanceWiring& appearance);
   ~BandMapWiring();
   BandMapWiring(const BandMapWiring&) = delete;
   BandMapWiring& operator=(const BandMapWiring&) = delete;
@@ -57,6 +59,7 @@ class BandMapWiring {
   void LoadOtherBandPlan();
 
   ProgramParts& p_;
+  EntryWiring& entry_;
   VoiceWiring& voice_;
   BandPlanWiring& bandPlans_;
   AppearanceWiring& appearance_;

@@ -564,12 +564,10 @@ void DigitalWiring::RunSettingsDialog() {
   if (p.view) p.view->RefocusCurrentBox();
 }
 
-void DigitalWiring::WireWindows() {
+void DigitalWiring::WireWindows(EntryWiring& entry) {
   ProgramParts& p = p_;
-  if (p.entry) {
-    p.entry->FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
-                                      [this] { terminal_->StopForClose(); });
-  }
+  entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
+                                 [this] { terminal_->StopForClose(); });
   if (p.startup) {
     if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links()))
       links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
@@ -577,9 +575,9 @@ void DigitalWiring::WireWindows() {
   }
 }
 
-void DigitalWiring::DetachWindows() {
+void DigitalWiring::DetachWindows(EntryWiring& entry) {
   ProgramParts& p = p_;
-  if (p.entry) p.entry->FrameView().SetRttyClose(nullptr, nullptr);
+  entry.FrameView().SetRttyClose(nullptr, nullptr);
   if (p.startup)
     if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links())) links->SetRttyStartup(nullptr, nullptr);
   digital_->SetWindowHooks({});

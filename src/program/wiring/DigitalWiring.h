@@ -14,6 +14,7 @@ class QDialog;
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
 class KeyingWiring;
 class MmvariWiring;
 class DigitalComponent;
@@ -56,9 +57,9 @@ class DigitalWiring {
 
   // The frame's close path, the start-up's calls and the commands (after the view, its
   // frame and the start-up exist).
-  void WireWindows();
+  void WireWindows(EntryWiring& entry);
   // The RTTY windows go (before the view).
-  void DetachWindows();
+  void DetachWindows(EntryWiring& entry);
   // MMTTY, MMVARI and the two position resets; false for another command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.

@@ -61,7 +61,7 @@ void EntryWiring::RegisterCommands() {
   t.Add(kCmdKeyboardCw, "windows", Always([this] { windows_->OnKeyboardCwWindow(); }));
   t.Add(kCmdShowCwMonitor, "windows", Always([this] { windows_->Open(ChildWindowId::kCwMon); }));
 
-  t.AddAll(kGeneralSettingsCommands, "general settings", [this](int c) { return OnGeneralSettingsCommand(p_, c); });
+  t.AddAll(kGeneralSettingsCommands, "general settings", [this](int c) { return OnGeneralSettingsCommand(p_, *this, c); });
   t.Add(kCmdShowFkeyDisplay, "windows", Always([this] { windows_->OnShowFkeyDisplay(); }));
   t.Add(kCmdShowFkeyEdit, "windows", Always([this] { windows_->OnShowFkeyEdit(); }));
 

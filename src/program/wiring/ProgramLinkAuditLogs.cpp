@@ -141,7 +141,7 @@ void WatchLogLinks(QuelbrixProgram& q, LinkAudit& audit) {
     audit.Watch<ViewMessageLinks>("ViewMessageLinks", [view] { return &view->MessageLinks(); });
     audit.Watch<CEntryView::CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->CwKeyWindow(); });
     CheckSetters(audit, "CEntryView", view);
-    audit.Watch<SetEtcDialogLinks>("SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p] { return SetEtcLinksFor(p); }));
+    audit.Watch<SetEtcDialogLinks>("SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p, &q] { return SetEtcLinksFor(p, *q.entry_); }));
     audit.Watch<GeneralSettingsHooks>("GeneralSettingsHooks",
                                       MadeNow<GeneralSettingsHooks>([&p] { return GeneralSettingsHooksFor(p); }));
   }

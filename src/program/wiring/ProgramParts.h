@@ -42,7 +42,6 @@ class ScoringWiring;
 class LogIoWiring;
 class DupeWiring;
 class StartupWiring;
-class EntryWiring;
 class DigitalWiring;
 
 struct ProgramParts {
@@ -90,7 +89,6 @@ struct ProgramParts {
   LogIoWiring* logio = nullptr;
   DupeWiring* dupeCheck = nullptr;
   StartupWiring* startup = nullptr;
-  EntryWiring* entry = nullptr;
   DigitalWiring* digital = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
