@@ -46,7 +46,6 @@
 #include "program/wiring/HamlogWiring.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/LogIoWiring.h"
-#include "program/wiring/ProgramLinkAudit.h"
 #include "program/wiring/PrintWiring.h"
 #include "program/wiring/QtcWiring.h"
 #include "program/wiring/RttyQtcWiring.h"
@@ -103,29 +102,21 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   rig_ = std::make_unique<RigWiring>(p, place);
   p.rig = rig_.get();
   keying_ = std::make_unique<KeyingWiring>(p, place);
-  p.keying = keying_.get();
   logio_ = std::make_unique<LogIoWiring>(p);
   p.logio = logio_.get();
   print_ = std::make_unique<PrintWiring>(p);
-  p.print = print_.get();
   scoring_ = std::make_unique<ScoringWiring>(p);
   p.scoring = scoring_.get();
-  voice_ = std::make_unique<VoiceWiring>(p, place);
-  p.voice = voice_.get();
-  digital_ = std::make_unique<DigitalWiring>(p);
+  voice_ = std::make_unique<VoiceWiring>(p, place, *keying_);
+  digital_ = std::make_unique<DigitalWiring>(p, *keying_);
   p.digital = digital_.get();
   udp_ = std::make_unique<UdpWiring>(p, place);
-  p.udp = udp_.get();
   net_ = std::make_unique<NetWiring>(p, place);
-  p.net = net_.get();
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   qtc_ = std::make_unique<QtcWiring>(p);
-  p.qtc = qtc_.get();
-  entry_ = std::make_unique<EntryWiring>(p);
-  p.entry = entry_.get();
+  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_});
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
-  p.bandPlans = bandPlans_.get();
 }
 
 // The services' side of the view.
@@ -149,68 +140,57 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
   CEntryView& view = entry_->View();
   entry_->BuildWindows();
-  scoring_->WireWindows();
+  scoring_->WireWindows(*entry_);
   qtc_->WireWindows();
   telnet_ = std::make_unique<TelnetWiring>(p, place);
-  p.telnet = telnet_.get();
-  startup_ = std::make_unique<StartupWiring>(p, place);
+  startup_ = std::make_unique<StartupWiring>(
+      p, place,
+      StartupWiring::Uses{*rig_, *keying_, *scoring_, *entry_, *dupe_, *bandPlans_, *voice_, *telnet_, *net_});
   p.startup = startup_.get();
   entry_->WireOtherCommands();
   outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
-  p.outsideChanges = outside_.get();
-  wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
-  p.wsjtx = wsjtx_.get();
+  wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()), *outside_);
   net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());
-  udp_->WireReceiver();
+  udp_->WireReceiver(wsjtx_->Input());
   rig_->WireReplies(keying_->Keyer());
   rig_->WireBandSelectWindow();
   keying_->WireCwWindows();
   voice_->WireMemoWindow();
   rig_->ConnectReplies();
   smeter_ = std::make_unique<SmeterWiring>(p);
-  p.smeter = smeter_.get();
 }
 
 // The menus' subsystems on the entry form.
 void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
-  contest_ = std::make_unique<ContestWiring>(p);
-  p.contestSelect = contest_.get();
-  logio_->WireExports();
+  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_, *keying_);
+  logio_->WireExports(*print_, *qtc_);
   wsjtx_->Input().SetBadRecordBox(logio_->BadLineBox());
   entry_->WireDialogs();
   dupe_->WirePartialCheck();
   dupe_->WireSubDupeWindow();
   dupe_->WireDupeRecheck();
   hamlog_ = std::make_unique<HamlogWiring>(p);
-  p.hamlog = hamlog_.get();
   logio_->WireAccessExport();
   hamlog_->WireReferenceData();
-  entry_->WireViewMessages();
+  entry_->WireViewMessages(*contest_);
   entry_->WireCommands();
   appearance_ = std::make_unique<AppearanceWiring>(p);
-  p.appearance = appearance_.get();
-  timerWindows_ = std::make_unique<TimerWiring>(p);
-  p.timerWindows = timerWindows_.get();
+  timerWindows_ = std::make_unique<TimerWiring>(p, *appearance_);
   graph_ = std::make_unique<GraphWiring>(p);
-  p.graph = graph_.get();
   stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
-  p.stationGeo = stationGeo_.get();
-  bandMaps_ = std::make_unique<BandMapWiring>(p);
-  p.bandMaps = bandMaps_.get();
-  stationConsoles_ = std::make_unique<StationConsoleWiring>(p);
-  p.stationConsoles = stationConsoles_.get();
-  digital_->WireWindows();
-  rttyQtc_ = std::make_unique<RttyQtcWiring>(p);
-  p.rttyQtc = rttyQtc_.get();
+  udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
+  bandMaps_ = std::make_unique<BandMapWiring>(p, *entry_, *voice_, *bandPlans_, *appearance_);
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
+  telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
+  digital_->WireWindows(*entry_);
+  rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
-  mmvari_ = std::make_unique<MmvariWiring>(p);
-  p.mmvari = mmvari_.get();
-  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p);
-  p.mmvariDecoders = mmvariDecoders_.get();
+  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_);
+  digital_->SetMmvari(mmvari_.get());
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
   analysis_ = std::make_unique<AnalysisWiring>(p);
-  p.analysis = analysis_.get();
 }
 
 void QuelbrixProgram::FinishStartup() { scoring_->Entities().EnsureTable(); }
@@ -232,47 +212,35 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.logHost.SetAfterLogReplaced(nullptr);
   view.SetInitialUpdate(nullptr);
   view.SetFrameTitleRefresh(nullptr);
-  p.rttyQtc = nullptr;
   rttyQtc_.reset();
-  p.mmvari = nullptr;
+  digital_->SetMmvari(nullptr);
   mmvari_.reset();
-  p.mmvariDecoders = nullptr;
   mmvariDecoders_.reset();
-  digital_->DetachWindows();
+  digital_->DetachWindows(*entry_);
   entry_->DestroyWindows();
-  p.analysis = nullptr;
   analysis_.reset();
-  p.smeter = nullptr;
   smeter_.reset();
-  p.bandMaps = nullptr;
   bandMaps_.reset();
   // The menus' subsystems, the start-up and the view go before the services the view reaches.
   contest_.reset();
-  p.stationGeo = nullptr;
+  udp_->SetMyLocationSettings(nullptr);
   stationGeo_.reset();
-  p.stationConsoles = nullptr;
+  telnet_->SetAntennaServer(nullptr);
   stationConsoles_.reset();
-  p.appearance = nullptr;
   appearance_.reset();
-  p.timerWindows = nullptr;
   timerWindows_.reset();
-  p.graph = nullptr;
   graph_.reset();
   startup_.reset();
   p.startup = nullptr;
-  p.telnet = nullptr;
   telnet_.reset();
-  p.bandPlans = nullptr;
   bandPlans_.reset();
   entry_.reset();
   p.view = nullptr;
-  p.udp = nullptr;
   udp_.reset();
   p.windows = nullptr;
   p.pickers = nullptr;
   p.digital = nullptr;
   digital_.reset();
-  p.qtc = nullptr;
   qtc_.reset();
   voice_.reset();
   keying_.reset();
@@ -298,7 +266,7 @@ CQuelbrixDoc& QuelbrixProgram::Doc() { return parts_->doc; }
 LogBackup& QuelbrixProgram::Backup() { return parts_->backup; }
 EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
-const CommandTable& QuelbrixProgram::Commands() const { return entry_->Commands(); }
+const CommandTable& QuelbrixProgram::Commands() const { return parts_->commands; }
 TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
 UdpWiring& QuelbrixProgram::Udp() { return *udp_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
@@ -310,11 +278,6 @@ SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
 StationGeoWiring& QuelbrixProgram::StationGeo() { return *stationGeo_; }
 DigitalComponent& QuelbrixProgram::Digital() { return digital_->Component(); }
-LinkAudit QuelbrixProgram::AuditLinks() {
-  LinkAudit audit;
-  WatchProgramLinks(*parts_, audit);
-  return audit;
-}
 StationConsoleWiring& QuelbrixProgram::StationConsoles() { return *stationConsoles_; }
 RigWiring& QuelbrixProgram::Rig() { return *rig_; }
 ScoringComponent& QuelbrixProgram::Scoring() { return scoring_->Scoring(); }

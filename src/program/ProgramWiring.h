@@ -11,7 +11,7 @@
 #include <string>
 
 #include "program/wiring/LinkAudit.h"
-#include "keying/ui/VoiceDevices.h"
+#include "program/wiring/ProgramPlace.h"
 
 class QFont;
 class QWidget;
@@ -111,44 +111,6 @@ class GraphWiring;
 class BandPlanWiring;
 class BandPlans;
 
-struct ProgramPlace {
-  std::string folder;       // the program folder: settings, logs, copies
-  std::string commandLine;  // the log named on the command line, or empty
-  // The ports, devices and links of the other subsystems; null: the program's own (tests
-  // hand in a recorder).
-  IViewStartupLinks* links = nullptr;
-  // The serial ports (rig control, keying, accessories); null: the termios ports named by
-  // [SerialPorts] (tests hand in a fake).
-  ISerialPortFactory* ports = nullptr;
-  // The CW keying path and the keyer's one-shot timers; null: the WinKeyer's path (it keys
-  // only while a WinKeyer is open) and
-  // the real-time timers (tests hand in a recorder and a virtual clock).
-  IKeyPath* keyPath = nullptr;
-  IOneShotTimers* keyerTimers = nullptr;
-  // The OmniRig server; null: none is available on this platform (connecting fails).
-  IOmniRigServer* omniRig = nullptr;
-  // The USB keying interface's library; null: none on this system (it never opens).
-  IUsbif4cwLibrary* usbLibrary = nullptr;
-  // The side tone's sound output; null: the Qt Multimedia output.
-  IAudioOutput* audio = nullptr;
-  // The voice keyer's, the recorder's and the memo's sound devices and the free disk space;
-  // null members: Qt Multimedia's and the file system's.
-  VoiceDevices voice;
-  // The font and colour choosers of the font and colour commands; null: Qt's dialogs (tests
-  // answer them from a script).
-  IFontChooser* fontChooser = nullptr;
-  IColourChooser* colourChooser = nullptr;
-  // The companion programs' windows (rotator controller, call lookup); null: none runs on this
-  // platform (nothing is sent).
-  ICompanionWindow* companions = nullptr;
-  // The telnet sessions' TCP clients and the network-interface query; null: Qt Network's.
-  ITcpClientFactory* sockets = nullptr;
-  INetworkInterfaces* interfaces = nullptr;
-  // The UDP contact output's and the WSJT-X receiver's sockets; null: Qt Network's.
-  IUdpSocketFactory* udpSockets = nullptr;
-  // The Sub OP link's listener (its client side uses `sockets`); null: Qt Network's.
-  ITcpListenerFactory* listeners = nullptr;
-};
 
 class QuelbrixProgram {
  public:
@@ -188,7 +150,8 @@ class QuelbrixProgram {
   // The digital modes (RTTY messages, received-text scan, picks).
   DigitalComponent& Digital();
   DigitalWiring& DigitalModes() { return *digital_; }
-  // The links the wiring hands the components, as the components hold them now.
+  // The links the wiring hands the components, as the components hold them now (the audit's
+  // own file carries it out).
   LinkAudit AuditLinks();
   // The modem's decoder windows and its frequency scan.
   MmvariDecoderWiring& MmvariDecoders() { return *mmvariDecoders_; }
@@ -266,6 +229,11 @@ class QuelbrixProgram {
                        std::function<bool(QWidget*, ViewSettings&)> usbSet);
 
  private:
+  // The audit reads every wiring's links where the wiring keeps them.
+  friend void WatchProgramLinks(QuelbrixProgram& program, LinkAudit& audit);
+  friend void WatchStationLinks(QuelbrixProgram& program, LinkAudit& audit);
+  friend void WatchLogLinks(QuelbrixProgram& program, LinkAudit& audit);
+
   // The building steps, in order: the services the view reaches, then the view (the entry
   // wiring) and the band plans; the services' side of the view and the dupe check; the windows,
   // the start-up, the timers and the outside inputs; the subsystems of the menus.
@@ -274,8 +242,8 @@ class QuelbrixProgram {
   void BuildWindows(const ProgramPlace& place);
   void BuildMenuSubsystems(const ProgramPlace& place);
 
-  // The common parts first; the subsystems in the order they are built. They go in the
-  // destructor's order.
+  // The common parts first; the wirings in the order they are built: each takes the ones above
+  // it that it uses by reference. The destructor takes them down in its own order.
   std::unique_ptr<ProgramParts> parts_;
   std::unique_ptr<RigWiring> rig_;
   std::unique_ptr<KeyingWiring> keying_;
@@ -284,29 +252,29 @@ class QuelbrixProgram {
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
-  std::unique_ptr<MmvariWiring> mmvari_;
-  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
+  std::unique_ptr<UdpWiring> udp_;
   std::unique_ptr<NetWiring> net_;
   std::unique_ptr<QtcWiring> qtc_;
-  std::unique_ptr<RttyQtcWiring> rttyQtc_;
   std::unique_ptr<EntryWiring> entry_;
-  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<BandPlanWiring> bandPlans_;
   std::unique_ptr<DupeWiring> dupe_;
+  std::unique_ptr<TelnetWiring> telnet_;
   std::unique_ptr<StartupWiring> startup_;
+  std::unique_ptr<OutsideLogChanges> outside_;
   std::unique_ptr<WsjtxWiring> wsjtx_;
+  std::unique_ptr<SmeterWiring> smeter_;
   std::unique_ptr<ContestWiring> contest_;
   std::unique_ptr<HamlogWiring> hamlog_;
   std::unique_ptr<AppearanceWiring> appearance_;
   std::unique_ptr<TimerWiring> timerWindows_;
   std::unique_ptr<GraphWiring> graph_;
-  std::unique_ptr<SmeterWiring> smeter_;
-  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationGeoWiring> stationGeo_;
+  std::unique_ptr<BandMapWiring> bandMaps_;
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
+  std::unique_ptr<RttyQtcWiring> rttyQtc_;
+  std::unique_ptr<MmvariWiring> mmvari_;
+  std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<AnalysisWiring> analysis_;
-  std::unique_ptr<TelnetWiring> telnet_;
-  std::unique_ptr<UdpWiring> udp_;
 };
 
 // The whole program as main() runs it: the start-up decision (instance, settings file), the

@@ -21,6 +21,7 @@
 namespace qbx {
 
 AnalysisWiring::AnalysisWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "analysis", [this](int c) { return OnCommand(c); });
   areaJa_ = p_.ini.GetInt("Settings", "AnalysysAreaJA", 1) == 1;
   refresh_ = std::make_unique<AnalysisRefresh>(p_.queue, [this](AnalysisKind kind) {
     if (DlgAnalysis* w = Window(kind)) w->ShowTable();

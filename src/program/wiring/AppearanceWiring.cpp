@@ -18,7 +18,6 @@
 #include "view/ui/MainFrame.h"
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/wiring/BandMapWiring.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/ScoringWiring.h"
@@ -38,7 +37,17 @@ constexpr int kFontCommands[] = {kCmdFontMulti,  kCmdFontList,     kCmdFontListP
 
 }  // namespace
 
+AppearanceWiring::~AppearanceWiring() {
+  p_.events.fontCommand.Leave(this);
+  p_.events.colourSettings.Leave(this);
+  p_.events.entryFonts.Leave(this);
+}
+
 AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
+  p_.commands.AddAll(Commands(), "appearance", [this](int c) { return OnCommand(c); });
+  p_.events.fontCommand.Subscribe([this](int command) { OnFontCommand(command); }, this);
+  p_.events.colourSettings.Subscribe([this] { OnColorSettings(); }, this);
+  p_.events.entryFonts.Subscribe([this] { ApplyEntryFonts(); }, this);
   // The multiplier, score, graph and other-band windows' pop-ups.
   if (p_.scoring) {
     // Run once the pop-up has returned: the font command re-creates the window it came from.
@@ -122,7 +131,7 @@ void AppearanceWiring::OnColorSettings() {
     p_.view->Settings().freqColour = p_.settings.colours.mainColor.Freq;
     p_.view->Settings().wpmColour = p_.settings.colours.mainColor.WPM;
   }
-  if (p_.bandMaps) p_.bandMaps->ReloadColours();
+  p_.events.bandMapColoursChanged();
   // The refresh, in the view's order: the multiplier and score windows, the partial-check
   // window refilled, the form's boxes and list, then every other open window repainted.
   if (p_.view) p_.view->RefreshAllWindows();

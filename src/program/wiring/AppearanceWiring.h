@@ -16,6 +16,7 @@ class CDlgColorSet;
 class AppearanceWiring {
  public:
   explicit AppearanceWiring(ProgramParts& parts);
+  ~AppearanceWiring();
 
   // The menu's colour and font commands; false for any other command.
   bool OnCommand(int command);

@@ -48,7 +48,7 @@ namespace {
 // The entry form as the call copy bar uses it.
 class ViewCopyBarHost : public ICopyBarHost {
  public:
-  explicit ViewCopyBarHost(ProgramParts& p) : p_(p) {}
+  ViewCopyBarHost(ProgramParts& p, VoiceWiring& voice) : p_(p), voice_(voice) {}
   std::string CallBoxText() override { return p_.view ? p_.view->BoxText(kCtlCallBox) : std::string(); }
   void SetCallBox(const std::string& call) override {
     if (p_.view) p_.view->SetBoxText(kCtlCallBox, call);
@@ -61,7 +61,7 @@ class ViewCopyBarHost : public ICopyBarHost {
   }
   bool EntryModeIsCw() override { return p_.view && p_.view->State().mode == kModeCW; }
   void SetCwSpeed(int wpm) override {
-    if (p_.voice && wpm > 0) p_.voice->Voice().Keyer().SetCwSpeed(wpm);
+    if (wpm > 0) voice_.Voice().Keyer().SetCwSpeed(wpm);
   }
   bool IsJaCall(const std::string& call) override {
     if (!p_.scoring) return false;
@@ -72,15 +72,16 @@ class ViewCopyBarHost : public ICopyBarHost {
 
  private:
   ProgramParts& p_;
+  VoiceWiring& voice_;
 };
 
 // What a click in a band map does in the program.
 class ViewBandMapClickHost : public IBandMapClickHost {
  public:
-  explicit ViewBandMapClickHost(ProgramParts& p) : p_(p) {}
+  ViewBandMapClickHost(ProgramParts& p, VoiceWiring& voice) : p_(p), voice_(voice) {}
   void StopSending() override {
     if (p_.view) p_.view->OnAbortSending();
-    if (p_.voice) p_.voice->Voice().Keyer().StopVoiceMessage();
+    voice_.Voice().Keyer().StopVoiceMessage();
     p_.rig->ViewRig().PlayRigVoiceMemory(-1);
     p_.timers.KillTimer(kTimerCqRepeat);
   }
@@ -93,11 +94,12 @@ class ViewBandMapClickHost : public IBandMapClickHost {
   }
   bool EntryModeIsCw() override { return p_.view && p_.view->State().mode == kModeCW; }
   void SetCwSpeed(int wpm) override {
-    if (p_.voice && wpm > 0) p_.voice->Voice().Keyer().SetCwSpeed(wpm);
+    if (wpm > 0) voice_.Voice().Keyer().SetCwSpeed(wpm);
   }
 
  private:
   ProgramParts& p_;
+  VoiceWiring& voice_;
 };
 
 std::string SpotFrequencyText(double mhz) {
@@ -116,8 +118,10 @@ int BandMapOfCommand(int command) {
 }
 
 
-BandMapWiring::BandMapWiring(ProgramParts& parts) : p_(parts) {
-  p_.events.bandMapsChanged.Subscribe([this](int n) { maps_->RefreshBandMaps(n); });
+BandMapWiring::BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
+                             AppearanceWiring& appearance)
+    : p_(parts), entry_(entry), voice_(voice), bandPlans_(bandPlans), appearance_(appearance) {
+  p_.commands.AddAll(Commands(), "band maps", [this](int c) { return OnCommand(c); });
   BandMapWindowsLinks links;
   links.ini = &p_.ini;
   links.queue = &p_.queue;
@@ -151,10 +155,16 @@ BandMapWiring::BandMapWiring(ProgramParts& parts) : p_(parts) {
   maps_->Attach();
   p_.rig->ReplyTarget().SetBandMaps(maps_.get());
   WireCopyBar();
-  clickHost_ = std::make_unique<ViewBandMapClickHost>(p_);
+  clickHost_ = std::make_unique<ViewBandMapClickHost>(p_, voice_);
   WirePopup();
   WireWindows();
   WireMenu();
+  // What the rig settings, the frequency list, the spots and the colours ask of the band maps.
+  p_.events.bandMapsChanged.Subscribe([this](int n) { maps_->RefreshBandMaps(n); }, this);
+  p_.events.bandMapRangesReload.Subscribe([this] { maps_->ReloadBandMapRanges(); }, this);
+  p_.events.rigFrequencyMoved.Subscribe([this](double mhz) { maps_->RigFrequencyChanged(mhz); }, this);
+  p_.events.bandMapColoursChanged.Subscribe([this] { ReloadColours(); }, this);
+  p_.events.bandMapRange.Answer([this](int n, double& low, double& high) { return maps_->Range(n, low, high); });
 }
 
 void BandMapWiring::WirePopup() {
@@ -169,10 +179,10 @@ void BandMapWiring::WirePopup() {
   };
   l.addPresets = [this] { p_.rig->ViewRig().AddPresetsToFreqList(); };
   l.loadJaPlan = [this] {
-    if (p_.bandPlans) p_.bandPlans->Plans().LoadJaBandPlan();
+    bandPlans_.Plans().LoadJaBandPlan();
   };
   l.loadDxPlan = [this] {
-    if (p_.bandPlans) p_.bandPlans->Plans().LoadDxBandPlan();
+    bandPlans_.Plans().LoadDxBandPlan();
   };
   l.loadOtherPlan = later([this] { LoadOtherBandPlan(); });
   l.editBandRange = [this](const BandMapWindow& w) {
@@ -194,19 +204,19 @@ void BandMapWiring::WirePopup() {
     });
   };
   l.editAllBands = later([this] {
-    if (!p_.bandPlans || !p_.view) return;
-    BandPlans& plans = p_.bandPlans->Plans();
+    if (!p_.view) return;
+    BandPlans& plans = bandPlans_.Plans();
     BandPlanDialogModel model(plans, p_.view->State().contest);
     CDlgBandmapFSetAll dialog(model, p_.dialog, plans.Folder(), p_.FrameWidget());
     dialog.exec();
   });
   l.font = [this](bool main) {
     QTimer::singleShot(0, p_.FrameWidget(), [this, main] {
-      if (p_.appearance) p_.appearance->OnFontCommand(main ? kCmdFontBandMapMain : kCmdFontBandMapSub);
+      appearance_.OnFontCommand(main ? kCmdFontBandMapMain : kCmdFontBandMapSub);
     });
   };
   l.colours = later([this] {
-    if (p_.appearance) p_.appearance->OnColorSettings();
+    appearance_.OnColorSettings();
   });
   l.restartRig1 = [this] { p_.rig->ViewRig().RestartRig1Transceive(); };
   l.restartRig2 = [this] { p_.rig->ViewRig().RestartRig2Transceive(); };
@@ -243,8 +253,7 @@ void BandMapWiring::WirePopup() {
 }
 
 void BandMapWiring::LoadOtherBandPlan() {
-  if (!p_.bandPlans) return;
-  BandPlans& plans = p_.bandPlans->Plans();
+  BandPlans& plans = bandPlans_.Plans();
   FileDialogRequest r;
   r.save = false;
   r.title = J("読み込むBandmapの周波数ファイルを指定してください");
@@ -273,7 +282,7 @@ void BandMapWiring::ReadCopyBarSettings() {
 }
 
 void BandMapWiring::WireCopyBar() {
-  barHost_ = std::make_unique<ViewCopyBarHost>(p_);
+  barHost_ = std::make_unique<ViewCopyBarHost>(p_, voice_);
   bar_ = std::make_shared<CopyBar>(*barHost_);
   ReadCopyBarSettings();
   p_.rig->List().SetCopyBar(bar_.get());
@@ -297,20 +306,23 @@ void BandMapWiring::WireCopyBar() {
     ReadCopyBarSettings();
     return new CDlgBandmapCallCopy(p_.windows, bar_, std::move(l));
   });
-  if (p_.entry) {
-    p_.entry->ChildHost().SetAutoCallOnHook([this] {
-      p_.settings.station.rigctl.AUTOCALL = 1;
-      if (p_.view) p_.view->Settings().autoCall = 1;
-      ReadCopyBarSettings();
-    });
-  }
+  entry_.ChildHost().SetAutoCallOnHook([this] {
+    p_.settings.station.rigctl.AUTOCALL = 1;
+    if (p_.view) p_.view->Settings().autoCall = 1;
+    ReadCopyBarSettings();
+  });
 }
 
 BandMapWiring::~BandMapWiring() {
   *linksAlive_ = false;  // windows still waiting for their deletion take no more input
+  p_.events.bandMapsChanged.Leave(this);
+  p_.events.bandMapRangesReload.Leave(this);
+  p_.events.rigFrequencyMoved.Leave(this);
+  p_.events.bandMapColoursChanged.Leave(this);
+  p_.events.bandMapRange.Answer(nullptr);
   p_.rig->List().SetCopyBar(nullptr);
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, nullptr);
-  if (p_.entry) p_.entry->ChildHost().SetAutoCallOnHook({});
+  entry_.ChildHost().SetAutoCallOnHook({});
   p_.queue.SetHandler(kBandMapQueueWindow, nullptr);
   p_.rig->ReplyTarget().SetBandMaps(nullptr);
   if (p_.view) p_.view->SetBandMap0Links({});

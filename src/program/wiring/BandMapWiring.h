@@ -16,6 +16,10 @@
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
+class VoiceWiring;
+class BandPlanWiring;
+class AppearanceWiring;
 class BandMapWindows;
 class CopyBar;
 class ICopyBarHost;
@@ -24,7 +28,10 @@ class IBandMapClickHost;
 class BandMapWiring {
  public:
   // After the view, the rig replies and the child windows exist.
-  explicit BandMapWiring(ProgramParts& parts);
+  // The keyer's speed and voice stop, the band plans and the font and colour commands are the
+  // other wirings'.
+  BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
+                AppearanceWiring& appearance);
   ~BandMapWiring();
   BandMapWiring(const BandMapWiring&) = delete;
   BandMapWiring& operator=(const BandMapWiring&) = delete;
@@ -52,6 +59,10 @@ class BandMapWiring {
   void LoadOtherBandPlan();
 
   ProgramParts& p_;
+  EntryWiring& entry_;
+  VoiceWiring& voice_;
+  BandPlanWiring& bandPlans_;
+  AppearanceWiring& appearance_;
   std::shared_ptr<BandMapWindows> maps_;  // shared with the windows, which may go later
   QPointer<QWidget> main_;                // the main band map's window while it exists
   std::unique_ptr<ICopyBarHost> barHost_;

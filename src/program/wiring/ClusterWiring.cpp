@@ -10,7 +10,6 @@
 #include "view/ui/EntryForm.h"
 #include "view/ViewTimers.h"
 #include "cluster/BandMapWindows.h"
-#include "program/wiring/BandMapWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
@@ -33,15 +32,9 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.sentExchange = [&view] { return view.SentExchange(); };
   links.rigControlOn = [&view] { return view.State().rigControl == 1; };
   links.refreshAllWindows = [&view] { view.RefreshAllWindows(); };
-  links.refreshBandMaps = [&p] {
-    if (p.bandMaps) p.bandMaps->Maps().RefreshBandMaps(-1);
-  };
-  links.reloadBandMaps = [&p] {
-    if (p.bandMaps) p.bandMaps->Maps().ReloadBandMapRanges();
-  };
-  links.rigFrequencyChanged = [&p](double mhz) {
-    if (p.bandMaps) p.bandMaps->Maps().RigFrequencyChanged(mhz);
-  };
+  links.refreshBandMaps = [&p] { p.events.bandMapsChanged(-1); };
+  links.reloadBandMaps = [&p] { p.events.bandMapRangesReload(); };
+  links.rigFrequencyChanged = [&p](double mhz) { p.events.rigFrequencyMoved(mhz); };
   links.cqFrequency = [&view] { return view.CqFrequency(); };
   links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
   links.altCq = altCq;
@@ -81,12 +74,8 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   };
   intake.noReportContest = [&p] { return p.contest.IsNoReportContest(); };
   // A spot strictly inside a band map's range refreshes that window.
-  intake.bandMapRange = [&p](int n, double& low, double& high) {
-    return p.bandMaps != nullptr && p.bandMaps->Maps().Range(n, low, high);
-  };
-  intake.refreshBandMap = [&p](int n) {
-    if (p.bandMaps) p.bandMaps->Maps().RefreshBandMaps(n);
-  };
+  intake.bandMapRange = [&p](int n, double& low, double& high) { return p.events.bandMapRange(n, low, high); };
+  intake.refreshBandMap = [&p](int n) { p.events.bandMapsChanged(n); };
   list.SetIntakeLinks(std::move(intake));
 }
 

@@ -1,5 +1,6 @@
 // The frame's menu and toolbar commands: each id has one owner, the part that carries it out.
-// An id no part took goes to the fallback.
+// An id no part took goes to the fallback. Each part adds its own ids when it is built; no id
+// is shared, so the order the parts come in does not decide an owner.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,15 @@ class CommandTable {
  public:
   // Carries out the command; false when the owner declines it (it then goes to the fallback).
   using Handler = std::function<bool(int command)>;
+
+  // A handler that carries out the command whatever it is.
+  template <typename F>
+  static Handler Always(F f) {
+    return [f = std::move(f)](int) {
+      f();
+      return true;
+    };
+  }
 
   // The id goes to the handler; an id that already has an owner stays with it and is refused
   // (false, and the id is kept in Refused()).

@@ -1,4 +1,5 @@
 #include "program/wiring/ContestWiring.h"
+#include "view/MainFrameLogic.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -19,7 +20,6 @@
 #include "program/ProgramScoreWindows.h"
 #include "program/wiring/BandPlanWiring.h"
 #include "program/wiring/KeyingWiring.h"
-#include "program/wiring/GraphWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/ScoringWiring.h"
 #include "windows/ui/CommonDialogsQt.h"
@@ -44,17 +44,18 @@ FileDialogRequest UserContestFileRequest() {
 
 }  // namespace
 
-ContestWiring::ContestWiring(ProgramParts& p) : p_(p) {
+ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans, KeyingWiring& keying) : p_(p) {
+  p_.commands.Add(frame_cmd::kContestButton, "contest", CommandTable::Always([this] { OnContestButton(); }));
   selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &p_.scoring->Scoring());
-  selectionHost_->SetCwMessageFileLoader([this] { return p_.keying->LoadCwMessageFile(); });
+  selectionHost_->SetCwMessageFileLoader([&keying] { return keying.LoadCwMessageFile(); });
   selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
   selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
   selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
   selectionHost_->SetScoreRedraw([this] {
     p_.scoring->ScoreWindows().RefreshWindows();
-    if (p_.graph) p_.graph->Repaint();
+    p_.events.scoresRedrawn();
   });
-  p_.bandPlans->WireSelectionHost(*selectionHost_);
+  bandPlans.WireSelectionHost(*selectionHost_);
   selectionHost_->SetRttyQtcButtons([this](int contest) {
     if (p_.digital) p_.digital->EnableRttyQtcButtons(contest);
   });

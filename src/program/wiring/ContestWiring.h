@@ -8,6 +8,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
+class BandPlanWiring;
 struct ContestSetupEnv;
 class EntryViewSelectionHost;
 class QtContestDialogs;
@@ -16,7 +18,7 @@ class EntryContestButton;
 
 class ContestWiring {
  public:
-  explicit ContestWiring(ProgramParts& parts);
+  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans, KeyingWiring& keying);
   ~ContestWiring();
   ContestWiring(const ContestWiring&) = delete;
   ContestWiring& operator=(const ContestWiring&) = delete;

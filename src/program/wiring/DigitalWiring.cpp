@@ -98,7 +98,9 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
   return d;
 }
 
-DigitalWiring::DigitalWiring(ProgramParts& p) : p_(p), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+DigitalWiring::DigitalWiring(ProgramParts& p, KeyingWiring& keying)
+    : p_(p), keying_(keying), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+  p_.commands.AddAll(Commands(), "digital", [this](int c) { return OnCommand(c); });
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
   WireMmttyLink();
@@ -235,17 +237,16 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
                   : std::string();
   };
   t.serialKeying = [&p] { return p.settings.station.cw.CW_PORT == kCwPortSerial; };
-  t.closeKeyingPorts = [&p] {
-    if (!p.keying) return;
+  t.closeKeyingPorts = [this] {
     for (int rig = 1; rig <= 4; ++rig)
-      if (p.keying->SerialKeying().IsOpen(rig)) p.keying->SerialKeying().CloseCwPort(rig);
+      if (keying_.SerialKeying().IsOpen(rig)) keying_.SerialKeying().CloseCwPort(rig);
   };
-  t.reopenKeyingPorts = [&p] {
-    if (!p.keying || !p.startup) return;
+  t.reopenKeyingPorts = [this, &p] {
+    if (!p.startup) return;
     IViewStartupLinks& links = p.startup->Links();
     const auto& cw = p.settings.station.cw;
     auto open = [&](int rig, const std::string& name) {
-      if (p.keying->SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
+      if (keying_.SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
       links.SerialKeyUp(rig);
       links.SerialPttOff(rig);
       links.StartPaddlePolling(rig);
@@ -271,13 +272,13 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
     if (mmtty_->Running()) mmtty_->StopMmtty(wait);
   };
   // The multi-mode modem's host window (its own wiring).
-  t.startMmvari = [&p] { return p.mmvari && p.mmvari->Start(); };
-  t.stopMmvari = [&p] {
-    if (p.mmvari) p.mmvari->Stop();
+  t.startMmvari = [this] { return mmvari_ && mmvari_->Start(); };
+  t.stopMmvari = [this] {
+    if (mmvari_) mmvari_->Stop();
   };
-  t.showDigitalStatus = [this, &p] {
+  t.showDigitalStatus = [this] {
     if (terminal_->Engine() != 2 || !terminal_->Window()) return;
-    MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+    MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
     const MmvariValue id = host ? host->Modem().Get(mmvari::kVersionText) : MmvariValue{};
     const std::string* text = std::get_if<std::string>(&id);
     terminal_->Window()->SetStatus(host ? "Ready MMVARI " + (text ? *text : std::string()) : "Disconnected");
@@ -331,8 +332,8 @@ void DigitalWiring::WireWindowHooks() {
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
   h.whenTxIdle = [this](std::function<void()> idle) { return mmtty_->WhenRttyTxIdle(std::move(idle)); };
-  h.txIdle = [this, &p] {
-    if (terminal_->Engine() == 2) return p.mmvari && p.mmvari->Engine().Busy() ? 0 : 1;
+  h.txIdle = [this] {
+    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->Engine().Busy() ? 0 : 1;
     return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
   };
   h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
@@ -340,8 +341,8 @@ void DigitalWiring::WireWindowHooks() {
     else if (code == kMmvariTxState) terminal_->OnTxState(static_cast<int>(value));
   };
   h.mmvariInUse = [this] { return terminal_ && terminal_->Engine() == 2; };
-  h.mmvariNotice = [&p](const std::string& text, int clear) {
-    if (p.mmvari) p.mmvari->SetNoticeText(text, clear);
+  h.mmvariNotice = [this](const std::string& text, int clear) {
+    if (mmvari_) mmvari_->SetNoticeText(text, clear);
   };
   h.setSequenceState = [this](int state) { sequence_->SetState(state); };
   digital_->SetWindowHooks(std::move(h));
@@ -412,13 +413,13 @@ RttyWindowActions DigitalWiring::Actions() {
     if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
   };
   a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
-  a.sendTyped = [this, &p](const std::string& text) {
-    if (terminal_->Engine() == 2 && p.mmvari) p.mmvari->Engine().SendTyped(text);
+  a.sendTyped = [this](const std::string& text) {
+    if (terminal_->Engine() == 2 && mmvari_) mmvari_->Engine().SendTyped(text);
     else if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
   };
-  a.startTx = [this, &p] {
+  a.startTx = [this] {
     if (terminal_->Engine() == 2) {
-      MmvariHost* host = p.mmvari ? p.mmvari->Host() : nullptr;
+      MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
       if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
     } else if (mmtty_->Running()) {
       mmtty_->SendRttyText("");
@@ -553,7 +554,7 @@ void DigitalWiring::RunSettingsDialog() {
     r.CallList_on = form.view.callListOn;
     p.settings.station.mmvari.PTTCW = form.pttCw;
     p.settings.station.mmvari.PTTKenwood = form.pttKenwood;
-    if (p.mmvari && p.mmvari->Host()) p.mmvari->Host()->ApplyTxPortSettings();
+    if (mmvari_ && mmvari_->Host()) mmvari_->Host()->ApplyTxPortSettings();
     if (terminal_->Window()) terminal_->Window()->ReloadSettings();
     terminal_->ApplyRttyWindowColors();
     terminal_->CreateRttyButtonWindow();
@@ -563,12 +564,10 @@ void DigitalWiring::RunSettingsDialog() {
   if (p.view) p.view->RefocusCurrentBox();
 }
 
-void DigitalWiring::WireWindows() {
+void DigitalWiring::WireWindows(EntryWiring& entry) {
   ProgramParts& p = p_;
-  if (p.entry) {
-    p.entry->FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
-                                      [this] { terminal_->StopForClose(); });
-  }
+  entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
+                                 [this] { terminal_->StopForClose(); });
   if (p.startup) {
     if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links()))
       links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
@@ -576,9 +575,9 @@ void DigitalWiring::WireWindows() {
   }
 }
 
-void DigitalWiring::DetachWindows() {
+void DigitalWiring::DetachWindows(EntryWiring& entry) {
   ProgramParts& p = p_;
-  if (p.entry) p.entry->FrameView().SetRttyClose(nullptr, nullptr);
+  entry.FrameView().SetRttyClose(nullptr, nullptr);
   if (p.startup)
     if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links())) links->SetRttyStartup(nullptr, nullptr);
   digital_->SetWindowHooks({});

@@ -14,6 +14,9 @@ class QDialog;
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
+class KeyingWiring;
+class MmvariWiring;
 class DigitalComponent;
 struct DigitalLinks;
 class MmttyLink;
@@ -37,7 +40,7 @@ class DigitalWiring {
  public:
   // Built before the view (the view holds the component); the links reach the view once it
   // exists.
-  explicit DigitalWiring(ProgramParts& parts);
+  DigitalWiring(ProgramParts& parts, KeyingWiring& keying);
   ~DigitalWiring();
   DigitalWiring(const DigitalWiring&) = delete;
   DigitalWiring& operator=(const DigitalWiring&) = delete;
@@ -54,9 +57,9 @@ class DigitalWiring {
 
   // The frame's close path, the start-up's calls and the commands (after the view, its
   // frame and the start-up exist).
-  void WireWindows();
+  void WireWindows(EntryWiring& entry);
   // The RTTY windows go (before the view).
-  void DetachWindows();
+  void DetachWindows(EntryWiring& entry);
   // MMTTY, MMVARI and the two position resets; false for another command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.
@@ -69,6 +72,9 @@ class DigitalWiring {
     settingsAfterOk_ = std::move(afterOk);
   }
 
+  // The multi-mode modem's wiring the RTTY windows reach (set once it is built; null before).
+  void SetMmvari(MmvariWiring* mmvari) { mmvari_ = mmvari; }
+
  private:
   DigitalLinks ComponentLinks();
   void WireMmttyLink();
@@ -79,6 +85,8 @@ class DigitalWiring {
   void RunSettingsDialog();
 
   ProgramParts& p_;
+  KeyingWiring& keying_;
+  MmvariWiring* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
   std::unique_ptr<QtMmttyTransport> transport_;

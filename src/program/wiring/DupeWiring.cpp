@@ -21,7 +21,6 @@
 #include "view/ui/EntryForm.h"
 #include "view/ui/MainFrame.h"
 #include "view/ui/QtEntryPickers.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/StartupWiring.h"
@@ -34,6 +33,10 @@
 namespace qbx {
 
 DupeWiring::DupeWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(dupe_cmd::kCommands, "dupe recheck", [this](int c) { return RecheckCommands().OnCommand(c); });
+  p_.commands.AddAll(grid_cmd::kCommands, "grid locators", [this](int c) { return GridCommands().OnCommand(c); });
+  p_.commands.AddAll(ctydat_cmd::kCommands, "cty.dat", [this](int c) { return CtyDat().OnCommand(c); });
+  p_.commands.AddAll(partial_cmd::kCommands, "partial check", [this](int c) { return PartialCommands().OnCommand(c); });
   // The call-lookup program's "G:" text and the rotator's bearing are linked by the station's
   // geography wiring.
   gridStore_ = std::make_unique<GridLocatorStore>(p_.folder, p_.box);
@@ -132,10 +135,10 @@ void DupeWiring::WirePartialWindow() {
     // "ﾌｫﾝﾄ変更" and "文字色変更" run the menu's commands once the popup has returned (they
     // build the window anew; the old one goes away then).
     l.popup.font = [this] {
-      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnFontCommand(32834); });
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.events.fontCommand(32834); });
     };
     l.popup.colours = [this] {
-      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.appearance->OnColorSettings(); });
+      QTimer::singleShot(0, p_.FrameWidget(), [this] { p_.events.colourSettings(); });
     };
     return new CDlgPart(*partialWindow_, std::move(l));
   });

@@ -1,5 +1,4 @@
 #include "program/wiring/EntryWiring.h"
-#include "program/wiring/MmvariDecoderWiring.h"
 
 #include <QTimer>
 
@@ -28,36 +27,25 @@
 #include "program/wiring/NetWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
-#include "program/wiring/AppearanceWiring.h"
-#include "program/wiring/StationGeoWiring.h"
 #include "program/wiring/ContestWiring.h"
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/MmvariWiring.h"
 #include "program/wiring/DupeWiring.h"
-#include "program/wiring/HamlogWiring.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/PrintWiring.h"
 #include "program/wiring/BandMapWiring.h"
 #include "program/wiring/GeneralSettingsWiring.h"
-#include "program/wiring/GraphWiring.h"
-#include "program/wiring/AnalysisWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "tools/QtcTraffic.h"
 #include "program/wiring/QtcWiring.h"
-#include "program/wiring/RttyQtcWiring.h"
-#include "program/wiring/StationConsoleWiring.h"
-#include "program/wiring/TelnetWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
 #include "program/wiring/FreqListWiring.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
 #include "program/wiring/StartupWiring.h"
-#include "program/wiring/TimerWiring.h"
-#include "program/wiring/UdpWiring.h"
 #include "program/wiring/VoiceWiring.h"
-#include "program/wiring/WsjtxWiring.h"
 #include "dupe/CtyDatCommands.h"
 #include "logio/HamlogCommands.h"
 #include "windows/ChildWindows.h"
@@ -72,7 +60,7 @@
 
 namespace qbx {
 
-EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
+EntryWiring::EntryWiring(ProgramParts& p, const Uses& uses) : p_(p), u_(uses) {
   RigWiring& rig = *p_.rig;
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
@@ -86,14 +74,14 @@ EntryWiring::EntryWiring(ProgramParts& p) : p_(p) {
   services.station = &rig.Station();
   services.activeRig = &rig.Active();
   services.logio = &p_.logio->LogInOut();
-  services.printing = &p_.print->Print();
+  services.printing = &u_.print.Print();
   services.scoring = &p_.scoring->Scoring();
   services.multi = &p_.scoring->MultiWindows();
-  services.keyer = &p_.voice->Voice().Keyer();
+  services.keyer = &u_.voice.Voice().Keyer();
   services.cluster = &rig.List();
   if (p_.digital) services.digital = &p_.digital->Component();
-  if (p_.net) services.network = &p_.net->Network();
-  if (p_.qtc) services.tools = &p_.qtc->Traffic();
+  services.network = &u_.net.Network();
+  services.tools = &u_.qtc.Traffic();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
   p_.view = view_.get();
 }
@@ -131,8 +119,7 @@ void EntryWiring::WireOtherCommands() {
     // "RIG無" only while rig control is on.
     if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
     if (bool enabled = true; IsFreqListCommandEnabled(p_, command, enabled)) return enabled;
-    if (p_.net)
-      if (const std::optional<bool> enabled = p_.net->IsCommandEnabled(command)) return *enabled;
+    if (const std::optional<bool> enabled = u_.net.IsCommandEnabled(command)) return *enabled;
     return other_->IsEnabled(command);
   });
   frameView_->SetLookupReply([this](const std::string& text) { other_->Lookup().OnLookupReply(text); });
@@ -154,13 +141,13 @@ void EntryWiring::WireDialogs() {
   view_->SetProgramFolder(p_.folder);
 }
 
-void EntryWiring::WireViewMessages() {
+void EntryWiring::WireViewMessages(ContestWiring& contest) {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
   view_->SetMessageQueue(&p_.queue);
   form_->SetMessageQueue(&p_.queue);
   ViewMessageLinks links;
-  links.loadUserContest = [this](std::int64_t wParam) { p_.contestSelect->OnLoadUserContest(wParam); };
+  links.loadUserContest = [&contest](std::int64_t wParam) { contest.OnLoadUserContest(wParam); };
   links.rerunInitialUpdate = [this] {
     p_.startup->OnInitialUpdate();
     form_->ShowLastQsoRow();
@@ -174,7 +161,7 @@ void EntryWiring::WireViewMessages() {
     p_.timerState.settings.dupeUtc = utc;
     view_->FillQsoList();
   };
-  links.userContestChooser = [this] { p_.contestSelect->ShowUserContestFileDialog(); };
+  links.userContestChooser = [&contest] { contest.ShowUserContestFileDialog(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
   links.openPartialFile = [this] { p_.dupeCheck->PartialCommands().OnCommand(partial_cmd::kFileLoad); };
   links.multiBoxFocus = [this] { p_.scoring->MultiWindows().OnMultiBoxFocus(); };
@@ -185,21 +172,17 @@ void EntryWiring::WireViewMessages() {
     return RunDlgOpName(p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
   };
   links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
-  links.repaintTenMinuteWindow = [this] {
-    if (p_.timerWindows) p_.timerWindows->RepaintTenMinuteWindow();
-  };
-  links.repaintEndTimerWindow = [this] {
-    if (p_.timerWindows) p_.timerWindows->RepaintEndTimerWindow();
-  };
+  links.repaintTenMinuteWindow = [this] { p_.events.tenMinuteWindowRepaint(); };
+  links.repaintEndTimerWindow = [this] { p_.events.endTimerWindowRepaint(); };
   view_->SetMessageLinks(std::move(links));
   p_.progressFactory.SetParent(p_.FrameWidget());
 }
 
 void EntryWiring::WireCommands() {
   frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
-  frameView_->SetCwMessageFileLoader([this] { p_.keying->LoadCwMessageFile(); });
+  frameView_->SetCwMessageFileLoader([this] { u_.keying.LoadCwMessageFile(); });
   RegisterCommands();
-  frameView_->SetCommandHandler([this](int command) { commands_.Run(command); });
+  frameView_->SetCommandHandler([this](int command) { p_.commands.Run(command); });
   frameView_->SetAntennaSwitches(&p_.rig->Antennas());
   WireGeneralSettings(p_);
 }

@@ -12,6 +12,10 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
+class VoiceWiring;
+class NetWiring;
+class QtcWiring;
 class CEntryView;
 class CEntryForm;
 class CMainFrame;
@@ -25,11 +29,21 @@ class QtEntryPickers;
 class QtQsoEditDialog;
 class QtOfflineEntryDialog;
 class ProgramOtherCommands;
+class PrintWiring;
+class ContestWiring;
 
 class EntryWiring {
  public:
+  // The wirings built before it whose services the view reaches.
+  struct Uses {
+    PrintWiring& print;
+    VoiceWiring& voice;
+    NetWiring& net;
+    QtcWiring& qtc;
+    KeyingWiring& keying;
+  };
   // The entry view on the services built so far.
-  explicit EntryWiring(ProgramParts& parts);
+  EntryWiring(ProgramParts& parts, const Uses& uses);
   ~EntryWiring();
   EntryWiring(const EntryWiring&) = delete;
   EntryWiring& operator=(const EntryWiring&) = delete;
@@ -41,8 +55,8 @@ class EntryWiring {
   void WireOtherCommands();
   // The entry form's pickers and its edit, offline-entry and common dialogs.
   void WireDialogs();
-  // The messages posted to the view and what they reach.
-  void WireViewMessages();
+  // The messages posted to the view and what they reach (the user contests among them).
+  void WireViewMessages(ContestWiring& contest);
   // The frame's shut-down, the CW message file and the menu commands.
   void WireCommands();
   // The child windows and then the frame (it deletes the form) go.
@@ -55,14 +69,13 @@ class EntryWiring {
   EntryChildWindowHost& ChildHost() { return *childHost_; }
   ChildWindows& Windows() { return *windows_; }
   ProgramOtherCommands& Other() { return *other_; }
-  // The menu commands with the parts that carry them out.
-  const CommandTable& Commands() const { return commands_; }
 
  private:
-  // Each menu command the frame hands on to the part that carries it out.
+  // The entry window's own menu commands and the fallback, in the program's one table.
   void RegisterCommands();
 
   ProgramParts& p_;
+  Uses u_;
   std::unique_ptr<CEntryView> view_;
   std::unique_ptr<EntryFrameView> frameView_;
   std::unique_ptr<EntryChildWindowHost> childHost_;
@@ -79,7 +92,6 @@ class EntryWiring {
   QtDesktopOpener opener_;
   PosixProcessStarter starter_;
   std::unique_ptr<ProgramOtherCommands> other_;
-  CommandTable commands_;
 };
 
 }  // namespace qbx

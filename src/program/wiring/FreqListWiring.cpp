@@ -9,7 +9,6 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "windows/ChildWindows.h"
@@ -36,10 +35,10 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
       list.RefreshBandMaps();
     };
     s.popup.font = later([&p] {
-      if (p.appearance) p.appearance->OnFontCommand(kCmdFontQsoWindow);
+      p.events.fontCommand(kCmdFontQsoWindow);
     });
     s.popup.colours = later([&p] {
-      if (p.appearance) p.appearance->OnColorSettings();
+      p.events.colourSettings();
     });
     s.popup.addPresets = [&rig] { rig.AddPresetsToFreqList(); };
     s.popup.restartRig1 = [&rig] { rig.RestartRig1Transceive(); };

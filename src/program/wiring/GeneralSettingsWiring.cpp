@@ -58,16 +58,16 @@ void WireGeneralSettings(ProgramParts& p) {
   p.view->SetCqRepeatIntervalSource([&p] { return p.settings.entry.currentData.CQREPEAT10; });
 }
 
-bool OnGeneralSettingsCommand(ProgramParts& p, int command) {
+bool OnGeneralSettingsCommand(ProgramParts& p, EntryWiring& entry, int command) {
   switch (command) {
-    case kCmdGeneralSettings: ShowGeneralSettings(p, 0); return true;
+    case kCmdGeneralSettings: ShowGeneralSettings(p, entry, 0); return true;
     case kCmdFreqModeButtonSettings: OnFreqModeButtonSettings(p); return true;
     case kCmdOutputModeFreqLimit: OnOutputModeFreqLimit(p); return true;
     default: return false;
   }
 }
 
-SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p) {
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, EntryWiring& entry) {
   SetEtcDialogLinks links;
   links.settings = &p.settings;
   links.ini = &p.ini;
@@ -78,9 +78,7 @@ SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p) {
     folder = chosen;
     return true;
   };
-  links.lookupProgram = [&p] {
-    if (p.entry) p.entry->Other().Lookup().OnLookupProgramButton();
-  };
+  links.lookupProgram = [&entry] { entry.Other().Lookup().OnLookupProgramButton(); };
   // The running repeat takes the new pause at once, as the next start does.
   links.repeatIntervalChanged = [&p](int tenths) { p.timerState.cqRepeat.pause = tenths; };
   return links;
@@ -108,7 +106,7 @@ GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p) {
   return hooks;
 }
 
-void ShowGeneralSettings(ProgramParts& p, int startPage) {
+void ShowGeneralSettings(ProgramParts& p, EntryWiring& entry, int startPage) {
   if (!p.view) return;
   CEntryView& view = *p.view;
   SetEtcContext ctx;
@@ -119,7 +117,7 @@ void ShowGeneralSettings(ProgramParts& p, int startPage) {
   SetEtcModel model(ctx);
   model.Load(p.settings, p.ini);
 
-  CDlgSetEtc dialog(model, SetEtcLinksFor(p), startPage, Caption(p), p.FrameWidget());
+  CDlgSetEtc dialog(model, SetEtcLinksFor(p, entry), startPage, Caption(p), p.FrameWidget());
   if (dialog.exec() != QDialog::Accepted) return;
   if (!dialog.AfterOk().fileWritten)
     p.box.Show(J("設定ファイルに書き込めませんでした。変更はこの起動の間だけ有効です。"), kAppCaption,

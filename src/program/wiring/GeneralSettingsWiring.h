@@ -9,6 +9,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
 struct SetEtcDialogLinks;
 struct GeneralSettingsHooks;
 
@@ -21,12 +22,12 @@ inline constexpr int kGeneralSettingsCommands[] = {kCmdGeneralSettings, kCmdFreq
 void WireGeneralSettings(ProgramParts& p);
 
 // The three commands above; false for any other command.
-bool OnGeneralSettingsCommand(ProgramParts& p, int command);
+bool OnGeneralSettingsCommand(ProgramParts& p, EntryWiring& entry, int command);
 
 // The settings dialog opened at a start page (1-6 select that tab, anything else the first).
-void ShowGeneralSettings(ProgramParts& p, int startPage);
+void ShowGeneralSettings(ProgramParts& p, EntryWiring& entry, int startPage);
 // The links the settings dialog gets, and what its OK applies through.
-SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p);
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, EntryWiring& entry);
 GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p);
 void OnFreqModeButtonSettings(ProgramParts& p);
 void OnOutputModeFreqLimit(ProgramParts& p);

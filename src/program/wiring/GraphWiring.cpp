@@ -18,6 +18,9 @@ namespace {
 }  // namespace
 
 GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(Commands(), "graph", [this](int c) { return OnCommand(c); });
+  p_.events.initialUpdate.Subscribe([this] { ResetOutputLimit(); }, this);
+  p_.events.scoresRedrawn.Subscribe([this] { Repaint(); }, this);
   p_.childFactory->SetCreator(ChildWindowId::kGraph, [this](const ChildWindowRequest&) -> QWidget* {
     GraphWindowLinks l;
     l.ini = &p_.ini;
@@ -53,6 +56,8 @@ GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
 }
 
 GraphWiring::~GraphWiring() {
+  p_.events.initialUpdate.Leave(this);
+  p_.events.scoresRedrawn.Leave(this);
   if (p_.scoring) p_.scoring->MultiWindows().SetGraphRepaint(nullptr);
 }
 

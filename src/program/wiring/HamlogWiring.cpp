@@ -27,6 +27,7 @@
 namespace qbx {
 
 HamlogWiring::HamlogWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(kHamlogCommands, "hamlog", [this](int c) { return Hamlog().OnCommand(c); });
   hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(p_.queue, p_.box, &p_.progress);
   hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*p_.commonDialogs, p_.form);
   hamlog_ = std::make_unique<HamlogCommands>(

@@ -1,4 +1,6 @@
 #include "program/wiring/KeyingWiring.h"
+#include "view/MainFrameLogic.h"
+#include "app/MenuCommandIds.h"
 
 #include <QAbstractEventDispatcher>
 
@@ -26,9 +28,8 @@
 #include "view/EntryView.h"
 #include "view/ViewStartup.h"
 #include "view/ui/MainFrame.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/LogIoWiring.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "station/StationRigSelect.h"
 #include "program/wiring/RigWiring.h"
@@ -65,6 +66,8 @@ class ProgramWinKeyerEvents : public IWinKeyerEvents {
 }  // namespace
 
 KeyingWiring::KeyingWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.Add(frame_cmd::kSpeedToggle, "keyer", CommandTable::Always([this] { Keyer().OnCwSpeedToggle(); }));
+  p_.commands.Add(kCmdCwSettings, "keying", CommandTable::Always([this] { OnCwSettings(); }));
   ISerialPortFactory& ports = p_.rig->Ports();
   ActiveRig& activeRig = p_.rig->Active();
   // After the select code rig 1's serial CW port marks rig 2 by its break; the WinKeyer keys
@@ -183,7 +186,7 @@ void KeyingWiring::WireCwWindows() {
   });
   p_.childFactory->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
     return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY(),
-                        [this] { p_.appearance->OnFontCommand(33029); }, &p_.colourChooser);
+                        [this] { p_.events.fontCommand(33029); }, &p_.colourChooser);
   });
   CEntryView::CwKeyWindowLinks links;
   links.exists = [this] { return !cwKeyWindow_.isNull(); };

@@ -1,4 +1,6 @@
 #include "program/wiring/LogIoWiring.h"
+#include "logio/LogIOCommands.h"
+#include "logio/ELogWriter.h"
 
 #include <QApplication>
 
@@ -43,6 +45,9 @@
 namespace qbx {
 
 LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
+  const auto logio = [this](int c) { return LogInOut().OnCommand(c); };
+  p_.commands.AddAll(logio_cmd::kCommands, "log files", logio);
+  p_.commands.AddAll(elog_cmd::kCommands, "log files", logio);
   launcher_ = std::make_unique<QtProgramLauncher>();
   logio_ = std::make_unique<LogIO>(LogIOContext{
       p_.doc, p_.ini, p_.dialog, p_.box, [] { QApplication::beep(); },
@@ -54,14 +59,12 @@ LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
 
 LogIoWiring::~LogIoWiring() = default;
 
-void LogIoWiring::WireExports() {
+void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   CEntryForm* form = p_.form;
   const auto log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
   auto cabrilloScoring = std::make_unique<LogCabrilloScoring>(log, &p_.scoring->Scoring());
-  if (p_.qtc) {
-    QtcTraffic& qtc = p_.qtc->Traffic();
-    cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
-  }
+  QtcTraffic& qtc = qtcs.Traffic();
+  cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
   cabrilloScoring_ = std::move(cabrilloScoring);
   CabrilloCommandEnv cabrillo;
   cabrillo.scoring = cabrilloScoring_.get();
@@ -83,13 +86,10 @@ void LogIoWiring::WireExports() {
     if (picked < 0) return std::nullopt;
     return static_cast<ModeCode>(picked);
   };
-  if (p_.qtc) {
-    QtcTraffic& qtc = p_.qtc->Traffic();
-    cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
-  }
+  cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
   logio_->SetCabrilloLinks(std::move(cabrillo));
-  WireJarlELog();
-  p_.print->WireSummarySheet(*cabrilloScoring_);
+  WireJarlELog(print);
+  print.WireSummarySheet(*cabrilloScoring_);
   // The TXT log's dialogs, the imports' bad-line box and the grid-locator store's lookup.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return p_.FrameWidget(); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form);
@@ -122,7 +122,7 @@ void LogIoWiring::WireExports() {
 
 const ELogDialogLinks* LogIoWiring::ELogLinks() const { return elogDialog_ ? &elogDialog_->Links() : nullptr; }
 
-void LogIoWiring::WireJarlELog() {
+void LogIoWiring::WireJarlELog(PrintWiring& print) {
   logSheetScoring_ = std::make_unique<LogSheetScoring>(p_.scoring->Scoring());
   ELogDialogLinks links;
   links.ini = &p_.ini;
@@ -151,7 +151,7 @@ void LogIoWiring::WireJarlELog() {
   elog.now = [this] { return p_.clock.NowUtc(); };
   elog.oathText = &p_.settings.entry.eLogJarl.Oath;
   elog.noNumberDash = &elogNoNumberDash_;
-  elog.job = &p_.print->Print().Job();
+  elog.job = &print.Print().Job();
   logio_->SetELogLinks(std::move(elog));
 }
 

@@ -7,6 +7,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class QtcWiring;
+class PrintWiring;
 class QtProgramLauncher;
 class LogIO;
 class ICabrilloScoring;
@@ -29,8 +31,9 @@ class LogIoWiring {
   LogIoWiring(const LogIoWiring&) = delete;
   LogIoWiring& operator=(const LogIoWiring&) = delete;
 
-  // The exports and imports with their dialogs (the summary sheet's with them).
-  void WireExports();
+  // The exports and imports with their dialogs (the summary sheet's with them, on printing's
+  // side).
+  void WireExports(PrintWiring& print, QtcWiring& qtcs);
   // The Access export's dialog and its entity lookup.
   void WireAccessExport();
 
@@ -41,7 +44,7 @@ class LogIoWiring {
   ITxtFileErrorBox* BadLineBox() { return badLineBox_.get(); }
 
  private:
-  void WireJarlELog();
+  void WireJarlELog(PrintWiring& print);
 
   ProgramParts& p_;
   std::unique_ptr<QtProgramLauncher> launcher_;

@@ -53,12 +53,13 @@ class MmvariHostForDecoders : public IMmvariDecoderHost {
   NoMmvariDecoderHost closed_;
 };
 
-MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
+MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari)
     : p_(p),
       noHost_(std::make_unique<NoMmvariDecoderHost>()),
       scan_(std::make_unique<MmvariScan>(p.ini, p.timers, p.rig->ViewRig())),
       factory_(std::make_unique<QtMmvariDecoderWindowFactory>(p.ini)),
       windows_(std::make_unique<MmvariDecoderWindows>(p.ini, p.box, *factory_, *scan_)) {
+  p_.commands.AddAll(Commands(), "mmvari decoders", [this](int c) { return OnCommand(c); });
   host_ = noHost_.get();
   windows_->SetHost(host_);
   scan_->SetSpread([this] { windows_->SpreadMultiChannelCarriers(); });
@@ -77,7 +78,7 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p)
   };
   windows_->SetLinks(std::move(links));
 
-  if (p.mmvari) JoinHost(*p.mmvari);
+  JoinHost(mmvari);
 
   if (p.view) p.view->SetVariScanStep([this] { scan_->StepVariScan(); });
   if (p.digital) p.digital->Terminal().SetClosedListener([this] { windows_->CloseAll(); });

@@ -25,7 +25,7 @@ class QtMmvariDecoderWindowFactory;
 class MmvariDecoderWiring {
  public:
   // After the view and the RTTY windows are wired.
-  explicit MmvariDecoderWiring(ProgramParts& parts);
+  MmvariDecoderWiring(ProgramParts& parts, MmvariWiring& mmvari);
   ~MmvariDecoderWiring();
   MmvariDecoderWiring(const MmvariDecoderWiring&) = delete;
   MmvariDecoderWiring& operator=(const MmvariDecoderWiring&) = delete;

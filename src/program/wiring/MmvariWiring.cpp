@@ -34,20 +34,20 @@ namespace qbx {
 
 namespace {
 
-RttyPttPorts PttPorts(ProgramParts& p) {
+RttyPttPorts PttPorts(ProgramParts& p, KeyingWiring& keying) {
   RttyPttPorts ports;
-  if (p.keying) ports.keyer = &p.keying->Keyer();
+  ports.keyer = &keying.Keyer();
   if (p.rig) ports.rig = &p.rig->ViewRig();
-  ports.winKeyerPath = [&p] { return p.keying && p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
-  ports.winKeyerPttOn = [&p] {
-    WinKeyerLink& wk = p.keying->WinKeyer();
+  ports.winKeyerPath = [&p] { return p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
+  ports.winKeyerPttOn = [&keying] {
+    WinKeyerLink& wk = keying.WinKeyer();
     if (wk.PttCtl() != 1) return;
     wk.SetPttCtl(0);
     wk.WinKeyerSetPinConfig();
     wk.WinKeyerSetPtt(0);
   };
-  ports.winKeyerPttOff = [&p](int pttCtl) {
-    WinKeyerLink& wk = p.keying->WinKeyer();
+  ports.winKeyerPttOff = [&keying](int pttCtl) {
+    WinKeyerLink& wk = keying.WinKeyer();
     wk.WinKeyerSetPtt(1);
     wk.SetPttCtl(pttCtl);
     wk.WinKeyerSetPinConfig();
@@ -63,11 +63,13 @@ std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
 
 }  // namespace
 
-MmvariWiring::MmvariWiring(ProgramParts& p) : p_(p) {
+MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying)
+    : p_(p), voice_(voice), keying_(keying) {
+  p_.commands.AddAll(Commands(), "mmvari", [this](int c) { return OnCommand(c); });
   MmvariRttyEngine::Links l;
   l.host = [this] { return Host(); };
   l.txState = [&p] { return p.digital ? p.digital->Terminal().TxState() : 0; };
-  l.ptt = PttPorts(p);
+  l.ptt = PttPorts(p, keying_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
   if (p.rig) {
@@ -100,7 +102,7 @@ bool MmvariWiring::Start() {
   l.sendToView = [&p](std::int64_t w, std::int64_t lp, const std::string& text) {
     if (p.view) p.view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_MMVARI_RXCHAR, w, lp, text});
   };
-  l.ptt = PttPorts(p);
+  l.ptt = PttPorts(p, keying_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   l.qsyByOffset = [&p](int offset) { return p.rig ? p.rig->ViewRig().QsyByOffset(offset) : 0; };
   l.ownCall = [&p] { return p.ini.GetString("MYLOC", "CALL", ""); };
@@ -150,9 +152,9 @@ void MmvariWiring::SetNoticeText(const std::string& text, int clear) {
 bool MmvariWiring::RunSettingsDialog() {
   ProgramParts& p = p_;
   std::vector<std::string> inputs, outputs;
-  if (p.voice) {
-    inputs = p.voice->Voice().InputNames();
-    outputs = p.voice->Voice().OutputNames();
+  {
+    inputs = voice_.Voice().InputNames();
+    outputs = voice_.Voice().OutputNames();
   }
   std::vector<int> ports;
   if (p.rig) ports = EnumComPorts(p.rig->Ports());

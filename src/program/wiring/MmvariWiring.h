@@ -18,6 +18,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
+class VoiceWiring;
 struct MmvariHostLinks;
 class MmvariHost;
 class MmvariRttyEngine;
@@ -27,7 +29,7 @@ class QtMmvariWindow;
 class MmvariWiring {
  public:
   // After the digital windows and the rig replies are wired.
-  explicit MmvariWiring(ProgramParts& p);
+  MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying);
   ~MmvariWiring();
   MmvariWiring(const MmvariWiring&) = delete;
   MmvariWiring& operator=(const MmvariWiring&) = delete;
@@ -53,6 +55,8 @@ class MmvariWiring {
 
  private:
   ProgramParts& p_;
+  VoiceWiring& voice_;
+  KeyingWiring& keying_;
   MissingMmvariModem modem_;  // no engine on this system
   std::unique_ptr<MmvariRttyEngine> engine_;
   std::unique_ptr<QtMmvariWindow> window_;

@@ -14,7 +14,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/SubOpViewLinks.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramParts.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
@@ -23,6 +23,7 @@
 namespace qbx {
 
 NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.AddAll(Commands(), "net", [this](int c) { return OnCommand(c); });
   ITcpListenerFactory* listeners = place.listeners;
   if (!listeners) {
     ownListeners_ = std::make_unique<QtTcpListenerFactory>();

@@ -1,4 +1,5 @@
 #include "program/wiring/PrintWiring.h"
+#include "print/PrintCommands.h"
 
 #include <QApplication>
 
@@ -25,6 +26,7 @@
 namespace qbx {
 
 PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
+  p_.commands.AddAll(print_cmd::kCommands, "print", [this](int c) { return Commands().OnCommand(c); });
   const auto parent = [this] { return p_.FrameWidget(); };
   printSelection_ = std::make_unique<QtPrintSelection>(parent);
   printChoosers_ = std::make_unique<QtPrintChoosers>(parent, p_.fontChooser, p_.colourChooser);

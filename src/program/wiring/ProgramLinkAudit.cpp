@@ -14,6 +14,7 @@
 #include "station/StationRigSelect.h"
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/MmvariDecoderWiring.h"
+#include "program/ProgramWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 
@@ -52,10 +53,10 @@ QBX_LINK_FIELDS(MmvariDecoderLinks, rigMhz, addSpot, pickCall);
 
 // ---- the program's sets ----
 
-void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
-  WatchStationLinks(p, audit);
-  WatchLogLinks(p, audit);
-  if (DigitalWiring* d = p.digital) {
+void WatchProgramLinks(QuelbrixProgram& q, LinkAudit& audit) {
+  WatchStationLinks(q, audit);
+  WatchLogLinks(q, audit);
+  if (DigitalWiring* d = q.digital_.get()) {
     audit.Watch<DigitalLinks>("DigitalLinks", [d] { return &d->Component().Links(); });
     audit.Watch<DigitalWindowHooks>("DigitalWindowHooks", [d] { return &d->Component().WindowHooks(); });
     audit.Check("DigitalComponent", "qtcCapture", [d] { return d->Component().HasQtcCapture(); });
@@ -64,9 +65,9 @@ void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
     audit.Watch<RttySequenceLinks>("RttySequenceLinks", [d] { return &d->Sequence().Links(); });
     audit.Watch<RttyWindowActions>("RttyWindowActions", [d] { return &d->Windows().Actions(); });
   }
-  if (MmvariDecoderWiring* decoders = p.mmvariDecoders)
+  if (MmvariDecoderWiring* decoders = q.mmvariDecoders_.get())
     audit.Watch<MmvariDecoderLinks>("MmvariDecoderLinks", [decoders] { return &decoders->Windows().Links(); });
-  if (RigWiring* rig = p.rig) {
+  if (RigWiring* rig = q.rig_.get()) {
     audit.Watch<FreqListLinks>("FreqListLinks", [rig] { return &rig->List().Links(); });
     audit.Watch<SpotCommandLinks>("SpotCommandLinks", [rig] { return &rig->List().Spotting().Links(); });
     audit.Check("RotatorLink", "transport", [rig] {
@@ -74,6 +75,12 @@ void WatchProgramLinks(ProgramParts& p, LinkAudit& audit) {
       return rotator && !dynamic_cast<const NullCompanionWindow*>(&rotator->Transport());
     });
   }
+}
+
+LinkAudit QuelbrixProgram::AuditLinks() {
+  LinkAudit audit;
+  WatchProgramLinks(*this, audit);
+  return audit;
 }
 
 // ---- the links left unset on purpose ----

@@ -9,14 +9,14 @@
 
 namespace qbx {
 
-struct ProgramParts;
+class QuelbrixProgram;
 
-// Adds the program's link sets to the audit (the parts as the program has built them).
-void WatchProgramLinks(ProgramParts& parts, LinkAudit& audit);
+// Adds the program's link sets to the audit (the wirings as the program has built them).
+void WatchProgramLinks(QuelbrixProgram& program, LinkAudit& audit);
 // Those of the station, cluster, band-map, network, tool and small windows' parts.
-void WatchStationLinks(ProgramParts& parts, LinkAudit& audit);
+void WatchStationLinks(QuelbrixProgram& program, LinkAudit& audit);
 // The log files', printing's, keying's, QTC's, the modem host's, the dialogs' and the view's sets.
-void WatchLogLinks(ProgramParts& parts, LinkAudit& audit);
+void WatchLogLinks(QuelbrixProgram& program, LinkAudit& audit);
 
 struct UnwiredLink {
   const char* name;    // "Set.link", as LinkState::Name gives it

@@ -48,6 +48,7 @@
 #include "program/wiring/PrintWiring.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramLinkAudit.h"
+#include "program/ProgramWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/QtcWiring.h"
 #include "program/wiring/RttyQtcWiring.h"
@@ -134,37 +135,38 @@ void CheckSetters(LinkAudit& audit, const std::string& set, const Part* part) {
 
 // ---- the program's sets ----
 
-void WatchLogLinks(ProgramParts& p, LinkAudit& audit) {
+void WatchLogLinks(QuelbrixProgram& q, LinkAudit& audit) {
+  ProgramParts& p = *q.parts_;
   if (CEntryView* view = p.view) {
     audit.Watch<ViewMessageLinks>("ViewMessageLinks", [view] { return &view->MessageLinks(); });
     audit.Watch<CEntryView::CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->CwKeyWindow(); });
     CheckSetters(audit, "CEntryView", view);
-    audit.Watch<SetEtcDialogLinks>("SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p] { return SetEtcLinksFor(p); }));
+    audit.Watch<SetEtcDialogLinks>("SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p, &q] { return SetEtcLinksFor(p, *q.entry_); }));
     audit.Watch<GeneralSettingsHooks>("GeneralSettingsHooks",
                                       MadeNow<GeneralSettingsHooks>([&p] { return GeneralSettingsHooksFor(p); }));
   }
   CheckSetters(audit, "EntryLogHost", &p.logHost);
   // The view's start-up and shut-down reach the other subsystems through these.
-  if (StartupWiring* startup = p.startup)
+  if (StartupWiring* startup = q.startup_.get())
     if (const auto* links = dynamic_cast<const ProgramLinks*>(&startup->Links()))
       CheckSetters(audit, "ProgramLinks", links);
-  if (ContestWiring* contest = p.contestSelect)
+  if (ContestWiring* contest = q.contest_.get())
     CheckSetters(audit, "EntryViewSelectionHost", &contest->SelectionHost());
   if (const EntryFrameView* frame = p.frameView) CheckSetters(audit, "EntryFrameView", frame);
-  if (EntryWiring* entry = p.entry) CheckSetters(audit, "EntryChildWindowHost", &entry->ChildHost());
-  if (KeyingWiring* keying = p.keying)
+  if (EntryWiring* entry = q.entry_.get()) CheckSetters(audit, "EntryChildWindowHost", &entry->ChildHost());
+  if (KeyingWiring* keying = q.keying_.get())
     audit.Watch<CwSettingsLinks>("CwSettingsLinks",
                                  MadeNow<CwSettingsLinks>([keying] { return keying->CwSettingsLinksNow(); }));
-  if (ScoringWiring* scoring = p.scoring)
+  if (ScoringWiring* scoring = q.scoring_.get())
     audit.Watch<EntryViewScoringHost::RecountLinks>("RecountLinks", [scoring] { return &scoring->ViewHost().Recount(); });
-  if (DupeWiring* dupe = p.dupeCheck) {
+  if (DupeWiring* dupe = q.dupe_.get()) {
     audit.Watch<DupeRecheckLinks>("DupeRecheckLinks", [dupe] { return &dupe->RecheckCommands().Links(); });
     audit.Watch<GridLocatorCommandLinks>("GridLocatorCommandLinks", [dupe] { return &dupe->GridCommands().Links(); });
     audit.Watch<PartialCommandLinks>("PartialCommandLinks", [dupe] { return &dupe->PartialCommands().Links(); });
   }
 
   // The log files.
-  if (LogIoWiring* logio = p.logio) {
+  if (LogIoWiring* logio = q.logio_.get()) {
     audit.Watch<FileCommandEnv>("LogIO.Env", [logio] { return &logio->LogInOut().Env(); });
     audit.Watch<TextLogLinks>("TextLogLinks", [logio] { return &logio->LogInOut().TextLog(); });
     audit.Watch<LogIO::MergeLinks>("MergeLinks", [logio] { return &logio->LogInOut().Merge(); });
@@ -175,13 +177,13 @@ void WatchLogLinks(ProgramParts& p, LinkAudit& audit) {
                                              [logio] { return &logio->LogInOut().HamlogCsvImport(); });
     audit.Watch<ELogDialogLinks>("ELogDialogLinks", [logio] { return logio->ELogLinks(); });
   }
-  if (HamlogWiring* hamlog = p.hamlog) {
+  if (HamlogWiring* hamlog = q.hamlog_.get()) {
     audit.Watch<HamlogExportLinks>("HamlogExportLinks", [hamlog] { return &hamlog->Hamlog().ExportLinks(); });
     audit.Watch<HamlogReferenceLinks>("HamlogReferenceLinks", [hamlog] { return &hamlog->Hamlog().ReferenceLinks(); });
   }
 
   // Printing and the sheets' dialogs.
-  if (PrintWiring* print = p.print) {
+  if (PrintWiring* print = q.print_.get()) {
     audit.Watch<DlgJarlLinks>("DlgJarlLinks", [print] { return &print->JarlLinks(); });
     audit.Watch<SummaryDialogLinks>("SummaryDialogLinks", [print] { return print->SummaryLinks(); });
     audit.Watch<SummarySheetLinks>("SummarySheetLinks", [print] { return print->SheetLinks(); });
@@ -200,7 +202,7 @@ void WatchLogLinks(ProgramParts& p, LinkAudit& audit) {
   }
 
   // QTC traffic and its windows (while they are open).
-  if (QtcWiring* qtc = p.qtc) {
+  if (QtcWiring* qtc = q.qtc_.get()) {
     audit.Watch<QtcLinks>("QtcLinks", [qtc] { return &qtc->Traffic().Links(); });
     audit.Watch<QtcWindowLinks>("QtcWindowLinks", [qtc]() -> const QtcWindowLinks* {
       const CDlgQTC* window = qtc->Window();
@@ -211,7 +213,7 @@ void WatchLogLinks(ProgramParts& p, LinkAudit& audit) {
       return window ? &window->Session().Links() : nullptr;
     });
   }
-  if (RttyQtcWiring* rttyQtc = p.rttyQtc) {
+  if (RttyQtcWiring* rttyQtc = q.rttyQtc_.get()) {
     audit.Watch<RttyQtcWindowLinks>("RttyQtcSendWindowLinks", [rttyQtc]() -> const RttyQtcWindowLinks* {
       const CDlgQTCSend* window = rttyQtc->SendWindow();
       return window ? &window->Links() : nullptr;
@@ -223,14 +225,14 @@ void WatchLogLinks(ProgramParts& p, LinkAudit& audit) {
   }
 
   // The multi-mode modem's host window and its multi-channel window (while they are open).
-  if (MmvariWiring* mmvari = p.mmvari) {
+  if (MmvariWiring* mmvari = q.mmvari_.get()) {
     audit.Watch<MmvariRttyEngine::Links>("MmvariRttyEngine::Links", [mmvari] { return &mmvari->Engine().LinkSet(); });
     audit.Watch<MmvariHostLinks>("MmvariHostLinks", [mmvari]() -> const MmvariHostLinks* {
       const MmvariHost* host = mmvari->Host();
       return host ? &host->Links() : nullptr;
     });
   }
-  if (MmvariDecoderWiring* decoders = p.mmvariDecoders)
+  if (MmvariDecoderWiring* decoders = q.mmvariDecoders_.get())
     audit.Watch<MmvariMultiChannelLinks>("MmvariMultiChannelLinks", [decoders]() -> const MmvariMultiChannelLinks* {
       const MmvariMultiChannel* channels = decoders->Windows().MultiChannel();
       return channels ? &channels->Links() : nullptr;

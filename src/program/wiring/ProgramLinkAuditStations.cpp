@@ -56,11 +56,11 @@
 #include "view/SubOpViewLinks.h"
 #include "program/wiring/BandMapWiring.h"
 #include "program/wiring/DupeWiring.h"
-#include "program/wiring/GraphWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/NetWiring.h"
 #include "program/wiring/ProgramLinkAudit.h"
 #include "program/wiring/ProgramLinks.h"
+#include "program/ProgramWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/SmeterWiring.h"
@@ -189,8 +189,9 @@ void WatchBuilt(LinkAudit& audit, const char* set, std::function<T()> build) {
 
 // ---- the program's sets ----
 
-void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
-  if (RigWiring* rig = p.rig) {
+void WatchStationLinks(QuelbrixProgram& q, LinkAudit& audit) {
+  ProgramParts& p = *q.parts_;
+  if (RigWiring* rig = q.rig_.get()) {
     audit.Watch<AntennaSwitches::Links>("AntennaSwitches::Links", [rig] { return &rig->Antennas().CurrentLinks(); });
     audit.Watch<RigSelectLines::Links>("RigSelectLines::Links", [rig] { return &rig->Lines().CurrentLinks(); });
     audit.Watch<StationRigSelect::Links>("StationRigSelect::Links", [rig] { return &rig->Station().CurrentLinks(); });
@@ -209,29 +210,29 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
     audit.Check("RigControl", "omniRigStart", [rig] { return rig->Control().HasOmniRigStart(); });
     audit.Check("RigLink", "portLostHandler", [rig] { return rig->Link().HasPortLostHandler(); });
   }
-  if (StationConsoleWiring* consoles = p.stationConsoles) {
+  if (StationConsoleWiring* consoles = q.stationConsoles_.get()) {
     audit.Watch<AntennaServerLinks::Links>("AntennaServerLinks::Links",
                                            [consoles] { return &consoles->AntennaServer().CurrentLinks(); });
     audit.Watch<SubDupeLinks>("So2rSubCheck", [consoles] { return consoles->SubCheckLinks(); });
   }
-  if (BandMapWiring* maps = p.bandMaps) {
+  if (BandMapWiring* maps = q.bandMaps_.get()) {
     audit.Watch<BandMapWindowsLinks>("BandMapWindowsLinks", [maps] { return &maps->Maps().Links(); });
     audit.Watch<BandMapPopupLinks>("BandMapPopupLinks", [maps] { return &maps->PopupLinks(); });
   }
-  if (TelnetWiring* telnet = p.telnet) {
+  if (TelnetWiring* telnet = q.telnet_.get()) {
     audit.Watch<SkimmerScanLinks>("SkimmerScanLinks", [telnet] { return &telnet->Skimmer().Links(); });
     WatchBuilt<SkimmerDialogLinks>(audit, "SkimmerDialogLinks", [telnet] { return telnet->SkimmerDialogs(); });
   }
-  if (DupeWiring* dupe = p.dupeCheck) {
+  if (DupeWiring* dupe = q.dupe_.get()) {
     audit.Watch<CtyDatCommandLinks>("CtyDatCommandLinks", [dupe] { return &dupe->CtyDat().Links(); });
     audit.Watch<GridLocatorLinks>("GridLocatorLinks", [dupe] { return &dupe->GridStore().Links(); });
     audit.Check("PartialCheck", "exactFoundListener", [dupe] { return dupe->Partial().HasExactFoundListener(); });
   }
-  if (WsjtxWiring* wsjtx = p.wsjtx)
+  if (WsjtxWiring* wsjtx = q.wsjtx_.get())
     audit.Watch<WsjtxAutoLinks>("WsjtxAutoLinks", [wsjtx] { return &wsjtx->Input().AutoLinks(); });
-  if (SmeterWiring* smeter = p.smeter)
+  if (SmeterWiring* smeter = q.smeter_.get())
     audit.Watch<SmeterLinks>("SmeterLinks", [smeter] { return &smeter->Meters().Links(); });
-  if (NetWiring* net = p.net) {
+  if (NetWiring* net = q.net_.get()) {
     audit.Check("NetworkComponent", "contactOutput", [net] { return net->Component().HasContactOutput(); });
     audit.Check("NetworkComponent", "later", [net] { return net->Component().HasLater(); });
     audit.Watch<SubOpRoles::Links>("SubOpRoles::Links", [net]() -> const SubOpRoles::Links* {
@@ -241,8 +242,8 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
       return net->Links() ? &net->Links()->CurrentHooks() : nullptr;
     });
   }
-  if (p.startup) {
-    StartupWiring* startup = p.startup;
+  if (q.startup_.get()) {
+    StartupWiring* startup = q.startup_.get();
     audit.Watch<ProgramLinks::UdpLinks>("ProgramLinks::UdpLinks", [startup]() -> const ProgramLinks::UdpLinks* {
       const auto* links = dynamic_cast<const ProgramLinks*>(&startup->Links());
       return links ? &links->CurrentUdpLinks() : nullptr;
@@ -257,9 +258,9 @@ void WatchStationLinks(ProgramParts& p, LinkAudit& audit) {
         for (const std::string& operation : links->DefaultsReached()) out.push_back({"IViewStartupLinks", operation, false});
     });
   }
-  if (TimerWiring* timers = p.timerWindows)
+  if (TimerWiring* timers = q.timerWindows_.get())
     WatchBuilt<TenMinuteCheckLinks>(audit, "TenMinuteCheckLinks", [timers] { return timers->TenMinuteCheck(); });
-  if (StationGeoWiring* geo = p.stationGeo) {
+  if (StationGeoWiring* geo = q.stationGeo_.get()) {
     WatchBuilt<LocationDialogLinks>(audit, "LocationDialogLinks", [geo] { return geo->LocationDialog(); });
     IMessageBox* box = &p.box;
     WatchBuilt<MyLocationLinks>(audit, "MyLocationLinks", [geo, box] {

@@ -5,7 +5,7 @@
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 
 namespace qbx {
 

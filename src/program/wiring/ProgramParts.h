@@ -22,6 +22,7 @@
 #include "view/ViewTimers.h"
 #include "windows/ProgressWindow.h"
 #include "windows/ui/ProgressFileDialog.h"
+#include "program/wiring/CommandTable.h"
 #include "program/wiring/ProgramEvents.h"
 
 class QWidget;
@@ -37,35 +38,11 @@ class QtChildWindowFactory;
 class QtEntryPickers;
 class QtCommonDialogs;
 class RigWiring;
-class KeyingWiring;
-class VoiceWiring;
 class ScoringWiring;
 class LogIoWiring;
-class PrintWiring;
 class DupeWiring;
-class HamlogWiring;
-class WsjtxWiring;
-class ContestWiring;
 class StartupWiring;
-class EntryWiring;
-class AppearanceWiring;
-class TimerWiring;
-class BandPlanWiring;
-class SmeterWiring;
-class StationGeoWiring;
-class BandMapWiring;
 class DigitalWiring;
-class MmvariDecoderWiring;
-class StationConsoleWiring;
-class TelnetWiring;
-class UdpWiring;
-class GraphWiring;
-class AnalysisWiring;
-class NetWiring;
-class OutsideLogChanges;
-class QtcWiring;
-class RttyQtcWiring;
-class MmvariWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -103,39 +80,16 @@ struct ProgramParts {
   ViewTimerState timerState;
   // What the wirings built first tell those built after them.
   ProgramEvents events;
+  // The frame's menu and toolbar commands: each wiring adds its own when it is built.
+  CommandTable commands;
 
   // The subsystems, each set once it is built.
   RigWiring* rig = nullptr;
-  KeyingWiring* keying = nullptr;
-  VoiceWiring* voice = nullptr;
   ScoringWiring* scoring = nullptr;
   LogIoWiring* logio = nullptr;
-  PrintWiring* print = nullptr;
   DupeWiring* dupeCheck = nullptr;
-  HamlogWiring* hamlog = nullptr;
-  WsjtxWiring* wsjtx = nullptr;
-  ContestWiring* contestSelect = nullptr;
   StartupWiring* startup = nullptr;
-  EntryWiring* entry = nullptr;
-  AppearanceWiring* appearance = nullptr;
-  TimerWiring* timerWindows = nullptr;
-  BandPlanWiring* bandPlans = nullptr;
-  SmeterWiring* smeter = nullptr;
-  StationGeoWiring* stationGeo = nullptr;
-  BandMapWiring* bandMaps = nullptr;
   DigitalWiring* digital = nullptr;
-  MmvariDecoderWiring* mmvariDecoders = nullptr;
-  StationConsoleWiring* stationConsoles = nullptr;
-  TelnetWiring* telnet = nullptr;
-  UdpWiring* udp = nullptr;
-  GraphWiring* graph = nullptr;
-  AnalysisWiring* analysis = nullptr;
-  NetWiring* net = nullptr;
-  // The one queue of log changes from outside inputs (set once the view exists).
-  OutsideLogChanges* outsideChanges = nullptr;
-  QtcWiring* qtc = nullptr;
-  RttyQtcWiring* rttyQtc = nullptr;
-  MmvariWiring* mmvari = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

@@ -1,4 +1,5 @@
 #include "program/wiring/RigWiring.h"
+#include "app/MenuCommandIds.h"
 
 #include <QApplication>
 #include <span>
@@ -45,10 +46,9 @@
 #include "program/wiring/ClusterWiring.h"
 #include "cluster/FreqListComponent.h"
 #include "program/wiring/FreqListWiring.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "view/ui/QtEntryPickers.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/SmeterWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -69,6 +69,8 @@ class RigWiring::AntennaWindowsRef : public IAntennaSwitchWindows {
 
 RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
     : p_(p), freqListOwner_(MakeFreqList(p.clock)), freqList_(*freqListOwner_) {
+  p_.commands.Add(kCmdRigSettings, "rig settings", CommandTable::Always([this] { OnRigSettings(); }));
+  p_.commands.AddAll(Commands(), "rig", [this](int c) { return OnCommand(c); });
   if (place.ports) {
     ports_ = place.ports;
   } else {

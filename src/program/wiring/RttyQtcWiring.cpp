@@ -32,7 +32,9 @@
 
 namespace qbx {
 
-RttyQtcWiring::RttyQtcWiring(ProgramParts& p) : p_(p) {}
+RttyQtcWiring::RttyQtcWiring(ProgramParts& p, QtcWiring& qtc) : p_(p), qtc_(qtc) {
+  p_.commands.AddAll(Commands(), "rtty qtc", [this](int c) { return OnCommand(c); });
+}
 
 RttyQtcWiring::~RttyQtcWiring() {
   Detach();
@@ -50,7 +52,7 @@ bool RttyQtcWiring::InQtcContest() const { return p_.view && p_.view->State().co
 RttyQtcLinks RttyQtcWiring::Links() {
   ProgramParts& p = p_;
   RttyQtcLinks l;
-  l.traffic = &p.qtc->Traffic();
+  l.traffic = &qtc_.Traffic();
   l.ini = &p.ini;
   l.box = &p.box;
   l.sendText = [&p](const std::string& text) { return p.digital && p.digital->Component().SendRttyText(text); };

@@ -18,6 +18,7 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class QtcWiring;
 struct RttyQtcLinks;
 class CDlgQTCReceive;
 class CDlgQTCSend;
@@ -25,7 +26,7 @@ class CDlgQTCSend;
 
 class RttyQtcWiring {
  public:
-  explicit RttyQtcWiring(ProgramParts& parts);
+  RttyQtcWiring(ProgramParts& parts, QtcWiring& qtc);
   ~RttyQtcWiring();
   RttyQtcWiring(const RttyQtcWiring&) = delete;
   RttyQtcWiring& operator=(const RttyQtcWiring&) = delete;
@@ -64,6 +65,7 @@ class RttyQtcWiring {
   bool InQtcContest() const;
 
   ProgramParts& p_;
+  QtcWiring& qtc_;
   QPointer<CDlgQTCSend> send_;
   QPointer<CDlgQTCReceive> receive_;
   bool capturing_ = false;

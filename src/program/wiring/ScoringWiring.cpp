@@ -1,4 +1,6 @@
 #include "program/wiring/ScoringWiring.h"
+#include "view/MainFrameLogic.h"
+#include "app/MenuCommandIds.h"
 
 #include <QApplication>
 
@@ -33,6 +35,9 @@ EntityLookupOptions EntityOptionsOf(const ViewSettings& settings) {
 }  // namespace
 
 ScoringWiring::ScoringWiring(ProgramParts& p) : p_(p) {
+  p_.commands.Add(frame_cmd::kShowMultiWindow, "multi windows", CommandTable::Always([this] { MultiWindows().OnShowMultiWindow(); }));
+  p_.commands.Add(kCmdViewPoints, "score windows", CommandTable::Always([this] { ScoreWindows().OnViewPoints(false); }));
+  p_.commands.Add(kCmdSetPoints, "score windows", CommandTable::Always([this] { ScoreWindows().OnSetPoints(); }));
   entities_ = std::make_unique<EntityLookup>(EntityOptionsOf(p_.settings), &p_.box);
   scoringHost_ = std::make_unique<EntryViewScoringHost>(p_.settings, p_.box, p_.folder, *entities_);
   scoring_ = std::make_unique<ScoringComponent>(*scoringHost_, p_.ini);
@@ -62,7 +67,7 @@ void ScoringWiring::WireExchangeConversion() {
   p_.dupe.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return p_.view->State().contest; });
 }
 
-void ScoringWiring::WireWindows() {
+void ScoringWiring::WireWindows(EntryWiring& entry) {
   multiWindows_->Bind(p_.view, scoring_.get(), p_.windows);
   multiWindows_->SetUserContestPath([this] { return p_.settings.entry.currentData.MultiUSERTEST; });
   scoreWindows_ = std::make_unique<ProgramScoreWindows>(p_.ini, p_.box, p_.clock, p_.folder, p_.settings);
@@ -71,7 +76,7 @@ void ScoringWiring::WireWindows() {
   multiWindows_->SetScoreWindows(scoreWindows_.get());
   // A saved log: an open score window is recounted and shows the saved totals.
   p_.logHost.SetAfterLogSaved([this] { scoreWindows_->OnViewPoints(true); });
-  EntryChildWindowHost& host = p_.entry->ChildHost();
+  EntryChildWindowHost& host = entry.ChildHost();
   host.SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
   // The score window opens at start and after its position reset through the recount.
   host.SetOpenThroughView([this](ChildWindowId id, int) {

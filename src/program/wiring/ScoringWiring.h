@@ -9,6 +9,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class EntryWiring;
 class EntityLookup;
 class KcjConvTable;
 class EntryViewScoringHost;
@@ -30,7 +31,7 @@ class ScoringWiring {
   // The exchange conversion table, into the dupe check.
   void WireExchangeConversion();
   // The multiplier and score windows, once the child windows are built.
-  void WireWindows();
+  void WireWindows(EntryWiring& entry);
   // Every band recounted for a sheet (QSOs per band into counts), then the current band again.
   void RecountEveryBandForSheets(BandCounts& counts);
 

@@ -14,7 +14,7 @@ namespace qbx {
 
 SmeterWiring::SmeterWiring(ProgramParts& p) : p_(p) {
   p_.events.smeterSettingsPage.Subscribe(
-      [this](IRigSettingsWindows* windows, QWidget* parent) { RunSettingsDialog(windows, parent); });
+      [this](IRigSettingsWindows* windows, QWidget* parent) { RunSettingsDialog(windows, parent); }, this);
   SmeterLinks links;
   links.rigctl = &p_.settings.station.rigctl;
   links.activeRig = [this] { return p_.rig ? p_.rig->Active().Get() : 0; };
@@ -36,6 +36,7 @@ SmeterWiring::SmeterWiring(ProgramParts& p) : p_(p) {
 }
 
 SmeterWiring::~SmeterWiring() {
+  p_.events.smeterSettingsPage.Leave(this);
   if (p_.rig) {
     p_.rig->ReplyTarget().SetSmeters(nullptr);
     p_.rig->Station().SetSmeterPictures(nullptr);

@@ -19,16 +19,14 @@
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramOtherCommands.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "view/ui/QtEntryPickers.h"
-#include "program/wiring/AppearanceWiring.h"
 #include "program/wiring/BandPlanWiring.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/EntryWiring.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/ClusterWiring.h"
 #include "program/wiring/ProgramLinks.h"
-#include "program/wiring/GraphWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
@@ -44,7 +42,8 @@ namespace qbx {
 // The entry view's side of the start-up on the entry form and the main frame.
 class StartupWiring::StartupForm : public EntryViewStartupForm {
  public:
-  explicit StartupForm(ProgramParts& p) : EntryViewStartupForm(*p.view, p.ini, &p.contest, &p.settings), p_(p) {}
+  StartupForm(ProgramParts& p, const Uses& u)
+      : EntryViewStartupForm(*p.view, p.ini, &p.contest, &p.settings), p_(p), u_(u) {}
 
   void SetQsoListColumns(const int (&widths)[11]) override {
     p_.form->SetColumnWidths(std::vector<int>(std::begin(widths), std::end(widths)));
@@ -60,16 +59,16 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   }
   // The entry form's font families and colours.
   void ApplyListFonts() override {
-    if (p_.appearance) p_.appearance->ApplyEntryFonts();
+    p_.events.entryFonts();
   }
   // The start-up's recount of every band of the log, through the view's scoring.
-  void RecalcBandPoints(BandCode band) override { p_.scoring->Scoring().RecalcBandPoints(band); }
+  void RecalcBandPoints(BandCode band) override { u_.scoring.Scoring().RecalcBandPoints(band); }
   // The band's multiplier counts stored and its caption shown in the multiplier box.
-  void MultiCaptionDispatch(BandCode band) override { p_.scoring->MultiWindows().MultiCaptionDispatch(band); }
+  void MultiCaptionDispatch(BandCode band) override { u_.scoring.MultiWindows().MultiCaptionDispatch(band); }
   void ApplyTopMost() override { p_.frame->ApplyTopMost(); }
   void SetWsjtxButtonOn(bool on) override { p_.frame->SetWsjtxButtonOn(on); }
   // The keyer's base dot: the speed keys survive a restart (never 0).
-  int KeyerBaseSpeed() const override { return p_.keying->Keyer().BaseDotMs(); }
+  int KeyerBaseSpeed() const override { return u_.keying.Keyer().BaseDotMs(); }
   void MeasureScreenScale() override {
     p_.view->SetDisplayScaleY(QtEntryPickers::DisplayScaleY());
     p_.view->SetDisplayScaleX(LogicalDpiScaleX());
@@ -77,6 +76,7 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
 
  private:
   ProgramParts& p_;
+  Uses u_;
 };
 
 namespace {
@@ -92,54 +92,50 @@ void RepaintEntryStateWindows(const ChildWindows& windows) {
 
 }  // namespace
 
-StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place, const Uses& uses) : p_(p), u_(uses) {
   if (place.links) {
     links_ = place.links;
   } else {
     ViewTimerState& t = p_.timerState;
     int* pollFlags[4] = {&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood};
-    RigWiring& rig = *p_.rig;
-    KeyingWiring& keying = *p_.keying;
-    ScoringWiring& scoring = *p_.scoring;
+    RigWiring& rig = u_.rig;
+    KeyingWiring& keying = u_.keying;
+    ScoringWiring& scoring = u_.scoring;
     auto own = std::make_unique<ProgramLinks>(
         p_.folder, scoring.Entities(), scoring.Scoring(), rig.Ports(), rig.Control(), rig.ViewRig(), pollFlags,
-        [this] { return p_.keying->LoadCwMessageFile(); }, [this] { p_.keying->SaveCwMessageFile(); },
-        [this] { p_.entry->Other().Lookup().CloseLookupProgram(); });
+        [this] { return u_.keying.LoadCwMessageFile(); }, [this] { u_.keying.SaveCwMessageFile(); },
+        [this] { u_.entry.Other().Lookup().CloseLookupProgram(); });
     own->SetProgress(&p_.progress);
     own->SetKcjTable(&scoring.Kcj());
-    own->SetGridStore(p_.dupeCheck->GridStoreOrNull());
-    own->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
-    own->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
+    own->SetGridStore(u_.dupe.GridStoreOrNull());
+    own->SetMultiWindowReopener([this] { u_.scoring.MultiWindows().ReopenMultiWindows(); });
+    own->SetOtherBandSetup([this] { u_.scoring.ScoreWindows().SetupOtherBandMultiWindow(); });
     own->SetWinKeyer(&keying.WinKeyer(),
-                     [this] { p_.keying->WinKeyer().SetSettings(WinKeyerSettingsFrom(p_.settings.station)); });
+                     [this] { u_.keying.WinKeyer().SetSettings(WinKeyerSettingsFrom(p_.settings.station)); });
     own->SetKeyingPorts(&keying.SerialKeying(), &keying.Paddle(), &keying.UsbKeyer(),
-                        [this] { p_.keying->TakePortSettings(); }, [this] { return p_.keying->Keyer().DotMs(); });
+                        [this] { u_.keying.TakePortSettings(); }, [this] { return u_.keying.Keyer().DotMs(); });
     own->SetSideTone(&keying.SideTone());
     own->SetAntennaSwitches(&rig.Antennas());
-    own->SetBandPlans(&p_.bandPlans->Plans(), [this] { return p_.view->State().contest; });
-    own->SetFreqListSteps([this] { StartFreqList(p_, p_.rig->List()); },
-                          [this] { SaveFreqList(p_, p_.rig->List()); });
-    own->SetFreqListSortReset([this] { p_.rig->List().ResetFreqListSort(); });
+    own->SetBandPlans(&u_.bandPlans.Plans(), [this] { return p_.view->State().contest; });
+    own->SetFreqListSteps([this] { StartFreqList(p_, u_.rig.List()); },
+                          [this] { SaveFreqList(p_, u_.rig.List()); });
+    own->SetFreqListSortReset([this] { u_.rig.List().ResetFreqListSort(); });
     own->SetVoice(
-        &p_.voice->Voice(), [this](bool show) { p_.voice->ShowMemoWindow(show); },
+        &u_.voice.Voice(), [this](bool show) { u_.voice.ShowMemoWindow(show); },
         [this] { p_.timers.SetTimer(kTimerSoundMemo, 501); });
-    if (p_.telnet) {
-      own->SetTelnet([this] { return p_.telnet->IsEthernetConnected(); },
-                     [this](int session) { p_.telnet->CloseTelnetSession(session, true); });
-      own->SetSkimmerScanLoad([this] { p_.telnet->Skimmer().LoadSkimmerScanSettings(); });
-    }
-    if (p_.net) {
-      own->SetSubOp([this] { p_.net->Component().InitSubOp(); }, [this] { p_.net->Component().CloseSubOpLinks(); });
-    }
+    own->SetTelnet([this] { return u_.telnet.IsEthernetConnected(); },
+                   [this](int session) { u_.telnet.CloseTelnetSession(session, true); });
+    own->SetSkimmerScanLoad([this] { u_.telnet.Skimmer().LoadSkimmerScanSettings(); });
+    own->SetSubOp([this] { u_.net.Component().InitSubOp(); }, [this] { u_.net.Component().CloseSubOpLinks(); });
     own->SetViewRefresh({[this] { p_.view->SetCqState(0); }, [this] { p_.view->StopCqRepeat(); },
                          [this] { p_.view->Cluster().UpdateSpotWorkedStatus(); },
                          [this] { p_.view->Cluster().RebuildFreqList(); },
-                         [this] { p_.scoring->ScoreWindows().RefreshWindows(); },
+                         [this] { u_.scoring.ScoreWindows().RefreshWindows(); },
                          [this] { RepaintEntryStateWindows(*p_.windows); }});
     ownLinks_ = std::move(own);
     links_ = ownLinks_.get();
   }
-  startupForm_ = std::make_unique<StartupForm>(p_);
+  startupForm_ = std::make_unique<StartupForm>(p_, u_);
   startup_ = std::make_unique<ViewStartup>(Context());
 }
 
@@ -147,7 +143,7 @@ StartupWiring::~StartupWiring() = default;
 
 void StartupWiring::WireViewTimers(IViewTimerTarget& target) {
   p_.timerState.settings = ViewTimerSettings::Read(p_.ini);
-  p_.timerState.activeRig = &p_.rig->Active();
+  p_.timerState.activeRig = &u_.rig.Active();
   CEntryView& view = *p_.view;
   viewTimers_ = std::make_unique<ViewTimers>(p_.timers, p_.clock, p_.queue, p_.box, view.State(),
                                              view.TenMinuteTimer(), p_.timerState, target);
@@ -164,14 +160,14 @@ ViewStartupContext StartupWiring::Context() {
 
 void StartupWiring::OnInitialUpdate() {
   startup_->OnInitialUpdate();
-  if (p_.graph) p_.graph->ResetOutputLimit();
+  p_.events.initialUpdate();
   // The received-serial kind of the contest is kept in memory only: the contest's own.
   p_.contest.SetStoredSerialKind(ContestSetup(p_.view->State().contest).serialKind);
   p_.frame->OnUpdateFrameTitle();
 }
 
 void StartupWiring::ShutDown() {
-  p_.scoring->MultiWindows().BeforeShutDown();
+  u_.scoring.MultiWindows().BeforeShutDown();
   ViewShutdown(Context()).OnDestroy();
 }
 

@@ -7,6 +7,15 @@
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
+class KeyingWiring;
+class ScoringWiring;
+class EntryWiring;
+class DupeWiring;
+class BandPlanWiring;
+class VoiceWiring;
+class TelnetWiring;
+class NetWiring;
 struct ProgramPlace;
 struct ViewStartupContext;
 class IViewStartupLinks;
@@ -19,7 +28,19 @@ class StartupWiring {
  public:
   // The links (the place's, or the program's own over the subsystems), the view's side of the
   // start-up on the entry form and the main frame, and the start-up.
-  StartupWiring(ProgramParts& parts, const ProgramPlace& place);
+  // The wirings built before it that the start-up and the shut-down reach.
+  struct Uses {
+    RigWiring& rig;
+    KeyingWiring& keying;
+    ScoringWiring& scoring;
+    EntryWiring& entry;
+    DupeWiring& dupe;
+    BandPlanWiring& bandPlans;
+    VoiceWiring& voice;
+    TelnetWiring& telnet;
+    NetWiring& net;
+  };
+  StartupWiring(ProgramParts& parts, const ProgramPlace& place, const Uses& uses);
   ~StartupWiring();
   StartupWiring(const StartupWiring&) = delete;
   StartupWiring& operator=(const StartupWiring&) = delete;
@@ -40,6 +61,7 @@ class StartupWiring {
   ViewStartupContext Context();
 
   ProgramParts& p_;
+  Uses u_;
   std::unique_ptr<IViewStartupLinks> ownLinks_;
   IViewStartupLinks* links_ = nullptr;
   std::unique_ptr<StartupForm> startupForm_;

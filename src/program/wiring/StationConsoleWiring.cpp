@@ -42,15 +42,15 @@ namespace qbx {
 
 class ScanAntennaCalls : public ISkimmerScanAntenna {
  public:
-  explicit ScanAntennaCalls(ProgramParts& p) : p_(p) {}
+  explicit ScanAntennaCalls(TelnetWiring& telnet) : telnet_(telnet) {}
   void InitSkimmerScanAntenna(int session) override {
     calls.push_back(session);
-    if (p_.telnet) p_.telnet->Skimmer().InitSkimmerScanAntenna(session);
+    telnet_.Skimmer().InitSkimmerScanAntenna(session);
   }
   std::vector<int> calls;
 
  private:
-  ProgramParts& p_;
+  TelnetWiring& telnet_;
 };
 
 // The manual windows through the view's child windows.
@@ -107,10 +107,11 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
 
 const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
-StationConsoleWiring::StationConsoleWiring(ProgramParts& p) : p_(p) {
+StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet) : p_(p) {
+  p_.commands.AddAll(Commands(), "station consoles", [this](int c) { return OnCommand(c); });
   sockets_ = std::make_unique<QtTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
-  scan_ = std::make_unique<ScanAntennaCalls>(p_);
+  scan_ = std::make_unique<ScanAntennaCalls>(telnet);
   AntennaServerLinks::Links links;
   links.showStatus = [this](const std::string& text) {
     if (p_.view) p_.view->SetMultiStatus(text, 0);

@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class TelnetWiring;
 class AntennaServerLinks;
 struct SubDupeLinks;
 class CDlgANTsw;
@@ -28,7 +29,7 @@ class ScanAntennaCalls;
 class StationConsoleWiring {
  public:
   // After the child windows, the rig and the dupe wiring.
-  explicit StationConsoleWiring(ProgramParts& parts);
+  StationConsoleWiring(ProgramParts& parts, TelnetWiring& telnet);
   ~StationConsoleWiring();
   StationConsoleWiring(const StationConsoleWiring&) = delete;
   StationConsoleWiring& operator=(const StationConsoleWiring&) = delete;

@@ -22,7 +22,7 @@
 #include "view/EntryView.h"
 #include "view/EntryViewEntityHost.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/ProgramLinks.h"
@@ -69,6 +69,7 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
       companions_(place.companions ? *place.companions : *ownCompanions_),
       geography_(std::make_unique<StationGeography>(parts.box)),
       rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
+  p_.commands.AddAll(Commands(), "station geo", [this](int c) { return OnCommand(c); });
   p_.rig->Station().SetGeography(geography_.get(), rotator_.get());
   // The start-up's own locator moves the position.
   if (p_.startup) startupLinks_ = dynamic_cast<ProgramLinks*>(&p_.startup->Links());

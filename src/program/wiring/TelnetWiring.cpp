@@ -22,17 +22,17 @@
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "view/ui/DlgFMset.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "settings/catalogue/HiddenFeature.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
-#include "program/wiring/StationConsoleWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+  p_.commands.AddAll(Commands(), "telnet", [this](int c) { return OnCommand(c); });
   extraOptions_ = HiddenFeatureOn(p_.ini);
   if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
   if (!place.interfaces) ownInterfaces_ = std::make_unique<QtNetworkInterfaces>();
@@ -97,12 +97,12 @@ SkimmerScanLinks TelnetWiring::ScanLinks() {
   l.activeRig = [this] { return p_.rig ? p_.rig->Active().Get() : 0; };
   l.warn = [this](const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
   l.connectAntSw = [this](int n) {
-    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().ConnectAntSwSocket(n);
+    if (antennaServer_) antennaServer_->ConnectAntSwSocket(n);
   };
   l.sendAntSw = [this](int n, std::string_view text) {
-    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SendAntSwCommand(n, text);
+    if (antennaServer_) antennaServer_->SendAntSwCommand(n, text);
   };
-  l.antSwConnected = [this](int n) { return p_.stationConsoles && p_.stationConsoles->AntennaServer().Connected(n); };
+  l.antSwConnected = [this](int n) { return antennaServer_ && antennaServer_->Connected(n); };
   l.bandFilterEnabled = [this] { return p_.settings.cluster.telnetSetting.BANDFIL_ENABLE; };
   l.bandFilterChoice = [this](int position) {
     const auto& buttons = p_.settings.cluster.telnetSetting.BandFilterButton;
@@ -122,7 +122,7 @@ void TelnetWiring::SkimmerWindowCreated(int n) {
 }
 
 void TelnetWiring::CloseAntennaLink(int session) {
-  if (p_.stationConsoles) p_.stationConsoles->AntennaServer().CloseAntSwSocket(session);
+  if (antennaServer_) antennaServer_->CloseAntSwSocket(session);
 }
 
 void TelnetWiring::CloseSkimmerPort(int session) { skimmer_->CloseSkimmerAntennaPort(session); }
@@ -310,13 +310,13 @@ SkimmerDialogLinks TelnetWiring::SkimmerDialogs() {
   l.antennaOption = extraOptions_;
   l.updateSameBandLine = [this] { skimmer_->UpdateSkimmerSameBandLine(); };
   l.connectServer = [this](int n) {
-    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().ConnectAntSwSocket(n);
+    if (antennaServer_) antennaServer_->ConnectAntSwSocket(n);
   };
   l.storeServer = [this](int n, const std::string& host, int port) {
-    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SetServer(n, host, port);
+    if (antennaServer_) antennaServer_->SetServer(n, host, port);
   };
   l.sendText = [this](int n, const std::string& text) {
-    if (p_.stationConsoles) p_.stationConsoles->AntennaServer().SendAntSwCommand(n, text);
+    if (antennaServer_) antennaServer_->SendAntSwCommand(n, text);
   };
   l.warn = [this](const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
   l.selectedColour = [this] { return p_.settings.colours.mainColor.BtnSel; };

@@ -22,6 +22,7 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class AntennaServerLinks;
 struct ProgramPlace;
 class CDlgTelnetMain;
 class CDlgFMset;
@@ -79,6 +80,9 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
     skimmerAntennaRunner_ = std::move(antenna);
   }
 
+  // The station consoles' antenna server the skimmer scan reaches (null: none yet).
+  void SetAntennaServer(AntennaServerLinks* server) { antennaServer_ = server; }
+
  private:
   void TakeTelnetLine(std::string_view line, int session) override;
   void ShowTelnetMessage(const std::string& text) override;
@@ -98,6 +102,8 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void OnFontTelnet();
 
   ProgramParts& p_;
+  // The antenna switches' server links (set once the station consoles are built).
+  AntennaServerLinks* antennaServer_ = nullptr;
   std::unique_ptr<ITcpClientFactory> ownSockets_;
   std::unique_ptr<INetworkInterfaces> ownInterfaces_;
   ITcpClientFactory* sockets_;

@@ -31,7 +31,10 @@ ColorRef WindowBackground(const ProgramParts& p) { return p.settings.colours.Qso
 
 }  // namespace
 
-TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
+TimerWiring::TimerWiring(ProgramParts& p, AppearanceWiring& appearance) : p_(p), appearance_(appearance) {
+  p_.commands.AddAll(Commands(), "timers", [this](int c) { return OnCommand(c); });
+  p_.events.tenMinuteWindowRepaint.Subscribe([this] { RepaintTenMinuteWindow(); }, this);
+  p_.events.endTimerWindowRepaint.Subscribe([this] { RepaintEndTimerWindow(); }, this);
   // The font commands run once the pop-up has returned: they re-create the window it came from.
   const auto later = [this](int command) {
     return [this, command] { QTimer::singleShot(0, p_.FrameWidget(), [this, command] { OnFontCommand(command); }); };
@@ -74,7 +77,10 @@ TimerWiring::TimerWiring(ProgramParts& p) : p_(p) {
   });
 }
 
-TimerWiring::~TimerWiring() = default;
+TimerWiring::~TimerWiring() {
+  p_.events.tenMinuteWindowRepaint.Leave(this);
+  p_.events.endTimerWindowRepaint.Leave(this);
+}
 
 CDlg10mTimer* TimerWiring::TenMinuteWindow() const { return tenMinute_.data(); }
 CDlgEndTimer* TimerWiring::EndTimerWindow() const { return endTimer_.data(); }
@@ -110,7 +116,7 @@ bool TimerWiring::OnCommand(int command) {
 }
 
 void TimerWiring::OnFontCommand(int command) {
-  if (p_.appearance) p_.appearance->OnFontCommand(command);
+  appearance_.OnFontCommand(command);
   // OK or Cancel: an open window is made anew with the family's font.
   const ChildWindowId id = command == kCmdFontEndTimer ? ChildWindowId::kEndTimer : ChildWindowId::kTimer;
   if (p_.windows && p_.windows->HasWindow(id)) p_.windows->Open(id);

@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class AppearanceWiring;
 class CDlg10mTimer;
 class CDlgEndTimer;
 class ITimerService;
@@ -22,7 +23,7 @@ struct TenMinuteCheckLinks;
 class TimerWiring {
  public:
   // Registers the two windows with the child-window factory.
-  explicit TimerWiring(ProgramParts& parts);
+  TimerWiring(ProgramParts& parts, AppearanceWiring& appearance);
   ~TimerWiring();
   TimerWiring(const TimerWiring&) = delete;
   TimerWiring& operator=(const TimerWiring&) = delete;
@@ -53,6 +54,7 @@ class TimerWiring {
   void OnFontCommand(int command);
 
   ProgramParts& p_;
+  AppearanceWiring& appearance_;
   QPointer<CDlg10mTimer> tenMinute_;
   QPointer<CDlgEndTimer> endTimer_;
   DateTimeDialogRunner dateTimeRun_;

@@ -7,13 +7,11 @@
 #include "platform/ui/QtUdpSocket.h"
 #include "rig/RigComponent.h"
 #include "view/EntryView.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/StartupWiring.h"
-#include "program/wiring/StationGeoWiring.h"
-#include "program/wiring/WsjtxWiring.h"
 
 namespace qbx {
 
@@ -21,6 +19,7 @@ UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
     : p_(p),
       ownSockets_(place.udpSockets ? nullptr : std::make_unique<QtUdpSocketFactory>()),
       sockets_(place.udpSockets ? *place.udpSockets : *ownSockets_) {
+  p_.commands.AddAll(Commands(), "udp", [this](int c) { return OnCommand(c); });
   output_ = std::make_unique<UdpContactOutput>(p_.ini, p_.box, sockets_, [this] {
     ContactInfoContext c;
     c.ownCall = p_.settings.entry.myLoc.CALL;
@@ -33,15 +32,15 @@ UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
 
 UdpWiring::~UdpWiring() = default;
 
-void UdpWiring::WireReceiver() {
-  receiver_ = std::make_unique<WsjtxReceiver>(p_.ini, sockets_, p_.wsjtx->Input(),
+void UdpWiring::WireReceiver(WsjtxInput& wsjtx) {
+  receiver_ = std::make_unique<WsjtxReceiver>(p_.ini, sockets_, wsjtx,
                                               [this](const std::string& text, int error) {
                                                 if (p_.view) p_.view->SetMultiStatus(text, error);
                                               });
   // The dialog's "コールサイン変更": the own-location settings, then the own call they leave.
   dialog_ = std::make_unique<QtDlgUDPoutSet>([this] { return p_.FrameWidget(); },
                                              [this] {
-                                               if (p_.stationGeo) p_.stationGeo->OnMyLocationSettings();
+                                               if (myLocationSettings_) myLocationSettings_();
                                                return p_.settings.entry.myLoc.CALL;
                                              });
   output_->SetDialog(dialog_.get());

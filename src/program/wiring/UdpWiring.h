@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include <functional>
 #include <memory>
 
 namespace qbx {
@@ -15,6 +16,7 @@ class IUdpSocketFactory;
 class IUdpOutputDialog;
 class UdpContactOutput;
 class WsjtxReceiver;
+class WsjtxInput;
 
 class UdpWiring {
  public:
@@ -27,7 +29,9 @@ class UdpWiring {
   // The contact output the view's network link sends each stored QSO through.
   UdpContactOutput& Output() { return *output_; }
   // After the WSJT-X input and the start-up: the receiver, the start-up's hooks, the dialog.
-  void WireReceiver();
+  void WireReceiver(WsjtxInput& wsjtx);
+  // The dialog's "コールサイン変更" runs the own-location settings (set once they are built).
+  void SetMyLocationSettings(std::function<void()> run) { myLocationSettings_ = std::move(run); }
   WsjtxReceiver& Receiver() { return *receiver_; }
   // "UDP出力設定"; false for any other command.
   bool OnCommand(int command);
@@ -41,6 +45,7 @@ class UdpWiring {
   std::unique_ptr<UdpContactOutput> output_;
   std::unique_ptr<WsjtxReceiver> receiver_;
   std::unique_ptr<IUdpOutputDialog> dialog_;
+  std::function<void()> myLocationSettings_;
 };
 
 }  // namespace qbx

@@ -10,7 +10,7 @@
 #include "station/StationRigSelect.h"
 #include "view/EntryView.h"
 #include "view/ui/MainFrame.h"
-#include "program/ProgramWiring.h"
+#include "program/wiring/ProgramPlace.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
@@ -58,9 +58,9 @@ class ProgramVoiceView : public IVoiceKeyerView {
 
 }  // namespace
 
-VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place, KeyingWiring& keying) : p_(p) {
+  p_.commands.AddAll(Commands(), "voice", [this](int c) { return OnCommand(c); });
   voiceView_ = std::make_unique<ProgramVoiceView>();
-  KeyingWiring& keying = *p_.keying;
   VoicePttPaths voicePtt =
       MakeVoicePttPaths([this] { return p_.settings.station.cw.CW_PORT; }, keying.SerialKeying(), keying.UsbKeyer(),
                         keying.WinKeyer(), [this] { return ReadIntSetting(p_.ini, "CW", "PTTCtl"); });

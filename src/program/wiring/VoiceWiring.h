@@ -12,6 +12,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class KeyingWiring;
 struct ProgramPlace;
 class IVoiceKeyerView;
 class VoiceComponents;
@@ -19,7 +20,7 @@ class VoiceComponents;
 class VoiceWiring {
  public:
   // The voice components (before the view, which sends and records with them).
-  VoiceWiring(ProgramParts& parts, const ProgramPlace& place);
+  VoiceWiring(ProgramParts& parts, const ProgramPlace& place, KeyingWiring& keying);
   ~VoiceWiring();
   VoiceWiring(const VoiceWiring&) = delete;
   VoiceWiring& operator=(const VoiceWiring&) = delete;

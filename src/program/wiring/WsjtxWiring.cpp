@@ -19,12 +19,13 @@
 
 namespace qbx {
 
-WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers) : p_(p) {
+WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers, OutsideLogChanges& outside) : p_(p) {
+  p_.commands.AddAll(kWsjtxInputCommands, "wsjtx", [this](int c) { return Input().OnCommand(c); });
   wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, p_.scoring->Scoring());
   WsjtxInputContext context{p_.ini, p_.box, p_.clock, *wsjtxTarget_, [] { QApplication::beep(); },
                             [this] { return p_.view->State().contest; },
                             // One queue with the Sub OP link's QSOs, in arrival order.
-                            [this](std::function<void()> change) { p_.outsideChanges->Push(std::move(change)); },
+                            [&outside](std::function<void()> change) { outside.Push(std::move(change)); },
                             [this]() -> std::shared_ptr<void> {
                               return std::make_shared<FileCommandGate::Hold>(p_.logio->LogInOut().Gate());
                             }};

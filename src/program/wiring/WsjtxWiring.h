@@ -16,11 +16,13 @@ class WsjtxInput;
 class IWsjtxLogDialog;
 class WsjtxTimerTarget;
 class IViewTimerTarget;
+class OutsideLogChanges;
 
 class WsjtxWiring {
  public:
-  // viewTimers: what the view's timers answer besides the WSJT-X input.
-  WsjtxWiring(ProgramParts& parts, IViewTimerTarget& viewTimers);
+  // viewTimers: what the view's timers answer besides the WSJT-X input; outside: the one queue
+  // the timer's imports wait in.
+  WsjtxWiring(ProgramParts& parts, IViewTimerTarget& viewTimers, OutsideLogChanges& outside);
   ~WsjtxWiring();
   WsjtxWiring(const WsjtxWiring&) = delete;
   WsjtxWiring& operator=(const WsjtxWiring&) = delete;
