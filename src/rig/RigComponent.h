@@ -13,12 +13,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "rig/RigLink.h"
 #include "rig/OmniRigLink.h"
+#include "rig/RigctldLink.h"
 #include "rig/RigModeCommands.h"
 #include "rig/RigReplyParsers.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -100,7 +102,7 @@ class IRigViewHost {
   virtual void NotifyOtherRigBandMode(int band, int mode, double mhz, int rig) {}
 };
 
-class RigComponent : public IRigControl, public IOmniRigEvents {
+class RigComponent : public IRigControl, public IOmniRigEvents, public IRigctldEvents {
  public:
   // settings: the program's loaded settings ([RIGCTL], [MYLOC] CALL, [CurrentData]
   // InputDataNoBandMap), read when used.
@@ -235,6 +237,21 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   void StartOmniRig();
   // True when rig 1 or 2 is an OmniRig model or rig 3 or 4 is switched on.
   bool UsesOmniRig() const;
+  // The link to Hamlib's rig daemon (none: a rig of the "Hamlib (rigctld)" model stays
+  // silent); its readings come here.
+  void SetRigctld(RigctldLink* rigctld);
+  RigctldLink* Rigctld() const { return rigctld_; }
+  bool HasRigctldEndpoint() const { return static_cast<bool>(rigctldEndpoint_); }
+  // The daemon's endpoint ([RIGCTL] RigctldHost, RigctldPort), read at each start.
+  void SetRigctldEndpoint(std::function<std::pair<std::string, int>()> endpoint) { rigctldEndpoint_ = std::move(endpoint); }
+  // The rig-control start-up and the settings applied: with rig control on and rig 1 or 2 of
+  // the rigctld model the link (re)starts on the endpoint, else it stops.
+  void StartRigctld();
+  // Rig 1 or 2 whose model is served by the rig daemon.
+  bool UsesRigctld(int rig) const;
+  // ---- IRigctldEvents ----
+  void OnRigctldFrequency(std::int64_t hz) override;
+  void OnRigctldMode(const std::string& hamlibMode) override;
   // ---- IOmniRigEvents ----
   void OnOmniRigRigTypeChange(int omniRig) override;
   void OnOmniRigParamsChange(int omniRig, std::uint32_t params) override;
@@ -315,6 +332,15 @@ class RigComponent : public IRigControl, public IOmniRigEvents {
   std::function<int()> elementMs_;
   std::function<std::string(int)> omniRigType_;
   OmniRigLink* omni_ = nullptr;
+  RigctldLink* rigctld_ = nullptr;
+  std::function<std::pair<std::string, int>()> rigctldEndpoint_;
+  // The daemon's last readings (0 / empty: none yet), applied by a read of its rig.
+  std::int64_t rigctldHz_ = 0;
+  std::string rigctldMode_;
+  // The rig the daemon serves (rig 1 before rig 2), 0 when none.
+  int RigctldRig() const;
+  void ApplyRigctldFrequency();
+  void ApplyRigctldMode();
   int kenwoodTurn_ = 1;
   int yaesuTurn_ = 1;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

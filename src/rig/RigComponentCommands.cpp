@@ -43,6 +43,7 @@ void RigComponent::SetRigPtt(int on, unsigned parameter) {
   }
   const int omniRig = (active == 1 || active == 2) ? OmniRigOfModel(active) : (active == 3 || active == 4) ? active - 2 : 0;
   if (omniRig != 0 && omni_ != nullptr) omni_->SetTx(omniRig, on == 1);
+  if (UsesRigctld(active) && rigctld_ != nullptr) rigctld_->SetPtt(on == 1);
 }
 
 // The family-6 PTT, VFO and RIT-clear commands leave the reader as it is; every other command
@@ -74,6 +75,10 @@ void RigComponent::SetRigVfo(int vfo, std::function<void()> done) {
         s.push_back([this](Next next) { RereadFt817Frequency(next); });
       }
     }
+  }
+  if (UsesRigctld(active) && rigctld_ != nullptr) {
+    rigctld_->SetVfo(vfo);
+    rigctld_->Poll();
   }
   s.push_back(Pause(200));
   s.push_back([this](Next next) { ReadRigFrequency(next); });

@@ -32,6 +32,11 @@ void RigComponent::SetRigMode(ModeCode mode, BandCode band) {
   if (omniRig != 0 && omni_ != nullptr) {
     omni_->SetMode(omniRig, ModeToOmniRigMode(code, band, omniRig, omni_->CwSides()));
   }
+  if (UsesRigctld(active) && rigctld_ != nullptr) {
+    const std::string hamlibMode = ModeToRigctldMode(code, band);
+    rigctld_->SetMode(hamlibMode);
+    rigctldMode_ = hamlibMode;
+  }
   if (host_) host_->FocusCallBox();
 }
 

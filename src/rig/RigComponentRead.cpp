@@ -166,6 +166,13 @@ void RigComponent::ReadRig(int rig, bool useRow, std::function<void()> done) {
   steps.push_back(Later([this, rig, useRow] { return ModePhaseOf(rig, useRow); }));
   // A rig served by OmniRig is read from the server.
   steps.push_back(Do([this, rig, useRow] { ReadOmniRig(rig, !useRow); }));
+  // The rig daemon's rig is read from its last polled readings.
+  steps.push_back(Do([this, rig] {
+    if (rigctld_ != nullptr && rig == RigctldRig()) {
+      ApplyRigctldFrequency();
+      ApplyRigctldMode();
+    }
+  }));
   Run(std::move(steps), [this, done] {
     readBusy_ = false;
     if (done) done();

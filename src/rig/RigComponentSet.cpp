@@ -65,6 +65,15 @@ void RigComponent::SetRigFrequency(double mhz, std::function<void()> done) {
       }
       if (port != 0) s = FrequencyCommandSteps(*m, mhz - offset, port, own);
     }
+    // The rig daemon's rig: the frequency is taken as read until the next poll says otherwise.
+    if (UsesRigctld(active)) {
+      const double f = mhz - offset;
+      s.push_back(Do([this, f] {
+        if (rigctld_ == nullptr || f <= 0) return;
+        rigctld_->SetFrequency(f);
+        rigctldHz_ = static_cast<std::int64_t>(f * 1e6 + 0.5);
+      }));
+    }
     // An OmniRig model is set through the server whatever its port.
     if (const int omniRig = OmniRigOfModel(active)) {
       const double f = mhz - offset;

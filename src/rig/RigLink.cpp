@@ -96,7 +96,8 @@ void RigLink::Start(const RigLinkSettings& settings) {
     RigSlot& slot = Slot(rig);
     slot.model = r.model > 0 ? models_.Model(r.model) : nullptr;
     slot.com = r.com;
-    if (slot.model == nullptr || r.com <= 0) continue;
+    // A rig reached through a daemon has no port, whatever COM number is set.
+    if (slot.model == nullptr || r.com <= 0 || slot.model->family == RigFamily::kRigctld) continue;
     if (rig == 2 && r.com == settings.rigs[0].com && Slot(1).model != nullptr) {
       slot.sharesRig1 = true;
       continue;
@@ -234,7 +235,7 @@ bool RigLink::ReopenRig(int rig) {
   const RigLinkSettings::Rig& r = settings_.rigs[static_cast<std::size_t>(rig - 1)];
   slot.model = r.model > 0 ? models_.Model(r.model) : nullptr;
   slot.com = r.com;
-  if (slot.model == nullptr || r.com <= 0) return true;
+  if (slot.model == nullptr || r.com <= 0 || slot.model->family == RigFamily::kRigctld) return true;
   if (rig == 2 && r.com == settings_.rigs[0].com) return false;
   return OpenRig(rig);
 }

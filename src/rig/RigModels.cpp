@@ -1,5 +1,7 @@
 #include "rig/RigModels.h"
 
+#include <array>
+
 #include <iterator>
 
 #include "platform/Cp932.h"
@@ -87,13 +89,21 @@ constexpr RigModelRow kBuiltIn[] = {
 };
 static_assert(std::size(kBuiltIn) == kBuiltInRigModelCount);
 
+constexpr auto kProgramRows = [] {
+  std::array<RigModelRow, kBuiltInRigModelCount + 1> rows{};
+  for (int i = 0; i < kBuiltInRigModelCount; ++i) rows[static_cast<std::size_t>(i)] = kBuiltIn[i];
+  rows[kRigctldModelIndex] = RigModelRow{"Hamlib (rigctld)", RigFamily::kRigctld, 0, 0x00, 0, 0, 0};
+  return rows;
+}();
+
 constexpr std::int32_t kBauds[kRigBaudCount] = {300, 1200, 4800, 9600, 19200, 38400, 57600, 115200, 230400};
 
 }  // namespace
 
 std::span<const RigModelRow> BuiltInRigModels() { return kBuiltIn; }
+std::span<const RigModelRow> ProgramRigModels() { return kProgramRows; }
 
-RigModelTable::RigModelTable() : RigModelTable(BuiltInRigModels()) {}
+RigModelTable::RigModelTable() : RigModelTable(ProgramRigModels()) {}
 
 RigModelTable::RigModelTable(std::span<const RigModelRow> rows) {
   for (const RigModelRow& row : rows) {

@@ -21,6 +21,7 @@ enum class RigFamily : std::int32_t {
   kYaesuBinaryOld = 6,   // 5-byte commands, fixed-length status blocks (FT-100 ...)
   kTenTec = 7,           // ASCII replies ending in CR
   kOmniRig = 8,          // no port of its own; the address names OmniRig's rig 1 or 2
+  kRigctld = 9,          // no port of its own: Hamlib's rig daemon over TCP
 };
 
 // One built-in row as written in the source (name in UTF-8).
@@ -46,17 +47,21 @@ struct RigModel {
 };
 
 constexpr int kBuiltInRigModelCount = 75;
+// The program's own rows after the built-in ones: the rig served by Hamlib's rig daemon.
+constexpr int kRigctldModelIndex = 75;
 constexpr int kRigModelTableSize = 128;
 constexpr int kRigModelNone = 0;  // index 0: no rig
 
 // The built-in rows, index 0-74.
 std::span<const RigModelRow> BuiltInRigModels();
+// The built-in rows followed by the program's own.
+std::span<const RigModelRow> ProgramRigModels();
 
 // The program's model table: the rows copied in order into 128 places, stopping at the first
 // row whose name is empty. Indexes without a row answer nullptr.
 class RigModelTable {
  public:
-  RigModelTable();  // the built-in rows
+  RigModelTable();  // the built-in rows, then the program's own (kRigctldModelIndex)
   explicit RigModelTable(std::span<const RigModelRow> rows);
 
   int Count() const { return count_; }

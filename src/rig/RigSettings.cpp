@@ -92,6 +92,8 @@ RigSettings LoadRigSettings(const IniStore& ini, const ViewSettings& view) {
   s.qsoWindowMulFlag = ReadIntSetting(ini, "CurrentData", "QsoWindowMulFlag");
   s.freshness = view.cluster.bandMap.Freshness;
   s.freshnessTime = view.cluster.bandMap.FreshnessTime;
+  s.rigctldHost = ReadTextSetting(ini, "RIGCTL", "RigctldHost");
+  s.rigctldPort = ReadIntSetting(ini, "RIGCTL", "RigctldPort");
   return s;
 }
 

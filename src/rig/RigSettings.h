@@ -45,6 +45,9 @@ struct RigSettings {
   int remFreq = 1, freqDigit = 3, freqRound = 1, freqSame = 100, flistKhz = 0, delTime = 30;
   int autoSort = 0, autoCall = 0, autoCallNoJa = 0, enableCqFreq = 0, qsoWindowMulFlag = 0;
   int freshness = 1, freshnessTime = 10;
+  // Hamlib's rig daemon for a rig of the "Hamlib (rigctld)" model.
+  std::string rigctldHost = "127.0.0.1";
+  int rigctldPort = 4532;
 };
 
 // The values the dialog opens with: the loaded settings for the keys the view keeps, the file

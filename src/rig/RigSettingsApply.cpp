@@ -59,6 +59,8 @@ class Apply {
     Int("BandMap", "FreshnessTime", now_.freshnessTime);
     c_.ReadWait = now_.readWait < 1 || now_.readWait > 500 ? 200 : now_.readWait;
     Int("RIGCTL", "ReadWait", c_.ReadWait);
+    WriteTextSetting(s_.ini, "RIGCTL", "RigctldHost", CutCp932(now_.rigctldHost, 255));
+    Int("RIGCTL", "RigctldPort", now_.rigctldPort);
     for (int rig = 1; rig <= 2; ++rig) Int(RigSection(rig).c_str(), "TRVBAND", now_.rigs[rig - 1].trvBand);
   }
 

@@ -12,6 +12,7 @@
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "station/JccGridFile.h"
+#include "station/RotctldLink.h"
 #include "station/StationGeography.h"
 
 namespace qbx {
@@ -64,9 +65,10 @@ void WriteRotatorColourTexts(IniStore& ini, const RotatorColourTexts& texts) {
 void RotatorLink::SendRotatorBearing(std::uint32_t bearing, double distanceKm) {
   if (bearing > kMaxBearing) return;
   const std::string turn = RotatorTurnText(bearing), distance = RotatorDistanceText(distanceKm);
+  if (daemon_ != nullptr) daemon_->Turn(bearing);
   for (int index = 0; index < 2; ++index) {
     if (!windows_->Exists(kRotatorWindowClass, index)) continue;
-    windows_->Send(kRotatorWindowClass, index, turn);
+    if (daemon_ == nullptr) windows_->Send(kRotatorWindowClass, index, turn);
     windows_->Send(kRotatorWindowClass, index, distance);
   }
 }
@@ -77,6 +79,7 @@ void RotatorLink::ClearRotatorMap() {
 
 bool RotatorLink::ControllerRunning() {
   if (windows_->Exists(kRotatorWindowClass, 0)) return true;
+  if (daemon_ != nullptr) return false;  // the daemon turns the rotator; no map to draw on
   Warn("Rotator Controllerが起動していません");
   return false;
 }

@@ -20,6 +20,7 @@ namespace qbx {
 class ICompanionWindow;
 class IMessageBox;
 class IniStore;
+class RotctldLink;
 class StationGeography;
 
 inline constexpr const char* kRotatorWindowClass = "RotatorQQQ";
@@ -62,8 +63,14 @@ class RotatorLink {
   // place here. It outlives the link.
   void SetTransport(ICompanionWindow& windows) { windows_ = &windows; }
   ICompanionWindow& Transport() const { return *windows_; }
+  // Hamlib's rotator daemon (null: none). With one, the bearing turns the rotator through it
+  // instead of "R:" to the controllers; the map messages still go to the controllers where
+  // they run, and are dropped without a warning where none does.
+  void SetDaemon(RotctldLink* daemon) { daemon_ = daemon; }
+  RotctldLink* Daemon() const { return daemon_; }
 
-  // R and D to the first controller, then to the second; nothing for a bearing above 359.
+  // R and D to the first controller, then to the second (the daemon turns the rotator in
+  // R's place); nothing for a bearing above 359.
   void SendRotatorBearing(std::uint32_t bearing, double distanceKm);
   // "C:" to the first and the second controller, where they run.
   void ClearRotatorMap();
@@ -83,6 +90,7 @@ class RotatorLink {
   void SendPoint(const CQsoData& qso, const RotatorColourTexts& colours, std::string locator, std::string_view label);
 
   ICompanionWindow* windows_;
+  RotctldLink* daemon_ = nullptr;
   IniStore& ini_;
   IMessageBox& box_;
   StationGeography& geography_;

@@ -45,9 +45,12 @@ TEST(RigModels, TableMatchesTheDocumentedRowsExceptTheMendedIc375Address) {
   }
   const RigModelTable table;
   std::vector<std::string> got;
-  for (int i = 0; i < table.Count(); ++i) got.push_back(RowText(i, *table.Model(i)));
+  for (int i = 0; i < kBuiltInRigModelCount; ++i) got.push_back(RowText(i, *table.Model(i)));
   EXPECT_EQ(got, want);
-  EXPECT_EQ(table.Count(), kBuiltInRigModelCount);
+  // The program's own row follows the documented ones.
+  EXPECT_EQ(table.Count(), kBuiltInRigModelCount + 1);
+  ASSERT_NE(table.Model(kRigctldModelIndex), nullptr);
+  EXPECT_EQ(RowText(kRigctldModelIndex, *table.Model(kRigctldModelIndex)), "75|Hamlib (rigctld)|9|0|00|0|0|0");
 }
 
 TEST(RigModels, CopyStopsAtTheFirstEmptyNameAndAnswersNothingBeyond) {

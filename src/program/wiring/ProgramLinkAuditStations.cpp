@@ -205,6 +205,7 @@ void WatchStationLinks(QuelbrixProgram& q, LinkAudit& audit) {
     audit.Check("RigComponent", "keyerElementSource", [&r] { return r.HasKeyerElementSource(); });
     audit.Check("RigComponent", "omniRigTypeSource", [&r] { return r.HasOmniRigTypeSource(); });
     audit.Check("RigComponent", "settingsFile", [&r] { return r.HasSettingsFile(); });
+    audit.Check("RigComponent", "rigctld", [&r] { return r.Rigctld() != nullptr && r.HasRigctldEndpoint(); });
     WatchBuilt<PresetDialogServices>(audit, "PresetDialogServices", [rig] { return rig->PresetServices(); });
     WatchBuilt<RigCommandDialogServices>(audit, "RigCommandDialogServices", [rig] { return rig->RigCommandServices(); });
     audit.Check("RigControl", "omniRigStart", [rig] { return rig->Control().HasOmniRigStart(); });

@@ -14,6 +14,7 @@
 #include "keying/WinKeyerLink.h"
 #include "platform/Cp932.h"
 #include "platform/SerialPort.h"
+#include "platform/ui/QtTcpClient.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/OmniRigLink.h"
 #include "rig/RigComponent.h"
@@ -22,6 +23,7 @@
 #include "rig/RigLink.h"
 #include "rig/RigReplyDispatcher.h"
 #include "rig/RigSettingsApply.h"
+#include "rig/RigctldLink.h"
 #include "rig/ui/ChildRigSettingsWindows.h"
 #include "rig/ui/DlgOmniRigCWset.h"
 #include "rig/ui/DlgRigBandSel.h"
@@ -101,8 +103,29 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   viewRig_ = std::make_unique<RigComponent>(*rigLink_, activeRig_, p_.settings, freqList_, p_.box);
   omniRig_ = std::make_unique<OmniRigLink>(place.omniRig ? *place.omniRig : noOmniRig_, p_.queue, p_.box);
   viewRig_->SetOmniRig(omniRig_.get());
-  // The OmniRig link connects right after the rig ports open, before the accessory ports.
-  rigControl_->SetOmniRigStart([this] { viewRig_->StartOmniRig(); });
+  // Hamlib's rig daemon for a rig of its model; what goes wrong with it is said in the status
+  // line.
+  ITcpClientFactory* sockets = place.sockets;
+  if (!sockets) {
+    ownSockets_ = std::make_unique<QtTcpClientFactory>();
+    sockets = ownSockets_.get();
+  }
+  rigctldTimers_ = std::make_unique<QtTimerService>();
+  rigctld_ = std::make_unique<RigctldLink>(*sockets, *rigctldTimers_);
+  rigctld_->SetTroubleHandler([this](const std::string& text) {
+    if (p_.view) p_.view->ShowStationStatus(text, true);
+  });
+  viewRig_->SetRigctld(rigctld_.get());
+  viewRig_->SetRigctldEndpoint([this] {
+    return std::pair<std::string, int>{ReadTextSetting(p_.ini, "RIGCTL", "RigctldHost"),
+                                       ReadIntSetting(p_.ini, "RIGCTL", "RigctldPort")};
+  });
+  // The OmniRig link and the rig daemon's connect right after the rig ports open, before the
+  // accessory ports.
+  rigControl_->SetOmniRigStart([this] {
+    viewRig_->StartOmniRig();
+    viewRig_->StartRigctld();
+  });
 }
 
 // The rig-select and headphone lines, the antenna switches and the rig-select output's key line.
@@ -348,6 +371,7 @@ void RigWiring::OnRigSettings() {
     p_.view->State().rigControl = dialog.Result().onOff;
     p_.view->Settings().rigControl = dialog.Result().onOff;
     ApplyRigSettings(old, dialog.Result(), a);
+    viewRig_->StartRigctld();
     ReadFreqListSettingsInto(p_, *freqListOwner_);
     rigReplies_->ConfigureFrom(ini);
     p_.events.rigSettingsApplied();

@@ -36,6 +36,8 @@ class IAltCqRigs;
 class AltCqSwitch;
 class FreqListComponent;
 class CwKeyer;
+class ITcpClientFactory;
+class RigctldLink;
 
 class RigWiring {
  public:
@@ -65,6 +67,7 @@ class RigWiring {
   StationRigSelect& Station() { return *station_; }
   RigControl& Control() { return *rigControl_; }
   RigComponent& ViewRig() { return *viewRig_; }
+  RigctldLink& Rigctld() { return *rigctld_; }
   RigReplyDispatcher& Replies() { return *rigReplies_; }
   ViewRigReplyTarget& ReplyTarget() { return *rigReplyTarget_; }
   RigSelectLines& Lines() { return *rigSelectLines_; }
@@ -104,6 +107,10 @@ class RigWiring {
   std::unique_ptr<RigComponent> viewRig_;
   UnavailableOmniRigServer noOmniRig_;
   std::unique_ptr<OmniRigLink> omniRig_;
+  // Hamlib's rig daemon, on sockets (the place's, else Qt's) and timers of its own.
+  std::unique_ptr<ITcpClientFactory> ownSockets_;
+  std::unique_ptr<QtTimerService> rigctldTimers_;
+  std::unique_ptr<RigctldLink> rigctld_;
   // Rig replies: the published rig state and the view as the parsers reach it.
   std::unique_ptr<ViewRigReplyTarget> rigReplyTarget_;
   std::unique_ptr<RigReplyDispatcher> rigReplies_;

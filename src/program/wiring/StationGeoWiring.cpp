@@ -10,12 +10,14 @@
 #include "platform/CompanionWindow.h"
 #include "platform/TcpCompanionWindows.h"
 #include "platform/ui/QtTcpClient.h"
+#include "platform/ui/QtTimerService.h"
 #include "ports/IFreqList.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/location/OwnLocation.h"
 #include "settings/ui/DlgLocSet.h"
 #include "station/RotatorCommands.h"
 #include "station/RotatorLink.h"
+#include "station/RotctldLink.h"
 #include "station/StationGeography.h"
 #include "station/StationRigSelect.h"
 #include "station/ui/DlgRotatorColorSet.h"
@@ -71,6 +73,23 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
       rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
   p_.commands.AddAll(Commands(), "station geo", [this](int c) { return OnCommand(c); });
   p_.rig->Station().SetGeography(geography_.get(), rotator_.get());
+  // Hamlib's rotator daemon turns the rotator when the settings say so; its trouble is said in
+  // the status line.
+  if (ReadIntSetting(parts.ini, "Rotator", "RotctldOn") == 1) {
+    ITcpClientFactory* sockets = place.sockets;
+    if (!sockets) {
+      if (!ownSockets_) ownSockets_ = std::make_unique<QtTcpClientFactory>();
+      sockets = ownSockets_.get();
+    }
+    rotctldTimers_ = std::make_unique<QtTimerService>();
+    rotctld_ = std::make_unique<RotctldLink>(*sockets, *rotctldTimers_);
+    rotctld_->SetEndpoint(ReadTextSetting(parts.ini, "Rotator", "RotctldHost"),
+                          ReadIntSetting(parts.ini, "Rotator", "RotctldPort"));
+    rotctld_->SetTroubleHandler([this](const std::string& text) {
+      if (p_.view) p_.view->ShowStationStatus(text, true);
+    });
+    rotator_->SetDaemon(rotctld_.get());
+  }
   // The start-up's own locator moves the position.
   if (p_.startup) startupLinks_ = dynamic_cast<ProgramLinks*>(&p_.startup->Links());
   if (startupLinks_)
@@ -109,6 +128,7 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& plac
 }
 
 StationGeoWiring::~StationGeoWiring() {
+  if (rotator_) rotator_->SetDaemon(nullptr);
   // The program's own start-up links outlive this wiring (a test's links may not: they are
   // never touched here).
   if (startupLinks_) startupLinks_->SetStationLocatorSink(nullptr);

@@ -26,6 +26,8 @@ class ICompanionWindow;
 class ITcpClientFactory;
 class ProgramLinks;
 class RotatorLink;
+class RotctldLink;
+class QtTimerService;
 class StationGeography;
 class TcpCompanionWindows;
 
@@ -52,6 +54,8 @@ class StationGeoWiring {
 
   StationGeography& Geography() { return *geography_; }
   RotatorLink& Rotator() { return *rotator_; }
+  // Null when the daemon is not used.
+  RotctldLink* Rotctld() { return rotctld_.get(); }
 
   // Tests answer the dialogs themselves (null: they run modally).
   void SetLocationDialogRunner(std::function<bool(CDlgLocSet&)> run) { locationRun_ = std::move(run); }
@@ -66,6 +70,9 @@ class StationGeoWiring {
   ICompanionWindow& companions_;
   std::unique_ptr<StationGeography> geography_;
   std::unique_ptr<RotatorLink> rotator_;
+  // Hamlib's rotator daemon when [Rotator] RotctldOn is 1 (read at start), on timers of its own.
+  std::unique_ptr<QtTimerService> rotctldTimers_;
+  std::unique_ptr<RotctldLink> rotctld_;
   std::unique_ptr<EntryViewEntityHost> entityHost_;  // the view's side of the entity displays
   ProgramLinks* startupLinks_ = nullptr;  // the start-up's links when they are the program's own
   std::function<bool(CDlgLocSet&)> locationRun_;

@@ -201,6 +201,12 @@ CDlgRigSet::CDlgRigSet(const RigSettings& values, const RigSetDialogServices& se
   misc->addWidget(AddSpin(939, 940, 0, 5000, values.freqSame), row++, 1);
   misc->addWidget(new QLabel(U("読込wait (ms)")), row, 0);
   misc->addWidget(AddSpin(1679, 957, 1, 500, values.readWait), row++, 1);
+  // Hamlib's rig daemon (the "Hamlib (rigctld)" model): host and port.
+  misc->addWidget(new QLabel(U("rigctld ホスト")), row, 0);
+  misc->addWidget(AddEdit(kRigctldHostEdit), row++, 1);
+  misc->addWidget(new QLabel(U("rigctld ポート")), row, 0);
+  misc->addWidget(AddSpin(kRigctldPortEdit, kRigctldPortSpin, 1, 65535, values.rigctldPort), row++, 1);
+  Edit(kRigctldHostEdit)->setText(FromCp932(values.rigctldHost));
   const std::pair<int, const char*> buttons[] = {
       {1912, "Rig Voice\n再生設定"}, {1914, "Rig Command\n設定"}, {943, "Ctrl+F9の\n周波数設定"},
       {1185, "Up/Down\nstep設定"},  {1786, "デジタルモード"},      {1764, "Sメータ"},
@@ -455,6 +461,7 @@ void CDlgRigSet::EnableRigControls() {
   SetEnabled(1786, true);
   SetEnabled(1964, Checked(956));
   for (int id : {1966, 1770, 1771, 1772, 1773, 1774, 1904, 1813, 1814}) SetEnabled(id, true);
+  for (int id : {kRigctldHostEdit, kRigctldPortEdit, kRigctldPortSpin}) SetEnabled(id, true);
   for (int rig = 0; rig < 2; ++rig) {
     const bool on = Checked(1813 + rig);
     SetEnabled(922 + rig, on);
@@ -688,6 +695,9 @@ RigSettings CDlgRigSet::Values() const {
   v.qsoWindowMulFlag = Checked(954) ? 1 : 0;
   v.freshness = Checked(1913) ? 1 : 0;
   v.freshnessTime = Spin(960)->value();
+  v.rigctldHost = ToCp932(Edit(kRigctldHostEdit)->text().trimmed().left(255));
+  if (v.rigctldHost.empty()) v.rigctldHost = "127.0.0.1";
+  v.rigctldPort = Spin(kRigctldPortSpin)->value();
   return v;
 }
 

@@ -51,6 +51,11 @@ class CDlgRigSet : public QDialog {
  public:
   CDlgRigSet(const RigSettings& values, const RigSetDialogServices& services, QWidget* parent = nullptr);
 
+  // The rig daemon's host and port controls (ids of the program's own, outside the dialog
+  // template's range).
+  static constexpr int kRigctldHostEdit = 5001;
+  static constexpr int kRigctldPortEdit = 5002;
+  static constexpr int kRigctldPortSpin = 5003;
   // The control of an id (1 OK, 2 Cancel), or null.
   QWidget* Control(int id) const;
   QAbstractButton* Button(int id) const;

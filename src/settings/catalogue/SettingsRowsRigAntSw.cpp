@@ -53,6 +53,9 @@ void AddRigSettingsDialogSettings(Builder& b) {
   b.Int("ICOMAdrRig2", 106, nullptr).Range(0, 255);
   b.Int("Freadwait", 1, nullptr);
   b.Int("FreadwaitTime", 100, nullptr);
+  // Hamlib's rig daemon, for a rig of the "Hamlib (rigctld)" model.
+  b.Text("RigctldHost", "127.0.0.1", nullptr).Max(255);
+  b.Int("RigctldPort", 4532, nullptr).Range(1, 65535);
   b.Section("RIGOUT");
   b.Int("COM", 0, nullptr);
   b.Section("HEADPHONE");
@@ -99,6 +102,10 @@ void AddRotatorSettings(Builder& b) {
   b.Text("ControllerHost", "127.0.0.1", nullptr).Max(255);
   b.Int("ControllerPort", 0, nullptr).Range(0, 65535);
   b.Int("ControllerPort2", 0, nullptr).Range(0, 65535);
+  // Hamlib's rotator daemon: with RotctldOn 1 the bearing turns the rotator through it.
+  b.Int("RotctldOn", 0, nullptr).Range(0, 1);
+  b.Text("RotctldHost", "127.0.0.1", nullptr).Max(255);
+  b.Int("RotctldPort", 4533, nullptr).Range(1, 65535);
 }
 
 }  // namespace qbx::settings_rows
