@@ -33,6 +33,13 @@ RttySettings LoadRttySettings(const IniStore& ini) {
   s.windowAutoFit = size("WindowAutoFit");
   s.currentBoxColour = static_cast<ColorRef>(ReadIntSetting(ini, "QSOWinColor", "QTC"));
   s.dupeColour = static_cast<ColorRef>(ReadIntSetting(ini, "RTTYColor", "Dupe"));
+  s.fldigi = rtty("Fldigi");
+  s.fldigiHost = ReadTextSetting(ini, "RTTY", "FldigiHost");
+  s.fldigiPort = rtty("FldigiPort");
+  s.fldigiPath = ReadTextSetting(ini, "RTTY", "FldigiPath");
+  s.fldigiArgs = ReadTextSetting(ini, "RTTY", "FldigiArgs");
+  s.fldigiMode = ReadTextSetting(ini, "RTTY", "FldigiMode");
+  s.fldigiCarrier = rtty("FldigiCarrier");
   return s;
 }
 

@@ -38,6 +38,16 @@ struct RttySettings {
   // ([RTTYColor] Dupe).
   ColorRef currentBoxColour = 0;
   ColorRef dupeColour = 0;
+  // fldigi as the RTTY engine: on, where its XML-RPC port listens, the program the RTTY
+  // window starts (empty: none; fldigi is started by the operator) with its arguments, the
+  // modem name and the audio carrier in Hz (0 leaves fldigi's).
+  int fldigi = 0;
+  std::string fldigiHost;
+  int fldigiPort = 0;
+  std::string fldigiPath;
+  std::string fldigiArgs;
+  std::string fldigiMode;
+  int fldigiCarrier = 0;
 };
 
 RttySettings LoadRttySettings(const IniStore& ini);

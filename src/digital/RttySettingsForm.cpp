@@ -42,6 +42,10 @@ RttySettingsForm LoadRttySettingsForm(const IniStore& ini, const RttyViewOptions
   f.pttCw = ReadIntSetting(ini, "MMVARI", "PTTCW");
   if (f.pttCw == 2 && !rigControl) f.pttCw = 0;
   f.pttKenwood = ReadIntSetting(ini, "MMVARI", "PTTKenwood");
+  f.fldigi = ReadIntSetting(ini, "RTTY", "Fldigi");
+  f.fldigiHost = ReadTextSetting(ini, "RTTY", "FldigiHost");
+  f.fldigiPort = ReadIntSetting(ini, "RTTY", "FldigiPort");
+  f.fldigiPath = ReadTextSetting(ini, "RTTY", "FldigiPath");
   return f;
 }
 
@@ -59,6 +63,10 @@ void SaveRttySettingsForm(IniStore& ini, const RttySettingsForm& f) {
   ini.WriteInt("RTTY", "KeySendTogether", f.view.keySendTogether);
   ini.WriteInt("MMVARI", "PTTCW", f.pttCw);
   ini.WriteInt("MMVARI", "PTTKenwood", f.pttKenwood);
+  ini.WriteInt("RTTY", "Fldigi", f.fldigi);
+  ini.WriteString("RTTY", "FldigiHost", CutCp932(f.fldigiHost, 255));
+  ini.WriteInt("RTTY", "FldigiPort", f.fldigiPort);
+  ini.WriteString("RTTY", "FldigiPath", f.fldigiPath);
 }
 
 RyTexts RyTextsOf(const RttySettingsForm& f) {

@@ -30,6 +30,12 @@ struct RttySettingsForm {
   RttyViewOptions view;
   int pttCw = 1;       // [MMVARI] PTTCW: 0 engine, 1 CW port, 2 rig command
   int pttKenwood = 1;  // [MMVARI] PTTKenwood
+  // The engine of the MMTTY button ([RTTY] Fldigi: 0 the engine link, 1 fldigi) and where
+  // fldigi's XML-RPC port is, and its program (empty: started by the operator).
+  int fldigi = 0;
+  std::string fldigiHost;
+  int fldigiPort = 7362;
+  std::string fldigiPath;
 };
 
 // rigControl: [RIGCTL] ONOFF; a stored PTTCW of 2 is shown as 0 while it is off.

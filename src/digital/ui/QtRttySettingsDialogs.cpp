@@ -9,6 +9,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -186,6 +188,32 @@ bool RunRttySettingsDialog(RttySettingsForm& form, const FileCommandEnv& files, 
                              form.pttCw, 4);
   ptt->setObjectName("ptt");
   QButtonGroup* kenwood = radios("Kenwood", {"0:ﾏｲｸ音声", "1:ﾃﾞｰﾀ", "2:Tune"}, form.pttKenwood, 8);
+  // The engine behind the MMTTY button: the engine link, or fldigi over its XML-RPC port.
+  auto* engineBox = new QGroupBox(U("RTTYエンジン"), &d);
+  auto* engineGrid = new QGridLayout(engineBox);
+  auto* engine = new QButtonGroup(engineBox);
+  engine->setObjectName("engine");
+  auto* viaLink = new QRadioButton("MMTTY", engineBox);
+  auto* viaFldigi = new QRadioButton("fldigi (XML-RPC)", engineBox);
+  engine->addButton(viaLink, 0);
+  engine->addButton(viaFldigi, 1);
+  (form.fldigi == 1 ? viaFldigi : viaLink)->setChecked(true);
+  auto* fldigiHost = new QLineEdit(Q(form.fldigiHost), engineBox);
+  fldigiHost->setObjectName("fldigiHost");
+  auto* fldigiPort = new QLineEdit(QString::number(form.fldigiPort), engineBox);
+  fldigiPort->setObjectName("fldigiPort");
+  fldigiPort->setValidator(new QIntValidator(1, 65535, fldigiPort));
+  auto* fldigiPath = new QLineEdit(Q(form.fldigiPath), engineBox);
+  fldigiPath->setObjectName("fldigiPath");
+  engineGrid->addWidget(viaLink, 0, 0);
+  engineGrid->addWidget(viaFldigi, 0, 1);
+  engineGrid->addWidget(new QLabel("Host", engineBox), 1, 0);
+  engineGrid->addWidget(fldigiHost, 1, 1);
+  engineGrid->addWidget(new QLabel("Port", engineBox), 2, 0);
+  engineGrid->addWidget(fldigiPort, 2, 1);
+  engineGrid->addWidget(new QLabel(U("起動するfldigi"), engineBox), 3, 0);
+  engineGrid->addWidget(fldigiPath, 3, 1);
+  grid->addWidget(engineBox, 12, 4, 2, 1);
   auto* save = new QPushButton(U("保存"), &d);
   auto* open = new QPushButton(U("開く"), &d);
   auto* font = new QPushButton("Font", &d);
@@ -218,6 +246,13 @@ bool RunRttySettingsDialog(RttySettingsForm& form, const FileCommandEnv& files, 
   form.rstSpacing = std::max(0, rst->checkedId());
   form.pttCw = std::max(0, ptt->checkedId());
   form.pttKenwood = std::max(0, kenwood->checkedId());
+  form.fldigi = engine->checkedId() == 1 ? 1 : 0;
+  form.fldigiHost = ToCp932(fldigiHost->text().trimmed());
+  if (form.fldigiHost.empty()) form.fldigiHost = "127.0.0.1";
+  bool portOk = false;
+  const int port = fldigiPort->text().toInt(&portOk);
+  if (portOk && port >= 1 && port <= 65535) form.fldigiPort = port;
+  form.fldigiPath = ToCp932(fldigiPath->text().trimmed());
   return true;
 }
 

@@ -6,6 +6,8 @@
 #include "cluster/FreqListComponent.h"
 #include "contest/PerBandSentTable.h"
 #include "digital/DigitalComponent.h"
+#include "digital/FldigiLink.h"
+#include "digital/FldigiRttyEngine.h"
 #include "digital/MmttyLink.h"
 #include "digital/MmttyPorts.h"
 #include "digital/MmttyRttyEngine.h"
@@ -27,6 +29,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/QtProgramLauncher.h"
+#include "platform/ui/QtTcpClient.h"
 #include "platform/ui/QtTimerService.h"
 #include "ports/IScoring.h"
 #include "rig/RigComponent.h"
@@ -51,6 +54,7 @@ namespace {
 
 constexpr int kMmttyStepTimer = 1;
 constexpr int kSequenceTimer = 2;
+constexpr int kFldigiTimer = 3;
 
 RttyMessage MessageOf(RttySequenceMessage m) {
   switch (m) {
@@ -104,6 +108,7 @@ DigitalWiring::DigitalWiring(ProgramParts& p, KeyingWiring& keying)
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
   WireMmttyLink();
+  WireFldigiLink();
   sequence_ = std::make_unique<RttyQsoSequence>(*timers_, kSequenceTimer, p.clock);
   launcher_ = std::make_unique<QtProgramLauncher>();
   windows_ = std::make_unique<QtRttyWindowFactory>(p.ini, *digital_, Actions());
@@ -196,6 +201,7 @@ void DigitalWiring::WireMmttyLink() {
   timers_->SetHandler([this](int id) {
     if (id == kMmttyStepTimer) mmtty_->OnTimer();
     if (id == kSequenceTimer) sequence_->OnTimer();
+    if (id == kFldigiTimer && fldigi_) fldigi_->OnTimer();
   });
   MmttyLinkHooks hooks;
   hooks.settings = [&p] { return MmttyPttSettings(p.settings); };
@@ -213,6 +219,58 @@ void DigitalWiring::WireMmttyLink() {
   mmtty_->SetHooks(std::move(hooks));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
   digital_->SetEngine(mmttyEngine_.get());
+}
+
+// fldigi as the RTTY engine: its received and echoed text into the RTTY window, its transmit
+// state to the window's time stamps, its status into the window's status box.
+void DigitalWiring::WireFldigiLink() {
+  ProgramParts& p = p_;
+  sockets_ = std::make_unique<QtTcpClientFactory>();
+  fldigiStarter_ = std::make_unique<PosixProcessStarter>();
+  fldigi_ = std::make_unique<FldigiLink>(*sockets_, *timers_, kFldigiTimer, p.clock);
+  FldigiLinkHooks hooks;
+  // One character at a time, as the engine link delivers them: the call scan reads each.
+  hooks.receivedText = [this](const std::string& text) {
+    if (!terminal_ || digital_->RttyWindowInUse() != 1) return;
+    for (const char c : text) terminal_->ShowRttyRxText(std::string(1, c));
+  };
+  hooks.txState = [this](int txState) {
+    if (terminal_ && digital_->RttyWindowInUse() == 1) terminal_->OnTxState(txState);
+  };
+  hooks.showStatus = [this](const std::string& text) {
+    if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
+  };
+  hooks.lost = [&p](const std::string& reason) {
+    if (p.view) p.view->ShowStationStatus(reason, true);
+  };
+  // The frequency list's VFO row, as the multi-mode decoders read it.
+  hooks.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
+  fldigi_->SetHooks(std::move(hooks));
+  FldigiRttyEngine::Links links;
+  links.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
+  fldigiEngine_ = std::make_unique<FldigiRttyEngine>(*fldigi_, std::move(links));
+}
+
+// The MMTTY button with fldigi chosen: fldigi is started when the settings name its program
+// (and the one started before has ended), then the link connects to its XML-RPC port.
+void DigitalWiring::StartFldigi() {
+  const RttySettings own = LoadRttySettings(p_.ini);
+  fldigiInUse_ = true;
+  digital_->SetEngine(fldigiEngine_.get());
+  FldigiSettings s;
+  s.host = own.fldigiHost;
+  s.port = own.fldigiPort;
+  s.mode = own.fldigiMode;
+  s.carrier = own.fldigiCarrier;
+  fldigi_->SetSettings(s);
+  if (!own.fldigiPath.empty() && !(fldigiProcess_ && fldigiStarter_->IsRunning(*fldigiProcess_))) {
+    std::vector<std::string> args = SplitWords(own.fldigiArgs);
+    args.push_back("--xmlrpc-server-port");
+    args.push_back(std::to_string(s.port));
+    fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
+    if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
+  }
+  fldigi_->Start();
 }
 
 // The RTTY terminal's links: the entry form, the keying ports, the engines, the CQ repeat.
@@ -261,6 +319,12 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
     if (ComName(cw.COM) != "COM0") open(1, ComName(cw.COM));
   };
   t.startMmtty = [this, &p] {
+    if (LoadRttySettings(p.ini).fldigi == 1) {
+      StartFldigi();
+      return;
+    }
+    fldigiInUse_ = false;
+    digital_->SetEngine(mmttyEngine_.get());
     const auto& rtty = p.settings.station.rtty;
     mmtty_->SetCommand(rtty.EngineProgram, SplitWords(rtty.EngineArgs));
     // The link's socket exists from the first start on.
@@ -269,6 +333,7 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
     mmtty_->StartMmtty();
   };
   t.stopMmtty = [this](bool wait) {
+    if (fldigi_->Running()) fldigi_->Stop();
     if (mmtty_->Running()) mmtty_->StopMmtty(wait);
   };
   // The multi-mode modem's host window (its own wiring).
@@ -331,9 +396,13 @@ void DigitalWiring::WireWindowHooks() {
     if (terminal_->IsOpen()) sequence_->TakeCallCandidate(digital_->Candidate());
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
-  h.whenTxIdle = [this](std::function<void()> idle) { return mmtty_->WhenRttyTxIdle(std::move(idle)); };
+  h.whenTxIdle = [this](std::function<void()> idle) {
+    if (fldigiInUse_) return fldigi_->WhenTxIdle(std::move(idle));
+    return mmtty_->WhenRttyTxIdle(std::move(idle));
+  };
   h.txIdle = [this] {
     if (terminal_->Engine() == 2) return mmvari_ && mmvari_->Engine().Busy() ? 0 : 1;
+    if (fldigiInUse_) return fldigi_->IsTxIdle();
     return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
   };
   h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
@@ -391,7 +460,10 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
   };
   q.callListShown = [this] { return terminal_->CallListWindow() != nullptr; };
   q.buttonMode = [this] { return terminal_->ButtonWindow() ? terminal_->ButtonWindow()->SpMode() : -1; };
-  q.txIdle = [this] { return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1; };
+  q.txIdle = [this] {
+    if (fldigiInUse_) return fldigi_->IsTxIdle() == 1;
+    return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1;
+  };
   q.stopAllSending = [this] { digital_->StopRttyTx(); };
   q.clearStatus = [this] { terminal_->ClearCallBoxes(); };
   q.settings = [&p] {
@@ -415,12 +487,15 @@ RttyWindowActions DigitalWiring::Actions() {
   a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
   a.sendTyped = [this](const std::string& text) {
     if (terminal_->Engine() == 2 && mmvari_) mmvari_->Engine().SendTyped(text);
+    else if (fldigiInUse_) fldigiEngine_->SendTyped(text);
     else if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
   };
   a.startTx = [this] {
     if (terminal_->Engine() == 2) {
       MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
       if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
+    } else if (fldigiInUse_) {
+      fldigi_->StartTx();
     } else if (mmtty_->Running()) {
       mmtty_->SendRttyText("");
     }
@@ -566,7 +641,7 @@ void DigitalWiring::RunSettingsDialog() {
 
 void DigitalWiring::WireWindows(EntryWiring& entry) {
   ProgramParts& p = p_;
-  entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running(); },
+  entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running() || fldigi_->Running(); },
                                  [this] { terminal_->StopForClose(); });
   if (p.startup) {
     if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links()))
@@ -597,6 +672,7 @@ DigitalWiring::~DigitalWiring() {
   terminal_.reset();
   digital_->SetEngine(nullptr);
   if (mmtty_ && mmtty_->Running()) mmtty_->StopMmtty(false);
+  if (fldigi_) fldigi_->Stop();
 }
 
 }  // namespace qbx

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 
@@ -18,6 +19,9 @@ class EntryWiring;
 class KeyingWiring;
 class MmvariWiring;
 class DigitalComponent;
+class FldigiLink;
+class FldigiRttyEngine;
+class ITcpClientFactory;
 struct DigitalLinks;
 class MmttyLink;
 class MmttyRttyEngine;
@@ -53,6 +57,9 @@ class DigitalWiring {
   RttyTerminal& Terminal() { return *terminal_; }
   RttyQsoSequence& Sequence() { return *sequence_; }
   MmttyRttyEngine& MmttyEngine() { return *mmttyEngine_; }
+  // fldigi over its XML-RPC port, the engine of the MMTTY button while [RTTY] Fldigi is 1.
+  FldigiLink& Fldigi() { return *fldigi_; }
+  bool FldigiInUse() const { return fldigiInUse_; }
   QtRttyWindowFactory& Windows() { return *windows_; }
 
   // The frame's close path, the start-up's calls and the commands (after the view, its
@@ -78,6 +85,8 @@ class DigitalWiring {
  private:
   DigitalLinks ComponentLinks();
   void WireMmttyLink();
+  void WireFldigiLink();
+  void StartFldigi();
   void WireTerminal(const DigitalLinks& l);
   void WireWindowHooks();
   void WireSequence(const DigitalLinks& l);
@@ -94,6 +103,12 @@ class DigitalWiring {
   std::unique_ptr<PosixProcessStarter> starter_;
   std::unique_ptr<MmttyLink> mmtty_;
   std::unique_ptr<MmttyRttyEngine> mmttyEngine_;
+  std::unique_ptr<ITcpClientFactory> sockets_;
+  std::unique_ptr<FldigiLink> fldigi_;
+  std::unique_ptr<FldigiRttyEngine> fldigiEngine_;
+  std::unique_ptr<PosixProcessStarter> fldigiStarter_;
+  std::optional<int> fldigiProcess_;  // the fldigi the RTTY window started
+  bool fldigiInUse_ = false;
   std::unique_ptr<RttyQsoSequence> sequence_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<QtRttyWindowFactory> windows_;

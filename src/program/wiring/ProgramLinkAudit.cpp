@@ -3,6 +3,7 @@
 #include "cluster/FreqListComponent.h"
 #include "cluster/SpotCommand.h"
 #include "digital/DigitalComponent.h"
+#include "digital/FldigiLink.h"
 #include "digital/MmttyLink.h"
 #include "digital/MmvariDecoderWindows.h"
 #include "digital/RttyQsoSequence.h"
@@ -29,6 +30,7 @@ QBX_LINK_FIELDS(DigitalLinks, boxText, setBoxText, currentBox, mode, band, conte
 QBX_LINK_FIELDS(DigitalWindowHooks, syncBox, clearCallBoxes, closeWindows, paneMessage, mmvariMessage,
                 updateCqButton, qsoSequence, takeCandidate, transferRun, whenTxIdle, txIdle, mmvariInUse,
                 mmvariNotice, setSequenceState);
+QBX_LINK_FIELDS(FldigiLinkHooks, receivedText, txState, showStatus, lost, rigHz);
 QBX_LINK_FIELDS(MmttyLinkHooks, showStatus, rttyWindow, receivedChar, timeStamp, settings, runningChanged);
 QBX_LINK_FIELDS(RttyTerminalLinks, boxText, setBoxText, currentBox, mode, setMode, savedMode, contest,
                 noReportContest, serialMode, sentNumberText, serialKeying, closeKeyingPorts, reopenKeyingPorts,
@@ -61,6 +63,7 @@ void WatchProgramLinks(QuelbrixProgram& q, LinkAudit& audit) {
     audit.Watch<DigitalWindowHooks>("DigitalWindowHooks", [d] { return &d->Component().WindowHooks(); });
     audit.Check("DigitalComponent", "qtcCapture", [d] { return d->Component().HasQtcCapture(); });
     audit.Watch<MmttyLinkHooks>("MmttyLinkHooks", [d] { return &d->Mmtty().Hooks(); });
+    audit.Watch<FldigiLinkHooks>("FldigiLinkHooks", [d] { return &d->Fldigi().Hooks(); });
     audit.Watch<RttyTerminalLinks>("RttyTerminalLinks", [d] { return &d->Terminal().Links(); });
     audit.Watch<RttySequenceLinks>("RttySequenceLinks", [d] { return &d->Sequence().Links(); });
     audit.Watch<RttyWindowActions>("RttyWindowActions", [d] { return &d->Windows().Actions(); });

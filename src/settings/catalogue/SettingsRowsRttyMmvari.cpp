@@ -20,6 +20,16 @@ void AddRttyWindowSettings(Builder& b) {
   for (const auto& [key, def] : {std::pair{"RYbtBTname1", "DE"}, {"RYbtBTname2", "UR"}, {"RYbtBTname3", "AGN"},
                                  {"RYbtBTname4", "RUNQ"}})
     b.Text(key, def, nullptr).Max(31);
+  // The engine behind the RTTY window's MMTTY button: 0 the engine link, 1 fldigi over its
+  // XML-RPC port (started from FldigiPath with FldigiArgs when a path is given), its modem
+  // name and audio carrier (0 leaves fldigi's).
+  b.Int("Fldigi", 0, nullptr).Range(0, 1);
+  b.Text("FldigiHost", "127.0.0.1", nullptr).Max(255).EmptyIsDefault();
+  b.Int("FldigiPort", 7362, nullptr).Range(1, 65535);
+  b.Text("FldigiPath", "", nullptr);
+  b.Text("FldigiArgs", "", nullptr);
+  b.Text("FldigiMode", "RTTY", nullptr).Max(31);
+  b.Int("FldigiCarrier", 0, nullptr).Range(0, 4000);
   b.Section("Settings");
   for (const auto& [key, def] :
        {std::pair{"mmttyleft", 0}, {"mmttytop", 0}, {"mmttyright", 474}, {"mmttybottom", 411}, {"MMTTYwsizex", 474},

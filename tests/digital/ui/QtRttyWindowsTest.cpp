@@ -1,5 +1,6 @@
 #include "digital/ui/QtRttyWindows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "digital/DigitalComponent.h"
+#include "digital/RttySettings.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWindowLayout.h"
 #include "digital/RyFile.h"
@@ -225,6 +227,38 @@ TEST_F(QtRttyWindowsTest, ButtonSettingsDialogCuts) {
   EXPECT_EQ(fonts, 1);
   EXPECT_EQ(s.captions[0], std::string(31, 'C'));
   EXPECT_EQ(s.texts[0], std::string(255, 'T'));
+}
+
+// The engine choice: fldigi with its host and port is kept in the settings; a port that is no
+// port keeps the one before, an empty host takes the default.
+TEST_F(QtRttyWindowsTest, SettingsDialogChoosesFldigiAndKeepsItsPort) {
+  RttySettingsForm form = LoadRttySettingsForm(ini_, {}, false);
+  EXPECT_EQ(form.fldigi, 0);
+  EXPECT_EQ(form.fldigiHost, "127.0.0.1");
+  EXPECT_EQ(form.fldigiPort, 7362);
+  FileCommandEnv env;
+  env.ini = &ini_;
+  struct Case {
+    const char* host;
+    const char* port;
+    const char* wantHost;
+    int wantPort;
+  };
+  for (const Case& c : {Case{"192.0.2.1", "7400", "192.0.2.1", 7400}, Case{"  ", "99999", "127.0.0.1", 7400},
+                        Case{"fl.local", "x", "fl.local", 7400}}) {
+    ASSERT_TRUE(RunRttySettingsDialog(form, env, nullptr, [&](QDialog& d) {
+      d.findChild<QButtonGroup*>("engine")->button(1)->click();
+      d.findChild<QLineEdit*>("fldigiHost")->setText(c.host);
+      d.findChild<QLineEdit*>("fldigiPort")->setText(c.port);
+      QTimer::singleShot(0, &d, &QDialog::accept);
+    }));
+    SaveRttySettingsForm(ini_, form);
+    const RttySettings own = LoadRttySettings(ini_);
+    EXPECT_EQ(own.fldigi, 1) << c.host;
+    EXPECT_EQ(own.fldigiHost, c.wantHost) << c.host;
+    EXPECT_EQ(own.fldigiPort, c.wantPort) << c.port;
+    EXPECT_EQ(own.fldigiMode, "RTTY");
+  }
 }
 
 TEST_F(QtRttyWindowsTest, SettingsDialogPttChoiceAndRyFile) {

@@ -1,0 +1,129 @@
+// The whole program with a real fldigi as its RTTY engine, on 127.0.0.1 over fldigi's
+// XML-RPC port: the MMTTY button connects and sets fldigi's modem; a message key puts its text
+// into fldigi's transmit buffer (fldigi sends it, read back with tx.get_data) and fldigi's own
+// echo of what it sends comes back into the RTTY window; several messages in a burst go out
+// whole and in order. Without fldigi installed the tests skip, except in CI where they fail.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "digital/DigitalComponent.h"
+#include "digital/FldigiLink.h"
+#include "digital/RttyWindows.h"
+#include "digital/ui/QtRttyWindows.h"
+#include "support/EventLoopWait.h"
+#include "support/FldigiPeer.h"
+#include "support/TestKeys.h"
+#include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
+#include "view/MainFrameLogic.h"
+#include "view/ui/MainFrame.h"
+#include "program/ProgramFixture.h"
+#include "program/wiring/DigitalWiring.h"
+
+namespace qbx {
+namespace {
+
+using test::FldigiPeer;
+using test::PumpUntil;
+
+class ProgramFldigi : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    if (!FldigiPeer::Installed()) {
+      const char* ci = std::getenv("CI");
+      if (ci && std::string(ci) == "true") FAIL() << "fldigi is not installed";
+      GTEST_SKIP() << "fldigi is not installed";
+    }
+    peer = std::make_unique<FldigiPeer>();
+    ASSERT_TRUE(peer->Ok()) << peer->Why();
+  }
+  DlgMMTTY* Terminal() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
+    return nullptr;
+  }
+  // Opens the RTTY window with fldigi as its engine (in `modem`) and waits until it answers.
+  void OpenWithFldigi(const std::string& modem) {
+    WriteSettings("[CurrentData]\r\nMode=2\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\nRttyLog=0\r\nFldigi=1\r\nFldigiPort=" +
+                  std::to_string(peer->Port()) + "\r\nFldigiMode=" + modem + "\r\nFldigiCarrier=1200\r\n");
+    StartProgram();
+    program->FrameView().OnCommand(frame_cmd::kMmtty);
+    FldigiLink& link = program->DigitalModes().Fldigi();
+    ASSERT_TRUE(PumpUntil([&] { return link.Ready(); }, 20)) << link.StatusText();
+    ASSERT_NE(Terminal(), nullptr);
+    // The modem and carrier are set once fldigi answered.
+    ASSERT_TRUE(PumpUntil([&] { return peer->Call("modem.get_carrier").value.integer == 1200; }));
+  }
+  // What fldigi has sent since the last look, gathered while the program runs.
+  bool WaitSent(const std::string& want, int seconds) {
+    return PumpUntil(
+        [&] {
+          sent += peer->Call("tx.get_data").value.text;
+          return sent.find(want) != std::string::npos;
+        },
+        seconds);
+  }
+  std::string WindowText() {
+    DlgMMTTY* w = Terminal();
+    return w ? w->PaneText(RttyPane::kEcho) + w->PaneText(RttyPane::kRx) : std::string();
+  }
+
+  std::unique_ptr<FldigiPeer> peer;
+  std::string sent;
+};
+
+// The CQ key's message goes out through fldigi and its echo comes back; then fldigi ends: the
+// link says so and sends nothing more.
+TEST_F(ProgramFldigi, AMessageKeyIsSentByFldigiAndItsEchoReachesTheRttyWindow) {
+  OpenWithFldigi("RTTY");
+  EXPECT_EQ(peer->Call("modem.get_name").value.text, "RTTY");
+  EXPECT_EQ(Terminal()->Status().rfind("Ready fldigi ", 0), 0u) << Terminal()->Status();
+
+  program->Frame().activateWindow();
+  program->View().FocusCallBox();
+  test_keys::Key(Qt::Key_F5);  // "CQ TEST DE QQ1QQQ QQ1QQQ CQ $$"
+  const std::string cq = "CQ TEST DE QQ1QQQ";
+  EXPECT_TRUE(WaitSent(cq, 30)) << sent;
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find(cq) != std::string::npos; }, 10)) << WindowText();
+  // The message's end mark returns fldigi to receive, and the program sees it idle again.
+  FldigiLink& link = program->DigitalModes().Fldigi();
+  EXPECT_TRUE(PumpUntil([&] { return peer->Call("main.get_trx_state").value.text == "RX"; }, 30));
+  EXPECT_TRUE(PumpUntil([&] { return link.IsTxIdle() == 1; }, 10));
+
+  peer.reset();  // fldigi ends
+  ASSERT_TRUE(PumpUntil([&] { return !link.Ready(); }, 15));
+  EXPECT_EQ(Terminal()->Status().rfind("Disconnected", 0), 0u) << Terminal()->Status();
+  EXPECT_FALSE(program->DigitalModes().Component().SendRttyText("LOST"));
+}
+
+// Three message keys at once: fldigi returns to receive at each message's end mark and is
+// handed the next one until all three have gone out whole and in order.
+TEST_F(ProgramFldigi, MessagesInABurstAreSentWholeAndInOrder) {
+  OpenWithFldigi("PSK250");  // the host's name for fldigi's BPSK250: quick to send
+  EXPECT_EQ(peer->Call("modem.get_name").value.text, "BPSK250");
+  program->Frame().activateWindow();
+  program->View().FocusCallBox();
+  test_keys::Key(Qt::Key_F9);  // "NR? AGN$r$n$$"
+  test_keys::Key(Qt::Key_F5);  // "CQ TEST DE QQ1QQQ QQ1QQQ CQ $$"
+  test_keys::Key(Qt::Key_F9);
+  const auto inOrder = [this] {
+    const auto nr = sent.find("NR? AGN");
+    const auto cq = nr == std::string::npos ? nr : sent.find("CQ TEST DE QQ1QQQ QQ1QQQ CQ", nr);
+    return cq != std::string::npos && sent.find("NR? AGN", cq) != std::string::npos;
+  };
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        sent += peer->Call("tx.get_data").value.text;
+        return inOrder();
+      },
+      30))
+      << sent;
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find("NR? AGN") != std::string::npos; }, 10)) << WindowText();
+}
+
+}  // namespace
+}  // namespace qbx
