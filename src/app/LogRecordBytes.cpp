@@ -51,33 +51,6 @@ void LogRecordBytes::Clear() {
   count_ = 0;
 }
 
-void LogRecordBytes::Adopt(std::string_view records, std::size_t count) {
-  valid_ = false;
-  unsynced_.clear();
-  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(kVersion));
-  const std::size_t announcement = sizeof kClassAnnouncement - 1;
-  const std::size_t tag = sizeof kClassTag - 1;
-  if (count == 0 ? !records.empty() : records.size() != announcement - tag + count * (recordSize + tag)) return;
-  Clear();
-  auto block = std::make_shared<std::string>(records);
-  // The last byte of each text field: the reader ends the text there whatever the file held.
-  constexpr std::size_t kCall = CQsoData::kCallSize, kSent = CQsoData::kSentSize, kRcvd = CQsoData::kRcvdSize;
-  constexpr std::size_t kOperator = kCall + kSent + kRcvd + 2 + 2 + 12;
-  constexpr std::size_t kRemarks = kOperator + CQsoData::kOperatorSize + 2;
-  constexpr std::size_t kTextEnds[] = {kCall - 1, kCall + kSent - 1, kCall + kSent + kRcvd - 1,
-                                       kOperator + CQsoData::kOperatorSize - 1, kRemarks + CQsoData::kRemarksSize - 1};
-  static_assert(kRemarks + CQsoData::kRemarksSize == 168);
-  std::string& bytes = *block;
-  std::size_t at = announcement;
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t end : kTextEnds) bytes[at + end] = '\0';
-    at += recordSize + tag;
-  }
-  if (!bytes.empty()) blocks_.push_back(std::move(block));
-  count_ = count;
-  valid_ = true;
-}
-
 SharedBytes LogRecordBytes::Records(const QsoList& qsos) {
   std::string tag;
   if (!valid_ || qsos.size() != count_ + unsynced_.size()) {

@@ -27,11 +27,6 @@ class LogRecordBytes {
   void Appended(const CQsoData& qso);
   // The list changed in another way.
   void Invalidate() { valid_ = false; }
-  // The list was just read from a version-8 file: records are the file's bytes between the
-  // QSO count and the header, for count QSOs. Taken as they are when each record has the
-  // writer's layout (the 64-bit time), with the bytes the reader clears cleared; otherwise the
-  // next use serialises the list.
-  void Adopt(std::string_view records, std::size_t count);
 
   // The records of the whole list (first record with the class announcement, the others with
   // the class tag), brought up to date: views of the kept blocks, valid while the result lives.

@@ -110,7 +110,9 @@ std::optional<QsoPos> CQuelbrixDoc::FindQsoByCallAndTime(std::string_view call, 
 }
 
 bool CQuelbrixDoc::OnNewDocument() {
-  qsos_.clear();
+  // The old records stay until the end: what still shows them is told of the change first.
+  QsoList old;
+  qsos_.swap(old);
   recordBytes_.Invalidate();
   modified_ = false;
   SetPathName(JoinPath(logFolder_, kDefaultLogName), false);
@@ -142,7 +144,7 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
     Warn(J("LG1,LG2は \"旧バージョンのファイルを開く\" を使用してください"));
     return false;
   }
-  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) {
     const int error = errno;
     Warn(WithSystemReason(PathForMessage(path) + J("\r\nfileが開けません"), error));
@@ -153,17 +155,15 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
     Warn(PathForMessage(path) + "\r\nUnexpected file format.");
     return false;
   }
+  bytes.reset();  // everything is in parsed
 
   // The whole file is good: store its header, then take its records.
   const std::optional<int> contest = StoreLogHeader(parsed, version, settings_, box_, host_.Show18MHz());
+  // The old records (now in parsed) go at the end, once what shows them heard of the change.
   qsos_.swap(parsed.qsos);
-  parsed.qsos.clear();
-  // The copies start from the file's own records: the first QSO of the session serialises
-  // only itself.
-  if (version == '8')
-    recordBytes_.Adopt(std::string_view(*bytes).substr(2, parsed.recordsEnd - 2), qsos_.size());
-  else
-    recordBytes_.Invalidate();
+  // The records of the temporary copies are serialised at the first copy, not kept from the
+  // file: no second copy of the log's bytes is held until a copy is asked for.
+  recordBytes_.Invalidate();
   host_.SetQsoCacheOn(settings_.GetInt("CurrentData", "QSOcache", 1) == 1);
   host_.ClearQsoCache();
   if (host_.IsQsoCacheOn())
@@ -183,8 +183,7 @@ bool CQuelbrixDoc::ReplaceLog(QsoList qsos, const std::string& path) {
     host_.WarningBeep();
     return false;
   }
-  qsos_.swap(qsos);
-  qsos.clear();
+  qsos_.swap(qsos);  // the old records go at the end, as for a read log
   recordBytes_.Invalidate();
   // The dupe index would read the freed positions of the old list: it is dropped and the
   // cache refilled from the new one.

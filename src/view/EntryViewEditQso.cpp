@@ -128,7 +128,7 @@ void CEntryView::OnEditOneQso() {
   bool changed = false;
   if (end == kQsoEditDelete) {
     if (s_.box->Show(J("本当に消去していいですか？"), "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
-      RemoveLoggedQso(s_, *pos);
+      RemoveQsoFromLog(*pos);
       AfterQsosEdited();
       --row;
       changed = true;
@@ -160,7 +160,7 @@ void CEntryView::OnEditOneQso() {
     if (const std::optional<QsoPos> found = FindOtherDupe(**pos)) {
       const int choice = AskDupeChoice(*found);
       if (choice == kDupeChoiceDelete) {
-        RemoveLoggedQso(s_, *pos);
+        RemoveQsoFromLog(*pos);
       } else {
         q = **pos;
         if (choice == kDupeChoiceRecordDupe) {

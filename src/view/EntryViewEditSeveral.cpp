@@ -81,7 +81,7 @@ void CEntryView::OnEditSeveralQsos() {
       if (!found) continue;
       const int choice = AskDupeChoice(*found);
       if (choice == kDupeChoiceDelete) {
-        RemoveLoggedQso(s_, pos);
+        RemoveQsoFromLog(pos);
         continue;
       }
       q = *pos;
@@ -98,7 +98,7 @@ void CEntryView::OnEditSeveralQsos() {
   } else if (end == kQsoEditDelete) {
     if (s_.box->Show(J("本当に消去していいですか？"), "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       s_.scoring->ClearBandScores();
-      for (QsoPos pos : SelectedQsos(log, SelectedInLogOrder())) RemoveLoggedQso(s_, pos);
+      for (QsoPos pos : SelectedQsos(log, SelectedInLogOrder())) RemoveQsoFromLog(pos);
       AfterQsosEdited();
     }
   }

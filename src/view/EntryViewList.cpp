@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "view/EntryView.h"
+#include "view/LogEdit.h"
 #include "ports/ILogDocument.h"
 
 namespace qbx {
@@ -13,6 +14,13 @@ QsoListDisplay CEntryView::ListDisplay() const {
 }
 
 void CEntryView::AddQsoToList(const CQsoData& qso) { listModel_.AddQsoToList(qso, ListDisplay()); }
+
+void CEntryView::AddLoggedQsoToList(QsoPos pos) { listModel_.AddLoggedQsoToList(*pos, ListDisplay()); }
+
+QsoPos CEntryView::RemoveQsoFromLog(QsoPos pos) {
+  listModel_.DetachQso(*pos);
+  return RemoveLoggedQso(s_, pos);
+}
 
 void CEntryView::FillQsoList() { listModel_.FillQsoList(s_.doc->Log(), ListDisplay()); }
 

@@ -202,7 +202,7 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
   if (analysis_) analysis_->OnQsoStored();
-  AddQsoToList(rec);
+  AddLoggedQsoToList(pos);
   if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();
 
   // 9. The next entry.

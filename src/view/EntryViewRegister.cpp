@@ -54,7 +54,7 @@ void CEntryView::StoreQso(const CQsoData& qso) {
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
   if (analysis_) analysis_->OnQsoStored();
-  AddQsoToList(qso);
+  AddLoggedQsoToList(pos);
   if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();  // sorted by another column
   if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
   s_.network->SendContactInfo(qso);
@@ -344,6 +344,7 @@ void CEntryView::TakeBackLastQso() {
   SetBoxText(kCtlNumberBox, takenBack_.qso.GetRcvd());
   SetBoxText(kCtlSentBox, takenBack_.qso.GetSent());
   s_.dupe->OnTakeBack(std::prev(log.end()));
+  listModel_.DetachQso(log.back());
   s_.doc->RemoveLastQso();
   // The list may be sorted by another column: remove the row of this QSO, not the last row.
   listModel_.RemoveRowByNumber(number);

@@ -71,13 +71,13 @@ std::string QsoListModel::BuildCell(const CQsoData& qso, int number, int column,
 QsoListRow QsoListModel::Row(int row) const {
   if (row < 0 || row >= RowCount()) return {};
   const Entry& e = EntryOfRow(row);
-  return BuildRow(e.qso, e.number, display_);
+  return BuildRow(*e.qso, e.number, display_);
 }
 
 std::string QsoListModel::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount()) return {};
   const Entry& e = EntryOfRow(row);
-  return BuildCell(e.qso, e.number, column, display_);
+  return BuildCell(*e.qso, e.number, column, display_);
 }
 
 void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
@@ -88,7 +88,7 @@ void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display
   entries_.reserve(log.size() + kRowsAhead);
   order_.reserve(log.size() + kRowsAhead);
   int k = 0;
-  for (const CQsoData& qso : log) entries_.push_back(Entry{qso, ++k});
+  for (const CQsoData& qso : log) entries_.push_back(Entry::Referring(qso, ++k));
   order_.resize(entries_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
   UpdateLogOrderFlag();
@@ -101,8 +101,24 @@ void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display
 }
 
 void QsoListModel::AddQsoToList(const CQsoData& qso, const QsoListDisplay& display) {
+  Append(Entry::Copying(qso, RowCount() + 1), display);
+}
+
+void QsoListModel::AddLoggedQsoToList(const CQsoData& record, const QsoListDisplay& display) {
+  Append(Entry::Referring(record, RowCount() + 1), display);
+}
+
+void QsoListModel::DetachQso(const CQsoData& record) {
+  for (Entry& entry : entries_) {
+    if (entry.qso != &record || entry.own) continue;
+    entry.own = std::make_unique<CQsoData>(record);
+    entry.qso = entry.own.get();
+  }
+}
+
+void QsoListModel::Append(Entry entry, const QsoListDisplay& display) {
   display_ = display;
-  entries_.push_back(Entry{qso, RowCount() + 1});
+  entries_.push_back(std::move(entry));
   order_.push_back(static_cast<std::uint32_t>(entries_.size() - 1));
   NoteWidest(entries_.size() - 1);
   if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
@@ -133,7 +149,7 @@ bool QsoListModel::RemoveRowByNumber(int number) {
 bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
   for (Entry& entry : entries_) {
     if (entry.number != number) continue;
-    entry.qso = qso;
+    entry = Entry::Copying(qso, number);
     widestKnown_ = false;
     if (listener_) listener_->OnQsoRowsReset();
     return true;
@@ -150,7 +166,7 @@ void QsoListModel::NoteWidest(std::size_t entry) const {
   if (!widestKnown_) return;
   const Entry& e = entries_[entry];
   for (std::size_t c = 0; c < kQsoListColumns; ++c) {
-    const std::size_t bytes = BuildCell(e.qso, e.number, static_cast<int>(c), display_).size();
+    const std::size_t bytes = BuildCell(*e.qso, e.number, static_cast<int>(c), display_).size();
     if (bytes > widestBytes_[c]) {
       widestBytes_[c] = bytes;
       widestEntry_[c] = entry;
@@ -237,7 +253,7 @@ void QsoListModel::SortBy(int column) {
     return;
   }
   SortQsoRowOrder(order_, [&](std::uint32_t e) {
-    return MakeQsoSortKey(BuildCell(entries_[e].qso, entries_[e].number, column, display_), column, display_.yearDisp);
+    return MakeQsoSortKey(BuildCell(*entries_[e].qso, entries_[e].number, column, display_), column, display_.yearDisp);
   }, ascending);
 }
 

@@ -2,9 +2,12 @@
 // header-click sort, filling from the log and appending one QSO. The Qt list (view/ui/
 // QsoListView) only shows these rows; the entry view owns the model and calls it.
 //
-// The model keeps a copy of each QSO as it was at the fill (or append) with its number, and
-// the order the rows are shown in; a row's texts are made when the row is asked for, so a
-// fill of a big log only copies records. The list shows the log as it was at the last fill.
+// The model keeps, per row, the QSO's number and where its record is: a row filled from the log
+// (or appended from it) refers to the log's own record, so a fill of a big log copies no
+// records; a row given a record that is not the log's (an update, a QSO shown but not logged)
+// keeps a copy of it. A row's texts are made when the row is asked for. The log's records never
+// move (a list); a record about to leave the log is handed to DetachQso first, and its rows keep
+// a copy of it until the next fill.
 //
 // Invariant: column 0 of every row holds the 1-based position of its QSO in the log; sorting
 // moves rows but never changes that text, so a selected row finds its QSO by that number.
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,8 +78,12 @@ class QsoListModel {
   // Empties the list, builds one row per QSO in log order, then sorts by the remembered
   // column and direction (the log-order flag follows them).
   void FillQsoList(const QsoList& log, const QsoListDisplay& display);
-  // Appends one row numbered one more than the rows there; no sort.
+  // Appends one row numbered one more than the rows there, with a copy of the record; no sort.
   void AddQsoToList(const CQsoData& qso, const QsoListDisplay& display);
+  // The same for a record of the log (just appended): the row refers to it.
+  void AddLoggedQsoToList(const CQsoData& record, const QsoListDisplay& display);
+  // A record of the log is about to be removed from it: the rows referring to it keep a copy.
+  void DetachQso(const CQsoData& record);
   void Clear();
   // Asks the list on screen to fit its columns to their contents. A fill widens a column too
   // narrow for its texts (the stored widths stay otherwise).
@@ -84,7 +92,8 @@ class QsoListModel {
   }
   // Removes the row showing this QSO number (a take-back of the last QSO); false when none.
   bool RemoveRowByNumber(int number);
-  // Shows the changed record in the row of this QSO number (any sort order); false when none.
+  // Shows (a copy of) the changed record in the row of this QSO number (any sort order); false
+  // when none.
   bool UpdateQsoByNumber(int number, const CQsoData& qso);
 
   int RowCount() const { return static_cast<int>(order_.size()); }
@@ -124,10 +133,18 @@ class QsoListModel {
 
  private:
   struct Entry {
-    CQsoData qso;  // the record as it was listed
-    int number;    // its QSO number (column 0)
+    const CQsoData* qso;            // the log's record, or own
+    std::unique_ptr<CQsoData> own;  // the row's own copy, when it has one
+    int number;                     // its QSO number (column 0)
+    static Entry Referring(const CQsoData& record, int number) { return Entry{&record, nullptr, number}; }
+    static Entry Copying(const CQsoData& record, int number) {
+      auto own = std::make_unique<CQsoData>(record);
+      const CQsoData* at = own.get();
+      return Entry{at, std::move(own), number};
+    }
   };
   const Entry& EntryOfRow(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
+  void Append(Entry entry, const QsoListDisplay& display);
   void SortBy(int column);
   void UpdateLogOrderFlag();
   // The longest texts kept up to date with an appended entry (while they are known).

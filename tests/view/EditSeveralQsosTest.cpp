@@ -151,6 +151,33 @@ TEST_F(EditSeveralQsosTest, TheDupeChoiceComesPerQso) {
   }
 }
 
+// A QSO deleted by one dupe choice stays on the list, as it was, while the next choice is asked
+// (the list may be painted behind the question); the list is filled again at the end.
+TEST_F(EditSeveralQsosTest, ADeletedQsoStaysListedWhileTheNextChoiceIsAsked) {
+  Build();
+  Add("JA1ABC", kBand7, kModeCW, "599", "599");
+  Add("JA1ABC", kBand14, kModeCW, "599", "599");  // moved to 7 MHz: a dupe of QSO 1, deleted
+  Add("JA1XYZ", kBand7, kModeCW, "599", "599");
+  Add("JA1XYZ", kBand14, kModeCW, "599", "599");  // moved to 7 MHz: a dupe of QSO 3, asked next
+  Listed();
+  view->ListModel().SortQsoList(3, 0);
+  win.selectedQsoNumbers = {2, 4};
+  dialog.dupeAnswers = {kDupeChoiceDelete, kDupeChoiceRecordNormal};
+  dialog.editSeveral = [](SeveralEditFields& f) { f.band = kBand7; };
+  std::vector<std::string> listedDuringSecond;
+  dialog.duringDupeChoice = [&] {
+    if (dialog.dupeMessages.size() != 2) return;
+    const QsoListModel& list = view->ListModel();
+    for (int r = 0; r < list.RowCount(); ++r) listedDuringSecond.push_back(list.Cell(r, 0) + " " + list.Cell(r, 3));
+  };
+  view->OnEditSeveralQsos();
+  ASSERT_EQ(dialog.dupeMessages.size(), 2u);
+  EXPECT_EQ(listedDuringSecond, (std::vector<std::string>{"1 JA1ABC", "2 JA1ABC", "3 JA1XYZ", "4 JA1XYZ"}));
+  ASSERT_EQ(doc.log.size(), 3u);
+  EXPECT_EQ(view->ListModel().RowCount(), 3);
+  EXPECT_EQ(view->ListModel().Cell(2, 3), "JA1XYZ");
+}
+
 TEST_F(EditSeveralQsosTest, SameDayRuleJudgesTheQsosOwnDay) {
   // The clock two days later than the QSOs: their own day decides.
   dupeSettings.dupeOnlySameday = 1;

@@ -147,6 +147,54 @@ TEST(QsoListModel, RegisteringWhileSortedByCallRestoresLogOrderWithTheNewQsoLast
   EXPECT_FALSE(m.ListInLogOrder());  // registration leaves the flag as it was
 }
 
+// Rows refer to the log's records: a record about to leave the log is handed over first, and
+// every row showing it keeps showing it (sorted or not) until the next fill, however the row
+// came to show it. Without the hand-over the rows would read a freed record.
+TEST(QsoListModel, RowsOfARecordLeavingTheLogShowItUntilTheNextFill) {
+  enum class Came { kFill, kLoggedAppend, kUpdate };
+  const struct {
+    const char* what;
+    Came came;
+    std::vector<std::string> shown;     // column 3, sorted by call, before and after the removal
+    std::vector<std::string> refilled;  // column 3 after the next fill
+  } cases[] = {
+      {"filled (and changed in the log)", Came::kFill, {"JA5M", "JA9Z"}, {"JA7Q", "JA9Z"}},
+      {"appended from the log", Came::kLoggedAppend, {"JA1A", "JA5M", "JA9Z"}, {"JA1A", "JA7Q", "JA9Z"}},
+      {"updated", Came::kUpdate, {"JA5M", "JA9Z"}, {"JA7Q", "JA9Z"}},
+  };
+  const auto allCells = [](const QsoListModel& m) {
+    std::vector<std::string> out;
+    for (int r = 0; r < m.RowCount(); ++r)
+      for (const std::string& cell : m.Row(r).cells) out.push_back(cell);
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QsoList log;
+    log.push_back(MakeQso("JA9Z", kT0));
+    log.push_back(MakeQso("JA1A", kT0 + 60));
+    QsoListModel m;
+    m.FillQsoList(log, {});
+    if (c.came == Came::kLoggedAppend) {
+      log.push_back(MakeQso("JA5M", kT0 + 120));
+      m.AddLoggedQsoToList(log.back(), {});
+    } else {
+      log.back().SetCall("JA5M");  // a filled row refers to the record: it shows the change
+      if (c.came == Came::kUpdate) m.UpdateQsoByNumber(2, log.back());
+    }
+    m.OnQsoListColumnClick(3);
+    ASSERT_EQ(Column(m, 3), c.shown);
+    const std::vector<std::string> before = allCells(m);
+    const QsoPos gone = std::prev(log.end());
+    m.DetachQso(*gone);
+    log.erase(gone);
+    log.push_back(MakeQso("JA7Q", kT0 + 180));  // may take the freed record's memory
+    EXPECT_EQ(allCells(m), before);
+    m.FillQsoList(log, {});
+    EXPECT_EQ(Column(m, 3), c.refilled);
+  }
+}
+
 TEST(QsoListModel, EmptyLogFillsAnEmptyList) {
   QsoListModel m;
   m.FillQsoList({}, {});

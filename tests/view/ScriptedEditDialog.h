@@ -29,6 +29,7 @@ class ScriptedEditDialog : public IQsoEditDialog {
   }
   int RunDupeChoice(const std::string& message) override {
     dupeMessages.push_back(message);
+    if (duringDupeChoice) duringDupeChoice();
     if (dupeAnswers.empty()) return kDupeChoiceRecordNormal;
     const int a = dupeAnswers.front();
     dupeAnswers.pop_front();
@@ -45,6 +46,8 @@ class ScriptedEditDialog : public IQsoEditDialog {
   int severalRuns = 0;
   QsoEditContext context;
   std::deque<int> dupeAnswers;
+  // Runs while the dupe choice is open (the windows behind it may be painted then).
+  std::function<void()> duringDupeChoice;
   std::vector<std::string> dupeMessages;
 };
 

@@ -4,6 +4,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 
@@ -51,32 +52,59 @@ qint64 LoopedSampleSource::readData(char* data, qint64 maxSize) {
   return done;
 }
 
-QtAudioOutput::QtAudioOutput() = default;
+QtAudioOutput::QtAudioOutput() : context_(std::make_unique<QObject>()) {}
 
-QtAudioOutput::~QtAudioOutput() { Release(); }
+QtAudioOutput::~QtAudioOutput() {
+  context_.reset();  // a device opening still queued is dropped
+  Release();
+}
 
 bool QtAudioOutput::Load(const AudioFormat& format, std::vector<std::uint8_t> samples) {
   Release();
+  if (format.sampleRate <= 0 || format.channels <= 0 || (format.bitsPerSample != 8 && format.bitsPerSample != 16))
+    return false;
+  auto source = std::make_unique<LoopedSampleSource>(std::move(samples), format.bitsPerSample == 8 ? 0x80 : 0x00);
+  source->open(QIODevice::ReadOnly);
+  std::lock_guard<std::mutex> guard(lock_);
+  source_ = std::move(source);
+  format_ = format;
+  deviceAsked_ = false;
+  return true;
+}
+
+void QtAudioOutput::OpenDevice() {
+  LoopedSampleSource* source;
+  AudioFormat format;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!source_ || sink_ || !deviceAsked_) return;  // released, open, or loaded again since
+    source = source_.get();
+    format = format_;
+  }
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return false;
+  if (device.isNull()) return;
   QAudioFormat f;
   f.setSampleRate(format.sampleRate);
   f.setChannelCount(format.channels);
   f.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  if (!device.isFormatSupported(f)) return false;
-  auto source = std::make_unique<LoopedSampleSource>(std::move(samples), format.bitsPerSample == 8 ? 0x80 : 0x00);
-  source->open(QIODevice::ReadOnly);
+  if (!device.isFormatSupported(f)) return;
+  // Only this thread releases the source: it outlives the opening.
   auto sink = std::make_unique<QAudioSink>(device, f);
-  sink->start(source.get());
+  sink->start(source);
   std::lock_guard<std::mutex> guard(lock_);
-  source_ = std::move(source);
   sink_ = std::move(sink);
-  return true;
 }
 
 void QtAudioOutput::Play(bool loop) {
-  std::lock_guard<std::mutex> guard(lock_);
-  if (source_) source_->Play(loop);
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (!source_) return;
+    source_->Play(loop);
+    if (deviceAsked_) return;
+    deviceAsked_ = true;
+  }
+  if (context_ && QThread::currentThread() == context_->thread()) OpenDevice();
+  else if (context_) QMetaObject::invokeMethod(context_.get(), [this] { OpenDevice(); }, Qt::QueuedConnection);
 }
 
 void QtAudioOutput::Stop() {
@@ -89,6 +117,11 @@ void QtAudioOutput::Rewind() {
   if (source_) source_->Rewind();
 }
 
+bool QtAudioOutput::DeviceOpen() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return sink_ != nullptr;
+}
+
 void QtAudioOutput::Release() {
   std::unique_ptr<QAudioSink> sink;
   std::unique_ptr<LoopedSampleSource> source;
@@ -96,6 +129,7 @@ void QtAudioOutput::Release() {
     std::lock_guard<std::mutex> guard(lock_);
     sink = std::move(sink_);
     source = std::move(source_);
+    deviceAsked_ = false;
   }
   if (sink) sink->stop();
   sink.reset();

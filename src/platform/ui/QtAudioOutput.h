@@ -1,9 +1,13 @@
 // The audio output on Qt Multimedia: the loaded samples are fed to an audio sink that runs from
-// Load to Release; while not playing it is fed silence, so that a start sounds at once. Play,
-// Stop and Rewind may be called from any thread; Load and Release on the GUI thread.
+// the first Play to Release; while not playing it is fed silence, so that a later start sounds
+// at once. Load only keeps the samples: no sound device is looked at (nor the sound system
+// connected to) until something is played. Play, Stop and Rewind may be called from any
+// thread (a first Play off the GUI thread has the GUI thread open the device); Load and
+// Release on the GUI thread.
 #pragma once
 
 #include <QIODevice>
+#include <QObject>
 #include <memory>
 #include <mutex>
 
@@ -40,16 +44,26 @@ class QtAudioOutput : public IAudioOutput {
  public:
   QtAudioOutput();
   ~QtAudioOutput() override;
+  // True for a format a sound device could take; whether the device takes it is found at the
+  // first Play (a device that cannot play it stays silent).
   bool Load(const AudioFormat& format, std::vector<std::uint8_t> samples) override;
   void Play(bool loop) override;
   void Stop() override;
   void Rewind() override;
   void Release() override;
+  // True once a Play has opened the sound device (until Release).
+  bool DeviceOpen() const;
 
  private:
-  std::mutex lock_;  // guards the source pointer against the keyer's thread
+  // On the GUI thread: opens the default device for the loaded samples.
+  void OpenDevice();
+
+  std::unique_ptr<QObject> context_;  // on the GUI thread: receives the first Play of another thread
+  mutable std::mutex lock_;  // guards the pointers and the flag against the keyer's thread
   std::unique_ptr<QAudioSink> sink_;
   std::unique_ptr<LoopedSampleSource> source_;
+  AudioFormat format_;
+  bool deviceAsked_ = false;  // a Play asked for the device since the Load
 };
 
 }  // namespace qbx
