@@ -156,7 +156,7 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   startup_ = std::make_unique<StartupWiring>(p, place);
   p.startup = startup_.get();
   entry_->WireOtherCommands();
-  outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
+  outside_ = std::make_unique<OutsideLogChanges>(view.Registration().LogChanges(), logio_->LogInOut().Gate());
   p.outsideChanges = outside_.get();
   wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()));
   p.wsjtx = wsjtx_.get();
