@@ -148,7 +148,7 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
       StartupWiring::Uses{*rig_, *keying_, *scoring_, *entry_, *dupe_, *bandPlans_, *voice_, *telnet_, *net_});
   p.startup = startup_.get();
   entry_->WireOtherCommands();
-  outside_ = std::make_unique<OutsideLogChanges>(view.LogChanges(), logio_->LogInOut().Gate());
+  outside_ = std::make_unique<OutsideLogChanges>(view.Registration().LogChanges(), logio_->LogInOut().Gate());
   wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()), *outside_);
   net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());

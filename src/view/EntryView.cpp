@@ -1,5 +1,6 @@
 #include "view/EntryView.h"
 #include "view/AnalysisRefresh.h"
+#include "view/EntryViewForm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,12 @@
 namespace qbx {
 
 CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings)
-    : s_(services), window_(&nullWindow_), settings_(settings), gatedBox_(logGate_, services.box) {
+    : s_(services),
+      window_(&nullWindow_),
+      settings_(settings),
+      form_(std::make_unique<Form>(*this)),
+      registration_(s_, settings_, state_, listModel_, tenMinute_, *form_),
+      gatedBox_(registration_.LogChanges(), services.box) {
   nulls_.FillEmpty(s_);
   s_.box = &gatedBox_;
   state_.mode = static_cast<ModeCode>(settings.mode);
@@ -416,6 +422,11 @@ void CEntryView::RefreshAllWindows() {
   s_.multi->RefreshAllWindows();
   if (analysis_) analysis_->PostAll();
   if (freqList_) freqList_->RefreshBandMaps();
+}
+
+void CEntryView::ClearTenMinuteTimer() {
+  tenMinute_.Clear();
+  if (links_.repaintTenMinuteWindow) links_.repaintTenMinuteWindow();
 }
 
 bool CEntryView::Ask(const std::string& utf8Text, bool noDefault) {

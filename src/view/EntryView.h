@@ -1,5 +1,6 @@
-// The entry view: the state of the entry form (current QSO boxes, status line, undo ring,
-// taken-back QSO, 10-minute period) and the road of one QSO from the Call box to the log.
+// The entry view: a facade over the entry form's state (current QSO boxes, status line, undo
+// ring, 10-minute period) and the classes that own the rest: the road of a QSO into the log
+// (QsoRegistration) and, through IEntryForm, what they read and change of the form.
 // It reaches its window through IEntryWindow and every other subsystem through the
 // components handed in at construction. It runs on the GUI thread only; every change of the
 // log is one short operation there, so nothing waits for a busy flag.
@@ -19,12 +20,14 @@
 #include "view/EntryControls.h"
 #include "view/EntryFormColours.h"
 #include "view/EntryFormSize.h"
+#include "view/EntryState.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/LogChangeGate.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
+#include "view/QsoRegistration.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
 #include "keying/MessageKeyTable.h"
@@ -36,33 +39,11 @@
 namespace qbx {
 
 class IEntryPickers;
-class IQsoEditDialog;
-class IOfflineEntryDialog;
-class ICommonDialogs;
-struct OfflineEntryContext;
-struct OfflineInputFields;
-struct QsoEditContext;
 struct CwMacroView;
 class AltCqSwitch;
 class AnalysisRefresh;
 class IFreqList;
 class WinKeyerLink;
-
-// The entry form's current state.
-struct EntryState {
-  ModeCode mode = 0;
-  BandCode band = 9;
-  int contest = 0;
-  int serialMode = 0;
-  int dupeMode = 0;
-  int currentBox = kBoxCall;
-  int runMode = 0;         // 1 running (calling CQ), 0 search and pounce
-  int spEnterMode = 0;     // S&P-Enter
-  int runButtonState = 0;  // 0 CQ, 1 UR, 2 DE
-  int jMode = 0;
-  int freqInputEnable = 1;
-  int rigControl = 0;
-};
 
 // The last 8 cancelled entries (call and received exchange).
 struct EntryUndoRing {
@@ -76,12 +57,6 @@ struct EntryUndoRing {
   int savedRunState = 0;
   int justStored = 0;
   void Clear() { *this = EntryUndoRing{}; }
-};
-
-// The QSO Ctrl+/ took out of the log, waiting to be registered again.
-struct TakenBackQso {
-  CQsoData qso;
-  int pending = 0;
 };
 
 // What the view's messages and its right-click table reach outside the view's components.
@@ -179,9 +154,9 @@ class CEntryView : public IQsoListMenuTarget {
   // The worked-before line and the last dupe found are forgotten.
   void ClearWorkedBefore() { ClearFoundState(); }
   const EntryUndoRing& UndoRing() const { return undo_; }
-  const TakenBackQso& TakenBack() const { return takenBack_; }
-  // A QSO was appended to the log: a taken-back QSO is no longer waiting.
-  void ClearTakenBackPending() { takenBack_.pending = 0; }
+  // The road of a QSO into the log: registration, take-back, outside QSOs, the offline entry,
+  // the edits of logged QSOs and the log gate (QsoRegistration.h).
+  QsoRegistration& Registration() { return registration_; }
   TenMinuteTimerState& TenMinuteTimer() { return tenMinute_.Timer(); }
   // The countdown stands at 0:00 with no band; the window repaints when open.
   void ClearTenMinuteTimer();
@@ -303,17 +278,12 @@ class CEntryView : public IQsoListMenuTarget {
   // The selected row's exchange into the received box, after the report.
   void CopyPartialRowToEntry();
 
-  // ---- registration ----
-  int RegisterQso(int forced);
-  // The notes written into the remarks before a QSO is logged: the rig's frequency (REMFREQ),
-  // and the digital engine's speed when it is not the standard one. The RTTY window's
-  // registration and the one-key sequence write them one by one.
-  void AddFrequencyRemark();
-  void AddRttySpeedRemark();
-  void RegisterFlaggedQso(int qtcOnly, int otherMode);
-  void OnRegisterButton();
-  void TakeBackLastQso();
-  void ReRegisterTakenBackQso();
+  // ---- registration (QsoRegistration) ----
+  int RegisterQso(int forced) { return registration_.RegisterQso(forced); }
+  void RegisterFlaggedQso(int qtcOnly, int otherMode) { registration_.RegisterFlaggedQso(qtcOnly, otherMode); }
+  void OnRegisterButton() { registration_.OnRegisterButton(); }
+  void TakeBackLastQso() { registration_.TakeBackLastQso(); }
+  void ReRegisterTakenBackQso() { registration_.ReRegisterTakenBackQso(); }
 
   // ---- the QSO list ----
   void AddQsoToList(const CQsoData& qso);
@@ -326,16 +296,14 @@ class CEntryView : public IQsoListMenuTarget {
   // The list's rows and sort (the Qt list shows them) and the display choices of a fill.
   QsoListModel& ListModel() { return listModel_; }
   QsoListDisplay ListDisplay() const;
-  // ---- editing logged QSOs (EntryViewEditQso.cpp) ----
-  // The QSO edit dialog (nullptr: the one-line edit does nothing).
-  void AttachQsoEditDialog(IQsoEditDialog* dialog) { editDialog_ = dialog; }
+  // ---- editing logged QSOs (QsoRegistration) ----
   // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
   // selected row shows.
-  void OnEditOneQso();
+  void OnEditOneQso() { registration_.OnEditOneQso(); }
   // "複数行編集" (menu and list popup): the edit of every selected QSO; the popup's dupe mark:
-  // the selected QSOs marked as dupes (EntryViewEditSeveral.cpp).
-  void OnEditSeveralQsos() override;
-  void OnMarkSelectedAsDupe() override;
+  // the selected QSOs marked as dupes.
+  void OnEditSeveralQsos() override { registration_.OnEditSeveralQsos(); }
+  void OnMarkSelectedAsDupe() override { registration_.OnMarkSelectedAsDupe(); }
   // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
   // keys: the button's text and a blank appended to the remarks box (EntryViewRemarks.cpp).
   void OnRemarkButton(int index);
@@ -359,46 +327,10 @@ class CEntryView : public IQsoListMenuTarget {
   void ShowRemarkButtonTooltips();
   // The form's tooltips shown or hidden ([Settings] Tooltipmain).
   void ShowTooltips(bool on);
-  // ---- the offline continuous entry (EntryViewOffline.cpp) ----
-  // Its dialog and the question dialog it asks with (nullptr: the offline entry does nothing).
-  void AttachOfflineEntry(IOfflineEntryDialog* dialog, ICommonDialogs* dialogs) {
-    offlineDialog_ = dialog;
-    commonDialogs_ = dialogs;
-  }
   // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
-  void OnOfflineEntry();
-  // Log changes from other sources pass this gate; the QSO edits hold it while they run.
-  LogChangeGate& LogChanges() { return logGate_; }
-  // ---- QSOs from outside inputs (the WSJT-X log; EntryViewOutsideQso.cpp) ----
-  // Appends the record as it stands (QSO cache and dupe index fed); false, after the
-  // log-full message, when the log holds as many QSOs as a log file can.
-  bool AppendOutsideQso(const CQsoData& qso);
+  void OnOfflineEntry() { registration_.OnOfflineEntry(); }
   // The log the view works on.
   const QsoList& LogQsos() const;
-  // After one such QSO: its row, its multipliers, the list's sort and widths, the count, the
-  // last row, the multiplier caption and the backup.
-  void AfterOutsideQso(const CQsoData& qso);
-  // After several: the view's first update again, the Call and number boxes, the count, the
-  // last row, the caption and the backup.
-  void AfterOutsideQsos();
-  // A QSO received from WSJT-X, logged like a typed one: the dupe search at the current time
-  // (a dupe is logged with its flag, its worked-before line, the beep, the Call box cleared),
-  // the form follows the QSO's mode and band (else the exchange check runs), the append, its
-  // row, multipliers, score and windows. Never sent on over the network. False when the log
-  // is full.
-  bool LogReceivedQso(CQsoData& qso);
-  // The dupe search for an outside QSO on its own band and mode at the current time: the
-  // worked-before line if found.
-  std::optional<std::string> FindOutsideDupe(const CQsoData& qso);
-  // The status line for it: the worked-before line with the dupe mark (the warning beep when
-  // BeepMode is on, the Call box emptied), or "OK! No QSO before.".
-  void ShowOutsideDupe(const std::string& workedBefore);
-  void ShowOutsideNoQsoBefore();
-  // ---- QSOs logged at the main operator's station (EntryViewSubOp.cpp) ----
-  // After one is appended: its list row, exchange check, multipliers and points.
-  void RegisterSubOpQso(const CQsoData& qso);
-  // After a run of them: the sort, column widths, count, last row, caption, windows, backup.
-  void AfterSubOpQsos();
 
   // ---- the QSO list's menu and double click ----
   void OnQsoListDoubleClick() override { OnEditOneQso(); }
@@ -638,9 +570,6 @@ class CEntryView : public IQsoListMenuTarget {
   TimerReply VfoRowReply() const;
 
  private:
-  // After outside QSOs are in the list: the list's sort and widths, the count, the last row
-  // and the multiplier caption.
-  void ShowAppendedQsoRows();
   std::string Call() const;   // the Call box as read (19 characters)
   std::string Rcvd() const;   // 29
   std::string Sent() const;   // 29
@@ -650,15 +579,8 @@ class CEntryView : public IQsoListMenuTarget {
   void ClearStatus2();
   std::string DefaultReport(ModeCode mode) const;
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
-  void StoreQso(const CQsoData& qso);
-  // The log file holds at most 65,535 QSOs: one more is refused before it is logged, with the
-  // save's message, the entry boxes as they are. True when refused.
-  bool RefuseWhenLogFull();
-  bool logFullShown_ = false;  // the refusal was shown in this key press
   void AfterLogChanged();
-  void ScreenUpdate();
   void ClearFoundState();
-  void AddFrequencyRemarks();
   std::string OperatorForRecord() const;
   bool Ask(const std::string& utf8Text, bool noDefault);
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
@@ -668,19 +590,9 @@ class CEntryView : public IQsoListMenuTarget {
   void TakeCallSteps(const PendingSpotTake& t);
   void TelnetCallSteps(const PendingSpotTake& t);
   void ListCallSteps(const PendingSpotTake& t);
-  void RefocusByEntryBox();
   struct RunView;
-  // The QSO edits' shared steps (EntryViewEditQso.cpp, EntryViewEditSeveral.cpp).
-  QsoEditContext EditContext() const;
-  std::optional<QsoPos> FindOtherDupe(const CQsoData& qso);
-  int AskDupeChoice(QsoPos found);
-  void WriteEditSetting(const char* section, const char* key, int value);
-  void AfterQsosEdited();
-  void RefreshAfterQsoEdits();
-  std::vector<int> SelectedInLogOrder();
-  struct OfflineSeries;
-  OfflineEntryContext OfflineContext();
-  void RegisterOfflineQso(OfflineSeries& series, OfflineInputFields& fields);
+  void RefocusByEntryBox();
+  struct Form;
 
   EntryServices s_;
   NullEntryServices nulls_;
@@ -701,9 +613,10 @@ class CEntryView : public IQsoListMenuTarget {
   EntryFormSize formSize_;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
-  TakenBackQso takenBack_;
   TenMinuteRule tenMinute_{settings_};
   QsoListModel listModel_;
+  std::unique_ptr<IEntryForm> form_;
+  QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
   std::function<int()> cqRepeatInterval_;
@@ -713,14 +626,11 @@ class CEntryView : public IQsoListMenuTarget {
   std::function<void()> frameTitleRefresh_;
   std::function<void()> variScanStep_;
   IEntryPickers* pickers_ = nullptr;
-  IQsoEditDialog* editDialog_ = nullptr;
-  IOfflineEntryDialog* offlineDialog_ = nullptr;
-  ICommonDialogs* commonDialogs_ = nullptr;
   std::string programFolder_;
   std::string officialContestName_;
-  LogChangeGate logGate_;
-  // The view's questions and messages: each holds logGate_ while it is open (s_.box points here).
-  GatedMessageBox gatedBox_{logGate_, nullptr};
+  // The view's questions and messages: each holds the log gate while it is open (s_.box points
+  // here).
+  GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};
   ITimerService* viewTimers_ = nullptr;
   std::array<int*, 4> pollFlags_{};
   std::vector<std::function<void()>> reopenLostPorts_;

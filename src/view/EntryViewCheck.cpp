@@ -21,8 +21,8 @@ bool HasDot(const std::string& call) { return CheckCallHasNoDot(call) == -1; }
 void CEntryView::OnEnterKey(KeyMods mods) {
   // A question of this key (dupe, invalid exchange, club station ...) and the QSO it logs
   // come first; QSOs from outside that arrive while it is open are logged after it.
-  LogChangeGate::Hold hold(logGate_);
-  logFullShown_ = false;
+  LogChangeGate::Hold hold(registration_.LogChanges());
+  registration_.NewKeyPress();
   // 1. a row picked in the frequency list
   if (s_.cluster->HasFreqListSelection()) {
     s_.cluster->TakeFreqListSelection();
@@ -176,7 +176,7 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
   if (settings_.enterKeyMode == 0 && state_.currentBox == kBoxNumber) {
     // 3. Enter in the received box registers.
     if (state_.rigControl && !noPick) s_.rig->AddRigFreqToFreqList(call, 1, rcvd);
-    AddFrequencyRemarks();
+    registration_.AddFrequencyRemarks();
     result = RegisterQso(forced);
   } else {
     // 4.

@@ -60,7 +60,7 @@ void EntryLogHost::AddToQsoCache(const char* call, QsoPos pos, int dupeFlag, Ban
 }
 
 void EntryLogHost::ClearTakenBackPending() {
-  if (view_) view_->ClearTakenBackPending();
+  if (view_) view_->Registration().ClearTakenBackPending();
 }
 
 void EntryLogHost::OnLogReplaced() {

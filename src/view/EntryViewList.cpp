@@ -6,6 +6,7 @@
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
 #include "ports/ILogDocument.h"
+#include "view/LogEdit.h"
 
 namespace qbx {
 
@@ -29,5 +30,13 @@ void CEntryView::ShowQsoCount() {
   std::snprintf(buf, sizeof buf, "%zu", s_.doc->Log().size());
   window_->SetControlText(kCtlCount, std::string(buf) + J("局"));
 }
+
+std::optional<std::string> CEntryView::SelectedQsoPlainLine() {
+  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
+  if (!pos) return std::nullopt;
+  return (*pos)->FormatQsoLinePlain(settings_.dupeUtc == 1, false, settings_.band18MHz == 1);
+}
+
+const QsoList& CEntryView::LogQsos() const { return s_.doc->Log(); }
 
 }  // namespace qbx

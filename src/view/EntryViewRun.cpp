@@ -54,7 +54,7 @@ struct CEntryView::RunView : IRunSequenceView {
     v.ClearFoundState();
     v.s_.keyer->ClearWorkedBeforeSent();
   }
-  void WriteFrequencyRemarks() override { v.AddFrequencyRemarks(); }
+  void WriteFrequencyRemarks() override { v.registration_.AddFrequencyRemarks(); }
   void RegisterQso() override { v.RegisterQso(0); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }

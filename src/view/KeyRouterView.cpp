@@ -33,7 +33,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.cqRepeatOn = cqRepeat_->on;
   k.so2rExists = s_.station->So2rMode() >= 0;
   k.mmttyRunning = s_.digital->RttyWindowInUse() == 1 ? 1 : 0;
-  k.takenBackPending = takenBack_.pending;
+  k.takenBackPending = registration_.TakenBack().pending;
   k.pttOn = s_.keyer->PttActive();
   k.memoPlaying = s_.keyer->IsSoundMemoPlaying();
   k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;

@@ -84,16 +84,16 @@ void SubOpViewLinks::ConnectedChanged(bool connected) {
   Changed();
 }
 
-std::optional<std::string> SubOpViewLinks::WorkedBefore(const CQsoData& qso) { return view_.FindOutsideDupe(qso); }
+std::optional<std::string> SubOpViewLinks::WorkedBefore(const CQsoData& qso) { return view_.Registration().FindOutsideDupe(qso); }
 
-void SubOpViewLinks::ShowDupe(const std::string& workedBefore) { view_.ShowOutsideDupe(workedBefore); }
+void SubOpViewLinks::ShowDupe(const std::string& workedBefore) { view_.Registration().ShowOutsideDupe(workedBefore); }
 
-void SubOpViewLinks::ShowNoQsoBefore() { view_.ShowOutsideNoQsoBefore(); }
+void SubOpViewLinks::ShowNoQsoBefore() { view_.Registration().ShowOutsideNoQsoBefore(); }
 
-bool SubOpViewLinks::Append(const CQsoData& qso) { return view_.AppendOutsideQso(qso); }
+bool SubOpViewLinks::Append(const CQsoData& qso) { return view_.Registration().AppendOutsideQso(qso); }
 
-void SubOpViewLinks::AfterOne(const CQsoData& qso) { view_.RegisterSubOpQso(qso); }
+void SubOpViewLinks::AfterOne(const CQsoData& qso) { view_.Registration().RegisterSubOpQso(qso); }
 
-void SubOpViewLinks::AfterRun() { view_.AfterSubOpQsos(); }
+void SubOpViewLinks::AfterRun() { view_.Registration().AfterSubOpQsos(); }
 
 }  // namespace qbx

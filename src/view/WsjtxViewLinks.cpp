@@ -7,13 +7,13 @@ namespace qbx {
 
 const QsoList& WsjtxViewTarget::Log() const { return view_.LogQsos(); }
 
-bool WsjtxViewTarget::AppendImportedQso(const CQsoData& qso) { return view_.AppendOutsideQso(qso); }
+bool WsjtxViewTarget::AppendImportedQso(const CQsoData& qso) { return view_.Registration().AppendOutsideQso(qso); }
 
-void WsjtxViewTarget::AfterOneQsoImported(const CQsoData& qso) { view_.AfterOutsideQso(qso); }
+void WsjtxViewTarget::AfterOneQsoImported(const CQsoData& qso) { view_.Registration().AfterOutsideQso(qso); }
 
-void WsjtxViewTarget::AfterQsosImported() { view_.AfterOutsideQsos(); }
+void WsjtxViewTarget::AfterQsosImported() { view_.Registration().AfterOutsideQsos(); }
 
-bool WsjtxViewTarget::LogReceivedQso(CQsoData& qso) { return view_.LogReceivedQso(qso); }
+bool WsjtxViewTarget::LogReceivedQso(CQsoData& qso) { return view_.Registration().LogReceivedQso(qso); }
 
 void WsjtxViewTarget::ShowInputNote(const std::string& text) { view_.SetMultiStatus(text, 1); }
 

@@ -127,7 +127,7 @@ TEST_F(ProgramEndToEnd, TheQsoCacheHoldsEachLoggedQsoOnceAndLosesItOnTakeBack) {
 
   Key(Qt::Key_Slash, Qt::ControlModifier, "/");  // take the QSO back
   ASSERT_TRUE(log.empty());
-  EXPECT_EQ(program->View().TakenBack().pending, 1);
+  EXPECT_EQ(program->View().Registration().TakenBack().pending, 1);
   EXPECT_EQ(FindWorkedQso(cache, log, "JA1ABC", 9, kModeCW, 1, 0), log.end());
   EXPECT_TRUE(box.shown().empty());
 }

@@ -58,8 +58,8 @@ TEST_F(AnalysisRefreshInView, EveryLoggedQsoRebuildsEachWindowOnce) {
       {"a dupe logged with its mark", [this] { Log("JA1ABC"); }},
       {"Shift+Enter", [this] { Log("JA2ABC", {false, true}); }},
       {"an outside QSO", [this] {
-         view->AppendOutsideQso(Qso("JA3ABC", kBand7, kModeCW, clock.NowUtc()));
-         view->AfterOutsideQsos();
+         view->Registration().AppendOutsideQso(Qso("JA3ABC", kBand7, kModeCW, clock.NowUtc()));
+         view->Registration().AfterOutsideQsos();
        }},
   };
   std::size_t logged = 0;

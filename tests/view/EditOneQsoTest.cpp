@@ -37,7 +37,7 @@ class EditOneQsoTest : public EntryViewTest {
  protected:
   void Build() {
     Make();
-    view->AttachQsoEditDialog(&dialog);
+    view->Registration().AttachQsoEditDialog(&dialog);
   }
   void AddLog(std::initializer_list<const char*> calls, std::int64_t t = 1704123000) {
     for (const char* c : calls) doc.log.push_back(Qso(c, 4, 0, t));
@@ -294,7 +294,7 @@ TEST_F(EditOneQsoTest, LogChangesFromElsewhereWaitUntilTheEditEnds) {
   TestMessageQueue queue;
   std::vector<std::string> delivered;
   // Another source appends a QSO when its message arrives.
-  queue.SetHandler(42, view->LogChanges().Guard([&](const PostedMessage& m) {
+  queue.SetHandler(42, view->Registration().LogChanges().Guard([&](const PostedMessage& m) {
     delivered.push_back(std::to_string(m.message) + ":" + std::to_string(doc.log.size()));
     doc.log.push_back(Qso("JA9NEW", kBand7, kModeCW, 1704200000));
   }));

@@ -28,7 +28,7 @@ class EditSeveralQsosTest : public EntryViewTest {
  protected:
   void Build() {
     Make();
-    view->AttachQsoEditDialog(&dialog);
+    view->Registration().AttachQsoEditDialog(&dialog);
   }
   CQsoData& Add(const char* call, BandCode band, ModeCode mode, const char* rcvd, const char* sent,
                 const char* remarks = "", std::int64_t t = 1704100000) {

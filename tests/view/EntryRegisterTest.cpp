@@ -355,7 +355,7 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   EXPECT_EQ(view->BoxText(kCtlSentBox), "599 02");
   ASSERT_EQ(view->ListModel().RowCount(), 1);
   EXPECT_EQ(view->ListModel().Row(0).cells[3], "JA1BBB");
-  EXPECT_EQ(view->TakenBack().pending, 1);
+  EXPECT_EQ(view->Registration().TakenBack().pending, 1);
   EXPECT_EQ(doc.backups, 1);
 
   clock.AdvanceMs(60000);
@@ -364,7 +364,7 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   EXPECT_TRUE(doc.log.back() == b);
   EXPECT_EQ(doc.log.back().GetTime(), 1700000100);
   EXPECT_STREQ(doc.log.back().GetRemarks(), "QRP");
-  EXPECT_EQ(view->TakenBack().pending, 0);
+  EXPECT_EQ(view->Registration().TakenBack().pending, 0);
   EXPECT_EQ(view->BoxText(kCtlCallBox), "");
   EXPECT_EQ(win.texts[kCtlCount], J("2局"));
 
@@ -376,7 +376,7 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   // An empty log only refocuses.
   doc.log.clear();
   view->TakeBackLastQso();
-  EXPECT_EQ(view->TakenBack().pending, 0);
+  EXPECT_EQ(view->Registration().TakenBack().pending, 0);
 }
 
 TEST_F(RegisterTest, OtherModeRuleOfContest173) {

@@ -69,7 +69,7 @@ class OfflineEntryTest : public EntryViewTest {
   void Build() {
     scoring = &offlineScoring;
     Make();
-    view->AttachOfflineEntry(&dialog, &yesNo);
+    view->Registration().AttachOfflineEntry(&dialog, &yesNo);
   }
   void AddLog(const char* call, BandCode band, ModeCode mode, std::int64_t t, const char* rcvd = "59913") {
     CQsoData q = Qso(call, band, mode, t);

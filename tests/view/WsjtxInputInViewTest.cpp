@@ -21,7 +21,7 @@ class WsjtxInViewTest : public EntryViewTest {
     WriteTextSetting(ini, "CurrentData", "WSJTXpath", path);
     target = std::make_unique<WsjtxViewTarget>(*view, rec.scoring);
     // As the program wires it: the view's gate first, in arrival order.
-    change = view->LogChanges().Guard([this](const PostedMessage&) {
+    change = view->Registration().LogChanges().Guard([this](const PostedMessage&) {
       std::function<void()> c = std::move(changes.front());
       changes.pop_front();
       c();
@@ -63,7 +63,7 @@ TEST_F(WsjtxInViewTest, TimerImportLogsTheQsoWithItsRowAndMultipliers) {
   // While a QSO edit holds the log, the import waits; it runs when the edit ends.
   Append("K1ABC", "220500");
   {
-    LogChangeGate::Hold hold(view->LogChanges());
+    LogChangeGate::Hold hold(view->Registration().LogChanges());
     ASSERT_EQ(input->HasWsjtxLogChanged(), 1);
     input->ImportLastWsjtxQsoWhenFree(3);
     EXPECT_EQ(doc.Log().size(), 1u);

@@ -447,10 +447,10 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
   q.exchangeValid = [exchangeInvalid = l.exchangeInvalid] { return !exchangeInvalid(); };
   // The notes in the remarks before the QSO is logged: the rig's frequency, the speed.
   q.refreshFrequency = [&p] {
-    if (p.view) p.view->AddFrequencyRemark();
+    if (p.view) p.view->Registration().AddFrequencyRemark();
   };
   q.appendSpeed = [&p] {
-    if (p.view) p.view->AddRttySpeedRemark();
+    if (p.view) p.view->Registration().AddRttySpeedRemark();
   };
   q.registerQso = [&p](int forced) {
     if (p.view) p.view->RegisterQso(forced);
@@ -525,7 +525,7 @@ RttyWindowActions DigitalWiring::Actions() {
       case RttyFormKeyOp::kNone: return false;
       case RttyFormKeyOp::kCancelEntry: view.OnCancelButton(); break;
       case RttyFormKeyOp::kUndoLast:
-        if (view.TakenBack().pending) view.ReRegisterTakenBackQso();
+        if (view.Registration().TakenBack().pending) view.ReRegisterTakenBackQso();
         else view.TakeBackLastQso();
         break;
       case RttyFormKeyOp::kSequence: sequence_->Press(0, 0, ""); break;

@@ -133,11 +133,11 @@ void EntryWiring::WireDialogs() {
   p_.pickers = pickers_.get();
   view_->SetPickers(pickers_.get());
   editDialog_ = std::make_unique<QtQsoEditDialog>(p_.box, pickers_.get(), form_);
-  view_->AttachQsoEditDialog(editDialog_.get());
+  view_->Registration().AttachQsoEditDialog(editDialog_.get());
   commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
   p_.commonDialogs = commonDialogs_.get();
   offlineDialog_ = std::make_unique<QtOfflineEntryDialog>(p_.ini, p_.box, pickers_.get(), form_);
-  view_->AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
+  view_->Registration().AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
   view_->SetProgramFolder(p_.folder);
 }
 

@@ -1,4 +1,4 @@
-// QSO registration, take-back and re-registration.
+// The registration of the typed QSO, its take-back and re-registration.
 #include <algorithm>
 
 #include "app/QuelbrixDoc.h"
@@ -9,7 +9,13 @@
 #include "platform/WindowServices.h"
 #include "rig/RigFrequencyText.h"
 #include "view/EntryText.h"
-#include "view/EntryView.h"
+#include "view/QsoRegistration.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/QsoListModel.h"
+#include "view/TenMinuteRule.h"
+#include "platform/WindowServices.h"
 #include "view/AnalysisRefresh.h"
 #include "view/OneOf.h"
 #include "view/TxMark.h"
@@ -17,50 +23,50 @@
 
 namespace qbx {
 
-void CEntryView::AddFrequencyRemark() {
+void QsoRegistration::AddFrequencyRemark() {
   if (settings_.remFreq != 1) return;
   const std::string freq = s_.rig->FrequencyRemark(state_.rigControl != 0);
   // A frequency already at the end of the remarks gives way to the new one.
-  if (!freq.empty()) SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(remarks_) + freq, kRemarksChars));
+  if (!freq.empty()) form_.SetBoxText(kCtlRemarks, CutCp932(StripTrailingFrequency(form_.BoxText(kCtlRemarks)) + freq, kRemarksChars));
 }
 
-void CEntryView::AddRttySpeedRemark() {
-  const std::string withSpeed = s_.digital->RemarksWithRttySpeed(remarks_);
-  if (withSpeed != remarks_) SetBoxText(kCtlRemarks, CutCp932(withSpeed, kRemarksChars));
+void QsoRegistration::AddRttySpeedRemark() {
+  const std::string withSpeed = s_.digital->RemarksWithRttySpeed(form_.BoxText(kCtlRemarks));
+  if (withSpeed != form_.BoxText(kCtlRemarks)) form_.SetBoxText(kCtlRemarks, CutCp932(withSpeed, kRemarksChars));
 }
 
-void CEntryView::AddFrequencyRemarks() {
+void QsoRegistration::AddFrequencyRemarks() {
   AddFrequencyRemark();
   if (settings_.remBps == 1) AddRttySpeedRemark();
 }
 
-void CEntryView::OnRegisterButton() {
+bool QsoRegistration::Ask(const std::string& utf8Text, bool noDefault) {
+  const unsigned flags = MB_YESNO | MB_ICONQUESTION | (noDefault ? MB_DEFBUTTON2 : 0u);
+  return s_.box->Show(J(utf8Text), "", flags) == IDYES;
+}
+
+void QsoRegistration::OnRegisterButton() {
   logFullShown_ = false;
   AddFrequencyRemarks();
   RegisterQso(0);
   if (state_.runButtonState == 2) {
-    FocusCallBox();
-    SetCqState(1);
+    form_.FocusCallBox();
+    form_.SetCqState(1);
   }
 }
 
-void CEntryView::ClearTenMinuteTimer() {
-  tenMinute_.Clear();
-  if (links_.repaintTenMinuteWindow) links_.repaintTenMinuteWindow();
-}
-
-void CEntryView::StoreQso(const CQsoData& qso) {
+void QsoRegistration::StoreQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
-  if (analysis_) analysis_->OnQsoStored();
-  AddLoggedQsoToList(pos);
-  if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();  // sorted by another column
-  if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
+  if (form_.Analysis()) form_.Analysis()->OnQsoStored();
+  form_.AddLoggedQsoToList(pos);
+  if (!list_.ListInLogOrder()) list_.RestoreLogOrder();  // sorted by another column
+  if (settings_.inputWidth == 1) list_.AutoSizeListColumns();
   s_.network->SendContactInfo(qso);
 }
 
-bool CEntryView::RefuseWhenLogFull() {
+bool QsoRegistration::RefuseWhenLogFull() {
   const std::size_t count = s_.doc->Log().size();
   if (count < kMaxLogQsos) return false;
   // Ctrl+Enter tries twice in one key press (the check registers, then the forced
@@ -68,30 +74,30 @@ bool CEntryView::RefuseWhenLogFull() {
   if (!logFullShown_) {
     logFullShown_ = true;
     s_.box->Show(TooManyQsosMessage(count + 1), "", MB_OK | MB_ICONEXCLAMATION);
-    if (settings_.beepMode) window_->Beep();
+    if (settings_.beepMode) form_.Window().Beep();
   }
   return true;
 }
 
-void CEntryView::ScreenUpdate() {
-  ShowQsoCount();
-  window_->ShowLastQsoRow();
+void QsoRegistration::ScreenUpdate() {
+  form_.ShowQsoCount();
+  form_.Window().ShowLastQsoRow();
   s_.cluster->UpdateSpotWorkedStatus();
   s_.cluster->RebuildFreqList();
-  window_->SetControlText(kCtlSentBox, sent_);
+  form_.Window().SetControlText(kCtlSentBox, form_.BoxText(kCtlSentBox));
   const std::string qtc = s_.tools->QtcAvailabilityText();
-  if (!qtc.empty()) ShowStatus(status_ + qtc, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
+  if (!qtc.empty()) form_.ShowStatus(form_.StatusText() + qtc, form_.StatusShowsDupe() ? StatusColour::Dupe : StatusColour::Normal);
 }
 
-int CEntryView::RegisterQso(int forced) {
+int QsoRegistration::RegisterQso(int forced) {
   // Its questions and the QSO they log come before any QSO from outside.
-  LogChangeGate::Hold hold(logGate_);
+  LogChangeGate::Hold hold(gate_);
   // 1.
-  ClearStatus2();
+  form_.ClearStatus2();
   s_.station->ResetShownEntity();
-  sentNumberMarked_ = 0;
-  const std::string call = Call();
-  const std::string sent = Sent();
+  form_.ClearSentNumberMark();
+  const std::string call = form_.ReadBox(kCtlCallBox);
+  const std::string sent = form_.ReadBox(kCtlSentBox);
   const std::int64_t t = s_.clock->NowUtc();
   int result = 0;
   if (call.empty()) {
@@ -99,17 +105,17 @@ int CEntryView::RegisterQso(int forced) {
     return 0;
   }
   if (RefuseWhenLogFull()) {
-    RefocusCurrentBox();
+    form_.RefocusCurrentBox();
     return 1;
   }
-  std::string rcvd = Rcvd();
+  std::string rcvd = form_.ReadBox(kCtlNumberBox);
   DupeLookup q{call, state_.band, state_.dupeMode, state_.mode, state_.contest, rcvd, t};
   const std::optional<QsoPos> found = s_.dupe->FindQso(q);
   const bool dot = CheckCallHasNoDot(call) != 1;
 
   if (!forced && dot) {
     s_.box->Show(J("Callsignにdotがあります"), "", MB_OK | MB_ICONQUESTION);
-    FocusCallBox();
+    form_.FocusCallBox();
     ScreenUpdate();
     return 0;
   }
@@ -118,11 +124,11 @@ int CEntryView::RegisterQso(int forced) {
   if (found && !forced) {
     // A dupe.
     const std::string line = s_.dupe->FormatWorkedBefore(*found);
-    ClearCallBox();
-    ShowStatus(line, StatusColour::Dupe);
-    if (settings_.beepMode) window_->Beep();
-    FocusCallBox();
-    workedBeforeText_ = line;
+    form_.ClearCallBox();
+    form_.ShowStatus(line, StatusColour::Dupe);
+    if (settings_.beepMode) form_.Window().Beep();
+    form_.FocusCallBox();
+    form_.SetWorkedBefore(line);
     if (settings_.dupeRecMode == 0) {
       bool log = true;
       bool asDupe = true;
@@ -141,8 +147,8 @@ int CEntryView::RegisterQso(int forced) {
         rec.SetMode(state_.mode);
         rec.SetBand(state_.band);
         rec.SetCall(call);
-        rec.SetOperator(OperatorForRecord());
-        std::string remarks = Remarks();
+        rec.SetOperator(form_.OperatorForRecord());
+        std::string remarks = form_.ReadBox(kCtlRemarks);
         if (asDupe) remarks += remarks.empty() ? "Dupe" : " Dupe";
         rec.SetRemarks(CutCp932(remarks, kRemarksChars));
         rec.SetDupeFlag(asDupe ? 1 : 0);
@@ -155,12 +161,12 @@ int CEntryView::RegisterQso(int forced) {
         s_.network->SendSubOpQso(rec);
         s_.rig->ClearRigRit();
         if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, rec.GetTime());
-        ResetNumberBox();
+        form_.ResetNumberBox();
         s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, "", rec.GetTime());
         // A logged dupe is kept as safely as any other QSO.
         if (settings_.fsMode) s_.doc->StartBackup();
         if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
-        SetBoxText(kCtlRemarks, "");
+        form_.SetBoxText(kCtlRemarks, "");
         s_.contest->StepSentNumber(1);
         if (settings_.qsoWindowMulFlag == 1) s_.scoring->RegisterNewMultipliers();
         if (runPhone) {
@@ -169,7 +175,7 @@ int CEntryView::RegisterQso(int forced) {
         }
       }
     }
-    EnsureSentReportPrefix();
+    form_.EnsureSentReportPrefix();
     ScreenUpdate();
     return result;
   }
@@ -178,9 +184,9 @@ int CEntryView::RegisterQso(int forced) {
   const ExchangeCheck chk = s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, call, rcvd, sent, t);
   bool invalid = chk.result == -1;
   if (invalid && !forced && settings_.errorMultiRecDlg != 1) {
-    ShowStatus("", StatusColour::Normal);
-    FocusNumberBox();
-    ClearFoundState();
+    form_.ShowStatus("", StatusColour::Normal);
+    form_.FocusNumberBox();
+    form_.ClearFoundState();
     ScreenUpdate();
     return 0;
   }
@@ -197,40 +203,40 @@ int CEntryView::RegisterQso(int forced) {
                     false);
   }
   if (!declined && IsInvalidCall(call)) {
-    if (settings_.beepMode) window_->Beep();
+    if (settings_.beepMode) form_.Window().Beep();
     declined = !Ask("Callが不正ですが記録しますか?", true);
   }
   if (declined) {
     result = 1;
   } else {
-    if (settings_.multiTwo == 1) AppendTxMark();
+    if (settings_.multiTwo == 1) form_.AppendTxMark();
     const std::string ant = s_.station->AntennaRemark(std::max(s_.activeRig->Get() - 1, 0));
-    if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
+    if (!ant.empty()) form_.SetBoxText(kCtlRemarks, CutCp932(form_.BoxText(kCtlRemarks) + ant, kRemarksChars));
     CQsoData rec;
     rec.SetMode(state_.mode);
     rec.SetBand(state_.band);
     tenMinute_.QsoLogging(s_.doc->Log(), state_.band, s_.clock->NowUtc(), [this] {
       s_.box->Show(J("バンド切替後10分経過していません。\r\nルール違反です!!"), "", MB_OK | MB_ICONEXCLAMATION);
-      SetBoxText(kCtlRemarks, CutCp932(remarks_, 34) + J("10分ルール確認 "));
+      form_.SetBoxText(kCtlRemarks, CutCp932(form_.BoxText(kCtlRemarks), 34) + J("10分ルール確認 "));
     });
     rec.SetCall(call);
-    rec.SetOperator(OperatorForRecord());
+    rec.SetOperator(form_.OperatorForRecord());
     rec.SetDupeFlag(invalid ? 1 : 0);
-    std::string remarks = remarks_;
+    std::string remarks = form_.BoxText(kCtlRemarks);
     if (forced) remarks += settings_.kyoseiCtrl;
     if (chk.fixedStation == 1) remarks += J("固定局");
     else if (chk.clubStation == 1) remarks += J("クラブ局");
     else if (invalid)
       remarks += state_.contest == kContestNewcomerHamtteWelcome ? J("無効QSO") : J("マルチ不正");
-    SetBoxText(kCtlRemarks, remarks);
-    remarks = Remarks();
+    form_.SetBoxText(kCtlRemarks, remarks);
+    remarks = form_.ReadBox(kCtlRemarks);
     rec.SetRemarks(remarks);
     s_.contest->NormalizeReceivedExchange(call, rcvd, false);
     rec.SetRcvd(rcvd);
     if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
     rec.SetSent(sent);
-    ClearCallBox();
-    ResetNumberBox();
+    form_.ClearCallBox();
+    form_.ResetNumberBox();
     if (!invalid) {
       ScoreResult sr = s_.scoring->ScoreLoggedQso(state_.mode, state_.band, rcvd, call, sent);
       auto add = [&](const std::string& text) {
@@ -245,7 +251,7 @@ int CEntryView::RegisterQso(int forced) {
       }
       if (OneOf(state_.contest, {165, 184, 187, 212, 227, 242, 251}) && !sr.text.empty()) add(sr.text + " ");
     }
-    SetBoxText(kCtlRemarks, "");
+    form_.SetBoxText(kCtlRemarks, "");
     rec.SetTime(t);
     StoreQso(rec);
     s_.network->SendSubOpQso(rec);
@@ -253,7 +259,7 @@ int CEntryView::RegisterQso(int forced) {
     if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, t);
     if (s_.multi->IsOtherBandWindowOpen()) s_.scoring->MarkBandsWorkedForExchange(rcvd, state_.mode);
     if (!invalid) s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, sent, t);
-    ShowStatus(kNoQsoBefore, StatusColour::Normal);
+    form_.ShowStatus(kNoQsoBefore, StatusColour::Normal);
     s_.multi->MultiCaptionDispatch(state_.band);
     if (settings_.fsMode) s_.doc->StartBackup();
     if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
@@ -264,42 +270,42 @@ int CEntryView::RegisterQso(int forced) {
     s_.keyer->PlayVoiceMessage(7);
     s_.rig->PlayRigVoiceMemory(7);
   }
-  FocusCallBox();
-  SetBoxText(kCtlRemarks, "");
-  ClearFoundState();
+  form_.FocusCallBox();
+  form_.SetBoxText(kCtlRemarks, "");
+  form_.ClearFoundState();
   ScreenUpdate();
   return result;
 }
 
-void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
+void QsoRegistration::RegisterFlaggedQso(int qtcOnly, int otherMode) {
   logFullShown_ = false;
-  ClearStatus2();
+  form_.ClearStatus2();
   s_.station->ResetShownEntity();
-  const std::string call = Call();
-  const std::string rcvd = Rcvd();
-  const std::string sent = Sent();
+  const std::string call = form_.ReadBox(kCtlCallBox);
+  const std::string rcvd = form_.ReadBox(kCtlNumberBox);
+  const std::string sent = form_.ReadBox(kCtlSentBox);
   if (!call.empty() && !RefuseWhenLogFull()) {
-    ClearCallBox();
-    FocusCallBox();
+    form_.ClearCallBox();
+    form_.FocusCallBox();
     CQsoData rec;
     rec.SetMode(state_.mode);
     rec.SetBand(state_.band);
     rec.SetCall(call);
-    rec.SetOperator(OperatorForRecord());
+    rec.SetOperator(form_.OperatorForRecord());
     AddFrequencyRemarks();
-    if (settings_.multiTwo == 1) AppendTxMark();
+    if (settings_.multiTwo == 1) form_.AppendTxMark();
     const std::string ant = s_.station->AntennaRemark(std::max(s_.activeRig->Get() - 1, 0));
-    if (!ant.empty()) SetBoxText(kCtlRemarks, CutCp932(remarks_ + ant, kRemarksChars));
-    std::string remarks = CutCp932(remarks_, 41);
+    if (!ant.empty()) form_.SetBoxText(kCtlRemarks, CutCp932(form_.BoxText(kCtlRemarks) + ant, kRemarksChars));
+    std::string remarks = CutCp932(form_.BoxText(kCtlRemarks), 41);
     if (qtcOnly) remarks += "[QTC_only]";
     else if (otherMode) remarks = J("他モードQSO済");
     else remarks += settings_.kyoseiShift;
-    SetBoxText(kCtlRemarks, remarks);
-    rec.SetRemarks(Remarks());
+    form_.SetBoxText(kCtlRemarks, remarks);
+    rec.SetRemarks(form_.ReadBox(kCtlRemarks));
     rec.SetDupeFlag(1);
     if (qtcOnly) {
-      rec.SetRcvd(DefaultReport(state_.mode));
-      rec.SetSent(DefaultReport(state_.mode));
+      rec.SetRcvd(form_.DefaultReport(state_.mode));
+      rec.SetSent(form_.DefaultReport(state_.mode));
     } else {
       rec.SetRcvd(rcvd);
       rec.SetSent(sent);
@@ -312,46 +318,46 @@ void CEntryView::RegisterFlaggedQso(int qtcOnly, int otherMode) {
     if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, rec.GetTime());
     if (settings_.fsMode) s_.doc->StartBackup();
     if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
-    ResetNumberBox();
-    SetBoxText(kCtlRemarks, "");
-    ShowQsoCount();
-    window_->ShowLastQsoRow();
+    form_.ResetNumberBox();
+    form_.SetBoxText(kCtlRemarks, "");
+    form_.ShowQsoCount();
+    form_.Window().ShowLastQsoRow();
     if (!qtcOnly) s_.contest->StepSentNumber(1);
     s_.multi->OnViewPoints(true);
   }
-  window_->SetControlText(kCtlSentBox, sent_);
+  form_.Window().SetControlText(kCtlSentBox, form_.BoxText(kCtlSentBox));
 }
 
-void CEntryView::TakeBackLastQso() {
+void QsoRegistration::TakeBackLastQso() {
   // The last QSO asked about is the one taken back.
-  LogChangeGate::Hold hold(logGate_);
+  LogChangeGate::Hold hold(gate_);
   QsoList& log = s_.doc->Log();
   if (log.empty()) {
     takenBack_.pending = 0;
-    RefocusCurrentBox();
+    form_.RefocusCurrentBox();
     return;
   }
-  if (!Call().empty() &&
+  if (!form_.ReadBox(kCtlCallBox).empty() &&
       !Ask("Call欄のデータを消して、登録データを取り戻していいですか?", true)) {
-    RefocusCurrentBox();
+    form_.RefocusCurrentBox();
     return;
   }
   const int number = static_cast<int>(log.size());
   takenBack_.qso = log.back();
   takenBack_.pending = 1;
   s_.keyer->SetRunSequenceCall(takenBack_.qso.GetCall());
-  SetBoxText(kCtlCallBox, takenBack_.qso.GetCall());
-  SetBoxText(kCtlNumberBox, takenBack_.qso.GetRcvd());
-  SetBoxText(kCtlSentBox, takenBack_.qso.GetSent());
+  form_.SetBoxText(kCtlCallBox, takenBack_.qso.GetCall());
+  form_.SetBoxText(kCtlNumberBox, takenBack_.qso.GetRcvd());
+  form_.SetBoxText(kCtlSentBox, takenBack_.qso.GetSent());
   s_.dupe->OnTakeBack(std::prev(log.end()));
-  listModel_.DetachQso(log.back());
+  list_.DetachQso(log.back());
   s_.doc->RemoveLastQso();
   // The list may be sorted by another column: remove the row of this QSO, not the last row.
-  listModel_.RemoveRowByNumber(number);
-  ShowQsoCount();
-  FocusCallBox();
+  list_.RemoveRowByNumber(number);
+  form_.ShowQsoCount();
+  form_.FocusCallBox();
   if (state_.runMode) {
-    SetCqState(1);
+    form_.SetCqState(1);
     const ModeCode m = state_.mode;
     if (s_.digital->RttyWindowInUse() && (m == kModeRTTY || (m >= kModePSK && m <= kModeFSK)))
       s_.digital->SetSequenceState(1);
@@ -360,16 +366,16 @@ void CEntryView::TakeBackLastQso() {
   s_.doc->SetModified();
 }
 
-void CEntryView::ReRegisterTakenBackQso() {
+void QsoRegistration::ReRegisterTakenBackQso() {
   logFullShown_ = false;
   if (takenBack_.pending != 1 || RefuseWhenLogFull()) return;
   const CQsoData qso = takenBack_.qso;
   StoreQso(qso);
   takenBack_.pending = 0;
-  ClearCallBox();
-  ResetNumberBox();
-  ShowQsoCount();
-  window_->ShowLastQsoRow();
+  form_.ClearCallBox();
+  form_.ResetNumberBox();
+  form_.ShowQsoCount();
+  form_.Window().ShowLastQsoRow();
   s_.multi->MultiCaptionDispatch(state_.band);
   s_.doc->StartBackup();
   s_.doc->SetModified();

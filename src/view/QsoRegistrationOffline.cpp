@@ -9,7 +9,13 @@
 #include "platform/WindowServices.h"
 #include "windows/CommonDialogs.h"
 #include "view/EntryText.h"
-#include "view/EntryView.h"
+#include "view/QsoRegistration.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/QsoListModel.h"
+#include "view/TenMinuteRule.h"
+#include "platform/WindowServices.h"
 #include "view/AnalysisRefresh.h"
 #include "view/OfflineEntry.h"
 #include "ports/ILogDocument.h"
@@ -17,7 +23,7 @@
 namespace qbx {
 
 // The command's state between two showings of the dialog.
-struct CEntryView::OfflineSeries {
+struct QsoRegistration::OfflineSeries {
   std::int64_t time = 0;  // the running time
   bool utc = false;       // the display zone
   ModeCode mode = 0;
@@ -33,9 +39,9 @@ std::string StartCall(int jMode) { return jMode == 1 ? "J" : ""; }
 
 }  // namespace
 
-OfflineEntryContext CEntryView::OfflineContext() {
+OfflineEntryContext QsoRegistration::OfflineContext() {
   OfflineEntryContext c;
-  c.operators = OperatorChoices();
+  c.operators = form_.OperatorChoices();
   if (s_.ini) c.remarks = ReadRemarkTexts(*s_.ini);
   c.jMode = state_.jMode;
   c.show18 = settings_.band18MHz == 1;
@@ -53,10 +59,10 @@ OfflineEntryContext CEntryView::OfflineContext() {
   return c;
 }
 
-void CEntryView::OnOfflineEntry() {
+void QsoRegistration::OnOfflineEntry() {
   if (offlineDialog_ == nullptr) return;
   // The series holds the log: changes from other sources wait until it ends.
-  LogChangeGate::Hold hold(logGate_);
+  LogChangeGate::Hold hold(gate_);
   OfflineSeries s;
   const QsoList& log = s_.doc->Log();
   if (log.empty()) {
@@ -93,20 +99,20 @@ void CEntryView::OnOfflineEntry() {
     s.time = s.utc ? UtcFieldsToInstant(f.time) : LocalFieldsToInstant(f.time);
 
     if (end == kOfflineEndSeries) {
-      if (Ask("データをソートしますか?", false)) OnSortLogByTime();
-      FillQsoList();
-      FocusCallBox();
+      if (Ask("データをソートしますか?", false)) form_.SortLogByTime();
+      form_.FillQsoList();
+      form_.FocusCallBox();
       return;
     }
     if (end != kOfflineConfirm) continue;
     RegisterOfflineQso(s, f);
-    ShowQsoCount();
-    window_->ShowLastQsoRow();
-    if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
+    form_.ShowQsoCount();
+    form_.Window().ShowLastQsoRow();
+    if (settings_.inputWidth == 1) list_.AutoSizeListColumns();
   }
 }
 
-void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
+void QsoRegistration::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   // 1. The typed QSO; its mode and band become the current ones.
   const std::string call = CutCp932(f.call, 20);
   std::string sent = CutCp932(f.sent, 30);
@@ -126,9 +132,9 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   const std::optional<QsoPos> found = s_.dupe->FindQso(q);
   if (found && settings_.dupeRecMode != 0) {
     const std::string line = s_.dupe->FormatWorkedBefore(*found);
-    ShowStatus(line, StatusColour::Dupe);
-    if (settings_.beepMode) window_->Beep();
-    workedBeforeText_ = line;
+    form_.ShowStatus(line, StatusColour::Dupe);
+    if (settings_.beepMode) form_.Window().Beep();
+    form_.SetWorkedBefore(line);
     return;
   }
   if (found && !Ask("Dupeですが記録しますか?", false)) return;
@@ -141,14 +147,14 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
     invalid = chk.result == -1;
     if (invalid) {
       if (IsInvalidCall(call)) {
-        if (settings_.beepMode) window_->Beep();
+        if (settings_.beepMode) form_.Window().Beep();
         if (!Ask("Callが不正ですが記録しますか?", true)) return;
       }
       if (chk.fixedStation == 1 || chk.clubStation == 1) {
         if (!Ask(chk.fixedStation == 1 ? "固定局との交信は無効ですが記録しますか?"
                                        : "クラブ局との交信は無効ですが記録しますか?",
                  false)) {
-          ShowStatus("", StatusColour::Normal);
+          form_.ShowStatus("", StatusColour::Normal);
           return;
         }
       } else {
@@ -161,7 +167,7 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
         ask.textReadOnly = 1;
         const int answer = commonDialogs_ ? commonDialogs_->YesNo(ask) : kYesNoClosed;
         if (answer != kYesNoYes) {
-          statusShowsDupe_ = 0;
+          form_.ForgetStatusDupe();
           if (answer == kYesNoNo) {
             f.rcvd = OfflineReport(s.mode, noReport);
             s.resetCall = true;
@@ -201,9 +207,9 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   const QsoPos pos = s_.doc->AppendQso(rec);
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
-  if (analysis_) analysis_->OnQsoStored();
-  AddLoggedQsoToList(pos);
-  if (!listModel_.ListInLogOrder()) listModel_.RestoreLogOrder();
+  if (form_.Analysis()) form_.Analysis()->OnQsoStored();
+  form_.AddLoggedQsoToList(pos);
+  if (!list_.ListInLogOrder()) list_.RestoreLogOrder();
 
   // 9. The next entry.
   f.call = StartCall(state_.jMode);
@@ -219,11 +225,11 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
   // 11. The status line.
   if (found) {
     const std::string line = s_.dupe->FormatWorkedBefore(*found);
-    ShowStatus(line, StatusColour::Dupe);
-    if (settings_.beepMode) window_->Beep();
-    workedBeforeText_ = line;
+    form_.ShowStatus(line, StatusColour::Dupe);
+    if (settings_.beepMode) form_.Window().Beep();
+    form_.SetWorkedBefore(line);
   } else {
-    ShowStatus(kNoQsoBefore, StatusColour::Normal);
+    form_.ShowStatus(kNoQsoBefore, StatusColour::Normal);
   }
 
   // 12.
@@ -233,7 +239,7 @@ void CEntryView::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f) {
 
   // 13.
   s.sent = StepOfflineSent(sent, s.mode, state_.contest, state_.serialMode);
-  FocusCallBox();
+  form_.FocusCallBox();
   s.resetCall = true;
 }
 

@@ -6,7 +6,13 @@
 
 #include "platform/Cp932.h"
 #include "view/EntryText.h"
-#include "view/EntryView.h"
+#include "view/QsoRegistration.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/QsoListModel.h"
+#include "view/TenMinuteRule.h"
+#include "platform/WindowServices.h"
 #include "view/LogEdit.h"
 #include "view/QsoEditDialog.h"
 #include "view/TxMark.h"
@@ -29,21 +35,21 @@ std::vector<QsoPos> SelectedQsos(QsoList& log, std::vector<int> numbers) {
 
 }  // namespace
 
-std::vector<int> CEntryView::SelectedInLogOrder() {
-  const std::vector<int> numbers = window_->SelectedQsoNumbers();
-  listModel_.RestoreLogOrder();
-  window_->SelectQsoNumbers(numbers);
+std::vector<int> QsoRegistration::SelectedInLogOrder() {
+  const std::vector<int> numbers = form_.Window().SelectedQsoNumbers();
+  list_.RestoreLogOrder();
+  form_.Window().SelectQsoNumbers(numbers);
   return numbers;
 }
 
-void CEntryView::OnEditSeveralQsos() {
+void QsoRegistration::OnEditSeveralQsos() {
   if (editDialog_ == nullptr) return;
-  if (window_->SelectedQsoNumbers().empty()) {
+  if (form_.Window().SelectedQsoNumbers().empty()) {
     s_.box->Show(J("QSOデータが選択されていません"), "", MB_OK | MB_ICONEXCLAMATION);
-    FocusCallBox();
+    form_.FocusCallBox();
     return;
   }
-  LogChangeGate::Hold hold(logGate_);
+  LogChangeGate::Hold hold(gate_);
   SeveralEditFields f;
   f.autoReportConversion = settings_.autoRstConv;
   const QsoEditEnd end = editDialog_->RunEditSeveral(f, EditContext());
@@ -104,15 +110,15 @@ void CEntryView::OnEditSeveralQsos() {
   }
   // Every ending, cancel included: the list and the windows from the log again.
   RefreshAfterQsoEdits();
-  window_->ShowLastQsoRow();
+  form_.Window().ShowLastQsoRow();
   if (settings_.qsoWindowMulFlag == 1) s_.scoring->RebuildMultiplierLists();
-  FocusCallBox();
+  form_.FocusCallBox();
 }
 
-void CEntryView::OnMarkSelectedAsDupe() {
-  if (window_->SelectedQsoNumbers().empty()) {
+void QsoRegistration::OnMarkSelectedAsDupe() {
+  if (form_.Window().SelectedQsoNumbers().empty()) {
     s_.box->Show(J("QSOデータが選択されていません"), "", MB_OK | MB_ICONEXCLAMATION);
-    FocusCallBox();
+    form_.FocusCallBox();
     return;
   }
   std::vector<int> numbers = SelectedInLogOrder();
@@ -123,11 +129,11 @@ void CEntryView::OnMarkSelectedAsDupe() {
     CQsoData q = **pos;
     q.SetDupeFlag(1);
     ChangeLoggedQso(s_, *pos, q);
-    listModel_.UpdateQsoByNumber(n, **pos);
+    list_.UpdateQsoByNumber(n, **pos);
   }
   AfterQsosEdited();
   s_.multi->OnViewPoints(true);
-  FocusCallBox();
+  form_.FocusCallBox();
 }
 
 }  // namespace qbx

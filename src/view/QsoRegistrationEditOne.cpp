@@ -9,7 +9,13 @@
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryText.h"
-#include "view/EntryView.h"
+#include "view/QsoRegistration.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/QsoListModel.h"
+#include "view/TenMinuteRule.h"
+#include "platform/WindowServices.h"
 #include "view/LogEdit.h"
 #include "view/QsoEditDialog.h"
 #include "ports/ILogDocument.h"
@@ -34,90 +40,59 @@ QsoEditFields FieldsOf(const CQsoData& q, bool utc) {
 
 }  // namespace
 
-std::vector<std::string> CEntryView::OperatorChoices() const {
-  std::vector<std::string> names{J("個人局")};
-  if (s_.ini == nullptr) return names;
-  for (int i = 1; i <= kClubOperatorCount; ++i) {
-    std::string name = ReadTextSetting(*s_.ini, "CLUB", "OP" + std::to_string(i));
-    if (!name.empty()) names.push_back(std::move(name));
-  }
-  return names;
-}
-
-void CEntryView::OnClubOperatorNames() {
-  if (!links_.clubOperatorNames) {
-    s_.appearance->OnClubOperatorNames();
-    return;
-  }
-  if (links_.clubOperatorNames()) FillOperatorCombo();
-}
-
-void CEntryView::OnRemarkButtonSettings() {
-  if (!links_.remarkButtonSettings) {
-    s_.appearance->OnRemarkButtonSettings();
-    return;
-  }
-  if (!links_.remarkButtonSettings() || s_.ini == nullptr) return;
-  const RemarkTexts rem = ReadRemarkTexts(*s_.ini);
-  for (std::size_t i = 0; i < rem.captions.size(); ++i) window_->SetControlText(kRemarkButtons[i], rem.captions[i]);
-  window_->SetRemarkButtonTooltips(std::vector<std::string>(rem.texts.begin(), rem.texts.end()));
-  settings_.kyoseiCtrl = rem.kyoseiCtrl;
-  settings_.kyoseiShift = rem.kyoseiShift;
-}
-
-QsoEditContext CEntryView::EditContext() const {
+QsoEditContext QsoRegistration::EditContext() const {
   QsoEditContext c;
-  c.operators = OperatorChoices();
+  c.operators = form_.OperatorChoices();
   if (s_.ini) c.remarks = ReadRemarkTexts(*s_.ini);
   c.serialMode = state_.serialMode;
-  c.entrySent = Sent();
+  c.entrySent = form_.ReadBox(kCtlSentBox);
   c.entryMode = state_.mode;
   c.show18 = settings_.band18MHz == 1;
   return c;
 }
 
-std::optional<QsoPos> CEntryView::FindOtherDupe(const CQsoData& q) {
+std::optional<QsoPos> QsoRegistration::FindOtherDupe(const CQsoData& q) {
   DupeLookup lookup{q.GetCall(), q.GetBand(), state_.dupeMode, q.GetMode(), state_.contest, q.GetRcvd(), q.GetTime()};
   lookup.skip = &q;
   return s_.dupe->FindQso(lookup);
 }
 
-int CEntryView::AskDupeChoice(QsoPos found) {
-  if (settings_.beepMode == 1) window_->Beep();
+int QsoRegistration::AskDupeChoice(QsoPos found) {
+  if (settings_.beepMode == 1) form_.Window().Beep();
   return editDialog_->RunDupeChoice(s_.dupe->FormatWorkedBefore(found));
 }
 
-void CEntryView::WriteEditSetting(const char* section, const char* key, int value) {
+void QsoRegistration::WriteEditSetting(const char* section, const char* key, int value) {
   if (s_.ini) WriteIntSetting(*s_.ini, section, key, value);
 }
 
-void CEntryView::AfterQsosEdited() {
+void QsoRegistration::AfterQsosEdited() {
   s_.scoring->RecalcBandPoints(state_.band);
-  RefreshAllWindows();
+  form_.RefreshAllWindows();
   s_.doc->StartBackup();
   s_.doc->SetModified();
 }
 
-void CEntryView::RefreshAfterQsoEdits() {
-  FillQsoList();
-  ShowQsoCount();
+void QsoRegistration::RefreshAfterQsoEdits() {
+  form_.FillQsoList();
+  form_.ShowQsoCount();
   s_.multi->OnViewPoints(true);
 }
 
-void CEntryView::OnEditOneQso() {
+void QsoRegistration::OnEditOneQso() {
   if (editDialog_ == nullptr) return;
   // A row whose number lies past the end of the log has no QSO behind it: nothing to edit.
-  const int number = window_->FirstSelectedQsoNumber();
+  const int number = form_.Window().FirstSelectedQsoNumber();
   const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), number);
   if (!pos) {
     s_.box->Show(J("QSOデータが選択されていません"), "", MB_OK | MB_ICONEXCLAMATION);
-    FocusCallBox();
+    form_.FocusCallBox();
     return;
   }
   // The command holds the QSO across its dialogs: log changes from elsewhere wait until it ends.
-  LogChangeGate::Hold hold(logGate_);
+  LogChangeGate::Hold hold(gate_);
   int row = 0;
-  while (row < listModel_.RowCount() && listModel_.QsoNumberOfRow(row) != number) ++row;
+  while (row < list_.RowCount() && list_.QsoNumberOfRow(row) != number) ++row;
 
   QsoEditFields f = FieldsOf(**pos, settings_.dupeUtc == 1);
   f.autoReportConversion = settings_.autoRstConv;
@@ -182,16 +157,16 @@ void CEntryView::OnEditOneQso() {
 
   if (changed) {
     RefreshAfterQsoEdits();
-    const int rows = listModel_.RowCount();
+    const int rows = list_.RowCount();
     if (f.positionAfterEdit == 0) {
-      window_->ShowQsoRow(0);
+      form_.Window().ShowQsoRow(0);
     } else if (f.positionAfterEdit == 1) {
-      window_->ShowQsoRow(rows - 1);
+      form_.Window().ShowQsoRow(rows - 1);
     } else if (f.positionAfterEdit == 2 && row >= 0 && row < rows) {
-      window_->SelectQsoNumbers({listModel_.QsoNumberOfRow(row)});
-      window_->ShowQsoRow(row);
+      form_.Window().SelectQsoNumbers({list_.QsoNumberOfRow(row)});
+      form_.Window().ShowQsoRow(row);
     }
-    if (settings_.inputWidth == 1) listModel_.AutoSizeListColumns();
+    if (settings_.inputWidth == 1) list_.AutoSizeListColumns();
     settings_.editPos = f.positionAfterEdit;
     settings_.editIllegal = f.removeIllegal;
     WriteEditSetting("CurrentData", "EditPos", f.positionAfterEdit);
@@ -201,8 +176,8 @@ void CEntryView::OnEditOneQso() {
     if (settings_.qsoWindowMulFlag == 1) s_.scoring->RebuildMultiplierLists();
   }
   // The edited row does not stay selected.
-  window_->SelectQsoNumbers({});
-  FocusCallBox();
+  form_.Window().SelectQsoNumbers({});
+  form_.FocusCallBox();
 }
 
 }  // namespace qbx

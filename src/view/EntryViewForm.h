@@ -1,0 +1,61 @@
+// The entry view as the classes it delegates to reach the form (included by EntryView.cpp
+// only).
+#pragma once
+
+#include "view/EntryView.h"
+#include "view/IEntryForm.h"
+
+namespace qbx {
+
+struct CEntryView::Form : IEntryForm {
+  CEntryView& v;
+  explicit Form(CEntryView& view) : v(view) {}
+
+  IEntryWindow& Window() override { return *v.window_; }
+  const std::string& BoxText(int ctl) const override { return v.BoxText(ctl); }
+  std::string ReadBox(int ctl) const override {
+    switch (ctl) {
+      case kCtlCallBox: return v.Call();
+      case kCtlNumberBox: return v.Rcvd();
+      case kCtlSentBox: return v.Sent();
+      case kCtlRemarks: return v.Remarks();
+      default: return v.BoxText(ctl);
+    }
+  }
+  void SetBoxText(int ctl, const std::string& text) override { v.SetBoxText(ctl, text); }
+  const std::string& StatusText() const override { return v.status_; }
+  bool StatusShowsDupe() const override { return v.statusShowsDupe_ != 0; }
+  void ShowStatus(const std::string& text, StatusColour colour) override { v.ShowStatus(text, colour); }
+  void ForgetStatusDupe() override { v.statusShowsDupe_ = 0; }
+  void ClearStatus2() override { v.ClearStatus2(); }
+  void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
+  void ClearFoundState() override { v.ClearFoundState(); }
+  void ClearSentNumberMark() override { v.sentNumberMarked_ = 0; }
+  void FocusCallBox() override { v.FocusCallBox(); }
+  void FocusNumberBox() override { v.FocusNumberBox(); }
+  void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
+  void ClearCallBox() override { v.ClearCallBox(); }
+  void ResetNumberBox() override { v.ResetNumberBox(); }
+  void EnsureSentReportPrefix() override { v.EnsureSentReportPrefix(); }
+  void AppendTxMark() override { v.AppendTxMark(); }
+  void SetCqState(int state) override { v.SetCqState(state); }
+  void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
+  void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
+  void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
+  std::string OperatorForRecord() const override { return v.OperatorForRecord(); }
+  std::vector<std::string> OperatorChoices() const override { return v.OperatorChoices(); }
+  std::string DefaultReport(ModeCode mode) const override { return v.DefaultReport(mode); }
+  void AddQsoToList(const CQsoData& qso) override { v.AddQsoToList(qso); }
+  void AddLoggedQsoToList(QsoPos pos) override { v.AddLoggedQsoToList(pos); }
+  void FillQsoList() override { v.FillQsoList(); }
+  void ShowQsoCount() override { v.ShowQsoCount(); }
+  void RefreshAllWindows() override { v.RefreshAllWindows(); }
+  void SortLogByTime() override { v.OnSortLogByTime(); }
+  void RerunInitialUpdate() override {
+    if (v.initialUpdate_) v.initialUpdate_();
+    else v.FillQsoList();
+  }
+  AnalysisRefresh* Analysis() override { return v.analysis_; }
+};
+
+}  // namespace qbx
