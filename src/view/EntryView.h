@@ -289,8 +289,6 @@ class CEntryView : public IQsoListMenuTarget {
   void AddQsoToList(const CQsoData& qso);
   // A row for the QSO just appended to the log, referring to its record.
   void AddLoggedQsoToList(QsoPos pos);
-  // Removes a QSO from the log (its rows keep a copy until the next fill).
-  QsoPos RemoveQsoFromLog(QsoPos pos);
   void FillQsoList();
   void ShowQsoCount();
   // The list's rows and sort (the Qt list shows them) and the display choices of a fill.

@@ -18,11 +18,6 @@ void CEntryView::AddQsoToList(const CQsoData& qso) { listModel_.AddQsoToList(qso
 
 void CEntryView::AddLoggedQsoToList(QsoPos pos) { listModel_.AddLoggedQsoToList(*pos, ListDisplay()); }
 
-QsoPos CEntryView::RemoveQsoFromLog(QsoPos pos) {
-  listModel_.DetachQso(*pos);
-  return RemoveLoggedQso(s_, pos);
-}
-
 void CEntryView::FillQsoList() { listModel_.FillQsoList(s_.doc->Log(), ListDisplay()); }
 
 void CEntryView::ShowQsoCount() {

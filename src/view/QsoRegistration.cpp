@@ -9,6 +9,7 @@
 #include "platform/WindowServices.h"
 #include "rig/RigFrequencyText.h"
 #include "view/EntryText.h"
+#include "view/LogEdit.h"
 #include "view/QsoRegistration.h"
 #include "view/EntryState.h"
 #include "view/EntryViewSettings.h"
@@ -326,6 +327,11 @@ void QsoRegistration::RegisterFlaggedQso(int qtcOnly, int otherMode) {
     s_.multi->OnViewPoints(true);
   }
   form_.Window().SetControlText(kCtlSentBox, form_.BoxText(kCtlSentBox));
+}
+
+QsoPos QsoRegistration::RemoveQsoFromLog(QsoPos pos) {
+  list_.DetachQso(*pos);
+  return RemoveLoggedQso(s_, pos);
 }
 
 void QsoRegistration::TakeBackLastQso() {

@@ -114,6 +114,9 @@ class QsoRegistration {
   void OnOfflineEntry();
 
  private:
+  // Takes the QSO out of the log; the list's rows that show it keep their own copy until the
+  // next fill (a question still open may repaint them).
+  QsoPos RemoveQsoFromLog(QsoPos pos);
   struct OfflineSeries;
 
   bool Ask(const std::string& utf8Text, bool noDefault);
