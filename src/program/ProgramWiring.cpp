@@ -103,19 +103,18 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   p.rig = rig_.get();
   keying_ = std::make_unique<KeyingWiring>(p, place);
   logio_ = std::make_unique<LogIoWiring>(p);
-  p.logio = logio_.get();
-  print_ = std::make_unique<PrintWiring>(p);
+  print_ = std::make_unique<PrintWiring>(p, *logio_);
   scoring_ = std::make_unique<ScoringWiring>(p);
   p.scoring = scoring_.get();
   voice_ = std::make_unique<VoiceWiring>(p, place, *keying_);
-  digital_ = std::make_unique<DigitalWiring>(p, *keying_);
+  digital_ = std::make_unique<DigitalWiring>(p, DigitalWiring::Uses{*keying_, *rig_, *scoring_, *logio_});
   p.digital = digital_.get();
   udp_ = std::make_unique<UdpWiring>(p, place);
   net_ = std::make_unique<NetWiring>(p, place);
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
   qtc_ = std::make_unique<QtcWiring>(p);
-  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_});
+  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_, *logio_});
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
 }
 
@@ -149,7 +148,7 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   p.startup = startup_.get();
   entry_->WireOtherCommands();
   outside_ = std::make_unique<OutsideLogChanges>(view.Registration().LogChanges(), logio_->LogInOut().Gate());
-  wsjtx_ = std::make_unique<WsjtxWiring>(p, entry_->Other().TimerTarget(view.TimerTarget()), *outside_);
+  wsjtx_ = std::make_unique<WsjtxWiring>(p, *logio_, entry_->Other().TimerTarget(view.TimerTarget()), *outside_);
   net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());
   udp_->WireReceiver(wsjtx_->Input());
@@ -171,26 +170,26 @@ void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   dupe_->WirePartialCheck();
   dupe_->WireSubDupeWindow();
   dupe_->WireDupeRecheck();
-  hamlog_ = std::make_unique<HamlogWiring>(p);
+  hamlog_ = std::make_unique<HamlogWiring>(p, *logio_);
   logio_->WireAccessExport();
   hamlog_->WireReferenceData();
   entry_->WireViewMessages(*contest_);
   entry_->WireCommands();
   appearance_ = std::make_unique<AppearanceWiring>(p);
-  timerWindows_ = std::make_unique<TimerWiring>(p, *appearance_);
+  timerWindows_ = std::make_unique<TimerWiring>(p, *logio_, *appearance_);
   graph_ = std::make_unique<GraphWiring>(p);
-  stationGeo_ = std::make_unique<StationGeoWiring>(p, place);
+  stationGeo_ = std::make_unique<StationGeoWiring>(p, *logio_, place);
   udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
   bandMaps_ = std::make_unique<BandMapWiring>(p, *entry_, *voice_, *bandPlans_, *appearance_);
   stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
   telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
-  digital_->WireWindows(*entry_);
+  digital_->WireWindows(*entry_, *startup_);
   rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
   rttyQtc_->WireWindows();
   mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_);
   digital_->SetMmvari(mmvari_.get());
   mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
-  analysis_ = std::make_unique<AnalysisWiring>(p);
+  analysis_ = std::make_unique<AnalysisWiring>(p, *logio_);
 }
 
 void QuelbrixProgram::FinishStartup() { scoring_->Entities().EnsureTable(); }

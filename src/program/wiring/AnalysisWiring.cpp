@@ -20,7 +20,7 @@
 
 namespace qbx {
 
-AnalysisWiring::AnalysisWiring(ProgramParts& p) : p_(p) {
+AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
   p_.commands.AddAll(Commands(), "analysis", [this](int c) { return OnCommand(c); });
   areaJa_ = p_.ini.GetInt("Settings", "AnalysysAreaJA", 1) == 1;
   refresh_ = std::make_unique<AnalysisRefresh>(p_.queue, [this](AnalysisKind kind) {
@@ -135,7 +135,7 @@ std::optional<std::string> AnalysisWiring::ReadList(std::string_view fileName) {
 }
 
 std::string AnalysisWiring::LogSheetText() {
-  ILogSheetScoring* scoring = p_.logio ? p_.logio->SheetScoring() : nullptr;
+  ILogSheetScoring* scoring = logio_.SheetScoring();
   if (!scoring) return {};
   LogSheetOptions options;
   options.format = 0;  // every switch off: the plain QSO list

@@ -14,13 +14,14 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 class AnalysisRefresh;
 class DlgAnalysis;
 
 class AnalysisWiring : public IAnalysisHost {
  public:
   // After the view, the child windows, the scoring and the log formats are built.
-  explicit AnalysisWiring(ProgramParts& parts);
+  AnalysisWiring(ProgramParts& parts, LogIoWiring& logio);
   ~AnalysisWiring() override;
   AnalysisWiring(const AnalysisWiring&) = delete;
   AnalysisWiring& operator=(const AnalysisWiring&) = delete;
@@ -50,6 +51,7 @@ class AnalysisWiring : public IAnalysisHost {
   void OnFontCommand();
 
   ProgramParts& p_;
+  LogIoWiring& logio_;
   std::unique_ptr<AnalysisRefresh> refresh_;
   std::array<DlgAnalysis*, 6> windows_{};
   bool areaJa_ = true;

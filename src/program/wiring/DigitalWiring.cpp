@@ -102,8 +102,13 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
   return d;
 }
 
-DigitalWiring::DigitalWiring(ProgramParts& p, KeyingWiring& keying)
-    : p_(p), keying_(keying), digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+DigitalWiring::DigitalWiring(ProgramParts& p, const Uses& uses)
+    : p_(p),
+      keying_(uses.keying),
+      rig_(uses.rig),
+      scoring_(uses.scoring),
+      logio_(uses.logio),
+      digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
   p_.commands.AddAll(Commands(), "digital", [this](int c) { return OnCommand(c); });
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
@@ -142,10 +147,10 @@ DigitalLinks DigitalWiring::ComponentLinks() {
     const QsoList& log = p.documentLog.Log();
     return log.empty() ? std::string() : std::string(log.back().GetCall());
   };
-  l.exchangeInvalid = [&p] {
-    if (!p.view || !p.scoring) return false;
+  l.exchangeInvalid = [this, &p] {
+    if (!p.view) return false;
     const EntryState& s = p.view->State();
-    return p.scoring->Scoring()
+    return scoring_.Scoring()
                .CheckExchangeDispatch(s.band, s.mode, p.view->BoxText(kCtlCallBox), p.view->BoxText(kCtlNumberBox),
                                       p.view->BoxText(kCtlSentBox), p.clock.NowUtc())
                .result == -1;
@@ -157,9 +162,9 @@ DigitalLinks DigitalWiring::ComponentLinks() {
   };
   l.isCallInLog = [&p](const std::string& call) { return p.dupe.IsCallInLog(call) == 1; };
   l.inPartialList = [&p](const std::string& call) { return p.dupe.IsInPartialCallList(call) == 1; };
-  l.freqListCallStatus = [&p](const std::string& call) {
-    if (!p.view || !p.rig) return 0;
-    return p.rig->List().FreqListCallStatus(call, p.view->State().band);
+  l.freqListCallStatus = [this, &p](const std::string& call) {
+    if (!p.view) return 0;
+    return rig_.List().FreqListCallStatus(call, p.view->State().band);
   };
   l.findDupe = [&p](const std::string& call) -> std::optional<std::string> {
     if (!p.view) return std::nullopt;
@@ -300,8 +305,8 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
       if (keying_.SerialKeying().IsOpen(rig)) keying_.SerialKeying().CloseCwPort(rig);
   };
   t.reopenKeyingPorts = [this, &p] {
-    if (!p.startup) return;
-    IViewStartupLinks& links = p.startup->Links();
+    if (!startup_) return;
+    IViewStartupLinks& links = startup_->Links();
     const auto& cw = p.settings.station.cw;
     auto open = [&](int rig, const std::string& name) {
       if (keying_.SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
@@ -542,9 +547,7 @@ RttyWindowActions DigitalWiring::Actions() {
   a.stepSentNumber = [&p](int up) {
     if (p.view) p.view->StepSentNumber(up);
   };
-  a.homeBand = [&p] {
-    if (p.rig) p.rig->ViewRig().GoToPresetFrequency();
-  };
+  a.homeBand = [this] { rig_.ViewRig().GoToPresetFrequency(); };
   a.cqRepeat = [this, &p] {
     if (!p.view) return;
     p.view->ClearWorkedBefore();
@@ -608,7 +611,7 @@ void DigitalWiring::RunSettingsDialog() {
   auto& r = p.settings.station.rtty;
   const RttyViewOptions view{r.AutoColor, r.AutoUline, r.CallList_on, r.KeySendTogether};
   RttySettingsForm form = LoadRttySettingsForm(p.ini, view, p.settings.station.rigctl.ONOFF == 1);
-  const FileCommandEnv& files = p.logio->LogInOut().Env();
+  const FileCommandEnv& files = logio_.LogInOut().Env();
   const bool ok = settingsBeforeRun_ ? RunRttySettingsDialog(form, files, dynamic_cast<QWidget*>(terminal_->Window()),
                                                              settingsBeforeRun_)
                                      : windows_->RunSettingsDialog(form, files);
@@ -639,22 +642,21 @@ void DigitalWiring::RunSettingsDialog() {
   if (p.view) p.view->RefocusCurrentBox();
 }
 
-void DigitalWiring::WireWindows(EntryWiring& entry) {
+void DigitalWiring::WireWindows(EntryWiring& entry, StartupWiring& startup) {
   ProgramParts& p = p_;
+  startup_ = &startup;
   entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running() || fldigi_->Running(); },
                                  [this] { terminal_->StopForClose(); });
-  if (p.startup) {
-    if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links()))
-      links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
-                            [this, &p] { terminal_->EnableRttyQtcButtons(p.view ? p.view->State().contest : 0); });
-  }
+  if (auto* links = dynamic_cast<ProgramLinks*>(&startup.Links()))
+    links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
+                          [this, &p] { terminal_->EnableRttyQtcButtons(p.view ? p.view->State().contest : 0); });
 }
 
 void DigitalWiring::DetachWindows(EntryWiring& entry) {
-  ProgramParts& p = p_;
   entry.FrameView().SetRttyClose(nullptr, nullptr);
-  if (p.startup)
-    if (auto* links = dynamic_cast<ProgramLinks*>(&p.startup->Links())) links->SetRttyStartup(nullptr, nullptr);
+  if (startup_)
+    if (auto* links = dynamic_cast<ProgramLinks*>(&startup_->Links())) links->SetRttyStartup(nullptr, nullptr);
+  startup_ = nullptr;
   digital_->SetWindowHooks({});
   terminal_.reset();
 }

@@ -17,7 +17,11 @@ namespace qbx {
 struct ProgramParts;
 class EntryWiring;
 class KeyingWiring;
+class LogIoWiring;
 class MmvariWiring;
+class RigWiring;
+class ScoringWiring;
+class StartupWiring;
 class DigitalComponent;
 class FldigiLink;
 class FldigiRttyEngine;
@@ -42,9 +46,16 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings);
 
 class DigitalWiring {
  public:
+  // The wirings built before it that it reaches.
+  struct Uses {
+    KeyingWiring& keying;
+    RigWiring& rig;
+    ScoringWiring& scoring;
+    LogIoWiring& logio;
+  };
   // Built before the view (the view holds the component); the links reach the view once it
   // exists.
-  DigitalWiring(ProgramParts& parts, KeyingWiring& keying);
+  DigitalWiring(ProgramParts& parts, const Uses& uses);
   ~DigitalWiring();
   DigitalWiring(const DigitalWiring&) = delete;
   DigitalWiring& operator=(const DigitalWiring&) = delete;
@@ -64,7 +75,7 @@ class DigitalWiring {
 
   // The frame's close path, the start-up's calls and the commands (after the view, its
   // frame and the start-up exist).
-  void WireWindows(EntryWiring& entry);
+  void WireWindows(EntryWiring& entry, StartupWiring& startup);
   // The RTTY windows go (before the view).
   void DetachWindows(EntryWiring& entry);
   // MMTTY, MMVARI and the two position resets; false for another command.
@@ -95,6 +106,10 @@ class DigitalWiring {
 
   ProgramParts& p_;
   KeyingWiring& keying_;
+  RigWiring& rig_;
+  ScoringWiring& scoring_;
+  LogIoWiring& logio_;
+  StartupWiring* startup_ = nullptr;  // set while the windows are wired
   MmvariWiring* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps

@@ -73,7 +73,7 @@ EntryWiring::EntryWiring(ProgramParts& p, const Uses& uses) : p_(p), u_(uses) {
   services.rig = &rig.ViewRig();
   services.station = &rig.Station();
   services.activeRig = &rig.Active();
-  services.logio = &p_.logio->LogInOut();
+  services.logio = &u_.logio.LogInOut();
   services.printing = &u_.print.Print();
   services.scoring = &p_.scoring->Scoring();
   services.multi = &p_.scoring->MultiWindows();

@@ -13,6 +13,7 @@ namespace qbx {
 
 struct ProgramParts;
 class KeyingWiring;
+class LogIoWiring;
 class VoiceWiring;
 class NetWiring;
 class QtcWiring;
@@ -41,6 +42,7 @@ class EntryWiring {
     NetWiring& net;
     QtcWiring& qtc;
     KeyingWiring& keying;
+    LogIoWiring& logio;
   };
   // The entry view on the services built so far.
   EntryWiring(ProgramParts& parts, const Uses& uses);

@@ -26,7 +26,7 @@
 
 namespace qbx {
 
-HamlogWiring::HamlogWiring(ProgramParts& p) : p_(p) {
+HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
   p_.commands.AddAll(kHamlogCommands, "hamlog", [this](int c) { return Hamlog().OnCommand(c); });
   hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(p_.queue, p_.box, &p_.progress);
   hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*p_.commonDialogs, p_.form);
@@ -52,13 +52,13 @@ HamlogWiring::HamlogWiring(ProgramParts& p) : p_(p) {
   exports.dialog = hamlogOutputDialog_.get();
   exports.beep = [] { QApplication::beep(); };
   exports.log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
-  exports.logPath = p_.logio->LogInOut().Env().logPath;
+  exports.logPath = logio_.LogInOut().Env().logPath;
   exports.contest = [this] { return p_.view->State().contest; };
   exports.show18 = [this] { return p_.view->Settings().band18MHz == 1; };
   exports.selectedRows = [this] { return p_.form->SelectedQsoNumbers(); };
-  exports.openInViewer = p_.logio->LogInOut().Env().openInViewer;
-  exports.writer = p_.logio->LogInOut().Env().writer;
-  exports.gate = &p_.logio->LogInOut().Gate();
+  exports.openInViewer = logio_.LogInOut().Env().openInViewer;
+  exports.writer = logio_.LogInOut().Env().writer;
+  exports.gate = &logio_.LogInOut().Gate();
   hamlog_->SetExportLinks(std::move(exports));
 }
 

@@ -9,6 +9,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 class HamlogWorkerFrame;
 class QtHamlogBackupDialog;
 class QtHamlogOutputDialog;
@@ -19,7 +20,7 @@ class IHamlogPckDialog;
 class HamlogWiring {
  public:
   // The Hamlog commands with their exports.
-  explicit HamlogWiring(ProgramParts& parts);
+  HamlogWiring(ProgramParts& parts, LogIoWiring& logio);
   ~HamlogWiring();
   HamlogWiring(const HamlogWiring&) = delete;
   HamlogWiring& operator=(const HamlogWiring&) = delete;
@@ -31,6 +32,7 @@ class HamlogWiring {
 
  private:
   ProgramParts& p_;
+  LogIoWiring& logio_;
   // korvemat runs on the Hamlog worker.
   PosixProcessRunner hamlogRunner_;
   std::unique_ptr<HamlogWorkerFrame> hamlogFrame_;

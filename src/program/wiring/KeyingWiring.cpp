@@ -275,7 +275,7 @@ CwSettingsLinks KeyingWiring::CwSettingsLinksNow() {
   l.settings = &p_.settings;
   l.keyer = keyer_.get();
   l.sideTone = sideTone_.get();
-  l.files = &p_.logio->LogInOut().Env();
+  l.files = p_.events.fileCommandEnv();
   l.comPorts = EnumComPorts(p_.rig->Ports());
   l.contest = p_.view->State().contest;
   l.cwMode = [this] { return p_.view->State().mode == kModeCW; };

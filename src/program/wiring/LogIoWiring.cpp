@@ -48,6 +48,7 @@ LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
   const auto logio = [this](int c) { return LogInOut().OnCommand(c); };
   p_.commands.AddAll(logio_cmd::kCommands, "log files", logio);
   p_.commands.AddAll(elog_cmd::kCommands, "log files", logio);
+  p_.events.fileCommandEnv.Answer([this] { return &LogInOut().Env(); });
   launcher_ = std::make_unique<QtProgramLauncher>();
   logio_ = std::make_unique<LogIO>(LogIOContext{
       p_.doc, p_.ini, p_.dialog, p_.box, [] { QApplication::beep(); },
@@ -57,7 +58,7 @@ LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
       }});
 }
 
-LogIoWiring::~LogIoWiring() = default;
+LogIoWiring::~LogIoWiring() { p_.events.fileCommandEnv.Answer(nullptr); }
 
 void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   CEntryForm* form = p_.form;

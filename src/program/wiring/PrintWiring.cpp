@@ -25,7 +25,7 @@
 
 namespace qbx {
 
-PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
+PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
   p_.commands.AddAll(print_cmd::kCommands, "print", [this](int c) { return Commands().OnCommand(c); });
   const auto parent = [this] { return p_.FrameWidget(); };
   printSelection_ = std::make_unique<QtPrintSelection>(parent);
@@ -56,11 +56,11 @@ PrintWiring::PrintWiring(ProgramParts& p) : p_(p) {
                           [this]() -> const QsoList& { return p_.doc.GetQsoList(); },
                           [this] { return p_.view->State().contest; },
                           [this] { return p_.view && p_.view->Settings().band18MHz == 1; },
-                          [this](int contest) { return p_.logio->LogInOut().CheckMyLocationIsJapan(contest); },
+                          [this](int contest) { return logio_.LogInOut().CheckMyLocationIsJapan(contest); },
                           p_.folder,
                           [this] { OnOutputModeFreqLimit(p_); }};
   context.jarlDialogs = jarlDialogs_.get();
-  context.sheetScoring = [this]() -> ILogSheetScoring* { return p_.logio->SheetScoring(); };
+  context.sheetScoring = [this]() -> ILogSheetScoring* { return logio_.SheetScoring(); };
   context.afterSheetWalk = [this] { p_.scoring->Scoring().RestoreCurrentBandAfterWalk(); };
   printing_ = std::make_unique<Printing>(std::move(context));
   printCommands_ = std::make_unique<QtPrintCommands>(

@@ -7,6 +7,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 class IPrintSelection;
 class IPrintChoosers;
 class QtJarlSheetDialogs;
@@ -22,7 +23,7 @@ class ICabrilloScoring;
 class PrintWiring {
  public:
   // The print path and its commands (before the view, which reaches them).
-  explicit PrintWiring(ProgramParts& parts);
+  PrintWiring(ProgramParts& parts, LogIoWiring& logio);
   ~PrintWiring();
   PrintWiring(const PrintWiring&) = delete;
   PrintWiring& operator=(const PrintWiring&) = delete;
@@ -40,6 +41,7 @@ class PrintWiring {
 
  private:
   ProgramParts& p_;
+  LogIoWiring& logio_;
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;
   std::unique_ptr<QtJarlSheetDialogs> jarlDialogs_;

@@ -3,7 +3,8 @@
 // places where a lower subsystem reaches a higher one (the rig the keying paths and the band
 // maps; the rig settings the S-meter's page; the view's first update and the contest's score
 // redraw the rate graph; the view's timers the timer windows; the windows' font and colour pop-ups the
-// appearance; the frequency list and the colours the band maps) go through here, so no wiring
+// appearance; the frequency list and the colours the band maps; the log files' reads and writes
+// the CW settings) go through here, so no wiring
 // needs one built after it.
 #pragma once
 
@@ -16,6 +17,7 @@ class QWidget;
 namespace qbx {
 
 class IRigSettingsWindows;
+struct FileCommandEnv;
 
 template <class... Args>
 class ProgramEvent {
@@ -87,6 +89,8 @@ struct ProgramEvents {
   ProgramEvent<int> fontCommand;
   ProgramEvent<> colourSettings;
   ProgramEvent<> entryFonts;
+  // The log files' reads, writes and dialogs (none before the log I/O is built).
+  ProgramHook<const FileCommandEnv*()> fileCommandEnv;
 };
 
 }  // namespace qbx

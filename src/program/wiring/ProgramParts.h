@@ -39,7 +39,6 @@ class QtEntryPickers;
 class QtCommonDialogs;
 class RigWiring;
 class ScoringWiring;
-class LogIoWiring;
 class DupeWiring;
 class StartupWiring;
 class DigitalWiring;
@@ -86,7 +85,6 @@ struct ProgramParts {
   // The subsystems, each set once it is built.
   RigWiring* rig = nullptr;
   ScoringWiring* scoring = nullptr;
-  LogIoWiring* logio = nullptr;
   DupeWiring* dupeCheck = nullptr;
   StartupWiring* startup = nullptr;
   DigitalWiring* digital = nullptr;

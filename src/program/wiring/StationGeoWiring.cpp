@@ -65,8 +65,9 @@ int ZoneNumber(const std::string& text) {
 
 }  // namespace
 
-StationGeoWiring::StationGeoWiring(ProgramParts& parts, const ProgramPlace& place)
+StationGeoWiring::StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place)
     : p_(parts),
+      logio_(logio),
       ownCompanions_(OwnCompanions(place, parts.ini, ownSockets_)),
       companions_(place.companions ? *place.companions : *ownCompanions_),
       geography_(std::make_unique<StationGeography>(parts.box)),
@@ -222,7 +223,7 @@ MyLocationLinks StationGeoWiring::MyLocation(LocationDialogLogic& logic) {
   };
   links.scoreWindowOpen = [] { return true; };  // the recount below runs only while it is open
   links.viewPoints = [this] { p_.scoring->ScoreWindows().OnViewPoints(true); };
-  links.resetLocationCheck = [this] { p_.logio->LogInOut().ResetMyLocationCheck(); };
+  links.resetLocationCheck = [this] { logio_.LogInOut().ResetMyLocationCheck(); };
   links.contest = [this] { return p_.view ? p_.view->State().contest : 0; };
   links.setSentNumberAllBands = [this](const std::string& text) {
     WriteSentNumberAllBands(p_.ini, text, p_.view && p_.view->Settings().band18MHz != 0);

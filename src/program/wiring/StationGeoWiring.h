@@ -15,6 +15,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 struct ProgramPlace;
 class CDlgLocSet;
 class LocationDialogLogic;
@@ -35,7 +36,7 @@ class TcpCompanionWindows;
 class StationGeoWiring {
  public:
   // Built before the view's first update, so that the start-up's own locator reaches it.
-  StationGeoWiring(ProgramParts& parts, const ProgramPlace& place);
+  StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place);
   ~StationGeoWiring();
   StationGeoWiring(const StationGeoWiring&) = delete;
   StationGeoWiring& operator=(const StationGeoWiring&) = delete;
@@ -63,6 +64,7 @@ class StationGeoWiring {
 
  private:
   ProgramParts& p_;
+  LogIoWiring& logio_;
   // The program's own companion transport (when the place hands in none): the rotator
   // controllers over TCP on the ports of [Rotator] ControllerPort / ControllerPort2.
   std::unique_ptr<ITcpClientFactory> ownSockets_;

@@ -31,7 +31,7 @@ ColorRef WindowBackground(const ProgramParts& p) { return p.settings.colours.Qso
 
 }  // namespace
 
-TimerWiring::TimerWiring(ProgramParts& p, AppearanceWiring& appearance) : p_(p), appearance_(appearance) {
+TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& appearance) : p_(p), logio_(logio), appearance_(appearance) {
   p_.commands.AddAll(Commands(), "timers", [this](int c) { return OnCommand(c); });
   p_.events.tenMinuteWindowRepaint.Subscribe([this] { RepaintTenMinuteWindow(); }, this);
   p_.events.endTimerWindowRepaint.Subscribe([this] { RepaintEndTimerWindow(); }, this);
@@ -130,7 +130,7 @@ void TimerWiring::OnSetEndTime() {
 TenMinuteCheckLinks TimerWiring::TenMinuteCheck() {
   TenMinuteCheckLinks links;
   links.log = [this]() -> QsoList& { return p_.documentLog.Log(); };
-  links.gate = &p_.logio->LogInOut().Gate();
+  links.gate = &logio_.LogInOut().Gate();
   links.logEdited = [this] {
     p_.documentLog.SetModified();
     p_.dupe.OnLogEdited();

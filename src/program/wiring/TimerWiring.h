@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 class AppearanceWiring;
 class CDlg10mTimer;
 class CDlgEndTimer;
@@ -23,7 +24,7 @@ struct TenMinuteCheckLinks;
 class TimerWiring {
  public:
   // Registers the two windows with the child-window factory.
-  TimerWiring(ProgramParts& parts, AppearanceWiring& appearance);
+  TimerWiring(ProgramParts& parts, LogIoWiring& logio, AppearanceWiring& appearance);
   ~TimerWiring();
   TimerWiring(const TimerWiring&) = delete;
   TimerWiring& operator=(const TimerWiring&) = delete;
@@ -54,6 +55,7 @@ class TimerWiring {
   void OnFontCommand(int command);
 
   ProgramParts& p_;
+  LogIoWiring& logio_;
   AppearanceWiring& appearance_;
   QPointer<CDlg10mTimer> tenMinute_;
   QPointer<CDlgEndTimer> endTimer_;

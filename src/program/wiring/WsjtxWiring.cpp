@@ -19,7 +19,7 @@
 
 namespace qbx {
 
-WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers, OutsideLogChanges& outside) : p_(p) {
+WsjtxWiring::WsjtxWiring(ProgramParts& p, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside) : p_(p), logio_(logio) {
   p_.commands.AddAll(kWsjtxInputCommands, "wsjtx", [this](int c) { return Input().OnCommand(c); });
   wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, p_.scoring->Scoring());
   WsjtxInputContext context{p_.ini, p_.box, p_.clock, *wsjtxTarget_, [] { QApplication::beep(); },
@@ -27,7 +27,7 @@ WsjtxWiring::WsjtxWiring(ProgramParts& p, IViewTimerTarget& viewTimers, OutsideL
                             // One queue with the Sub OP link's QSOs, in arrival order.
                             [&outside](std::function<void()> change) { outside.Push(std::move(change)); },
                             [this]() -> std::shared_ptr<void> {
-                              return std::make_shared<FileCommandGate::Hold>(p_.logio->LogInOut().Gate());
+                              return std::make_shared<FileCommandGate::Hold>(logio_.LogInOut().Gate());
                             }};
   wsjtx_ = std::make_unique<WsjtxInput>(std::move(context));
   wsjtxDialog_ = std::make_unique<QtWsjtxLogDialog>(p_.ini, p_.dialog, p_.form);

@@ -11,6 +11,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class LogIoWiring;
 class WsjtxViewTarget;
 class WsjtxInput;
 class IWsjtxLogDialog;
@@ -22,7 +23,7 @@ class WsjtxWiring {
  public:
   // viewTimers: what the view's timers answer besides the WSJT-X input; outside: the one queue
   // the timer's imports wait in.
-  WsjtxWiring(ProgramParts& parts, IViewTimerTarget& viewTimers, OutsideLogChanges& outside);
+  WsjtxWiring(ProgramParts& parts, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside);
   ~WsjtxWiring();
   WsjtxWiring(const WsjtxWiring&) = delete;
   WsjtxWiring& operator=(const WsjtxWiring&) = delete;
@@ -32,6 +33,7 @@ class WsjtxWiring {
 
  private:
   ProgramParts& p_;
+  LogIoWiring& logio_;
   std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
   std::unique_ptr<WsjtxInput> wsjtx_;
   std::unique_ptr<IWsjtxLogDialog> wsjtxDialog_;
