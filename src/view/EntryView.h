@@ -28,6 +28,8 @@
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
+#include "view/RigMoveTracker.h"
+#include "view/StationTake.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
 #include "keying/MessageKeyTable.h"
@@ -79,45 +81,6 @@ struct ViewMessageLinks {
   // The timer windows repaint when open (the 10-minute countdown, the end timer).
   std::function<void()> repaintTenMinuteWindow;
   std::function<void()> repaintEndTimerWindow;
-};
-
-// A station taken into the rig and the entry form (a clicked telnet line, a frequency-list row,
-// a band-map spot), waiting for its rig steps. The three takes share the steps; the source
-// decides the small differences between them.
-struct PendingSpotTake {
-  enum class Source { Telnet, FreqList, BandMap };
-  Source source = Source::Telnet;
-  std::string call;
-  std::string exchange;
-  std::string comment;       // the spot comment (the keying speed it names)
-  std::string freqText;      // MHz, as the rig is tuned
-  std::string vfoFreqText;   // MHz, as the VFO row gets it
-  std::string modeText;
-  double mhz = 0;
-  bool tune = false;         // the frequency goes to the rig
-  BandCode bandBefore = 0;
-  int band = -1;             // the band of the frequency; -1 none
-  ModeCode mode = 0;
-  int rig = 0;
-  int antenna = 0;
-  bool rigOn = false;
-  int modeWait = 200;        // ms for the rig's mode, then for its frequency
-  int freqWait = 100;
-  int step = 0;  // 1: the frequency next, 2: the read-back next; 0 none waiting
-};
-
-// A rig move under way (a take, a typed QSY): the band and mode it ends on (-1: left to the
-// rig) and the number of the move that holds them (0: none).
-struct RigMoveHold {
-  int id = 0;
-  int band = -1;
-  int mode = -1;
-};
-
-// The call the automatic call copy put into the Call box, and the frequency it was spotted on.
-struct AutoCopiedCall {
-  std::string call;
-  double mhz = 0;
 };
 
 struct KeyMods {
@@ -365,38 +328,17 @@ class CEntryView : public IQsoListMenuTarget {
   const ViewMessageLinks& MessageLinks() const { return links_; }
   // Where the view posts its own messages; null: nowhere.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
-  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1. With rig
-  // control on it goes on from timer kTimerTelnetRig (OnTelnetRigStep).
-  int OnTelnetLineClick(int connection, const std::string& line);
-  // The next rig step of the waiting take (a telnet line, a list row or a band-map spot).
-  void OnTelnetRigStep();
-  // A rig move (a take, a typed QSY; EntryViewRigMove.cpp): while it runs, the rig's reports of
-  // another band or mode (answers to requests that went out before the rig moved) are not
-  // applied; its end makes its band and mode (-1: the rig's) current. A later move replaces
-  // an earlier one; the end of a move that was replaced does nothing. Begin returns the
-  // move's number.
-  int BeginRigMove(int band, int mode);
-  void EndRigMove(int id);
-  // Ends a move without making its band and mode current (a take replaced before its end).
-  void DropRigMove(int id) {
-    if (id != 0 && id == hold_.id) hold_ = RigMoveHold{};
+  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1.
+  int OnTelnetLineClick(int connection, const std::string& line) {
+    return takes_.OnTelnetLineClick(connection, line);
   }
-  // False for a band or mode reported by the rig that a move under way holds back.
-  bool AcceptsRigBand(int band) const { return hold_.id == 0 || hold_.band < 0 || band == hold_.band; }
-  bool AcceptsRigMode(int mode) const { return hold_.id == 0 || hold_.mode < 0 || mode == hold_.mode; }
-  // A frequency-list row or band-map spot taken: the rig tuned (its steps on timer
-  // kTimerTelnetRig, as a clicked telnet line), then the station into the entry form. A take
-  // replaces one still waiting (EntryViewSpotTake.cpp).
-  void TakeSpot(const SpotTake& take);
-  // WM_FREQLIST_ROW_CALL's entry: its call into the Call box when [RIGCTL] AUTOCALL is 1; timer
-  // 16 clears it again once the rig leaves the spot's frequency.
-  void TakeRowCall(const SpotTake& take);
-  // Timer 16.
-  void CheckCopiedCallTuned();
-  const AutoCopiedCall& CopiedCall() const { return copiedCall_; }
-  // The entity prefix of a call ("JA" for a Japanese station; empty when unknown), for the
-  // automatic call copy's AUTOCALL_NOJA.
-  void SetEntityPrefixLookup(std::function<std::string(const std::string&)> f) { entityPrefix_ = std::move(f); }
+  // Timer 16: the automatically copied call leaves the Call box once the rig left its spot.
+  void CheckCopiedCallTuned() { takes_.CheckCopiedCallTuned(); }
+  // The rig moves under way (a take, a typed QSY; RigMoveTracker.h).
+  RigMoveTracker& RigMoves() { return rigMoves_; }
+  // The takes of a spot, a list row or a telnet line into the rig and the form, and the
+  // automatic call copy (StationTake.h).
+  StationTake& Takes() { return takes_; }
   // The right mouse button on control ctl of the form.
   void OnContextMenu(int ctl);
   // The screen's logical dots per inch over 96, vertical and horizontal, measured at start-up.
@@ -536,7 +478,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
     return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
             {"SetSubOpMemoCommand", static_cast<bool>(subOpMemo_)},
-            {"SetEntityPrefixLookup", static_cast<bool>(entityPrefix_)},
+            {"SetEntityPrefixLookup", takes_.EntityPrefixLookupSet()},
             {"SetInitialUpdate", static_cast<bool>(initialUpdate_)},
             {"SetFrameTitleRefresh", static_cast<bool>(frameTitleRefresh_)},
             {"SetVariScanStep", static_cast<bool>(variScanStep_)},
@@ -584,12 +526,7 @@ class CEntryView : public IQsoListMenuTarget {
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
   // nothing when the normalisation refuses it.
   std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
-  void StartTakeSteps(PendingSpotTake t);
-  void TakeCallSteps(const PendingSpotTake& t);
-  void TelnetCallSteps(const PendingSpotTake& t);
-  void ListCallSteps(const PendingSpotTake& t);
   struct RunView;
-  void RefocusByEntryBox();
   struct Form;
 
   EntryServices s_;
@@ -634,13 +571,6 @@ class CEntryView : public IQsoListMenuTarget {
   std::vector<std::function<void()>> reopenLostPorts_;
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
-  PendingSpotTake take_;
-  RigMoveHold hold_;
-  int lastMoveId_ = 0;
-  // The move of the take waiting for its rig steps or its read-back (0: none).
-  int takeMove_ = 0;
-  AutoCopiedCall copiedCall_;
-  std::function<std::string(const std::string&)> entityPrefix_;
   double displayScaleY_ = 1.0;
   double displayScaleX_ = 1.0;
   std::function<void()> qsoListFont_;
@@ -659,6 +589,8 @@ class CEntryView : public IQsoListMenuTarget {
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
   BandMap0Links bandMap0_;
+  RigMoveTracker rigMoves_{state_, *form_};
+  StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };
 
 }  // namespace qbx

@@ -49,13 +49,13 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   };
   links.listOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kFreqList) ? 1 : 0; };
   links.box = &p.box;
-  links.take = [&view](const SpotTake& t) { view.TakeSpot(t); };
-  links.rowCall = [&view](const SpotTake& t) { view.TakeRowCall(t); };
+  links.take = [&view](const SpotTake& t) { view.Takes().TakeSpot(t); };
+  links.rowCall = [&view](const SpotTake& t) { view.Takes().TakeRowCall(t); };
   links.focusCallBox = [&view] { view.FocusCallBox(); };
   list.SetLinks(std::move(links));
   if (p.scoring) {
     IEntityLookup* entities = &p.scoring->Entities();
-    view.SetEntityPrefixLookup([entities](const std::string& call) {
+    view.Takes().SetEntityPrefixLookup([entities](const std::string& call) {
       EntityInfo info;
       entities->LookupEntity(call, 0, info);
       return info.prefix;
