@@ -29,6 +29,7 @@
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
 #include "view/RigMoveTracker.h"
+#include "view/RunControl.h"
 #include "view/StationTake.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
@@ -363,7 +364,7 @@ class CEntryView : public IQsoListMenuTarget {
   // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
   void SetTimerService(ITimerService* timers) {
     viewTimers_ = timers;
-    run_.reset();
+    runs_.TimersChanged();
   }
   // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
   // turns them over. Null: none.
@@ -396,12 +397,6 @@ class CEntryView : public IQsoListMenuTarget {
   void SendMessageSlot(int slot);
   // Alt+Muhenkan in the Call box: the RTTY call query, while the RTTY window is in use.
   void SendRttyCallQ();
-  // The "CQ Freq" marker at the rig's frequency; its frequency becomes the CQ frequency that
-  // switches run mode on again when the rig returns there.
-  void SetCqFreqMarker();
-  double CqFrequency() const { return cqFrequency_; }
-  // The frequency list's: a foreign station took the CQ frequency, or its marker went (0).
-  void SetCqFrequency(double mhz) { cqFrequency_ = mhz; }
   // The sent-exchange box as read (29 characters).
   std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
@@ -428,20 +423,10 @@ class CEntryView : public IQsoListMenuTarget {
   void OnAbortSending();
   void StopAllSending();
   void ClearAndStopSending();
-  // The rig selection switched the active rig (per-rig serial CW ports stop what is sent).
-  void StopCwOnRigSwitch();
   // A voice message (a message other than CQ ends CQ repeat).
   void PlayVoiceMessage(int number);
-  // The keyer's "message ended" notice: a waiting step of the sequence goes on.
-  void OnKeyerIdle();
-  // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
-  // switches goes out when it has ended).
-  void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
-  // The CQ marker of side 1 or 2 (the band map's "CQ2の周波数設定"): the side takes the rig's
-  // frequency, band, mode and the active rig; the side in use becomes 1, or 2 when side 2 is
-  // set. Deleting a marker forgets its side.
-  void SetCqMarker(int side);
-  void DeleteCqMarker(int side);
+  // The run sequence, CQ repeat, the CQ frequency and markers (RunControl.h).
+  RunControl& Running() { return runs_; }
   // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
   void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
@@ -468,12 +453,6 @@ class CEntryView : public IQsoListMenuTarget {
   void RunWinKeyerButtonAction(int action);
   // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
   void OnWinKeyerBreakIn();
-  // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
-  void SetCqRepeatState(CqRepeatState* cq);
-  const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
-  // The CQ-repeat interval (0.1 s) the program holds now, which the settings dialogs change
-  // before they write the file; empty: the file's.
-  void SetCqRepeatIntervalSource(std::function<int()> source) { cqRepeatInterval_ = std::move(source); }
   // Each callback of the view's setters by the setter's name, and whether it is set.
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
     return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
@@ -482,12 +461,10 @@ class CEntryView : public IQsoListMenuTarget {
             {"SetInitialUpdate", static_cast<bool>(initialUpdate_)},
             {"SetFrameTitleRefresh", static_cast<bool>(frameTitleRefresh_)},
             {"SetVariScanStep", static_cast<bool>(variScanStep_)},
-            {"SetCqRepeatIntervalSource", static_cast<bool>(cqRepeatInterval_)}};
+            {"SetCqRepeatIntervalSource", runs_.CqRepeatIntervalSourceSet()}};
   }
   // The key settings are read again from the settings file at the next key.
   void ReloadKeySettings() { keySettingsRead_ = false; }
-  // The sequence (built on first use with the keyer, the view's timers and the clock).
-  RunSequence& Run();
   // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
   // when the Call box is empty and a worked-before call is pending.
   void SendUr(int fromKey);
@@ -554,7 +531,6 @@ class CEntryView : public IQsoListMenuTarget {
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
-  std::function<int()> cqRepeatInterval_;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
@@ -575,21 +551,16 @@ class CEntryView : public IQsoListMenuTarget {
   double displayScaleX_ = 1.0;
   std::function<void()> qsoListFont_;
   std::function<void()> subOpMemo_;
-  CqRepeatState ownCqRepeat_;
-  CqRepeatState* cqRepeat_ = &ownCqRepeat_;
-  std::unique_ptr<ITimerService> noTimers_;
-  std::unique_ptr<IRunSequenceView> runView_;
-  std::unique_ptr<RunSequence> run_;
-  int startSerialTx2_ = -1;
   ISubDupeWindow* subDupe_ = nullptr;
-  AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
   IFreqList* freqList_ = nullptr;
   AnalysisRefresh* analysis_ = nullptr;
-  double cqFrequency_ = 0;  // MHz; 0: none
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
   BandMap0Links bandMap0_;
   RigMoveTracker rigMoves_{state_, *form_};
+  // The entry form as the run sequence drives it, built by the constructor.
+  std::unique_ptr<IRunSequenceView> runView_;
+  RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
   StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };
 

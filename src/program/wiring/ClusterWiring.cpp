@@ -35,8 +35,8 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.refreshBandMaps = [&p] { p.events.bandMapsChanged(-1); };
   links.reloadBandMaps = [&p] { p.events.bandMapRangesReload(); };
   links.rigFrequencyChanged = [&p](double mhz) { p.events.rigFrequencyMoved(mhz); };
-  links.cqFrequency = [&view] { return view.CqFrequency(); };
-  links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
+  links.cqFrequency = [&view] { return view.Running().CqFrequency(); };
+  links.setCqFrequency = [&view](double mhz) { view.Running().SetCqFrequency(mhz); };
   links.altCq = altCq;
   links.guessExchange = [&p, &view](const std::string& call, std::string& exchange, ModeCode mode, BandCode band) {
     SpotExchangeSettings s;
