@@ -90,7 +90,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
   view.SetFrameTitleRefresh([this] { entry_->Frame().OnUpdateFrameTitle(); });
   keying_->ConnectView();
   view.SetTimerService(&p.timers);
-  view.SetCqRepeatState(&p.timerState.cqRepeat);
+  view.Running().SetCqRepeatState(&p.timerState.cqRepeat);
   startup_->Timers().StartViewTimers();
   // Queued now, so that it runs as soon as the event loop does: after the window is shown.
   QTimer::singleShot(0, &entry_->Frame(), [this] { FinishStartup(); });

@@ -1,6 +1,7 @@
 #include "view/EntryView.h"
 #include "view/AnalysisRefresh.h"
 #include "view/EntryViewForm.h"
+#include "view/EntryViewRunView.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +24,8 @@ CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings
       settings_(settings),
       form_(std::make_unique<Form>(*this)),
       registration_(s_, settings_, state_, listModel_, tenMinute_, *form_),
-      gatedBox_(registration_.LogChanges(), services.box) {
+      gatedBox_(registration_.LogChanges(), services.box),
+      runView_(std::make_unique<RunView>(*this)) {
   nulls_.FillEmpty(s_);
   s_.box = &gatedBox_;
   state_.mode = static_cast<ModeCode>(settings.mode);

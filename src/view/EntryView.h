@@ -28,6 +28,9 @@
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
+#include "view/RigMoveTracker.h"
+#include "view/RunControl.h"
+#include "view/StationTake.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
 #include "keying/MessageKeyTable.h"
@@ -79,45 +82,6 @@ struct ViewMessageLinks {
   // The timer windows repaint when open (the 10-minute countdown, the end timer).
   std::function<void()> repaintTenMinuteWindow;
   std::function<void()> repaintEndTimerWindow;
-};
-
-// A station taken into the rig and the entry form (a clicked telnet line, a frequency-list row,
-// a band-map spot), waiting for its rig steps. The three takes share the steps; the source
-// decides the small differences between them.
-struct PendingSpotTake {
-  enum class Source { Telnet, FreqList, BandMap };
-  Source source = Source::Telnet;
-  std::string call;
-  std::string exchange;
-  std::string comment;       // the spot comment (the keying speed it names)
-  std::string freqText;      // MHz, as the rig is tuned
-  std::string vfoFreqText;   // MHz, as the VFO row gets it
-  std::string modeText;
-  double mhz = 0;
-  bool tune = false;         // the frequency goes to the rig
-  BandCode bandBefore = 0;
-  int band = -1;             // the band of the frequency; -1 none
-  ModeCode mode = 0;
-  int rig = 0;
-  int antenna = 0;
-  bool rigOn = false;
-  int modeWait = 200;        // ms for the rig's mode, then for its frequency
-  int freqWait = 100;
-  int step = 0;  // 1: the frequency next, 2: the read-back next; 0 none waiting
-};
-
-// A rig move under way (a take, a typed QSY): the band and mode it ends on (-1: left to the
-// rig) and the number of the move that holds them (0: none).
-struct RigMoveHold {
-  int id = 0;
-  int band = -1;
-  int mode = -1;
-};
-
-// The call the automatic call copy put into the Call box, and the frequency it was spotted on.
-struct AutoCopiedCall {
-  std::string call;
-  double mhz = 0;
 };
 
 struct KeyMods {
@@ -365,38 +329,17 @@ class CEntryView : public IQsoListMenuTarget {
   const ViewMessageLinks& MessageLinks() const { return links_; }
   // Where the view posts its own messages; null: nowhere.
   void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
-  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1. With rig
-  // control on it goes on from timer kTimerTelnetRig (OnTelnetRigStep).
-  int OnTelnetLineClick(int connection, const std::string& line);
-  // The next rig step of the waiting take (a telnet line, a list row or a band-map spot).
-  void OnTelnetRigStep();
-  // A rig move (a take, a typed QSY; EntryViewRigMove.cpp): while it runs, the rig's reports of
-  // another band or mode (answers to requests that went out before the rig moved) are not
-  // applied; its end makes its band and mode (-1: the rig's) current. A later move replaces
-  // an earlier one; the end of a move that was replaced does nothing. Begin returns the
-  // move's number.
-  int BeginRigMove(int band, int mode);
-  void EndRigMove(int id);
-  // Ends a move without making its band and mode current (a take replaced before its end).
-  void DropRigMove(int id) {
-    if (id != 0 && id == hold_.id) hold_ = RigMoveHold{};
+  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1.
+  int OnTelnetLineClick(int connection, const std::string& line) {
+    return takes_.OnTelnetLineClick(connection, line);
   }
-  // False for a band or mode reported by the rig that a move under way holds back.
-  bool AcceptsRigBand(int band) const { return hold_.id == 0 || hold_.band < 0 || band == hold_.band; }
-  bool AcceptsRigMode(int mode) const { return hold_.id == 0 || hold_.mode < 0 || mode == hold_.mode; }
-  // A frequency-list row or band-map spot taken: the rig tuned (its steps on timer
-  // kTimerTelnetRig, as a clicked telnet line), then the station into the entry form. A take
-  // replaces one still waiting (EntryViewSpotTake.cpp).
-  void TakeSpot(const SpotTake& take);
-  // WM_FREQLIST_ROW_CALL's entry: its call into the Call box when [RIGCTL] AUTOCALL is 1; timer
-  // 16 clears it again once the rig leaves the spot's frequency.
-  void TakeRowCall(const SpotTake& take);
-  // Timer 16.
-  void CheckCopiedCallTuned();
-  const AutoCopiedCall& CopiedCall() const { return copiedCall_; }
-  // The entity prefix of a call ("JA" for a Japanese station; empty when unknown), for the
-  // automatic call copy's AUTOCALL_NOJA.
-  void SetEntityPrefixLookup(std::function<std::string(const std::string&)> f) { entityPrefix_ = std::move(f); }
+  // Timer 16: the automatically copied call leaves the Call box once the rig left its spot.
+  void CheckCopiedCallTuned() { takes_.CheckCopiedCallTuned(); }
+  // The rig moves under way (a take, a typed QSY; RigMoveTracker.h).
+  RigMoveTracker& RigMoves() { return rigMoves_; }
+  // The takes of a spot, a list row or a telnet line into the rig and the form, and the
+  // automatic call copy (StationTake.h).
+  StationTake& Takes() { return takes_; }
   // The right mouse button on control ctl of the form.
   void OnContextMenu(int ctl);
   // The screen's logical dots per inch over 96, vertical and horizontal, measured at start-up.
@@ -421,7 +364,7 @@ class CEntryView : public IQsoListMenuTarget {
   // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
   void SetTimerService(ITimerService* timers) {
     viewTimers_ = timers;
-    run_.reset();
+    runs_.TimersChanged();
   }
   // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
   // turns them over. Null: none.
@@ -454,12 +397,6 @@ class CEntryView : public IQsoListMenuTarget {
   void SendMessageSlot(int slot);
   // Alt+Muhenkan in the Call box: the RTTY call query, while the RTTY window is in use.
   void SendRttyCallQ();
-  // The "CQ Freq" marker at the rig's frequency; its frequency becomes the CQ frequency that
-  // switches run mode on again when the rig returns there.
-  void SetCqFreqMarker();
-  double CqFrequency() const { return cqFrequency_; }
-  // The frequency list's: a foreign station took the CQ frequency, or its marker went (0).
-  void SetCqFrequency(double mhz) { cqFrequency_ = mhz; }
   // The sent-exchange box as read (29 characters).
   std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
@@ -486,20 +423,10 @@ class CEntryView : public IQsoListMenuTarget {
   void OnAbortSending();
   void StopAllSending();
   void ClearAndStopSending();
-  // The rig selection switched the active rig (per-rig serial CW ports stop what is sent).
-  void StopCwOnRigSwitch();
   // A voice message (a message other than CQ ends CQ repeat).
   void PlayVoiceMessage(int number);
-  // The keyer's "message ended" notice: a waiting step of the sequence goes on.
-  void OnKeyerIdle();
-  // Alternate CQ's rig switch the CQ-repeat step uses (null: none; a CQ asked for while it
-  // switches goes out when it has ended).
-  void SetAltCqSwitch(AltCqSwitch* sw) { altCq_ = sw; }
-  // The CQ marker of side 1 or 2 (the band map's "CQ2の周波数設定"): the side takes the rig's
-  // frequency, band, mode and the active rig; the side in use becomes 1, or 2 when side 2 is
-  // set. Deleting a marker forgets its side.
-  void SetCqMarker(int side);
-  void DeleteCqMarker(int side);
+  // The run sequence, CQ repeat, the CQ frequency and markers (RunControl.h).
+  RunControl& Running() { return runs_; }
   // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
   void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
@@ -526,26 +453,18 @@ class CEntryView : public IQsoListMenuTarget {
   void RunWinKeyerButtonAction(int action);
   // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
   void OnWinKeyerBreakIn();
-  // The one CQ-repeat state, which the view's timer 5 steps; null: the view's own.
-  void SetCqRepeatState(CqRepeatState* cq);
-  const CqRepeatState& CqRepeat() const { return *cqRepeat_; }
-  // The CQ-repeat interval (0.1 s) the program holds now, which the settings dialogs change
-  // before they write the file; empty: the file's.
-  void SetCqRepeatIntervalSource(std::function<int()> source) { cqRepeatInterval_ = std::move(source); }
   // Each callback of the view's setters by the setter's name, and whether it is set.
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
     return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
             {"SetSubOpMemoCommand", static_cast<bool>(subOpMemo_)},
-            {"SetEntityPrefixLookup", static_cast<bool>(entityPrefix_)},
+            {"SetEntityPrefixLookup", takes_.EntityPrefixLookupSet()},
             {"SetInitialUpdate", static_cast<bool>(initialUpdate_)},
             {"SetFrameTitleRefresh", static_cast<bool>(frameTitleRefresh_)},
             {"SetVariScanStep", static_cast<bool>(variScanStep_)},
-            {"SetCqRepeatIntervalSource", static_cast<bool>(cqRepeatInterval_)}};
+            {"SetCqRepeatIntervalSource", runs_.CqRepeatIntervalSourceSet()}};
   }
   // The key settings are read again from the settings file at the next key.
   void ReloadKeySettings() { keySettingsRead_ = false; }
-  // The sequence (built on first use with the keyer, the view's timers and the clock).
-  RunSequence& Run();
   // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
   // when the Call box is empty and a worked-before call is pending.
   void SendUr(int fromKey);
@@ -584,12 +503,7 @@ class CEntryView : public IQsoListMenuTarget {
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
   // nothing when the normalisation refuses it.
   std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
-  void StartTakeSteps(PendingSpotTake t);
-  void TakeCallSteps(const PendingSpotTake& t);
-  void TelnetCallSteps(const PendingSpotTake& t);
-  void ListCallSteps(const PendingSpotTake& t);
   struct RunView;
-  void RefocusByEntryBox();
   struct Form;
 
   EntryServices s_;
@@ -617,7 +531,6 @@ class CEntryView : public IQsoListMenuTarget {
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
-  std::function<int()> cqRepeatInterval_;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
@@ -634,31 +547,21 @@ class CEntryView : public IQsoListMenuTarget {
   std::vector<std::function<void()>> reopenLostPorts_;
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
-  PendingSpotTake take_;
-  RigMoveHold hold_;
-  int lastMoveId_ = 0;
-  // The move of the take waiting for its rig steps or its read-back (0: none).
-  int takeMove_ = 0;
-  AutoCopiedCall copiedCall_;
-  std::function<std::string(const std::string&)> entityPrefix_;
   double displayScaleY_ = 1.0;
   double displayScaleX_ = 1.0;
   std::function<void()> qsoListFont_;
   std::function<void()> subOpMemo_;
-  CqRepeatState ownCqRepeat_;
-  CqRepeatState* cqRepeat_ = &ownCqRepeat_;
-  std::unique_ptr<ITimerService> noTimers_;
-  std::unique_ptr<IRunSequenceView> runView_;
-  std::unique_ptr<RunSequence> run_;
-  int startSerialTx2_ = -1;
   ISubDupeWindow* subDupe_ = nullptr;
-  AltCqSwitch* altCq_ = nullptr;  // [CW] SerialTX2 as the run sequence first read it
   IFreqList* freqList_ = nullptr;
   AnalysisRefresh* analysis_ = nullptr;
-  double cqFrequency_ = 0;  // MHz; 0: none
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
   BandMap0Links bandMap0_;
+  RigMoveTracker rigMoves_{state_, *form_};
+  // The entry form as the run sequence drives it, built by the constructor.
+  std::unique_ptr<IRunSequenceView> runView_;
+  RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
+  StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };
 
 }  // namespace qbx

@@ -42,6 +42,7 @@ struct CEntryView::Form : IEntryForm {
   void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
+  void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   std::string OperatorForRecord() const override { return v.OperatorForRecord(); }
   std::vector<std::string> OperatorChoices() const override { return v.OperatorChoices(); }
   std::string DefaultReport(ModeCode mode) const override { return v.DefaultReport(mode); }

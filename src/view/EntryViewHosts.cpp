@@ -95,8 +95,8 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.activeRig = view_.ActiveRigNumber();
   in.rigCaption = view_.RigCaption(in.activeRig);
   in.dotMs = view_.Keyer().DotMs();
-  in.cqRepeatOn = view_.CqRepeat().on != 0;
-  in.cqRepeatsLeft = view_.CqRepeat().repeatsLeft;
+  in.cqRepeatOn = view_.Running().CqRepeat().on != 0;
+  in.cqRepeatsLeft = view_.Running().CqRepeat().repeatsLeft;
   return in;
 }
 
@@ -119,7 +119,7 @@ void EntryKeyerView::OnCwMessageStarted() {
 void EntryKeyerView::OnCwMessageEnded() {
   if (messageOpen_ && station_) station_->SwitchHeadphoneForTx(0);
   messageOpen_ = false;
-  view_.OnKeyerIdle();
+  view_.Running().OnKeyerIdle();
 }
 void EntryKeyerView::SetRigKeyerSpeed(int) { view_.SetRigKeyerSpeed(); }
 

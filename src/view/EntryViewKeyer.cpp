@@ -21,7 +21,7 @@ CwMacroView CEntryView::MacroView() const {
   v.localHour = LocalFields(s_.clock->NowUtc()).hour;
   // The worked-before line begins with the call; $d sends it up to its first blank.
   v.workedBeforeCall = workedBeforeText_;
-  v.callConfirmed = run_ ? run_->CallConfirmed() : 1;
+  v.callConfirmed = runs_.CallConfirmed();
   v.exchangeInvalid = [this] {
     return s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, Call(), Rcvd(), Sent(), s_.clock->NowUtc())
                .result == -1;

@@ -48,11 +48,6 @@ int CEntryView::OnWindowMessage(const PostedMessage& msg) {
   }
 }
 
-void CEntryView::RefocusByEntryBox() {
-  if (state_.currentBox == kBoxCall) FocusCallBox();
-  else if (state_.currentBox == kBoxNumber) FocusNumberBox();
-}
-
 // ---------------------------------------------------------------- the right mouse button
 
 void CEntryView::OnContextMenu(int ctl) {

@@ -22,7 +22,7 @@ void CEntryView::RunWinKeyerButtonAction(int action) {
 }
 
 void CEntryView::OnWinKeyerBreakIn() {
-  cqRepeat_->on = 0;
+  runs_.CqRepeatOff();
   if (queue_) queue_->Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
   if (viewTimers_) viewTimers_->KillTimer(kTimerCqRepeat);
 }

@@ -85,8 +85,8 @@ void ApplyGeneralSettingsOk(CEntryView& view, const SetEtcAfterOk& after, const 
   if (after.showBandText)
     view.SetBoxText(kCtlBand, BandText(view.State().band, view.Settings().band18MHz != 0));
   if (after.deleteCqMarkers) {
-    view.DeleteCqMarker(1);
-    view.DeleteCqMarker(2);
+    view.Running().DeleteCqMarker(1);
+    view.Running().DeleteCqMarker(2);
   }
   // The runner's steps.
   view.RefreshAllWindows();

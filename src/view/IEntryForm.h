@@ -44,6 +44,8 @@ class IEntryForm {
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   virtual void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) = 0;
   virtual void BandChanged(BandCode oldBand, int antennaFlag) = 0;
+  // The main window's title rebuilt (run mode, S&P Enter, the mode changed).
+  virtual void UpdateMainFrameTitle() = 0;
   // The operator combo's text for a record ("個人局" gives none) and its choices.
   virtual std::string OperatorForRecord() const = 0;
   virtual std::vector<std::string> OperatorChoices() const = 0;

@@ -30,7 +30,7 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.mode = state_.mode;
   k.band = state_.band;
   k.runButtonState = state_.runButtonState;
-  k.cqRepeatOn = cqRepeat_->on;
+  k.cqRepeatOn = runs_.CqRepeat().on;
   k.so2rExists = s_.station->So2rMode() >= 0;
   k.mmttyRunning = s_.digital->RttyWindowInUse() == 1 ? 1 : 0;
   k.takenBackPending = registration_.TakenBack().pending;
@@ -133,7 +133,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
         case A::SendRttyNr: v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kNr)); break;
         case A::SendRttyCallQ: v.SendRttyCallQ(); break;
-        case A::SetCqFreqMarker: v.SetCqFreqMarker(); break;
+        case A::SetCqFreqMarker: v.runs_.SetCqFreqMarker(); break;
         case A::RttyQsoSequence: v.s_.digital->RttyQsoSequence(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;

@@ -51,7 +51,7 @@ void ViewRigReplyTarget::RefreshRigSelectOutputs(bool winKeyer) {
 
 void ViewRigReplyTarget::SetCurrentBand(int band) {
   if (band < 0 || band >= kBandCount) return;  // no band covers the reported frequency
-  if (!view_.AcceptsRigBand(band)) return;      // a move under way ends on its own band
+  if (!view_.RigMoves().AcceptsRigBand(band)) return;      // a move under way ends on its own band
   const BandCode old = view_.State().band;
   view_.State().band = static_cast<BandCode>(band);
   view_.BandChanged(old, 1);
@@ -61,7 +61,7 @@ void ViewRigReplyTarget::SetModeFromRig(int mode) {
   if (modeChange_ && modeChange_() != 1) return;
   if (digital_ && digital_->MmvariInUse()) return;
   if (mode < 0 || mode >= kModeCount) return;
-  if (!view_.AcceptsRigMode(mode)) return;
+  if (!view_.RigMoves().AcceptsRigMode(mode)) return;
   const ModeCode old = view_.State().mode;
   if (old == mode) return;
   view_.ChangeMode(static_cast<ModeCode>(mode), old, 1);

@@ -97,8 +97,8 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void SelectNoRig() override;
   void ChangeMode(int mode) override;
   void ChangeBand(int band) override;
-  int BeginRigMove(int band, int mode) override { return view_.BeginRigMove(band, mode); }
-  void EndRigMove(int id) override { view_.EndRigMove(id); }
+  int BeginRigMove(int band, int mode) override { return view_.RigMoves().BeginRigMove(band, mode); }
+  void EndRigMove(int id) override { view_.RigMoves().EndRigMove(id); }
   // The presets and the band-switch window: plain rig assignment, the outputs that follow the
   // active rig (title, WinKeyer, rig-select and headphone lines), the band without antennas,
   // the band's antennas, and the Yaesu poll's pause.

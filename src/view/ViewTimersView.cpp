@@ -41,10 +41,10 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
         case A::OnSendCq: v.OnSendCq(); break;
         case A::SwitchToAltCqRig:
-          if (v.altCq_) v.altCq_->SwitchToAltCqRig(c.arg);
+          if (AltCqSwitch* alt = v.runs_.AltCq()) alt->SwitchToAltCqRig(c.arg);
           break;
-        case A::GetCqFreq: return {0, v.cqFrequency_, 0, {}};
-        case A::FindCq2Marker: return {v.altCq_ ? v.altCq_->FindCqMarker(2) : 0, 0, 0, {}};
+        case A::GetCqFreq: return {0, v.runs_.CqFrequency(), 0, {}};
+        case A::FindCq2Marker: return {v.runs_.AltCq() ? v.runs_.AltCq()->FindCqMarker(2) : 0, 0, 0, {}};
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
         case A::ClearMmvariNotice: v.s_.digital->SetMmvariNoticeText("", 1); break;
@@ -55,7 +55,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::PollIcomRigs: v.s_.rig->PollIcomRigs(); break;
         case A::PollTenTecRigs: v.s_.rig->PollTenTecRigs(); break;
         case A::PollKenwoodRigs: v.s_.rig->PollKenwoodRigs(); break;
-        case A::TelnetRigStep: v.OnTelnetRigStep(); break;
+        case A::TelnetRigStep: v.Takes().OnTelnetRigStep(); break;
         case A::CheckCopiedCallTuned: v.CheckCopiedCallTuned(); break;
         case A::SwitchHeadphoneForTx:
           if (v.s_.station) v.s_.station->SwitchHeadphoneForTx(c.arg);

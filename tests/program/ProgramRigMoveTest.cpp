@@ -149,7 +149,7 @@ TEST_F(ProgramRigMove, ATakeEndsOnTheSpotsBandAndModeWithEveryRigFamily) {
     ASSERT_EQ(view.State().band, kBand14);
     ASSERT_EQ(view.State().mode, kModeSSB);
 
-    view.TakeSpot(DL1ABCOn7Mhz());
+    view.Takes().TakeSpot(DL1ABCOn7Mhz());
     EXPECT_TRUE(PumpUntil([&] { return view.StatusText().find(J("QSO済")) != std::string::npos; }, 8))
         << Cp932ToUtf8(view.StatusText()) << " band " << view.State().band;
     EXPECT_EQ(view.State().band, kBand7);
@@ -181,7 +181,7 @@ TEST_F(ProgramRigMove, ATakeEndsOnTheSpotsBandAndModeThroughOmniRig) {
   ASSERT_EQ(view.State().mode, kModeSSB);
   // A report of the old frequency still on its way when the spot is clicked.
   server.Fire(kOmniRigParamsChange, 1, omnirig_params::kVfoA | 0x02000000);
-  view.TakeSpot(DL1ABCOn7Mhz());
+  view.Takes().TakeSpot(DL1ABCOn7Mhz());
   EXPECT_TRUE(PumpUntil([&] { return view.StatusText().find(J("QSO済")) != std::string::npos; }, 8))
       << Cp932ToUtf8(view.StatusText()) << " band " << view.State().band;
   EXPECT_EQ(view.State().band, kBand7);

@@ -276,14 +276,14 @@ TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
   ViewTimerState timerState;
   ViewTimers timers(rig.viewTimers, rig.clock, rig.queue, box, view->State(), view->TenMinuteTimer(), timerState,
                     view->TimerTarget());
-  view->SetCqRepeatState(&timerState.cqRepeat);
+  view->Running().SetCqRepeatState(&timerState.cqRepeat);
   EXPECT_TRUE(Key(VK_F5, kModCtrl));
   EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
   for (int i = 0; i < 600; ++i) rig.Run(100);  // the notices are delivered as time goes on
   EXPECT_EQ(Elements(), "- - -");
   EXPECT_EQ(timerState.cqRepeat.on, 0);
   EXPECT_EQ(win.texts[kCtlCq], "CQ");
-  view->SetCqRepeatState(nullptr);
+  view->Running().SetCqRepeatState(nullptr);
   rig.viewTimers.SetHandler(nullptr);
 }
 

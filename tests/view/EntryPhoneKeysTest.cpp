@@ -134,7 +134,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
   view->OnSendingCommand(1000);
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) AddRigFreqToFreqList(CQ Freq,0,) PlayRigVoiceMemory(0)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqFreqEntry()", "RefreshBandMaps()"}));
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 14.195);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.195);
   EXPECT_DOUBLE_EQ(view->TimerTarget().Run({TimerAction::GetCqFreq}).mhz, 14.195);
 
   const struct {
@@ -157,7 +157,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
     rig.Set(r.active);
     list.SetRow(7.01, r.rowRig);
     view->OnSendingCommand(1000);
-    EXPECT_DOUBLE_EQ(view->CqFrequency(), r.expected);
+    EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), r.expected);
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(EntryPhoneKeys, NoMarkerOutsideRunModeOrWithAlternateCq) {
   view->OnSendingCommand(1000);
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) PlayRigVoiceMemory(0) PlayVoiceMessage(0) PlayRigVoiceMemory(0)");
   EXPECT_TRUE(list.calls.empty());
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 0);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 0);
 }
 
 // The run-mode Enter on an empty Call box in phone calls CQ and marks its frequency too.
@@ -181,7 +181,7 @@ TEST_F(EntryPhoneKeys, RunModeEnterOnAnEmptyCallMarksTheCqFrequency) {
   list.SetRow(14.2, 1);
   EXPECT_TRUE(view->PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox));
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) PlayRigVoiceMemory(0) AddRigFreqToFreqList(CQ Freq,0,)");
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 14.2);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.2);
 }
 
 // The band map's "CQ2の周波数設定" replaces the "CQ2 Freq" entry in the frequency list.
@@ -192,7 +192,7 @@ TEST_F(EntryPhoneKeys, Cq2CommandReplacesTheListsCq2Entry) {
   EXPECT_EQ(Sent(), "AddRigFreqToFreqList(CQ2 Freq,0,)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqMarker(2)", "RefreshBandMaps()"}));
   list.calls.clear();
-  view->DeleteCqMarker(2);
+  view->Running().DeleteCqMarker(2);
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqMarker(2)"}));
 }
 

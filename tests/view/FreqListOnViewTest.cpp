@@ -32,10 +32,10 @@ class FreqListOnView : public EntryViewTest {
     Make();
     view->State().rigControl = 1;
     view->SetFreqList(&list);
-    view->SetAltCqSwitch(&altCq);
+    view->Running().SetAltCqSwitch(&altCq);
     FreqListLinks links;
-    links.cqFrequency = [this] { return view->CqFrequency(); };
-    links.setCqFrequency = [this](double mhz) { view->SetCqFrequency(mhz); };
+    links.cqFrequency = [this] { return view->Running().CqFrequency(); };
+    links.setCqFrequency = [this](double mhz) { view->Running().SetCqFrequency(mhz); };
     links.altCq = &altCq;
     list.SetLinks(std::move(links));
     list.SetSettings(FreqListSettings{100, 30, 1, 1, 10, 0, 1, 1});
@@ -127,22 +127,22 @@ TEST_F(FreqListOnView, ExtendingAnEntryKeepsItAnotherHour) {
 
 TEST_F(FreqListOnView, AForeignSpotTakesTheCqFrequencyUnlessTheRigSitsThere) {
   list.UpdateVfoRow("14.025000", "CW", "", 1);
-  view->SetCqFreqMarker();
+  view->Running().SetCqFreqMarker();
   Spot("CQ Freq", "14.025000");  // what the rig's AddRigFreqToFreqList adds there
-  ASSERT_DOUBLE_EQ(view->CqFrequency(), 14.025);
+  ASSERT_DOUBLE_EQ(view->Running().CqFrequency(), 14.025);
 
   // The own call refreshes the marker.
   Spot("QQ1OWN", "14.02505", "QQ1OWN");
   EXPECT_EQ(Find("QQ1OWN"), -1);
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 14.025);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.025);
   // A foreign station while the rig is elsewhere: the CQ frequency goes, the row is taken.
   const int marker = Find("CQ Freq");
   Spot("QQ9ZZ", "14.02505", "QQ1OWN");
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 0);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 0);
   EXPECT_EQ(Find("QQ9ZZ"), marker);
 
   // Again, with the rig back on the CQ frequency as the monitor finds it.
-  view->SetCqFreqMarker();
+  view->Running().SetCqFreqMarker();
   Spot("CQ Freq", "14.025000");
   view->State().runMode = 0;
   MonitorTick(14.0252);
@@ -151,7 +151,7 @@ TEST_F(FreqListOnView, AForeignSpotTakesTheCqFrequencyUnlessTheRigSitsThere) {
   Spot("QQ9ZZ", "14.02505", "QQ1OWN");
   EXPECT_EQ(Find("QQ9ZZ"), -1);
   EXPECT_NE(Find("CQ Freq"), -1);
-  EXPECT_DOUBLE_EQ(view->CqFrequency(), 14.025);
+  EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.025);
 
   // The rig moves away: the flag goes at the next tick, whatever RunModeOffRigChg says.
   st.settings.runModeOffRigChg = 0;

@@ -71,7 +71,7 @@ class FreqListTakeTest : public EntryViewTest {
 
 TEST_F(FreqListTakeTest, StationNotWorkedTunesThenFillsTheForm) {
   rec.cluster.spotWpm = 28;
-  view->TakeSpot(Row("QQ9ZZ", 14.025));
+  view->Takes().TakeSpot(Row("QQ9ZZ", 14.025));
   EXPECT_TRUE(Has("SelectRig1()"));
   EXPECT_TRUE(Has(RigMode(kModeCW, kBand14)));
   EXPECT_EQ(view->BoxText(kCtlCallBox), "");
@@ -115,7 +115,7 @@ TEST_F(FreqListTakeTest, WorkedStationMarkerAndModelessRows) {
     Build();
     view->SetBoxText(kCtlCallBox, "QQ1AA");
     win.beeps = 0;
-    view->TakeSpot(Row(c.call, 14.030, c.mode));
+    view->Takes().TakeSpot(Row(c.call, 14.030, c.mode));
     Advance(300);
     EXPECT_TRUE(Has("SetRigFrequency(14.03)"));
     EXPECT_EQ(CalledName(rec.calls, "SetRigMode"), c.mode != 0xFFFF);
@@ -130,7 +130,7 @@ TEST_F(FreqListTakeTest, WorkedStationMarkerAndModelessRows) {
 TEST_F(FreqListTakeTest, BandMapSpot) {
   view->State().spEnterMode = 1;
   rec.cluster.rigOnCq = 1;
-  view->TakeSpot([] {
+  view->Takes().TakeSpot([] {
     SpotTake t;
     t.source = SpotTake::Source::BandMap;
     t.rig = 1;
@@ -160,7 +160,7 @@ TEST_F(FreqListTakeTest, BandMapSpot) {
   zero.rig = 1;
   zero.mode = kModeCW;
   zero.call = "QQ9ZZ";
-  view->TakeSpot(zero);
+  view->Takes().TakeSpot(zero);
   Advance(200);
   EXPECT_TRUE(Has("ReadRigFrequency()"));
   EXPECT_FALSE(CalledName(rec.calls, "SetRigFrequency"));
@@ -171,7 +171,7 @@ TEST_F(FreqListTakeTest, BandMapWaitFollowsReadWait) {
   Build();
   SpotTake t = Row("QQ9ZZ", 14.025);
   t.source = SpotTake::Source::BandMap;
-  view->TakeSpot(t);
+  view->Takes().TakeSpot(t);
   Advance(249);
   EXPECT_FALSE(CalledName(rec.calls, "SetRigFrequency"));
   Advance(1);
@@ -179,16 +179,16 @@ TEST_F(FreqListTakeTest, BandMapWaitFollowsReadWait) {
 }
 
 TEST_F(FreqListTakeTest, ALaterTakeOrClickSupersedesAWaitingOne) {
-  view->TakeSpot(Row("QQ9ZZ", 14.025));
+  view->Takes().TakeSpot(Row("QQ9ZZ", 14.025));
   Advance(50);
-  view->TakeSpot(Row("QQ7XX", 21.010));
+  view->Takes().TakeSpot(Row("QQ7XX", 21.010));
   Advance(1000);
   EXPECT_FALSE(Has("SetRigFrequency(14.025)"));
   EXPECT_EQ(LastOf("SetRigFrequency"), "SetRigFrequency(21.01)");
   EXPECT_EQ(view->BoxText(kCtlCallBox), "QQ7XX");
 
   Build();
-  view->TakeSpot(Row("QQ9ZZ", 14.025));
+  view->Takes().TakeSpot(Row("QQ9ZZ", 14.025));
   Advance(50);
   rec.cluster.spot = SpotLine{1, "QQ7XX", "21.010", "comment"};
   rec.cluster.spotMode = "CW";
@@ -205,10 +205,10 @@ TEST_F(FreqListTakeTest, AutomaticCallCopyAndTimer16) {
   settings.jMode = 1;
   Build();
   view->State().jMode = 1;
-  view->SetEntityPrefixLookup([](const std::string& call) { return call.rfind("JA", 0) == 0 ? "JA" : "QQ"; });
+  view->Takes().SetEntityPrefixLookup([](const std::string& call) { return call.rfind("JA", 0) == 0 ? "JA" : "QQ"; });
   vfo.SetVfoRowFrequency(21.010);
   SpotTake qq7 = Row("QQ7XX", 21.010, kModeCW, "");
-  view->TakeRowCall(qq7);
+  view->Takes().TakeRowCall(qq7);
   EXPECT_EQ(view->BoxText(kCtlCallBox), "QQ7XX");
   EXPECT_TRUE(timers.IsRunning(kTimerCopiedCall));
   Advance(501);
@@ -230,14 +230,14 @@ TEST_F(FreqListTakeTest, AutomaticCallCopyAndTimer16) {
     SpotTake t = Row(c.call, 7.010);
     t.entry = c.entry;
     t.worked = c.worked;
-    view->TakeRowCall(t);
+    view->Takes().TakeRowCall(t);
     EXPECT_EQ(view->BoxText(kCtlCallBox), c.expected);
   }
   // AUTOCALL 0: nothing.
   settings.autoCall = 0;
   settings.jMode = 0;
   Build();
-  view->TakeRowCall(qq7);
+  view->Takes().TakeRowCall(qq7);
   EXPECT_EQ(view->BoxText(kCtlCallBox), "");
 }
 
@@ -249,7 +249,7 @@ TEST_F(FreqListTakeTest, KeysSelectAndTakeARow) {
   Build();
   FreqListLinks links;
   links.listOpen = [] { return 1; };
-  links.take = [this](const SpotTake& t) { view->TakeSpot(t); };
+  links.take = [this](const SpotTake& t) { view->Takes().TakeSpot(t); };
   list.SetLinks(std::move(links));
   list.StartList(1, folder.File("none"));
   list.FreqListShown(true);

@@ -234,7 +234,7 @@ void BandMapWiring::WirePopup() {
     WriteIntSetting(p_.ini, "RIGCTL", "BandMapVFOdecimalkHz", v);
   };
   l.deleteCqFreq = [this] {
-    if (p_.view) p_.view->SetCqFrequency(0);
+    if (p_.view) p_.view->Running().SetCqFrequency(0);
     p_.rig->List().DeleteCqFreqEntry();
   };
   l.showCopyBar = [this] {

@@ -35,8 +35,8 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.refreshBandMaps = [&p] { p.events.bandMapsChanged(-1); };
   links.reloadBandMaps = [&p] { p.events.bandMapRangesReload(); };
   links.rigFrequencyChanged = [&p](double mhz) { p.events.rigFrequencyMoved(mhz); };
-  links.cqFrequency = [&view] { return view.CqFrequency(); };
-  links.setCqFrequency = [&view](double mhz) { view.SetCqFrequency(mhz); };
+  links.cqFrequency = [&view] { return view.Running().CqFrequency(); };
+  links.setCqFrequency = [&view](double mhz) { view.Running().SetCqFrequency(mhz); };
   links.altCq = altCq;
   links.guessExchange = [&p, &view](const std::string& call, std::string& exchange, ModeCode mode, BandCode band) {
     SpotExchangeSettings s;
@@ -49,13 +49,13 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   };
   links.listOpen = [&p] { return p.windows && p.windows->HasWindow(ChildWindowId::kFreqList) ? 1 : 0; };
   links.box = &p.box;
-  links.take = [&view](const SpotTake& t) { view.TakeSpot(t); };
-  links.rowCall = [&view](const SpotTake& t) { view.TakeRowCall(t); };
+  links.take = [&view](const SpotTake& t) { view.Takes().TakeSpot(t); };
+  links.rowCall = [&view](const SpotTake& t) { view.Takes().TakeRowCall(t); };
   links.focusCallBox = [&view] { view.FocusCallBox(); };
   list.SetLinks(std::move(links));
   if (p.scoring) {
     IEntityLookup* entities = &p.scoring->Entities();
-    view.SetEntityPrefixLookup([entities](const std::string& call) {
+    view.Takes().SetEntityPrefixLookup([entities](const std::string& call) {
       EntityInfo info;
       entities->LookupEntity(call, 0, info);
       return info.prefix;

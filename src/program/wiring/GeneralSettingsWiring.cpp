@@ -55,7 +55,7 @@ FreqModeFlags FlagsOf(const CDlgFMset& dialog) {
 
 void WireGeneralSettings(ProgramParts& p) {
   if (!p.view) return;
-  p.view->SetCqRepeatIntervalSource([&p] { return p.settings.entry.currentData.CQREPEAT10; });
+  p.view->Running().SetCqRepeatIntervalSource([&p] { return p.settings.entry.currentData.CQREPEAT10; });
 }
 
 bool OnGeneralSettingsCommand(ProgramParts& p, EntryWiring& entry, int command) {

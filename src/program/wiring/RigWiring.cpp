@@ -89,7 +89,7 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   StationRigSelect::Links links;
   // Sending on per-rig serial CW ports stops for a rig switch.
   links.stopTx = [this](int) {
-    if (p_.view) p_.view->StopCwOnRigSwitch();
+    if (p_.view) p_.view->Running().StopCwOnRigSwitch();
   };
   links.winKeyerSelectOutput = [this] { p_.events.rigSwitched(); };
   links.ctsWatch = [this](int rig) {
@@ -175,7 +175,7 @@ void RigWiring::WireAltCq() {
   altCqRigs->SetSo2rModeSource([this] { return station_->So2rMode(); });
   altCqRigs_ = std::move(altCqRigs);
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
-  view.SetAltCqSwitch(altCq_.get());
+  view.Running().SetAltCqSwitch(altCq_.get());
   view.SetFreqList(&freqList_);
   WireFreqList(p_, *freqListOwner_, altCq_.get());
 }

@@ -62,7 +62,7 @@ TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& 
     EndTimerWindowLinks l;
     l.ini = &p_.ini;
     l.clock = &p_.clock;
-    l.cqRepeat = [this]() -> const CqRepeatState* { return &p_.view->CqRepeat(); };
+    l.cqRepeat = [this]() -> const CqRepeatState* { return &p_.view->Running().CqRepeat(); };
     // A CQ from a rig's voice memory in a phone mode waits for the memory to play too.
     l.voiceExtraTenths = [this] { return CqRepeatVoiceTenthsNow(p_); };
     l.setEndTime = [this] { OnSetEndTime(); };

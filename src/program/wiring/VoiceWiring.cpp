@@ -31,7 +31,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
   }
   bool IsPhoneMode() const override { return view_ && qbx::IsPhoneMode(view_->State().mode); }
   std::string CurrentOperator() const override { return view_ ? view_->OperatorText() : J("個人局"); }
-  bool CqRepeatOn() const override { return view_ && view_->CqRepeat().on != 0; }
+  bool CqRepeatOn() const override { return view_ && view_->Running().CqRepeat().on != 0; }
   void StopCqRepeat() override {
     if (view_) view_->StopCqRepeat();
   }
@@ -48,7 +48,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
     else if (view_->State().currentBox == kBoxNumber) view_->FocusNumberBox();
   }
   void OnVoiceEnded() override {
-    if (view_) view_->OnKeyerIdle();
+    if (view_) view_->Running().OnKeyerIdle();
   }
 
  private:

@@ -12,7 +12,13 @@
 #include "platform/WindowServices.h"
 #include "ports/IFreqList.h"
 #include "rig/RigFrequencyText.h"
-#include "view/EntryView.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryForm.h"
+#include "view/IEntryWindow.h"
+#include "view/RigMoveTracker.h"
+#include "view/StationTake.h"
+#include "view/ViewTimers.h"
 #include "view/ViewMessages.h"
 
 namespace qbx {
@@ -47,11 +53,11 @@ int RigWait(int passes) { return passes >= 1 && passes <= 500 ? passes : 200; }
 
 // ---------------------------------------------------------------- a clicked telnet line
 
-int CEntryView::OnTelnetLineClick(int connection, const std::string& line) {
+int StationTake::OnTelnetLineClick(int connection, const std::string& line) {
   // A click while an earlier take still waits for its rig steps replaces it.
   take_ = PendingSpotTake{};
-  if (viewTimers_) viewTimers_->KillTimer(kTimerTelnetRig);
-  DropRigMove(takeMove_);
+  if (links_.timers) links_.timers->KillTimer(kTimerTelnetRig);
+  moves_.DropRigMove(takeMove_);
   takeMove_ = 0;
 
   PendingSpotTake t;
@@ -83,10 +89,10 @@ int CEntryView::OnTelnetLineClick(int connection, const std::string& line) {
         StartTakeSteps(std::move(t));
         return 1;
       }
-      ChangeMode(t.mode, state_.mode, 1);
-      if (queue_) queue_->Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
+      form_.ChangeMode(t.mode, state_.mode, 1);
+      if (links_.queue) links_.queue->Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
       state_.band = static_cast<BandCode>(band);
-      BandChanged(t.bandBefore, 1);
+      form_.BandChanged(t.bandBefore, 1);
     }
   }
   TelnetCallSteps(t);
@@ -95,10 +101,10 @@ int CEntryView::OnTelnetLineClick(int connection, const std::string& line) {
 
 // ---------------------------------------------------------------- a list row or band-map spot
 
-void CEntryView::TakeSpot(const SpotTake& take) {
+void StationTake::TakeSpot(const SpotTake& take) {
   take_ = PendingSpotTake{};
-  if (viewTimers_) viewTimers_->KillTimer(kTimerTelnetRig);
-  DropRigMove(takeMove_);
+  if (links_.timers) links_.timers->KillTimer(kTimerTelnetRig);
+  moves_.DropRigMove(takeMove_);
   takeMove_ = 0;
 
   PendingSpotTake t;
@@ -125,8 +131,8 @@ void CEntryView::TakeSpot(const SpotTake& take) {
     t.modeWait = t.freqWait = RigWait(settings_.readWait);
     // The station goes into the form before the rig moves.
     if (IsStationCall(t.call)) {
-      SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
-      SetBoxText(kCtlNumberBox, CutCp932(t.exchange, kNumberBoxChars));
+      form_.SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
+      form_.SetBoxText(kCtlNumberBox, CutCp932(t.exchange, kNumberBoxChars));
       const int contest = state_.contest;
       if (settings_.getMynumMode == 1 && state_.serialMode != 1 && contest != kContestJa0Vhf2006To2012 &&
           contest != kContestJa0VhfUntil2005)
@@ -138,11 +144,11 @@ void CEntryView::TakeSpot(const SpotTake& take) {
   StartTakeSteps(std::move(t));
 }
 
-void CEntryView::StartTakeSteps(PendingSpotTake t) {
+void StationTake::StartTakeSteps(PendingSpotTake t) {
   // The take ends on the spot's band and mode, whatever the rig answers meanwhile to requests
   // sent before it moved.
   const bool tunes = t.tune && IsCode(t.band, kBandCount);
-  takeMove_ = BeginRigMove(tunes ? t.band : -1, t.modeText.empty() ? -1 : static_cast<int>(t.mode));
+  takeMove_ = moves_.BeginRigMove(tunes ? t.band : -1, t.modeText.empty() ? -1 : static_cast<int>(t.mode));
   switch (t.rig) {
     case 1: s_.station->SelectRig1(); break;
     case 2: s_.station->SelectRig2(); break;
@@ -154,22 +160,22 @@ void CEntryView::StartTakeSteps(PendingSpotTake t) {
   if (!t.modeText.empty()) {
     const BandCode band = IsCode(t.band, kBandCount) ? static_cast<BandCode>(t.band) : state_.band;
     s_.rig->SetRigMode(t.mode, band);
-    ChangeMode(t.mode, state_.mode, 0);
+    form_.ChangeMode(t.mode, state_.mode, 0);
   }
   // The rig gets its time to change the mode, then the frequency; the steps go on from the
   // view's timer, the messages flowing meanwhile.
   take_ = std::move(t);
   take_.step = 1;
-  if (viewTimers_) {
-    viewTimers_->SetTimer(kTimerTelnetRig, take_.modeWait);
+  if (links_.timers) {
+    links_.timers->SetTimer(kTimerTelnetRig, take_.modeWait);
   } else {
     OnTelnetRigStep();
     OnTelnetRigStep();
   }
 }
 
-void CEntryView::OnTelnetRigStep() {
-  if (viewTimers_) viewTimers_->KillTimer(kTimerTelnetRig);
+void StationTake::OnTelnetRigStep() {
+  if (links_.timers) links_.timers->KillTimer(kTimerTelnetRig);
   if (take_.step == 1) {
     if (take_.tune) {
       s_.rig->SetRigFrequency(take_.freqText);
@@ -177,7 +183,7 @@ void CEntryView::OnTelnetRigStep() {
         s_.rig->SetCurrentBand(static_cast<BandCode>(take_.band));
     }
     take_.step = 2;
-    if (viewTimers_) viewTimers_->SetTimer(kTimerTelnetRig, take_.freqWait);
+    if (links_.timers) links_.timers->SetTimer(kTimerTelnetRig, take_.freqWait);
     return;
   }
   if (take_.step != 2) return;
@@ -190,44 +196,44 @@ void CEntryView::OnTelnetRigStep() {
     takeMove_ = 0;
     if (t.antenna > 0) s_.rig->SelectJrcAntenna(t.antenna);
     s_.cluster->UpdateVfoRow(t.vfoFreqText, t.modeText, std::to_string(t.antenna), t.rig);
-    EndRigMove(move);
+    moves_.EndRigMove(move);
     TakeCallSteps(t);
   });
 }
 
-void CEntryView::TakeCallSteps(const PendingSpotTake& t) {
+void StationTake::TakeCallSteps(const PendingSpotTake& t) {
   if (t.source == Source::Telnet) TelnetCallSteps(t);
   else ListCallSteps(t);
 }
 
-void CEntryView::TelnetCallSteps(const PendingSpotTake& t) {
+void StationTake::TelnetCallSteps(const PendingSpotTake& t) {
   if (t.call.empty()) {
-    FocusCallBox();
+    form_.FocusCallBox();
   } else {
-    SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
-    FocusNumberBox();
-    DupeLookup q{Call(), state_.band, state_.dupeMode, state_.mode, state_.contest, Rcvd(), s_.clock->NowUtc()};
+    form_.SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
+    form_.FocusNumberBox();
+    DupeLookup q{form_.ReadBox(kCtlCallBox), state_.band, state_.dupeMode, state_.mode, state_.contest, form_.ReadBox(kCtlNumberBox), s_.clock->NowUtc()};
     const std::optional<QsoPos> found = s_.dupe->FindQso(q);
     if (!found) {
-      ShowStatus(kNoQsoBefore, StatusColour::Normal);
-      FocusNumberBox();
-      ClearFoundState();
+      form_.ShowStatus(kNoQsoBefore, StatusColour::Normal);
+      form_.FocusNumberBox();
+      form_.ClearFoundState();
       s_.station->ShowEntityInfo();
       if (settings_.remSet == 1 && settings_.cwWpmSet == 1 && state_.mode == kModeCW)
         s_.keyer->SetCwSpeed(s_.cluster->WpmFromSpotComment(t.comment));
     } else {
       const std::string line = s_.dupe->FormatWorkedBefore(*found);
       if (settings_.dupeRecMode == 0) {
-        FocusNumberBox();
+        form_.FocusNumberBox();
       } else {
-        ClearCallBox();
-        FocusCallBox();
+        form_.ClearCallBox();
+        form_.FocusCallBox();
       }
-      ShowStatus(line, StatusColour::Dupe);
-      if (settings_.beepMode) window_->Beep();
-      workedBeforeText_ = line;
-      ResetNumberBox();
-      FocusCallBox();
+      form_.ShowStatus(line, StatusColour::Dupe);
+      if (settings_.beepMode) form_.Window().Beep();
+      form_.SetWorkedBefore(line);
+      form_.ResetNumberBox();
+      form_.FocusCallBox();
     }
     if (t.rigOn && s_.cluster->IsFreqListOpen()) {
       s_.cluster->UpdateSpotWorkedStatus();
@@ -238,29 +244,29 @@ void CEntryView::TelnetCallSteps(const PendingSpotTake& t) {
   RefocusByEntryBox();
 }
 
-void CEntryView::ListCallSteps(const PendingSpotTake& t) {
+void StationTake::ListCallSteps(const PendingSpotTake& t) {
   const bool bandMap = t.source == Source::BandMap;
   if (!IsStationCall(t.call)) {
-    FocusCallBox();
+    form_.FocusCallBox();
     if (!bandMap) s_.cluster->ShowVfoRowInFreqList();
     return;
   }
   if (!bandMap) {
-    SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
-    SetBoxText(kCtlNumberBox, CutCp932(t.exchange, kNumberBoxChars));
+    form_.SetBoxText(kCtlCallBox, CutCp932(t.call, kCallBoxChars));
+    form_.SetBoxText(kCtlNumberBox, CutCp932(t.exchange, kNumberBoxChars));
   }
-  DupeLookup q{Call(), state_.band, state_.dupeMode, state_.mode, state_.contest, Rcvd(), s_.clock->NowUtc()};
+  DupeLookup q{form_.ReadBox(kCtlCallBox), state_.band, state_.dupeMode, state_.mode, state_.contest, form_.ReadBox(kCtlNumberBox), s_.clock->NowUtc()};
   const std::optional<QsoPos> found = s_.dupe->FindQso(q);
   const int rigOnCq = s_.cluster->RigOnCqFrequency();
   if (!found) {
-    ClearFoundState();
-    ShowStatus(kNoQsoBefore, StatusColour::Normal);
-    workedBeforeText_.clear();
+    form_.ClearFoundState();
+    form_.ShowStatus(kNoQsoBefore, StatusColour::Normal);
+    form_.SetWorkedBefore("");
     s_.station->ShowEntityInfo();
     if (bandMap && rigOnCq == 0 && state_.spEnterMode == 1) {
-      FocusCallBox();
+      form_.FocusCallBox();
     } else {
-      FocusNumberBox();
+      form_.FocusNumberBox();
     }
     if (!bandMap && settings_.remSet == 1 && settings_.cwWpmSet == 1 && state_.mode == kModeCW)
       s_.keyer->SetCwSpeed(s_.cluster->WpmFromSpotComment(t.comment));
@@ -268,12 +274,12 @@ void CEntryView::ListCallSteps(const PendingSpotTake& t) {
     const std::string line = s_.dupe->FormatWorkedBefore(*found);
     bool clear = settings_.dupeRecMode != 0;
     if (bandMap && settings_.recRunOnly != 0 && !(settings_.recRunOnly == 1 && rigOnCq == 1)) clear = true;
-    if (clear) ClearCallBox();
-    ShowStatus(line, StatusColour::Dupe);
-    if (settings_.beepMode) window_->Beep();
-    workedBeforeText_ = line;
-    ResetNumberBox();
-    FocusCallBox();
+    if (clear) form_.ClearCallBox();
+    form_.ShowStatus(line, StatusColour::Dupe);
+    if (settings_.beepMode) form_.Window().Beep();
+    form_.SetWorkedBefore(line);
+    form_.ResetNumberBox();
+    form_.FocusCallBox();
   }
   s_.cluster->UpdateSpotWorkedStatus();
   s_.cluster->RebuildFreqList();
@@ -282,45 +288,50 @@ void CEntryView::ListCallSteps(const PendingSpotTake& t) {
 
 // ---------------------------------------------------------------- the automatic call copy
 
-void CEntryView::TakeRowCall(const SpotTake& take) {
+void StationTake::TakeRowCall(const SpotTake& take) {
   if (settings_.autoCall != 1 || take.entry < 0) return;
-  if (take.worked || take.entry == 0 || take.call == "******" || Call() == take.call) return;
+  if (take.worked || take.entry == 0 || take.call == "******" || form_.ReadBox(kCtlCallBox) == take.call) return;
   DupeLookup q{take.call, state_.band, state_.dupeMode, state_.mode, state_.contest, take.exchange,
                s_.clock->NowUtc()};
   if (s_.dupe->FindQso(q)) {
-    ClearCallBox();
-    ResetNumberBox();
-    EnsureSentReportPrefix();
-    SetBoxText(kCtlRemarks, "");
-    FocusCallBox();
+    form_.ClearCallBox();
+    form_.ResetNumberBox();
+    form_.EnsureSentReportPrefix();
+    form_.SetBoxText(kCtlRemarks, "");
+    form_.FocusCallBox();
     return;
   }
   std::string call = take.call;
   if (settings_.autoCallNoJa == 1 && entityPrefix_ && entityPrefix_(call) == "JA") call.clear();
   if (IsMarkerName(call)) call.clear();
-  SetBoxText(kCtlCallBox, CutCp932(call, kCallBoxChars));
+  form_.SetBoxText(kCtlCallBox, CutCp932(call, kCallBoxChars));
   if (!call.empty()) {
-    if (viewTimers_) viewTimers_->SetTimer(kTimerCopiedCall, 501);
-    copiedCall_ = AutoCopiedCall{Call(), take.mhz};
-    if (!take.exchange.empty()) SetBoxText(kCtlNumberBox, CutCp932(take.exchange, kNumberBoxChars));
+    if (links_.timers) links_.timers->SetTimer(kTimerCopiedCall, 501);
+    copiedCall_ = AutoCopiedCall{form_.ReadBox(kCtlCallBox), take.mhz};
+    if (!take.exchange.empty()) form_.SetBoxText(kCtlNumberBox, CutCp932(take.exchange, kNumberBoxChars));
   }
-  FocusCallBox();
+  form_.FocusCallBox();
 }
 
-void CEntryView::CheckCopiedCallTuned() {
-  const double vfo = freqList_ ? freqList_->GetVfoRow().mhz : 0;
-  const bool sameCall = !copiedCall_.call.empty() && Call() == copiedCall_.call;
+void StationTake::CheckCopiedCallTuned() {
+  const double vfo = links_.freqList ? links_.freqList->GetVfoRow().mhz : 0;
+  const bool sameCall = !copiedCall_.call.empty() && form_.ReadBox(kCtlCallBox) == copiedCall_.call;
   if (sameCall && IsOnSameFrequency(vfo, copiedCall_.mhz, state_.mode)) {
-    if (viewTimers_) viewTimers_->SetTimer(kTimerCopiedCall, 501);
+    if (links_.timers) links_.timers->SetTimer(kTimerCopiedCall, 501);
     return;
   }
-  if (viewTimers_) viewTimers_->KillTimer(kTimerCopiedCall);
+  if (links_.timers) links_.timers->KillTimer(kTimerCopiedCall);
   if (sameCall) {
-    ClearCallBox();
-    ResetNumberBox();
-    FocusCallBox();
+    form_.ClearCallBox();
+    form_.ResetNumberBox();
+    form_.FocusCallBox();
   }
   copiedCall_ = AutoCopiedCall{};
+}
+
+void StationTake::RefocusByEntryBox() {
+  if (state_.currentBox == kBoxCall) form_.FocusCallBox();
+  else if (state_.currentBox == kBoxNumber) form_.FocusNumberBox();
 }
 
 }  // namespace qbx
