@@ -191,6 +191,15 @@ void RttyTerminal::ShowRttyRxText(const std::string& text) {
   TrimPane(RttyPane::kEcho);
 }
 
+void RttyTerminal::ShowRttyRxCharacters(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t n = IsSjisLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    ShowRttyRxText(std::string(text.substr(at, n)));
+    at += n;
+  }
+}
+
 void RttyTerminal::OnTxState(int state) {
   txState_ = state;
   if (window_ && timeStamp_ == 1) WriteRttyTimeStamp();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/MenuCommandIds.h"
 #include "app/ModeCode.h"
@@ -116,6 +117,9 @@ class RttyTerminal {
 
   // ---- received text ----
   void ShowRttyRxText(const std::string& text);
+  // Text of more than one character, one character at a time (a double-byte character whole),
+  // so that the call scan reads every character.
+  void ShowRttyRxCharacters(std::string_view text);
   // A transmit-state report of the engine (1 transmitting): the marker when TimeStamp is on.
   void OnTxState(int state);
   int TxState() const { return txState_; }

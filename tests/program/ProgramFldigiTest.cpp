@@ -13,6 +13,7 @@
 #include "digital/FldigiLink.h"
 #include "digital/RttyWindows.h"
 #include "digital/ui/QtRttyWindows.h"
+#include "platform/Cp932.h"
 #include "support/EventLoopWait.h"
 #include "support/FldigiPeer.h"
 #include "support/TestKeys.h"
@@ -123,6 +124,15 @@ TEST_F(ProgramFldigi, MessagesInABurstAreSentWholeAndInOrder) {
       30))
       << sent;
   EXPECT_TRUE(PumpUntil([&] { return WindowText().find("NR? AGN") != std::string::npos; }, 10)) << WindowText();
+}
+
+// Japanese text goes out through fldigi as UTF-8 and its echo comes back into the RTTY window
+// whole, each double-byte character in one piece.
+TEST_F(ProgramFldigi, ADoubleByteEchoReachesTheRttyWindowWhole) {
+  OpenWithFldigi("PSK250");
+  const std::string text = J("テスト QQ1QQQ");
+  ASSERT_TRUE(program->DigitalModes().Component().SendRttyText(text));
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find(text) != std::string::npos; }, 30)) << Cp932ToUtf8(WindowText());
 }
 
 }  // namespace

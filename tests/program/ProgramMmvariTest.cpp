@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "digital/DigitalComponent.h"
 #include "digital/MmvariHost.h"
 #include "digital/RttyTerminal.h"
@@ -69,6 +72,35 @@ TEST_F(ProgramMmvari, ModemMessagesReachTheRttyWindowAndTheResetReopens) {
   program->FrameView().OnCommand(frame_cmd::kMmtty);
   EXPECT_EQ(ModemWindows(), 0);
   EXPECT_FALSE(program->Digital().MmvariInUse());
+}
+
+// A received-text message holds up to two bytes: two single-byte characters reach the call
+// scan each, a double-byte character stays whole in the pane.
+TEST_F(ProgramMmvari, EveryCharacterOfAReceivedTextMessageReachesTheCallScan) {
+  const std::string kanji = J("あ");
+  const struct {
+    const char* name;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"one character each", {"C", "Q", " ", "Q", "Q", "8", "Y", "Y", " "}},
+      {"two characters each", {"CQ", " Q", "Q8", "YY", " "}},
+      {"a double-byte character between", {"CQ", " " + kanji, " Q", "Q8", "YY", " "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings("[RTTY]\r\nRttyLog=0\r\nTimeStamp=0\r\n");
+    StartProgram();
+    program->FrameView().OnCommand(frame_cmd::kMmvari);
+    ASSERT_TRUE(program->DigitalModes().Terminal().IsOpen());
+    std::string all;
+    for (const std::string& m : c.messages) {
+      Send(kMmvariRxText, 0, m);
+      all += m;
+    }
+    EXPECT_EQ(Terminal()->PaneText(RttyPane::kRx), all);
+    EXPECT_EQ(program->Digital().Candidate(), "QQ8YY");
+    StopProgram();
+  }
 }
 
 // The decoder windows open from the modem's window while it is there and go with it.

@@ -234,10 +234,9 @@ void DigitalWiring::WireFldigiLink() {
   fldigiStarter_ = std::make_unique<PosixProcessStarter>();
   fldigi_ = std::make_unique<FldigiLink>(*sockets_, *timers_, kFldigiTimer, p.clock);
   FldigiLinkHooks hooks;
-  // One character at a time, as the engine link delivers them: the call scan reads each.
+  // One character at a time: the call scan reads each.
   hooks.receivedText = [this](const std::string& text) {
-    if (!terminal_ || digital_->RttyWindowInUse() != 1) return;
-    for (const char c : text) terminal_->ShowRttyRxText(std::string(1, c));
+    if (terminal_ && digital_->RttyWindowInUse() == 1) terminal_->ShowRttyRxCharacters(text);
   };
   hooks.txState = [this](int txState) {
     if (terminal_ && digital_->RttyWindowInUse() == 1) terminal_->OnTxState(txState);
@@ -411,7 +410,7 @@ void DigitalWiring::WireWindowHooks() {
     return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
   };
   h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
-    if (code == kMmvariRxText) terminal_->ShowRttyRxText(text);
+    if (code == kMmvariRxText) terminal_->ShowRttyRxCharacters(text);
     else if (code == kMmvariTxState) terminal_->OnTxState(static_cast<int>(value));
   };
   h.mmvariInUse = [this] { return terminal_ && terminal_->Engine() == 2; };
