@@ -91,10 +91,7 @@ TEST_F(ProgramHamlib, ACheckedCallTurnsRotctldsRotator) {
     Type(QString::fromLatin1(call) + " ");
     Key(Qt::Key_F3);
   };
-  auto azimuth = [&] {
-    const std::string v = HamlibDaemon::Value(daemon->Ask("+p"), "Azimuth");
-    return v.empty() ? -1 : static_cast<int>(std::stod(v) + 0.5);
-  };
+  auto azimuth = [&] { return daemon->Azimuth(); };
   std::string grid = "FN42";
   std::uint32_t bearing = 0;
   double distance = 0;

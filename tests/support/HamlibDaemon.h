@@ -32,7 +32,16 @@ class HamlibDaemon {
       why = program + " is not installed";
       return nullptr;
     }
-    if (port == 0) port = FreePort();
+    if (port != 0) return StartOn(program, why, port);
+    // A free port can be taken by another test's daemon between the look and the daemon's
+    // bind: the daemon then exits, and a new port is tried.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (auto d = StartOn(program, why, FreePort())) return d;
+    }
+    return nullptr;
+  }
+
+  static std::unique_ptr<HamlibDaemon> StartOn(const std::string& program, std::string& why, int port) {
     if (port <= 0) {
       why = "no free port";
       return nullptr;
@@ -54,7 +63,18 @@ class HamlibDaemon {
       const int fd = d->ConnectSocket();
       if (fd >= 0) {
         ::close(fd);
+        // Someone listens there; the daemon is ours only if it is still running once its
+        // bind has had time to fail.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (d->Exited()) {
+          why = program + " could not listen on port " + std::to_string(port);
+          return nullptr;
+        }
         return d;
+      }
+      if (d->Exited()) {
+        why = program + " exited at start on port " + std::to_string(port);
+        return nullptr;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -68,7 +88,30 @@ class HamlibDaemon {
 
   int Port() const { return port_; }
 
+  // The dummy rotator's azimuth in whole degrees (-1 when unreadable). The dummy moves by the
+  // time since it was last read, rounded to a hundredth of a degree, so a test that reads it
+  // every millisecond would hold it still: it is read at most every 250 ms, else the last
+  // reading is returned.
+  int Azimuth() {
+    const auto now = std::chrono::steady_clock::now();
+    if (azimuth_ < 0 || now - azimuthAt_ >= std::chrono::milliseconds(250)) {
+      azimuthAt_ = now;
+      const std::string v = Value(Ask("+p"), "Azimuth");
+      azimuth_ = v.empty() ? -1 : static_cast<int>(std::stod(v) + 0.5);
+    }
+    return azimuth_;
+  }
+
   // Ends the daemon (the program sees its connection go).
+  // True when the daemon has ended (it is then reaped).
+  bool Exited() {
+    if (pid_ <= 0) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+  }
+
   void Stop() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGTERM);
@@ -167,6 +210,8 @@ class HamlibDaemon {
 
   pid_t pid_;
   int port_;
+  int azimuth_ = -1;
+  std::chrono::steady_clock::time_point azimuthAt_{};
 };
 
 inline bool UnderCi() {

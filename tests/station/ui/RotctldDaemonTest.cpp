@@ -17,13 +17,6 @@
 namespace qbx {
 namespace {
 
-// The dummy rotator's azimuth as a whole number of degrees (-1 when unreadable). The dummy
-// turns at a few degrees a second, so the tests keep to small bearings.
-int Azimuth(const test::HamlibDaemon& d) {
-  const std::string v = test::HamlibDaemon::Value(d.Ask("+p"), "Azimuth");
-  return v.empty() ? -1 : static_cast<int>(std::stod(v) + 0.5);
-}
-
 TEST(RotctldDaemon, TurnsTheRotatorAndFindsTheDaemonAgain) {
   QBX_START_HAMLIB_DAEMON(daemon, "rotctld");
   QtTcpClientFactory sockets;
@@ -34,9 +27,9 @@ TEST(RotctldDaemon, TurnsTheRotatorAndFindsTheDaemonAgain) {
   link.SetEndpoint("127.0.0.1", daemon->Port());
 
   link.Turn(12);
-  ASSERT_TRUE(test::PumpUntil([&] { return Azimuth(*daemon) == 12; }, 20));
+  ASSERT_TRUE(test::PumpUntil([&] { return daemon->Azimuth() == 12; }, 20));
   for (std::uint32_t b : {30u, 40u, 20u, 15u}) link.Turn(b);
-  ASSERT_TRUE(test::PumpUntil([&] { return Azimuth(*daemon) == 15; }, 20));
+  ASSERT_TRUE(test::PumpUntil([&] { return daemon->Azimuth() == 15; }, 20));
   EXPECT_TRUE(told.empty());
 
   const int port = daemon->Port();
@@ -48,7 +41,7 @@ TEST(RotctldDaemon, TurnsTheRotatorAndFindsTheDaemonAgain) {
   std::string why;
   auto again = test::HamlibDaemon::Start("rotctld", why, port);
   ASSERT_TRUE(again) << why;
-  ASSERT_TRUE(test::PumpUntil([&] { return Azimuth(*again) == 9; }, 20));
+  ASSERT_TRUE(test::PumpUntil([&] { return again->Azimuth() == 9; }, 20));
   ASSERT_TRUE(test::PumpUntil([&] { return told.back().empty(); }));
 }
 
