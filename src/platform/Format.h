@@ -13,4 +13,7 @@ namespace qbx {
 // start with a number gives 0. Independent of the process locale.
 double ParseDecimal(std::string_view text);
 
+// The text without the spaces and tabs (and a line's CR) at either end.
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace qbx

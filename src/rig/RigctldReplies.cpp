@@ -4,20 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Format.h"
+
 namespace qbx {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 // A whole decimal integer (optional sign); false for anything else.
 bool ParseInt(std::string_view text, std::int64_t& value) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -26,7 +22,7 @@ bool ParseInt(std::string_view text, std::int64_t& value) {
 
 // A frequency in Hz: an integer, or a decimal number as some daemons print it ("7025000.000000").
 bool ParseHz(std::string_view text, std::int64_t& hz) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   if (ParseInt(text, hz)) return hz >= 0;
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -59,7 +55,7 @@ RigctldEffects ParseRigctldReply(const std::vector<std::string>& lines) {
   RigctldEffects e;
   bool closed = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = Trim(lines[i]);
+    const std::string_view line = TrimBlanks(lines[i]);
     if (StartsWith(line, "RPRT")) {
       std::int64_t n = 0;
       if (i + 1 != lines.size() || line.size() < 5 || line[4] != ' ' || !ParseInt(line.substr(5), n) ||
@@ -76,8 +72,8 @@ RigctldEffects ParseRigctldReply(const std::vector<std::string>& lines) {
       e.problem = "unexpected line \"" + std::string(line) + "\"";
       return e;
     }
-    const std::string_view key = Trim(line.substr(0, colon));
-    const std::string_view value = Trim(line.substr(colon + 1));
+    const std::string_view key = TrimBlanks(line.substr(0, colon));
+    const std::string_view value = TrimBlanks(line.substr(colon + 1));
     if (i == 0 && key.find(' ') == std::string_view::npos && key.find('_') != std::string_view::npos) {
       continue;  // the echo of the command ("get_freq:", "set_freq: 7025000")
     }

@@ -3,28 +3,20 @@
 #include <charconv>
 
 #include "platform/Cp932.h"
+#include "platform/Format.h"
 
 namespace qbx {
-namespace {
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
 
 std::string RotctldTurnCommand(std::uint32_t bearing) { return "+P " + std::to_string(bearing) + " 0\n"; }
 
 std::optional<int> ParseRotctldReply(const std::vector<std::string>& lines) {
   if (lines.empty()) return std::nullopt;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (Trim(lines[i]).find(':') == std::string_view::npos) return std::nullopt;
+    if (TrimBlanks(lines[i]).find(':') == std::string_view::npos) return std::nullopt;
   }
-  const std::string_view last = Trim(lines.back());
+  const std::string_view last = TrimBlanks(lines.back());
   if (last.substr(0, 5) != "RPRT ") return std::nullopt;
-  std::string_view number = Trim(last.substr(5));
+  std::string_view number = TrimBlanks(last.substr(5));
   int n = 0;
   const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
   if (number.empty() || ec != std::errc() || end != number.data() + number.size() || n > 0) return std::nullopt;

@@ -10,14 +10,11 @@
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWords.h"
 #include "platform/ui/QtConvert.h"
+#include "digital/ui/QtRttyShortHands.h"
 
 namespace qbx {
 
-namespace {
-
-QString Q(std::string_view cp932) { return FromCp932(cp932); }
-
-}  // namespace
+using rtty_ui::Q;
 
 void RttyPushButton::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::RightButton && onRight) {

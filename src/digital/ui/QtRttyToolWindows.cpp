@@ -14,17 +14,16 @@
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "windows/ui/WindowPlacementQt.h"
+#include "digital/ui/QtRttyShortHands.h"
 
 namespace qbx {
 
 namespace {
 
-QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using rtty_ui::Q;
+using rtty_ui::U;
 
-void Call(const std::function<void()>& f) {
-  if (f) f();
-}
+using rtty_ui::Call;
 
 // The 4-button window and the Now-Call list share their keys (Enter swallowed, Esc stops the
 // transmitter, F10 sends message 6) and store their size and place under their own prefix.

@@ -34,17 +34,16 @@
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "windows/ui/WindowPlacementQt.h"
+#include "digital/ui/QtRttyShortHands.h"
 
 namespace qbx {
 
 namespace {
 
-QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using rtty_ui::Q;
+using rtty_ui::U;
 
-void Call(const std::function<void()>& f) {
-  if (f) f();
-}
+using rtty_ui::Call;
 
 // Sends a key of the RTTY windows' common table; true when it was one.
 bool CommonRttyKey(QKeyEvent* e, RttyWindowActions& a) {
