@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/HamlibReplyFramer.h"
 #include "platform/TcpClient.h"
 #include "platform/WindowServices.h"
 #include "rig/RigctldReplies.h"
@@ -96,7 +97,7 @@ class RigctldLink : public ITcpClientEvents {
   bool troubleTold_ = false;
   std::deque<Command> waiting_;
   std::optional<Command> inFlight_;
-  RigctldFramer framer_;
+  HamlibReplyFramer framer_;
 };
 
 }  // namespace qbx

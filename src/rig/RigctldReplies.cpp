@@ -102,40 +102,6 @@ RigctldEffects ParseRigctldReply(const std::vector<std::string>& lines) {
   return e;
 }
 
-std::vector<std::vector<std::string>> RigctldFramer::Feed(std::string_view bytes, bool& garbage) {
-  garbage = false;
-  std::vector<std::vector<std::string>> done;
-  for (char c : bytes) {
-    if (c != '\n') {
-      line_ += c;
-      if (line_.size() > kRigctldMaxLine) {
-        garbage = true;
-        Reset();
-        return done;
-      }
-      continue;
-    }
-    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    const bool last = StartsWith(line_, "RPRT");
-    block_.push_back(std::move(line_));
-    line_.clear();
-    if (last) {
-      done.push_back(std::move(block_));
-      block_.clear();
-    } else if (block_.size() >= kRigctldMaxLines) {
-      garbage = true;
-      Reset();
-      return done;
-    }
-  }
-  return done;
-}
-
-void RigctldFramer::Reset() {
-  line_.clear();
-  block_.clear();
-}
-
 std::string RigctldModeToText(std::string_view m) {
   if (m == "CW" || m == "CWR") return "CW";
   if (m == "USB") return "USB";

@@ -1,6 +1,6 @@
 // Hamlib's rig daemon (rigctld) as the program speaks to it: every command in the extended
 // form ("+" before the command letter), so that each reply is a block of lines closed by
-// "RPRT n"; the block framer; the pure parse of one block into its effects; and the mode
+// "RPRT n" (platform/HamlibReplyFramer cuts the blocks); the pure parse of one block into its effects; and the mode
 // names both ways.
 #pragma once
 
@@ -35,22 +35,6 @@ struct RigctldEffects {
   std::string problem;
 };
 RigctldEffects ParseRigctldReply(const std::vector<std::string>& lines);
-
-// Cuts the byte stream into reply blocks: lines (LF, a CR before it dropped) up to and
-// including the one that starts "RPRT". A line longer than kRigctldMaxLine, or a block of more
-// than kRigctldMaxLines lines without RPRT, is garbage: Feed says so and drops what it holds.
-inline constexpr std::size_t kRigctldMaxLine = 256;
-inline constexpr std::size_t kRigctldMaxLines = 16;
-class RigctldFramer {
- public:
-  // The blocks completed by these bytes; `garbage` set when the stream could not be framed.
-  std::vector<std::vector<std::string>> Feed(std::string_view bytes, bool& garbage);
-  void Reset();
-
- private:
-  std::string line_;
-  std::vector<std::string> block_;
-};
 
 // The program's mode text for a Hamlib mode ("CW", "USB", "LSB", "FM", "AM", "RTTY"; data
 // modes read as "RTTY"); empty for a mode the program does not name.

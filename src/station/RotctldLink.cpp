@@ -64,8 +64,7 @@ void RotctldLink::Connect() {
   client_ = sockets_.CreateTcpClient(*this);
   connecting_ = true;
   connected_ = false;
-  line_.clear();
-  block_.clear();
+  framer_.Reset();
   client_->Connect(host_, port_);
 }
 
@@ -94,25 +93,13 @@ void RotctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string&) {
 }
 
 void RotctldLink::OnTcpBytes(std::string_view bytes) {
-  for (char c : bytes) {
+  bool garbage = false;
+  const auto blocks = framer_.Feed(bytes, garbage);
+  for (const auto& block : blocks) {
     if (!connected_) return;
-    if (c != '\n') {
-      line_ += c;
-      if (line_.size() > kMaxLine) Lost("応答が読めません");
-      continue;
-    }
-    if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-    const bool last = line_.rfind("RPRT", 0) == 0;
-    block_.push_back(std::move(line_));
-    line_.clear();
-    if (last) {
-      std::vector<std::string> block = std::move(block_);
-      block_.clear();
-      OnBlock(block);
-    } else if (block_.size() >= kMaxLines) {
-      Lost("応答が読めません");
-    }
+    OnBlock(block);
   }
+  if (garbage && connected_) Lost("応答が読めません");
 }
 
 void RotctldLink::OnBlock(const std::vector<std::string>& block) {
@@ -144,8 +131,7 @@ void RotctldLink::Lost(const char* utf8Why) {
   if (client_) client_->Close();
   retired_ = std::move(client_);
   connecting_ = connected_ = false;
-  line_.clear();
-  block_.clear();
+  framer_.Reset();
   if (!troubleTold_) {
     troubleTold_ = true;
     Tell(J("rotctld ") + host_ + ":" + std::to_string(port_) + " " + J(utf8Why));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/HamlibReplyFramer.h"
 #include "platform/TcpClient.h"
 #include "platform/WindowServices.h"
 
@@ -32,8 +33,6 @@ class RotctldLink : public ITcpClientEvents {
   static constexpr int kRetryTimer = 2;
   static constexpr int kReplyMs = 3000;
   static constexpr int kRetryMs = 2000;
-  static constexpr std::size_t kMaxLine = 256;
-  static constexpr std::size_t kMaxLines = 16;
 
   RotctldLink(ITcpClientFactory& sockets, ITimerService& timers);
   ~RotctldLink() override;
@@ -75,8 +74,7 @@ class RotctldLink : public ITcpClientEvents {
   bool troubleTold_ = false;
   std::optional<std::uint32_t> waiting_;   // the bearing to send next
   std::optional<std::uint32_t> inFlight_;  // the bearing on the wire
-  std::string line_;
-  std::vector<std::string> block_;
+  HamlibReplyFramer framer_;
 };
 
 }  // namespace qbx

@@ -1,4 +1,4 @@
-// rigctld's extended replies: the framer's blocks and the parse of each block, row by row.
+// rigctld's extended replies: the parse of each block, row by row, and the command texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,41 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyRow{"NoResult", {"get_freq:", "Frequency: 7000000"}, 7000000, nullptr, 0, true},
         ReplyRow{"EmptyBlock", {}, -1, nullptr, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RigctldFramer, CutsBlocksAtTheResultWhateverTheChunks) {
-  const std::string stream = "get_freq:\nFrequency: 7025000\nRPRT 0\nset_ptt: 1\nRPRT -1\n";
-  for (std::size_t chunk : {std::size_t{1}, std::size_t{5}, stream.size()}) {
-    RigctldFramer framer;
-    std::vector<std::vector<std::string>> blocks;
-    for (std::size_t at = 0; at < stream.size(); at += chunk) {
-      bool garbage = true;
-      for (auto& b : framer.Feed(std::string_view(stream).substr(at, chunk), garbage)) blocks.push_back(b);
-      EXPECT_FALSE(garbage);
-    }
-    ASSERT_EQ(blocks.size(), 2u) << chunk;
-    EXPECT_EQ(blocks[0], (std::vector<std::string>{"get_freq:", "Frequency: 7025000", "RPRT 0"}));
-    EXPECT_EQ(blocks[1], (std::vector<std::string>{"set_ptt: 1", "RPRT -1"}));
-  }
-}
-
-TEST(RigctldFramer, AnEndlessLineOrBlockIsGarbageAndDropped) {
-  struct Case {
-    std::string bytes;
-  } cases[] = {{std::string(kRigctldMaxLine + 1, 'x')}, {[] {
-                 std::string s;
-                 for (std::size_t i = 0; i < kRigctldMaxLines; ++i) s += "Key: v\n";
-                 return s;
-               }()}};
-  for (const Case& c : cases) {
-    RigctldFramer framer;
-    bool garbage = false;
-    EXPECT_TRUE(framer.Feed(c.bytes, garbage).empty());
-    EXPECT_TRUE(garbage);
-    // What follows frames from a clean start.
-    EXPECT_EQ(framer.Feed("RPRT 0\n", garbage).size(), 1u);
-    EXPECT_FALSE(garbage);
-  }
-}
 
 TEST(RigctldCommands, TextsAndModesBothWays) {
   EXPECT_EQ(RigctldSetFrequencyCommand(7.0255), "+F 7025500\n");
