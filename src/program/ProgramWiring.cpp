@@ -100,6 +100,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 // The services the view reaches are built before it.
 void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
+  // The scoring rules first: the rig's frequency list, the log files and printing count with them.
   scoring_ = std::make_unique<ScoringWiring>(p);
   rig_ = std::make_unique<RigWiring>(p, place);
   keying_ = std::make_unique<KeyingWiring>(p, place, *rig_);

@@ -220,7 +220,9 @@ class QuelbrixProgram {
   void BuildMenuSubsystems(const ProgramPlace& place);
 
   // The common parts first; the wirings in the order they are built: each takes the ones above
-  // it that it uses by reference. The destructor takes them down in its own order.
+  // it that it uses by reference (or the parts of them it uses); of the ones below it, it gets
+  // only parts handed in here or the common parts' events. The destructor takes them down in
+  // its own order.
   std::unique_ptr<ProgramParts> parts_;
   std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<RigWiring> rig_;
