@@ -10,7 +10,7 @@
 #include "scoring/ScoringComponent.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "view/EntryView.h"
-#include "program/ProgramScoreWindows.h"
+#include "program/ScoreWindowReach.h"
 
 namespace qbx {
 

@@ -21,7 +21,7 @@ namespace qbx {
 
 class CEntryView;
 class ScoringComponent;
-class ProgramScoreWindows;
+class IScoreWindowReach;
 
 class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
  public:
@@ -35,7 +35,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   // The openers of the multiplier windows (one window made afresh).
   IMultiWindowOpeners& Openers();
   // The score and other-band windows (set once they exist).
-  void SetScoreWindows(ProgramScoreWindows* score) { score_ = score; }
+  void SetScoreWindows(IScoreWindowReach* score) { score_ = score; }
   // The user-contest file of contests 14 and 16 (CP932).
   void SetUserContestPath(std::function<std::string()> path) { userContestPath_ = std::move(path); }
 
@@ -85,7 +85,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   void RefreshAllWindows() override;
   // The rate graph's repaint, run with the others (null: none).
   void SetGraphRepaint(std::function<void()> repaint) { graphRepaint_ = std::move(repaint); }
-  // The score window recounted and made anew (ProgramScoreWindows).
+  // The score window recounted and made anew (the score windows).
   void OnViewPoints(bool onlyIfOpen) override;
   // The other-band window's slot (OtherBandWindowShown).
   int IsOtherBandWindowOpen() override { return windows_ && windows_->IsOpen(ChildWindowId::kQsy) ? 1 : 0; }
@@ -113,7 +113,7 @@ class ProgramMultiWindows : public IMultiWindowHost, public IMultiWindows {
   CEntryView* view_ = nullptr;
   ScoringComponent* scoring_ = nullptr;
   ChildWindows* windows_ = nullptr;
-  ProgramScoreWindows* score_ = nullptr;
+  IScoreWindowReach* score_ = nullptr;
   std::function<std::string()> userContestPath_;
   std::function<void()> graphRepaint_;
 };

@@ -13,6 +13,7 @@
 #include "scoring/windows/OtherBandWindowModel.h"
 #include "scoring/windows/PointDispHost.h"
 #include "ports/NullServices.h"
+#include "program/ScoreWindowReach.h"
 #include "view/ui/PopupAppearanceCommands.h"
 
 class QWidget;
@@ -32,7 +33,7 @@ class ScoringComponent;
 struct PointSetValues;
 struct ViewSettings;
 
-class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
+class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost, public IScoreWindowReach {
  public:
   using NameChooser = std::function<std::optional<int>(const std::vector<std::string>&)>;
   // The point settings dialog: true after OK with the values taken.
@@ -51,9 +52,9 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   // The recount of every band of the log, [CurrentData] TargetPoint, the window made anew,
   // contest 18's per-mode pass, the current band again, the repaint and the Call box. With
   // onlyIfOpen nothing happens unless the window is there.
-  void OnViewPoints(bool onlyIfOpen);
+  void OnViewPoints(bool onlyIfOpen) override;
   // The score window is there (made and not closed by the operator).
-  bool PointWindowExists() const;
+  bool PointWindowExists() const override;
   // "点数セット" of the menu and of the score window.
   void OnSetPoints() override;
   // The band list of the other-band window for the running contest (a contest without a
@@ -63,7 +64,7 @@ class ProgramScoreWindows : public IPointDispHost, public IOtherBandWindowHost {
   // The QTC counts of the score (none until set).
   void SetContestTools(IContestTools* tools) { tools_ = tools ? tools : &nullTools_; }
   // Repaint of the score and other-band windows (the view's RefreshAllWindows).
-  void RefreshWindows();
+  void RefreshWindows() override;
   // The score window while it is there (tests read it).
   CPointDisp* PointWindow() const;
 

@@ -40,6 +40,7 @@
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/MmvariWiring.h"
 #include "program/wiring/MmvariDecoderWiring.h"
+#include "program/wiring/MmvariReach.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/EntryWiring.h"
 #include "program/wiring/GraphWiring.h"
@@ -99,22 +100,21 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
 // The services the view reaches are built before it.
 void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
-  rig_ = std::make_unique<RigWiring>(p, place);
-  p.rig = rig_.get();
-  keying_ = std::make_unique<KeyingWiring>(p, place);
-  logio_ = std::make_unique<LogIoWiring>(p);
-  print_ = std::make_unique<PrintWiring>(p, *logio_);
+  // The scoring rules first: the rig's frequency list, the log files and printing count with them.
   scoring_ = std::make_unique<ScoringWiring>(p);
-  p.scoring = scoring_.get();
+  rig_ = std::make_unique<RigWiring>(p, place);
+  keying_ = std::make_unique<KeyingWiring>(p, place, *rig_);
+  logio_ = std::make_unique<LogIoWiring>(p, *scoring_);
+  print_ = std::make_unique<PrintWiring>(p, *logio_, *scoring_);
   voice_ = std::make_unique<VoiceWiring>(p, place, *keying_);
   digital_ = std::make_unique<DigitalWiring>(p, DigitalWiring::Uses{*keying_, *rig_, *scoring_, *logio_});
-  p.digital = digital_.get();
-  udp_ = std::make_unique<UdpWiring>(p, place);
+  udp_ = std::make_unique<UdpWiring>(p, place, rig_->ViewRig());
   net_ = std::make_unique<NetWiring>(p, place);
   // Every QSO the view stores goes out as a contact datagram through the one network link.
   net_->Component().SetContactOutput([udp = udp_.get()](const CQsoData& qso) { udp->Output().SendContactInfo(qso); });
-  qtc_ = std::make_unique<QtcWiring>(p);
-  entry_ = std::make_unique<EntryWiring>(p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_, *logio_});
+  qtc_ = std::make_unique<QtcWiring>(p, *scoring_);
+  entry_ = std::make_unique<EntryWiring>(
+      p, EntryWiring::Uses{*print_, *voice_, *net_, *qtc_, *keying_, *logio_, *rig_, *scoring_, digital_->Component()});
   bandPlans_ = std::make_unique<BandPlanWiring>(p);
 }
 
@@ -122,16 +122,15 @@ void QuelbrixProgram::BuildServices(const ProgramPlace& place) {
 void QuelbrixProgram::WireServicesToView() {
   ProgramParts& p = *parts_;
   CEntryView& view = entry_->View();
-  voice_->BindView();
+  voice_->BindView(rig_->Station());
   keying_->AttachView();
   scoring_->AttachView();
   keying_->WirePaddle();
-  rig_->WireAltCq();
+  rig_->WireAltCq(scoring_->Scoring(), scoring_->Entities());
   p.contest.AttachView(&view);
   p.contest.SetFillLinks(p.folder, &scoring_->Entities(), &p.dupe.Cache());
   scoring_->WireExchangeConversion();
-  dupe_ = std::make_unique<DupeWiring>(p);
-  p.dupeCheck = dupe_.get();
+  dupe_ = std::make_unique<DupeWiring>(p, *rig_);
 }
 
 // The windows, the start-up and the timers.
@@ -139,57 +138,60 @@ void QuelbrixProgram::BuildWindows(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
   CEntryView& view = entry_->View();
   entry_->BuildWindows();
-  scoring_->WireWindows(*entry_);
+  scoring_->WireWindows(entry_->ChildHost());
   qtc_->WireWindows();
-  telnet_ = std::make_unique<TelnetWiring>(p, place);
+  telnet_ = std::make_unique<TelnetWiring>(p, place, *rig_);
   startup_ = std::make_unique<StartupWiring>(
       p, place,
       StartupWiring::Uses{*rig_, *keying_, *scoring_, *entry_, *dupe_, *bandPlans_, *voice_, *telnet_, *net_});
-  p.startup = startup_.get();
   entry_->WireOtherCommands();
   outside_ = std::make_unique<OutsideLogChanges>(view.Registration().LogChanges(), logio_->LogInOut().Gate());
-  wsjtx_ = std::make_unique<WsjtxWiring>(p, *logio_, entry_->Other().TimerTarget(view.TimerTarget()), *outside_);
+  wsjtx_ = std::make_unique<WsjtxWiring>(p, *logio_, entry_->Other().TimerTarget(view.TimerTarget()), *outside_,
+                                         *scoring_, *startup_);
   net_->AttachView(*outside_);
   startup_->WireViewTimers(wsjtx_->TimerTarget());
-  udp_->WireReceiver(wsjtx_->Input());
+  udp_->WireReceiver(wsjtx_->Input(), startup_->Links());
   rig_->WireReplies(keying_->Keyer());
   rig_->WireBandSelectWindow();
   keying_->WireCwWindows();
   voice_->WireMemoWindow();
   rig_->ConnectReplies();
-  smeter_ = std::make_unique<SmeterWiring>(p);
+  smeter_ = std::make_unique<SmeterWiring>(p, *rig_);
 }
 
 // The menus' subsystems on the entry form.
 void QuelbrixProgram::BuildMenuSubsystems(const ProgramPlace& place) {
   ProgramParts& p = *parts_;
-  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_, *keying_);
-  logio_->WireExports(*print_, *qtc_);
+  contest_ = std::make_unique<ContestWiring>(p, *bandPlans_, *keying_, *scoring_, *digital_);
+  logio_->WireExports(print_->Print(), qtc_->Traffic());
+  print_->WireSummarySheet(logio_->CabrilloScoring());
   wsjtx_->Input().SetBadRecordBox(logio_->BadLineBox());
   entry_->WireDialogs();
   dupe_->WirePartialCheck();
   dupe_->WireSubDupeWindow();
   dupe_->WireDupeRecheck();
-  hamlog_ = std::make_unique<HamlogWiring>(p, *logio_);
+  hamlog_ = std::make_unique<HamlogWiring>(p, *logio_, *scoring_, *dupe_);
   logio_->WireAccessExport();
   hamlog_->WireReferenceData();
-  entry_->WireViewMessages(*contest_);
+  entry_->WireViewMessages();
   entry_->WireCommands();
-  appearance_ = std::make_unique<AppearanceWiring>(p);
-  timerWindows_ = std::make_unique<TimerWiring>(p, *logio_, *appearance_);
-  graph_ = std::make_unique<GraphWiring>(p);
-  stationGeo_ = std::make_unique<StationGeoWiring>(p, *logio_, place);
+  appearance_ = std::make_unique<AppearanceWiring>(p, *scoring_, *dupe_);
+  timerWindows_ = std::make_unique<TimerWiring>(p, *logio_, *appearance_, *startup_);
+  graph_ = std::make_unique<GraphWiring>(p, *scoring_);
+  stationGeo_ = std::make_unique<StationGeoWiring>(p, *logio_, place,
+                                                   StationGeoWiring::Uses{*rig_, *scoring_, *dupe_, *startup_});
   udp_->SetMyLocationSettings([geo = stationGeo_.get()] { geo->OnMyLocationSettings(); });
-  bandMaps_ = std::make_unique<BandMapWiring>(p, *entry_, *voice_, *bandPlans_, *appearance_);
-  stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_);
+  bandMaps_ = std::make_unique<BandMapWiring>(p, *entry_, *voice_, *bandPlans_, *appearance_, *rig_, *scoring_);
+  stationConsoles_ = std::make_unique<StationConsoleWiring>(p, *telnet_, *rig_);
   telnet_->SetAntennaServer(&stationConsoles_->AntennaServer());
-  digital_->WireWindows(*entry_, *startup_);
-  rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_);
+  digital_->WireWindows(entry_->FrameView(), startup_->Links());
+  rttyQtc_ = std::make_unique<RttyQtcWiring>(p, *qtc_, *scoring_, *digital_);
   rttyQtc_->WireWindows();
-  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_);
-  digital_->SetMmvari(mmvari_.get());
-  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_);
-  analysis_ = std::make_unique<AnalysisWiring>(p, *logio_);
+  mmvari_ = std::make_unique<MmvariWiring>(p, *voice_, *keying_, *rig_, *digital_);
+  mmvariReach_ = std::make_unique<MmvariReachOn<MmvariWiring>>(*mmvari_);
+  digital_->SetMmvari(mmvariReach_.get());
+  mmvariDecoders_ = std::make_unique<MmvariDecoderWiring>(p, *mmvari_, rig_->ViewRig(), *digital_);
+  analysis_ = std::make_unique<AnalysisWiring>(p, *logio_, *scoring_);
 }
 
 void QuelbrixProgram::FinishStartup() { scoring_->Entities().EnsureTable(); }
@@ -214,8 +216,9 @@ QuelbrixProgram::~QuelbrixProgram() {
   rttyQtc_.reset();
   digital_->SetMmvari(nullptr);
   mmvari_.reset();
+  mmvariReach_.reset();
   mmvariDecoders_.reset();
-  digital_->DetachWindows(*entry_);
+  digital_->DetachWindows(entry_->FrameView());
   entry_->DestroyWindows();
   analysis_.reset();
   smeter_.reset();
@@ -230,7 +233,6 @@ QuelbrixProgram::~QuelbrixProgram() {
   timerWindows_.reset();
   graph_.reset();
   startup_.reset();
-  p.startup = nullptr;
   telnet_.reset();
   bandPlans_.reset();
   entry_.reset();
@@ -238,7 +240,6 @@ QuelbrixProgram::~QuelbrixProgram() {
   udp_.reset();
   p.windows = nullptr;
   p.pickers = nullptr;
-  p.digital = nullptr;
   digital_.reset();
   qtc_.reset();
   voice_.reset();
@@ -267,11 +268,8 @@ EntryLogHost& QuelbrixProgram::LogHost() { return parts_->logHost; }
 EntryFrameView& QuelbrixProgram::FrameView() { return entry_->FrameView(); }
 const CommandTable& QuelbrixProgram::Commands() const { return parts_->commands; }
 TelnetWiring& QuelbrixProgram::Telnet() { return *telnet_; }
-UdpWiring& QuelbrixProgram::Udp() { return *udp_; }
 LogDupeCheck& QuelbrixProgram::Dupe() { return parts_->dupe; }
 FreqListComponent& QuelbrixProgram::FreqList() { return rig_->List(); }
-SentNumberContestService& QuelbrixProgram::Contest() { return parts_->contest; }
-SubDupeWindowRef& QuelbrixProgram::SubDupe() { return dupe_->SubDupe(); }
 AppearanceWiring& QuelbrixProgram::Appearance() { return *appearance_; }
 SmeterWiring& QuelbrixProgram::Smeter() { return *smeter_; }
 BandMapWiring& QuelbrixProgram::BandMaps() { return *bandMaps_; }
@@ -288,8 +286,6 @@ QWidget* QuelbrixProgram::CwKeyWindow() const { return keying_->CwKeyWindow(); }
 QWidget* QuelbrixProgram::CwMonitorWindow() const { return keying_->CwMonitorWindow(); }
 WinKeyerLink& QuelbrixProgram::WinKeyer() { return keying_->WinKeyer(); }
 SerialKeyPath& QuelbrixProgram::SerialKeying() { return keying_->SerialKeying(); }
-SerialPaddle& QuelbrixProgram::Paddle() { return keying_->Paddle(); }
-Usbif4cwLink& QuelbrixProgram::UsbKeyer() { return keying_->UsbKeyer(); }
 ChildWindows& QuelbrixProgram::Windows() { return entry_->Windows(); }
 ProgramMultiWindows& QuelbrixProgram::MultiWindows() { return scoring_->MultiWindows(); }
 ProgramScoreWindows& QuelbrixProgram::ScoreWindows() { return scoring_->ScoreWindows(); }
@@ -300,12 +296,8 @@ ViewTimers& QuelbrixProgram::ViewTimer() { return startup_->Timers(); }
 IStation& QuelbrixProgram::Station() { return rig_->Station(); }
 const ActiveRig& QuelbrixProgram::CurrentRig() const { return rig_->Active(); }
 LogIO& QuelbrixProgram::LogInOut() { return logio_->LogInOut(); }
-WsjtxInput& QuelbrixProgram::Wsjtx() { return wsjtx_->Input(); }
 NetWiring& QuelbrixProgram::Net() { return *net_; }
-Printing& QuelbrixProgram::Print() { return print_->Print(); }
-QtPrintCommands& QuelbrixProgram::PrintCommands() { return print_->Commands(); }
 PartialCheck& QuelbrixProgram::Partial() { return dupe_->Partial(); }
-ProgressWindowHolder& QuelbrixProgram::Progress() { return parts_->progress; }
 HamlogCommands& QuelbrixProgram::Hamlog() { return hamlog_->Hamlog(); }
 TimerWiring& QuelbrixProgram::TimerWindows() { return *timerWindows_; }
 GraphWiring& QuelbrixProgram::Graph() { return *graph_; }
@@ -313,11 +305,8 @@ AnalysisWiring& QuelbrixProgram::Analysis() { return *analysis_; }
 QtcWiring& QuelbrixProgram::Qtc() { return *qtc_; }
 RttyQtcWiring& QuelbrixProgram::RttyQtc() { return *rttyQtc_; }
 BandPlans& QuelbrixProgram::BandPlan() { return bandPlans_->Plans(); }
-int QuelbrixProgram::OnAddPartialFile() { return dupe_->PartialCommands().OnAddPartialFile(); }
 void QuelbrixProgram::OnInitialUpdate() { startup_->OnInitialUpdate(); }
 void QuelbrixProgram::OnContestButton() { contest_->OnContestButton(); }
-void QuelbrixProgram::OnRigSettings() { rig_->OnRigSettings(); }
-int QuelbrixProgram::LoadCwMessageFile() { return keying_->LoadCwMessageFile(); }
 GridLocatorStore& QuelbrixProgram::GridLocators() { return dupe_->GridStore(); }
 DupeSettings QuelbrixProgram::CurrentDupeSettings() const { return parts_->CurrentDupeSettings(); }
 void QuelbrixProgram::OnCwSettings(const CwDialogRunner& run) { keying_->OnCwSettings(run); }

@@ -62,11 +62,10 @@ class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
 class MmvariWiring;
+class IMmvariReach;
 class MmvariDecoderWiring;
 class QtcWiring;
 class RttyQtcWiring;
-class SentNumberContestService;
-class SubDupeWindowRef;
 class ScoringComponent;
 class EntityLookup;
 class CwKeyer;
@@ -74,8 +73,6 @@ class VoiceComponents;
 class CwMonitorLine;
 class WinKeyerLink;
 class SerialKeyPath;
-class SerialPaddle;
-class Usbif4cwLink;
 class ChildWindows;
 class ProgramMultiWindows;
 class ProgramScoreWindows;
@@ -84,11 +81,7 @@ class IMessageQueue;
 class ITimerService;
 class ViewTimers;
 class LogIO;
-class WsjtxInput;
-class Printing;
-class QtPrintCommands;
 class PartialCheck;
-class ProgressWindowHolder;
 class HamlogCommands;
 class GridLocatorStore;
 struct DupeSettings;
@@ -137,8 +130,6 @@ class QuelbrixProgram {
   const CommandTable& Commands() const;
   LogDupeCheck& Dupe();
   FreqListComponent& FreqList();
-  SentNumberContestService& Contest();
-  SubDupeWindowRef& SubDupe();
   // Colours and fonts: the colour dialog, the font commands, the entry form's fonts.
   AppearanceWiring& Appearance();
   // The S-meter windows and their settings dialog.
@@ -169,8 +160,6 @@ class QuelbrixProgram {
   QWidget* CwMonitorWindow() const;
   WinKeyerLink& WinKeyer();
   SerialKeyPath& SerialKeying();
-  SerialPaddle& Paddle();
-  Usbif4cwLink& UsbKeyer();
   ChildWindows& Windows();
   ProgramMultiWindows& MultiWindows();
   ProgramScoreWindows& ScoreWindows();
@@ -182,11 +171,7 @@ class QuelbrixProgram {
   RigWiring& Rig();
   const ActiveRig& CurrentRig() const;
   LogIO& LogInOut();
-  WsjtxInput& Wsjtx();
-  Printing& Print();
-  QtPrintCommands& PrintCommands();
   PartialCheck& Partial();
-  ProgressWindowHolder& Progress();
   HamlogCommands& Hamlog();
   // The 10-minute and end-of-contest windows.
   TimerWiring& TimerWindows();
@@ -196,12 +181,8 @@ class QuelbrixProgram {
   RttyQtcWiring& RttyQtc();
   // The ten telnet sessions and their windows.
   TelnetWiring& Telnet();
-  // The UDP contact output and the WSJT-X receiver.
-  UdpWiring& Udp();
   // The band maps' plans: the loaders and the plan loaded last.
   BandPlans& BandPlan();
-  // WM_ADD_PARTIAL_FILE: opens an additional partial-check file; returns 1.
-  int OnAddPartialFile();
 
   // The view's initial update (start, new or loaded log, sort by time).
   void OnInitialUpdate();
@@ -210,10 +191,6 @@ class QuelbrixProgram {
   void FinishStartup();
   // The entry form's contest button and its menu command.
   void OnContestButton();
-  // 設定 / リグコントロール設定: the rig settings dialog and, on OK, the settings applied.
-  void OnRigSettings();
-  // The current contest's CW message file into the keyer; the contest, or -1.
-  int LoadCwMessageFile();
   GridLocatorStore& GridLocators();
   // The dupe settings the worked-before line reads now.
   DupeSettings CurrentDupeSettings() const;
@@ -243,13 +220,15 @@ class QuelbrixProgram {
   void BuildMenuSubsystems(const ProgramPlace& place);
 
   // The common parts first; the wirings in the order they are built: each takes the ones above
-  // it that it uses by reference. The destructor takes them down in its own order.
+  // it that it uses by reference (or the parts of them it uses); of the ones below it, it gets
+  // only parts handed in here or the common parts' events. The destructor takes them down in
+  // its own order.
   std::unique_ptr<ProgramParts> parts_;
+  std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<RigWiring> rig_;
   std::unique_ptr<KeyingWiring> keying_;
   std::unique_ptr<LogIoWiring> logio_;
   std::unique_ptr<PrintWiring> print_;
-  std::unique_ptr<ScoringWiring> scoring_;
   std::unique_ptr<VoiceWiring> voice_;
   std::unique_ptr<DigitalWiring> digital_;
   std::unique_ptr<UdpWiring> udp_;
@@ -273,6 +252,7 @@ class QuelbrixProgram {
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
   std::unique_ptr<RttyQtcWiring> rttyQtc_;
   std::unique_ptr<MmvariWiring> mmvari_;
+  std::unique_ptr<IMmvariReach> mmvariReach_;  // the RTTY windows' reach of the modem's window
   std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<AnalysisWiring> analysis_;
 };

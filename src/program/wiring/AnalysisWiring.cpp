@@ -20,7 +20,8 @@
 
 namespace qbx {
 
-AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
+AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& scoring)
+    : p_(p), scoring_(scoring), logio_(logio) {
   p_.commands.AddAll(Commands(), "analysis", [this](int c) { return OnCommand(c); });
   areaJa_ = p_.ini.GetInt("Settings", "AnalysysAreaJA", 1) == 1;
   refresh_ = std::make_unique<AnalysisRefresh>(p_.queue, [this](AnalysisKind kind) {
@@ -93,14 +94,14 @@ bool AnalysisWiring::OnCommand(int command) {
     OnFontCommand();
     return true;
   }
-  if (command == kCmdResetMultiWindows && p_.scoring) {
-    ProgramMultiWindows& multi = p_.scoring->MultiWindows();
+  if (command == kCmdResetMultiWindows) {
+    ProgramMultiWindows& multi = scoring_.MultiWindows();
     if (ResetMultiWindowPlaces(multi.Slots(), p_.ini)) multi.OnShowMultiWindow();
     return true;
   }
-  if (command == kCmdReopenDxccWindow && p_.scoring) {
+  if (command == kCmdReopenDxccWindow) {
     // Made afresh also when it was closed; no key and no open flag.
-    p_.scoring->MultiWindows().Openers().Open(MultiWindowKind::kDxcc);
+    scoring_.MultiWindows().Openers().Open(MultiWindowKind::kDxcc);
     if (p_.view) p_.view->FocusCallBox();
     return true;
   }
@@ -128,10 +129,10 @@ bool AnalysisWiring::Show18() const { return p_.view && p_.view->Settings().band
 
 int AnalysisWiring::ContestNumber() const { return p_.view ? p_.view->State().contest : 0; }
 
-IEntityLookup& AnalysisWiring::Entities() { return p_.scoring->Entities(); }
+IEntityLookup& AnalysisWiring::Entities() { return scoring_.Entities(); }
 
 std::optional<std::string> AnalysisWiring::ReadList(std::string_view fileName) {
-  return p_.scoring->Scoring().Lists().ReadList(fileName, MissingListReport::Fixed(J("ｺﾝﾃｽﾄFile %sが開けません")));
+  return scoring_.Scoring().Lists().ReadList(fileName, MissingListReport::Fixed(J("ｺﾝﾃｽﾄFile %sが開けません")));
 }
 
 std::string AnalysisWiring::LogSheetText() {

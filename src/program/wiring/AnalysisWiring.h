@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
 class LogIoWiring;
 class AnalysisRefresh;
 class DlgAnalysis;
@@ -21,7 +22,7 @@ class DlgAnalysis;
 class AnalysisWiring : public IAnalysisHost {
  public:
   // After the view, the child windows, the scoring and the log formats are built.
-  AnalysisWiring(ProgramParts& parts, LogIoWiring& logio);
+  AnalysisWiring(ProgramParts& parts, LogIoWiring& logio, ScoringWiring& scoring);
   ~AnalysisWiring() override;
   AnalysisWiring(const AnalysisWiring&) = delete;
   AnalysisWiring& operator=(const AnalysisWiring&) = delete;
@@ -51,6 +52,7 @@ class AnalysisWiring : public IAnalysisHost {
   void OnFontCommand();
 
   ProgramParts& p_;
+  ScoringWiring& scoring_;
   LogIoWiring& logio_;
   std::unique_ptr<AnalysisRefresh> refresh_;
   std::array<DlgAnalysis*, 6> windows_{};

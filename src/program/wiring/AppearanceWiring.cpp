@@ -43,22 +43,21 @@ AppearanceWiring::~AppearanceWiring() {
   p_.events.entryFonts.Leave(this);
 }
 
-AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
+AppearanceWiring::AppearanceWiring(ProgramParts& parts, ScoringWiring& scoring, DupeWiring& dupeCheck)
+    : p_(parts), scoring_(scoring), dupeCheck_(dupeCheck) {
   p_.commands.AddAll(Commands(), "appearance", [this](int c) { return OnCommand(c); });
   p_.events.fontCommand.Subscribe([this](int command) { OnFontCommand(command); }, this);
   p_.events.colourSettings.Subscribe([this] { OnColorSettings(); }, this);
   p_.events.entryFonts.Subscribe([this] { ApplyEntryFonts(); }, this);
   // The multiplier, score, graph and other-band windows' pop-ups.
-  if (p_.scoring) {
-    // Run once the pop-up has returned: the font command re-creates the window it came from.
-    const auto later = [this](std::function<void()> f) {
-      return [this, f] { QTimer::singleShot(0, p_.FrameWidget(), f); };
-    };
-    const auto fontMulti = later([this] { OnFontCommand(kCmdFontMulti); });
-    const auto colours = later([this] { OnColorSettings(); });
-    p_.scoring->MultiWindows().PopupAppearance().Set(fontMulti, colours);
-    p_.scoring->ScoreWindows().PopupAppearance().Set(fontMulti, colours);
-  }
+  // Run once the pop-up has returned: the font command re-creates the window it came from.
+  const auto later = [this](std::function<void()> f) {
+    return [this, f] { QTimer::singleShot(0, p_.FrameWidget(), f); };
+  };
+  const auto fontMulti = later([this] { OnFontCommand(kCmdFontMulti); });
+  const auto colours = later([this] { OnColorSettings(); });
+  scoring_.MultiWindows().PopupAppearance().Set(fontMulti, colours);
+  scoring_.ScoreWindows().PopupAppearance().Set(fontMulti, colours);
   if (p_.view) p_.view->SetQsoListFontCommand([this] { OnFontCommand(kCmdFontListPopup); });
 }
 
@@ -117,8 +116,8 @@ void AppearanceWiring::ApplyEntryFonts() {
 }
 
 void AppearanceWiring::RefillPartialWindow() {
-  if (!p_.dupeCheck || !p_.view) return;
-  PartialCheck& partial = p_.dupeCheck->Partial();
+  if (!p_.view) return;
+  PartialCheck& partial = dupeCheck_.Partial();
   if (partial.WindowOpenFlag() != 1) return;
   partial.RecreateWindow(CutCp932(p_.view->BoxText(kCtlCallBox), kPartialCallMax));
 }
@@ -135,7 +134,7 @@ void AppearanceWiring::OnColorSettings() {
   // The refresh, in the view's order: the multiplier and score windows, the partial-check
   // window refilled, the form's boxes and list, then every other open window repainted.
   if (p_.view) p_.view->RefreshAllWindows();
-  if (p_.scoring) p_.scoring->ScoreWindows().RefreshWindows();
+  scoring_.ScoreWindows().RefreshWindows();
   RefillPartialWindow();
   ApplyFormColours();
   if (p_.view) p_.view->ShowModeText();
@@ -163,9 +162,7 @@ void AppearanceWiring::OnFontCommand(int command) {
     case kCmdFontListPopup:
       ApplyEntryFont(row->family);
       break;
-    case kCmdFontMulti:
-      if (p_.scoring) p_.scoring->MultiWindows().ReopenMultiWindows();
-      break;
+    case kCmdFontMulti: scoring_.MultiWindows().ReopenMultiWindows(); break;
     case kCmdFontPart:
       RefillPartialWindow();
       break;

@@ -11,11 +11,13 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
+class DupeWiring;
 class CDlgColorSet;
 
 class AppearanceWiring {
  public:
-  explicit AppearanceWiring(ProgramParts& parts);
+  AppearanceWiring(ProgramParts& parts, ScoringWiring& scoring, DupeWiring& dupeCheck);
   ~AppearanceWiring();
 
   // The menu's colour and font commands; false for any other command.
@@ -41,6 +43,8 @@ class AppearanceWiring {
   void RefillPartialWindow();
 
   ProgramParts& p_;
+  ScoringWiring& scoring_;
+  DupeWiring& dupeCheck_;
   std::function<bool(CDlgColorSet&)> colourRun_;
 };
 

@@ -48,7 +48,8 @@ namespace {
 // The entry form as the call copy bar uses it.
 class ViewCopyBarHost : public ICopyBarHost {
  public:
-  ViewCopyBarHost(ProgramParts& p, VoiceWiring& voice) : p_(p), voice_(voice) {}
+  ViewCopyBarHost(ProgramParts& p, VoiceWiring& voice, IEntityLookup& entities)
+      : p_(p), voice_(voice), entities_(entities) {}
   std::string CallBoxText() override { return p_.view ? p_.view->BoxText(kCtlCallBox) : std::string(); }
   void SetCallBox(const std::string& call) override {
     if (p_.view) p_.view->SetBoxText(kCtlCallBox, call);
@@ -64,33 +65,33 @@ class ViewCopyBarHost : public ICopyBarHost {
     if (wpm > 0) voice_.Voice().Keyer().SetCwSpeed(wpm);
   }
   bool IsJaCall(const std::string& call) override {
-    if (!p_.scoring) return false;
     EntityInfo info;
-    p_.scoring->Entities().LookupEntity(call, 0, info);
+    entities_.LookupEntity(call, 0, info);
     return info.prefix == "JA";
   }
 
  private:
   ProgramParts& p_;
   VoiceWiring& voice_;
+  IEntityLookup& entities_;
 };
 
 // What a click in a band map does in the program.
 class ViewBandMapClickHost : public IBandMapClickHost {
  public:
-  ViewBandMapClickHost(ProgramParts& p, VoiceWiring& voice) : p_(p), voice_(voice) {}
+  ViewBandMapClickHost(ProgramParts& p, VoiceWiring& voice, RigWiring& rig) : p_(p), voice_(voice), rig_(rig) {}
   void StopSending() override {
     if (p_.view) p_.view->OnAbortSending();
     voice_.Voice().Keyer().StopVoiceMessage();
-    p_.rig->ViewRig().PlayRigVoiceMemory(-1);
+    rig_.ViewRig().PlayRigVoiceMemory(-1);
     p_.timers.KillTimer(kTimerCqRepeat);
   }
-  void QsyRig(const std::string& mhz) override { p_.rig->ViewRig().QsyRig(mhz, "", 0); }
+  void QsyRig(const std::string& mhz) override { rig_.ViewRig().QsyRig(mhz, "", 0); }
   void FocusCallBox() override {
     if (p_.view) p_.view->FocusCallBox();
   }
   void TakeBandMapSpot(const BandMapSpot& spot) override {
-    p_.rig->List().TakeBandMapSpot(spot.rig, spot.mode, spot.frequency, spot.antenna, spot.call, spot.exchange);
+    rig_.List().TakeBandMapSpot(spot.rig, spot.mode, spot.frequency, spot.antenna, spot.call, spot.exchange);
   }
   bool EntryModeIsCw() override { return p_.view && p_.view->State().mode == kModeCW; }
   void SetCwSpeed(int wpm) override {
@@ -100,6 +101,7 @@ class ViewBandMapClickHost : public IBandMapClickHost {
  private:
   ProgramParts& p_;
   VoiceWiring& voice_;
+  RigWiring& rig_;
 };
 
 std::string SpotFrequencyText(double mhz) {
@@ -119,13 +121,19 @@ int BandMapOfCommand(int command) {
 
 
 BandMapWiring::BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
-                             AppearanceWiring& appearance)
-    : p_(parts), entry_(entry), voice_(voice), bandPlans_(bandPlans), appearance_(appearance) {
+                             AppearanceWiring& appearance, RigWiring& rig, ScoringWiring& scoring)
+    : p_(parts),
+      rig_(rig),
+      scoring_(scoring),
+      entry_(entry),
+      voice_(voice),
+      bandPlans_(bandPlans),
+      appearance_(appearance) {
   p_.commands.AddAll(Commands(), "band maps", [this](int c) { return OnCommand(c); });
   BandMapWindowsLinks links;
   links.ini = &p_.ini;
   links.queue = &p_.queue;
-  links.table = &p_.rig->List().Table();
+  links.table = &rig_.List().Table();
   links.settings = [this] {
     BandMapViewSettings s;
     if (p_.view) {
@@ -135,7 +143,7 @@ BandMapWiring::BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWirin
     const ViewSettings& v = p_.settings;
     s.decimalKhz = v.station.rigctl.BandMapVFOdecimalkHz;
     s.boldCallMode = v.cluster.bandMap.BoldCallMode == 1;
-    const HighlightCallList& highlights = p_.rig->List().Highlights();
+    const HighlightCallList& highlights = rig_.List().Highlights();
     s.boldCallMode = highlights.enabled;
     s.highlighted = highlights.Calls();
     s.ownCall = v.entry.myLoc.CALL;
@@ -150,12 +158,12 @@ BandMapWiring::BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWirin
     ReadCopyBarSettings();
     bar_->ShowCallInCopyBar(spot.call, spot.dupe != 0, SpotFrequencyText(spot.frequency), spot.remark, spot.frequency);
   };
-  p_.rig->List().Highlights().Load(p_.ini);
+  rig_.List().Highlights().Load(p_.ini);
   maps_ = std::make_shared<BandMapWindows>(std::move(links));
   maps_->Attach();
-  p_.rig->ReplyTarget().SetBandMaps(maps_.get());
+  rig_.ReplyTarget().SetBandMaps(maps_.get());
   WireCopyBar();
-  clickHost_ = std::make_unique<ViewBandMapClickHost>(p_, voice_);
+  clickHost_ = std::make_unique<ViewBandMapClickHost>(p_, voice_, rig_);
   WirePopup();
   WireWindows();
   WireMenu();
@@ -174,10 +182,10 @@ void BandMapWiring::WirePopup() {
     return [this, f] { QTimer::singleShot(0, p_.FrameWidget(), f); };
   };
   l.addMyFreqMarker = [this] {
-    p_.rig->ViewRig().AddRigFreqToFreqList("My Freq", 0, "");
-    p_.rig->List().RefreshBandMaps();
+    rig_.ViewRig().AddRigFreqToFreqList("My Freq", 0, "");
+    rig_.List().RefreshBandMaps();
   };
-  l.addPresets = [this] { p_.rig->ViewRig().AddPresetsToFreqList(); };
+  l.addPresets = [this] { rig_.ViewRig().AddPresetsToFreqList(); };
   l.loadJaPlan = [this] {
     bandPlans_.Plans().LoadJaBandPlan();
   };
@@ -218,11 +226,11 @@ void BandMapWiring::WirePopup() {
   l.colours = later([this] {
     appearance_.OnColorSettings();
   });
-  l.restartRig1 = [this] { p_.rig->ViewRig().RestartRig1Transceive(); };
-  l.restartRig2 = [this] { p_.rig->ViewRig().RestartRig2Transceive(); };
-  l.rigSettings = later([this] { p_.rig->OnRigSettings(); });
+  l.restartRig1 = [this] { rig_.ViewRig().RestartRig1Transceive(); };
+  l.restartRig2 = [this] { rig_.ViewRig().RestartRig2Transceive(); };
+  l.rigSettings = later([this] { rig_.OnRigSettings(); });
   l.highlightSettings = later([this] {
-    HighlightCallList& list = p_.rig->List().Highlights();
+    HighlightCallList& list = rig_.List().Highlights();
     CDlgBandMapCallSet dialog(list, p_.FrameWidget());
     if (dialog.exec() != QDialog::Accepted) return;
     dialog.Apply(list, p_.ini);
@@ -235,7 +243,7 @@ void BandMapWiring::WirePopup() {
   };
   l.deleteCqFreq = [this] {
     if (p_.view) p_.view->Running().SetCqFrequency(0);
-    p_.rig->List().DeleteCqFreqEntry();
+    rig_.List().DeleteCqFreqEntry();
   };
   l.showCopyBar = [this] {
     if (p_.windows) p_.windows->OnShowBandmapCallCopy();
@@ -282,10 +290,10 @@ void BandMapWiring::ReadCopyBarSettings() {
 }
 
 void BandMapWiring::WireCopyBar() {
-  barHost_ = std::make_unique<ViewCopyBarHost>(p_, voice_);
+  barHost_ = std::make_unique<ViewCopyBarHost>(p_, voice_, scoring_.Entities());
   bar_ = std::make_shared<CopyBar>(*barHost_);
   ReadCopyBarSettings();
-  p_.rig->List().SetCopyBar(bar_.get());
+  rig_.List().SetCopyBar(bar_.get());
   p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, [this](const ChildWindowRequest&) -> QWidget* {
     CopyBarWindowLinks l;
     l.ini = &p_.ini;
@@ -320,11 +328,11 @@ BandMapWiring::~BandMapWiring() {
   p_.events.rigFrequencyMoved.Leave(this);
   p_.events.bandMapColoursChanged.Leave(this);
   p_.events.bandMapRange.Answer(nullptr);
-  p_.rig->List().SetCopyBar(nullptr);
+  rig_.List().SetCopyBar(nullptr);
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, nullptr);
   entry_.ChildHost().SetAutoCallOnHook({});
   p_.queue.SetHandler(kBandMapQueueWindow, nullptr);
-  p_.rig->ReplyTarget().SetBandMaps(nullptr);
+  rig_.ReplyTarget().SetBandMaps(nullptr);
   if (p_.view) p_.view->SetBandMap0Links({});
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandMap, nullptr);
   // Windows deleted later only let go of their state.
@@ -370,11 +378,11 @@ void BandMapWiring::WireWindows() {
       return in;
     };
     l.rememberSpot = [this](int row) {
-      RightClickSpot spot = RememberRightClickSpot(p_.rig->List().Table(), row);
+      RightClickSpot spot = RememberRightClickSpot(rig_.List().Table(), row);
       return spot;
     };
     l.popupCommand = [this](BandMapWindow& w, const RightClickSpot& spot, int command) {
-      RunBandMapPopupCommand(p_.rig->List(), *maps_, w, spot, command, popupLinks_);
+      RunBandMapPopupCommand(rig_.List(), *maps_, w, spot, command, popupLinks_);
     };
     l.pickBand = [this](QWidget*, int band) {
       return p_.pickers ? PickerBandOfResult(p_.pickers->RunBandPicker(band)) : -1;

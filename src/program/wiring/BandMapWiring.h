@@ -16,6 +16,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
+class ScoringWiring;
 class EntryWiring;
 class VoiceWiring;
 class BandPlanWiring;
@@ -31,7 +33,7 @@ class BandMapWiring {
   // The keyer's speed and voice stop, the band plans and the font and colour commands are the
   // other wirings'.
   BandMapWiring(ProgramParts& parts, EntryWiring& entry, VoiceWiring& voice, BandPlanWiring& bandPlans,
-                AppearanceWiring& appearance);
+                AppearanceWiring& appearance, RigWiring& rig, ScoringWiring& scoring);
   ~BandMapWiring();
   BandMapWiring(const BandMapWiring&) = delete;
   BandMapWiring& operator=(const BandMapWiring&) = delete;
@@ -59,6 +61,8 @@ class BandMapWiring {
   void LoadOtherBandPlan();
 
   ProgramParts& p_;
+  RigWiring& rig_;
+  ScoringWiring& scoring_;
   EntryWiring& entry_;
   VoiceWiring& voice_;
   BandPlanWiring& bandPlans_;

@@ -5,14 +5,13 @@
 #include "cluster/SpotExchangeGuess.h"
 #include "dupe/EntityLookup.h"
 #include "platform/Clock.h"
+#include "ports/ActiveRig.h"
 #include "view/EntryView.h"
 #include "view/LogEdit.h"
 #include "view/ui/EntryForm.h"
 #include "view/ViewTimers.h"
 #include "cluster/BandMapWindows.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
-#include "program/wiring/ScoringWiring.h"
 #include "scoring/ScoringComponent.h"
 #include "windows/ChildWindows.h"
 
@@ -22,12 +21,13 @@ std::unique_ptr<FreqListComponent> MakeFreqList(const IClock& clock) {
   return std::make_unique<FreqListComponent>([&clock] { return clock.NowUtc(); }, FreqListSettings{});
 }
 
-void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) {
+void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq, ScoringComponent& scoring,
+                  IEntityLookup& entities) {
   CEntryView& view = *p.view;
   FreqListLinks links;
   links.cache = &p.dupe.Cache();
   links.log = [&p] { return &p.documentLog.Log(); };
-  links.scoring = &p.scoring->Scoring();
+  links.scoring = &scoring;
   links.multiplierMarks = [&p] { return p.settings.entry.currentData.QsoWindowMulFlag; };
   links.sentExchange = [&view] { return view.SentExchange(); };
   links.rigControlOn = [&view] { return view.State().rigControl == 1; };
@@ -53,21 +53,18 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq) 
   links.rowCall = [&view](const SpotTake& t) { view.Takes().TakeRowCall(t); };
   links.focusCallBox = [&view] { view.FocusCallBox(); };
   list.SetLinks(std::move(links));
-  if (p.scoring) {
-    IEntityLookup* entities = &p.scoring->Entities();
-    view.Takes().SetEntityPrefixLookup([entities](const std::string& call) {
-      EntityInfo info;
-      entities->LookupEntity(call, 0, info);
-      return info.prefix;
-    });
-  }
+  view.Takes().SetEntityPrefixLookup([&entities](const std::string& call) {
+    EntityInfo info;
+    entities.LookupEntity(call, 0, info);
+    return info.prefix;
+  });
   WireSpotCommand(p, list);
   ReadFreqListSettingsInto(p, list);
 
   // Spot intake reads the program's loaded settings; the settings dialogs update them.
   SpotIntakeLinks intake;
   intake.settings = &p.settings;
-  intake.entities = p.scoring ? &p.scoring->Entities() : nullptr;
+  intake.entities = &entities;
   intake.workedBefore = [&p, &view](const std::string& call, BandCode band, ModeCode mode) {
     const DupeLookup q{call, band, view.State().dupeMode, mode, view.State().contest, {}, p.clock.NowUtc()};
     return p.dupe.FindQso(q).has_value();
@@ -101,10 +98,10 @@ void ReadFreqListSettingsInto(ProgramParts& p, FreqListComponent& list) {
   list.SetSettings(ReadFreqListSettings(p.settings, p.ini));
 }
 
-void StartFreqList(ProgramParts& p, FreqListComponent& list) {
+void StartFreqList(ProgramParts& p, FreqListComponent& list, const ActiveRig& activeRig) {
   if (p.settings.station.rigctl.ONOFF != 1) return;
   ReadFreqListSettingsInto(p, list);
-  list.StartList(p.rig->Active().Get(), p.folder);
+  list.StartList(activeRig.Get(), p.folder);
   p.timers.SetTimer(kTimerFreqListExpire, 110000);
   p.timers.SetTimer(kTimerFreqListAge, 59000);
 }

@@ -44,21 +44,21 @@ FileDialogRequest UserContestFileRequest() {
 
 }  // namespace
 
-ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans, KeyingWiring& keying) : p_(p) {
+ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans, KeyingWiring& keying, ScoringWiring& scoring,
+                             DigitalWiring& digital)
+    : p_(p), scoring_(scoring), digital_(digital) {
   p_.commands.Add(frame_cmd::kContestButton, "contest", CommandTable::Always([this] { OnContestButton(); }));
-  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &p_.scoring->Scoring());
+  selectionHost_ = std::make_unique<EntryViewSelectionHost>(*p_.view, &p_.contest, &scoring_.Scoring());
   selectionHost_->SetCwMessageFileLoader([&keying] { return keying.LoadCwMessageFile(); });
-  selectionHost_->SetMultiWindowReopener([this] { p_.scoring->MultiWindows().ReopenMultiWindows(); });
-  selectionHost_->SetOtherBandSetup([this] { p_.scoring->ScoreWindows().SetupOtherBandMultiWindow(); });
-  selectionHost_->SetMultiCaptionWriter([this](BandCode band) { p_.scoring->MultiWindows().MultiCaptionDispatch(band); });
+  selectionHost_->SetMultiWindowReopener([this] { scoring_.MultiWindows().ReopenMultiWindows(); });
+  selectionHost_->SetOtherBandSetup([this] { scoring_.ScoreWindows().SetupOtherBandMultiWindow(); });
+  selectionHost_->SetMultiCaptionWriter([this](BandCode band) { scoring_.MultiWindows().MultiCaptionDispatch(band); });
   selectionHost_->SetScoreRedraw([this] {
-    p_.scoring->ScoreWindows().RefreshWindows();
+    scoring_.ScoreWindows().RefreshWindows();
     p_.events.scoresRedrawn();
   });
   bandPlans.WireSelectionHost(*selectionHost_);
-  selectionHost_->SetRttyQtcButtons([this](int contest) {
-    if (p_.digital) p_.digital->EnableRttyQtcButtons(contest);
-  });
+  selectionHost_->SetRttyQtcButtons([this](int contest) { digital_.EnableRttyQtcButtons(contest); });
   setupEnv_ = std::make_unique<ContestSetupEnv>(ContestSetupEnv{
       p_.ini, p_.box, [this](int) -> std::optional<std::string> {
         const std::optional<std::string> chosen = p_.dialog.Ask(UserContestFileRequest());
@@ -84,9 +84,15 @@ ContestWiring::ContestWiring(ProgramParts& p, BandPlanWiring& bandPlans, KeyingW
   // Its right click is the view's (the user-contest file chooser).
   if (auto* button = qobject_cast<QPushButton*>(p_.form->Control(kCtlContestName)))
     QObject::connect(button, &QPushButton::clicked, button, [this] { OnContestButton(); });
+  // The view's messages: a user contest loaded, the user contest file dialog.
+  p_.events.loadUserContest.Subscribe([this](std::int64_t wParam) { OnLoadUserContest(wParam); }, this);
+  p_.events.chooseUserContest.Subscribe([this] { ShowUserContestFileDialog(); }, this);
 }
 
-ContestWiring::~ContestWiring() = default;
+ContestWiring::~ContestWiring() {
+  p_.events.loadUserContest.Leave(this);
+  p_.events.chooseUserContest.Leave(this);
+}
 
 void ContestWiring::OnContestButton() {
   const EntrySettings::CurrentData& cd = p_.settings.entry.currentData;

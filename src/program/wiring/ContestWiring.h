@@ -8,6 +8,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
+class DigitalWiring;
 class KeyingWiring;
 class BandPlanWiring;
 struct ContestSetupEnv;
@@ -18,7 +20,8 @@ class EntryContestButton;
 
 class ContestWiring {
  public:
-  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans, KeyingWiring& keying);
+  ContestWiring(ProgramParts& parts, BandPlanWiring& bandPlans, KeyingWiring& keying, ScoringWiring& scoring,
+                DigitalWiring& digital);
   ~ContestWiring();
   ContestWiring(const ContestWiring&) = delete;
   ContestWiring& operator=(const ContestWiring&) = delete;
@@ -36,6 +39,8 @@ class ContestWiring {
   void ShowUserContestFileChooser(const std::string& startFolder);
 
   ProgramParts& p_;
+  ScoringWiring& scoring_;
+  DigitalWiring& digital_;
   std::unique_ptr<EntryViewSelectionHost> selectionHost_;
   std::unique_ptr<ContestSetupEnv> setupEnv_;
   std::unique_ptr<QtContestDialogs> contestDialogs_;

@@ -38,15 +38,13 @@
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
-#include "program/wiring/EntryWiring.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/LogIoWiring.h"
-#include "program/wiring/MmvariWiring.h"
+#include "program/wiring/MmvariReach.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
-#include "program/wiring/StartupWiring.h"
 
 namespace qbx {
 
@@ -304,8 +302,8 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
       if (keying_.SerialKeying().IsOpen(rig)) keying_.SerialKeying().CloseCwPort(rig);
   };
   t.reopenKeyingPorts = [this, &p] {
-    if (!startup_) return;
-    IViewStartupLinks& links = startup_->Links();
+    if (!startupLinks_) return;
+    IViewStartupLinks& links = *startupLinks_;
     const auto& cw = p.settings.station.cw;
     auto open = [&](int rig, const std::string& name) {
       if (keying_.SerialKeying().IsOpen(rig) || !links.OpenCwPort(rig, name)) return;
@@ -641,21 +639,20 @@ void DigitalWiring::RunSettingsDialog() {
   if (p.view) p.view->RefocusCurrentBox();
 }
 
-void DigitalWiring::WireWindows(EntryWiring& entry, StartupWiring& startup) {
+void DigitalWiring::WireWindows(EntryFrameView& frameView, IViewStartupLinks& startupLinks) {
   ProgramParts& p = p_;
-  startup_ = &startup;
-  entry.FrameView().SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running() || fldigi_->Running(); },
-                                 [this] { terminal_->StopForClose(); });
-  if (auto* links = dynamic_cast<ProgramLinks*>(&startup.Links()))
+  startupLinks_ = &startupLinks;
+  frameView.SetRttyClose([this] { return terminal_->IsOpen() || mmtty_->Running() || fldigi_->Running(); },
+                         [this] { terminal_->StopForClose(); });
+  if (auto* links = dynamic_cast<ProgramLinks*>(&startupLinks))
     links->SetRttyStartup([this] { terminal_->UpdateCqButton(); },
                           [this, &p] { terminal_->EnableRttyQtcButtons(p.view ? p.view->State().contest : 0); });
 }
 
-void DigitalWiring::DetachWindows(EntryWiring& entry) {
-  entry.FrameView().SetRttyClose(nullptr, nullptr);
-  if (startup_)
-    if (auto* links = dynamic_cast<ProgramLinks*>(&startup_->Links())) links->SetRttyStartup(nullptr, nullptr);
-  startup_ = nullptr;
+void DigitalWiring::DetachWindows(EntryFrameView& frameView) {
+  frameView.SetRttyClose(nullptr, nullptr);
+  if (auto* links = dynamic_cast<ProgramLinks*>(startupLinks_)) links->SetRttyStartup(nullptr, nullptr);
+  startupLinks_ = nullptr;
   digital_->SetWindowHooks({});
   terminal_.reset();
 }

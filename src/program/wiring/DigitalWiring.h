@@ -15,13 +15,13 @@ class QDialog;
 namespace qbx {
 
 struct ProgramParts;
-class EntryWiring;
+class EntryFrameView;
+class IMmvariReach;
+class IViewStartupLinks;
 class KeyingWiring;
 class LogIoWiring;
-class MmvariWiring;
 class RigWiring;
 class ScoringWiring;
-class StartupWiring;
 class DigitalComponent;
 class FldigiLink;
 class FldigiRttyEngine;
@@ -73,11 +73,11 @@ class DigitalWiring {
   bool FldigiInUse() const { return fldigiInUse_; }
   QtRttyWindowFactory& Windows() { return *windows_; }
 
-  // The frame's close path, the start-up's calls and the commands (after the view, its
-  // frame and the start-up exist).
-  void WireWindows(EntryWiring& entry, StartupWiring& startup);
+  // The frame's close path and the start-up's calls (after the view, its frame and the
+  // start-up exist).
+  void WireWindows(EntryFrameView& frameView, IViewStartupLinks& startupLinks);
   // The RTTY windows go (before the view).
-  void DetachWindows(EntryWiring& entry);
+  void DetachWindows(EntryFrameView& frameView);
   // MMTTY, MMVARI and the two position resets; false for another command.
   bool OnCommand(int command);
   // The commands OnCommand carries out.
@@ -90,8 +90,8 @@ class DigitalWiring {
     settingsAfterOk_ = std::move(afterOk);
   }
 
-  // The multi-mode modem's wiring the RTTY windows reach (set once it is built; null before).
-  void SetMmvari(MmvariWiring* mmvari) { mmvari_ = mmvari; }
+  // The multi-mode modem's window the RTTY windows reach (set once it is built; null before).
+  void SetMmvari(IMmvariReach* mmvari) { mmvari_ = mmvari; }
 
  private:
   DigitalLinks ComponentLinks();
@@ -109,8 +109,8 @@ class DigitalWiring {
   RigWiring& rig_;
   ScoringWiring& scoring_;
   LogIoWiring& logio_;
-  StartupWiring* startup_ = nullptr;  // set while the windows are wired
-  MmvariWiring* mmvari_ = nullptr;
+  IViewStartupLinks* startupLinks_ = nullptr;  // set while the windows are wired
+  IMmvariReach* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
   std::unique_ptr<QtMmttyTransport> transport_;

@@ -23,7 +23,6 @@
 #include "view/ui/QtEntryPickers.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
-#include "program/wiring/StartupWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -32,7 +31,7 @@
 
 namespace qbx {
 
-DupeWiring::DupeWiring(ProgramParts& p) : p_(p) {
+DupeWiring::DupeWiring(ProgramParts& p, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(dupe_cmd::kCommands, "dupe recheck", [this](int c) { return RecheckCommands().OnCommand(c); });
   p_.commands.AddAll(grid_cmd::kCommands, "grid locators", [this](int c) { return GridCommands().OnCommand(c); });
   p_.commands.AddAll(ctydat_cmd::kCommands, "cty.dat", [this](int c) { return CtyDat().OnCommand(c); });
@@ -43,9 +42,17 @@ DupeWiring::DupeWiring(ProgramParts& p) : p_(p) {
   gridStore_->SetLinks({[this] { return p_.settings.entry.currentData.qrzcom; },
                         [this] { return p_.settings.entry.currentData.rotator; }, {}, {}});
   p_.dupe.AttachNormalizeFiles(p_.folder, [this] { return ReadTextSetting(p_.ini, "CurrentData", "MultiUSERTEST"); });
+  // The log files' imports read the store; the entry view's messages open the partial files.
+  p_.events.gridStore.Answer([this] { return gridStore_.get(); });
+  p_.events.addPartialFile.Subscribe([this] { PartialCommands().OnAddPartialFile(); }, this);
+  p_.events.openPartialFile.Subscribe([this] { PartialCommands().OnCommand(partial_cmd::kFileLoad); }, this);
 }
 
-DupeWiring::~DupeWiring() = default;
+DupeWiring::~DupeWiring() {
+  p_.events.gridStore.Answer(nullptr);
+  p_.events.addPartialFile.Leave(this);
+  p_.events.openPartialFile.Leave(this);
+}
 
 void DupeWiring::WirePartialCheck() {
   partialSettings_ = std::make_unique<IniPartialCheckSettings>(p_.ini, p_.folder, [this] {
@@ -179,8 +186,8 @@ void DupeWiring::WireSubDupeWindow() {
       return picked < 0 ? std::nullopt : std::optional<int>(picked);
     };
     l.bandText = [this](BandCode band) { return std::string(BandText(band, p_.view->Settings().band18MHz == 1)); };
-    l.cycleRig = [this] { p_.rig->ViewRig().CycleActiveRig(); };
-    l.toggleRts = [this] { p_.rig->Station().ToggleRigOutRts(); };
+    l.cycleRig = [this] { rig_.ViewRig().CycleActiveRig(); };
+    l.toggleRts = [this] { rig_.Station().ToggleRigOutRts(); };
     l.rigOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
     l.dupeColour = [this] { return p_.settings.colours.mainColor.Dupe; };
     // The band and mode texts as the entry form's band and mode boxes.
@@ -203,7 +210,7 @@ void DupeWiring::WireDupeRecheck() {
     p_.documentLog.SetModified();
     p_.dupe.OnLogEdited();
   };
-  links.rerunInitialUpdate = [this] { p_.startup->OnInitialUpdate(); };
+  links.rerunInitialUpdate = [this] { p_.events.runInitialUpdate(); };
   links.showLastRow = [this] { p_.form->ShowLastQsoRow(); };
   dupeCommands_ = std::make_unique<DupeRecheckCommands>(p_.box, std::move(links));
   GridLocatorCommandLinks grid;

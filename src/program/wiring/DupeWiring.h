@@ -12,6 +12,7 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
 class IniPartialCheckSettings;
 class PartialWindowState;
 class SubDupeWindowRef;
@@ -26,8 +27,9 @@ class GridLocatorCommands;
 
 class DupeWiring {
  public:
-  // The grid-locator store and the dupe check's normalize files.
-  explicit DupeWiring(ProgramParts& parts);
+  // The grid-locator store and the dupe check's normalize files (the sub-dupe window's keys
+  // reach the rig).
+  DupeWiring(ProgramParts& parts, RigWiring& rig);
   ~DupeWiring();
   DupeWiring(const DupeWiring&) = delete;
   DupeWiring& operator=(const DupeWiring&) = delete;
@@ -56,6 +58,7 @@ class DupeWiring {
   void WirePartialWindow();
 
   ProgramParts& p_;
+  RigWiring& rig_;
   std::unique_ptr<IniPartialCheckSettings> partialSettings_;
   std::unique_ptr<PartialWindowState> partialWindow_;
   std::unique_ptr<SubDupeWindowRef> subDupe_;

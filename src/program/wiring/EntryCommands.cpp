@@ -17,6 +17,7 @@
 #include "program/wiring/EntryWiring.h"
 #include "program/wiring/GeneralSettingsWiring.h"
 #include "program/wiring/ProgramParts.h"
+#include "program/wiring/RigWiring.h"
 #include "windows/ChildWindows.h"
 
 namespace qbx {
@@ -61,7 +62,9 @@ void EntryWiring::RegisterCommands() {
   t.Add(kCmdKeyboardCw, "windows", Always([this] { windows_->OnKeyboardCwWindow(); }));
   t.Add(kCmdShowCwMonitor, "windows", Always([this] { windows_->Open(ChildWindowId::kCwMon); }));
 
-  t.AddAll(kGeneralSettingsCommands, "general settings", [this](int c) { return OnGeneralSettingsCommand(p_, *this, c); });
+  t.AddAll(kGeneralSettingsCommands, "general settings", [this](int c) {
+    return OnGeneralSettingsCommand(p_, {*other_, u_.scoring, u_.rig.So2r(), u_.digital}, c);
+  });
   t.Add(kCmdShowFkeyDisplay, "windows", Always([this] { windows_->OnShowFkeyDisplay(); }));
   t.Add(kCmdShowFkeyEdit, "windows", Always([this] { windows_->OnShowFkeyEdit(); }));
 

@@ -27,14 +27,9 @@
 #include "program/wiring/NetWiring.h"
 #include "view/ui/QtEntryPickers.h"
 #include "view/ui/SentNumbersCommand.h"
-#include "program/wiring/ContestWiring.h"
-#include "program/wiring/DigitalWiring.h"
-#include "program/wiring/MmvariWiring.h"
-#include "program/wiring/DupeWiring.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/PrintWiring.h"
-#include "program/wiring/BandMapWiring.h"
 #include "program/wiring/GeneralSettingsWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "tools/QtcTraffic.h"
@@ -44,7 +39,6 @@
 #include "program/wiring/FreqListWiring.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
-#include "program/wiring/StartupWiring.h"
 #include "program/wiring/VoiceWiring.h"
 #include "dupe/CtyDatCommands.h"
 #include "logio/HamlogCommands.h"
@@ -61,7 +55,7 @@
 namespace qbx {
 
 EntryWiring::EntryWiring(ProgramParts& p, const Uses& uses) : p_(p), u_(uses) {
-  RigWiring& rig = *p_.rig;
+  RigWiring& rig = u_.rig;
   // The document feeds the QSO cache through the log host, on loads and appends alike.
   EntryServices services;
   services.doc = &p_.documentLog;
@@ -75,11 +69,11 @@ EntryWiring::EntryWiring(ProgramParts& p, const Uses& uses) : p_(p), u_(uses) {
   services.activeRig = &rig.Active();
   services.logio = &u_.logio.LogInOut();
   services.printing = &u_.print.Print();
-  services.scoring = &p_.scoring->Scoring();
-  services.multi = &p_.scoring->MultiWindows();
+  services.scoring = &u_.scoring.Scoring();
+  services.multi = &u_.scoring.MultiWindows();
   services.keyer = &u_.voice.Voice().Keyer();
   services.cluster = &rig.List();
-  if (p_.digital) services.digital = &p_.digital->Component();
+  services.digital = &u_.digital;
   services.network = &u_.net.Network();
   services.tools = &u_.qtc.Traffic();
   view_ = std::make_unique<CEntryView>(services, EntryViewSettingsFrom(p_.settings, p_.ini));
@@ -102,7 +96,7 @@ void EntryWiring::BuildWindows() {
   childHost_ = std::make_unique<EntryChildWindowHost>(*view_, [this] { return p_.settings.station.rigctl.ONOFF == 1; });
   childFactory_ = std::make_unique<QtChildWindowFactory>(p_.ini);
   childFactory_->SetAutoFitReader([this] { return ReadIntSetting(p_.ini, "Settings", "WindowAutoFit") == 1; });
-  multiFactory_ = std::make_unique<ProgramMultiWindows::Factory>(*childFactory_, p_.scoring->MultiWindows());
+  multiFactory_ = std::make_unique<ProgramMultiWindows::Factory>(*childFactory_, u_.scoring.MultiWindows());
   windows_ = std::make_unique<ChildWindows>(p_.ini, *multiFactory_, *childHost_);
   childFactory_->SetWindows(windows_.get());
   p_.childFactory = childFactory_.get();
@@ -112,9 +106,9 @@ void EntryWiring::BuildWindows() {
 void EntryWiring::WireOtherCommands() {
   other_ = std::make_unique<ProgramOtherCommands>(ProgramOtherCommands::Context{
       p_.ini, p_.box, p_.dialog, p_.clock, p_.doc, p_.backup, *view_, p_.dupe, p_.timers, p_.settings,
-      p_.scoring->Entities(), p_.folder, opener_, starter_, [this] { return p_.FrameWidget(); },
+      u_.scoring.Entities(), p_.folder, opener_, starter_, [this] { return p_.FrameWidget(); },
       [this] { QTimer::singleShot(0, frame_.get(), [this] { frame_->close(); }); },
-      [this] { p_.startup->OnInitialUpdate(); }});
+      [this] { p_.events.runInitialUpdate(); }});
   frameView_->SetCommandEnabled([this](int command) {
     // "RIG無" only while rig control is on.
     if (command == station_cmd::kRigNone) return p_.settings.station.rigctl.ONOFF == 1;
@@ -141,18 +135,18 @@ void EntryWiring::WireDialogs() {
   view_->SetProgramFolder(p_.folder);
 }
 
-void EntryWiring::WireViewMessages(ContestWiring& contest) {
+void EntryWiring::WireViewMessages() {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
   view_->SetMessageQueue(&p_.queue);
   form_->SetMessageQueue(&p_.queue);
   ViewMessageLinks links;
-  links.loadUserContest = [&contest](std::int64_t wParam) { contest.OnLoadUserContest(wParam); };
+  links.loadUserContest = [this](std::int64_t wParam) { p_.events.loadUserContest(wParam); };
   links.rerunInitialUpdate = [this] {
-    p_.startup->OnInitialUpdate();
+    p_.events.runInitialUpdate();
     form_->ShowLastQsoRow();
   };
-  links.addPartialFile = [this] { p_.dupeCheck->PartialCommands().OnAddPartialFile(); };
+  links.addPartialFile = [this] { p_.events.addPartialFile(); };
   // Both live copies of DupeUTC and the clock's follow the key.
   links.toggleDupeUtc = [this] {
     const int utc = ToggleDupeUtc(p_.settings.entry.currentData.DupeUTC, p_.ini);
@@ -161,10 +155,10 @@ void EntryWiring::WireViewMessages(ContestWiring& contest) {
     p_.timerState.settings.dupeUtc = utc;
     view_->FillQsoList();
   };
-  links.userContestChooser = [&contest] { contest.ShowUserContestFileDialog(); };
+  links.userContestChooser = [this] { p_.events.chooseUserContest(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
-  links.openPartialFile = [this] { p_.dupeCheck->PartialCommands().OnCommand(partial_cmd::kFileLoad); };
-  links.multiBoxFocus = [this] { p_.scoring->MultiWindows().OnMultiBoxFocus(); };
+  links.openPartialFile = [this] { p_.events.openPartialFile(); };
+  links.multiBoxFocus = [this] { u_.scoring.MultiWindows().OnMultiBoxFocus(); };
   links.setSentNumbers = [this] {
     OnSetSentNumbers(*view_, p_.contest, p_.ini, p_.dialog, p_.box, p_.doc.GetTitle(), p_.FrameWidget());
   };
@@ -179,18 +173,18 @@ void EntryWiring::WireViewMessages(ContestWiring& contest) {
 }
 
 void EntryWiring::WireCommands() {
-  frameView_->SetShutDown([this] { p_.startup->ShutDown(); });
+  frameView_->SetShutDown([this] { p_.events.shutDown(); });
   frameView_->SetCwMessageFileLoader([this] { u_.keying.LoadCwMessageFile(); });
   RegisterCommands();
   frameView_->SetCommandHandler([this](int command) { p_.commands.Run(command); });
-  frameView_->SetAntennaSwitches(&p_.rig->Antennas());
+  frameView_->SetAntennaSwitches(&u_.rig.Antennas());
   WireGeneralSettings(p_);
 }
 
 void EntryWiring::DestroyWindows() {
   // The child windows go before the frame; the frame deletes the form, which detaches itself
   // from the view.
-  p_.scoring->MultiWindows().DestroyAll();
+  u_.scoring.MultiWindows().DestroyAll();
   windows_->DestroyAllWindows();
   frame_.reset();
   p_.frame = nullptr;

@@ -17,6 +17,9 @@ class LogIoWiring;
 class VoiceWiring;
 class NetWiring;
 class QtcWiring;
+class RigWiring;
+class ScoringWiring;
+class DigitalComponent;
 class CEntryView;
 class CEntryForm;
 class CMainFrame;
@@ -31,7 +34,6 @@ class QtQsoEditDialog;
 class QtOfflineEntryDialog;
 class ProgramOtherCommands;
 class PrintWiring;
-class ContestWiring;
 
 class EntryWiring {
  public:
@@ -43,6 +45,9 @@ class EntryWiring {
     QtcWiring& qtc;
     KeyingWiring& keying;
     LogIoWiring& logio;
+    RigWiring& rig;
+    ScoringWiring& scoring;
+    DigitalComponent& digital;
   };
   // The entry view on the services built so far.
   EntryWiring(ProgramParts& parts, const Uses& uses);
@@ -57,8 +62,9 @@ class EntryWiring {
   void WireOtherCommands();
   // The entry form's pickers and its edit, offline-entry and common dialogs.
   void WireDialogs();
-  // The messages posted to the view and what they reach (the user contests among them).
-  void WireViewMessages(ContestWiring& contest);
+  // The messages posted to the view and what they reach (the user contests, the partial
+  // files and the start-up's update through the program's events).
+  void WireViewMessages();
   // The frame's shut-down, the CW message file and the menu commands.
   void WireCommands();
   // The child windows and then the frame (it deletes the form) go.

@@ -10,17 +10,16 @@
 #include "view/EntryView.h"
 #include "view/ViewMessages.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
 namespace qbx {
 
-void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
+void WireFreqListWindow(ProgramParts& p, FreqListComponent& list, RigComponent& rig,
+                        std::function<void()> rigSettings) {
   if (!p.childFactory) return;
-  p.childFactory->SetCreator(ChildWindowId::kFreqList, [&p, &list](const ChildWindowRequest& request) -> QWidget* {
+  p.childFactory->SetCreator(ChildWindowId::kFreqList, [&, rigSettings](const ChildWindowRequest& request) -> QWidget* {
     CEntryView& view = *p.view;
-    RigComponent& rig = p.rig->ViewRig();
     QsoWindowServices s;
     s.ini = &p.ini;
     s.scaleY = view.DisplayScaleY();
@@ -43,7 +42,7 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
     s.popup.addPresets = [&rig] { rig.AddPresetsToFreqList(); };
     s.popup.restartRig1 = [&rig] { rig.RestartRig1Transceive(); };
     s.popup.restartRig2 = [&rig] { rig.RestartRig2Transceive(); };
-    s.popup.rigSettings = later([&p] { p.rig->OnRigSettings(); });
+    s.popup.rigSettings = later(rigSettings);
     s.rigCaption = [&rig](int n) { return rig.GetRigCaption(n); };
     s.enter = [&view] { view.OnEnterKey(KeyMods{}); };
     s.escape = [&view] {

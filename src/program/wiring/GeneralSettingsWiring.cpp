@@ -20,10 +20,7 @@
 #include "view/ui/MainFrame.h"
 #include "program/ProgramOtherCommands.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/wiring/DigitalWiring.h"
-#include "program/wiring/EntryWiring.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
 #include "windows/CommonDialogs.h"
 #include "windows/ui/CommonDialogsQt.h"
@@ -58,16 +55,16 @@ void WireGeneralSettings(ProgramParts& p) {
   p.view->Running().SetCqRepeatIntervalSource([&p] { return p.settings.entry.currentData.CQREPEAT10; });
 }
 
-bool OnGeneralSettingsCommand(ProgramParts& p, EntryWiring& entry, int command) {
+bool OnGeneralSettingsCommand(ProgramParts& p, const GeneralSettingsReach& reach, int command) {
   switch (command) {
-    case kCmdGeneralSettings: ShowGeneralSettings(p, entry, 0); return true;
+    case kCmdGeneralSettings: ShowGeneralSettings(p, reach, 0); return true;
     case kCmdFreqModeButtonSettings: OnFreqModeButtonSettings(p); return true;
-    case kCmdOutputModeFreqLimit: OnOutputModeFreqLimit(p); return true;
+    case kCmdOutputModeFreqLimit: OnOutputModeFreqLimit(p, reach.scoring); return true;
     default: return false;
   }
 }
 
-SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, EntryWiring& entry) {
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, ProgramOtherCommands& other) {
   SetEtcDialogLinks links;
   links.settings = &p.settings;
   links.ini = &p.ini;
@@ -78,13 +75,13 @@ SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, EntryWiring& entry) {
     folder = chosen;
     return true;
   };
-  links.lookupProgram = [&entry] { entry.Other().Lookup().OnLookupProgramButton(); };
+  links.lookupProgram = [&other] { other.Lookup().OnLookupProgramButton(); };
   // The running repeat takes the new pause at once, as the next start does.
   links.repeatIntervalChanged = [&p](int tenths) { p.timerState.cqRepeat.pause = tenths; };
   return links;
 }
 
-GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p) {
+GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p, const GeneralSettingsReach& reach) {
   GeneralSettingsHooks hooks;
   hooks.applyTopMost = [&p](bool) {
     if (p.frame) p.frame->ApplyTopMost();
@@ -94,19 +91,15 @@ GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p) {
   };
   hooks.partialWindowOpen = [&p] { return p.dupe.IsPartialWindowOpen() != 0; };
   hooks.refillPartial = [&p](const std::string& call) { p.dupe.FillPartialCheckList(call, 0); };
-  hooks.updateRttyCqButton = [&p] {
-    if (p.digital) p.digital->Component().UpdateRttyCqButton();
-  };
-  hooks.refreshConsoles = [&p] {
-    if (p.rig) p.rig->So2r().ShowCqRepeatSettings();
-  };
+  hooks.updateRttyCqButton = [&digital = reach.digital] { digital.UpdateRttyCqButton(); };
+  hooks.refreshConsoles = [&so2r = reach.so2r] { so2r.ShowCqRepeatSettings(); };
   hooks.qsoCacheSwitch = [&p](int oldOn, int newOn) {
     p.dupe.Cache().OnSwitchChanged(oldOn, newOn, p.doc.GetQsoList());
   };
   return hooks;
 }
 
-void ShowGeneralSettings(ProgramParts& p, EntryWiring& entry, int startPage) {
+void ShowGeneralSettings(ProgramParts& p, const GeneralSettingsReach& reach, int startPage) {
   if (!p.view) return;
   CEntryView& view = *p.view;
   SetEtcContext ctx;
@@ -117,14 +110,14 @@ void ShowGeneralSettings(ProgramParts& p, EntryWiring& entry, int startPage) {
   SetEtcModel model(ctx);
   model.Load(p.settings, p.ini);
 
-  CDlgSetEtc dialog(model, SetEtcLinksFor(p, entry), startPage, Caption(p), p.FrameWidget());
+  CDlgSetEtc dialog(model, SetEtcLinksFor(p, reach.other), startPage, Caption(p), p.FrameWidget());
   if (dialog.exec() != QDialog::Accepted) return;
   if (!dialog.AfterOk().fileWritten)
     p.box.Show(J("設定ファイルに書き込めませんでした。変更はこの起動の間だけ有効です。"), kAppCaption,
                MB_OK | MB_ICONEXCLAMATION);
 
   ApplyGeneralSettingsOk(view, dialog.AfterOk(), p.settings, p.ini, p.timerState.settings,
-                         GeneralSettingsHooksFor(p));
+                         GeneralSettingsHooksFor(p, reach));
 }
 
 void OnFreqModeButtonSettings(ProgramParts& p) {
@@ -135,7 +128,7 @@ void OnFreqModeButtonSettings(ProgramParts& p) {
     p.box.Show(J("設定ファイルに書き込めませんでした。"), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void OnOutputModeFreqLimit(ProgramParts& p) {
+void OnOutputModeFreqLimit(ProgramParts& p, ScoringWiring& scoring) {
   CDlgFMset dialog(1, true, true, p.FrameWidget());
   FillDialog(dialog, OutputLimitFlags(p.settings.entry));
   dialog.saveFlag = ReadIntSetting(p.ini, "FreqModeLim", "SAVE");
@@ -157,7 +150,7 @@ void OnOutputModeFreqLimit(ProgramParts& p) {
                MB_OK | MB_ICONEXCLAMATION);
   else if (r.saved)
     p.box.Show(J(OutputLimitSavedMessage()), kAppCaption, MB_OK | MB_ICONEXCLAMATION);
-  if (p.scoring) p.scoring->ScoreWindows().OnViewPoints(true);
+  scoring.ScoreWindows().OnViewPoints(true);
 }
 
 }  // namespace qbx

@@ -9,7 +9,10 @@
 namespace qbx {
 
 struct ProgramParts;
-class EntryWiring;
+class DigitalComponent;
+class ProgramOtherCommands;
+class ScoringWiring;
+class So2rConsole;
 struct SetEtcDialogLinks;
 struct GeneralSettingsHooks;
 
@@ -17,19 +20,29 @@ struct GeneralSettingsHooks;
 inline constexpr int kGeneralSettingsCommands[] = {kCmdGeneralSettings, kCmdFreqModeButtonSettings,
                                                    kCmdOutputModeFreqLimit};
 
+// What the settings reach beyond the program's parts: the other menus' lookup program, the
+// score windows, the SO2R console and the RTTY windows' CQ button.
+struct GeneralSettingsReach {
+  ProgramOtherCommands& other;
+  ScoringWiring& scoring;
+  So2rConsole& so2r;
+  DigitalComponent& digital;
+};
+
 // The view reads the CQ-repeat interval the program holds (the timer page's arrows change it
 // before OK). Once the view exists.
 void WireGeneralSettings(ProgramParts& p);
 
 // The three commands above; false for any other command.
-bool OnGeneralSettingsCommand(ProgramParts& p, EntryWiring& entry, int command);
+bool OnGeneralSettingsCommand(ProgramParts& p, const GeneralSettingsReach& reach, int command);
 
 // The settings dialog opened at a start page (1-6 select that tab, anything else the first).
-void ShowGeneralSettings(ProgramParts& p, EntryWiring& entry, int startPage);
+void ShowGeneralSettings(ProgramParts& p, const GeneralSettingsReach& reach, int startPage);
 // The links the settings dialog gets, and what its OK applies through.
-SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, EntryWiring& entry);
-GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p);
+SetEtcDialogLinks SetEtcLinksFor(ProgramParts& p, ProgramOtherCommands& other);
+GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p, const GeneralSettingsReach& reach);
 void OnFreqModeButtonSettings(ProgramParts& p);
-void OnOutputModeFreqLimit(ProgramParts& p);
+// The score windows are recounted after it.
+void OnOutputModeFreqLimit(ProgramParts& p, ScoringWiring& scoring);
 
 }  // namespace qbx

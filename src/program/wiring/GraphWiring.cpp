@@ -17,7 +17,7 @@ namespace qbx {
 namespace {
 }  // namespace
 
-GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
+GraphWiring::GraphWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scoring_(scoring) {
   p_.commands.AddAll(Commands(), "graph", [this](int c) { return OnCommand(c); });
   p_.events.initialUpdate.Subscribe([this] { ResetOutputLimit(); }, this);
   p_.events.scoresRedrawn.Subscribe([this] { Repaint(); }, this);
@@ -29,7 +29,7 @@ GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
     l.log = [this]() -> const QsoList* { return &p_.doc.GetQsoList(); };
     l.contest = [this] { return p_.view ? p_.view->State().contest : 0; };
     l.excluded = [this](ModeCode mode, BandCode band) {
-      return p_.scoring->Scoring().IsExcludedByFreqModeLimit(mode, band) != 0;
+      return scoring_.Scoring().IsExcludedByFreqModeLimit(mode, band) != 0;
     };
     l.limitFlag = [this]() -> int& { return limitFlag_; };
     l.caption = [this]() -> std::string {
@@ -38,13 +38,13 @@ GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
     };
     // The score window's chooser, then the score window and the graph repainted.
     l.contestName = [this] {
-      ProgramScoreWindows& score = p_.scoring->ScoreWindows();
+      ProgramScoreWindows& score = scoring_.ScoreWindows();
       if (score.ChooseOfficialContestName().empty()) return;
       score.RefreshWindows();
       Repaint();
     };
-    l.fontCommand = [this] { p_.scoring->ScoreWindows().PopupAppearance().Font(); };
-    l.colourCommand = [this] { p_.scoring->ScoreWindows().PopupAppearance().Colours(); };
+    l.fontCommand = [this] { scoring_.ScoreWindows().PopupAppearance().Font(); };
+    l.colourCommand = [this] { scoring_.ScoreWindows().PopupAppearance().Colours(); };
     l.background = [this] { return p_.settings.colours.QsoListBackground(); };
     l.askTitle = titleRun_;
     l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
@@ -52,13 +52,13 @@ GraphWiring::GraphWiring(ProgramParts& p) : p_(p) {
     window_ = window;
     return window;
   });
-  p_.scoring->MultiWindows().SetGraphRepaint([this] { Repaint(); });
+  scoring_.MultiWindows().SetGraphRepaint([this] { Repaint(); });
 }
 
 GraphWiring::~GraphWiring() {
   p_.events.initialUpdate.Leave(this);
   p_.events.scoresRedrawn.Leave(this);
-  if (p_.scoring) p_.scoring->MultiWindows().SetGraphRepaint(nullptr);
+  scoring_.MultiWindows().SetGraphRepaint(nullptr);
 }
 
 std::span<const int> GraphWiring::Commands() {

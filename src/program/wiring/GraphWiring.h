@@ -12,11 +12,12 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
 
 class GraphWiring {
  public:
   // Registers the window with the child-window factory and its repaint with the view's.
-  explicit GraphWiring(ProgramParts& parts);
+  GraphWiring(ProgramParts& parts, ScoringWiring& scoring);
   ~GraphWiring();
   GraphWiring(const GraphWiring&) = delete;
   GraphWiring& operator=(const GraphWiring&) = delete;
@@ -38,6 +39,7 @@ class GraphWiring {
 
  private:
   ProgramParts& p_;
+  ScoringWiring& scoring_;
   QPointer<CDlgGraph> window_;
   int limitFlag_ = 0;
   GraphTitleRunner titleRun_;

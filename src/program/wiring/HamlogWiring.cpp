@@ -26,7 +26,8 @@
 
 namespace qbx {
 
-HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
+HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& scoring, DupeWiring& dupeCheck)
+    : p_(p), scoring_(scoring), dupeCheck_(dupeCheck), logio_(logio) {
   p_.commands.AddAll(kHamlogCommands, "hamlog", [this](int c) { return Hamlog().OnCommand(c); });
   hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(p_.queue, p_.box, &p_.progress);
   hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*p_.commonDialogs, p_.form);
@@ -48,7 +49,7 @@ HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(
   hamlogOutputDialog_ = std::make_unique<QtHamlogOutputDialog>(std::move(hamlogServices), p_.form);
   HamlogExportLinks exports;
   exports.files = &p_.dialog;
-  exports.entities = &p_.scoring->Entities();
+  exports.entities = &scoring_.Entities();
   exports.dialog = hamlogOutputDialog_.get();
   exports.beep = [] { QApplication::beep(); };
   exports.log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
@@ -70,22 +71,22 @@ void HamlogWiring::WireReferenceData() {
   HamlogReferenceLinks links;
   links.glDialog = hamlogGlDialog_.get();
   links.pckDialog = hamlogPckDialog_.get();
-  links.locatorCount = [this] { return p_.dupeCheck->GridStore().Count(); };
-  links.mergeLocators = [this](const GridLocatorRows& rows) { return p_.dupeCheck->GridStore().MergeGridLocators(rows); };
+  links.locatorCount = [this] { return dupeCheck_.GridStore().Count(); };
+  links.mergeLocators = [this](const GridLocatorRows& rows) { return dupeCheck_.GridStore().MergeGridLocators(rows); };
   links.isJapanese = [this](std::string_view call) {
     if (IsJaCall(call, 1) == 1) return true;
     EntityInfo info;
-    p_.scoring->Entities().LookupEntity(call, 0, info);
+    scoring_.Entities().LookupEntity(call, 0, info);
     return info.prefix == "JA" || info.prefix == "JD/o" || info.prefix == "JD/m";
   };
   links.loadPartialList = [this](const std::string& path) {
     const std::optional<std::string> contents = ReadWholeFile(path);
     if (!contents) return false;
-    PartialCheckList& list = p_.dupeCheck->Partial().List();
+    PartialCheckList& list = dupeCheck_.Partial().List();
     list.fileName = path;
-    list.Load(PartialFileKindOf(path), *contents, true, p_.dupeCheck->PartialSettings().PckSameDatDel() == 1);
-    p_.dupeCheck->PartialSettings().SetRememberedFile(path);
-    p_.dupeCheck->PartialWindow().SetFileName(path);
+    list.Load(PartialFileKindOf(path), *contents, true, dupeCheck_.PartialSettings().PckSameDatDel() == 1);
+    dupeCheck_.PartialSettings().SetRememberedFile(path);
+    dupeCheck_.PartialWindow().SetFileName(path);
     return true;
   };
   links.focusCallBox = [this] { p_.view->FocusCallBox(); };

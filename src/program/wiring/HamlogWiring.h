@@ -9,6 +9,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
+class DupeWiring;
 class LogIoWiring;
 class HamlogWorkerFrame;
 class QtHamlogBackupDialog;
@@ -20,7 +22,7 @@ class IHamlogPckDialog;
 class HamlogWiring {
  public:
   // The Hamlog commands with their exports.
-  HamlogWiring(ProgramParts& parts, LogIoWiring& logio);
+  HamlogWiring(ProgramParts& parts, LogIoWiring& logio, ScoringWiring& scoring, DupeWiring& dupeCheck);
   ~HamlogWiring();
   HamlogWiring(const HamlogWiring&) = delete;
   HamlogWiring& operator=(const HamlogWiring&) = delete;
@@ -32,6 +34,8 @@ class HamlogWiring {
 
  private:
   ProgramParts& p_;
+  ScoringWiring& scoring_;
+  DupeWiring& dupeCheck_;
   LogIoWiring& logio_;
   // korvemat runs on the Hamlog worker.
   PosixProcessRunner hamlogRunner_;

@@ -29,11 +29,9 @@
 #include "view/ViewStartup.h"
 #include "view/ui/MainFrame.h"
 #include "program/wiring/ProgramPlace.h"
-#include "program/wiring/LogIoWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "station/StationRigSelect.h"
 #include "program/wiring/RigWiring.h"
-#include "program/wiring/StartupWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -65,11 +63,11 @@ class ProgramWinKeyerEvents : public IWinKeyerEvents {
 
 }  // namespace
 
-KeyingWiring::KeyingWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+KeyingWiring::KeyingWiring(ProgramParts& p, const ProgramPlace& place, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.Add(frame_cmd::kSpeedToggle, "keyer", CommandTable::Always([this] { Keyer().OnCwSpeedToggle(); }));
   p_.commands.Add(kCmdCwSettings, "keying", CommandTable::Always([this] { OnCwSettings(); }));
-  ISerialPortFactory& ports = p_.rig->Ports();
-  ActiveRig& activeRig = p_.rig->Active();
+  ISerialPortFactory& ports = rig_.Ports();
+  ActiveRig& activeRig = rig_.Active();
   // After the select code rig 1's serial CW port marks rig 2 by its break; the WinKeyer keys
   // the rig just switched to; the rig settings' OK may change what the keying windows show.
   p_.events.cwRigChanged.Subscribe([this] {
@@ -139,7 +137,7 @@ void KeyingWiring::WirePaddle() {
   p_.view->AddReopenLostPorts([this] {
     if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->ShowStationStatus("", true);
   });
-  keyerView_->SetStation(&p_.rig->Station());
+  keyerView_->SetStation(&rig_.Station());
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {
     return serialPath_->ReadPaddle(cts, dsr);
   });
@@ -170,7 +168,7 @@ void KeyingWiring::WireCwWindows() {
       else p_.view->FocusCallBox();
     };
     s.cycleRig = [this] {
-      if (p_.settings.station.rigctl.ONOFF == 1) p_.rig->ViewRig().CycleActiveRig();
+      if (p_.settings.station.rigctl.ONOFF == 1) rig_.ViewRig().CycleActiveRig();
     };
     s.repaintToolBar = [this] { p_.frame->OnUpdateFrameTitle(); };
     auto* window = new CDlgCwKey(p_.windows, request, s);
@@ -212,7 +210,7 @@ void KeyingWiring::WireCwWindows() {
         values.serialKeyer = cw.SerialKeyer;
         values.pttPhoneOnly = cw.SerialPTTPhoneOnly;
         std::vector<std::string> names;
-        for (int n : EnumComPorts(p_.rig->Ports())) names.push_back("COM" + std::to_string(n));
+        for (int n : EnumComPorts(rig_.Ports())) names.push_back("COM" + std::to_string(n));
         if (!RunCwSerialDialog(parent, values, names)) return false;
         cw.Polarity = values.polarity;
         cw.DTR = values.dtr;
@@ -276,7 +274,7 @@ CwSettingsLinks KeyingWiring::CwSettingsLinksNow() {
   l.keyer = keyer_.get();
   l.sideTone = sideTone_.get();
   l.files = p_.events.fileCommandEnv();
-  l.comPorts = EnumComPorts(p_.rig->Ports());
+  l.comPorts = EnumComPorts(rig_.Ports());
   l.contest = p_.view->State().contest;
   l.cwMode = [this] { return p_.view->State().mode == kModeCW; };
   l.serialSet = cwSerialSet_;
@@ -287,12 +285,12 @@ CwSettingsLinks KeyingWiring::CwSettingsLinksNow() {
     p_.view->Settings().sendEnterSpMyRst = myRst;
   };
   l.openPorts = [this](KeyingPortsState& k) {
-    const ViewStartupState& open = p_.startup->Startup().State();
+    const ViewStartupState& open = p_.view->StartupState();
     k.open = open.cwPortOpen;
     k.winKeyerOpen = winKeyer_->IsOpen();
     k.usbOpen = open.usbKeyerOpen;
   };
-  l.reopenPorts = [this] { p_.startup->Startup().OpenKeyingPorts(); };
+  l.reopenPorts = [this] { p_.events.reopenKeyingPorts(); };
   l.refreshKeyingState = [this] { RefreshKeyingGuiState(); };
   l.refreshView = [this] {
     p_.frame->OnUpdateFrameTitle();

@@ -19,6 +19,7 @@ class QFont;
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
 struct ProgramPlace;
 class QtTimerService;
 class WinKeyerLink;
@@ -40,7 +41,7 @@ class SerialPaddle;
 class KeyingWiring {
  public:
   // The keying paths, the side tone and the keyer (before the view, which sends with it).
-  KeyingWiring(ProgramParts& parts, const ProgramPlace& place);
+  KeyingWiring(ProgramParts& parts, const ProgramPlace& place, RigWiring& rig);
   ~KeyingWiring();
   KeyingWiring(const KeyingWiring&) = delete;
   KeyingWiring& operator=(const KeyingWiring&) = delete;
@@ -87,6 +88,7 @@ class KeyingWiring {
 
  private:
   ProgramParts& p_;
+  RigWiring& rig_;
   // The view's state as the keying paths read it from the keyer's timer thread.
   KeyingGuiState keyingGui_;
   QMetaObject::Connection keyingGuiRefresh_;

@@ -12,7 +12,6 @@
 #include "logio/HamlogV5.h"
 #include "logio/LogCabrilloScoring.h"
 #include "tools/QtcTraffic.h"
-#include "program/wiring/QtcWiring.h"
 #include "logio/LogIO.h"
 #include "logio/LogSheetScoring.h"
 #include "logio/ui/AdifDialogs.h"
@@ -35,16 +34,13 @@
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramScoreWindows.h"
 #include "view/ui/QtEntryPickers.h"
-#include "program/wiring/DupeWiring.h"
-#include "program/wiring/PrintWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/ScoringWiring.h"
-#include "program/wiring/StartupWiring.h"
 #include "view/ui/EntryForm.h"
 
 namespace qbx {
 
-LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
+LogIoWiring::LogIoWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scoring_(scoring) {
   const auto logio = [this](int c) { return LogInOut().OnCommand(c); };
   p_.commands.AddAll(logio_cmd::kCommands, "log files", logio);
   p_.commands.AddAll(elog_cmd::kCommands, "log files", logio);
@@ -60,11 +56,10 @@ LogIoWiring::LogIoWiring(ProgramParts& p) : p_(p) {
 
 LogIoWiring::~LogIoWiring() { p_.events.fileCommandEnv.Answer(nullptr); }
 
-void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
+void LogIoWiring::WireExports(Printing& printing, QtcTraffic& qtc) {
   CEntryForm* form = p_.form;
   const auto log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
-  auto cabrilloScoring = std::make_unique<LogCabrilloScoring>(log, &p_.scoring->Scoring());
-  QtcTraffic& qtc = qtcs.Traffic();
+  auto cabrilloScoring = std::make_unique<LogCabrilloScoring>(log, &scoring_.Scoring());
   cabrilloScoring->SetQtcCounter([&qtc] { return qtc.CountQtcs(); });
   cabrilloScoring_ = std::move(cabrilloScoring);
   CabrilloCommandEnv cabrillo;
@@ -78,8 +73,8 @@ void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   cabrillo.setBand = [this](BandCode b) { p_.view->State().band = b; };
   cabrillo.setMode = [this](ModeCode m) { p_.view->State().mode = m; };
   // The recount before the file: each band's multiplier caption, then every window redrawn.
-  cabrillo.multiCaption = [this](BandCode b) { p_.scoring->MultiWindows().MultiCaptionDispatch(b); };
-  cabrillo.refreshAll = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
+  cabrillo.multiCaption = [this](BandCode b) { scoring_.MultiWindows().MultiCaptionDispatch(b); };
+  cabrillo.refreshAll = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   // Contest 185: the entry form's mode picker, opened on no mode; a mode button picks.
   cabrillo.pickMode = [this]() -> std::optional<ModeCode> {
     int mode = -1;
@@ -89,23 +84,22 @@ void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   };
   cabrillo.qtcLines = [&qtc](const std::string& ownCall) { return qtc.QtcLinesForCabrillo(ownCall); };
   logio_->SetCabrilloLinks(std::move(cabrillo));
-  WireJarlELog(print);
-  print.WireSummarySheet(*cabrilloScoring_);
+  WireJarlELog(printing);
   // The TXT log's dialogs, the imports' bad-line box and the grid-locator store's lookup.
   textLogDialogs_ = std::make_unique<QtTextLogDialogs>([this] { return p_.FrameWidget(); });
   badLineBox_ = std::make_unique<QtTxtFileErrorBox>(form);
   logio_->SetTextLogLinks({textLogDialogs_.get(), badLineBox_.get(), [this] { return p_.view->State().contest; },
                            [this](std::string_view call) {
-                             GridLocatorStore* grid = p_.dupeCheck ? p_.dupeCheck->GridStoreOrNull() : nullptr;
+                             GridLocatorStore* grid = p_.events.gridStore();
                              return grid && grid->HasCall(call);
                            },
-                           [this] { p_.startup->Form().FillOperatorCombo(); },
+                           [this] { p_.events.fillOperatorCombo(); },
                            [this] { return LocalFields(p_.clock.NowUtc()).year; }});
   adifDialog_ = std::make_unique<QtAdifDialog>(p_.ini, p_.box, form);
   logio_->SetAdifDialog(adifDialog_.get());
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(p_.box, form);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
-  logio_->SetMergeLinks({[this] { p_.startup->OnInitialUpdate(); }, [this] { p_.view->OnSortLogByTime(); }});
+  logio_->SetMergeLinks({[this] { p_.events.runInitialUpdate(); }, [this] { p_.view->OnSortLogByTime(); }});
   // The Hamlog CSV import: its options dialog and the rules each line is checked under.
   hamlogTxtOpenDialog_ = std::make_unique<QtHamlogTxtOpenDialog>(form);
   LogIO::HamlogCsvImportLinks hamlogCsv;
@@ -115,7 +109,7 @@ void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
     checks.contest = p_.view->State().contest;
     checks.dupeMode = p_.view->State().dupeMode;
     checks.settings = p_.CurrentDupeSettings();
-    checks.scoring = &p_.scoring->Scoring();
+    checks.scoring = &scoring_.Scoring();
     return checks;
   };
   logio_->SetHamlogCsvImportLinks(std::move(hamlogCsv));
@@ -123,8 +117,8 @@ void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
 
 const ELogDialogLinks* LogIoWiring::ELogLinks() const { return elogDialog_ ? &elogDialog_->Links() : nullptr; }
 
-void LogIoWiring::WireJarlELog(PrintWiring& print) {
-  logSheetScoring_ = std::make_unique<LogSheetScoring>(p_.scoring->Scoring());
+void LogIoWiring::WireJarlELog(Printing& printing) {
+  logSheetScoring_ = std::make_unique<LogSheetScoring>(scoring_.Scoring());
   ELogDialogLinks links;
   links.ini = &p_.ini;
   links.box = &p_.box;
@@ -138,8 +132,8 @@ void LogIoWiring::WireJarlELog(PrintWiring& print) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
   links.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
-  links.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
-  links.outputLimit = [this] { OnOutputModeFreqLimit(p_); };
+  links.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
+  links.outputLimit = [this] { OnOutputModeFreqLimit(p_, scoring_); };
   elogDialog_ = std::make_unique<QtELogDialog>(std::move(links), p_.form);
   ELogCommandEnv elog;
   elog.totals = cabrilloScoring_.get();
@@ -147,12 +141,12 @@ void LogIoWiring::WireJarlELog(PrintWiring& print) {
   elog.dialog = elogDialog_.get();
   elog.log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
   elog.contest = [this] { return p_.view->State().contest; };
-  elog.recountAllBands = [this](BandCounts& counts) { p_.scoring->RecountEveryBandForSheets(counts); };
-  elog.afterSheetWalk = [this] { p_.scoring->Scoring().RestoreCurrentBandAfterWalk(); };
+  elog.recountAllBands = [this](BandCounts& counts) { scoring_.RecountEveryBandForSheets(counts); };
+  elog.afterSheetWalk = [this] { scoring_.Scoring().RestoreCurrentBandAfterWalk(); };
   elog.now = [this] { return p_.clock.NowUtc(); };
   elog.oathText = &p_.settings.entry.eLogJarl.Oath;
   elog.noNumberDash = &elogNoNumberDash_;
-  elog.job = &print.Print().Job();
+  elog.job = &printing.Job();
   logio_->SetELogLinks(std::move(elog));
 }
 
@@ -166,7 +160,7 @@ void LogIoWiring::WireAccessExport() {
   };
   services.findPartialColour = p_.settings.colours.mainColor.FindPartial;
   services.contestNameAndYear = [this]() -> std::optional<std::string> {
-    ProgramScoreWindows& scoreWindows = p_.scoring->ScoreWindows();
+    ProgramScoreWindows& scoreWindows = scoring_.ScoreWindows();
     const std::string name = scoreWindows.ChooseOfficialContestName();
     if (name.empty()) return std::nullopt;
     const std::string year = GetFirstQsoYear(p_.doc.GetQsoList(), p_.clock);
@@ -179,7 +173,7 @@ void LogIoWiring::WireAccessExport() {
   access.entities = [this]() -> LogIO::AccessEntityLookup {
     auto dx = std::make_shared<HamlogDxCodeTable>(HamlogDxCodeTable::Load(p_.folder));
     return [this, dx](std::string_view call) {
-      const HamlogEntityFacts facts = HamlogEntityFactsOf(p_.scoring->Entities(), *dx, call);
+      const HamlogEntityFacts facts = HamlogEntityFactsOf(scoring_.Entities(), *dx, call);
       return AccessEntity{facts.foreign, facts.dxCode};
     };
   };

@@ -7,8 +7,9 @@
 namespace qbx {
 
 struct ProgramParts;
-class QtcWiring;
-class PrintWiring;
+class ScoringWiring;
+class Printing;
+class QtcTraffic;
 class QtProgramLauncher;
 class LogIO;
 class ICabrilloScoring;
@@ -26,27 +27,30 @@ class IAccessDialog;
 class LogIoWiring {
  public:
   // The log file commands (before the view, which reaches them).
-  explicit LogIoWiring(ProgramParts& parts);
+  LogIoWiring(ProgramParts& parts, ScoringWiring& scoring);
   ~LogIoWiring();
   LogIoWiring(const LogIoWiring&) = delete;
   LogIoWiring& operator=(const LogIoWiring&) = delete;
 
-  // The exports and imports with their dialogs (the summary sheet's with them, on printing's
-  // side).
-  void WireExports(PrintWiring& print, QtcWiring& qtcs);
+  // The exports and imports with their dialogs (the JARL electronic log prints through
+  // printing; the Cabrillo file counts the QTCs).
+  void WireExports(Printing& printing, QtcTraffic& qtc);
   // The Access export's dialog and its entity lookup.
   void WireAccessExport();
 
   LogIO& LogInOut() { return *logio_; }
   ILogSheetScoring* SheetScoring() { return logSheetScoring_.get(); }
+  // The log's totals the Cabrillo file and the summary sheet count (once the exports are wired).
+  ICabrilloScoring& CabrilloScoring() { return *cabrilloScoring_; }
   // The links the JARL electronic-log dialog was given (null before it is wired).
   const ELogDialogLinks* ELogLinks() const;
   ITxtFileErrorBox* BadLineBox() { return badLineBox_.get(); }
 
  private:
-  void WireJarlELog(PrintWiring& print);
+  void WireJarlELog(Printing& printing);
 
   ProgramParts& p_;
+  ScoringWiring& scoring_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<LogIO> logio_;
   std::unique_ptr<ICabrilloScoring> cabrilloScoring_;

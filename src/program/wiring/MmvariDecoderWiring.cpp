@@ -16,7 +16,6 @@
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/MmvariWiring.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
 
 namespace qbx {
 
@@ -53,10 +52,12 @@ class MmvariHostForDecoders : public IMmvariDecoderHost {
   NoMmvariDecoderHost closed_;
 };
 
-MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari)
+MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari, RigComponent& rig,
+                                         DigitalWiring& digital)
     : p_(p),
+      digital_(digital),
       noHost_(std::make_unique<NoMmvariDecoderHost>()),
-      scan_(std::make_unique<MmvariScan>(p.ini, p.timers, p.rig->ViewRig())),
+      scan_(std::make_unique<MmvariScan>(p.ini, p.timers, rig)),
       factory_(std::make_unique<QtMmvariDecoderWindowFactory>(p.ini)),
       windows_(std::make_unique<MmvariDecoderWindows>(p.ini, p.box, *factory_, *scan_)) {
   p_.commands.AddAll(Commands(), "mmvari decoders", [this](int c) { return OnCommand(c); });
@@ -70,9 +71,9 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari)
     if (p.view) p.view->Cluster().AddDecodedRttySpot(call, mode, mhz, 0);
   };
   // The call into the view's picked-call buffer, the Call box made current, and the view told.
-  links.pickCall = [&p](const std::string& call) {
-    if (!p.view || !p.digital) return;
-    p.digital->Component().SetPickedWord(call);
+  links.pickCall = [this, &p](const std::string& call) {
+    if (!p.view) return;
+    digital_.Component().SetPickedWord(call);
     p.view->State().currentBox = 0;
     p.queue.Post({kEntryViewWindow, WM_RTTY_PICK_CALL, 0, 0, {}});
   };
@@ -81,7 +82,7 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari)
   JoinHost(mmvari);
 
   if (p.view) p.view->SetVariScanStep([this] { scan_->StepVariScan(); });
-  if (p.digital) p.digital->Terminal().SetClosedListener([this] { windows_->CloseAll(); });
+  digital_.Terminal().SetClosedListener([this] { windows_->CloseAll(); });
 }
 
 MmvariDecoderWiring::~MmvariDecoderWiring() { Detach(); }
@@ -90,7 +91,7 @@ void MmvariDecoderWiring::Detach() {
   if (!windows_) return;
   windows_->CloseAll();
   if (p_.view) p_.view->SetVariScanStep(nullptr);
-  if (p_.digital) p_.digital->Terminal().SetClosedListener(nullptr);
+  digital_.Terminal().SetClosedListener(nullptr);
 }
 
 // The host window's links to the decoder windows, filled at each of its openings; the host

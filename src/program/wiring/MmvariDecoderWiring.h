@@ -13,6 +13,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class RigComponent;
+class DigitalWiring;
 class IMmvariDecoderHost;
 class MmvariDecoderWindows;
 class MmvariHostForDecoders;
@@ -24,8 +26,9 @@ class QtMmvariDecoderWindowFactory;
 
 class MmvariDecoderWiring {
  public:
-  // After the view and the RTTY windows are wired.
-  MmvariDecoderWiring(ProgramParts& parts, MmvariWiring& mmvari);
+  // After the view and the RTTY windows are wired (rig: the view's rig component the scan
+  // moves).
+  MmvariDecoderWiring(ProgramParts& parts, MmvariWiring& mmvari, RigComponent& rig, DigitalWiring& digital);
   ~MmvariDecoderWiring();
   MmvariDecoderWiring(const MmvariDecoderWiring&) = delete;
   MmvariDecoderWiring& operator=(const MmvariDecoderWiring&) = delete;
@@ -47,6 +50,7 @@ class MmvariDecoderWiring {
 
  private:
   ProgramParts& p_;
+  DigitalWiring& digital_;
   std::unique_ptr<NoMmvariDecoderHost> noHost_;
   std::unique_ptr<MmvariHostForDecoders> joined_;
   std::unique_ptr<MmvariScan> scan_;

@@ -34,10 +34,10 @@ namespace qbx {
 
 namespace {
 
-RttyPttPorts PttPorts(ProgramParts& p, KeyingWiring& keying) {
+RttyPttPorts PttPorts(ProgramParts& p, KeyingWiring& keying, RigWiring& rig) {
   RttyPttPorts ports;
   ports.keyer = &keying.Keyer();
-  if (p.rig) ports.rig = &p.rig->ViewRig();
+  ports.rig = &rig.ViewRig();
   ports.winKeyerPath = [&p] { return p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
   ports.winKeyerPttOn = [&keying] {
     WinKeyerLink& wk = keying.WinKeyer();
@@ -63,28 +63,25 @@ std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
 
 }  // namespace
 
-MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying)
-    : p_(p), voice_(voice), keying_(keying) {
+MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying, RigWiring& rig,
+                           DigitalWiring& digital)
+    : p_(p), rig_(rig), digital_(digital), voice_(voice), keying_(keying) {
   p_.commands.AddAll(Commands(), "mmvari", [this](int c) { return OnCommand(c); });
   MmvariRttyEngine::Links l;
   l.host = [this] { return Host(); };
-  l.txState = [&p] { return p.digital ? p.digital->Terminal().TxState() : 0; };
-  l.ptt = PttPorts(p, keying_);
+  l.txState = [this] { return digital_.Terminal().TxState(); };
+  l.ptt = PttPorts(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
-  if (p.rig) {
-    p.rig->ReplyTarget().SetDigital(p.digital ? &p.digital->Component() : nullptr);
-    p.rig->ReplyTarget().SetVfoRowObserver([this] {
-      if (MmvariHost* host = Host()) host->SetRigFrequency(p_.rig->List().GetFreqListVfoMHz());
-    });
-  }
+  rig_.ReplyTarget().SetDigital(&digital_.Component());
+  rig_.ReplyTarget().SetVfoRowObserver([this] {
+    if (MmvariHost* host = Host()) host->SetRigFrequency(rig_.List().GetFreqListVfoMHz());
+  });
 }
 
 MmvariWiring::~MmvariWiring() {
-  if (p_.rig) {
-    p_.rig->ReplyTarget().SetDigital(nullptr);
-    p_.rig->ReplyTarget().SetVfoRowObserver(nullptr);
-  }
+  rig_.ReplyTarget().SetDigital(nullptr);
+  rig_.ReplyTarget().SetVfoRowObserver(nullptr);
   Stop();
 }
 
@@ -102,22 +99,20 @@ bool MmvariWiring::Start() {
   l.sendToView = [&p](std::int64_t w, std::int64_t lp, const std::string& text) {
     if (p.view) p.view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_MMVARI_RXCHAR, w, lp, text});
   };
-  l.ptt = PttPorts(p, keying_);
+  l.ptt = PttPorts(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
-  l.qsyByOffset = [&p](int offset) { return p.rig ? p.rig->ViewRig().QsyByOffset(offset) : 0; };
+  l.qsyByOffset = [this](int offset) { return rig_.ViewRig().QsyByOffset(offset); };
   l.ownCall = [&p] { return p.ini.GetString("MYLOC", "CALL", ""); };
   l.toneDisplay = [&p] { return p.settings.station.mmvari.AFDISP; };
   l.setToneDisplay = [&p](int on) { p.settings.station.mmvari.AFDISP = on; };
   l.callDisp = [&p] { return p.settings.station.mmvari.CALLDISP; };
-  l.applyWindowColors = [&p] {
-    if (p.digital) p.digital->Terminal().ApplyRttyWindowColors();
-  };
+  l.applyWindowColors = [this] { digital_.Terminal().ApplyRttyWindowColors(); };
   l.runSettingsDialog = [this] { return RunSettingsDialog(); };
   for (const auto& fill : fillers_) fill(l);
   MmvariHost& host = window_->Host();
   host.SetLinks(std::move(l));
   host.SetNoticeTimer(&p.timers, kTimerMmvariNotice);
-  if (p.digital) p.digital->Component().SetEngine(engine_.get());
+  digital_.Component().SetEngine(engine_.get());
   window_->OpenWindow(ReadIntSetting(p.ini, "Settings", "WindowAutoFit") == 1);
   return true;
 }
@@ -126,7 +121,7 @@ void MmvariWiring::Stop() {
   if (!window_) return;
   if (p_.timers.IsRunning(kTimerMmvariNotice)) p_.timers.KillTimer(kTimerMmvariNotice);
   window_.reset();
-  if (p_.digital) p_.digital->Component().SetEngine(&p_.digital->MmttyEngine());
+  digital_.Component().SetEngine(&digital_.MmttyEngine());
 }
 
 std::span<const int> MmvariWiring::Commands() {
@@ -136,12 +131,12 @@ std::span<const int> MmvariWiring::Commands() {
 
 bool MmvariWiring::OnCommand(int command) {
   if (command != mmvari_cmd::kResetWindow) return false;
-  if (!window_ || !p_.digital) return true;
+  if (!window_) return true;
   Stop();
   for (const auto& [key, value] :
        {std::pair{"mmvarileft", 0}, {"mmvaritop", 0}, {"mmvariright", 830}, {"mmvaribottom", 205}})
     p_.ini.WriteInt("Settings", key, value);
-  p_.digital->Terminal().OpenRttyWindows(2);
+  digital_.Terminal().OpenRttyWindows(2);
   return true;
 }
 
@@ -157,7 +152,7 @@ bool MmvariWiring::RunSettingsDialog() {
     outputs = voice_.Voice().OutputNames();
   }
   std::vector<int> ports;
-  if (p.rig) ports = EnumComPorts(p.rig->Ports());
+  ports = EnumComPorts(rig_.Ports());
   MmvariSettingsForm form = LoadMmvariSettingsForm(p.ini, modem_, p.settings.station.mmvari.CALLDISP, ports,
                                                    Devices(inputs), Devices(outputs), p.box);
   auto chooseFont = [&p] {

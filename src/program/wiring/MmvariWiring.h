@@ -18,6 +18,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
+class DigitalWiring;
 class KeyingWiring;
 class VoiceWiring;
 struct MmvariHostLinks;
@@ -29,7 +31,7 @@ class QtMmvariWindow;
 class MmvariWiring {
  public:
   // After the digital windows and the rig replies are wired.
-  MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying);
+  MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying, RigWiring& rig, DigitalWiring& digital);
   ~MmvariWiring();
   MmvariWiring(const MmvariWiring&) = delete;
   MmvariWiring& operator=(const MmvariWiring&) = delete;
@@ -55,6 +57,8 @@ class MmvariWiring {
 
  private:
   ProgramParts& p_;
+  RigWiring& rig_;
+  DigitalWiring& digital_;
   VoiceWiring& voice_;
   KeyingWiring& keying_;
   MissingMmvariModem modem_;  // no engine on this system

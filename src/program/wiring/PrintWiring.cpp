@@ -25,7 +25,8 @@
 
 namespace qbx {
 
-PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(logio) {
+PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& scoring)
+    : p_(p), scoring_(scoring), logio_(logio) {
   p_.commands.AddAll(print_cmd::kCommands, "print", [this](int c) { return Commands().OnCommand(c); });
   const auto parent = [this] { return p_.FrameWidget(); };
   printSelection_ = std::make_unique<QtPrintSelection>(parent);
@@ -40,7 +41,7 @@ PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(lo
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
   jarlLinks.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
-  jarlLinks.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
+  jarlLinks.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   jarlDialogs_ = std::make_unique<QtJarlSheetDialogs>(
       std::move(jarlLinks),
       [this](const QsoList& log) {
@@ -58,10 +59,10 @@ PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), logio_(lo
                           [this] { return p_.view && p_.view->Settings().band18MHz == 1; },
                           [this](int contest) { return logio_.LogInOut().CheckMyLocationIsJapan(contest); },
                           p_.folder,
-                          [this] { OnOutputModeFreqLimit(p_); }};
+                          [this] { OnOutputModeFreqLimit(p_, scoring_); }};
   context.jarlDialogs = jarlDialogs_.get();
   context.sheetScoring = [this]() -> ILogSheetScoring* { return logio_.SheetScoring(); };
-  context.afterSheetWalk = [this] { p_.scoring->Scoring().RestoreCurrentBandAfterWalk(); };
+  context.afterSheetWalk = [this] { scoring_.Scoring().RestoreCurrentBandAfterWalk(); };
   printing_ = std::make_unique<Printing>(std::move(context));
   printCommands_ = std::make_unique<QtPrintCommands>(
       *printing_, p_.dialog, p_.box, [] { QApplication::beep(); }, [this] { return p_.doc.GetPathName(); }, parent);
@@ -86,7 +87,7 @@ void PrintWiring::WireSummarySheet(ICabrilloScoring& totals) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
   dialog.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
-  dialog.redrawScore = [this] { p_.scoring->MultiWindows().RefreshAllWindows(); };
+  dialog.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   dialog.windowAutoFit = [this] { return ReadIntSetting(p_.ini, "Settings", "WindowAutoFit"); };
   summaryDialog_ = std::make_unique<QtSummaryDialog>(std::move(dialog), [this] { return p_.FrameWidget(); });
   SummarySheetLinks links;
@@ -98,7 +99,7 @@ void PrintWiring::WireSummarySheet(ICabrilloScoring& totals) {
   links.log = [this]() -> const QsoList& { return p_.doc.GetQsoList(); };
   links.recountAllBands = [this] {
     BandCounts counts{};
-    p_.scoring->RecountEveryBandForSheets(counts);
+    scoring_.RecountEveryBandForSheets(counts);
   };
   // The oath texts the start-up loaded; the form changes the program's copy only.
   links.startupOath = [this] {

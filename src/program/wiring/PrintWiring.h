@@ -7,6 +7,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
 class LogIoWiring;
 class IPrintSelection;
 class IPrintChoosers;
@@ -23,7 +24,7 @@ class ICabrilloScoring;
 class PrintWiring {
  public:
   // The print path and its commands (before the view, which reaches them).
-  PrintWiring(ProgramParts& parts, LogIoWiring& logio);
+  PrintWiring(ProgramParts& parts, LogIoWiring& logio, ScoringWiring& scoring);
   ~PrintWiring();
   PrintWiring(const PrintWiring&) = delete;
   PrintWiring& operator=(const PrintWiring&) = delete;
@@ -41,6 +42,7 @@ class PrintWiring {
 
  private:
   ProgramParts& p_;
+  ScoringWiring& scoring_;
   LogIoWiring& logio_;
   std::unique_ptr<IPrintSelection> printSelection_;
   std::unique_ptr<IPrintChoosers> printChoosers_;

@@ -4,10 +4,13 @@
 // maps; the rig settings the S-meter's page; the view's first update and the contest's score
 // redraw the rate graph; the view's timers the timer windows; the windows' font and colour pop-ups the
 // appearance; the frequency list and the colours the band maps; the log files' reads and writes
-// the CW settings) go through here, so no wiring
-// needs one built after it.
+// the CW settings; the view's start-up and shut-down the log files, the entry view, the dupe
+// check and the keying; the dupe check's partial files and grid locators the log files and the
+// entry view; the user contests the entry view) go through here, so no wiring needs one built
+// after it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@ class QWidget;
 
 namespace qbx {
 
+class GridLocatorStore;
 class IRigSettingsWindows;
 struct FileCommandEnv;
 
@@ -91,6 +95,21 @@ struct ProgramEvents {
   ProgramEvent<> entryFonts;
   // The log files' reads, writes and dialogs (none before the log I/O is built).
   ProgramHook<const FileCommandEnv*()> fileCommandEnv;
+  // The start-up's requests: the view's initial update run again (the log merged or
+  // replaced), the shut-down (the frame closes), the operator combo filled again, the keying
+  // ports opened again (the CW settings' OK).
+  ProgramEvent<> runInitialUpdate;
+  ProgramEvent<> shutDown;
+  ProgramEvent<> fillOperatorCombo;
+  ProgramEvent<> reopenKeyingPorts;
+  // The dupe check's partial files (an additional file; the file-load command) and its
+  // grid-locator store (null before the dupe check is built or while it has no store).
+  ProgramEvent<> addPartialFile;
+  ProgramEvent<> openPartialFile;
+  ProgramHook<GridLocatorStore*()> gridStore;
+  // The user contests: a user contest loaded (the message's wParam), the file dialog.
+  ProgramEvent<std::int64_t> loadUserContest;
+  ProgramEvent<> chooseUserContest;
 };
 
 }  // namespace qbx

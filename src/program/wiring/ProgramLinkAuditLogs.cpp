@@ -37,6 +37,7 @@
 #include "view/EntryViewSelectionHost.h"
 #include "view/GeneralSettingsApply.h"
 #include "program/wiring/ContestWiring.h"
+#include "program/wiring/DigitalWiring.h"
 #include "program/wiring/DupeWiring.h"
 #include "program/wiring/EntryWiring.h"
 #include "program/wiring/GeneralSettingsWiring.h"
@@ -51,6 +52,7 @@
 #include "program/ProgramWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/QtcWiring.h"
+#include "program/wiring/RigWiring.h"
 #include "program/wiring/RttyQtcWiring.h"
 #include "program/wiring/ScoringWiring.h"
 #include "program/wiring/StartupWiring.h"
@@ -141,9 +143,12 @@ void WatchLogLinks(QuelbrixProgram& q, LinkAudit& audit) {
     audit.Watch<ViewMessageLinks>("ViewMessageLinks", [view] { return &view->MessageLinks(); });
     audit.Watch<CEntryView::CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->CwKeyWindow(); });
     CheckSetters(audit, "CEntryView", view);
-    audit.Watch<SetEtcDialogLinks>("SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p, &q] { return SetEtcLinksFor(p, *q.entry_); }));
-    audit.Watch<GeneralSettingsHooks>("GeneralSettingsHooks",
-                                      MadeNow<GeneralSettingsHooks>([&p] { return GeneralSettingsHooksFor(p); }));
+    audit.Watch<SetEtcDialogLinks>(
+        "SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p, &q] { return SetEtcLinksFor(p, q.entry_->Other()); }));
+    audit.Watch<GeneralSettingsHooks>(
+        "GeneralSettingsHooks", MadeNow<GeneralSettingsHooks>([&p, &q] {
+          return GeneralSettingsHooksFor(p, {q.entry_->Other(), *q.scoring_, q.rig_->So2r(), q.digital_->Component()});
+        }));
   }
   CheckSetters(audit, "EntryLogHost", &p.logHost);
   // The view's start-up and shut-down reach the other subsystems through these.

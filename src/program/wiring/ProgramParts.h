@@ -1,6 +1,8 @@
 // What every subsystem of the program works with: the settings file and the common services,
 // the view's settings, the message queue and timers, the log document with its backup, dupe
-// check and sent numbers; and the subsystems and windows as they are built (null before).
+// check and sent numbers; and the view and its windows as they are built (null before). The
+// subsystems are not here: a wiring takes the ones built before it by reference and reaches
+// the ones built after it through the events.
 #pragma once
 
 #include <string>
@@ -37,11 +39,6 @@ class ChildWindows;
 class QtChildWindowFactory;
 class QtEntryPickers;
 class QtCommonDialogs;
-class RigWiring;
-class ScoringWiring;
-class DupeWiring;
-class StartupWiring;
-class DigitalWiring;
 
 struct ProgramParts {
   ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox& box, IFileDialog& dialog, const IClock& clock);
@@ -82,12 +79,6 @@ struct ProgramParts {
   // The frame's menu and toolbar commands: each wiring adds its own when it is built.
   CommandTable commands;
 
-  // The subsystems, each set once it is built.
-  RigWiring* rig = nullptr;
-  ScoringWiring* scoring = nullptr;
-  DupeWiring* dupeCheck = nullptr;
-  StartupWiring* startup = nullptr;
-  DigitalWiring* digital = nullptr;
   // The view and its windows, each set once it is built (the frame and the form are cleared
   // when the frame goes).
   CEntryView* view = nullptr;

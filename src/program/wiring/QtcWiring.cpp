@@ -14,7 +14,7 @@
 
 namespace qbx {
 
-QtcWiring::QtcWiring(ProgramParts& p) : p_(p) {
+QtcWiring::QtcWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scoring_(scoring) {
   QtcLinks l;
   l.doc = &p.documentLog;
   l.clock = &p.clock;
@@ -53,9 +53,7 @@ void QtcWiring::WireWindows() {
       if (p_.view->State().currentBox == kBoxNumber) p_.view->FocusNumberBox();
       else p_.view->FocusCallBox();
     };
-    l.repaintScore = [this] {
-      if (p_.scoring) p_.scoring->ScoreWindows().RefreshWindows();
-    };
+    l.repaintScore = [this] { scoring_.ScoreWindows().RefreshWindows(); };
     l.stopAllSending = [this] {
       if (p_.view) p_.view->StopAllSending();
     };
@@ -64,7 +62,7 @@ void QtcWiring::WireWindows() {
     window_ = window;
     return window;
   });
-  if (p_.scoring) p_.scoring->ScoreWindows().SetContestTools(traffic_.get());
+  scoring_.ScoreWindows().SetContestTools(traffic_.get());
 }
 
 }  // namespace qbx

@@ -9,12 +9,13 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
 class CDlgQTC;
 class QtcTraffic;
 
 class QtcWiring {
  public:
-  explicit QtcWiring(ProgramParts& parts);
+  QtcWiring(ProgramParts& parts, ScoringWiring& scoring);
   ~QtcWiring();
   QtcWiring(const QtcWiring&) = delete;
   QtcWiring& operator=(const QtcWiring&) = delete;
@@ -28,6 +29,7 @@ class QtcWiring {
 
  private:
   ProgramParts& p_;
+  ScoringWiring& scoring_;
   std::unique_ptr<QtcTraffic> traffic_;
   QPointer<CDlgQTC> window_;
 };

@@ -161,7 +161,7 @@ IFreqList& RigWiring::FreqList() { return freqList_; }
 
 RigWiring::~RigWiring() = default;
 
-void RigWiring::WireAltCq() {
+void RigWiring::WireAltCq(ScoringComponent& scoring, IEntityLookup& entities) {
   CEntryView& view = *p_.view;
   altCqTimers_ = std::make_unique<QtTimerService>();
   auto altCqRigs = std::make_unique<RigControlAltCqRigs>(
@@ -177,7 +177,7 @@ void RigWiring::WireAltCq() {
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
   view.Running().SetAltCqSwitch(altCq_.get());
   view.SetFreqList(&freqList_);
-  WireFreqList(p_, *freqListOwner_, altCq_.get());
+  WireFreqList(p_, *freqListOwner_, altCq_.get(), scoring, entities);
 }
 
 void RigWiring::WireReplies(CwKeyer& keyer) {
@@ -235,7 +235,7 @@ bool RigWiring::OnCommand(int command) {
 }
 
 void RigWiring::WireBandSelectWindow() {
-  WireFreqListWindow(p_, *freqListOwner_);
+  WireFreqListWindow(p_, *freqListOwner_, *viewRig_, [this] { OnRigSettings(); });
   p_.childFactory->SetCreator(ChildWindowId::kRigBandSel, [this](const ChildWindowRequest& request) -> QWidget* {
     BandSelectServices s;
     s.ini = &p_.ini;

@@ -36,6 +36,8 @@ class IAltCqRigs;
 class AltCqSwitch;
 class FreqListComponent;
 class CwKeyer;
+class IEntityLookup;
+class ScoringComponent;
 class ITcpClientFactory;
 class RigctldLink;
 
@@ -47,8 +49,9 @@ class RigWiring {
   RigWiring(const RigWiring&) = delete;
   RigWiring& operator=(const RigWiring&) = delete;
 
-  // Alternate CQ's rig switch and the frequency list, into the view.
-  void WireAltCq();
+  // Alternate CQ's rig switch and the frequency list (on the scoring rules and the entity
+  // lookup), into the view.
+  void WireAltCq(ScoringComponent& scoring, IEntityLookup& entities);
   // The rig replies: the published rig state and the view as the parsers reach it.
   void WireReplies(CwKeyer& keyer);
   // The band-switch window and the preset dialog it runs.

@@ -32,7 +32,8 @@
 
 namespace qbx {
 
-RttyQtcWiring::RttyQtcWiring(ProgramParts& p, QtcWiring& qtc) : p_(p), qtc_(qtc) {
+RttyQtcWiring::RttyQtcWiring(ProgramParts& p, QtcWiring& qtc, ScoringWiring& scoring, DigitalWiring& digital)
+    : p_(p), scoring_(scoring), digital_(digital), qtc_(qtc) {
   p_.commands.AddAll(Commands(), "rtty qtc", [this](int c) { return OnCommand(c); });
 }
 
@@ -55,13 +56,11 @@ RttyQtcLinks RttyQtcWiring::Links() {
   l.traffic = &qtc_.Traffic();
   l.ini = &p.ini;
   l.box = &p.box;
-  l.sendText = [&p](const std::string& text) { return p.digital && p.digital->Component().SendRttyText(text); };
-  l.expandMacros = [&p](const std::string& text, int withNumber, int number) {
-    return p.digital && p.digital->Component().ExpandRttyMacros(text, withNumber, number);
+  l.sendText = [this](const std::string& text) { return digital_.Component().SendRttyText(text); };
+  l.expandMacros = [this](const std::string& text, int withNumber, int number) {
+    return digital_.Component().ExpandRttyMacros(text, withNumber, number);
   };
-  l.stopTx = [&p] {
-    if (p.digital) p.digital->Component().StopRttyTx();
-  };
+  l.stopTx = [this] { digital_.Component().StopRttyTx(); };
   l.beginQtcOnlyEntry = [&p] {
     if (!p.view) return;
     CEntryView& v = *p.view;
@@ -71,10 +70,9 @@ RttyQtcLinks RttyQtcWiring::Links() {
     v.ShowStationStatus("", true);
     v.ClearWorkedBefore();
   };
-  l.sameContinent = [&p](const std::string& call) {
-    if (!p.scoring) return false;
+  l.sameContinent = [this, &p](const std::string& call) {
     EntityInfo info;
-    if (p.scoring->Entities().LookupEntity(call, 0, info) == -1) return false;
+    if (scoring_.Entities().LookupEntity(call, 0, info) == -1) return false;
     const std::string& own = p.settings.entry.myLoc.CONTINENT;
     return !own.empty() && info.continent == own;
   };
@@ -82,9 +80,7 @@ RttyQtcLinks RttyQtcWiring::Links() {
   l.focusEntry = [&p] {
     if (p.view) p.view->FocusCallBox();
   };
-  l.repaintScore = [&p] {
-    if (p.scoring) p.scoring->ScoreWindows().RefreshWindows();
-  };
+  l.repaintScore = [this] { scoring_.ScoreWindows().RefreshWindows(); };
   l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
   l.startBackupWorker = [&p] { p.backup.StartBackupThread(); };
   return l;
@@ -111,23 +107,19 @@ void RttyQtcWiring::WireWindows() {
     receive_ = window;
     return window;
   });
-  if (p_.digital) {
-    RttyWindowActions& a = p_.digital->Windows().Actions();
-    a.openQtcSend = [this] { OpenQtcSendWindow(); };
-    a.openQtcReceive = [this] { OpenQtcReceiveWindow(); };
-    p_.digital->Component().SetQtcCapture([this] { return PostQtcCapture() == 1; });
-    p_.digital->SetSettingsDialogHooks([this](QDialog& d) { AddSettingsButton(d); },
-                                       [this] { RefreshQtcWindowTexts(); });
-  }
+  RttyWindowActions& a = digital_.Windows().Actions();
+  a.openQtcSend = [this] { OpenQtcSendWindow(); };
+  a.openQtcReceive = [this] { OpenQtcReceiveWindow(); };
+  digital_.Component().SetQtcCapture([this] { return PostQtcCapture() == 1; });
+  digital_.SetSettingsDialogHooks([this](QDialog& d) { AddSettingsButton(d); }, [this] { RefreshQtcWindowTexts(); });
 }
 
 void RttyQtcWiring::Detach() {
-  if (!p_.digital) return;
-  RttyWindowActions& a = p_.digital->Windows().Actions();
+  RttyWindowActions& a = digital_.Windows().Actions();
   a.openQtcSend = nullptr;
   a.openQtcReceive = nullptr;
-  p_.digital->Component().SetQtcCapture(nullptr);
-  p_.digital->SetSettingsDialogHooks(nullptr, nullptr);
+  digital_.Component().SetQtcCapture(nullptr);
+  digital_.SetSettingsDialogHooks(nullptr, nullptr);
 }
 
 void RttyQtcWiring::OpenQtcSendWindow() {
@@ -153,7 +145,7 @@ int RttyQtcWiring::PostQtcCapture() {
   if (!Capturing()) return 0;
   // The window reads the picked line when the capture arrives, after the pick's own message.
   QTimer::singleShot(0, receive_.data(), [this] {
-    if (receive_ && p_.digital) receive_->OnQtcCapture(p_.digital->Component().PickedLine());
+    if (receive_) receive_->OnQtcCapture(digital_.Component().PickedLine());
   });
   return 1;
 }

@@ -18,6 +18,8 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
+class DigitalWiring;
 class QtcWiring;
 struct RttyQtcLinks;
 class CDlgQTCReceive;
@@ -26,7 +28,7 @@ class CDlgQTCSend;
 
 class RttyQtcWiring {
  public:
-  RttyQtcWiring(ProgramParts& parts, QtcWiring& qtc);
+  RttyQtcWiring(ProgramParts& parts, QtcWiring& qtc, ScoringWiring& scoring, DigitalWiring& digital);
   ~RttyQtcWiring();
   RttyQtcWiring(const RttyQtcWiring&) = delete;
   RttyQtcWiring& operator=(const RttyQtcWiring&) = delete;
@@ -65,6 +67,8 @@ class RttyQtcWiring {
   bool InQtcContest() const;
 
   ProgramParts& p_;
+  ScoringWiring& scoring_;
+  DigitalWiring& digital_;
   QtcWiring& qtc_;
   QPointer<CDlgQTCSend> send_;
   QPointer<CDlgQTCReceive> receive_;

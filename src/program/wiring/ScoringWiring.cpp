@@ -9,11 +9,11 @@
 #include "scoring/RecountAllBands.h"
 #include "scoring/ScoringComponent.h"
 #include "view/EntryView.h"
+#include "view/EntryViewHosts.h"
 #include "view/EntryViewScoringHost.h"
 #include "view/ui/MainFrame.h"
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramScoreWindows.h"
-#include "program/wiring/EntryWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
@@ -67,7 +67,7 @@ void ScoringWiring::WireExchangeConversion() {
   p_.dupe.AttachExchangeConversion(kcj_.get(), entities_.get(), [this] { return p_.view->State().contest; });
 }
 
-void ScoringWiring::WireWindows(EntryWiring& entry) {
+void ScoringWiring::WireWindows(EntryChildWindowHost& host) {
   multiWindows_->Bind(p_.view, scoring_.get(), p_.windows);
   multiWindows_->SetUserContestPath([this] { return p_.settings.entry.currentData.MultiUSERTEST; });
   scoreWindows_ = std::make_unique<ProgramScoreWindows>(p_.ini, p_.box, p_.clock, p_.folder, p_.settings);
@@ -76,7 +76,6 @@ void ScoringWiring::WireWindows(EntryWiring& entry) {
   multiWindows_->SetScoreWindows(scoreWindows_.get());
   // A saved log: an open score window is recounted and shows the saved totals.
   p_.logHost.SetAfterLogSaved([this] { scoreWindows_->OnViewPoints(true); });
-  EntryChildWindowHost& host = entry.ChildHost();
   host.SetOtherBandSetup([this] { scoreWindows_->SetupOtherBandMultiWindow(); });
   // The score window opens at start and after its position reset through the recount.
   host.SetOpenThroughView([this](ChildWindowId id, int) {

@@ -9,7 +9,7 @@
 namespace qbx {
 
 struct ProgramParts;
-class EntryWiring;
+class EntryChildWindowHost;
 class EntityLookup;
 class KcjConvTable;
 class EntryViewScoringHost;
@@ -30,8 +30,9 @@ class ScoringWiring {
   void AttachView();
   // The exchange conversion table, into the dupe check.
   void WireExchangeConversion();
-  // The multiplier and score windows, once the child windows are built.
-  void WireWindows(EntryWiring& entry);
+  // The multiplier and score windows, once the child windows are built (host: the view's
+  // side of them).
+  void WireWindows(EntryChildWindowHost& host);
   // Every band recounted for a sheet (QSOs per band into counts), then the current band again.
   void RecountEveryBandForSheets(BandCounts& counts);
 

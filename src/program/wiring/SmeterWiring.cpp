@@ -12,12 +12,12 @@
 
 namespace qbx {
 
-SmeterWiring::SmeterWiring(ProgramParts& p) : p_(p) {
+SmeterWiring::SmeterWiring(ProgramParts& p, RigWiring& rig) : p_(p), rig_(rig) {
   p_.events.smeterSettingsPage.Subscribe(
       [this](IRigSettingsWindows* windows, QWidget* parent) { RunSettingsDialog(windows, parent); }, this);
   SmeterLinks links;
   links.rigctl = &p_.settings.station.rigctl;
-  links.activeRig = [this] { return p_.rig ? p_.rig->Active().Get() : 0; };
+  links.activeRig = [this] { return rig_.Active().Get(); };
   links.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
   links.needleColour = [this] { return p_.settings.colours.mainColor.SmeterV; };
   links.font = [this] { return WindowFont(p_.ini, "SmeterA", p_.view ? p_.view->DisplayScaleY() : 1.0); };
@@ -28,19 +28,15 @@ SmeterWiring::SmeterWiring(ProgramParts& p) : p_(p) {
   p_.childFactory->SetCreator(ChildWindowId::kSmeterV, [this](const ChildWindowRequest& request) -> QWidget* {
     return meters_->CreateBar(p_.windows, request);
   });
-  if (p_.rig) {
-    // The rigs' S values and power, and the pictures of a newly selected rig.
-    p_.rig->ReplyTarget().SetSmeters(meters_.get());
-    p_.rig->Station().SetSmeterPictures(meters_.get());
-  }
+  // The rigs' S values and power, and the pictures of a newly selected rig.
+  rig_.ReplyTarget().SetSmeters(meters_.get());
+  rig_.Station().SetSmeterPictures(meters_.get());
 }
 
 SmeterWiring::~SmeterWiring() {
   p_.events.smeterSettingsPage.Leave(this);
-  if (p_.rig) {
-    p_.rig->ReplyTarget().SetSmeters(nullptr);
-    p_.rig->Station().SetSmeterPictures(nullptr);
-  }
+  rig_.ReplyTarget().SetSmeters(nullptr);
+  rig_.Station().SetSmeterPictures(nullptr);
   // A meter opened after this gets the plain window.
   if (p_.childFactory) {
     for (ChildWindowId id : {ChildWindowId::kSmeterA, ChildWindowId::kSmeterV})
@@ -54,7 +50,7 @@ bool SmeterWiring::RunSettingsDialog(IRigSettingsWindows* windows, QWidget* pare
   s.rigctl = &p_.settings.station.rigctl;
   s.windows = windows;
   s.meters = meters_.get();
-  s.activeRig = p_.rig ? p_.rig->Active().Get() : 0;
+  s.activeRig = rig_.Active().Get();
   s.folder = p_.folder;
   s.files = &p_.dialog;
   s.box = &p_.box;

@@ -10,13 +10,14 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
 class SmeterMeters;
 class IRigSettingsWindows;
 
 class SmeterWiring {
  public:
   // After the child windows and the rig replies are wired.
-  explicit SmeterWiring(ProgramParts& parts);
+  SmeterWiring(ProgramParts& parts, RigWiring& rig);
   ~SmeterWiring();
   SmeterWiring(const SmeterWiring&) = delete;
   SmeterWiring& operator=(const SmeterWiring&) = delete;
@@ -27,6 +28,7 @@ class SmeterWiring {
 
  private:
   ProgramParts& p_;
+  RigWiring& rig_;
   std::unique_ptr<SmeterMeters> meters_;
 };
 

@@ -117,7 +117,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place, const U
     own->SetSideTone(&keying.SideTone());
     own->SetAntennaSwitches(&rig.Antennas());
     own->SetBandPlans(&u_.bandPlans.Plans(), [this] { return p_.view->State().contest; });
-    own->SetFreqListSteps([this] { StartFreqList(p_, u_.rig.List()); },
+    own->SetFreqListSteps([this] { StartFreqList(p_, u_.rig.List(), u_.rig.Active()); },
                           [this] { SaveFreqList(p_, u_.rig.List()); });
     own->SetFreqListSortReset([this] { u_.rig.List().ResetFreqListSort(); });
     own->SetVoice(
@@ -137,9 +137,18 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place, const U
   }
   startupForm_ = std::make_unique<StartupForm>(p_, u_);
   startup_ = std::make_unique<ViewStartup>(Context());
+  // What the wirings built before it ask of the start-up.
+  p_.events.runInitialUpdate.Subscribe([this] { OnInitialUpdate(); }, this);
+  p_.events.shutDown.Subscribe([this] { ShutDown(); }, this);
+  p_.events.fillOperatorCombo.Subscribe([this] { Form().FillOperatorCombo(); }, this);
+  p_.events.reopenKeyingPorts.Subscribe([this] { startup_->OpenKeyingPorts(); }, this);
 }
 
-StartupWiring::~StartupWiring() = default;
+StartupWiring::~StartupWiring() {
+  for (auto* event : {&p_.events.runInitialUpdate, &p_.events.shutDown, &p_.events.fillOperatorCombo,
+                      &p_.events.reopenKeyingPorts})
+    event->Leave(this);
+}
 
 void StartupWiring::WireViewTimers(IViewTimerTarget& target) {
   p_.timerState.settings = ViewTimerSettings::Read(p_.ini);

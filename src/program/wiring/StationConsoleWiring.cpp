@@ -107,7 +107,7 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
 
 const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
-StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet) : p_(p) {
+StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(Commands(), "station consoles", [this](int c) { return OnCommand(c); });
   sockets_ = std::make_unique<QtTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
@@ -127,12 +127,10 @@ StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet
 }
 
 StationConsoleWiring::~StationConsoleWiring() {
-  if (p_.rig) {
-    p_.rig->SetAntennaWindows(nullptr);
-    p_.rig->So2r().SetLinks({});
-    p_.rig->So2r().SetSubCheck(nullptr);
-    p_.rig->So2r().SetWindow(nullptr);
-  }
+  rig_.SetAntennaWindows(nullptr);
+  rig_.So2r().SetLinks({});
+  rig_.So2r().SetSubCheck(nullptr);
+  rig_.So2r().SetWindow(nullptr);
   if (p_.childFactory) {
     for (ChildWindowId id : {ChildWindowId::kSo2r, ChildWindowId::kAntSw})
       p_.childFactory->SetCreator(id, [](const ChildWindowRequest&) -> QWidget* { return nullptr; });
@@ -144,11 +142,10 @@ const std::vector<int>& StationConsoleWiring::ScanAntennaInits() const { return 
 
 void StationConsoleWiring::WireManualWindows() {
   manual_ = std::make_unique<ManualWindows>(p_);
-  if (!p_.rig) return;
-  p_.rig->SetAntennaWindows(manual_.get());
+  rig_.SetAntennaWindows(manual_.get());
   p_.childFactory->SetCreator(ChildWindowId::kAntSw, [this](const ChildWindowRequest& request) -> QWidget* {
     AntennaWindowLinks l;
-    l.switches = &p_.rig->Antennas();
+    l.switches = &rig_.Antennas();
     l.ini = &p_.ini;
     l.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
     l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
@@ -172,8 +169,7 @@ void StationConsoleWiring::WireManualWindows() {
 }
 
 void StationConsoleWiring::WireSo2r() {
-  if (!p_.rig) return;
-  So2rConsole& console = p_.rig->So2r();
+  So2rConsole& console = rig_.So2r();
   SubDupeLinks check;
   check.findWorkedBefore = [this](const std::string& call, BandCode band, ModeCode mode) -> std::optional<std::string> {
     const DupeLookup q{call, band, p_.view->State().dupeMode, mode, p_.view->State().contest, {}, p_.clock.NowUtc()};
@@ -187,18 +183,18 @@ void StationConsoleWiring::WireSo2r() {
   console.SetSubCheck(subCheck_.get());
 
   So2rConsole::Links l;
-  l.activeRig = [this] { return p_.rig->Active().Get(); };
+  l.activeRig = [this] { return rig_.Active().Get(); };
   l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
   // The rig changes first, so that the RIG1 / RIG2 command skips its band push; the console
   // then hands on the band and mode of the rig it left.
   l.selectRig = [this](int rig) {
-    p_.rig->Active().Set(rig);
-    p_.rig->OnCommand(rig == 2 ? station_cmd::kRig2 : station_cmd::kRig1);
+    rig_.Active().Set(rig);
+    rig_.OnCommand(rig == 2 ? station_cmd::kRig2 : station_cmd::kRig1);
   };
-  l.cycleActiveRig = [this] { p_.rig->ViewRig().CycleActiveRig(); };
+  l.cycleActiveRig = [this] { rig_.ViewRig().CycleActiveRig(); };
   l.entryBand = [this] { return static_cast<int>(p_.view->State().band); };
   l.entryMode = [this] { return static_cast<int>(p_.view->State().mode); };
-  l.notifyBandModeChange = [this](int band, int mode) { p_.rig->Station().NotifyBandModeChange(band, mode, 0.0, 0); };
+  l.notifyBandModeChange = [this](int band, int mode) { rig_.Station().NotifyBandModeChange(band, mode, 0.0, 0); };
   l.runMode = [this] { return p_.view->State().runMode == 1; };
   l.endRunMode = [this] { p_.view->State().runMode = 0; };
   l.rebuildTitle = [this] { p_.view->UpdateMainFrameTitle(); };
@@ -279,16 +275,16 @@ void StationConsoleWiring::WireSo2r() {
     };
     w.warn = [this](const std::string& text) { p_.box.Show(text, "Warning", MB_OK | MB_ICONEXCLAMATION); };
     const bool autoSelect = ReadIntSetting(p_.ini, "RIGCTL", "AUTO") == 1;
-    return new CDlgSO2R(p_.windows, p_.rig->So2r(), std::move(w), request, autoSelect,
+    return new CDlgSO2R(p_.windows, rig_.So2r(), std::move(w), request, autoSelect,
                         ReadIntSetting(p_.ini, "Settings", "SO2Rwsizex"),
                         ReadIntSetting(p_.ini, "Settings", "SO2Rwsizey"));
   });
 }
 
 void StationConsoleWiring::OnAntennaSwitchSettings(int sw) {
-  if (!p_.rig || sw < 0 || sw >= kAntennaSwitchCount) return;
-  AntennaSwitches& switches = p_.rig->Antennas();
-  CDlgANTsw dialog(switches, sw, EnumComPorts(p_.rig->Ports()),
+  if (sw < 0 || sw >= kAntennaSwitchCount) return;
+  AntennaSwitches& switches = rig_.Antennas();
+  CDlgANTsw dialog(switches, sw, EnumComPorts(rig_.Ports()),
                    [this](int s) { manual_->OpenAntennaSwitchWindow(s); }, p_.FrameWidget());
   const bool ok = dialogRun_ ? dialogRun_(dialog) : dialog.exec() == QDialog::Accepted;
   if (ok) switches.ApplyDialog(sw, dialog.Data(), dialog.EnabledAtOpen());

@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
 class TelnetWiring;
 class AntennaServerLinks;
 struct SubDupeLinks;
@@ -29,7 +30,7 @@ class ScanAntennaCalls;
 class StationConsoleWiring {
  public:
   // After the child windows, the rig and the dupe wiring.
-  StationConsoleWiring(ProgramParts& parts, TelnetWiring& telnet);
+  StationConsoleWiring(ProgramParts& parts, TelnetWiring& telnet, RigWiring& rig);
   ~StationConsoleWiring();
   StationConsoleWiring(const StationConsoleWiring&) = delete;
   StationConsoleWiring& operator=(const StationConsoleWiring&) = delete;
@@ -56,6 +57,7 @@ class StationConsoleWiring {
   void WireManualWindows();
 
   ProgramParts& p_;
+  RigWiring& rig_;
   std::unique_ptr<QtTcpClientFactory> sockets_;
   std::unique_ptr<QtTimerService> serverTimers_;
   std::unique_ptr<ScanAntennaCalls> scan_;

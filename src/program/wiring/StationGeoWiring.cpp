@@ -65,67 +65,24 @@ int ZoneNumber(const std::string& text) {
 
 }  // namespace
 
-StationGeoWiring::StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place)
+StationGeoWiring::StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place,
+                                   const Uses& uses)
     : p_(parts),
       logio_(logio),
+      u_(uses),
       ownCompanions_(OwnCompanions(place, parts.ini, ownSockets_)),
       companions_(place.companions ? *place.companions : *ownCompanions_),
       geography_(std::make_unique<StationGeography>(parts.box)),
       rotator_(std::make_unique<RotatorLink>(companions_, parts.ini, parts.box, *geography_)) {
   p_.commands.AddAll(Commands(), "station geo", [this](int c) { return OnCommand(c); });
-  p_.rig->Station().SetGeography(geography_.get(), rotator_.get());
-  // Hamlib's rotator daemon turns the rotator when the settings say so; its trouble is said in
-  // the status line.
-  if (ReadIntSetting(parts.ini, "Rotator", "RotctldOn") == 1) {
-    ITcpClientFactory* sockets = place.sockets;
-    if (!sockets) {
-      if (!ownSockets_) ownSockets_ = std::make_unique<QtTcpClientFactory>();
-      sockets = ownSockets_.get();
-    }
-    rotctldTimers_ = std::make_unique<QtTimerService>();
-    rotctld_ = std::make_unique<RotctldLink>(*sockets, *rotctldTimers_);
-    rotctld_->SetEndpoint(ReadTextSetting(parts.ini, "Rotator", "RotctldHost"),
-                          ReadIntSetting(parts.ini, "Rotator", "RotctldPort"));
-    rotctld_->SetTroubleHandler([this](const std::string& text) {
-      if (p_.view) p_.view->ShowStationStatus(text, true);
-    });
-    rotator_->SetDaemon(rotctld_.get());
-  }
+  u_.rig.Station().SetGeography(geography_.get(), rotator_.get());
+  WireRotctld(place);
   // The start-up's own locator moves the position.
-  if (p_.startup) startupLinks_ = dynamic_cast<ProgramLinks*>(&p_.startup->Links());
+  startupLinks_ = dynamic_cast<ProgramLinks*>(&u_.startup.Links());
   if (startupLinks_)
     startupLinks_->SetStationLocatorSink([this](const std::string& locator) { geography_->SetStationLocator(locator); });
-  // What a lookup in the grid-locator store tells the other programs.
-  if (p_.dupeCheck) {
-    p_.dupeCheck->GridStore().SetLinks(
-        {[this] { return p_.settings.entry.currentData.qrzcom; },
-         [this] { return p_.settings.entry.currentData.rotator; },
-         [this](const std::string& text) { companions_.Send(kLookupWindowClass, 0, text); },
-         [this](const std::string& locator) {
-           std::string text = locator;
-           std::uint32_t bearing = kNoBearing;
-           double distance = -1.0;
-           if (geography_->GridBearingDistance(text, bearing, distance)) rotator_->SendRotatorBearing(bearing, distance);
-         }});
-  }
-  // The entity, zone and bearing displays on the entry form.
-  if (p_.view && p_.dupeCheck && p_.scoring) {
-    EntryViewEntityHost::Sources sources;
-    sources.switches = [this] {
-      const auto& cd = p_.settings.entry.currentData;
-      EntityDisplaySwitches sw;
-      sw.dispEntity = cd.DispEntity;
-      sw.dispDir = cd.DispDir;
-      sw.dispGL = cd.DispGL;
-      sw.qrzcom = cd.qrzcom;
-      sw.rotator = cd.rotator;
-      return sw;
-    };
-    sources.dupeWidth = [this] { return p_.settings.entry.currentData.DupeWidth; };
-    entityHost_ = std::make_unique<EntryViewEntityHost>(*p_.view, p_.dupe, p_.scoring->Entities(),
-                                                        p_.dupeCheck->GridStore(), std::move(sources));
-    p_.rig->Station().SetEntityDisplay(entityHost_.get(), &companions_);
-  }
+  WireGridStore();
+  WireEntityDisplays();
 }
 
 StationGeoWiring::~StationGeoWiring() {
@@ -133,11 +90,62 @@ StationGeoWiring::~StationGeoWiring() {
   // The program's own start-up links outlive this wiring (a test's links may not: they are
   // never touched here).
   if (startupLinks_) startupLinks_->SetStationLocatorSink(nullptr);
-  if (p_.rig) {
-    p_.rig->Station().SetGeography(nullptr, nullptr);
-    p_.rig->Station().SetEntityDisplay(nullptr, nullptr);
+  u_.rig.Station().SetGeography(nullptr, nullptr);
+  u_.rig.Station().SetEntityDisplay(nullptr, nullptr);
+  u_.dupe.GridStore().SetLinks({});
+}
+
+void StationGeoWiring::WireRotctld(const ProgramPlace& place) {
+  // Hamlib's rotator daemon turns the rotator when the settings say so; its trouble is said in
+  // the status line.
+  if (ReadIntSetting(p_.ini, "Rotator", "RotctldOn") != 1) return;
+  ITcpClientFactory* sockets = place.sockets;
+  if (!sockets) {
+    if (!ownSockets_) ownSockets_ = std::make_unique<QtTcpClientFactory>();
+    sockets = ownSockets_.get();
   }
-  if (p_.dupeCheck) p_.dupeCheck->GridStore().SetLinks({});
+  rotctldTimers_ = std::make_unique<QtTimerService>();
+  rotctld_ = std::make_unique<RotctldLink>(*sockets, *rotctldTimers_);
+  rotctld_->SetEndpoint(ReadTextSetting(p_.ini, "Rotator", "RotctldHost"),
+                        ReadIntSetting(p_.ini, "Rotator", "RotctldPort"));
+  rotctld_->SetTroubleHandler([this](const std::string& text) {
+    if (p_.view) p_.view->ShowStationStatus(text, true);
+  });
+  rotator_->SetDaemon(rotctld_.get());
+}
+
+void StationGeoWiring::WireGridStore() {
+  // What a lookup in the grid-locator store tells the other programs.
+  u_.dupe.GridStore().SetLinks(
+      {[this] { return p_.settings.entry.currentData.qrzcom; },
+       [this] { return p_.settings.entry.currentData.rotator; },
+       [this](const std::string& text) { companions_.Send(kLookupWindowClass, 0, text); },
+       [this](const std::string& locator) {
+         std::string text = locator;
+         std::uint32_t bearing = kNoBearing;
+         double distance = -1.0;
+         if (geography_->GridBearingDistance(text, bearing, distance)) rotator_->SendRotatorBearing(bearing, distance);
+       }});
+}
+
+void StationGeoWiring::WireEntityDisplays() {
+  // The entity, zone and bearing displays on the entry form.
+  if (!p_.view) return;
+  EntryViewEntityHost::Sources sources;
+  sources.switches = [this] {
+    const auto& cd = p_.settings.entry.currentData;
+    EntityDisplaySwitches sw;
+    sw.dispEntity = cd.DispEntity;
+    sw.dispDir = cd.DispDir;
+    sw.dispGL = cd.DispGL;
+    sw.qrzcom = cd.qrzcom;
+    sw.rotator = cd.rotator;
+    return sw;
+  };
+  sources.dupeWidth = [this] { return p_.settings.entry.currentData.DupeWidth; };
+  entityHost_ = std::make_unique<EntryViewEntityHost>(*p_.view, p_.dupe, u_.scoring.Entities(), u_.dupe.GridStore(),
+                                                      std::move(sources));
+  u_.rig.Station().SetEntityDisplay(entityHost_.get(), &companions_);
 }
 
 std::span<const int> StationGeoWiring::Commands() {
@@ -156,8 +164,8 @@ bool StationGeoWiring::OnCommand(int command) {
     case rotator_cmd::kPlotJccNumbers: rotator_->PlotRotatorMapFromJccFile(log, p_.folder, true); return true;
     case rotator_cmd::kColourTexts: OnRotatorColorSet(); return true;
     case rotator_cmd::kPlotFromGl: {
-      EntityLookup& entities = p_.scoring->Entities();
-      const GridLocatorStore& store = p_.dupeCheck->GridStore();
+      EntityLookup& entities = u_.scoring.Entities();
+      const GridLocatorStore& store = u_.dupe.GridStore();
       rotator_->PlotRotatorMapFromGl(log, [&entities, &store](const CQsoData& qso) -> std::string {
         if (const std::string* own = store.CallLocator(qso.GetCall())) return *own;
         EntityInfo info;
@@ -182,7 +190,7 @@ LocationDialogLinks StationGeoWiring::LocationDialog() {
   LocationDialogLinks dialogLinks;
   dialogLinks.entityName = [this](std::string_view prefix) {
     LocationEntityName answer;
-    const std::shared_ptr<const DxccMdTable> table = p_.scoring->Entities().CurrentTable();
+    const std::shared_ptr<const DxccMdTable> table = u_.scoring.Entities().CurrentTable();
     if (!table) return answer;
     answer.fileOpen = true;
     for (const DxccMdEntry& e : table->Entries()) {
@@ -196,7 +204,7 @@ LocationDialogLinks StationGeoWiring::LocationDialog() {
   dialogLinks.lookupCall = [this](std::string_view call) {
     EntityInfo info;
     LocationCallEntity e;
-    if (p_.scoring->Entities().LookupEntity(call, 0, info) == -1 || info.prefix.empty()) {
+    if (u_.scoring.Entities().LookupEntity(call, 0, info) == -1 || info.prefix.empty()) {
       e.prefix = "Unknown";
       return e;
     }
@@ -222,7 +230,7 @@ MyLocationLinks StationGeoWiring::MyLocation(LocationDialogLogic& logic) {
     return ok;
   };
   links.scoreWindowOpen = [] { return true; };  // the recount below runs only while it is open
-  links.viewPoints = [this] { p_.scoring->ScoreWindows().OnViewPoints(true); };
+  links.viewPoints = [this] { u_.scoring.ScoreWindows().OnViewPoints(true); };
   links.resetLocationCheck = [this] { logio_.LogInOut().ResetMyLocationCheck(); };
   links.contest = [this] { return p_.view ? p_.view->State().contest : 0; };
   links.setSentNumberAllBands = [this](const std::string& text) {
@@ -230,7 +238,7 @@ MyLocationLinks StationGeoWiring::MyLocation(LocationDialogLogic& logic) {
     p_.contest.SetSentExchange(0);
   };
   links.setOwnLocator = [this](std::string_view locator) { return geography_->SetStationLocator(locator); };
-  links.refreshBandMaps = [this] { p_.rig->FreqList().RefreshBandMaps(); };
+  links.refreshBandMaps = [this] { u_.rig.FreqList().RefreshBandMaps(); };
   return links;
 }
 

@@ -16,6 +16,10 @@ namespace qbx {
 
 struct ProgramParts;
 class LogIoWiring;
+class RigWiring;
+class ScoringWiring;
+class DupeWiring;
+class StartupWiring;
 struct ProgramPlace;
 class CDlgLocSet;
 class LocationDialogLogic;
@@ -35,8 +39,15 @@ class TcpCompanionWindows;
 
 class StationGeoWiring {
  public:
+  // The wirings built before it that it reaches.
+  struct Uses {
+    RigWiring& rig;
+    ScoringWiring& scoring;
+    DupeWiring& dupe;
+    StartupWiring& startup;
+  };
   // Built before the view's first update, so that the start-up's own locator reaches it.
-  StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place);
+  StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place, const Uses& uses);
   ~StationGeoWiring();
   StationGeoWiring(const StationGeoWiring&) = delete;
   StationGeoWiring& operator=(const StationGeoWiring&) = delete;
@@ -63,8 +74,15 @@ class StationGeoWiring {
   void SetColourDialogRunner(std::function<bool(CDlgRotatorColorSet&)> run) { colourRun_ = std::move(run); }
 
  private:
+  // The rotator daemon (when the settings use it), the grid-locator store's links to the other
+  // programs and the entry form's entity displays.
+  void WireRotctld(const ProgramPlace& place);
+  void WireGridStore();
+  void WireEntityDisplays();
+
   ProgramParts& p_;
   LogIoWiring& logio_;
+  Uses u_;
   // The program's own companion transport (when the place hands in none): the rotator
   // controllers over TCP on the ports of [Rotator] ControllerPort / ControllerPort2.
   std::unique_ptr<ITcpClientFactory> ownSockets_;

@@ -31,7 +31,7 @@
 
 namespace qbx {
 
-TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(Commands(), "telnet", [this](int c) { return OnCommand(c); });
   extraOptions_ = HiddenFeatureOn(p_.ini);
   if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
@@ -42,7 +42,7 @@ TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   ITelnetSessionHooks& hooks = *this;
   sessions_ = std::make_unique<TelnetSessionTable>(*sockets_, lines, hooks);
   skimmer_ = std::make_unique<SkimmerScan>(ScanLinks());
-  if (p_.rig) p_.rig->List().SetSkimmerScan(skimmer_.get());
+  rig_.List().SetSkimmerScan(skimmer_.get());
   if (p_.frameView) p_.frameView->SetTelnetCount([this] { return ConnectedCount(); });
   if (p_.childFactory) {
     p_.childFactory->SetCreator(ChildWindowId::kTelnet, [this](const ChildWindowRequest& request) -> QWidget* {
@@ -54,19 +54,17 @@ TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
     });
   }
   // Spotting a station ("DX <kHz> <call>") goes into the Main window's input line.
-  if (p_.rig) {
-    p_.rig->List().Spotting().SetMainTelnetInput(
-        [this] {
-          CDlgTelnetMain* w = Window(0);
-          return w && w->isVisible() ? 1 : 0;
-        },
-        [this](const std::string& command) {
-          if (CDlgTelnetMain* w = Window(0)) {
-            w->Input()->setText(FromCp932(command));
-            w->Input()->setFocus();
-          }
-        });
-  }
+  rig_.List().Spotting().SetMainTelnetInput(
+      [this] {
+        CDlgTelnetMain* w = Window(0);
+        return w && w->isVisible() ? 1 : 0;
+      },
+      [this](const std::string& command) {
+        if (CDlgTelnetMain* w = Window(0)) {
+          w->Input()->setText(FromCp932(command));
+          w->Input()->setFocus();
+        }
+      });
 }
 
 TelnetWiring::~TelnetWiring() {
@@ -80,13 +78,13 @@ TelnetWiring::~TelnetWiring() {
     }
   }
   sessions_->CloseAll();
-  if (p_.rig) p_.rig->List().SetSkimmerScan(nullptr);
+  rig_.List().SetSkimmerScan(nullptr);
 }
 
 SkimmerScanLinks TelnetWiring::ScanLinks() {
   SkimmerScanLinks l;
   l.ini = &p_.ini;
-  if (p_.rig) l.ports = &p_.rig->Ports();
+  l.ports = &rig_.Ports();
   ViewTimerState& t = p_.timerState;
   l.clock = {&t.skimmerScanRunning, &t.skimmerScanSeconds, &t.settings.skimmerScanMode, &t.settings.skimmerScanTpitch};
   l.sendTelnetText = [this](int n, std::string_view text) { Session(n).SendTelnetText(text); };
@@ -94,7 +92,7 @@ SkimmerScanLinks TelnetWiring::ScanLinks() {
   l.connected = [this](int n) { return Session(n).connected(); };
   l.hasSocket = [this](int n) { return Session(n).hasConnection(); };
   l.operatingBand = [this] { return p_.view ? p_.view->State().band : kBandNone; };
-  l.activeRig = [this] { return p_.rig ? p_.rig->Active().Get() : 0; };
+  l.activeRig = [this] { return rig_.Active().Get(); };
   l.warn = [this](const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK | MB_ICONEXCLAMATION); };
   l.connectAntSw = [this](int n) {
     if (antennaServer_) antennaServer_->ConnectAntSwSocket(n);
@@ -192,8 +190,7 @@ void TelnetWiring::OnFontTelnet() {
 }
 
 void TelnetWiring::TakeTelnetLine(std::string_view line, int session) {
-  if (!p_.rig) return;
-  p_.rig->List().Intake().TakeSpotLine(std::string(line), 0, 1, session);
+  rig_.List().Intake().TakeSpotLine(std::string(line), 0, 1, session);
 }
 
 void TelnetWiring::ShowTelnetMessage(const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK); }
@@ -230,7 +227,7 @@ TelnetWindowServices TelnetWiring::Services() {
   s.settings = [this](QWidget* parent, int session) { return RunSettings(parent, session); };
   s.focusEntry = [this] { FocusEntry(); };
   s.forceSpot = [this](const std::string& line, int rig, int session) {
-    if (p_.rig) p_.rig->List().Intake().TakeSpotLine(line, 1, rig, session);
+    rig_.List().Intake().TakeSpotLine(line, 1, rig, session);
   };
   // The popup's font command runs once the popup has returned.
   s.fontCommand = [this] { QTimer::singleShot(0, p_.FrameWidget(), [this] { OnFontTelnet(); }); };

@@ -22,6 +22,7 @@ class QWidget;
 namespace qbx {
 
 struct ProgramParts;
+class RigWiring;
 class AntennaServerLinks;
 struct ProgramPlace;
 class CDlgTelnetMain;
@@ -36,7 +37,7 @@ struct TelnetWindowServices;
 class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
  public:
   // After the child windows and the frequency list exist.
-  TelnetWiring(ProgramParts& parts, const ProgramPlace& place);
+  TelnetWiring(ProgramParts& parts, const ProgramPlace& place, RigWiring& rig);
   ~TelnetWiring() override;
   TelnetWiring(const TelnetWiring&) = delete;
   TelnetWiring& operator=(const TelnetWiring&) = delete;
@@ -102,6 +103,7 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   void OnFontTelnet();
 
   ProgramParts& p_;
+  RigWiring& rig_;
   // The antenna switches' server links (set once the station consoles are built).
   AntennaServerLinks* antennaServer_ = nullptr;
   std::unique_ptr<ITcpClientFactory> ownSockets_;

@@ -31,7 +31,8 @@ ColorRef WindowBackground(const ProgramParts& p) { return p.settings.colours.Qso
 
 }  // namespace
 
-TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& appearance) : p_(p), logio_(logio), appearance_(appearance) {
+TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& appearance, StartupWiring& startup)
+    : p_(p), startup_(startup), logio_(logio), appearance_(appearance) {
   p_.commands.AddAll(Commands(), "timers", [this](int c) { return OnCommand(c); });
   p_.events.tenMinuteWindowRepaint.Subscribe([this] { RepaintTenMinuteWindow(); }, this);
   p_.events.endTimerWindowRepaint.Subscribe([this] { RepaintEndTimerWindow(); }, this);
@@ -135,7 +136,7 @@ TenMinuteCheckLinks TimerWiring::TenMinuteCheck() {
     p_.documentLog.SetModified();
     p_.dupe.OnLogEdited();
   };
-  links.rerunInitialUpdate = [this] { p_.startup->OnInitialUpdate(); };
+  links.rerunInitialUpdate = [this] { startup_.OnInitialUpdate(); };
   links.showLastRow = [this] {
     if (p_.form) p_.form->ShowLastQsoRow();
   };

@@ -14,6 +14,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class StartupWiring;
 class LogIoWiring;
 class AppearanceWiring;
 class CDlg10mTimer;
@@ -24,7 +25,7 @@ struct TenMinuteCheckLinks;
 class TimerWiring {
  public:
   // Registers the two windows with the child-window factory.
-  TimerWiring(ProgramParts& parts, LogIoWiring& logio, AppearanceWiring& appearance);
+  TimerWiring(ProgramParts& parts, LogIoWiring& logio, AppearanceWiring& appearance, StartupWiring& startup);
   ~TimerWiring();
   TimerWiring(const TimerWiring&) = delete;
   TimerWiring& operator=(const TimerWiring&) = delete;
@@ -55,6 +56,7 @@ class TimerWiring {
   void OnFontCommand(int command);
 
   ProgramParts& p_;
+  StartupWiring& startup_;
   LogIoWiring& logio_;
   AppearanceWiring& appearance_;
   QPointer<CDlg10mTimer> tenMinute_;

@@ -10,13 +10,11 @@
 #include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
-#include "program/wiring/StartupWiring.h"
 
 namespace qbx {
 
-UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
-    : p_(p),
+UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place, RigComponent& rig)
+    : p_(p), rig_(rig),
       ownSockets_(place.udpSockets ? nullptr : std::make_unique<QtUdpSocketFactory>()),
       sockets_(place.udpSockets ? *place.udpSockets : *ownSockets_) {
   p_.commands.AddAll(Commands(), "udp", [this](int c) { return OnCommand(c); });
@@ -24,7 +22,7 @@ UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
     ContactInfoContext c;
     c.ownCall = p_.settings.entry.myLoc.CALL;
     c.rigControlOn = p_.settings.station.rigctl.ONOFF == 1;
-    c.rigMHz = p_.rig ? p_.rig->ViewRig().GetRigFrequencyMHz() : -1;
+    c.rigMHz = rig_.GetRigFrequencyMHz();
     c.noReportContest = p_.contest.IsNoReportContest() != 0;
     return c;
   });
@@ -32,7 +30,7 @@ UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place)
 
 UdpWiring::~UdpWiring() = default;
 
-void UdpWiring::WireReceiver(WsjtxInput& wsjtx) {
+void UdpWiring::WireReceiver(WsjtxInput& wsjtx, IViewStartupLinks& startupLinks) {
   receiver_ = std::make_unique<WsjtxReceiver>(p_.ini, sockets_, wsjtx,
                                               [this](const std::string& text, int error) {
                                                 if (p_.view) p_.view->SetMultiStatus(text, error);
@@ -44,7 +42,7 @@ void UdpWiring::WireReceiver(WsjtxInput& wsjtx) {
                                                return p_.settings.entry.myLoc.CALL;
                                              });
   output_->SetDialog(dialog_.get());
-  ProgramLinks* links = p_.startup ? dynamic_cast<ProgramLinks*>(&p_.startup->Links()) : nullptr;
+  ProgramLinks* links = dynamic_cast<ProgramLinks*>(&startupLinks);
   if (links) {
     links->SetUdpLinks({[this] { output_->InitUdpOutput(); }, [this] { output_->CloseUdpOutput(); },
                         [this] { receiver_->OpenWsjtxSocket(); }, [this] { receiver_->CloseWsjtxSocket(); }});

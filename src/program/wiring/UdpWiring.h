@@ -11,6 +11,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class IViewStartupLinks;
+class RigComponent;
 struct ProgramPlace;
 class IUdpSocketFactory;
 class IUdpOutputDialog;
@@ -21,7 +23,7 @@ class WsjtxInput;
 class UdpWiring {
  public:
   // Built before the view and the network link, which send each stored QSO through Output().
-  UdpWiring(ProgramParts& parts, const ProgramPlace& place);
+  UdpWiring(ProgramParts& parts, const ProgramPlace& place, RigComponent& rig);
   ~UdpWiring();
   UdpWiring(const UdpWiring&) = delete;
   UdpWiring& operator=(const UdpWiring&) = delete;
@@ -29,7 +31,7 @@ class UdpWiring {
   // The contact output the view's network link sends each stored QSO through.
   UdpContactOutput& Output() { return *output_; }
   // After the WSJT-X input and the start-up: the receiver, the start-up's hooks, the dialog.
-  void WireReceiver(WsjtxInput& wsjtx);
+  void WireReceiver(WsjtxInput& wsjtx, IViewStartupLinks& startupLinks);
   // The dialog's "コールサイン変更" runs the own-location settings (set once they are built).
   void SetMyLocationSettings(std::function<void()> run) { myLocationSettings_ = std::move(run); }
   WsjtxReceiver& Receiver() { return *receiver_; }
@@ -40,6 +42,7 @@ class UdpWiring {
 
  private:
   ProgramParts& p_;
+  RigComponent& rig_;
   std::unique_ptr<IUdpSocketFactory> ownSockets_;
   IUdpSocketFactory& sockets_;
   std::unique_ptr<UdpContactOutput> output_;

@@ -13,7 +13,6 @@
 #include "program/wiring/ProgramPlace.h"
 #include "program/wiring/KeyingWiring.h"
 #include "program/wiring/ProgramParts.h"
-#include "program/wiring/RigWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 
@@ -75,8 +74,8 @@ VoiceWiring::VoiceWiring(ProgramParts& p, const ProgramPlace& place, KeyingWirin
 
 VoiceWiring::~VoiceWiring() = default;
 
-void VoiceWiring::BindView() {
-  static_cast<ProgramVoiceView*>(voiceView_.get())->Bind(p_.view, &p_.rig->Station());
+void VoiceWiring::BindView(StationRigSelect& station) {
+  static_cast<ProgramVoiceView*>(voiceView_.get())->Bind(p_.view, &station);
 }
 
 void VoiceWiring::WireMemoWindow() {

@@ -12,6 +12,7 @@
 namespace qbx {
 
 struct ProgramParts;
+class StationRigSelect;
 class KeyingWiring;
 struct ProgramPlace;
 class IVoiceKeyerView;
@@ -25,8 +26,8 @@ class VoiceWiring {
   VoiceWiring(const VoiceWiring&) = delete;
   VoiceWiring& operator=(const VoiceWiring&) = delete;
 
-  // What the voice keyer asks of the entry view.
-  void BindView();
+  // What the voice keyer asks of the entry view and of the station's rig select.
+  void BindView(StationRigSelect& station);
   // The memo window (its F2 and Ctrl+F2 go through the entry form's keys).
   void WireMemoWindow();
   // The voice menu commands; false for any other command.

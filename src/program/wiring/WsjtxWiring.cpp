@@ -19,9 +19,11 @@
 
 namespace qbx {
 
-WsjtxWiring::WsjtxWiring(ProgramParts& p, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside) : p_(p), logio_(logio) {
+WsjtxWiring::WsjtxWiring(ProgramParts& p, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside,
+                         ScoringWiring& scoring, StartupWiring& startup)
+    : p_(p), scoring_(scoring), startup_(startup), logio_(logio) {
   p_.commands.AddAll(kWsjtxInputCommands, "wsjtx", [this](int c) { return Input().OnCommand(c); });
-  wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, p_.scoring->Scoring());
+  wsjtxTarget_ = std::make_unique<WsjtxViewTarget>(*p_.view, scoring_.Scoring());
   WsjtxInputContext context{p_.ini, p_.box, p_.clock, *wsjtxTarget_, [] { QApplication::beep(); },
                             [this] { return p_.view->State().contest; },
                             // One queue with the Sub OP link's QSOs, in arrival order.
@@ -50,10 +52,10 @@ WsjtxWiring::WsjtxWiring(ProgramParts& p, LogIoWiring& logio, IViewTimerTarget& 
     p_.timerState.settings.wsjtxTime = s.periodSec;
     p_.timerState.settings.wsjtxRstSel = s.rstSel;
   };
-  links.startPoll = [this] { p_.startup->Timers().StartWsjtxPoll(); };
-  links.openSocket = [this] { p_.startup->Links().OpenWsjtxSocket(); };
-  links.closeSocket = [this] { p_.startup->Links().CloseWsjtxSocket(); };
-  links.setButtonOn = [this](bool on) { p_.startup->Form().SetWsjtxButtonOn(on); };
+  links.startPoll = [this] { startup_.Timers().StartWsjtxPoll(); };
+  links.openSocket = [this] { startup_.Links().OpenWsjtxSocket(); };
+  links.closeSocket = [this] { startup_.Links().CloseWsjtxSocket(); };
+  links.setButtonOn = [this](bool on) { startup_.Form().SetWsjtxButtonOn(on); };
   wsjtx_->SetAutoLinks(std::move(links));
   wsjtxTimers_ = std::make_unique<WsjtxTimerTarget>(viewTimers, *wsjtx_);
 }

@@ -11,6 +11,8 @@
 namespace qbx {
 
 struct ProgramParts;
+class ScoringWiring;
+class StartupWiring;
 class LogIoWiring;
 class WsjtxViewTarget;
 class WsjtxInput;
@@ -23,7 +25,8 @@ class WsjtxWiring {
  public:
   // viewTimers: what the view's timers answer besides the WSJT-X input; outside: the one queue
   // the timer's imports wait in.
-  WsjtxWiring(ProgramParts& parts, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside);
+  WsjtxWiring(ProgramParts& parts, LogIoWiring& logio, IViewTimerTarget& viewTimers, OutsideLogChanges& outside,
+              ScoringWiring& scoring, StartupWiring& startup);
   ~WsjtxWiring();
   WsjtxWiring(const WsjtxWiring&) = delete;
   WsjtxWiring& operator=(const WsjtxWiring&) = delete;
@@ -33,6 +36,8 @@ class WsjtxWiring {
 
  private:
   ProgramParts& p_;
+  ScoringWiring& scoring_;
+  StartupWiring& startup_;
   LogIoWiring& logio_;
   std::unique_ptr<WsjtxViewTarget> wsjtxTarget_;
   std::unique_ptr<WsjtxInput> wsjtx_;
