@@ -267,14 +267,18 @@ void DigitalWiring::StartFldigi() {
   s.mode = own.fldigiMode;
   s.carrier = own.fldigiCarrier;
   fldigi_->SetSettings(s);
-  if (!own.fldigiPath.empty() && !(fldigiProcess_ && fldigiStarter_->IsRunning(*fldigiProcess_))) {
-    std::vector<std::string> args = SplitWords(own.fldigiArgs);
-    args.push_back("--xmlrpc-server-port");
-    args.push_back(std::to_string(s.port));
-    fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
-    if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
-  }
+  LaunchFldigi();
   fldigi_->Start();
+}
+
+void DigitalWiring::LaunchFldigi() {
+  const RttySettings own = LoadRttySettings(p_.ini);
+  if (own.fldigiPath.empty() || (fldigiProcess_ && fldigiStarter_->IsRunning(*fldigiProcess_))) return;
+  std::vector<std::string> args = SplitWords(own.fldigiArgs);
+  args.push_back("--xmlrpc-server-port");
+  args.push_back(std::to_string(own.fldigiPort));
+  fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
+  if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
 }
 
 // The RTTY terminal's links: the entry form, the keying ports, the engines, the CQ repeat.
