@@ -16,6 +16,7 @@
 #include "digital/FldigiLink.h"
 #include "digital/FldigiMmvariModem.h"
 #include "digital/MmvariHost.h"
+#include "digital/RttyQsoSequence.h"
 #include "digital/RttyWindows.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "platform/Cp932.h"
@@ -184,11 +185,17 @@ TEST_F(ProgramFldigiMmvari, MessagesGoOutThroughFldigiOneAtATimeAndItsEndIsToldO
   OpenMmvariWithFldigi();
   FocusEntry();
   test_keys::Key(Qt::Key_F5);  // "CQ TEST DE QQ1QQQ QQ1QQQ CQ $$"
+  // The QSO sequence and the run sequence wait for the transmission's end.
+  const RttySequenceLinks& sequence = program->DigitalModes().Sequence().Links();
+  EXPECT_FALSE(sequence.txIdle());
+  bool ended = false;
+  EXPECT_TRUE(program->Digital().WhenRttyTxIdle([&] { ended = true; }));
   const std::string cq = "CQ TEST DE QQ1QQQ";
   EXPECT_TRUE(WaitSent(cq, 30)) << sent;
   EXPECT_TRUE(PumpUntil([&] { return WindowText().find(cq) != std::string::npos; }, 10)) << WindowText();
-  MmvariHost& host = *program->Mmvari().Host();
-  EXPECT_TRUE(PumpUntil([&] { return !host.Transmitting(); }, 30));
+  EXPECT_TRUE(PumpUntil([&] { return ended; }, 30));
+  EXPECT_TRUE(sequence.txIdle());
+  EXPECT_FALSE(program->Mmvari().Host()->Transmitting());
   test_keys::Key(Qt::Key_F9);  // "NR? AGN$r$n$$"
   EXPECT_TRUE(WaitSent("NR? AGN", 30)) << sent;
   EXPECT_TRUE(PumpUntil([&] { return WindowText().find("NR? AGN") != std::string::npos; }, 10)) << WindowText();

@@ -405,6 +405,7 @@ void DigitalWiring::WireWindowHooks() {
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
   h.whenTxIdle = [this](std::function<void()> idle) {
+    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->WhenTxIdle(std::move(idle));
     if (fldigiInUse_) return fldigi_->WhenTxIdle(std::move(idle));
     return mmtty_->WhenRttyTxIdle(std::move(idle));
   };
@@ -469,6 +470,7 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
   q.callListShown = [this] { return terminal_->CallListWindow() != nullptr; };
   q.buttonMode = [this] { return terminal_->ButtonWindow() ? terminal_->ButtonWindow()->SpMode() : -1; };
   q.txIdle = [this] {
+    if (terminal_->Engine() == 2) return !(mmvari_ && mmvari_->Engine().Busy());
     if (fldigiInUse_) return fldigi_->IsTxIdle() == 1;
     return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1;
   };

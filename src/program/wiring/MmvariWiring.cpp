@@ -169,6 +169,10 @@ void MmvariWiring::Stop() {
   if (p_.digital) p_.digital->Component().SetEngine(&p_.digital->MmttyEngine());
 }
 
+bool MmvariWiring::WhenTxIdle(std::function<void()> idle) {
+  return modem_ == fldigi_.get() && link_->WhenTxIdle(std::move(idle));
+}
+
 std::span<const int> MmvariWiring::Commands() {
   static constexpr int kCommands[] = {mmvari_cmd::kResetWindow};
   return kCommands;

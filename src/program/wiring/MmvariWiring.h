@@ -48,6 +48,9 @@ class MmvariWiring {
   FldigiMmvariModem& Fldigi() { return *fldigi_; }
   // The modem of the window now (the missing engine's stand-in while closed).
   IMmvariModem& Modem() { return *modem_; }
+  // Runs `idle` once the window's engine has ended its transmission (on a later poll); false
+  // when no engine that reports it is there.
+  bool WhenTxIdle(std::function<void()> idle);
 
   // The window made anew and opened (false: it could not be made).
   bool Start();
