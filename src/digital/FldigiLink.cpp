@@ -47,6 +47,7 @@ FldigiLink::~FldigiLink() {
 void FldigiLink::Start() {
   Stop();
   started_ = true;
+  carrier_ = settings_.carrier;
   toldLost_ = false;
   timers_.SetTimer(timerId_, kFldigiPollMs);
   Connect();
@@ -154,6 +155,7 @@ void FldigiLink::OnTimer() {
     // The state first: the text that follows goes to the pane of the state it was sent in.
     calls_.push_back({"main.get_trx_state", {}, Purpose::kTrxState});
     calls_.push_back({"rxtx.get_data", {}, Purpose::kPoll});
+    if (hooks_.carrier) calls_.push_back({"modem.get_carrier", {}, Purpose::kCarrier});
     const double hz = hooks_.rigHz ? hooks_.rigHz() : 0;
     if (hz > 0 && hz != toldHz_) {
       toldHz_ = hz;
@@ -256,6 +258,17 @@ void FldigiLink::Answer(const XmlRpcReply& reply) {
       }
       if (ended) OnTransmissionEnded();
       FireIdle();
+      return;
+    }
+    case Purpose::kCarrier: {
+      if (!reply.ok() || reply.value.kind != XmlRpcValue::Kind::kInt) return;
+      const int hz = static_cast<int>(reply.value.integer);
+      // A carrier of ours still on its way: this answer is older than it.
+      for (const Call& c : calls_)
+        if (c.method == "modem.set_carrier") return;
+      if (hz == carrier_) return;
+      carrier_ = hz;
+      if (hooks_.carrier) hooks_.carrier(hz);
       return;
     }
     case Purpose::kPlain:
@@ -373,6 +386,7 @@ void FldigiLink::SetMode(const std::string& modemName) {
 
 void FldigiLink::SetCarrier(int hz) {
   settings_.carrier = hz;
+  if (hz > 0) carrier_ = hz;
   if (ready_ && hz > 0) Queue("modem.set_carrier", {XmlRpcValue::Int(hz)});
 }
 

@@ -41,6 +41,9 @@ struct FldigiLinkHooks {
   std::function<void(const std::string&)> lost;
   // The rig's frequency in Hz (0: none known): fldigi's RF frequency follows it.
   std::function<double()> rigHz;
+  // fldigi's audio carrier in Hz, whenever a poll finds it moved (AFC, a click on its
+  // waterfall); polled only while this is set.
+  std::function<void(int hz)> carrier;
 };
 
 class FldigiLink : private ITcpClientEvents {
@@ -64,7 +67,12 @@ class FldigiLink : private ITcpClientEvents {
   // fldigi answered since the last start (its version is known).
   bool Ready() const { return ready_; }
   const std::string& Version() const { return version_; }
+  // The operator was told fldigi cannot be reached (until it answers again or the link
+  // starts anew).
+  bool ToldLost() const { return toldLost_; }
   int TxState() const { return txState_; }
+  // fldigi's carrier as last polled or set (0: not known yet).
+  int Carrier() const { return carrier_; }
   // 1 idle: nothing of ours waits to reach fldigi and fldigi is not transmitting.
   int IsTxIdle() const;
   // Runs `idle` once the transmission has ended (on a later poll, never from within this
@@ -89,7 +97,7 @@ class FldigiLink : private ITcpClientEvents {
   std::string StatusText() const;
 
  private:
-  enum class Purpose { kPlain, kVersion, kPoll, kTrxState };
+  enum class Purpose { kPlain, kVersion, kPoll, kTrxState, kCarrier };
   struct Call {
     std::string method;
     std::vector<XmlRpcValue> params;
@@ -140,9 +148,10 @@ class FldigiLink : private ITcpClientEvents {
   std::int64_t lastPollMs_ = 0;
   std::string version_;
   std::string lastError_;
-  std::string rxTail_;
-  double toldHz_ = 0;  // the RF frequency fldigi was last given  // the start of a UTF-8 character whose rest comes with the next poll
+  std::string rxTail_;  // the start of a UTF-8 character whose rest comes with the next poll
+  double toldHz_ = 0;  // the RF frequency fldigi was last given
   int txState_ = 0;
+  int carrier_ = 0;
   // main.tx was answered and fldigi has not yet reported transmitting (it switches on its own
   // time): the link counts as busy for a while.
   std::int64_t txRequestedAtMs_ = -1;

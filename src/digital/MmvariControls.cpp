@@ -14,9 +14,10 @@ bool Truth(const MmvariValue& v) {
 }
 }  // namespace
 
+bool MmvariHasHandle(IMmvariModem& modem) { return Truth(modem.Get(mmvari::kHandle)); }
+
 bool StartMmvari(IMmvariModem& modem, IMmvariView& view) {
-  const MmvariValue handle = modem.Get(mmvari::kHandle);
-  if (!Truth(handle)) return false;
+  if (!MmvariHasHandle(modem)) return false;
   view.Set(mmvari::kViewWidth, std::int32_t{3000});
   modem.Set(mmvari::kNotch, std::int32_t{1}, 0);
   modem.Set(mmvari::kActive, true);

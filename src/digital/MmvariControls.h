@@ -50,6 +50,8 @@ constexpr int kEventTxState = 4, kEventSpeed = 7, kEventTxCarrier = 10, kEventRx
 // The text shown when the engine is missing.
 std::string MmvariMissingText();
 
+// The modem's engine is there (its handle is not 0); an engine that went away has none.
+bool MmvariHasHandle(IMmvariModem& modem);
 // Start: false (the engine is missing) when the modem has no handle; else the view and modem
 // are set going.
 bool StartMmvari(IMmvariModem& modem, IMmvariView& view);

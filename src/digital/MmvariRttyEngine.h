@@ -23,8 +23,8 @@ class MmvariRttyEngine : public IRttyEngine {
   const Links& LinkSet() const { return links_; }
 
   bool SendRttyText(const std::string& text) override {
-    MmvariHost* host = Host();
-    if (!host || !host->Running()) return false;
+    MmvariHost* host = Sender();
+    if (!host) return false;
     if ((!links_.txState || links_.txState() == 0) && links_.pttSettings)
       PrepareRttyPtt(links_.ptt, links_.pttSettings());
     host->TransmitText(text, 1);
@@ -32,8 +32,8 @@ class MmvariRttyEngine : public IRttyEngine {
   }
   // Typed text: no lead-in.
   bool SendTyped(const std::string& text) {
-    MmvariHost* host = Host();
-    if (!host || !host->Running()) return false;
+    MmvariHost* host = Sender();
+    if (!host) return false;
     host->TransmitText(text, 0);
     return true;
   }
@@ -53,6 +53,11 @@ class MmvariRttyEngine : public IRttyEngine {
 
  private:
   MmvariHost* Host() const { return links_.host ? links_.host() : nullptr; }
+  // The host while it runs and its engine is there (an engine that went away refuses texts).
+  MmvariHost* Sender() const {
+    MmvariHost* host = Host();
+    return host && host->Running() && MmvariHasHandle(host->Modem()) ? host : nullptr;
+  }
   Links links_;
 };
 

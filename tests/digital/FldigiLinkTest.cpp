@@ -12,20 +12,19 @@
 #include "fakes/ScriptedTcpClient.h"
 #include "platform/Clock.h"
 #include "platform/WindowServices.h"
+#include "support/FldigiReplies.h"
 
 namespace qbx {
 namespace {
 
 constexpr int kTimer = 7;
 
+using test::FldigiMethodsSent;
 std::string HttpReply(const std::string& value, const std::string& extraHeader = "") {
-  const std::string body = "<?xml version=\"1.0\"?>\r\n<methodResponse><params><param>\r\n\t" + value +
-                           "\r\n</param></params></methodResponse>\r\n";
-  return "HTTP/1.1 200 OK\r\nServer: XMLRPC++ 0.8\r\n" + extraHeader + "Content-Type: text/xml\r\nContent-length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
+  return test::FldigiHttpReply(value, extraHeader);
 }
-std::string Base64Reply(const std::string& bytes) { return HttpReply("<value><base64>" + EncodeBase64(bytes) + "</base64></value>"); }
-std::string StringReply(const std::string& s) { return HttpReply("<value>" + s + "</value>"); }
+std::string StringReply(const std::string& s) { return test::FldigiStringReply(s); }
+std::string Base64Reply(const std::string& bytes) { return test::FldigiBase64Reply(bytes); }
 
 class FldigiLinkTest : public ::testing::Test {
  protected:
@@ -43,16 +42,7 @@ class FldigiLinkTest : public ::testing::Test {
 
   ScriptedTcpConnection& Conn() { return sockets.last(); }
   // The method names of the calls sent on the latest connection since the last look.
-  std::vector<std::string> NewCalls() {
-    std::vector<std::string> out;
-    const std::string& sent = Conn().sent;
-    for (std::size_t at = seen_; (at = sent.find("<methodName>", at)) != std::string::npos;) {
-      at += 12;
-      out.push_back(sent.substr(at, sent.find('<', at) - at));
-    }
-    seen_ = sent.size();
-    return out;
-  }
+  std::vector<std::string> NewCalls() { return FldigiMethodsSent(Conn().sent, seen_); }
   void NewConnection() { seen_ = 0; }
   // Starts the link and plays fldigi answering the version and the modem call.
   void StartReady() {

@@ -2,7 +2,10 @@
 // XML-RPC port: the MMTTY button connects and sets fldigi's modem; a message key puts its text
 // into fldigi's transmit buffer (fldigi sends it, read back with tx.get_data) and fldigi's own
 // echo of what it sends comes back into the RTTY window; several messages in a burst go out
-// whole and in order. Without fldigi installed the tests skip, except in CI where they fail.
+// whole and in order. The multi-mode window works through fldigi the same way: its mode
+// button's mode and its carrier become fldigi's, its messages go out one at a time and in
+// bursts, fldigi's echo reaches the RTTY window, and a fldigi that ends is told once and takes
+// no more text. Without fldigi installed the tests skip, except in CI where they fail.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,9 @@
 
 #include "digital/DigitalComponent.h"
 #include "digital/FldigiLink.h"
+#include "digital/FldigiMmvariModem.h"
+#include "digital/MmvariHost.h"
+#include "digital/RttyQsoSequence.h"
 #include "digital/RttyWindows.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "platform/Cp932.h"
@@ -23,6 +29,7 @@
 #include "view/ui/MainFrame.h"
 #include "program/ProgramFixture.h"
 #include "program/wiring/DigitalWiring.h"
+#include "program/wiring/MmvariWiring.h"
 
 namespace qbx {
 namespace {
@@ -133,6 +140,95 @@ TEST_F(ProgramFldigi, ADoubleByteEchoReachesTheRttyWindowWhole) {
   const std::string text = J("テスト QQ1QQQ");
   ASSERT_TRUE(program->DigitalModes().Component().SendRttyText(text));
   EXPECT_TRUE(PumpUntil([&] { return WindowText().find(text) != std::string::npos; }, 30)) << Cp932ToUtf8(WindowText());
+}
+
+class ProgramFldigiMmvari : public ProgramFldigi {
+ protected:
+  // Opens the multi-mode window on its PSK125 button with fldigi as the engine, waits until
+  // fldigi runs that modem at the window's carrier, and counts what the operator is told.
+  void OpenMmvariWithFldigi() {
+    WriteSettings("[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\nRttyLog=0\r\nTimeStamp=0\r\nFldigi=1\r\nFldigiPort=" +
+                  std::to_string(peer->Port()) + "\r\n[MMVARI]\r\nMODE=3\r\nCarFreq=1200\r\n");
+    StartProgram();
+    program->FrameView().OnCommand(frame_cmd::kMmvari);
+    FldigiMmvariModem& modem = program->Mmvari().Fldigi();
+    FldigiMmvariLinks l = modem.Links();
+    l.lost = [this, told = l.lost](const std::string& why) {
+      lost.push_back(why);
+      told(why);
+    };
+    modem.SetLinks(l);
+    ASSERT_TRUE(PumpUntil([&] { return modem.Link().Ready(); }, 20)) << modem.Link().StatusText();
+    ASSERT_NE(Terminal(), nullptr);
+    ASSERT_NE(program->Mmvari().Host(), nullptr);
+    EXPECT_TRUE(program->Mmvari().Host()->Running());
+    EXPECT_TRUE(box.shown().empty());  // the engine is there
+    EXPECT_TRUE(PumpUntil([&] {
+      return peer->Call("modem.get_name").value.text == "BPSK125" && peer->Call("modem.get_carrier").value.integer == 1200;
+    }));
+  }
+  // The entry form takes the keys (the multi-mode window had the focus when it opened).
+  void FocusEntry() {
+    program->Frame().activateWindow();
+    program->View().FocusCallBox();
+    ASSERT_TRUE(PumpUntil([&] {
+      QWidget* f = QApplication::focusWidget();
+      return f && f->window() == &program->Frame();
+    }));
+  }
+  std::vector<std::string> lost;
+};
+
+// One message, then another once the first went out: each reaches fldigi's transmit buffer
+// and its echo the RTTY window; then fldigi ends: told once, and texts are refused.
+TEST_F(ProgramFldigiMmvari, MessagesGoOutThroughFldigiOneAtATimeAndItsEndIsToldOnce) {
+  OpenMmvariWithFldigi();
+  FocusEntry();
+  test_keys::Key(Qt::Key_F5);  // "CQ TEST DE QQ1QQQ QQ1QQQ CQ $$"
+  // The QSO sequence and the run sequence wait for the transmission's end.
+  const RttySequenceLinks& sequence = program->DigitalModes().Sequence().Links();
+  EXPECT_FALSE(sequence.txIdle());
+  bool ended = false;
+  EXPECT_TRUE(program->Digital().WhenRttyTxIdle([&] { ended = true; }));
+  const std::string cq = "CQ TEST DE QQ1QQQ";
+  EXPECT_TRUE(WaitSent(cq, 30)) << sent;
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find(cq) != std::string::npos; }, 10)) << WindowText();
+  EXPECT_TRUE(PumpUntil([&] { return ended; }, 30));
+  EXPECT_TRUE(sequence.txIdle());
+  EXPECT_FALSE(program->Mmvari().Host()->Transmitting());
+  test_keys::Key(Qt::Key_F9);  // "NR? AGN$r$n$$"
+  EXPECT_TRUE(WaitSent("NR? AGN", 30)) << sent;
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find("NR? AGN") != std::string::npos; }, 10)) << WindowText();
+
+  peer.reset();  // fldigi ends
+  ASSERT_TRUE(PumpUntil([&] { return !lost.empty(); }, 15));
+  EXPECT_NE(lost[0].find("fldigi went away"), std::string::npos) << lost[0];
+  EXPECT_NE(program->View().StatusText().find("fldigi went away"), std::string::npos);
+  EXPECT_FALSE(program->Digital().SendRttyText("LOST"));
+  EXPECT_EQ(lost.size(), 1u);
+}
+
+// Three message keys at once from the multi-mode window: all three go out whole and in order.
+TEST_F(ProgramFldigiMmvari, MessagesInABurstAreSentWholeAndInOrder) {
+  OpenMmvariWithFldigi();
+  FocusEntry();
+  test_keys::Key(Qt::Key_F9);
+  test_keys::Key(Qt::Key_F5);
+  test_keys::Key(Qt::Key_F9);
+  const auto inOrder = [this] {
+    const auto nr = sent.find("NR? AGN");
+    const auto cq = nr == std::string::npos ? nr : sent.find("CQ TEST DE QQ1QQQ QQ1QQQ CQ", nr);
+    return cq != std::string::npos && sent.find("NR? AGN", cq) != std::string::npos;
+  };
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        sent += peer->Call("tx.get_data").value.text;
+        return inOrder();
+      },
+      40))
+      << sent;
+  EXPECT_TRUE(PumpUntil([&] { return WindowText().find("CQ TEST DE QQ1QQQ") != std::string::npos; }, 10))
+      << WindowText();
 }
 
 }  // namespace

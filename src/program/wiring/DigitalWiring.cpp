@@ -265,14 +265,18 @@ void DigitalWiring::StartFldigi() {
   s.mode = own.fldigiMode;
   s.carrier = own.fldigiCarrier;
   fldigi_->SetSettings(s);
-  if (!own.fldigiPath.empty() && !(fldigiProcess_ && fldigiStarter_->IsRunning(*fldigiProcess_))) {
-    std::vector<std::string> args = SplitWords(own.fldigiArgs);
-    args.push_back("--xmlrpc-server-port");
-    args.push_back(std::to_string(s.port));
-    fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
-    if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
-  }
+  LaunchFldigi();
   fldigi_->Start();
+}
+
+void DigitalWiring::LaunchFldigi() {
+  const RttySettings own = LoadRttySettings(p_.ini);
+  if (own.fldigiPath.empty() || (fldigiProcess_ && fldigiStarter_->IsRunning(*fldigiProcess_))) return;
+  std::vector<std::string> args = SplitWords(own.fldigiArgs);
+  args.push_back("--xmlrpc-server-port");
+  args.push_back(std::to_string(own.fldigiPort));
+  fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
+  if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
 }
 
 // The RTTY terminal's links: the entry form, the keying ports, the engines, the CQ repeat.
@@ -399,6 +403,7 @@ void DigitalWiring::WireWindowHooks() {
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
   h.whenTxIdle = [this](std::function<void()> idle) {
+    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->WhenTxIdle(std::move(idle));
     if (fldigiInUse_) return fldigi_->WhenTxIdle(std::move(idle));
     return mmtty_->WhenRttyTxIdle(std::move(idle));
   };
@@ -463,6 +468,7 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
   q.callListShown = [this] { return terminal_->CallListWindow() != nullptr; };
   q.buttonMode = [this] { return terminal_->ButtonWindow() ? terminal_->ButtonWindow()->SpMode() : -1; };
   q.txIdle = [this] {
+    if (terminal_->Engine() == 2) return !(mmvari_ && mmvari_->Engine().Busy());
     if (fldigiInUse_) return fldigi_->IsTxIdle() == 1;
     return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1;
   };

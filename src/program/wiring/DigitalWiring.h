@@ -71,6 +71,9 @@ class DigitalWiring {
   // fldigi over its XML-RPC port, the engine of the MMTTY button while [RTTY] Fldigi is 1.
   FldigiLink& Fldigi() { return *fldigi_; }
   bool FldigiInUse() const { return fldigiInUse_; }
+  // fldigi started when the settings name its program and the one started before has ended
+  // (the RTTY window and the multi-mode window each start it so).
+  void LaunchFldigi();
   QtRttyWindowFactory& Windows() { return *windows_; }
 
   // The frame's close path and the start-up's calls (after the view, its frame and the

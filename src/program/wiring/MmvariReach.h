@@ -1,7 +1,9 @@
 // What the RTTY windows reach of the multi-mode modem's window, which is built after them: its
-// start and stop, its host (null while the window is closed), its engine and its notice line.
+// start and stop, its host (null while the window is closed), its engine, its notice line and
+// the end of its transmission.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qbx {
@@ -18,6 +20,8 @@ class IMmvariReach {
   virtual MmvariHost* Host() = 0;
   virtual MmvariRttyEngine& Engine() = 0;
   virtual void SetNoticeText(const std::string& text, int clear) = 0;
+  // `idle` runs once the window's engine has ended its transmission; false: it cannot tell.
+  virtual bool WhenTxIdle(std::function<void()> idle) = 0;
 };
 
 // The reach on the wiring that owns the window (any type with those members).
@@ -30,6 +34,7 @@ class MmvariReachOn final : public IMmvariReach {
   MmvariHost* Host() override { return owner_.Host(); }
   MmvariRttyEngine& Engine() override { return owner_.Engine(); }
   void SetNoticeText(const std::string& text, int clear) override { owner_.SetNoticeText(text, clear); }
+  bool WhenTxIdle(std::function<void()> idle) override { return owner_.WhenTxIdle(std::move(idle)); }
 
  private:
   Owner& owner_;

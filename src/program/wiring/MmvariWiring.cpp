@@ -4,11 +4,14 @@
 
 #include "cluster/FreqListComponent.h"
 #include "digital/DigitalComponent.h"
+#include "digital/FldigiLink.h"
+#include "digital/FldigiMmvariModem.h"
 #include "digital/MmttyLink.h"
 #include "digital/MmttyRttyEngine.h"
 #include "digital/MmvariHost.h"
 #include "digital/MmvariRttyEngine.h"
 #include "digital/MmvariSettingsForm.h"
+#include "digital/RttySettings.h"
 #include "digital/RttyTerminal.h"
 #include "digital/ui/QtMmvariSettings.h"
 #include "digital/ui/QtMmvariWindow.h"
@@ -17,6 +20,8 @@
 #include "keying/WinKeyerLink.h"
 #include "keying/ui/VoiceComponents.h"
 #include "platform/SerialPort.h"
+#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/QtTimerService.h"
 #include "rig/RigComponent.h"
 #include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -33,6 +38,8 @@
 namespace qbx {
 
 namespace {
+
+constexpr int kFldigiTimer = 1;
 
 RttyPttPorts PttPorts(ProgramParts& p, KeyingWiring& keying, RigWiring& rig) {
   RttyPttPorts ports;
@@ -73,6 +80,7 @@ MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& ke
   l.ptt = PttPorts(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
+  WireFldigi();
   rig_.ReplyTarget().SetDigital(&digital_.Component());
   rig_.ReplyTarget().SetVfoRowObserver([this] {
     if (MmvariHost* host = Host()) host->SetRigFrequency(rig_.List().GetFreqListVfoMHz());
@@ -87,10 +95,40 @@ MmvariWiring::~MmvariWiring() {
 
 MmvariHost* MmvariWiring::Host() { return window_ ? &window_->Host() : nullptr; }
 
+// fldigi as the window's modem: its state in the RTTY window's status box, its loss and the
+// modes it lacks on the status line, the rig's frequency as its RF frequency.
+void MmvariWiring::WireFldigi() {
+  ProgramParts& p = p_;
+  sockets_ = std::make_unique<QtTcpClientFactory>();
+  timers_ = std::make_unique<QtTimerService>();
+  link_ = std::make_unique<FldigiLink>(*sockets_, *timers_, kFldigiTimer, p.clock);
+  timers_->SetHandler([this](int id) {
+    if (id == kFldigiTimer) link_->OnTimer();
+  });
+  fldigi_ = std::make_unique<FldigiMmvariModem>(*link_);
+  FldigiMmvariLinks f;
+  f.showStatus = [this](const std::string& text) {
+    if (digital_.Terminal().Window()) digital_.Terminal().Window()->SetStatus(text);
+  };
+  f.lost = [&p](const std::string& reason) {
+    if (p.view) p.view->ShowStationStatus(reason, true);
+  };
+  f.report = f.lost;
+  f.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
+  fldigi_->SetLinks(std::move(f));
+}
+
 bool MmvariWiring::Start() {
   ProgramParts& p = p_;
   Stop();
-  window_ = std::make_unique<QtMmvariWindow>(p.ini, p.box, modem_);
+  // The engine as the settings say now; fldigi's link runs before the window asks for it.
+  const RttySettings rtty = LoadRttySettings(p.ini);
+  if (rtty.fldigi == 1) {
+    digital_.LaunchFldigi();
+    fldigi_->Start(rtty.fldigiHost, rtty.fldigiPort);
+    modem_ = fldigi_.get();
+  }
+  window_ = std::make_unique<QtMmvariWindow>(p.ini, p.box, *modem_);
   window_->SetSelectedColour(p.settings.colours.mainColor.BtnSel);
   MmvariHostLinks l;
   l.changeMode = [&p](ModeCode mode) {
@@ -121,7 +159,13 @@ void MmvariWiring::Stop() {
   if (!window_) return;
   if (p_.timers.IsRunning(kTimerMmvariNotice)) p_.timers.KillTimer(kTimerMmvariNotice);
   window_.reset();
+  fldigi_->Stop();
+  modem_ = &missing_;
   digital_.Component().SetEngine(&digital_.MmttyEngine());
+}
+
+bool MmvariWiring::WhenTxIdle(std::function<void()> idle) {
+  return modem_ == fldigi_.get() && link_->WhenTxIdle(std::move(idle));
 }
 
 std::span<const int> MmvariWiring::Commands() {
@@ -153,7 +197,7 @@ bool MmvariWiring::RunSettingsDialog() {
   }
   std::vector<int> ports;
   ports = EnumComPorts(rig_.Ports());
-  MmvariSettingsForm form = LoadMmvariSettingsForm(p.ini, modem_, p.settings.station.mmvari.CALLDISP, ports,
+  MmvariSettingsForm form = LoadMmvariSettingsForm(p.ini, *modem_, p.settings.station.mmvari.CALLDISP, ports,
                                                    Devices(inputs), Devices(outputs), p.box);
   auto chooseFont = [&p] {
     const ChooserFont initial = ReadFontFamily(p.ini, *FontFamilyOf("MMVARI"));

@@ -1,8 +1,10 @@
 // The multi-mode modem (MMVARI): its host window opened and closed with the RTTY windows, the
 // window's links to the entry view (mode, received text, transmit state and PTT, rig moves),
 // its settings dialog with the system's ports and sound devices, the notice text and its
-// timer, the rig's frequency on the modem's scale and the window's position reset. No modem
-// engine exists on this system: the window opens on a modem without a handle and says so.
+// timer, the rig's frequency on the modem's scale and the window's position reset. With
+// [RTTY] Fldigi 1 the window's modem is fldigi over its own link (chosen at each opening);
+// otherwise no engine exists on this system: the window opens on a modem without a handle and
+// says so.
 #pragma once
 
 #include <span>
@@ -26,6 +28,10 @@ struct MmvariHostLinks;
 class MmvariHost;
 class MmvariRttyEngine;
 class QtMmvariWindow;
+class FldigiLink;
+class FldigiMmvariModem;
+class QtTcpClientFactory;
+class QtTimerService;
 
 
 class MmvariWiring {
@@ -40,6 +46,13 @@ class MmvariWiring {
   MmvariHost* Host();
   QtMmvariWindow* Window() { return window_.get(); }
   MmvariRttyEngine& Engine() { return *engine_; }
+  // fldigi as the window's modem (its link runs while the window is open with it).
+  FldigiMmvariModem& Fldigi() { return *fldigi_; }
+  // The modem of the window now (the missing engine's stand-in while closed).
+  IMmvariModem& Modem() { return *modem_; }
+  // Runs `idle` once the window's engine has ended its transmission (on a later poll); false
+  // when no engine that reports it is there.
+  bool WhenTxIdle(std::function<void()> idle);
 
   // The window made anew and opened (false: it could not be made).
   bool Start();
@@ -56,12 +69,19 @@ class MmvariWiring {
   void AddLinks(std::function<void(MmvariHostLinks&)> fill) { fillers_.push_back(std::move(fill)); }
 
  private:
+  void WireFldigi();
+
   ProgramParts& p_;
   RigWiring& rig_;
   DigitalWiring& digital_;
   VoiceWiring& voice_;
   KeyingWiring& keying_;
-  MissingMmvariModem modem_;  // no engine on this system
+  MissingMmvariModem missing_;  // no engine
+  std::unique_ptr<QtTcpClientFactory> sockets_;
+  std::unique_ptr<QtTimerService> timers_;  // the fldigi link's polls
+  std::unique_ptr<FldigiLink> link_;
+  std::unique_ptr<FldigiMmvariModem> fldigi_;
+  IMmvariModem* modem_ = &missing_;
   std::unique_ptr<MmvariRttyEngine> engine_;
   std::unique_ptr<QtMmvariWindow> window_;
   std::vector<std::function<void(MmvariHostLinks&)>> fillers_;

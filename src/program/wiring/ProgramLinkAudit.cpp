@@ -4,6 +4,7 @@
 #include "cluster/SpotCommand.h"
 #include "digital/DigitalComponent.h"
 #include "digital/FldigiLink.h"
+#include "digital/FldigiMmvariModem.h"
 #include "digital/MmttyLink.h"
 #include "digital/MmvariDecoderWindows.h"
 #include "digital/RttyQsoSequence.h"
@@ -15,6 +16,7 @@
 #include "station/StationRigSelect.h"
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/MmvariDecoderWiring.h"
+#include "program/wiring/MmvariWiring.h"
 #include "program/ProgramWiring.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
@@ -30,7 +32,8 @@ QBX_LINK_FIELDS(DigitalLinks, boxText, setBoxText, currentBox, mode, band, conte
 QBX_LINK_FIELDS(DigitalWindowHooks, syncBox, clearCallBoxes, closeWindows, paneMessage, mmvariMessage,
                 updateCqButton, qsoSequence, takeCandidate, transferRun, whenTxIdle, txIdle, mmvariInUse,
                 mmvariNotice, setSequenceState);
-QBX_LINK_FIELDS(FldigiLinkHooks, receivedText, txState, showStatus, lost, rigHz);
+QBX_LINK_FIELDS(FldigiLinkHooks, receivedText, txState, showStatus, lost, rigHz, carrier);
+QBX_LINK_FIELDS(FldigiMmvariLinks, showStatus, lost, report, rigHz);
 QBX_LINK_FIELDS(MmttyLinkHooks, showStatus, rttyWindow, receivedChar, timeStamp, settings, runningChanged);
 QBX_LINK_FIELDS(RttyTerminalLinks, boxText, setBoxText, currentBox, mode, setMode, savedMode, contest,
                 noReportContest, serialMode, sentNumberText, serialKeying, closeKeyingPorts, reopenKeyingPorts,
@@ -68,6 +71,10 @@ void WatchProgramLinks(QuelbrixProgram& q, LinkAudit& audit) {
     audit.Watch<RttySequenceLinks>("RttySequenceLinks", [d] { return &d->Sequence().Links(); });
     audit.Watch<RttyWindowActions>("RttyWindowActions", [d] { return &d->Windows().Actions(); });
   }
+  if (MmvariWiring* mmvari = q.mmvari_.get()) {
+    audit.Watch<FldigiMmvariLinks>("FldigiMmvariLinks", [mmvari] { return &mmvari->Fldigi().Links(); });
+    audit.Watch<FldigiLinkHooks>("MmvariFldigiLinkHooks", [mmvari] { return &mmvari->Fldigi().Link().Hooks(); });
+  }
   if (MmvariDecoderWiring* decoders = q.mmvariDecoders_.get())
     audit.Watch<MmvariDecoderLinks>("MmvariDecoderLinks", [decoders] { return &decoders->Windows().Links(); });
   if (RigWiring* rig = q.rig_.get()) {
@@ -95,6 +102,8 @@ constexpr UnwiredLink kUnwired[] = {
      "one view, one keyer: the wiring hands the keyer its view when both are built, nothing to register at start-up"},
     {"IViewStartupLinks.ClearWsjtxCounters",
      "the WSJT-X receiver keeps no receive counters: each datagram is taken or dropped as it comes"},
+    {"FldigiLinkHooks.carrier",
+     "the RTTY window shows no carrier: only the multi-mode window's fldigi link polls it"},
     {"MmttyLinkHooks.runningChanged",
      "nothing follows the engine's start and stop: the RTTY windows' opening and closing tell the timers"},
     {"RigSelectLines::Links.altCqTransmitting",
