@@ -157,7 +157,7 @@ void CEntryView::OnBoxFocused(int ctl) {
       // The band box acts as a button: the focus goes back to the Call box and the band
       // picker opens.
       FocusCallBox();
-      if (pickers_) OnBandSelect();
+      if (links_.pickers) OnBandSelect();
       break;
     // So do the small boxes.
     case kCtlEndTimerField:
@@ -422,8 +422,8 @@ void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(rema
 
 void CEntryView::RefreshAllWindows() {
   s_.multi->RefreshAllWindows();
-  if (analysis_) analysis_->PostAll();
-  if (freqList_) freqList_->RefreshBandMaps();
+  if (links_.analysis) links_.analysis->PostAll();
+  if (links_.freqList) links_.freqList->RefreshBandMaps();
 }
 
 void CEntryView::ClearTenMinuteTimer() {

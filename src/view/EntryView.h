@@ -21,6 +21,7 @@
 #include "view/EntryFormColours.h"
 #include "view/EntryFormSize.h"
 #include "view/EntryState.h"
+#include "view/EntryViewLinks.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
@@ -60,28 +61,6 @@ struct EntryUndoRing {
   int savedRunState = 0;
   int justStored = 0;
   void Clear() { *this = EntryUndoRing{}; }
-};
-
-// What the view's messages and its right-click table reach outside the view's components.
-struct ViewMessageLinks {
-  std::function<void(std::int64_t)> loadUserContest;  // WM_LOAD_USER_CONTEST (wParam)
-  std::function<void()> addPartialFile;               // WM_ADD_PARTIAL_FILE
-  std::function<void()> toggleDupeUtc;                // WM_TOGGLE_DUPE_UTC
-  std::function<void()> userContestChooser;           // right click on the contest button
-  // The small boxes that act as buttons when focused.
-  std::function<void()> showEndTimer;                 // 316
-  std::function<void()> openPartialFile;              // 486: a new partial-check file
-  std::function<void()> setSentNumbers;               // 488
-  std::function<void()> multiBoxFocus;                // 299: the multiplier windows
-  // The club operator-name editor; true when it ended with OK.
-  std::function<bool()> clubOperatorNames;
-  // The remark-button settings; true when they ended with OK.
-  std::function<bool()> remarkButtonSettings;
-  // WM_RERUN_INITIAL_UPDATE: the recount marked QSOs; the start-up runs again.
-  std::function<void()> rerunInitialUpdate;
-  // The timer windows repaint when open (the 10-minute countdown, the end timer).
-  std::function<void()> repaintTenMinuteWindow;
-  std::function<void()> repaintEndTimerWindow;
 };
 
 struct KeyMods {
@@ -150,8 +129,6 @@ class CEntryView : public IQsoListMenuTarget {
   // current one, whatever oldMode the caller saw).
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus);
   void ShowModeText();
-  // The pickers (EntryViewPickers.cpp); without pickers they answer as cancelled.
-  void SetPickers(IEntryPickers* pickers) { pickers_ = pickers; }
   void OnModeSelect();
   void OnModeBoxClick();
   void OnBandSelect();
@@ -226,7 +203,6 @@ class CEntryView : public IQsoListMenuTarget {
   // number listed in the grid file of the program folder turns the rotator toward its grid
   // (EntryViewMultiCheck.cpp).
   void OnMultiCheck();
-  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
   // The official contest name chosen for the score window's caption and copy (CP932); empty
   // until one is chosen, emptied by the selection of another contest.
   const std::string& OfficialContestName() const { return officialContestName_; }
@@ -306,14 +282,12 @@ class CEntryView : public IQsoListMenuTarget {
   void StopQsoPlayback() override;
   // The list's "ﾌｫﾝﾄ変更": the List font command of the composition root.
   void OnQsoListFont() override {
-    if (qsoListFont_) qsoListFont_();
+    if (links_.qsoListFont) links_.qsoListFont();
   }
-  void SetQsoListFontCommand(std::function<void()> command) { qsoListFont_ = std::move(command); }
   // "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
   void OnSubOpMemo() override {
-    if (subOpMemo_) subOpMemo_();
+    if (links_.subOpMemo) links_.subOpMemo();
   }
-  void SetSubOpMemoCommand(std::function<void()> command) { subOpMemo_ = std::move(command); }
   // The first selected QSO's plain one-line text (the list's time and 1.8 MHz options);
   // nullopt when no row is selected.
   std::optional<std::string> SelectedQsoPlainLine();
@@ -325,10 +299,9 @@ class CEntryView : public IQsoListMenuTarget {
   // ---- window messages (EntryViewMessages.cpp) ----
   // The handler of window 0: every message posted to the view; returns the handler's result.
   int OnWindowMessage(const PostedMessage& msg);
-  void SetMessageLinks(ViewMessageLinks links) { links_ = std::move(links); }
-  const ViewMessageLinks& MessageLinks() const { return links_; }
-  // Where the view posts its own messages; null: nowhere.
-  void SetMessageQueue(IMessageQueue* queue) { queue_ = queue; }
+  // What the program's wiring links the view to (EntryViewLinks.h), filled in place.
+  EntryViewLinks& Links() { return links_; }
+  const EntryViewLinks& Links() const { return links_; }
   // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1.
   int OnTelnetLineClick(int connection, const std::string& line) {
     return takes_.OnTelnetLineClick(connection, line);
@@ -351,29 +324,14 @@ class CEntryView : public IQsoListMenuTarget {
   // ---- start-up and shut-down ----
   // The state the view's start-up and shut-down own.
   ViewStartupState& StartupState() { return startupState_; }
-  // The view's initial update as the owner of the start-up runs it; the sort by time runs it
-  // again. Unset, the sort refills the list itself.
-  void SetInitialUpdate(std::function<void()> f) { initialUpdate_ = std::move(f); }
-  // The main window's title is rebuilt by its owner (run mode, S&P Enter and the like changed).
-  void SetFrameTitleRefresh(std::function<void()> f) { frameTitleRefresh_ = std::move(f); }
-  // Timer 20: one step of the modem's frequency scan.
-  void SetVariScanStep(std::function<void()> step) { variScanStep_ = std::move(step); }
   void UpdateMainFrameTitle() {
-    if (frameTitleRefresh_) frameTitleRefresh_();
+    if (links_.frameTitleRefresh) links_.frameTitleRefresh();
   }
   // The view's timers by id, which the keys set and kill (the PTT key's guard); null: none.
   void SetTimerService(ITimerService* timers) {
     viewTimers_ = timers;
     runs_.TimersChanged();
   }
-  // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
-  // turns them over. Null: none.
-  void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
-    pollFlags_ = {yaesu, icom, tenTec, kenwood};
-  }
-  // What Ctrl+P also does: each link (the rigs, the WinKeyer) opens again the ports that went
-  // away. One call per link.
-  void AddReopenLostPorts(std::function<void()> f) { reopenLostPorts_.push_back(std::move(f)); }
 
   // The keyer the view sends with and reads its speed and PTT from.
   IKeyer& Keyer() { return *s_.keyer; }
@@ -399,11 +357,6 @@ class CEntryView : public IQsoListMenuTarget {
   void SendRttyCallQ();
   // The sent-exchange box as read (29 characters).
   std::string SentExchange() const { return Sent(); }
-  // The frequency list the CQ markers go into (null: none).
-  void SetFreqList(IFreqList* list) { freqList_ = list; }
-  // The analysis windows' refresh messages (null: no analysis windows).
-  void SetAnalysisRefresh(AnalysisRefresh* refresh) { analysis_ = refresh; }
-  AnalysisRefresh* Analysis() const { return analysis_; }
   // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
   // RTTY senders.
   bool DigitalLinkActive() const;
@@ -427,11 +380,9 @@ class CEntryView : public IQsoListMenuTarget {
   void PlayVoiceMessage(int number);
   // The run sequence, CQ repeat, the CQ frequency and markers (RunControl.h).
   RunControl& Running() { return runs_; }
-  // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
-  void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
   void NotifyBandModeChange(int band, int mode) {
-    if (subDupe_) subDupe_->NotifyBandModeChange(band, mode);
+    if (links_.subDupe) links_.subDupe->NotifyBandModeChange(band, mode);
   }
   // The WinKeyer link the PTT key drives (null: none).
   void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
@@ -453,14 +404,10 @@ class CEntryView : public IQsoListMenuTarget {
   void RunWinKeyerButtonAction(int action);
   // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
   void OnWinKeyerBreakIn();
-  // Each callback of the view's setters by the setter's name, and whether it is set.
+  // Each callback of the view's delegates' setters by the setter's name, and whether it is set
+  // (the links of Links() are read as a set of their own).
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
-    return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
-            {"SetSubOpMemoCommand", static_cast<bool>(subOpMemo_)},
-            {"SetEntityPrefixLookup", takes_.EntityPrefixLookupSet()},
-            {"SetInitialUpdate", static_cast<bool>(initialUpdate_)},
-            {"SetFrameTitleRefresh", static_cast<bool>(frameTitleRefresh_)},
-            {"SetVariScanStep", static_cast<bool>(variScanStep_)},
+    return {{"SetEntityPrefixLookup", takes_.EntityPrefixLookupSet()},
             {"SetCqRepeatIntervalSource", runs_.CqRepeatIntervalSourceSet()}};
   }
   // The key settings are read again from the settings file at the next key.
@@ -533,35 +480,22 @@ class CEntryView : public IQsoListMenuTarget {
   bool keySettingsRead_ = false;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
-  std::function<void()> initialUpdate_;
-  std::function<void()> frameTitleRefresh_;
-  std::function<void()> variScanStep_;
-  IEntryPickers* pickers_ = nullptr;
-  std::string programFolder_;
   std::string officialContestName_;
   // The view's questions and messages: each holds the log gate while it is open (s_.box points
   // here).
   GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};
   ITimerService* viewTimers_ = nullptr;
-  std::array<int*, 4> pollFlags_{};
-  std::vector<std::function<void()>> reopenLostPorts_;
-  IMessageQueue* queue_ = nullptr;
-  ViewMessageLinks links_;
+  EntryViewLinks links_;
   double displayScaleY_ = 1.0;
   double displayScaleX_ = 1.0;
-  std::function<void()> qsoListFont_;
-  std::function<void()> subOpMemo_;
-  ISubDupeWindow* subDupe_ = nullptr;
-  IFreqList* freqList_ = nullptr;
-  AnalysisRefresh* analysis_ = nullptr;
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
   BandMap0Links bandMap0_;
   RigMoveTracker rigMoves_{state_, *form_};
   // The entry form as the run sequence drives it, built by the constructor.
   std::unique_ptr<IRunSequenceView> runView_;
-  RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
-  StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
+  RunControl runs_{s_, state_, *runView_, {viewTimers_, links_.freqList}};
+  StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, links_.queue, links_.freqList}};
 };
 
 }  // namespace qbx

@@ -53,10 +53,10 @@ struct CEntryView::Form : IEntryForm {
   void RefreshAllWindows() override { v.RefreshAllWindows(); }
   void SortLogByTime() override { v.OnSortLogByTime(); }
   void RerunInitialUpdate() override {
-    if (v.initialUpdate_) v.initialUpdate_();
+    if (v.links_.initialUpdate) v.links_.initialUpdate();
     else v.FillQsoList();
   }
-  AnalysisRefresh* Analysis() override { return v.analysis_; }
+  AnalysisRefresh* Analysis() override { return v.links_.analysis; }
 };
 
 }  // namespace qbx

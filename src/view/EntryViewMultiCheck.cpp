@@ -30,8 +30,8 @@ void CEntryView::OnMultiCheck() {
   // 5.
   if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
   // 6. Without the grid file the check ends here, silently.
-  if (programFolder_.empty()) return;
-  const std::optional<std::string> path = FindFileNoCase(programFolder_, kJccGridFileName);
+  if (links_.programFolder.empty()) return;
+  const std::optional<std::string> path = FindFileNoCase(links_.programFolder, kJccGridFileName);
   if (!path) return;
   const std::optional<std::string> bytes = ReadWholeFile(*path);
   if (!bytes) return;

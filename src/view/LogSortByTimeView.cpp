@@ -17,8 +17,8 @@ void CEntryView::OnSortLogByTime() {
     void RebuildQsoCache() override { v.s_.dupe->OnLogEdited(); }
     void MarkLogModified() override { v.s_.doc->SetModified(); }
     void RerunInitialUpdate() override {
-      if (v.initialUpdate_) {
-        v.initialUpdate_();
+      if (v.links_.initialUpdate) {
+        v.links_.initialUpdate();
         return;
       }
       // The list is refilled already.

@@ -25,12 +25,11 @@ TEST_F(OperatorComboTest, TheNameEditorRefillsTheComboOnlyAfterOk) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.ok);
     Make();
-    ViewMessageLinks links;
+    EntryViewLinks& links = view->Links();
     links.clubOperatorNames = [&] {
       ini.WriteString("CLUB", "OP1", "HANA");
       return k.ok;
     };
-    view->SetMessageLinks(std::move(links));
     win.operatorItems.clear();
     view->OnClubOperatorNames();
     EXPECT_EQ(win.operatorItems, k.items);

@@ -60,14 +60,13 @@ TEST_F(RemarkButtonsTest, SettingsShowNewCaptionsAndForcedTextsOnlyAfterOk) {
   for (bool ok : {false, true}) {
     SCOPED_TRACE(ok);
     Make();
-    ViewMessageLinks links;
+    EntryViewLinks& links = view->Links();
     links.remarkButtonSettings = [&] {
       ini.WriteString("REM", "QSL_BT", "Q!");
       ini.WriteString("REM", "QSL_CONT", "QSL OK");
       ini.WriteString("REM", "KYOSEI_CTRL", "FORCED");
       return ok;
     };
-    view->SetMessageLinks(std::move(links));
     win.texts.clear();
     win.tooltips.clear();
     view->OnRemarkButtonSettings();

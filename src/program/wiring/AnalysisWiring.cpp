@@ -26,7 +26,7 @@ AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), log
   refresh_ = std::make_unique<AnalysisRefresh>(p_.queue, [this](AnalysisKind kind) {
     if (DlgAnalysis* w = Window(kind)) w->ShowTable();
   });
-  if (p_.view) p_.view->SetAnalysisRefresh(refresh_.get());
+  if (p_.view) p_.view->Links().analysis = refresh_.get();
   for (AnalysisKind kind : kAnalysisKinds) {
     p_.childFactory->SetCreator(AnalysisSlot(kind), [this, kind](const ChildWindowRequest& request) -> QWidget* {
       AnalysisWindowServices s;
@@ -53,7 +53,7 @@ AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio) : p_(p), log
 }
 
 AnalysisWiring::~AnalysisWiring() {
-  if (p_.view) p_.view->SetAnalysisRefresh(nullptr);
+  if (p_.view) p_.view->Links().analysis = nullptr;
   for (DlgAnalysis*& w : windows_) {
     if (w) w->DetachServices();
     w = nullptr;

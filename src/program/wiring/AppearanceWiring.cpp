@@ -59,7 +59,7 @@ AppearanceWiring::AppearanceWiring(ProgramParts& parts) : p_(parts) {
     p_.scoring->MultiWindows().PopupAppearance().Set(fontMulti, colours);
     p_.scoring->ScoreWindows().PopupAppearance().Set(fontMulti, colours);
   }
-  if (p_.view) p_.view->SetQsoListFontCommand([this] { OnFontCommand(kCmdFontListPopup); });
+  if (p_.view) p_.view->Links().qsoListFont = [this] { OnFontCommand(kCmdFontListPopup); };
 }
 
 std::span<const int> AppearanceWiring::Commands() {

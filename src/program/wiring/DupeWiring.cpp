@@ -150,7 +150,7 @@ void DupeWiring::WireSubDupeWindow() {
   p_.events.rigOutKeyLineChanged.Subscribe([this] {
     if (subDupe_->Window()) subDupe_->Window()->RefreshRts();
   });
-  p_.view->SetSubDupeWindow(subDupe_.get());
+  p_.view->Links().subDupe = subDupe_.get();
   p_.childFactory->SetCreator(ChildWindowId::kSubDupe, [this](const ChildWindowRequest& request) -> QWidget* {
     SubDupeWindowLinks l;
     l.ini = &p_.ini;

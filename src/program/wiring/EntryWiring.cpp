@@ -131,22 +131,22 @@ void EntryWiring::WireDialogs() {
       [this] { return view_->Settings().band18MHz == 1; }, form_);
   pickers_->SetScale([this] { return view_->DisplayScaleY(); });
   p_.pickers = pickers_.get();
-  view_->SetPickers(pickers_.get());
+  view_->Links().pickers = pickers_.get();
   editDialog_ = std::make_unique<QtQsoEditDialog>(p_.box, pickers_.get(), form_);
   view_->Registration().AttachQsoEditDialog(editDialog_.get());
   commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
   p_.commonDialogs = commonDialogs_.get();
   offlineDialog_ = std::make_unique<QtOfflineEntryDialog>(p_.ini, p_.box, pickers_.get(), form_);
   view_->Registration().AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
-  view_->SetProgramFolder(p_.folder);
+  view_->Links().programFolder = p_.folder;
 }
 
 void EntryWiring::WireViewMessages(ContestWiring& contest) {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
-  view_->SetMessageQueue(&p_.queue);
+  view_->Links().queue = &p_.queue;
   form_->SetMessageQueue(&p_.queue);
-  ViewMessageLinks links;
+  EntryViewLinks& links = view_->Links();
   links.loadUserContest = [&contest](std::int64_t wParam) { contest.OnLoadUserContest(wParam); };
   links.rerunInitialUpdate = [this] {
     p_.startup->OnInitialUpdate();
@@ -174,7 +174,6 @@ void EntryWiring::WireViewMessages(ContestWiring& contest) {
   links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
   links.repaintTenMinuteWindow = [this] { p_.events.tenMinuteWindowRepaint(); };
   links.repaintEndTimerWindow = [this] { p_.events.endTimerWindowRepaint(); };
-  view_->SetMessageLinks(std::move(links));
   p_.progressFactory.SetParent(p_.FrameWidget());
 }
 

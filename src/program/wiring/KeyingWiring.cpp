@@ -136,7 +136,7 @@ void KeyingWiring::WirePaddle() {
     if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
   // Ctrl+P opens it again (the CW settings' OK does too: a closed WinKeyer port counts as changed).
-  p_.view->AddReopenLostPorts([this] {
+  p_.view->Links().reopenLostPorts.push_back([this] {
     if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->ShowStationStatus("", true);
   });
   keyerView_->SetStation(&p_.rig->Station());

@@ -80,7 +80,7 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari)
 
   JoinHost(mmvari);
 
-  if (p.view) p.view->SetVariScanStep([this] { scan_->StepVariScan(); });
+  if (p.view) p.view->Links().variScanStep = [this] { scan_->StepVariScan(); };
   if (p.digital) p.digital->Terminal().SetClosedListener([this] { windows_->CloseAll(); });
 }
 
@@ -89,7 +89,7 @@ MmvariDecoderWiring::~MmvariDecoderWiring() { Detach(); }
 void MmvariDecoderWiring::Detach() {
   if (!windows_) return;
   windows_->CloseAll();
-  if (p_.view) p_.view->SetVariScanStep(nullptr);
+  if (p_.view) p_.view->Links().variScanStep = nullptr;
   if (p_.digital) p_.digital->Terminal().SetClosedListener(nullptr);
 }
 

@@ -50,7 +50,7 @@ NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
 NetWiring::~NetWiring() {
   turns_.reset();
   // The view, the windows and their factory are gone before this.
-  if (p_.view) p_.view->SetSubOpMemoCommand(nullptr);
+  if (p_.view) p_.view->Links().subOpMemo = nullptr;
   if (network_) network_->CloseSubOpLinks();
 }
 
@@ -81,7 +81,7 @@ void NetWiring::AttachView(OutsideLogChanges& changes) {
   links_ = std::make_unique<SubOpViewLinks>(*p_.view, changes, std::move(hooks));
   SubOpViewLinks* links = links_.get();
   network_->Attach(*links, *links, [links](SubOpEntryBox box) { return links->BoxText(box); });
-  p_.view->SetSubOpMemoCommand([this] { CopyQsoToSubOpMemo(); });
+  p_.view->Links().subOpMemo = [this] { CopyQsoToSubOpMemo(); };
   WireWindows();
 }
 
