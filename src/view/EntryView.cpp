@@ -23,7 +23,7 @@ CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings
       window_(&nullWindow_),
       settings_(settings),
       form_(std::make_unique<Form>(*this)),
-      registration_(s_, settings_, state_, listModel_, tenMinute_, *form_),
+      registration_(s_, settings_, state_, list_.Model(), tenMinute_, *form_),
       gatedBox_(registration_.LogChanges(), services.box),
       runView_(std::make_unique<RunView>(*this)) {
   nulls_.FillEmpty(s_);
@@ -54,8 +54,8 @@ void CEntryView::AttachWindow(IEntryWindow* window) {
   window_->SetControlText(kCtlCq, cqCaption_);
   window_->SetStatus(kCtlStatus, status_, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
   ShowModeText();
-  FillQsoList();
-  ShowQsoCount();
+  list_.FillQsoList();
+  list_.ShowQsoCount();
   RefocusCurrentBox();
 }
 

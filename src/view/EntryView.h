@@ -21,6 +21,7 @@
 #include "view/EntryFormColours.h"
 #include "view/EntryFormSize.h"
 #include "view/EntryState.h"
+#include "view/EntryQsoList.h"
 #include "view/EntryViewLinks.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
@@ -68,7 +69,7 @@ struct KeyMods {
   bool shift = false;
 };
 
-class CEntryView : public IQsoListMenuTarget {
+class CEntryView {
  public:
   static constexpr const char* kNoQsoBefore = "OK! No QSO before.";
 
@@ -116,7 +117,7 @@ class CEntryView : public IQsoListMenuTarget {
   void OnOperatorChanged(const std::string& text);
 
   // ---- focus and defaults ----
-  void FocusCallBox() override;
+  void FocusCallBox();
   void FocusNumberBox();
   void RefocusCurrentBox();
   void ClearCallBox();
@@ -226,22 +227,14 @@ class CEntryView : public IQsoListMenuTarget {
   void ReRegisterTakenBackQso() { registration_.ReRegisterTakenBackQso(); }
 
   // ---- the QSO list ----
-  void AddQsoToList(const CQsoData& qso);
-  // A row for the QSO just appended to the log, referring to its record.
-  void AddLoggedQsoToList(QsoPos pos);
-  void FillQsoList();
-  void ShowQsoCount();
-  // The list's rows and sort (the Qt list shows them) and the display choices of a fill.
-  QsoListModel& ListModel() { return listModel_; }
-  QsoListDisplay ListDisplay() const;
+  // Its rows, the QSO count, the sort by time, the log's QSOs and the right-click menu
+  // (EntryQsoList.h).
+  EntryQsoList& List() { return list_; }
+  const EntryQsoList& List() const { return list_; }
   // ---- editing logged QSOs (QsoRegistration) ----
   // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
   // selected row shows.
   void OnEditOneQso() { registration_.OnEditOneQso(); }
-  // "複数行編集" (menu and list popup): the edit of every selected QSO; the popup's dupe mark:
-  // the selected QSOs marked as dupes.
-  void OnEditSeveralQsos() override { registration_.OnEditSeveralQsos(); }
-  void OnMarkSelectedAsDupe() override { registration_.OnMarkSelectedAsDupe(); }
   // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
   // keys: the button's text and a blank appended to the remarks box (EntryViewRemarks.cpp).
   void OnRemarkButton(int index);
@@ -267,34 +260,6 @@ class CEntryView : public IQsoListMenuTarget {
   void ShowTooltips(bool on);
   // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
   void OnOfflineEntry() { registration_.OnOfflineEntry(); }
-  // The log the view works on.
-  const QsoList& LogQsos() const;
-
-  // ---- the QSO list's menu and double click ----
-  void OnQsoListDoubleClick() override { OnEditOneQso(); }
-  // The operations below belong to components that are not part of the view yet: nothing.
-  // The list popup's other-band check: the selected QSO's exchange marked on the other-band window's bands.
-  void OnOtherBandMultiCheck() override;
-  // The list popup's spot: the first selected QSO spotted to the cluster.
-  void OnSpotSelectedQso() override { s_.cluster->OnSpotSelectedQso(); }
-  // The list popup's play and stop: the selected QSO's recording played; the playback stopped.
-  void PlayQsoRecording() override;
-  void StopQsoPlayback() override;
-  // The list's "ﾌｫﾝﾄ変更": the List font command of the composition root.
-  void OnQsoListFont() override {
-    if (links_.qsoListFont) links_.qsoListFont();
-  }
-  // "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
-  void OnSubOpMemo() override {
-    if (links_.subOpMemo) links_.subOpMemo();
-  }
-  // The first selected QSO's plain one-line text (the list's time and 1.8 MHz options);
-  // nullopt when no row is selected.
-  std::optional<std::string> SelectedQsoPlainLine();
-  // "データソート": the log in time order (LogSortByTimeView.cpp).
-  void OnSortLogByTime();
-  // True while the log holds no QSO.
-  bool LogIsEmpty() const;
 
   // ---- window messages (EntryViewMessages.cpp) ----
   // The handler of window 0: every message posted to the view; returns the handler's result.
@@ -473,8 +438,8 @@ class CEntryView : public IQsoListMenuTarget {
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TenMinuteRule tenMinute_{settings_};
-  QsoListModel listModel_;
   std::unique_ptr<IEntryForm> form_;
+  EntryQsoList list_{s_, settings_, state_, *form_, registration_, links_};
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;

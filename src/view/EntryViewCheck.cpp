@@ -286,8 +286,8 @@ int CEntryView::CheckOtherModeQso(ModeCode newMode) {
   if (marked) {
     s_.dupe->OnLogEdited();
     s_.doc->SetModified();
-    FillQsoList();
-    ShowQsoCount();
+    list_.FillQsoList();
+    list_.ShowQsoCount();
     s_.multi->OnViewPoints(true);
     window_->ShowLastQsoRow();
   }

@@ -46,15 +46,15 @@ struct CEntryView::Form : IEntryForm {
   std::string OperatorForRecord() const override { return v.OperatorForRecord(); }
   std::vector<std::string> OperatorChoices() const override { return v.OperatorChoices(); }
   std::string DefaultReport(ModeCode mode) const override { return v.DefaultReport(mode); }
-  void AddQsoToList(const CQsoData& qso) override { v.AddQsoToList(qso); }
-  void AddLoggedQsoToList(QsoPos pos) override { v.AddLoggedQsoToList(pos); }
-  void FillQsoList() override { v.FillQsoList(); }
-  void ShowQsoCount() override { v.ShowQsoCount(); }
+  void AddQsoToList(const CQsoData& qso) override { v.list_.AddQsoToList(qso); }
+  void AddLoggedQsoToList(QsoPos pos) override { v.list_.AddLoggedQsoToList(pos); }
+  void FillQsoList() override { v.list_.FillQsoList(); }
+  void ShowQsoCount() override { v.list_.ShowQsoCount(); }
   void RefreshAllWindows() override { v.RefreshAllWindows(); }
-  void SortLogByTime() override { v.OnSortLogByTime(); }
+  void SortLogByTime() override { v.list_.OnSortLogByTime(); }
   void RerunInitialUpdate() override {
     if (v.links_.initialUpdate) v.links_.initialUpdate();
-    else v.FillQsoList();
+    else v.list_.FillQsoList();
   }
   AnalysisRefresh* Analysis() override { return v.links_.analysis; }
 };

@@ -70,8 +70,8 @@ void EntryLogHost::OnLogReplaced() {
     return;
   }
   // The view shows the new log: the whole log in the list and its count.
-  view_->FillQsoList();
-  view_->ShowQsoCount();
+  view_->List().FillQsoList();
+  view_->List().ShowQsoCount();
 }
 
 void EntryLogHost::AddToRecentFiles(const std::string& path) {

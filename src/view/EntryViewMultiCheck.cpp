@@ -47,14 +47,4 @@ void CEntryView::OnMultiCheck() {
   if (s_.station->GridBearingDistance(*grid, bearing, distance)) s_.station->SendRotatorBearing(bearing, distance);
 }
 
-void CEntryView::OnOtherBandMultiCheck() {
-  // The first selected row's number names the QSO; no row or no such QSO: nothing.
-  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
-  if (!pos) return;
-  const std::string rcvd = CutCp932((*pos)->GetRcvd(), 30);
-  if (!s_.multi->IsOtherBandWindowOpen()) return;
-  s_.scoring->MarkBandsWorkedForExchange(rcvd, (*pos)->GetMode());
-  s_.multi->RefreshAllWindows();
-}
-
 }  // namespace qbx

@@ -84,13 +84,4 @@ bool CEntryView::OnSendingCommand(int command) {
   return true;
 }
 
-void CEntryView::PlayQsoRecording() {
-  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
-  if (pos) s_.keyer->PlayQsoRecording(true, (*pos)->GetCall(), (*pos)->GetTime());
-  else s_.keyer->PlayQsoRecording(false, "", 0);
-  FocusCallBox();
-}
-
-void CEntryView::StopQsoPlayback() { s_.keyer->StopQsoPlayback(); }
-
 }  // namespace qbx

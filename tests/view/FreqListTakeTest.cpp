@@ -279,7 +279,7 @@ TEST_F(FreqListTakeTest, KeysSelectAndTakeARow) {
 }
 
 TEST_F(FreqListTakeTest, QsoListSpotCommandReachesTheCluster) {
-  view->OnSpotSelectedQso();
+  view->List().OnSpotSelectedQso();
   EXPECT_TRUE(Has("OnSpotSelectedQso()"));
 }
 

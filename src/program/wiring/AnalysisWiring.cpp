@@ -117,7 +117,7 @@ void AnalysisWiring::OnFontCommand() {
 
 const QsoList& AnalysisWiring::Log() const {
   static const QsoList kEmpty;
-  return p_.view ? p_.view->LogQsos() : kEmpty;
+  return p_.view ? p_.view->List().LogQsos() : kEmpty;
 }
 
 IniStore& AnalysisWiring::Ini() { return p_.ini; }

@@ -159,7 +159,7 @@ void EntryWiring::WireViewMessages(ContestWiring& contest) {
     p_.settings.entry.currentData.DupeUTC = utc;
     view_->Settings().dupeUtc = utc;
     p_.timerState.settings.dupeUtc = utc;
-    view_->FillQsoList();
+    view_->List().FillQsoList();
   };
   links.userContestChooser = [&contest] { contest.ShowUserContestFileDialog(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };

@@ -105,7 +105,7 @@ void LogIoWiring::WireExports(PrintWiring& print, QtcWiring& qtcs) {
   logio_->SetAdifDialog(adifDialog_.get());
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(p_.box, form);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
-  logio_->SetMergeLinks({[this] { p_.startup->OnInitialUpdate(); }, [this] { p_.view->OnSortLogByTime(); }});
+  logio_->SetMergeLinks({[this] { p_.startup->OnInitialUpdate(); }, [this] { p_.view->List().OnSortLogByTime(); }});
   // The Hamlog CSV import: its options dialog and the rules each line is checked under.
   hamlogTxtOpenDialog_ = std::make_unique<QtHamlogTxtOpenDialog>(form);
   LogIO::HamlogCsvImportLinks hamlogCsv;

@@ -173,7 +173,7 @@ void NetWiring::WireWindows() {
 
 void NetWiring::CopyQsoToSubOpMemo() {
   if (!p_.view || !roles_->Running(SubOpRole::kClient) || !clientWindow_) return;
-  const std::optional<std::string> line = p_.view->SelectedQsoPlainLine();
+  const std::optional<std::string> line = p_.view->List().SelectedQsoPlainLine();
   if (!line) {
     p_.box.Show(J("QSOデータが選択されていません"), "QUELBRIX", MB_OK | MB_ICONEXCLAMATION);
     p_.view->FocusCallBox();

@@ -25,7 +25,7 @@ QtcWiring::QtcWiring(ProgramParts& p) : p_(p) {
   l.programFolder = p.folder;
   l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
   l.remarksChanged = [&p](std::int64_t index, QsoPos pos) {
-    if (p.view) p.view->ListModel().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
+    if (p.view) p.view->List().Model().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
   };
   l.openWindow = [&p] {
     if (p.windows) p.windows->OpenQtcWindow();

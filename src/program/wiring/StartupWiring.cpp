@@ -153,7 +153,7 @@ EntryViewStartupForm& StartupWiring::Form() { return *startupForm_; }
 
 ViewStartupContext StartupWiring::Context() {
   CEntryView& view = *p_.view;
-  return ViewStartupContext{p_.ini,       p_.settings, p_.doc,  p_.backup,  view.ListModel(),
+  return ViewStartupContext{p_.ini,       p_.settings, p_.doc,  p_.backup,  view.List().Model(),
                             *p_.windows,  p_.timers,   p_.box,  p_.dialog,  p_.clock,
                             *startupForm_, *links_,    view.StartupState(), p_.folder, p_.logOnCommandLine};
 }

@@ -44,7 +44,7 @@ int CharsOf(const std::string& cp932, int bytes) {
 CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName("EntryForm");
   // The list shows the view's list model; the model tells it of every change.
-  list_ = new QsoListView(view_.ListModel(), &view_, this);
+  list_ = new QsoListView(view_.List().Model(), &view_.List(), this);
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
   list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
