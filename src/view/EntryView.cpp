@@ -37,7 +37,6 @@ CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings
   state_.jMode = settings.jMode;
   state_.freqInputEnable = settings.freqInputEnable;
   state_.rigControl = settings.rigControl;
-  operator_ = J("個人局");
   if (state_.jMode) call_ = "J";
   if (settings_.myRst599 && !s_.contest->IsNoReportContest()) rcvd_ = DefaultReport(state_.mode);
   if (settings_.urRst599 && !s_.contest->IsNoReportContest() && !IsWsjtMode(state_.mode))
@@ -79,7 +78,7 @@ const std::string& CEntryView::BoxText(int ctl) const {
     case kCtlRemarks: return remarks_;
     case kCtlStatus: return status_;
     case kCtlStatus2: return status2_;
-    case kCtlOperator: return operator_;
+    case kCtlOperator: return operatorCombo_.OperatorText();
     default: return empty_;
   }
 }
@@ -174,7 +173,7 @@ void CEntryView::OnBoxFocused(int ctl) {
       break;
     case kCtlRemarkSetBox:
       FocusCallBox();
-      OnRemarkButtonSettings();
+      remarkButtons_.OnRemarkButtonSettings();
       break;
     case kCtlMultiBox:
       FocusCallBox();
@@ -182,12 +181,6 @@ void CEntryView::OnBoxFocused(int ctl) {
       break;
     default: break;
   }
-}
-
-void CEntryView::OnOperatorChanged(const std::string& text) { operator_ = text; }
-
-std::string CEntryView::OperatorForRecord() const {
-  return operator_ == J("個人局") ? std::string() : operator_;
 }
 
 // ---------------------------------------------------------------- focus and defaults

@@ -21,7 +21,9 @@
 #include "view/EntryFormColours.h"
 #include "view/EntryFormSize.h"
 #include "view/EntryState.h"
+#include "view/EntryOperatorCombo.h"
 #include "view/EntryQsoList.h"
+#include "view/EntryRemarkButtons.h"
 #include "view/EntryViewLinks.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
@@ -105,8 +107,6 @@ class CEntryView {
   // The countdown stands at 0:00 with no band; the window repaints when open.
   void ClearTenMinuteTimer();
   const std::string& CqCaption() const { return cqCaption_; }
-  // The operator combo's text ("個人局" = no operator).
-  const std::string& OperatorText() const { return operator_; }
 
   // ---- the view writes a box (the window shows it) ----
   void SetBoxText(int ctl, const std::string& text);
@@ -114,7 +114,6 @@ class CEntryView {
   // ---- notifications of the form ----
   void OnBoxTextChanged(int ctl, const std::string& text);
   void OnBoxFocused(int ctl);
-  void OnOperatorChanged(const std::string& text);
 
   // ---- focus and defaults ----
   void FocusCallBox();
@@ -235,29 +234,12 @@ class CEntryView {
   // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
   // selected row shows.
   void OnEditOneQso() { registration_.OnEditOneQso(); }
-  // The remark buttons 834, 777-780, 782 (index 0-5 in the order of their [REM] keys) and their
-  // keys: the button's text and a blank appended to the remarks box (EntryViewRemarks.cpp).
-  void OnRemarkButton(int index);
-  // "個人局" and the club's operator names ([CLUB] OP1-OP30, the empty ones left out).
-  std::vector<std::string> OperatorChoices() const;
-  // The entry form's operator combo filled with them.
-  void FillOperatorCombo() { window_->SetOperatorItems(OperatorChoices()); }
-  // "クラブ局OP名設定" and the right click on the operator combo: the club operator names edited,
-  // then the combo refilled after OK.
-  void OnClubOperatorNames();
-  // "備考ボタン、強制入力文字設定" and the focus on the remarks box: the remark settings edited; after OK the buttons
-  // show the new captions and forced entries add the new texts.
-  void OnRemarkButtonSettings();
-  void OnRemarkQsl() { OnRemarkButton(0); }
-  void OnRemarkJarl() { OnRemarkButton(1); }
-  void OnRemarkQrp() { OnRemarkButton(2); }
-  void OnRemarkMobile() { OnRemarkButton(3); }
-  void OnRemarkCallQuery() { OnRemarkButton(4); }
-  void OnRemarkMultiQuery() { OnRemarkButton(5); }
-  // The remark buttons' texts as their tooltips.
-  void ShowRemarkButtonTooltips();
-  // The form's tooltips shown or hidden ([Settings] Tooltipmain).
-  void ShowTooltips(bool on);
+  // ---- the remark buttons and the operator combo ----
+  // The remark buttons, their settings and the form's tooltips (EntryRemarkButtons.h).
+  EntryRemarkButtons& RemarkButtons() { return remarkButtons_; }
+  // The operator chosen and its choices (EntryOperatorCombo.h).
+  EntryOperatorCombo& Operator() { return operatorCombo_; }
+  const EntryOperatorCombo& Operator() const { return operatorCombo_; }
   // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
   void OnOfflineEntry() { registration_.OnOfflineEntry(); }
 
@@ -410,7 +392,6 @@ class CEntryView {
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
   void AfterLogChanged();
   void ClearFoundState();
-  std::string OperatorForRecord() const;
   bool Ask(const std::string& utf8Text, bool noDefault);
   // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
   // nothing when the normalisation refuses it.
@@ -426,7 +407,6 @@ class CEntryView {
   EntryState state_;
 
   std::string call_, rcvd_, sent_, remarks_, status_, status2_, empty_;
-  std::string operator_;
   std::string cqCaption_ = "CQ";
   int statusShowsDupe_ = 0;
   int statusShowsNewMulti_ = 0;
@@ -440,6 +420,8 @@ class CEntryView {
   TenMinuteRule tenMinute_{settings_};
   std::unique_ptr<IEntryForm> form_;
   EntryQsoList list_{s_, settings_, state_, *form_, registration_, links_};
+  EntryRemarkButtons remarkButtons_{s_, settings_, state_, *form_, links_};
+  EntryOperatorCombo operatorCombo_{s_, *form_, links_};
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;

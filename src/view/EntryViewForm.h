@@ -43,8 +43,8 @@ struct CEntryView::Form : IEntryForm {
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
-  std::string OperatorForRecord() const override { return v.OperatorForRecord(); }
-  std::vector<std::string> OperatorChoices() const override { return v.OperatorChoices(); }
+  std::string OperatorForRecord() const override { return v.operatorCombo_.OperatorForRecord(); }
+  std::vector<std::string> OperatorChoices() const override { return v.operatorCombo_.OperatorChoices(); }
   std::string DefaultReport(ModeCode mode) const override { return v.DefaultReport(mode); }
   void AddQsoToList(const CQsoData& qso) override { v.list_.AddQsoToList(qso); }
   void AddLoggedQsoToList(QsoPos pos) override { v.list_.AddLoggedQsoToList(pos); }

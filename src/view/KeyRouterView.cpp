@@ -221,12 +221,12 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.links_.subDupe) v.links_.subDupe->SetCall(c.text);
           break;
         case A::SubDupeCheckDupe: return {v.links_.subDupe ? v.links_.subDupe->CheckDupe() : 1, {}};
-        case A::OnRemarkQsl: v.OnRemarkButton(0); break;
-        case A::OnRemarkJarl: v.OnRemarkButton(1); break;
-        case A::OnRemarkQrp: v.OnRemarkButton(2); break;
-        case A::OnRemarkMobile: v.OnRemarkButton(3); break;
-        case A::OnRemarkCallQuery: v.OnRemarkButton(4); break;
-        case A::OnRemarkMultiQuery: v.OnRemarkButton(5); break;
+        case A::OnRemarkQsl: v.remarkButtons_.OnRemarkButton(0); break;
+        case A::OnRemarkJarl: v.remarkButtons_.OnRemarkButton(1); break;
+        case A::OnRemarkQrp: v.remarkButtons_.OnRemarkButton(2); break;
+        case A::OnRemarkMobile: v.remarkButtons_.OnRemarkButton(3); break;
+        case A::OnRemarkCallQuery: v.remarkButtons_.OnRemarkButton(4); break;
+        case A::OnRemarkMultiQuery: v.remarkButtons_.OnRemarkButton(5); break;
         case A::FocusCwKeyWindowText:
           if (v.cwKeyWindow_.focusText) v.cwKeyWindow_.focusText();
           break;

@@ -49,7 +49,7 @@ void EntryViewStartupForm::ResetNumberBox() { view_.ResetNumberBox(); }
 
 void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
 
-void EntryViewStartupForm::FillOperatorCombo() { view_.FillOperatorCombo(); }
+void EntryViewStartupForm::FillOperatorCombo() { view_.Operator().FillOperatorCombo(); }
 
 void EntryViewStartupForm::ClearShownBearing() {
   Note("ClearShownBearing");
@@ -58,8 +58,8 @@ void EntryViewStartupForm::ClearShownBearing() {
 
 void EntryViewStartupForm::CreateTooltips(bool on, bool) {
   Note("CreateTooltips");
-  view_.ShowTooltips(on);
-  view_.ShowRemarkButtonTooltips();
+  view_.RemarkButtons().ShowTooltips(on);
+  view_.RemarkButtons().ShowRemarkButtonTooltips();
 }
 
 }  // namespace qbx

@@ -55,7 +55,7 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
                             ReadIntSetting(p.ini, "CurrentData", "EscCWStopMode") == 1;
       if (!needCtrl || ctrl) view.ClearAndStopSending();
     };
-    s.remarkJarl = [&view] { view.OnRemarkJarl(); };
+    s.remarkJarl = [&view] { view.RemarkButtons().OnRemarkJarl(); };
     s.partialRow = [&view](bool down) {
       if (down) view.SelectNextPartialRow(0);
       else view.SelectPrevPartialRow();

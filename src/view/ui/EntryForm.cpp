@@ -84,7 +84,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   AddEdit(kCtlRemarks, false);
   for (int i = 0; i < 6; ++i) {
     QPushButton* b = AddButton(kRemarkButtons[i], QString());
-    connect(b, &QPushButton::clicked, this, [this, i] { view_.OnRemarkButton(i); });
+    connect(b, &QPushButton::clicked, this, [this, i] { view_.RemarkButtons().OnRemarkButton(i); });
   }
   // The status row: the status line, the direction arrow, the information line.
   AddEdit(kCtlStatus, true);
@@ -127,7 +127,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox, kCtlMultiBox})
     controls_[ctl]->setFocusPolicy(Qt::ClickFocus);
   controls_[kCtlSmallBox487]->setFocusPolicy(Qt::NoFocus);
-  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
+  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.Operator().OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
 }
@@ -431,7 +431,7 @@ void CEntryForm::SetOperatorItems(const std::vector<std::string>& items) {
     for (const std::string& item : items) operator_->addItem(FromCp932(item));
     operator_->setCurrentIndex(std::max(0, operator_->findText(chosen)));
   }
-  if (operator_->currentText() != chosen) view_.OnOperatorChanged(ToCp932(operator_->currentText()));
+  if (operator_->currentText() != chosen) view_.Operator().OnOperatorChanged(ToCp932(operator_->currentText()));
 }
 
 void CEntryForm::Beep() { QApplication::beep(); }
