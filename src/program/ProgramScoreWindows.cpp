@@ -93,7 +93,7 @@ void ProgramScoreWindows::OnViewPoints(bool onlyIfOpen) {
   view_->FocusCallBox();
 }
 
-double ProgramScoreWindows::ScreenScale() const { return view_ ? view_->DisplayScaleY() : 1.0; }
+double ProgramScoreWindows::ScreenScale() const { return view_ ? view_->Layout().DisplayScaleY() : 1.0; }
 
 ColorRef ProgramScoreWindows::Background() const {
   if (ReadIntSetting(ini_, "QSOWinColor", "System") == 0)

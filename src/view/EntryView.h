@@ -18,8 +18,7 @@
 #include "app/QsoList.h"
 #include "dupe/SubDupeWindowModel.h"
 #include "view/EntryControls.h"
-#include "view/EntryFormColours.h"
-#include "view/EntryFormSize.h"
+#include "view/EntryFormLayout.h"
 #include "view/EntryState.h"
 #include "view/EntryOperatorCombo.h"
 #include "view/EntryQsoList.h"
@@ -169,27 +168,9 @@ class CEntryView {
   int ShownBearingExact() const;
   int Bearing() const { return bearing_; }
 
-  // ---- the form's layout and colours (EntryViewFormLayout.cpp) ----
-  // [Settings] wsize, wsizex, wsizey read at the initial update.
-  void ReadFormSize();
-  const EntryFormSize& FormSize() const { return formSize_; }
-  // Size changes lay the form out from now on (1), or no longer (0).
-  void SetFormLayoutActive(int active) { formSize_.layoutActive = active; }
-  // The controls' rectangles for the size mode at the form's vertical dots per inch, the
-  // size settings written unless the window is minimised.
-  FormPlacement PlaceForm(const FormPlacement& current, int dpi, bool minimized);
-  // A new client size: true when the form is to be laid out for it.
-  bool OnFormResized(int cx, int cy);
-  // "元のWindow Size": back to the design rectangles; false when they are already in use.
-  bool RestoreFormDesignSize();
-  // What the colouring of the form's boxes reads.
-  FormColourState FormColours(bool remarksFocused) const;
-  // The partial check has (1) or lacks (0) the Call box's call.
-  void SetPartialFound(int found);
-  int PartialFound() const { return partialFound_; }
-  // The sent exchange holds a marked serial number (1) or not (0).
-  void SetSentNumberMarked(int marked);
-  int SentNumberMarked() const { return sentNumberMarked_; }
+  // ---- the form's layout, the screen's scale and the colours' state (EntryFormLayout.h) ----
+  EntryFormLayout& Layout() { return layout_; }
+  const EntryFormLayout& Layout() const { return layout_; }
 
   // ---- the check and the Enter key ----
   void OnEnterKey(KeyMods mods);
@@ -262,11 +243,6 @@ class CEntryView {
   StationTake& Takes() { return takes_; }
   // The right mouse button on control ctl of the form.
   void OnContextMenu(int ctl);
-  // The screen's logical dots per inch over 96, vertical and horizontal, measured at start-up.
-  double DisplayScaleY() const { return displayScaleY_; }
-  void SetDisplayScaleY(double scale) { displayScaleY_ = scale > 0 ? scale : 1.0; }
-  double DisplayScaleX() const { return displayScaleX_; }
-  void SetDisplayScaleX(double scale) { displayScaleX_ = scale > 0 ? scale : 1.0; }
 
   // ---- start-up and shut-down ----
   // The state the view's start-up and shut-down own.
@@ -412,9 +388,6 @@ class CEntryView {
   int statusShowsNewMulti_ = 0;
   int multiError_ = 0;
   int bearing_ = -1;
-  int partialFound_ = 0;
-  int sentNumberMarked_ = 0;
-  EntryFormSize formSize_;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TenMinuteRule tenMinute_{settings_};
@@ -422,6 +395,7 @@ class CEntryView {
   EntryQsoList list_{s_, settings_, state_, *form_, registration_, links_};
   EntryRemarkButtons remarkButtons_{s_, settings_, state_, *form_, links_};
   EntryOperatorCombo operatorCombo_{s_, *form_, links_};
+  EntryFormLayout layout_{s_, settings_, state_, *form_};
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;
@@ -433,8 +407,6 @@ class CEntryView {
   GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};
   ITimerService* viewTimers_ = nullptr;
   EntryViewLinks links_;
-  double displayScaleY_ = 1.0;
-  double displayScaleX_ = 1.0;
   WinKeyerLink* winKeyer_ = nullptr;
   CwKeyWindowLinks cwKeyWindow_;
   BandMap0Links bandMap0_;

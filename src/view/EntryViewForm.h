@@ -30,7 +30,7 @@ struct CEntryView::Form : IEntryForm {
   void ClearStatus2() override { v.ClearStatus2(); }
   void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
   void ClearFoundState() override { v.ClearFoundState(); }
-  void ClearSentNumberMark() override { v.sentNumberMarked_ = 0; }
+  void ClearSentNumberMark() override { v.layout_.ClearSentNumberMark(); }
   void FocusCallBox() override { v.FocusCallBox(); }
   void FocusNumberBox() override { v.FocusNumberBox(); }
   void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
@@ -40,6 +40,7 @@ struct CEntryView::Form : IEntryForm {
   void AppendTxMark() override { v.AppendTxMark(); }
   void SetCqState(int state) override { v.SetCqState(state); }
   void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
+  int MultiError() const override { return v.multiError_; }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }

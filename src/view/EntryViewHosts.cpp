@@ -130,7 +130,7 @@ void EntryChildWindowHost::RebuildFreqList() {
   view_.Cluster().RebuildFreqList();
   view_.Cluster().ShowVfoRowInFreqList();
 }
-double EntryChildWindowHost::ScreenScaleX() const { return view_.DisplayScaleX(); }
-double EntryChildWindowHost::ScreenScaleY() const { return view_.DisplayScaleY(); }
+double EntryChildWindowHost::ScreenScaleX() const { return view_.Layout().DisplayScaleX(); }
+double EntryChildWindowHost::ScreenScaleY() const { return view_.Layout().DisplayScaleY(); }
 
 }  // namespace qbx

@@ -24,7 +24,7 @@ void CEntryView::StopCqRepeat() { runs_.StopCqRepeat(); }
 void CEntryView::OnAbortSending() { runs_.OnAbortSending(); }
 void CEntryView::StopAllSending() {
   runs_.StopAllSending();
-  if (sentNumberMarked_ != 0) SetSentNumberMarked(0);
+  if (layout_.SentNumberMarked() != 0) layout_.SetSentNumberMarked(0);
 }
 void CEntryView::ClearAndStopSending() { runs_.ClearAndStopSending(); }
 void CEntryView::PlayVoiceMessage(int number) {

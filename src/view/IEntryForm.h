@@ -42,6 +42,8 @@ class IEntryForm {
   virtual void AppendTxMark() = 0;
   virtual void SetCqState(int state) = 0;
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
+  // 1 while the multiplier status line shows an error.
+  virtual int MultiError() const = 0;
   virtual void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) = 0;
   virtual void BandChanged(BandCode oldBand, int antennaFlag) = 0;
   // The main window's title rebuilt (run mode, S&P Enter, the mode changed).

@@ -106,7 +106,7 @@ void AppearanceWiring::ApplyFormColours() {
 
 void AppearanceWiring::ApplyEntryFont(std::string_view family) {
   if (!p_.form || !p_.view) return;
-  ApplyEntryFormFont(*p_.form, p_.ini, family, p_.view->DisplayScaleY());
+  ApplyEntryFormFont(*p_.form, p_.ini, family, p_.view->Layout().DisplayScaleY());
   if (family == "Freq") p_.view->ShowModeText();
 }
 

@@ -129,7 +129,7 @@ void EntryWiring::WireDialogs() {
   pickers_ = std::make_unique<QtEntryPickers>(
       p_.ini, [this] { return static_cast<std::uint32_t>(p_.settings.colours.mainColor.BtnSel); },
       [this] { return view_->Settings().band18MHz == 1; }, form_);
-  pickers_->SetScale([this] { return view_->DisplayScaleY(); });
+  pickers_->SetScale([this] { return view_->Layout().DisplayScaleY(); });
   p_.pickers = pickers_.get();
   view_->Links().pickers = pickers_.get();
   editDialog_ = std::make_unique<QtQsoEditDialog>(p_.box, pickers_.get(), form_);

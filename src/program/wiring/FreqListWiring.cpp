@@ -23,7 +23,7 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
     RigComponent& rig = p.rig->ViewRig();
     QsoWindowServices s;
     s.ini = &p.ini;
-    s.scaleY = view.DisplayScaleY();
+    s.scaleY = view.Layout().DisplayScaleY();
     s.postTake = [&p] { p.queue.Post(PostedMessage{kEntryViewWindow, WM_FREQLIST_TAKE, 0, 0, {}}); };
     s.postRowCall = [&p](int row) { p.queue.Post(PostedMessage{kEntryViewWindow, WM_FREQLIST_ROW_CALL, 0, row, {}}); };
     // Commands that re-create the window run once its menu has returned.

@@ -185,7 +185,7 @@ void KeyingWiring::WireCwWindows() {
     return window;
   });
   p_.childFactory->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
-    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY(),
+    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->Layout().DisplayScaleY(),
                         [this] { p_.events.fontCommand(33029); }, &p_.colourChooser);
   });
   CEntryView::CwKeyWindowLinks links;

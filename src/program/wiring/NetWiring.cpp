@@ -101,7 +101,7 @@ void NetWiring::WireWindows() {
     l.fontChooser = &p_.fontChooser;
     l.chat = &links_->Chat();
     l.clearChat = [this] { links_->ClearChat(); };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.takeCall = [this](const std::string& call) {
       if (!p_.view) return;
       p_.view->SetBoxText(kCtlCallBox, call);
@@ -112,7 +112,7 @@ void NetWiring::WireWindows() {
     };
     SubOpCallBarLinks& b = l.bar;
     b.ini = &p_.ini;
-    b.screenScaleX = [this] { return p_.view ? p_.view->DisplayScaleX() : 1.0; };
+    b.screenScaleX = [this] { return p_.view ? p_.view->Layout().DisplayScaleX() : 1.0; };
     b.screenScaleY = l.screenScaleY;
     b.barCall = [this] { return links_->BarCall(); };
     b.barMyRst = [this] { return links_->BarMyRst(); };
@@ -154,7 +154,7 @@ void NetWiring::WireWindows() {
     l.clearReceive = [this] { links_->ClearReceive(); };
     l.connected = [this] { return links_->ClientConnected(); };
     l.phoneMode = [this] { return p_.view && IsPhoneMode(p_.view->State().mode); };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
     l.partialOpen = [this] { return p_.dupe.IsPartialWindowOpen() != 0; };

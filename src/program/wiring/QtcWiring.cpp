@@ -59,7 +59,7 @@ void QtcWiring::WireWindows() {
     l.stopAllSending = [this] {
       if (p_.view) p_.view->StopAllSending();
     };
-    l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
+    l.scaleY = p_.view ? p_.view->Layout().DisplayScaleY() : 1.0;
     auto* window = new CDlgQTC(std::move(l));
     window_ = window;
     return window;

@@ -133,7 +133,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
 }
 
 CEntryForm::~CEntryForm() {
-  view_.SetFormLayoutActive(0);
+  view_.Layout().SetFormLayoutActive(0);
   view_.AttachWindow(nullptr);
 }
 
@@ -156,7 +156,7 @@ void CEntryForm::SetColumnWidths(const std::vector<int>& widths) {
 
 QSize CEntryForm::sizeHint() const {
   // The client size the form is laid out for.
-  const EntryFormSize& size = view_.FormSize();
+  const EntryFormSize& size = view_.Layout().FormSize();
   if (size.mode == kFormStretchMode) return {size.width, size.height};
   return {kFormDesignWidth, kFormDesignHeight};
 }
@@ -311,7 +311,7 @@ void CEntryForm::RefreshColours() {
 void CEntryForm::ApplyColours(int ctl) {
   QWidget* box = Control(ctl);
   if (!box) return;
-  const BoxColours c = EntryFormBoxColours(ctl, view_.FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
+  const BoxColours c = EntryFormBoxColours(ctl, view_.Layout().FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
   const StandardColours& standard = Standard();
   const QColor text = c.text ? QColorOfColorRef(*c.text) : standard.text;
   const QColor base = c.background ? QColorOfColorRef(*c.background) : standard.base;
@@ -374,7 +374,7 @@ void CEntryForm::LayoutForm() {
     }
   }
   const QWidget* top = window();
-  PlaceControls(view_.PlaceForm(current, logicalDpiY(), top && top->isMinimized()));
+  PlaceControls(view_.Layout().PlaceForm(current, logicalDpiY(), top && top->isMinimized()));
   update();
 }
 
@@ -388,12 +388,12 @@ void CEntryForm::PlaceControls(const FormPlacement& placement) {
 
 void CEntryForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (view_.OnFormResized(width(), height())) LayoutForm();
+  if (view_.Layout().OnFormResized(width(), height())) LayoutForm();
   update();
 }
 
 bool CEntryForm::RestoreWindowSize() {
-  if (!view_.RestoreFormDesignSize()) return false;
+  if (!view_.Layout().RestoreFormDesignSize()) return false;
   LayoutForm();
   updateGeometry();
   return true;
