@@ -28,6 +28,7 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/LogChangeGate.h"
+#include "view/PartialRowSelection.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
@@ -189,15 +190,8 @@ class CEntryView {
   const std::string& OfficialContestName() const { return officialContestName_; }
   void SetOfficialContestName(std::string name) { officialContestName_ = std::move(name); }
 
-  // ---- the partial-check window's selection ----
-  // The arrow keys: move the selection (Down in an empty Call box with recall 1 recalls the
-  // previous entry instead); with ArrowCopy the new row's exchange goes into the received box.
-  void SelectNextPartialRow(int recall);
-  void SelectPrevPartialRow();
-  // After a move of the selection: the row copied (ArrowCopy) and its call's bearing (DispDir).
-  void AfterPartialRowMoved();
-  // The selected row's exchange into the received box, after the report.
-  void CopyPartialRowToEntry();
+  // ---- the partial-check window's selection (PartialRowSelection.h) ----
+  PartialRowSelection& PartialRows() { return partialRows_; }
 
   // ---- registration (QsoRegistration) ----
   int RegisterQso(int forced) { return registration_.RegisterQso(forced); }
@@ -369,9 +363,6 @@ class CEntryView {
   void AfterLogChanged();
   void ClearFoundState();
   bool Ask(const std::string& utf8Text, bool noDefault);
-  // A picked row's exchange as PCKAutoMode makes it (the KCJ code or the normalised form);
-  // nothing when the normalisation refuses it.
-  std::optional<std::string> ConvertPickedExchange(const std::string& call, const std::string& exchange);
   struct RunView;
   struct Form;
 
@@ -396,6 +387,7 @@ class CEntryView {
   EntryRemarkButtons remarkButtons_{s_, settings_, state_, *form_, links_};
   EntryOperatorCombo operatorCombo_{s_, *form_, links_};
   EntryFormLayout layout_{s_, settings_, state_, *form_};
+  PartialRowSelection partialRows_{s_, settings_, state_, *form_};
   QsoRegistration registration_;
   KeySettings keySettings_;
   bool keySettingsRead_ = false;

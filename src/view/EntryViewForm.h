@@ -36,6 +36,7 @@ struct CEntryView::Form : IEntryForm {
   void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
   void ClearCallBox() override { v.ClearCallBox(); }
   void ResetNumberBox() override { v.ResetNumberBox(); }
+  void OnUndoEntry() override { v.OnUndoEntry(); }
   void EnsureSentReportPrefix() override { v.EnsureSentReportPrefix(); }
   void AppendTxMark() override { v.AppendTxMark(); }
   void SetCqState(int state) override { v.SetCqState(state); }

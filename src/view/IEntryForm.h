@@ -38,6 +38,8 @@ class IEntryForm {
   virtual void RefocusCurrentBox() = 0;
   virtual void ClearCallBox() = 0;
   virtual void ResetNumberBox() = 0;
+  // The previous cancelled entry back into the boxes (the undo ring, read backwards).
+  virtual void OnUndoEntry() = 0;
   virtual void EnsureSentReportPrefix() = 0;
   virtual void AppendTxMark() = 0;
   virtual void SetCqState(int state) = 0;

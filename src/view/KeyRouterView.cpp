@@ -215,8 +215,8 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.winKeyer_) v.winKeyer_->WinKeyerSetPtt(c.arg);
           break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
-        case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
-        case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;
+        case A::SelectPrevPartialRow: v.partialRows_.SelectPrevPartialRow(); break;
+        case A::SelectNextPartialRow: v.partialRows_.SelectNextPartialRow(c.arg); break;
         case A::SetSubDupeCall:
           if (v.links_.subDupe) v.links_.subDupe->SetCall(c.text);
           break;

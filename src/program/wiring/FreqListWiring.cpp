@@ -57,8 +57,8 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list) {
     };
     s.remarkJarl = [&view] { view.RemarkButtons().OnRemarkJarl(); };
     s.partialRow = [&view](bool down) {
-      if (down) view.SelectNextPartialRow(0);
-      else view.SelectPrevPartialRow();
+      if (down) view.PartialRows().SelectNextPartialRow(0);
+      else view.PartialRows().SelectPrevPartialRow();
     };
     s.presetFrequency = [&rig] { rig.GoToPresetFrequency(); };
     return new CDlgQsoWindow(p.windows, request, list, std::move(s));

@@ -267,9 +267,9 @@ void StationConsoleWiring::WireSo2r() {
     };
     w.partialRow = [this](int step) {
       if (step < 0) {
-        p_.view->SelectPrevPartialRow();
+        p_.view->PartialRows().SelectPrevPartialRow();
       } else {
-        p_.view->SelectNextPartialRow(0);
+        p_.view->PartialRows().SelectNextPartialRow(0);
       }
     };
     w.cancelKey = [this] { return p_.settings.entry.currentData.TabCanMode; };
