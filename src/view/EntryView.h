@@ -171,7 +171,6 @@ class CEntryView {
 
   // ---- the form's layout, the screen's scale and the colours' state (EntryFormLayout.h) ----
   EntryFormLayout& Layout() { return layout_; }
-  const EntryFormLayout& Layout() const { return layout_; }
 
   // ---- the check and the Enter key ----
   void OnEnterKey(KeyMods mods);
@@ -204,7 +203,6 @@ class CEntryView {
   // Its rows, the QSO count, the sort by time, the log's QSOs and the right-click menu
   // (EntryQsoList.h).
   EntryQsoList& List() { return list_; }
-  const EntryQsoList& List() const { return list_; }
   // ---- editing logged QSOs (QsoRegistration) ----
   // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
   // selected row shows.
@@ -214,7 +212,6 @@ class CEntryView {
   EntryRemarkButtons& RemarkButtons() { return remarkButtons_; }
   // The operator chosen and its choices (EntryOperatorCombo.h).
   EntryOperatorCombo& Operator() { return operatorCombo_; }
-  const EntryOperatorCombo& Operator() const { return operatorCombo_; }
   // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
   void OnOfflineEntry() { registration_.OnOfflineEntry(); }
 
@@ -223,7 +220,6 @@ class CEntryView {
   int OnWindowMessage(const PostedMessage& msg);
   // What the program's wiring links the view to (EntryViewLinks.h), filled in place.
   EntryViewLinks& Links() { return links_; }
-  const EntryViewLinks& Links() const { return links_; }
   // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1.
   int OnTelnetLineClick(int connection, const std::string& line) {
     return takes_.OnTelnetLineClick(connection, line);
