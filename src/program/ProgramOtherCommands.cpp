@@ -83,7 +83,7 @@ void ProgramOtherCommands::OnKanaConversion() {
   CDlgKana dialog(c_.parent());
   KanaConversionContext k{c_.doc,
                           c_.backup,
-                          c_.view.ListModel(),
+                          c_.view.List().Model(),
                           c_.box,
                           dialog,
                           c_.view.State().contest,

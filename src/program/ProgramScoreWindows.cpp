@@ -70,7 +70,7 @@ void ProgramScoreWindows::OnViewPoints(bool onlyIfOpen) {
   if (!view_ || !scoring_ || !windows_) return;
   if (onlyIfOpen && !PointWindowExists()) return;
   // 1-2. Every band of the log recounted, its multiplier counts stored.
-  const BandFlags inLog = GetBandsInLog(view_->LogQsos(), box_);
+  const BandFlags inLog = GetBandsInLog(view_->List().LogQsos(), box_);
   for (int b = 0; b < kBandCount; ++b) {
     if (inLog[b] != 0) Recount(static_cast<BandCode>(b));
   }
@@ -93,7 +93,7 @@ void ProgramScoreWindows::OnViewPoints(bool onlyIfOpen) {
   view_->FocusCallBox();
 }
 
-double ProgramScoreWindows::ScreenScale() const { return view_ ? view_->DisplayScaleY() : 1.0; }
+double ProgramScoreWindows::ScreenScale() const { return view_ ? view_->Layout().DisplayScaleY() : 1.0; }
 
 ColorRef ProgramScoreWindows::Background() const {
   if (ReadIntSetting(ini_, "QSOWinColor", "System") == 0)
@@ -103,7 +103,7 @@ ColorRef ProgramScoreWindows::Background() const {
 
 ScoreSheet ProgramScoreWindows::BuildSheet() {
   if (!view_ || !scoring_) return {};
-  return BuildScoreSheetFromLog(*scoring_, view_->LogQsos(), *tools_);
+  return BuildScoreSheetFromLog(*scoring_, view_->List().LogQsos(), *tools_);
 }
 
 PointDispInput ProgramScoreWindows::PaintInput() {
@@ -113,15 +113,15 @@ PointDispInput ProgramScoreWindows::PaintInput() {
   in.targetPoint = scoring_->TargetPoint();
   ListExcludedModesAndBands(settings_.entry, Show18(), in.excluded);
   in.officialName = view_->OfficialContestName();
-  in.firstQsoYear = GetFirstQsoYear(view_->LogQsos(), clock_);
+  in.firstQsoYear = GetFirstQsoYear(view_->List().LogQsos(), clock_);
   return in;
 }
 
 std::string ProgramScoreWindows::OwnCall() const { return settings_.entry.myLoc.CALL; }
 
 int ProgramScoreWindows::FirstQsoYearOfLog() const {
-  if (!view_ || view_->LogQsos().empty()) return 0;
-  return std::atoi(GetFirstQsoYear(view_->LogQsos(), clock_).c_str());
+  if (!view_ || view_->List().LogQsos().empty()) return 0;
+  return std::atoi(GetFirstQsoYear(view_->List().LogQsos(), clock_).c_str());
 }
 
 std::string ProgramScoreWindows::ChooseOfficialContestName() {

@@ -23,7 +23,7 @@ CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings
       window_(&nullWindow_),
       settings_(settings),
       form_(std::make_unique<Form>(*this)),
-      registration_(s_, settings_, state_, listModel_, tenMinute_, *form_),
+      registration_(s_, settings_, state_, list_.Model(), tenMinute_, *form_),
       gatedBox_(registration_.LogChanges(), services.box),
       runView_(std::make_unique<RunView>(*this)) {
   nulls_.FillEmpty(s_);
@@ -37,7 +37,6 @@ CEntryView::CEntryView(EntryServices services, const EntryViewSettings& settings
   state_.jMode = settings.jMode;
   state_.freqInputEnable = settings.freqInputEnable;
   state_.rigControl = settings.rigControl;
-  operator_ = J("個人局");
   if (state_.jMode) call_ = "J";
   if (settings_.myRst599 && !s_.contest->IsNoReportContest()) rcvd_ = DefaultReport(state_.mode);
   if (settings_.urRst599 && !s_.contest->IsNoReportContest() && !IsWsjtMode(state_.mode))
@@ -54,8 +53,8 @@ void CEntryView::AttachWindow(IEntryWindow* window) {
   window_->SetControlText(kCtlCq, cqCaption_);
   window_->SetStatus(kCtlStatus, status_, statusShowsDupe_ ? StatusColour::Dupe : StatusColour::Normal);
   ShowModeText();
-  FillQsoList();
-  ShowQsoCount();
+  list_.FillQsoList();
+  list_.ShowQsoCount();
   RefocusCurrentBox();
 }
 
@@ -79,7 +78,7 @@ const std::string& CEntryView::BoxText(int ctl) const {
     case kCtlRemarks: return remarks_;
     case kCtlStatus: return status_;
     case kCtlStatus2: return status2_;
-    case kCtlOperator: return operator_;
+    case kCtlOperator: return operatorCombo_.OperatorText();
     default: return empty_;
   }
 }
@@ -157,7 +156,7 @@ void CEntryView::OnBoxFocused(int ctl) {
       // The band box acts as a button: the focus goes back to the Call box and the band
       // picker opens.
       FocusCallBox();
-      if (pickers_) OnBandSelect();
+      if (links_.pickers) OnBandSelect();
       break;
     // So do the small boxes.
     case kCtlEndTimerField:
@@ -174,7 +173,7 @@ void CEntryView::OnBoxFocused(int ctl) {
       break;
     case kCtlRemarkSetBox:
       FocusCallBox();
-      OnRemarkButtonSettings();
+      remarkButtons_.OnRemarkButtonSettings();
       break;
     case kCtlMultiBox:
       FocusCallBox();
@@ -182,12 +181,6 @@ void CEntryView::OnBoxFocused(int ctl) {
       break;
     default: break;
   }
-}
-
-void CEntryView::OnOperatorChanged(const std::string& text) { operator_ = text; }
-
-std::string CEntryView::OperatorForRecord() const {
-  return operator_ == J("個人局") ? std::string() : operator_;
 }
 
 // ---------------------------------------------------------------- focus and defaults
@@ -422,8 +415,8 @@ void CEntryView::AppendTxMark() { SetBoxText(kCtlRemarks, qbx::AppendTxMark(rema
 
 void CEntryView::RefreshAllWindows() {
   s_.multi->RefreshAllWindows();
-  if (analysis_) analysis_->PostAll();
-  if (freqList_) freqList_->RefreshBandMaps();
+  if (links_.analysis) links_.analysis->PostAll();
+  if (links_.freqList) links_.freqList->RefreshBandMaps();
 }
 
 void CEntryView::ClearTenMinuteTimer() {

@@ -156,7 +156,7 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
         if (!(state_.currentBox == kBoxNumber && typed != "599" && typed != "59")) {
           const std::string exchange = CutCp932(pick->exchange, 29);
           // A refused normalisation leaves the row's exchange as it is here.
-          const std::string usable = ConvertPickedExchange(Call(), exchange).value_or(exchange);
+          const std::string usable = partialRows_.ConvertPickedExchange(Call(), exchange).value_or(exchange);
           const std::size_t n = phone ? 2 : 3;
           SetBoxText(kCtlNumberBox, CutCp932(typed.substr(0, std::min(n, typed.size())) + usable, kNumberBoxChars));
         }
@@ -286,8 +286,8 @@ int CEntryView::CheckOtherModeQso(ModeCode newMode) {
   if (marked) {
     s_.dupe->OnLogEdited();
     s_.doc->SetModified();
-    FillQsoList();
-    ShowQsoCount();
+    list_.FillQsoList();
+    list_.ShowQsoCount();
     s_.multi->OnViewPoints(true);
     window_->ShowLastQsoRow();
   }

@@ -30,33 +30,35 @@ struct CEntryView::Form : IEntryForm {
   void ClearStatus2() override { v.ClearStatus2(); }
   void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
   void ClearFoundState() override { v.ClearFoundState(); }
-  void ClearSentNumberMark() override { v.sentNumberMarked_ = 0; }
+  void ClearSentNumberMark() override { v.layout_.ClearSentNumberMark(); }
   void FocusCallBox() override { v.FocusCallBox(); }
   void FocusNumberBox() override { v.FocusNumberBox(); }
   void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
   void ClearCallBox() override { v.ClearCallBox(); }
   void ResetNumberBox() override { v.ResetNumberBox(); }
+  void OnUndoEntry() override { v.OnUndoEntry(); }
   void EnsureSentReportPrefix() override { v.EnsureSentReportPrefix(); }
   void AppendTxMark() override { v.AppendTxMark(); }
   void SetCqState(int state) override { v.SetCqState(state); }
   void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
+  int MultiError() const override { return v.multiError_; }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
-  std::string OperatorForRecord() const override { return v.OperatorForRecord(); }
-  std::vector<std::string> OperatorChoices() const override { return v.OperatorChoices(); }
+  std::string OperatorForRecord() const override { return v.operatorCombo_.OperatorForRecord(); }
+  std::vector<std::string> OperatorChoices() const override { return v.operatorCombo_.OperatorChoices(); }
   std::string DefaultReport(ModeCode mode) const override { return v.DefaultReport(mode); }
-  void AddQsoToList(const CQsoData& qso) override { v.AddQsoToList(qso); }
-  void AddLoggedQsoToList(QsoPos pos) override { v.AddLoggedQsoToList(pos); }
-  void FillQsoList() override { v.FillQsoList(); }
-  void ShowQsoCount() override { v.ShowQsoCount(); }
+  void AddQsoToList(const CQsoData& qso) override { v.list_.AddQsoToList(qso); }
+  void AddLoggedQsoToList(QsoPos pos) override { v.list_.AddLoggedQsoToList(pos); }
+  void FillQsoList() override { v.list_.FillQsoList(); }
+  void ShowQsoCount() override { v.list_.ShowQsoCount(); }
   void RefreshAllWindows() override { v.RefreshAllWindows(); }
-  void SortLogByTime() override { v.OnSortLogByTime(); }
+  void SortLogByTime() override { v.list_.OnSortLogByTime(); }
   void RerunInitialUpdate() override {
-    if (v.initialUpdate_) v.initialUpdate_();
-    else v.FillQsoList();
+    if (v.links_.initialUpdate) v.links_.initialUpdate();
+    else v.list_.FillQsoList();
   }
-  AnalysisRefresh* Analysis() override { return v.analysis_; }
+  AnalysisRefresh* Analysis() override { return v.links_.analysis; }
 };
 
 }  // namespace qbx

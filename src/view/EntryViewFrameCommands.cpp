@@ -13,10 +13,10 @@ bool CEntryView::OnFrameCommand(int command) {
   switch (command) {
     case frame_cmd::kUndoEntry: OnUndoEntry(); return true;
     case frame_cmd::kSerialMinus: OnSentNumberDown(); return true;
-    case frame_cmd::kEditSeveralQsos: OnEditSeveralQsos(); return true;
+    case frame_cmd::kEditSeveralQsos: registration_.OnEditSeveralQsos(); return true;
     case frame_cmd::kSelectAllQsos: window_->SelectAllQsoRows(true); return true;
     case frame_cmd::kDeselectAllQsos: window_->SelectAllQsoRows(false); return true;
-    case frame_cmd::kSortLogByTime: OnSortLogByTime(); return true;
+    case frame_cmd::kSortLogByTime: list_.OnSortLogByTime(); return true;
     case frame_cmd::kSetSentNumbers:
       if (links_.setSentNumbers) links_.setSentNumbers();
       return true;

@@ -70,8 +70,8 @@ void EntryLogHost::OnLogReplaced() {
     return;
   }
   // The view shows the new log: the whole log in the list and its count.
-  view_->FillQsoList();
-  view_->ShowQsoCount();
+  view_->List().FillQsoList();
+  view_->List().ShowQsoCount();
 }
 
 void EntryLogHost::AddToRecentFiles(const std::string& path) {
@@ -130,7 +130,7 @@ void EntryChildWindowHost::RebuildFreqList() {
   view_.Cluster().RebuildFreqList();
   view_.Cluster().ShowVfoRowInFreqList();
 }
-double EntryChildWindowHost::ScreenScaleX() const { return view_.DisplayScaleX(); }
-double EntryChildWindowHost::ScreenScaleY() const { return view_.DisplayScaleY(); }
+double EntryChildWindowHost::ScreenScaleX() const { return view_.Layout().DisplayScaleX(); }
+double EntryChildWindowHost::ScreenScaleY() const { return view_.Layout().DisplayScaleY(); }
 
 }  // namespace qbx

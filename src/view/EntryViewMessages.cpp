@@ -55,7 +55,7 @@ void CEntryView::OnContextMenu(int ctl) {
     case kCtlContestName:
       if (links_.userContestChooser) links_.userContestChooser();
       break;
-    case kCtlOperator: OnClubOperatorNames(); break;
+    case kCtlOperator: operatorCombo_.OnClubOperatorNames(); break;
     case kCtlRegister: RegisterFlaggedQso(0, 0); break;
     case kCtlMode:
       OnSpeedBoxRightClick();

@@ -30,8 +30,8 @@ void CEntryView::OnMultiCheck() {
   // 5.
   if (state_.contest == kContestZenshiZengun) s_.multi->ShowExchangeInJccWindow(rcvd);
   // 6. Without the grid file the check ends here, silently.
-  if (programFolder_.empty()) return;
-  const std::optional<std::string> path = FindFileNoCase(programFolder_, kJccGridFileName);
+  if (links_.programFolder.empty()) return;
+  const std::optional<std::string> path = FindFileNoCase(links_.programFolder, kJccGridFileName);
   if (!path) return;
   const std::optional<std::string> bytes = ReadWholeFile(*path);
   if (!bytes) return;
@@ -45,16 +45,6 @@ void CEntryView::OnMultiCheck() {
   int bearing = 0;
   double distance = 0;
   if (s_.station->GridBearingDistance(*grid, bearing, distance)) s_.station->SendRotatorBearing(bearing, distance);
-}
-
-void CEntryView::OnOtherBandMultiCheck() {
-  // The first selected row's number names the QSO; no row or no such QSO: nothing.
-  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
-  if (!pos) return;
-  const std::string rcvd = CutCp932((*pos)->GetRcvd(), 30);
-  if (!s_.multi->IsOtherBandWindowOpen()) return;
-  s_.scoring->MarkBandsWorkedForExchange(rcvd, (*pos)->GetMode());
-  s_.multi->RefreshAllWindows();
 }
 
 }  // namespace qbx

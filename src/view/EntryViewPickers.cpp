@@ -10,7 +10,7 @@ namespace qbx {
 void CEntryView::OnModeSelect() {
   const ModeCode before = state_.mode;
   int mode = before;
-  const int result = pickers_ ? pickers_->RunModePicker(mode) : kModePickerCancel;
+  const int result = links_.pickers ? links_.pickers->RunModePicker(mode) : kModePickerCancel;
   const int picked = PickerModeOfResult(result);
   // Also when nothing was picked: the mode texts and boxes are shown again.
   ChangeMode(picked >= 0 ? static_cast<ModeCode>(picked) : before, before, 1);
@@ -26,7 +26,7 @@ void CEntryView::OnModeBoxClick() {
 void CEntryView::OnBandSelect() {
   const BandCode before = state_.band;
   int band = before;
-  const int result = pickers_ ? pickers_->RunBandPicker(band) : 2;
+  const int result = links_.pickers ? links_.pickers->RunBandPicker(band) : 2;
   const int picked = PickerBandOfResult(result);
   if (picked >= 0) state_.band = static_cast<BandCode>(picked);
   // Contest 18 runs on 28 MHz alone.

@@ -24,7 +24,7 @@ void CEntryView::StopCqRepeat() { runs_.StopCqRepeat(); }
 void CEntryView::OnAbortSending() { runs_.OnAbortSending(); }
 void CEntryView::StopAllSending() {
   runs_.StopAllSending();
-  if (sentNumberMarked_ != 0) SetSentNumberMarked(0);
+  if (layout_.SentNumberMarked() != 0) layout_.SetSentNumberMarked(0);
 }
 void CEntryView::ClearAndStopSending() { runs_.ClearAndStopSending(); }
 void CEntryView::PlayVoiceMessage(int number) {
@@ -83,14 +83,5 @@ bool CEntryView::OnSendingCommand(int command) {
   else return false;
   return true;
 }
-
-void CEntryView::PlayQsoRecording() {
-  const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), window_->FirstSelectedQsoNumber());
-  if (pos) s_.keyer->PlayQsoRecording(true, (*pos)->GetCall(), (*pos)->GetTime());
-  else s_.keyer->PlayQsoRecording(false, "", 0);
-  FocusCallBox();
-}
-
-void CEntryView::StopQsoPlayback() { s_.keyer->StopQsoPlayback(); }
 
 }  // namespace qbx

@@ -78,7 +78,7 @@ void EntryViewSelectionHost::RunPendingRecounts() {
   }
 }
 
-void EntryViewSelectionHost::FillQsoList() { view_.FillQsoList(); }
+void EntryViewSelectionHost::FillQsoList() { view_.List().FillQsoList(); }
 
 
 ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings& settings) {

@@ -23,7 +23,7 @@ void CEntryView::RunWinKeyerButtonAction(int action) {
 
 void CEntryView::OnWinKeyerBreakIn() {
   runs_.CqRepeatOff();
-  if (queue_) queue_->Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
+  if (links_.queue) links_.queue->Post(PostedMessage{kEntryViewWindow, WM_REFRESH_FRAME_TITLE, 0, 0, {}});
   if (viewTimers_) viewTimers_->KillTimer(kTimerCqRepeat);
 }
 

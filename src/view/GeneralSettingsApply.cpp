@@ -81,7 +81,7 @@ void ApplyGeneralSettingsOk(CEntryView& view, const SetEtcAfterOk& after, const 
   }
   if (after.refillPartial && hooks.partialWindowOpen && hooks.partialWindowOpen() && hooks.refillPartial)
     hooks.refillPartial(CutCp932(view.BoxText(kCtlCallBox), 19));
-  if (after.refillQsoList) view.FillQsoList();
+  if (after.refillQsoList) view.List().FillQsoList();
   if (after.showBandText)
     view.SetBoxText(kCtlBand, BandText(view.State().band, view.Settings().band18MHz != 0));
   if (after.deleteCqMarkers) {

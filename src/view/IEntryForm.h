@@ -38,10 +38,14 @@ class IEntryForm {
   virtual void RefocusCurrentBox() = 0;
   virtual void ClearCallBox() = 0;
   virtual void ResetNumberBox() = 0;
+  // The previous cancelled entry back into the boxes (the undo ring, read backwards).
+  virtual void OnUndoEntry() = 0;
   virtual void EnsureSentReportPrefix() = 0;
   virtual void AppendTxMark() = 0;
   virtual void SetCqState(int state) = 0;
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
+  // 1 while the multiplier status line shows an error.
+  virtual int MultiError() const = 0;
   virtual void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) = 0;
   virtual void BandChanged(BandCode oldBand, int antennaFlag) = 0;
   // The main window's title rebuilt (run mode, S&P Enter, the mode changed).

@@ -39,10 +39,10 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;
   int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
   for (std::size_t i = 0; i < 4; ++i) {
-    if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
+    if (links_.pollFlags[i]) *polls[i] = *links_.pollFlags[i];
   }
-  k.subDupeExists = subDupe_ != nullptr && subDupe_->Exists();
-  k.vfoFreqMhz = freqList_ ? freqList_->GetVfoRow().mhz : 0;
+  k.subDupeExists = links_.subDupe != nullptr && links_.subDupe->Exists();
+  k.vfoFreqMhz = links_.freqList ? links_.freqList->GetVfoRow().mhz : 0;
   k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
   k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
   k.bandMap0Exists = bandMap0_.exists && bandMap0_.exists();
@@ -194,11 +194,11 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.viewTimers_) v.viewTimers_->SetTimer(c.arg, c.arg2);
           break;
         case A::SetPollingFlag:
-          if (c.arg >= 0 && c.arg < 4 && v.pollFlags_[static_cast<std::size_t>(c.arg)])
-            *v.pollFlags_[static_cast<std::size_t>(c.arg)] = c.arg2;
+          if (c.arg >= 0 && c.arg < 4 && v.links_.pollFlags[static_cast<std::size_t>(c.arg)])
+            *v.links_.pollFlags[static_cast<std::size_t>(c.arg)] = c.arg2;
           break;
         case A::ReopenLostRigPorts:
-          for (const auto& reopen : v.reopenLostPorts_)
+          for (const auto& reopen : v.links_.reopenLostPorts)
             if (reopen) reopen();
           break;
         case A::KillViewTimer:
@@ -215,18 +215,18 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           if (v.winKeyer_) v.winKeyer_->WinKeyerSetPtt(c.arg);
           break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
-        case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
-        case A::SelectNextPartialRow: v.SelectNextPartialRow(c.arg); break;
+        case A::SelectPrevPartialRow: v.partialRows_.SelectPrevPartialRow(); break;
+        case A::SelectNextPartialRow: v.partialRows_.SelectNextPartialRow(c.arg); break;
         case A::SetSubDupeCall:
-          if (v.subDupe_) v.subDupe_->SetCall(c.text);
+          if (v.links_.subDupe) v.links_.subDupe->SetCall(c.text);
           break;
-        case A::SubDupeCheckDupe: return {v.subDupe_ ? v.subDupe_->CheckDupe() : 1, {}};
-        case A::OnRemarkQsl: v.OnRemarkButton(0); break;
-        case A::OnRemarkJarl: v.OnRemarkButton(1); break;
-        case A::OnRemarkQrp: v.OnRemarkButton(2); break;
-        case A::OnRemarkMobile: v.OnRemarkButton(3); break;
-        case A::OnRemarkCallQuery: v.OnRemarkButton(4); break;
-        case A::OnRemarkMultiQuery: v.OnRemarkButton(5); break;
+        case A::SubDupeCheckDupe: return {v.links_.subDupe ? v.links_.subDupe->CheckDupe() : 1, {}};
+        case A::OnRemarkQsl: v.remarkButtons_.OnRemarkButton(0); break;
+        case A::OnRemarkJarl: v.remarkButtons_.OnRemarkButton(1); break;
+        case A::OnRemarkQrp: v.remarkButtons_.OnRemarkButton(2); break;
+        case A::OnRemarkMobile: v.remarkButtons_.OnRemarkButton(3); break;
+        case A::OnRemarkCallQuery: v.remarkButtons_.OnRemarkButton(4); break;
+        case A::OnRemarkMultiQuery: v.remarkButtons_.OnRemarkButton(5); break;
         case A::FocusCwKeyWindowText:
           if (v.cwKeyWindow_.focusText) v.cwKeyWindow_.focusText();
           break;

@@ -60,7 +60,7 @@ void SubOpViewLinks::ShowBarMyRst(const std::string& text) {
 
 void SubOpViewLinks::CallSlotsChanged() { Changed(); }
 
-const QsoList& SubOpViewLinks::Log() { return view_.LogQsos(); }
+const QsoList& SubOpViewLinks::Log() { return view_.List().LogQsos(); }
 
 std::string SubOpViewLinks::ComputerName() { return hooks_.computerName ? hooks_.computerName() : std::string(); }
 

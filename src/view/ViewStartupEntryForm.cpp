@@ -15,7 +15,7 @@ void EntryViewStartupForm::SetCurrentContest(int contest) { view_.State().contes
 
 void EntryViewStartupForm::SetControlText(int ctl, const std::string& text) { view_.SetBoxText(ctl, text); }
 
-void EntryViewStartupForm::ShowQsoListRows() { view_.FillQsoList(); }
+void EntryViewStartupForm::ShowQsoListRows() { view_.List().FillQsoList(); }
 
 void EntryViewStartupForm::ResetTransientEntryState() { view_.ClearTenMinuteTimer(); }
 
@@ -37,7 +37,7 @@ void EntryViewStartupForm::SetSentExchange(int flag) {
   if (!contest_) return;
   // A new log in serial mode starts from the contest's first number, not from the report the
   // sent box holds.
-  if (flag == 1 && view_.State().serialMode != 0 && view_.LogIsEmpty()) view_.SetBoxText(kCtlSentBox, "");
+  if (flag == 1 && view_.State().serialMode != 0 && view_.List().LogIsEmpty()) view_.SetBoxText(kCtlSentBox, "");
   contest_->SetSentExchange(flag);
 }
 
@@ -49,7 +49,7 @@ void EntryViewStartupForm::ResetNumberBox() { view_.ResetNumberBox(); }
 
 void EntryViewStartupForm::FocusCallBox() { view_.FocusCallBox(); }
 
-void EntryViewStartupForm::FillOperatorCombo() { view_.FillOperatorCombo(); }
+void EntryViewStartupForm::FillOperatorCombo() { view_.Operator().FillOperatorCombo(); }
 
 void EntryViewStartupForm::ClearShownBearing() {
   Note("ClearShownBearing");
@@ -58,8 +58,8 @@ void EntryViewStartupForm::ClearShownBearing() {
 
 void EntryViewStartupForm::CreateTooltips(bool on, bool) {
   Note("CreateTooltips");
-  view_.ShowTooltips(on);
-  view_.ShowRemarkButtonTooltips();
+  view_.RemarkButtons().ShowTooltips(on);
+  view_.RemarkButtons().ShowRemarkButtonTooltips();
 }
 
 }  // namespace qbx

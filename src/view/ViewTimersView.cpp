@@ -8,8 +8,8 @@
 namespace qbx {
 
 TimerReply CEntryView::VfoRowReply() const {
-  if (!freqList_) return {};
-  const VfoRow row = freqList_->GetVfoRow();
+  if (!links_.freqList) return {};
+  const VfoRow row = links_.freqList->GetVfoRow();
   return {row.rig, row.mhz, 0, {}};
 }
 
@@ -81,7 +81,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           if (v.links_.repaintEndTimerWindow) v.links_.repaintEndTimerWindow();
           break;
         case A::StepVariScan:
-          if (v.variScanStep_) v.variScanStep_();
+          if (v.links_.variScanStep) v.links_.variScanStep();
           break;
         default: break;  // the component is not reached from the view yet
       }

@@ -5,7 +5,7 @@
 
 namespace qbx {
 
-const QsoList& WsjtxViewTarget::Log() const { return view_.LogQsos(); }
+const QsoList& WsjtxViewTarget::Log() const { return view_.List().LogQsos(); }
 
 bool WsjtxViewTarget::AppendImportedQso(const CQsoData& qso) { return view_.Registration().AppendOutsideQso(qso); }
 

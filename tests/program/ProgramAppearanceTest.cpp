@@ -37,7 +37,7 @@ class ProgramAppearanceTest : public ProgramFixture {
     QApplication::processEvents();
   }
   QWidget* Box(int ctl) { return program->Form().Control(ctl); }
-  int Scaled(int size) { return static_cast<int>(size * program->View().DisplayScaleY()); }
+  int Scaled(int size) { return static_cast<int>(size * program->View().Layout().DisplayScaleY()); }
   // The colour dialog presses these buttons and then OK; the count of dialogs shown.
   void PressInColourDialog(std::vector<int> buttons) {
     program->Appearance().SetColourDialogRunner([this, buttons](CDlgColorSet& dialog) {
@@ -67,7 +67,7 @@ TEST_F(ProgramAppearanceTest, WithoutFontKeysTheFormUsesTheFamiliesDefaults) {
   EXPECT_EQ(call.family(), InstalledFontFamily("Century"));
   EXPECT_EQ(call.pixelSize(), Scaled(20));
   for (int ctl : {kCtlPartialFileBox, kCtlSmallBox487, kCtlSentNumberBox})
-    EXPECT_EQ(Box(ctl)->font().pixelSize(), static_cast<int>(20 * 7 * program->View().DisplayScaleY() / 10)) << ctl;
+    EXPECT_EQ(Box(ctl)->font().pixelSize(), static_cast<int>(20 * 7 * program->View().Layout().DisplayScaleY() / 10)) << ctl;
   EXPECT_EQ(Box(kCtlBand)->font().pixelSize(), Scaled(24));
   EXPECT_EQ(Box(kCtlStatus)->font().family(), InstalledFontFamily(J("ＭＳ ゴシック")));
   // The font menu holds the colour dialog and the font commands; the CW monitor's moved there.
@@ -123,7 +123,7 @@ TEST_F(ProgramAppearanceTest, CancelledFontCommandStillReappliesTheFamily) {
   Trigger(32892);
   EXPECT_EQ(ini->GetString("Font", "FontButton", ""), J("ＭＳ Ｐゴシック"));
   EXPECT_EQ(Box(kCtlRegister)->font().pixelSize(), Scaled(14));
-  EXPECT_EQ(Box(kCtlRemarkQsl)->font().pixelSize(), static_cast<int>(14 * 7 * program->View().DisplayScaleY() / 10));
+  EXPECT_EQ(Box(kCtlRemarkQsl)->font().pixelSize(), static_cast<int>(14 * 7 * program->View().Layout().DisplayScaleY() / 10));
 }
 
 TEST_F(ProgramAppearanceTest, FunctionKeyBarKeepsTheChosenPixelHeight) {

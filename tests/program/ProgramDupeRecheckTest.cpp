@@ -54,7 +54,7 @@ class ProgramDupeRecheck : public ProgramFixture {
     StartProgram(folder.File("two.lg8"));
     ASSERT_EQ(program->Doc().GetQsoList().size(), 2u);
   }
-  std::string Cell(int row, int column) { return program->View().ListModel().Cell(row, column); }
+  std::string Cell(int row, int column) { return program->View().List().Model().Cell(row, column); }
 };
 
 TEST_F(ProgramDupeRecheck, TheMenusRecheckMarksTheSecondQsoAndCtrlSSavesIt) {

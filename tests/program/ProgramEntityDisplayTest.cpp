@@ -91,7 +91,7 @@ TEST_F(ProgramEntityDisplay, CheckShowsTheEntityAndTheArrowAndTheFormStretchesWi
   StopProgram();
   StartProgram();
   EXPECT_EQ(ini->GetInt("Settings", "wsize", 0), 1);
-  EXPECT_EQ(program->View().FormSize().mode, 1);
+  EXPECT_EQ(program->View().Layout().FormSize().mode, 1);
 }
 
 TEST_F(ProgramEntityDisplay, RestoreWindowSizeFromTheWindowMenuFitsTheFrameToTheDesign) {
@@ -103,11 +103,11 @@ TEST_F(ProgramEntityDisplay, RestoreWindowSizeFromTheWindowMenuFitsTheFrameToThe
   EXPECT_EQ(restore->text(), QString::fromUtf8("元のWindow Size"));
   frame.resize(frame.width() + 300, frame.height() + 100);
   QApplication::processEvents();
-  ASSERT_EQ(program->View().FormSize().mode, 1);
+  ASSERT_EQ(program->View().Layout().FormSize().mode, 1);
 
   restore->trigger();
   QApplication::processEvents();
-  EXPECT_EQ(program->View().FormSize().mode, 0);
+  EXPECT_EQ(program->View().Layout().FormSize().mode, 0);
   EXPECT_EQ(program->Form().size(), QSize(542, 361));
   EXPECT_EQ(program->Form().Control(kCtlCallBox)->geometry(), QRect(36, 176, 120, 27));
   EXPECT_EQ(ini->GetInt("Settings", "wsize", 1), 0);

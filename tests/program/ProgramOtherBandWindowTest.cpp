@@ -134,10 +134,10 @@ TEST_F(ProgramOtherBandWindow, TheQsoListCommandMarksTheSelectedQsosExchange) {
   ASSERT_NE(list, nullptr);
   // No row selected: nothing changes.
   list->clearSelection();
-  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View());
+  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View().List());
   EXPECT_EQ(Mark(kBand7), "   X");
   list->selectRow(0);
-  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View());
+  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View().List());
   EXPECT_EQ(Mark(kBand7), "   0");
 
   // Closed: the command and a check leave it alone; the reset makes none.
@@ -145,7 +145,7 @@ TEST_F(ProgramOtherBandWindow, TheQsoListCommandMarksTheSelectedQsosExchange) {
   QApplication::processEvents();
   EXPECT_EQ(Window(), nullptr);
   program->Scoring().ClearExchangeWorkedBands();
-  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View());
+  DispatchQsoListMenu(kCmdOtherBandMultiCheck, program->View().List());
   EXPECT_EQ(program->Scoring().ExchangeWorkedBand(kBand7), 0);
   Command(33156);
   EXPECT_EQ(Window(), nullptr);

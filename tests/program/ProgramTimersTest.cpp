@@ -98,7 +98,7 @@ TEST_F(ProgramTimers, JarlRuleCountsDownWarnsOnTheBandChangeAndMarksTheQuickQso)
   LogQso("JA3AAA");
   EXPECT_EQ(program->View().TenMinuteTimer().minutes, 0);  // same band: nothing starts
   program->View().TenMinuteTimer() = {5, 0, "14MHz"};
-  program->View().OnSortLogByTime();
+  program->View().List().OnSortLogByTime();
   QApplication::processEvents();
   EXPECT_EQ(TenMinuteText(), " 0:00 ");
   EXPECT_EQ(program->View().TenMinuteTimer().bandText, "");
@@ -198,7 +198,7 @@ TEST_F(ProgramTimers, LogCheckFromTheMenuMarksTheQuickBandChange) {
     ++i;
   }
   EXPECT_TRUE(program->Doc().IsModified());
-  EXPECT_EQ(program->View().ListModel().Cell(3, 10), "TX:0" + J(" 10分ルール違反"));
+  EXPECT_EQ(program->View().List().Model().Cell(3, 10), "TX:0" + J(" 10分ルール違反"));
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(ProgramWired, QuitWithLatestDataThenStartWithoutAFileReloadsTheLogWithIts
   // The latest-data copy is not a file the operator opened.
   EXPECT_TRUE(program->LogHost().RecentFiles().empty());
   // The reload happens once: the next start-up run of the same view leaves the log alone.
-  program->View().OnSortLogByTime();
+  program->View().List().OnSortLogByTime();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 2u);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ProgramWired, SecondStartupRunAfterTheSortOpensNothingAgainAndKeepsEleven
   EXPECT_EQ(program->LogHost().RecentFiles(), std::vector<std::string>{log});
 
   List().setColumnWidth(3, 300);  // the operator widened a column
-  program->View().OnSortLogByTime();
+  program->View().List().OnSortLogByTime();
   QApplication::processEvents();
 
   EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "JA1EARLY");

@@ -32,7 +32,7 @@ class AnalysisRefreshInView : public EntryViewTest {
     repainting.view = view.get();
     refresh.SetExists(K::kBand, true);
     refresh.SetExists(K::kArea, true);
-    view->SetAnalysisRefresh(&refresh);
+    view->Links().analysis = &refresh;
   }
   void Log(const std::string& call, KeyMods second = {}) {
     Type(kCtlCallBox, call);

@@ -29,7 +29,7 @@ class BigLogDupeCheckTest : public EntryViewTest, public ::testing::WithParamInt
     Make();
     dupe->RebuildThroughQueue(queue);
     queue.Pump();
-    view->FillQsoList();
+    view->List().FillQsoList();
   }
   // The dupe check goes before the queue it is registered with.
   void TearDown() override {
@@ -52,11 +52,11 @@ TEST_P(BigLogDupeCheckTest, ACallTypedAfterTheLogSortIsCheckedAgainstTheSortedLo
   ASSERT_EQ(Check("JR5XYZ"), kLate);
 
   // A header sort reorders the list only: the index stays as it is.
-  view->ListModel().OnQsoListColumnClick(3);
+  view->List().Model().OnQsoListColumnClick(3);
   EXPECT_EQ(queue.Pending(), 0u);
   EXPECT_EQ(Check("JR5XYZ/P"), kLate);
 
-  view->OnSortLogByTime();
+  view->List().OnSortLogByTime();
   ASSERT_EQ(doc.log.front().GetTime(), kEarly);
   EXPECT_FALSE(dupe->IndexInStep());
   EXPECT_EQ(queue.Pending(), 1u);

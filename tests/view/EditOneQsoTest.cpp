@@ -42,7 +42,7 @@ class EditOneQsoTest : public EntryViewTest {
   void AddLog(std::initializer_list<const char*> calls, std::int64_t t = 1704123000) {
     for (const char* c : calls) doc.log.push_back(Qso(c, 4, 0, t));
     dupe->OnLogEdited();
-    view->FillQsoList();
+    view->List().FillQsoList();
   }
   const CQsoData& At(int n) { return *std::next(doc.log.begin(), n - 1); }
   ScriptedEditDialog dialog;
@@ -140,7 +140,7 @@ TEST_F(EditOneQsoTest, DeleteAsksFirst) {
   view->OnEditOneQso();
   EXPECT_TRUE(doc.log.empty());
   EXPECT_EQ(win.texts[kCtlCount], J("0局"));
-  EXPECT_EQ(view->ListModel().RowCount(), 0);
+  EXPECT_EQ(view->List().Model().RowCount(), 0);
 }
 
 TEST_F(EditOneQsoTest, IllegalCharactersAskBeforeTheyAreDropped) {
@@ -192,7 +192,7 @@ class EditOneQsoDupeTest : public EditOneQsoTest {
     b.SetRemarks(remarksOfB);
     doc.log.push_back(b);
     dupe->OnLogEdited();
-    view->FillQsoList();
+    view->List().FillQsoList();
     win.selectedQsoNumber = 2;
   }
 };
@@ -279,11 +279,11 @@ TEST_F(EditOneQsoTest, ListPositionAndSettingsAfterTheEdit) {
   EXPECT_EQ(win.shownRows.back(), 1);
   EXPECT_EQ(written("CurrentData", "EditPos"), 2);
   // The double click of a row of a list sorted by call edits the QSO the row shows.
-  view->ListModel().SortQsoList(3, 1);  // by call, descending
+  view->List().Model().SortQsoList(3, 1);  // by call, descending
   dialog.end = kQsoEditOk;
   dialog.edit = [](QsoEditFields& f) { f.call = "JA1ZZZ"; };
   win.selectedQsoNumber = 4;  // JA1EEE
-  view->OnQsoListDoubleClick();
+  view->List().OnQsoListDoubleClick();
   EXPECT_STREQ(At(4).GetCall(), "JA1ZZZ");
   EXPECT_STREQ(At(3).GetCall(), "JA1DDD");
 }

@@ -42,7 +42,7 @@ class EditSeveralQsosTest : public EntryViewTest {
   }
   void Listed() {
     dupe->OnLogEdited();
-    view->FillQsoList();
+    view->List().FillQsoList();
   }
   const CQsoData& At(int n) { return *std::next(doc.log.begin(), n - 1); }
   ScriptedEditDialog dialog;
@@ -75,11 +75,11 @@ TEST_F(EditSeveralQsosTest, TheFieldsGivenChangeEverySelectedQso) {
     for (const char* call : {"JA1EEE", "JA1DDD", "JA1CCC", "JA1BBB", "JA1AAA"})
       Add(call, kBand7, kModeCW, "599 12", "599", "QRP");
     Listed();
-    view->ListModel().SortQsoList(3, 0);  // by call: the rows show 5, 4, 3, 2, 1
-    ASSERT_EQ(view->ListModel().QsoNumberOfRow(1), 4);
+    view->List().Model().SortQsoList(3, 0);  // by call: the rows show 5, 4, 3, 2, 1
+    ASSERT_EQ(view->List().Model().QsoNumberOfRow(1), 4);
     win.selectedQsoNumbers = {2, 5};  // the rows showing QSOs 2 and 5
     dialog.editSeveral = c.edit;
-    view->OnEditSeveralQsos();
+    view->Registration().OnEditSeveralQsos();
     for (int n : {2, 5}) {
       EXPECT_STREQ(At(n).GetOperator(), c.op) << n;
       EXPECT_STREQ(At(n).GetRcvd(), c.rcvd) << n;
@@ -93,7 +93,7 @@ TEST_F(EditSeveralQsosTest, TheFieldsGivenChangeEverySelectedQso) {
       EXPECT_EQ(At(n).GetMode(), kModeCW) << n;
     }
     EXPECT_TRUE(dialog.dupeMessages.empty());
-    EXPECT_TRUE(view->ListModel().ListInLogOrder() || view->ListModel().QsoNumberOfRow(0) == 1);
+    EXPECT_TRUE(view->List().Model().ListInLogOrder() || view->List().Model().QsoNumberOfRow(0) == 1);
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(win.focus, kCtlCallBox);
   }
@@ -107,7 +107,7 @@ TEST_F(EditSeveralQsosTest, TransmitterMarkReplacesOrAppends) {
   Listed();
   win.selectedQsoNumbers = {1, 2, 3};
   dialog.editSeveral = [](SeveralEditFields& f) { f.addTxMark = 1; f.tx = 1; };
-  view->OnEditSeveralQsos();
+  view->Registration().OnEditSeveralQsos();
   EXPECT_STREQ(At(1).GetRemarks(), "QRP TX:1");
   EXPECT_STREQ(At(2).GetRemarks(), "ABC TX:1");
   EXPECT_STREQ(At(3).GetRemarks(), "TX:1");
@@ -136,7 +136,7 @@ TEST_F(EditSeveralQsosTest, TheDupeChoiceComesPerQso) {
     dialog.dupeMessages.clear();
     dialog.dupeAnswers = {c.answer};
     dialog.editSeveral = [](SeveralEditFields& f) { f.band = kBand7; };
-    view->OnEditSeveralQsos();
+    view->Registration().OnEditSeveralQsos();
     ASSERT_EQ(dialog.dupeMessages.size(), 1u) << c.answer;
     ASSERT_EQ(doc.log.size(), c.qsos) << c.answer;
     // The QSO after the deleted one is still edited.
@@ -147,7 +147,7 @@ TEST_F(EditSeveralQsosTest, TheDupeChoiceComesPerQso) {
       EXPECT_STREQ(At(2).GetRemarks(), c.remarksOfB);
       EXPECT_EQ(At(2).GetDupeFlag(), c.markOfB);
     }
-    EXPECT_EQ(view->ListModel().RowCount(), static_cast<int>(c.qsos));
+    EXPECT_EQ(view->List().Model().RowCount(), static_cast<int>(c.qsos));
   }
 }
 
@@ -160,22 +160,22 @@ TEST_F(EditSeveralQsosTest, ADeletedQsoStaysListedWhileTheNextChoiceIsAsked) {
   Add("JA1XYZ", kBand7, kModeCW, "599", "599");
   Add("JA1XYZ", kBand14, kModeCW, "599", "599");  // moved to 7 MHz: a dupe of QSO 3, asked next
   Listed();
-  view->ListModel().SortQsoList(3, 0);
+  view->List().Model().SortQsoList(3, 0);
   win.selectedQsoNumbers = {2, 4};
   dialog.dupeAnswers = {kDupeChoiceDelete, kDupeChoiceRecordNormal};
   dialog.editSeveral = [](SeveralEditFields& f) { f.band = kBand7; };
   std::vector<std::string> listedDuringSecond;
   dialog.duringDupeChoice = [&] {
     if (dialog.dupeMessages.size() != 2) return;
-    const QsoListModel& list = view->ListModel();
+    const QsoListModel& list = view->List().Model();
     for (int r = 0; r < list.RowCount(); ++r) listedDuringSecond.push_back(list.Cell(r, 0) + " " + list.Cell(r, 3));
   };
-  view->OnEditSeveralQsos();
+  view->Registration().OnEditSeveralQsos();
   ASSERT_EQ(dialog.dupeMessages.size(), 2u);
   EXPECT_EQ(listedDuringSecond, (std::vector<std::string>{"1 JA1ABC", "2 JA1ABC", "3 JA1XYZ", "4 JA1XYZ"}));
   ASSERT_EQ(doc.log.size(), 3u);
-  EXPECT_EQ(view->ListModel().RowCount(), 3);
-  EXPECT_EQ(view->ListModel().Cell(2, 3), "JA1XYZ");
+  EXPECT_EQ(view->List().Model().RowCount(), 3);
+  EXPECT_EQ(view->List().Model().Cell(2, 3), "JA1XYZ");
 }
 
 TEST_F(EditSeveralQsosTest, SameDayRuleJudgesTheQsosOwnDay) {
@@ -189,7 +189,7 @@ TEST_F(EditSeveralQsosTest, SameDayRuleJudgesTheQsosOwnDay) {
   win.selectedQsoNumbers = {2};
   dialog.dupeAnswers = {kDupeChoiceRecordDupe};
   dialog.editSeveral = [](SeveralEditFields& f) { f.band = kBand7; };
-  view->OnEditSeveralQsos();
+  view->Registration().OnEditSeveralQsos();
   ASSERT_EQ(dialog.dupeMessages.size(), 1u);
   EXPECT_EQ(At(2).GetDupeFlag(), 1);
 }
@@ -210,7 +210,7 @@ TEST_F(EditSeveralQsosTest, DeleteAsksAndCancelChangesNothing) {
     win.selectedQsoNumbers = {2, 4};
     dialog.severalEnd = c.end;
     box.Answer(c.answer);
-    view->OnEditSeveralQsos();
+    view->Registration().OnEditSeveralQsos();
     ASSERT_EQ(doc.log.size(), c.qsos) << c.end << c.answer;
     EXPECT_EQ(doc.modified, c.qsos != 4);
     if (c.qsos == 2) {
@@ -218,7 +218,7 @@ TEST_F(EditSeveralQsosTest, DeleteAsksAndCancelChangesNothing) {
       EXPECT_STREQ(At(2).GetCall(), "JA1CCC");
     }
     // The list is refilled for every ending.
-    EXPECT_EQ(view->ListModel().RowCount(), static_cast<int>(c.qsos));
+    EXPECT_EQ(view->List().Model().RowCount(), static_cast<int>(c.qsos));
     EXPECT_EQ(box.shown().size(), c.end == kQsoEditDelete ? 1u : 0u);
   }
 }
@@ -229,19 +229,19 @@ TEST_F(EditSeveralQsosTest, MarkingSelectedRowsAsDupes) {
   Add("JA1BBB", kBand7, kModeCW, "599", "599");
   Add("JA1CCC", kBand7, kModeCW, "599", "599", "QSL");
   Listed();
-  view->ListModel().SortQsoList(3, 1);  // by call, descending
+  view->List().Model().SortQsoList(3, 1);  // by call, descending
   win.selectedQsoNumbers = {3, 1};
   rec.calls.clear();
-  view->OnMarkSelectedAsDupe();
+  view->Registration().OnMarkSelectedAsDupe();
   EXPECT_EQ(At(1).GetDupeFlag(), 1);
   EXPECT_EQ(At(2).GetDupeFlag(), 0);
   EXPECT_EQ(At(3).GetDupeFlag(), 1);
   EXPECT_STREQ(At(1).GetRemarks(), "QRP");
   EXPECT_STREQ(At(3).GetRemarks(), "QSL");
   // Column 9 of the rows shows the mark; the list is in log order.
-  EXPECT_EQ(view->ListModel().Cell(0, 9), "*");
-  EXPECT_EQ(view->ListModel().Cell(1, 9), "");
-  EXPECT_EQ(view->ListModel().Cell(2, 9), "*");
+  EXPECT_EQ(view->List().Model().Cell(0, 9), "*");
+  EXPECT_EQ(view->List().Model().Cell(1, 9), "");
+  EXPECT_EQ(view->List().Model().Cell(2, 9), "*");
   EXPECT_TRUE(doc.modified);
   EXPECT_EQ(doc.backups, 1);
 }
@@ -253,8 +253,8 @@ TEST_F(EditSeveralQsosTest, NothingSelectedOrARowPastTheLog) {
   Add("JA1CCC", kBand7, kModeCW, "599", "599");
   Listed();
   // Nothing selected: the message, no dialog, nothing changed.
-  view->OnEditSeveralQsos();
-  view->OnMarkSelectedAsDupe();
+  view->Registration().OnEditSeveralQsos();
+  view->Registration().OnMarkSelectedAsDupe();
   ASSERT_EQ(box.shown().size(), 2u);
   EXPECT_EQ(box.shown()[0].text, J("QSOデータが選択されていません"));
   EXPECT_EQ(box.shown()[1].text, J("QSOデータが選択されていません"));
@@ -266,19 +266,19 @@ TEST_F(EditSeveralQsosTest, NothingSelectedOrARowPastTheLog) {
   win.selectedQsoNumbers = {1, 2, 3};
   dialog.editSeveral = [](SeveralEditFields& f) { f.op = "HANAKO"; };
   rec.calls.clear();
-  view->OnEditSeveralQsos();
+  view->Registration().OnEditSeveralQsos();
   EXPECT_STREQ(At(1).GetOperator(), "HANAKO");
   EXPECT_STREQ(At(2).GetOperator(), "HANAKO");
   EXPECT_TRUE(doc.modified);
-  EXPECT_EQ(view->ListModel().RowCount(), 2);
+  EXPECT_EQ(view->List().Model().RowCount(), 2);
   EXPECT_NE(std::find(rec.calls.begin(), rec.calls.end(), "RecalcBandPoints(" + std::to_string(view->State().band) + ")"),
             rec.calls.end());
   // The dupe marking stops there too.
   doc.modified = false;
-  view->FillQsoList();
+  view->List().FillQsoList();
   doc.log.pop_back();
   win.selectedQsoNumbers = {1, 2};
-  view->OnMarkSelectedAsDupe();
+  view->Registration().OnMarkSelectedAsDupe();
   EXPECT_EQ(At(1).GetDupeFlag(), 1);
   EXPECT_TRUE(doc.modified);
 }

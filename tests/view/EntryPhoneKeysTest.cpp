@@ -25,10 +25,10 @@ class EntryPhoneKeys : public EntryViewTest {
     rig.Set(1);
     settings.mode = kModeSSB;
     Make();
-    view->SetFreqList(&list);
+    view->Links().freqList = &list;
     view->State().mode = kModeSSB;
   }
-  void TearDown() override { view->SetFreqList(nullptr); }
+  void TearDown() override { view->Links().freqList = nullptr; }
   // The calls of the voice keyer, the rig's memories and the frequency list's entries.
   std::string Sent() const {
     std::string s;
@@ -149,7 +149,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
   for (const auto& r : rigs) {
     SCOPED_TRACE(r.name);
     Make();
-    view->SetFreqList(&list);
+    view->Links().freqList = &list;
     view->State().mode = kModeCW;
     view->State().rigControl = 1;
     view->State().runMode = 1;

@@ -37,8 +37,8 @@ class EntryPickersTest : public EntryViewTest {
     settings.band = kBand7;
     settings.mode = kModeCW;
     Make();
-    view->SetPickers(&pickers);
-    view->SetFrameTitleRefresh([this] { ++titles; });
+    view->Links().pickers = &pickers;
+    view->Links().frameTitleRefresh = [this] { ++titles; };
   }
   int Count(const std::string& call) const {
     int n = 0;

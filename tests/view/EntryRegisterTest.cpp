@@ -90,9 +90,9 @@ TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {
   EXPECT_EQ(doc.backups, 1);
   EXPECT_EQ(doc.saves, 0);
   EXPECT_EQ(win.focus, kCtlCallBox);
-  ASSERT_EQ(view->ListModel().RowCount(), 1);
-  EXPECT_EQ(view->ListModel().Row(0).cells[0], "1");
-  EXPECT_EQ(view->ListModel().Row(0).cells[3], "JA1ABC");
+  ASSERT_EQ(view->List().Model().RowCount(), 1);
+  EXPECT_EQ(view->List().Model().Row(0).cells[0], "1");
+  EXPECT_EQ(view->List().Model().Row(0).cells[3], "JA1ABC");
   EXPECT_TRUE(Called(rec.calls, "SendContactInfo(JA1ABC)"));
   EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(JA1ABC)"));
   EXPECT_TRUE(Called(rec.calls, "StepSentNumber(1)"));
@@ -343,18 +343,18 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   b.SetRemarks("QRP");
   b.SetSent("599 02");
   doc.log.push_back(b);
-  view->FillQsoList();
+  view->List().FillQsoList();
   // The list sorted by call: JA1AAA (No. 2) first.
-  view->ListModel().OnQsoListColumnClick(3);
-  ASSERT_EQ(view->ListModel().Row(0).cells[3], "JA1AAA");
+  view->List().Model().OnQsoListColumnClick(3);
+  ASSERT_EQ(view->List().Model().Row(0).cells[3], "JA1AAA");
   view->TakeBackLastQso();
   ASSERT_EQ(doc.log.size(), 1u);
   EXPECT_STREQ(doc.log.front().GetCall(), "JA1BBB");
   EXPECT_EQ(view->BoxText(kCtlCallBox), "JA1AAA");
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "599");
   EXPECT_EQ(view->BoxText(kCtlSentBox), "599 02");
-  ASSERT_EQ(view->ListModel().RowCount(), 1);
-  EXPECT_EQ(view->ListModel().Row(0).cells[3], "JA1BBB");
+  ASSERT_EQ(view->List().Model().RowCount(), 1);
+  EXPECT_EQ(view->List().Model().Row(0).cells[3], "JA1BBB");
   EXPECT_EQ(view->Registration().TakenBack().pending, 1);
   EXPECT_EQ(doc.backups, 1);
 

@@ -21,9 +21,9 @@ class EntryTelnetClickTest : public EntryViewTest {
   void Build() {
     station = &rec.station;
     Make();
-    view->SetMessageQueue(&queue);
+    view->Links().queue = &queue;
     view->SetTimerService(&timers);
-    view->SetFrameTitleRefresh([this] { ++titles; });
+    view->Links().frameTitleRefresh = [this] { ++titles; };
     queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& m) { posted.push_back(m.message); });
     timerView = std::make_unique<ViewTimers>(timers, clock, queue, box, view->State(), view->TenMinuteTimer(),
                                              timerState, view->TimerTarget());
@@ -200,9 +200,8 @@ TEST_F(EntryTelnetClickTest, RightClickTable) {
   settings.remBps = 0;
   Build();
   int chooser = 0;
-  ViewMessageLinks links;
+  EntryViewLinks& links = view->Links();
   links.userContestChooser = [&] { ++chooser; };
-  view->SetMessageLinks(links);
 
   Log("JA1ABC", kBand7, kModeCW);
   Type(kCtlCallBox, "JA1ABC");
@@ -241,11 +240,10 @@ TEST_F(EntryTelnetClickTest, RightClickTable) {
 
 TEST_F(EntryTelnetClickTest, MessagesReachTheirHandlers) {
   std::vector<std::string> links;
-  ViewMessageLinks l;
+  EntryViewLinks& l = view->Links();
   l.loadUserContest = [&](std::int64_t w) { links.push_back("load" + std::to_string(w)); };
   l.addPartialFile = [&] { links.push_back("addPartial"); };
   l.toggleDupeUtc = [&] { links.push_back("dupeUtc"); };
-  view->SetMessageLinks(l);
   struct Case { unsigned message; std::int64_t wParam, lParam; const char* call; const char* link; int result; };
   const Case cases[] = {
       {WM_LOAD_USER_CONTEST, 1, 0, nullptr, "load1", 0},
@@ -289,11 +287,10 @@ TEST_F(EntryTelnetClickTest, PickMessageGoesToTheQtcCaptureFirst) {
 
 TEST_F(EntryTelnetClickTest, SmallBoxesActWhenFocused) {
   int endTimer = 0, partial = 0, sentNumbers = 0;
-  ViewMessageLinks l;
+  EntryViewLinks& l = view->Links();
   l.showEndTimer = [&] { ++endTimer; };
   l.openPartialFile = [&] { ++partial; };
   l.setSentNumbers = [&] { ++sentNumbers; };
-  view->SetMessageLinks(l);
   for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox}) {
     win.focus = 0;
     view->OnBoxFocused(ctl);

@@ -87,16 +87,16 @@ TEST_F(EntryViewHostsTest, TheLogHeaderTakesTheViewsStateAndTheLogsContestReache
 TEST_F(EntryViewHostsTest, EachQsoIsCachedOnceWhetherLoadedOrRegistered) {
   ASSERT_TRUE(doc.OnOpenDocument(WriteLog("a.lg8", {"JA1AAA", "JA2BBB"})));
   EXPECT_EQ(dupe.Cache().Count(), 2);
-  EXPECT_EQ(view->ListModel().RowCount(), 2);  // the list shows the loaded log
+  EXPECT_EQ(view->List().Model().RowCount(), 2);  // the list shows the loaded log
 
   Register("JA3CCC");
   ASSERT_EQ(doc.GetQsoList().size(), 3u);
   EXPECT_EQ(dupe.Cache().Count(), 3);
-  EXPECT_EQ(view->ListModel().RowCount(), 3);
+  EXPECT_EQ(view->List().Model().RowCount(), 3);
 
   doc.OnNewDocument();
   EXPECT_EQ(dupe.Cache().Count(), 0);
-  EXPECT_EQ(view->ListModel().RowCount(), 0);
+  EXPECT_EQ(view->List().Model().RowCount(), 0);
   EXPECT_TRUE(host.IsQsoCacheOn());
 }
 
@@ -122,7 +122,7 @@ TEST_F(EntryViewHostsTest, TheDupeCheckFollowsTheLogThroughAppendsTakeBacksSorts
   view->ReRegisterTakenBackQso();
   EXPECT_EQ(found("JA3CCC"), "JA3CCC");
 
-  view->OnSortLogByTime();
+  view->List().OnSortLogByTime();
   EXPECT_EQ(found("JA2BBB"), "JA2BBB");
 
   // Another log with as many QSOs: nothing of the first one may answer.

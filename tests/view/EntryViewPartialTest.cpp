@@ -126,7 +126,7 @@ TEST_F(EntryViewPartialTest, CopyWithoutPckAutoModeAppendsTheExchangeAsItIs) {
   MakeWithDatabase();
   window.selected = 0;
   view->OnBoxFocused(kCtlNumberBox);
-  view->CopyPartialRowToEntry();
+  view->PartialRows().CopyPartialRowToEntry();
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "59913");
   // In the received box the caret goes to the end of its text.
   EXPECT_EQ(win.focus, kCtlNumberBox);
@@ -135,7 +135,7 @@ TEST_F(EntryViewPartialTest, CopyWithoutPckAutoModeAppendsTheExchangeAsItIs) {
   // No selection: nothing.
   view->SetBoxText(kCtlNumberBox, "599X");
   window.selected = -1;
-  view->CopyPartialRowToEntry();
+  view->PartialRows().CopyPartialRowToEntry();
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "599X");
 }
 
@@ -187,7 +187,7 @@ TEST_F(EntryViewPartialTest, KcjContestsTakeTheCodeOfTheRowsNumber) {
   // With KCJconv 0 the number stays.
   view->Settings().kcjConv = 0;
   window.selected = 0;
-  view->CopyPartialRowToEntry();
+  view->PartialRows().CopyPartialRowToEntry();
   EXPECT_EQ(view->BoxText(kCtlNumberBox), "59913");
   EXPECT_TRUE(box.shown().empty());
 }
@@ -212,7 +212,7 @@ TEST_F(EntryViewPartialTest, KenconvTakesTheContestsNormalisedExchange) {
   for (const Case& c : cases) {
     window.selected = c.row;
     view->SetBoxText(kCtlNumberBox, "599");
-    view->CopyPartialRowToEntry();
+    view->PartialRows().CopyPartialRowToEntry();
     EXPECT_EQ(view->BoxText(kCtlNumberBox), c.box) << c.row;
   }
 }

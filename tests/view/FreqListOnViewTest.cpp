@@ -31,7 +31,7 @@ class FreqListOnView : public EntryViewTest {
     cluster = &list;
     Make();
     view->State().rigControl = 1;
-    view->SetFreqList(&list);
+    view->Links().freqList = &list;
     view->Running().SetAltCqSwitch(&altCq);
     FreqListLinks links;
     links.cqFrequency = [this] { return view->Running().CqFrequency(); };

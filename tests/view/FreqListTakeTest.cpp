@@ -26,9 +26,9 @@ class FreqListTakeTest : public EntryViewTest {
     Make();
     dupe->OnLogEdited();
     view->State().rigControl = 1;
-    view->SetMessageQueue(&queue);
+    view->Links().queue = &queue;
     view->SetTimerService(&timers);
-    view->SetFreqList(&vfo);
+    view->Links().freqList = &vfo;
     timerView = std::make_unique<ViewTimers>(timers, clock, queue, box, view->State(), view->TenMinuteTimer(),
                                              timerState, view->TimerTarget());
     rec.calls.clear();
@@ -279,7 +279,7 @@ TEST_F(FreqListTakeTest, KeysSelectAndTakeARow) {
 }
 
 TEST_F(FreqListTakeTest, QsoListSpotCommandReachesTheCluster) {
-  view->OnSpotSelectedQso();
+  view->List().OnSpotSelectedQso();
   EXPECT_TRUE(Has("OnSpotSelectedQso()"));
 }
 

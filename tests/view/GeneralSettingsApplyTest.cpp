@@ -14,12 +14,12 @@ class GeneralSettingsApply : public EntryViewTest {
  protected:
   void SetUp() override {
     Make();
-    view->SetFreqList(&list);
+    view->Links().freqList = &list;
     v = DefaultViewSettings();
     hooks.applyTopMost = [this](bool on) { steps.push_back(on ? "top" : "not top"); };
     hooks.qsoCacheSwitch = [this](int o, int n) { steps.push_back("cache " + std::to_string(o) + ">" + std::to_string(n)); };
   }
-  void TearDown() override { view->SetFreqList(nullptr); }
+  void TearDown() override { view->Links().freqList = nullptr; }
   void Apply(const SetEtcAfterOk& after) { ApplyGeneralSettingsOk(*view, after, v, ini, timers, hooks); }
   std::vector<std::string> Markers() const {
     std::vector<std::string> out;

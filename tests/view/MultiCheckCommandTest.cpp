@@ -28,7 +28,7 @@ class MultiCheckCommandTest : public EntryViewTest {
   void Build() {
     station = &rotator;
     Make();
-    view->SetProgramFolder(folder.path());
+    view->Links().programFolder = folder.path();
     SetContest(4);
     view->State().mode = 2;  // SSB
   }

@@ -76,7 +76,7 @@ class OfflineEntryTest : public EntryViewTest {
     q.SetRcvd(rcvd);
     doc.log.push_back(q);
     dupe->OnLogEdited();
-    view->FillQsoList();
+    view->List().FillQsoList();
   }
   // One confirmation of the typed QSO.
   void Confirm(std::function<void(OfflineInputFields&)> type) {

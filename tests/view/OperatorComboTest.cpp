@@ -15,7 +15,7 @@ TEST_F(OperatorComboTest, ClubNamesFollowTheIndividualEntry) {
   ini.WriteString("CLUB", "OP1", "TARO");
   ini.WriteString("CLUB", "OP2", "");
   ini.WriteString("CLUB", "OP30", J("山田"));
-  view->FillOperatorCombo();
+  view->Operator().FillOperatorCombo();
   EXPECT_EQ(win.operatorItems, (std::vector<std::string>{J("個人局"), "TARO", J("山田")}));
 }
 
@@ -25,14 +25,13 @@ TEST_F(OperatorComboTest, TheNameEditorRefillsTheComboOnlyAfterOk) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.ok);
     Make();
-    ViewMessageLinks links;
+    EntryViewLinks& links = view->Links();
     links.clubOperatorNames = [&] {
       ini.WriteString("CLUB", "OP1", "HANA");
       return k.ok;
     };
-    view->SetMessageLinks(std::move(links));
     win.operatorItems.clear();
-    view->OnClubOperatorNames();
+    view->Operator().OnClubOperatorNames();
     EXPECT_EQ(win.operatorItems, k.items);
   }
 }

@@ -20,7 +20,7 @@ class QsoListInViewTest : public EntryViewTest {
   }
   std::vector<std::string> Column(int c) {
     std::vector<std::string> out;
-    const QsoListModel& m = view->ListModel();
+    const QsoListModel& m = view->List().Model();
     for (int r = 0; r < m.RowCount(); ++r) out.push_back(m.Row(r).cells[static_cast<std::size_t>(c)]);
     return out;
   }
@@ -29,7 +29,7 @@ class QsoListInViewTest : public EntryViewTest {
 TEST_F(QsoListInViewTest, RegisteringWhileSortedByCallRestoresLogOrderWithTheNewQsoLast) {
   Log("JA9ZZZ", "599 10");
   Log("JA1AAA", "599 20");
-  view->ListModel().OnQsoListColumnClick(3);
+  view->List().Model().OnQsoListColumnClick(3);
   ASSERT_EQ(Column(3), (std::vector<std::string>{"JA1AAA", "JA9ZZZ"}));
 
   Log("JA5MMM", "599 30");
@@ -38,7 +38,7 @@ TEST_F(QsoListInViewTest, RegisteringWhileSortedByCallRestoresLogOrderWithTheNew
   EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3"}));
 
   // Ctrl+/ takes the last QSO back: its row goes, wherever it stands.
-  view->ListModel().OnQsoListColumnClick(3);  // Call again: descending
+  view->List().Model().OnQsoListColumnClick(3);  // Call again: descending
   ASSERT_EQ(Column(3), (std::vector<std::string>{"JA9ZZZ", "JA5MMM", "JA1AAA"}));
   view->TakeBackLastQso();
   EXPECT_EQ(Column(3), (std::vector<std::string>{"JA9ZZZ", "JA1AAA"}));
@@ -47,18 +47,18 @@ TEST_F(QsoListInViewTest, RegisteringWhileSortedByCallRestoresLogOrderWithTheNew
 TEST_F(QsoListInViewTest, SortLogByTimeReordersLogAndListAndLeavesTheLogModifiedUnsaved) {
   doc.log.push_back(Qso("LATER", kBand7, kModeCW, 1700000060));
   doc.log.push_back(test::QsoReadFromFile(Qso("EARLY", kBand7, kModeCW, 1700000000), "5 913"));
-  view->FillQsoList();
+  view->List().FillQsoList();
   doc.modified = false;
   const int savesBefore = doc.saves;
 
-  view->OnSortLogByTime();
+  view->List().OnSortLogByTime();
 
   EXPECT_STREQ(doc.log.front().GetCall(), "EARLY");
   EXPECT_STREQ(doc.log.front().GetSent(), "5 913");
   EXPECT_EQ(Column(3), (std::vector<std::string>{"EARLY", "LATER"}));
   EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2"}));
-  ASSERT_EQ(view->ListModel().RowCount(), 2);
-  EXPECT_EQ(view->ListModel().Row(0).cells[3], "EARLY");
+  ASSERT_EQ(view->List().Model().RowCount(), 2);
+  EXPECT_EQ(view->List().Model().Row(0).cells[3], "EARLY");
   EXPECT_TRUE(doc.modified);
   EXPECT_EQ(doc.saves, savesBefore);
 }

@@ -36,7 +36,7 @@ TEST_F(RemarkButtonsTest, ButtonsAppendTheirTextAndABlank) {
     Make();
     if (c.setKey) ini.WriteString("REM", c.setKey, c.setValue);
     view->SetBoxText(kCtlRemarks, c.before);
-    for (int b : c.buttons) view->OnRemarkButton(b);
+    for (int b : c.buttons) view->RemarkButtons().OnRemarkButton(b);
     EXPECT_EQ(view->BoxText(kCtlRemarks), c.after);
     EXPECT_EQ(win.texts[kCtlRemarks], c.after);
   }
@@ -51,7 +51,7 @@ TEST_F(RemarkButtonsTest, TheFocusGoesBackToTheBoxBeingTyped) {
   for (const Case& c : cases) {
     view->State().currentBox = c.box;
     win.focus = 0;
-    view->OnRemarkButton(1);
+    view->RemarkButtons().OnRemarkButton(1);
     EXPECT_EQ(win.focus, c.focus) << c.box;
   }
 }
@@ -60,17 +60,16 @@ TEST_F(RemarkButtonsTest, SettingsShowNewCaptionsAndForcedTextsOnlyAfterOk) {
   for (bool ok : {false, true}) {
     SCOPED_TRACE(ok);
     Make();
-    ViewMessageLinks links;
+    EntryViewLinks& links = view->Links();
     links.remarkButtonSettings = [&] {
       ini.WriteString("REM", "QSL_BT", "Q!");
       ini.WriteString("REM", "QSL_CONT", "QSL OK");
       ini.WriteString("REM", "KYOSEI_CTRL", "FORCED");
       return ok;
     };
-    view->SetMessageLinks(std::move(links));
     win.texts.clear();
     win.tooltips.clear();
-    view->OnRemarkButtonSettings();
+    view->RemarkButtons().OnRemarkButtonSettings();
     if (ok) {
       EXPECT_EQ(win.texts[kCtlRemarkQsl], "Q!");
       EXPECT_EQ(win.texts[kCtlRemarkMultiQuery], "Mul?");

@@ -214,7 +214,7 @@ TEST_F(ViewRigReplyTest, PresetOutputsFollowTheAssignedRigAndYaesuPollPauses) {
   ViewSettings settings = DefaultViewSettings();
   settings.station.rigctl.YaesuTime = 7;
   std::vector<int> titles;
-  view->SetFrameTitleRefresh([&] { titles.push_back(rig.Get()); });
+  view->Links().frameTitleRefresh = [&] { titles.push_back(rig.Get()); };
   target->SetQsyServices(&station, nullptr, &settings);
   target->SetKeyer(&keyer);
   rig.Set(1);
@@ -248,7 +248,7 @@ TEST_F(ViewRigReplyTest, OtherRigBandAndModeReachTheSubDupeWindow) {
     void NotifyBandModeChange(int band, int mode) override { calls.push_back({band, mode}); }
     std::vector<std::pair<int, int>> calls;
   } sub;
-  view->SetSubDupeWindow(&sub);
+  view->Links().subDupe = &sub;
   view->State().band = kBand14;
   view->State().mode = kModeSSB;
   target->NotifyBandModeChange(OtherRigChange{kBand7, -1, 7.01, 2});
@@ -257,7 +257,7 @@ TEST_F(ViewRigReplyTest, OtherRigBandAndModeReachTheSubDupeWindow) {
   static_cast<IRigViewHost&>(*target).NotifyBandModeChange();
   EXPECT_EQ(sub.calls, (std::vector<std::pair<int, int>>{
                            {kBand7, 0xFFFF}, {0xFFFF, kModeCW}, {0xFFFF, kModeRTTY}, {kBand14, kModeSSB}}));
-  view->SetSubDupeWindow(nullptr);
+  view->Links().subDupe = nullptr;
 }
 
 }  // namespace

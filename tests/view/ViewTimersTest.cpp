@@ -512,9 +512,8 @@ TEST_F(ViewTimersInViewTest, TenMinuteWindowRepaintsOnTheTickAndTheInitialUpdate
   TestMessageQueue queue;
   ViewTimerState st;
   int repaints = 0;
-  ViewMessageLinks links;
+  EntryViewLinks& links = view->Links();
   links.repaintTenMinuteWindow = [&] { ++repaints; };
-  view->SetMessageLinks(links);
   ViewTimers vt(timers, utc, queue, box, view->State(), view->TenMinuteTimer(), st, view->TimerTarget());
   view->TenMinuteTimer() = {0, 1, "7MHz"};
   vt.ClockStep();

@@ -57,7 +57,7 @@ TEST_F(WsjtxInViewTest, TimerImportLogsTheQsoWithItsRowAndMultipliers) {
   EXPECT_STREQ(doc.Log().back().GetSent(), "PM95");
   EXPECT_STREQ(doc.Log().back().GetRcvd(), "FN31");
   EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(W1AW)"));
-  EXPECT_EQ(view->ListModel().RowCount(), 1);
+  EXPECT_EQ(view->List().Model().RowCount(), 1);
   EXPECT_EQ(win.texts[kCtlCount], "1" + J("局"));
 
   // While a QSO edit holds the log, the import waits; it runs when the edit ends.
@@ -70,7 +70,7 @@ TEST_F(WsjtxInViewTest, TimerImportLogsTheQsoWithItsRowAndMultipliers) {
   }
   ASSERT_EQ(doc.Log().size(), 2u);
   EXPECT_STREQ(doc.Log().back().GetCall(), "K1ABC");
-  EXPECT_EQ(view->ListModel().RowCount(), 2);
+  EXPECT_EQ(view->List().Model().RowCount(), 2);
 }
 
 TEST_F(WsjtxInViewTest, ManualImportRefillsTheView) {
@@ -78,7 +78,7 @@ TEST_F(WsjtxInViewTest, ManualImportRefillsTheView) {
   Append("K1ABC", "220500");
   EXPECT_EQ(input->ImportWsjtxLog(0, 1), 2);
   EXPECT_EQ(doc.Log().size(), 2u);
-  EXPECT_EQ(view->ListModel().RowCount(), 2);
+  EXPECT_EQ(view->List().Model().RowCount(), 2);
   EXPECT_EQ(win.texts[kCtlCount], "2" + J("局"));
   EXPECT_TRUE(Called(rec.calls, "MultiCaptionDispatch(" + std::to_string(view->State().band) + ")"));
 }
@@ -100,7 +100,7 @@ TEST_F(WsjtxInViewTest, DatagramQsoIsLoggedLikeATypedOne) {
   EXPECT_EQ(view->State().mode, kModeFT8);
   EXPECT_EQ(doc.Log().back().GetDupeFlag(), 0);
   EXPECT_EQ(view->StatusText(), CEntryView::kNoQsoBefore);
-  EXPECT_EQ(view->ListModel().RowCount(), 1);
+  EXPECT_EQ(view->List().Model().RowCount(), 1);
   EXPECT_EQ(win.texts[kCtlCount], "1" + J("局"));
   EXPECT_TRUE(Called(rec.calls, "RegisterQsoMulti(K1ABC)"));
 

@@ -27,7 +27,7 @@ AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio, ScoringWirin
   refresh_ = std::make_unique<AnalysisRefresh>(p_.queue, [this](AnalysisKind kind) {
     if (DlgAnalysis* w = Window(kind)) w->ShowTable();
   });
-  if (p_.view) p_.view->SetAnalysisRefresh(refresh_.get());
+  if (p_.view) p_.view->Links().analysis = refresh_.get();
   for (AnalysisKind kind : kAnalysisKinds) {
     p_.childFactory->SetCreator(AnalysisSlot(kind), [this, kind](const ChildWindowRequest& request) -> QWidget* {
       AnalysisWindowServices s;
@@ -54,7 +54,7 @@ AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio, ScoringWirin
 }
 
 AnalysisWiring::~AnalysisWiring() {
-  if (p_.view) p_.view->SetAnalysisRefresh(nullptr);
+  if (p_.view) p_.view->Links().analysis = nullptr;
   for (DlgAnalysis*& w : windows_) {
     if (w) w->DetachServices();
     w = nullptr;
@@ -118,7 +118,7 @@ void AnalysisWiring::OnFontCommand() {
 
 const QsoList& AnalysisWiring::Log() const {
   static const QsoList kEmpty;
-  return p_.view ? p_.view->LogQsos() : kEmpty;
+  return p_.view ? p_.view->List().LogQsos() : kEmpty;
 }
 
 IniStore& AnalysisWiring::Ini() { return p_.ini; }

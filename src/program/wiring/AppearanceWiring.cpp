@@ -58,7 +58,7 @@ AppearanceWiring::AppearanceWiring(ProgramParts& parts, ScoringWiring& scoring, 
   const auto colours = later([this] { OnColorSettings(); });
   scoring_.MultiWindows().PopupAppearance().Set(fontMulti, colours);
   scoring_.ScoreWindows().PopupAppearance().Set(fontMulti, colours);
-  if (p_.view) p_.view->SetQsoListFontCommand([this] { OnFontCommand(kCmdFontListPopup); });
+  if (p_.view) p_.view->Links().qsoListFont = [this] { OnFontCommand(kCmdFontListPopup); };
 }
 
 std::span<const int> AppearanceWiring::Commands() {
@@ -105,7 +105,7 @@ void AppearanceWiring::ApplyFormColours() {
 
 void AppearanceWiring::ApplyEntryFont(std::string_view family) {
   if (!p_.form || !p_.view) return;
-  ApplyEntryFormFont(*p_.form, p_.ini, family, p_.view->DisplayScaleY());
+  ApplyEntryFormFont(*p_.form, p_.ini, family, p_.view->Layout().DisplayScaleY());
   if (family == "Freq") p_.view->ShowModeText();
 }
 

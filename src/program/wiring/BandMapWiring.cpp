@@ -297,8 +297,8 @@ void BandMapWiring::WireCopyBar() {
   p_.childFactory->SetCreator(ChildWindowId::kBandmapCall, [this](const ChildWindowRequest&) -> QWidget* {
     CopyBarWindowLinks l;
     l.ini = &p_.ini;
-    l.screenScaleX = [this] { return p_.view ? p_.view->DisplayScaleX() : 1.0; };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleX = [this] { return p_.view ? p_.view->Layout().DisplayScaleX() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.newMultiColour = [this] { return p_.settings.colours.qsoWinColor.NewMulti; };
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
@@ -345,8 +345,8 @@ void BandMapWiring::WireWindows() {
     BandMapWindowLinks l;
     l.ini = &p_.ini;
     l.windows = p_.windows;
-    l.screenScaleX = [this] { return p_.view ? p_.view->DisplayScaleX() : 1.0; };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleX = [this] { return p_.view ? p_.view->Layout().DisplayScaleX() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
     l.clickHost = clickHost_.get();

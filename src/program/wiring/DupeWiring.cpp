@@ -78,7 +78,7 @@ void DupeWiring::WirePartialCheck() {
   p_.dupe.AttachPartial(partial_.get());
   // A typed call that is an entry of the database shows on the FindPartial colour.
   partial_->SetExactFoundListener([this](bool found) {
-    if (p_.view) p_.view->SetPartialFound(found ? 1 : 0);
+    if (p_.view) p_.view->Layout().SetPartialFound(found ? 1 : 0);
   });
   p_.contest.SetPartialFill([this] { return &partial_->List().entries(); },
                           [this](BandCode band) { return p_.dupe.NormalizeContextFor(band); });
@@ -119,7 +119,7 @@ void DupeWiring::WirePartialWindow() {
       p_.frame->activateWindow();
       p_.view->RefocusCurrentBox();
     };
-    l.fontScale = [this] { return p_.view->DisplayScaleY(); };
+    l.fontScale = [this] { return p_.view->Layout().DisplayScaleY(); };
     l.popup.viewCommand = [this](int command) { partialCommands_->OnCommand(command); };
     l.popup.state = [this] {
       PartialMenuState s;
@@ -157,7 +157,7 @@ void DupeWiring::WireSubDupeWindow() {
   p_.events.rigOutKeyLineChanged.Subscribe([this] {
     if (subDupe_->Window()) subDupe_->Window()->RefreshRts();
   });
-  p_.view->SetSubDupeWindow(subDupe_.get());
+  p_.view->Links().subDupe = subDupe_.get();
   p_.childFactory->SetCreator(ChildWindowId::kSubDupe, [this](const ChildWindowRequest& request) -> QWidget* {
     SubDupeWindowLinks l;
     l.ini = &p_.ini;
@@ -192,7 +192,7 @@ void DupeWiring::WireSubDupeWindow() {
     l.dupeColour = [this] { return p_.settings.colours.mainColor.Dupe; };
     // The band and mode texts as the entry form's band and mode boxes.
     l.bandModeColour = [this] { return p_.settings.colours.mainColor.Freq; };
-    l.screenScale = [this] { return p_.view->DisplayScaleY(); };
+    l.screenScale = [this] { return p_.view->Layout().DisplayScaleY(); };
     auto* window = new CDlgSubDupe(std::move(l), request.band, request.mode);
     subDupe_->Attach(window);
     return window;

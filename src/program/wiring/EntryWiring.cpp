@@ -123,24 +123,24 @@ void EntryWiring::WireDialogs() {
   pickers_ = std::make_unique<QtEntryPickers>(
       p_.ini, [this] { return static_cast<std::uint32_t>(p_.settings.colours.mainColor.BtnSel); },
       [this] { return view_->Settings().band18MHz == 1; }, form_);
-  pickers_->SetScale([this] { return view_->DisplayScaleY(); });
+  pickers_->SetScale([this] { return view_->Layout().DisplayScaleY(); });
   p_.pickers = pickers_.get();
-  view_->SetPickers(pickers_.get());
+  view_->Links().pickers = pickers_.get();
   editDialog_ = std::make_unique<QtQsoEditDialog>(p_.box, pickers_.get(), form_);
   view_->Registration().AttachQsoEditDialog(editDialog_.get());
   commonDialogs_ = std::make_unique<QtCommonDialogs>(form_);
   p_.commonDialogs = commonDialogs_.get();
   offlineDialog_ = std::make_unique<QtOfflineEntryDialog>(p_.ini, p_.box, pickers_.get(), form_);
   view_->Registration().AttachOfflineEntry(offlineDialog_.get(), commonDialogs_.get());
-  view_->SetProgramFolder(p_.folder);
+  view_->Links().programFolder = p_.folder;
 }
 
 void EntryWiring::WireViewMessages() {
   // Every message posted to window 0 goes to the view's handler on the GUI thread.
   p_.queue.SetHandler(kEntryViewWindow, [this](const PostedMessage& msg) { view_->OnWindowMessage(msg); });
-  view_->SetMessageQueue(&p_.queue);
+  view_->Links().queue = &p_.queue;
   form_->SetMessageQueue(&p_.queue);
-  ViewMessageLinks links;
+  EntryViewLinks& links = view_->Links();
   links.loadUserContest = [this](std::int64_t wParam) { p_.events.loadUserContest(wParam); };
   links.rerunInitialUpdate = [this] {
     p_.events.runInitialUpdate();
@@ -153,7 +153,7 @@ void EntryWiring::WireViewMessages() {
     p_.settings.entry.currentData.DupeUTC = utc;
     view_->Settings().dupeUtc = utc;
     p_.timerState.settings.dupeUtc = utc;
-    view_->FillQsoList();
+    view_->List().FillQsoList();
   };
   links.userContestChooser = [this] { p_.events.chooseUserContest(); };
   links.showEndTimer = [this] { windows_->OnShowEndTimer(); };
@@ -168,7 +168,6 @@ void EntryWiring::WireViewMessages() {
   links.remarkButtonSettings = [this] { return RunDlgRemSet(p_.ini, p_.box, p_.FrameWidget()); };
   links.repaintTenMinuteWindow = [this] { p_.events.tenMinuteWindowRepaint(); };
   links.repaintEndTimerWindow = [this] { p_.events.endTimerWindowRepaint(); };
-  view_->SetMessageLinks(std::move(links));
   p_.progressFactory.SetParent(p_.FrameWidget());
 }
 

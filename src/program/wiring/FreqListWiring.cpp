@@ -22,7 +22,7 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list, RigComponent& 
     CEntryView& view = *p.view;
     QsoWindowServices s;
     s.ini = &p.ini;
-    s.scaleY = view.DisplayScaleY();
+    s.scaleY = view.Layout().DisplayScaleY();
     s.postTake = [&p] { p.queue.Post(PostedMessage{kEntryViewWindow, WM_FREQLIST_TAKE, 0, 0, {}}); };
     s.postRowCall = [&p](int row) { p.queue.Post(PostedMessage{kEntryViewWindow, WM_FREQLIST_ROW_CALL, 0, row, {}}); };
     // Commands that re-create the window run once its menu has returned.
@@ -54,10 +54,10 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list, RigComponent& 
                             ReadIntSetting(p.ini, "CurrentData", "EscCWStopMode") == 1;
       if (!needCtrl || ctrl) view.ClearAndStopSending();
     };
-    s.remarkJarl = [&view] { view.OnRemarkJarl(); };
+    s.remarkJarl = [&view] { view.RemarkButtons().OnRemarkJarl(); };
     s.partialRow = [&view](bool down) {
-      if (down) view.SelectNextPartialRow(0);
-      else view.SelectPrevPartialRow();
+      if (down) view.PartialRows().SelectNextPartialRow(0);
+      else view.PartialRows().SelectPrevPartialRow();
     };
     s.presetFrequency = [&rig] { rig.GoToPresetFrequency(); };
     return new CDlgQsoWindow(p.windows, request, list, std::move(s));

@@ -87,7 +87,7 @@ GeneralSettingsHooks GeneralSettingsHooksFor(ProgramParts& p, const GeneralSetti
     if (p.frame) p.frame->ApplyTopMost();
   };
   hooks.tooltips = [&p](bool on) {
-    if (p.view) p.view->ShowTooltips(on);
+    if (p.view) p.view->RemarkButtons().ShowTooltips(on);
   };
   hooks.partialWindowOpen = [&p] { return p.dupe.IsPartialWindowOpen() != 0; };
   hooks.refillPartial = [&p](const std::string& call) { p.dupe.FillPartialCheckList(call, 0); };

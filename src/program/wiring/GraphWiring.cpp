@@ -47,7 +47,7 @@ GraphWiring::GraphWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scori
     l.colourCommand = [this] { scoring_.ScoreWindows().PopupAppearance().Colours(); };
     l.background = [this] { return p_.settings.colours.QsoListBackground(); };
     l.askTitle = titleRun_;
-    l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
+    l.scaleY = p_.view ? p_.view->Layout().DisplayScaleY() : 1.0;
     auto* window = new CDlgGraph(p_.windows, std::move(l));
     window_ = window;
     return window;

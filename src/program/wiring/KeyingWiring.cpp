@@ -134,7 +134,7 @@ void KeyingWiring::WirePaddle() {
     if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
   // Ctrl+P opens it again (the CW settings' OK does too: a closed WinKeyer port counts as changed).
-  p_.view->AddReopenLostPorts([this] {
+  p_.view->Links().reopenLostPorts.push_back([this] {
     if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->ShowStationStatus("", true);
   });
   keyerView_->SetStation(&rig_.Station());
@@ -183,7 +183,7 @@ void KeyingWiring::WireCwWindows() {
     return window;
   });
   p_.childFactory->SetCreator(ChildWindowId::kFkey, [this](const ChildWindowRequest& request) -> QWidget* {
-    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->DisplayScaleY(),
+    return new CDlgFkey(p_.windows, request, p_.ini, p_.view->Layout().DisplayScaleY(),
                         [this] { p_.events.fontCommand(33029); }, &p_.colourChooser);
   });
   CEntryView::CwKeyWindowLinks links;

@@ -99,7 +99,7 @@ void LogIoWiring::WireExports(Printing& printing, QtcTraffic& qtc) {
   logio_->SetAdifDialog(adifDialog_.get());
   adifImportDialog_ = std::make_unique<QtAdifImportDialog>(p_.box, form);
   logio_->SetAdifImportDialog(adifImportDialog_.get());
-  logio_->SetMergeLinks({[this] { p_.events.runInitialUpdate(); }, [this] { p_.view->OnSortLogByTime(); }});
+  logio_->SetMergeLinks({[this] { p_.events.runInitialUpdate(); }, [this] { p_.view->List().OnSortLogByTime(); }});
   // The Hamlog CSV import: its options dialog and the rules each line is checked under.
   hamlogTxtOpenDialog_ = std::make_unique<QtHamlogTxtOpenDialog>(form);
   LogIO::HamlogCsvImportLinks hamlogCsv;

@@ -81,7 +81,7 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari, 
 
   JoinHost(mmvari);
 
-  if (p.view) p.view->SetVariScanStep([this] { scan_->StepVariScan(); });
+  if (p.view) p.view->Links().variScanStep = [this] { scan_->StepVariScan(); };
   digital_.Terminal().SetClosedListener([this] { windows_->CloseAll(); });
 }
 
@@ -90,7 +90,7 @@ MmvariDecoderWiring::~MmvariDecoderWiring() { Detach(); }
 void MmvariDecoderWiring::Detach() {
   if (!windows_) return;
   windows_->CloseAll();
-  if (p_.view) p_.view->SetVariScanStep(nullptr);
+  if (p_.view) p_.view->Links().variScanStep = nullptr;
   digital_.Terminal().SetClosedListener(nullptr);
 }
 

@@ -50,7 +50,7 @@ NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
 NetWiring::~NetWiring() {
   turns_.reset();
   // The view, the windows and their factory are gone before this.
-  if (p_.view) p_.view->SetSubOpMemoCommand(nullptr);
+  if (p_.view) p_.view->Links().subOpMemo = nullptr;
   if (network_) network_->CloseSubOpLinks();
 }
 
@@ -81,7 +81,7 @@ void NetWiring::AttachView(OutsideLogChanges& changes) {
   links_ = std::make_unique<SubOpViewLinks>(*p_.view, changes, std::move(hooks));
   SubOpViewLinks* links = links_.get();
   network_->Attach(*links, *links, [links](SubOpEntryBox box) { return links->BoxText(box); });
-  p_.view->SetSubOpMemoCommand([this] { CopyQsoToSubOpMemo(); });
+  p_.view->Links().subOpMemo = [this] { CopyQsoToSubOpMemo(); };
   WireWindows();
 }
 
@@ -101,7 +101,7 @@ void NetWiring::WireWindows() {
     l.fontChooser = &p_.fontChooser;
     l.chat = &links_->Chat();
     l.clearChat = [this] { links_->ClearChat(); };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.takeCall = [this](const std::string& call) {
       if (!p_.view) return;
       p_.view->SetBoxText(kCtlCallBox, call);
@@ -112,7 +112,7 @@ void NetWiring::WireWindows() {
     };
     SubOpCallBarLinks& b = l.bar;
     b.ini = &p_.ini;
-    b.screenScaleX = [this] { return p_.view ? p_.view->DisplayScaleX() : 1.0; };
+    b.screenScaleX = [this] { return p_.view ? p_.view->Layout().DisplayScaleX() : 1.0; };
     b.screenScaleY = l.screenScaleY;
     b.barCall = [this] { return links_->BarCall(); };
     b.barMyRst = [this] { return links_->BarMyRst(); };
@@ -154,7 +154,7 @@ void NetWiring::WireWindows() {
     l.clearReceive = [this] { links_->ClearReceive(); };
     l.connected = [this] { return links_->ClientConnected(); };
     l.phoneMode = [this] { return p_.view && IsPhoneMode(p_.view->State().mode); };
-    l.screenScaleY = [this] { return p_.view ? p_.view->DisplayScaleY() : 1.0; };
+    l.screenScaleY = [this] { return p_.view ? p_.view->Layout().DisplayScaleY() : 1.0; };
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
     l.partialOpen = [this] { return p_.dupe.IsPartialWindowOpen() != 0; };
@@ -173,7 +173,7 @@ void NetWiring::WireWindows() {
 
 void NetWiring::CopyQsoToSubOpMemo() {
   if (!p_.view || !roles_->Running(SubOpRole::kClient) || !clientWindow_) return;
-  const std::optional<std::string> line = p_.view->SelectedQsoPlainLine();
+  const std::optional<std::string> line = p_.view->List().SelectedQsoPlainLine();
   if (!line) {
     p_.box.Show(J("QSOデータが選択されていません"), "QUELBRIX", MB_OK | MB_ICONEXCLAMATION);
     p_.view->FocusCallBox();

@@ -105,9 +105,11 @@ QBX_LINK_FIELDS(SetEtcDialogLinks, settings, ini, browseFolder, lookupProgram, r
 QBX_LINK_FIELDS(SummaryDialogLinks, officialNames, chooseName, setOfficialName, redrawScore, windowAutoFit);
 QBX_LINK_FIELDS(SummarySheetLinks, ini, clock, scoring, dialog, contest, log, recountAllBands, startupOath);
 QBX_LINK_FIELDS(TextLogLinks, dialogs, badLines, contest, hasLocator, refillOperators, thisYear);
-QBX_LINK_FIELDS(ViewMessageLinks, loadUserContest, addPartialFile, toggleDupeUtc, userContestChooser, showEndTimer,
+QBX_LINK_FIELDS(EntryViewLinks, loadUserContest, addPartialFile, toggleDupeUtc, userContestChooser, showEndTimer,
                 openPartialFile, setSentNumbers, multiBoxFocus, clubOperatorNames, remarkButtonSettings,
-                rerunInitialUpdate, repaintTenMinuteWindow, repaintEndTimerWindow);
+                rerunInitialUpdate, repaintTenMinuteWindow, repaintEndTimerWindow, initialUpdate, frameTitleRefresh,
+                variScanStep, qsoListFont, subOpMemo, reopenLostPorts, pickers, queue, freqList, analysis, subDupe,
+                pollFlags, programFolder);
 
 namespace {
 
@@ -140,7 +142,7 @@ void CheckSetters(LinkAudit& audit, const std::string& set, const Part* part) {
 void WatchLogLinks(QuelbrixProgram& q, LinkAudit& audit) {
   ProgramParts& p = *q.parts_;
   if (CEntryView* view = p.view) {
-    audit.Watch<ViewMessageLinks>("ViewMessageLinks", [view] { return &view->MessageLinks(); });
+    audit.Watch<EntryViewLinks>("EntryViewLinks", [view] { return &view->Links(); });
     audit.Watch<CEntryView::CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->CwKeyWindow(); });
     CheckSetters(audit, "CEntryView", view);
     audit.Watch<SetEtcDialogLinks>(

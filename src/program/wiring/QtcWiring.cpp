@@ -25,7 +25,7 @@ QtcWiring::QtcWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scoring_(
   l.programFolder = p.folder;
   l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
   l.remarksChanged = [&p](std::int64_t index, QsoPos pos) {
-    if (p.view) p.view->ListModel().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
+    if (p.view) p.view->List().Model().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
   };
   l.openWindow = [&p] {
     if (p.windows) p.windows->OpenQtcWindow();
@@ -57,7 +57,7 @@ void QtcWiring::WireWindows() {
     l.stopAllSending = [this] {
       if (p_.view) p_.view->StopAllSending();
     };
-    l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
+    l.scaleY = p_.view ? p_.view->Layout().DisplayScaleY() : 1.0;
     auto* window = new CDlgQTC(std::move(l));
     window_ = window;
     return window;

@@ -176,7 +176,7 @@ void RigWiring::WireAltCq(ScoringComponent& scoring, IEntityLookup& entities) {
   altCqRigs_ = std::move(altCqRigs);
   altCq_ = std::make_unique<AltCqSwitch>(*altCqRigs_, *altCqTimers_);
   view.Running().SetAltCqSwitch(altCq_.get());
-  view.SetFreqList(&freqList_);
+  view.Links().freqList = &freqList_;
   WireFreqList(p_, *freqListOwner_, altCq_.get(), scoring, entities);
 }
 
@@ -260,7 +260,7 @@ void RigWiring::WireBandSelectWindow() {
 
 void RigWiring::ConnectReplies() {
   ViewTimerState& t = p_.timerState;
-  p_.view->SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
+  p_.view->Links().pollFlags = {&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood};
   rigLink_->SetReplySink(rigReplies_.get());
   // A port that goes away (a radio unplugged) is said once, in the status line and the
   // title; Ctrl+P or the rig settings' OK open it again.
@@ -271,7 +271,7 @@ void RigWiring::ConnectReplies() {
     }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
-  p_.view->AddReopenLostPorts([this] {
+  p_.view->Links().reopenLostPorts.push_back([this] {
     if (rigLink_->ReopenLostRigs() && p_.view) p_.view->ShowStationStatus("", true);
   });
 }

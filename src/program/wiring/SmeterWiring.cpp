@@ -20,7 +20,7 @@ SmeterWiring::SmeterWiring(ProgramParts& p, RigWiring& rig) : p_(p), rig_(rig) {
   links.activeRig = [this] { return rig_.Active().Get(); };
   links.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
   links.needleColour = [this] { return p_.settings.colours.mainColor.SmeterV; };
-  links.font = [this] { return WindowFont(p_.ini, "SmeterA", p_.view ? p_.view->DisplayScaleY() : 1.0); };
+  links.font = [this] { return WindowFont(p_.ini, "SmeterA", p_.view ? p_.view->Layout().DisplayScaleY() : 1.0); };
   meters_ = std::make_unique<SmeterMeters>(p_.folder, std::move(links));
   p_.childFactory->SetCreator(ChildWindowId::kSmeterA, [this](const ChildWindowRequest& request) -> QWidget* {
     return meters_->CreateAnalog(p_.windows, request);

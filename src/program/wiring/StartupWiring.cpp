@@ -53,9 +53,9 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   // The size settings, the form laid out for them, and from now on every size change lays it
   // out again.
   void LayoutForm() override {
-    p_.view->ReadFormSize();
+    p_.view->Layout().ReadFormSize();
     p_.form->LayoutForm();
-    p_.view->SetFormLayoutActive(1);
+    p_.view->Layout().SetFormLayoutActive(1);
   }
   // The entry form's font families and colours.
   void ApplyListFonts() override {
@@ -70,8 +70,8 @@ class StartupWiring::StartupForm : public EntryViewStartupForm {
   // The keyer's base dot: the speed keys survive a restart (never 0).
   int KeyerBaseSpeed() const override { return u_.keying.Keyer().BaseDotMs(); }
   void MeasureScreenScale() override {
-    p_.view->SetDisplayScaleY(QtEntryPickers::DisplayScaleY());
-    p_.view->SetDisplayScaleX(LogicalDpiScaleX());
+    p_.view->Layout().SetDisplayScaleY(QtEntryPickers::DisplayScaleY());
+    p_.view->Layout().SetDisplayScaleX(LogicalDpiScaleX());
   }
 
  private:
@@ -162,7 +162,7 @@ EntryViewStartupForm& StartupWiring::Form() { return *startupForm_; }
 
 ViewStartupContext StartupWiring::Context() {
   CEntryView& view = *p_.view;
-  return ViewStartupContext{p_.ini,       p_.settings, p_.doc,  p_.backup,  view.ListModel(),
+  return ViewStartupContext{p_.ini,       p_.settings, p_.doc,  p_.backup,  view.List().Model(),
                             *p_.windows,  p_.timers,   p_.box,  p_.dialog,  p_.clock,
                             *startupForm_, *links_,    view.StartupState(), p_.folder, p_.logOnCommandLine};
 }

@@ -150,7 +150,7 @@ void StationConsoleWiring::WireManualWindows() {
     l.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
     l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
     l.highlight = [this] { return p_.settings.colours.mainColor.BtnSel; };
-    l.font = [this] { return WindowFont(p_.ini, "ANTsw", p_.view ? p_.view->DisplayScaleY() : 1.0); };
+    l.font = [this] { return WindowFont(p_.ini, "ANTsw", p_.view ? p_.view->Layout().DisplayScaleY() : 1.0); };
     l.askName = [this](QWidget*, const std::string& caption, const std::string& prompt,
                        const std::string& current) -> std::optional<std::string> {
       if (!p_.commonDialogs) return std::nullopt;
@@ -236,8 +236,8 @@ void StationConsoleWiring::WireSo2r() {
       }
       return 0xFFFFFFu;
     };
-    w.dispFont = [this] { return WindowFont(p_.ini, "Disp", p_.view->DisplayScaleY()); };
-    w.dupeFont = [this] { return WindowFont(p_.ini, "Dupe", p_.view->DisplayScaleY()); };
+    w.dispFont = [this] { return WindowFont(p_.ini, "Disp", p_.view->Layout().DisplayScaleY()); };
+    w.dupeFont = [this] { return WindowFont(p_.ini, "Dupe", p_.view->Layout().DisplayScaleY()); };
     w.bandText = [this](int band) {
       return std::string(BandText(static_cast<BandCode>(band), p_.view->Settings().band18MHz == 1));
     };
@@ -263,9 +263,9 @@ void StationConsoleWiring::WireSo2r() {
     };
     w.partialRow = [this](int step) {
       if (step < 0) {
-        p_.view->SelectPrevPartialRow();
+        p_.view->PartialRows().SelectPrevPartialRow();
       } else {
-        p_.view->SelectNextPartialRow(0);
+        p_.view->PartialRows().SelectNextPartialRow(0);
       }
     };
     w.cancelKey = [this] { return p_.settings.entry.currentData.TabCanMode; };

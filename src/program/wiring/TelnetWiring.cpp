@@ -209,7 +209,7 @@ TelnetWindowServices TelnetWiring::Services() {
   TelnetWindowServices s;
   s.ini = &p_.ini;
   s.box = &p_.box;
-  s.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
+  s.scaleY = p_.view ? p_.view->Layout().DisplayScaleY() : 1.0;
   s.scanColour = p_.settings.colours.mainColor.BtnSel;
   s.lineClicked = [this](int session, const std::string& line) {
     PostedMessage m;

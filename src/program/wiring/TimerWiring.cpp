@@ -54,7 +54,7 @@ TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& 
     l.clear = [this] { p_.view->ClearTenMinuteTimer(); };
     l.fontCommand = later(kCmdFontTenMinuteTimer);
     l.background = [this] { return WindowBackground(p_); };
-    l.scaleY = p_.view->DisplayScaleY();
+    l.scaleY = p_.view->Layout().DisplayScaleY();
     auto* window = new CDlg10mTimer(p_.windows, std::move(l));
     tenMinute_ = window;
     return window;
@@ -70,7 +70,7 @@ TimerWiring::TimerWiring(ProgramParts& p, LogIoWiring& logio, AppearanceWiring& 
     l.fontCommand = later(kCmdFontEndTimer);
     l.colours = &p_.colourChooser;
     l.background = [this] { return WindowBackground(p_); };
-    l.scaleY = p_.view->DisplayScaleY();
+    l.scaleY = p_.view->Layout().DisplayScaleY();
     std::unique_ptr<ITimerService> timers = makeTimers_ ? makeTimers_() : std::make_unique<QtTimerService>();
     auto* window = new CDlgEndTimer(p_.windows, std::move(l), std::move(timers));
     endTimer_ = window;

@@ -29,7 +29,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
     station_ = station;
   }
   bool IsPhoneMode() const override { return view_ && qbx::IsPhoneMode(view_->State().mode); }
-  std::string CurrentOperator() const override { return view_ ? view_->OperatorText() : J("個人局"); }
+  std::string CurrentOperator() const override { return view_ ? view_->Operator().OperatorText() : J("個人局"); }
   bool CqRepeatOn() const override { return view_ && view_->Running().CqRepeat().on != 0; }
   void StopCqRepeat() override {
     if (view_) view_->StopCqRepeat();

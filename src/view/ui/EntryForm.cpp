@@ -44,7 +44,7 @@ int CharsOf(const std::string& cp932, int bytes) {
 CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName("EntryForm");
   // The list shows the view's list model; the model tells it of every change.
-  list_ = new QsoListView(view_.ListModel(), &view_, this);
+  list_ = new QsoListView(view_.List().Model(), &view_.List(), this);
   list_->SetAfterHeaderClick([this] { view_.FocusCallBox(); });
   list_->horizontalHeader()->setStretchLastSection(true);
   layout_ = DetectKeyboardLayout();
@@ -84,7 +84,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   AddEdit(kCtlRemarks, false);
   for (int i = 0; i < 6; ++i) {
     QPushButton* b = AddButton(kRemarkButtons[i], QString());
-    connect(b, &QPushButton::clicked, this, [this, i] { view_.OnRemarkButton(i); });
+    connect(b, &QPushButton::clicked, this, [this, i] { view_.RemarkButtons().OnRemarkButton(i); });
   }
   // The status row: the status line, the direction arrow, the information line.
   AddEdit(kCtlStatus, true);
@@ -127,13 +127,13 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   for (int ctl : {kCtlEndTimerField, kCtlPartialFileBox, kCtlSentNumberBox, kCtlRemarkSetBox, kCtlMultiBox})
     controls_[ctl]->setFocusPolicy(Qt::ClickFocus);
   controls_[kCtlSmallBox487]->setFocusPolicy(Qt::NoFocus);
-  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.OnOperatorChanged(ToCp932(t)); });
+  connect(operator_, &QComboBox::currentTextChanged, this, [this](const QString& t) { view_.Operator().OnOperatorChanged(ToCp932(t)); });
 
   view_.AttachWindow(this);
 }
 
 CEntryForm::~CEntryForm() {
-  view_.SetFormLayoutActive(0);
+  view_.Layout().SetFormLayoutActive(0);
   view_.AttachWindow(nullptr);
 }
 
@@ -156,7 +156,7 @@ void CEntryForm::SetColumnWidths(const std::vector<int>& widths) {
 
 QSize CEntryForm::sizeHint() const {
   // The client size the form is laid out for.
-  const EntryFormSize& size = view_.FormSize();
+  const EntryFormSize& size = view_.Layout().FormSize();
   if (size.mode == kFormStretchMode) return {size.width, size.height};
   return {kFormDesignWidth, kFormDesignHeight};
 }
@@ -311,7 +311,7 @@ void CEntryForm::RefreshColours() {
 void CEntryForm::ApplyColours(int ctl) {
   QWidget* box = Control(ctl);
   if (!box) return;
-  const BoxColours c = EntryFormBoxColours(ctl, view_.FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
+  const BoxColours c = EntryFormBoxColours(ctl, view_.Layout().FormColours(Control(kCtlRemarks)->hasFocus()), colours_);
   const StandardColours& standard = Standard();
   const QColor text = c.text ? QColorOfColorRef(*c.text) : standard.text;
   const QColor base = c.background ? QColorOfColorRef(*c.background) : standard.base;
@@ -374,7 +374,7 @@ void CEntryForm::LayoutForm() {
     }
   }
   const QWidget* top = window();
-  PlaceControls(view_.PlaceForm(current, logicalDpiY(), top && top->isMinimized()));
+  PlaceControls(view_.Layout().PlaceForm(current, logicalDpiY(), top && top->isMinimized()));
   update();
 }
 
@@ -388,12 +388,12 @@ void CEntryForm::PlaceControls(const FormPlacement& placement) {
 
 void CEntryForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (view_.OnFormResized(width(), height())) LayoutForm();
+  if (view_.Layout().OnFormResized(width(), height())) LayoutForm();
   update();
 }
 
 bool CEntryForm::RestoreWindowSize() {
-  if (!view_.RestoreFormDesignSize()) return false;
+  if (!view_.Layout().RestoreFormDesignSize()) return false;
   LayoutForm();
   updateGeometry();
   return true;
@@ -431,7 +431,7 @@ void CEntryForm::SetOperatorItems(const std::vector<std::string>& items) {
     for (const std::string& item : items) operator_->addItem(FromCp932(item));
     operator_->setCurrentIndex(std::max(0, operator_->findText(chosen)));
   }
-  if (operator_->currentText() != chosen) view_.OnOperatorChanged(ToCp932(operator_->currentText()));
+  if (operator_->currentText() != chosen) view_.Operator().OnOperatorChanged(ToCp932(operator_->currentText()));
 }
 
 void CEntryForm::Beep() { QApplication::beep(); }

@@ -103,7 +103,7 @@ TEST_F(VoiceProgram, ALoggedQsoLeavesItsRecordingAndF2TakesAMemo) {
   auto* list = program->Form().findChild<QTableView*>("ctl495");
   ASSERT_NE(list, nullptr);
   list->selectRow(0);
-  program->View().PlayQsoRecording();
+  program->View().List().PlayQsoRecording();
   EXPECT_EQ(recordings.openedPath, JoinPath(rec, files[0].name));
   EXPECT_TRUE(recordings.playing);
 }

@@ -427,13 +427,13 @@ TEST_F(SubOpMemo, TheMemoIsSavedUnderItsSecondAndTakesTheSelectedQso) {
   auto* list = s.P().Form().findChild<QTableView*>("ctl495");
   ASSERT_NE(list, nullptr);
   list->clearSelection();
-  DispatchQsoListMenu(kCmdSubOpMemo, s.P().View());
+  DispatchQsoListMenu(kCmdSubOpMemo, s.P().View().List());
   ASSERT_EQ(s.box.shown().size(), 1u);
   EXPECT_EQ(s.box.shown()[0].text, J("QSOデータが選択されていません"));
   EXPECT_EQ(s.Client()->MemoBox()->toPlainText(), "");
 
   list->selectRow(0);
-  DispatchQsoListMenu(kCmdSubOpMemo, s.P().View());
+  DispatchQsoListMenu(kCmdSubOpMemo, s.P().View().List());
   const std::string line = s.Log().front().FormatQsoLinePlain(false, false, false);
   EXPECT_EQ(ToCp932(s.Client()->MemoBox()->toPlainText()), line);
 

@@ -39,9 +39,9 @@ class EntryFormLayoutTest : public ::testing::Test {
     // The form inside a window of the test's own, sized as the form asks (a top-level window
     // may be given another size by the platform).
     form = new CEntryForm(*view, &host);
-    view->ReadFormSize();
+    view->Layout().ReadFormSize();
     form->LayoutForm();
-    view->SetFormLayoutActive(1);
+    view->Layout().SetFormLayoutActive(1);
     host.resize(2000, 1200);
     form->setGeometry(QRect(QPoint(0, 0), form->sizeHint()));
     host.show();
@@ -75,14 +75,14 @@ TEST_F(EntryFormLayoutTest, DesignModeKeepsTheDesignRectanglesWhateverTheSize) {
   EXPECT_EQ(form->sizeHint(), QSize(kFormDesignWidth, kFormDesignHeight));
   // "元のWindow Size" in the design mode does nothing.
   EXPECT_FALSE(form->RestoreWindowSize());
-  EXPECT_EQ(view->FormSize().mode, kFormDesignMode);
+  EXPECT_EQ(view->Layout().FormSize().mode, kFormDesignMode);
 }
 
 TEST_F(EntryFormLayoutTest, ResizeLaysTheFormOutAndRestoreGoesBackToTheDesign) {
   Start();
   const int dpi = form->logicalDpiY();
   Resize(1084, 361);
-  EXPECT_EQ(view->FormSize().mode, kFormStretchMode);
+  EXPECT_EQ(view->Layout().FormSize().mode, kFormStretchMode);
   EXPECT_EQ(ini.GetInt("Settings", "wsize", 0), 1);
   EXPECT_EQ(ini.GetInt("Settings", "wsizex", 0), 1084);
   EXPECT_EQ(ini.GetInt("Settings", "wsizey", 0), 361);
@@ -128,8 +128,8 @@ TEST_F(EntryFormLayoutTest, DamagedSizeSettingsGiveTheDesignSize) {
   ini.WriteInt("Settings", "wsizex", -5);
   ini.WriteInt("Settings", "wsizey", 0);
   Start();
-  EXPECT_EQ(view->FormSize().width, kFormDesignWidth);
-  EXPECT_EQ(view->FormSize().height, kFormDesignHeight);
+  EXPECT_EQ(view->Layout().FormSize().width, kFormDesignWidth);
+  EXPECT_EQ(view->Layout().FormSize().height, kFormDesignHeight);
   EXPECT_GE(At(kCtlQsoList).height(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(EntryFormLayoutTest, SizeChangesBeforeTheSetUpDoNotLayTheFormOut) {
   form->resize(900, 600);
   host.show();
   QApplication::processEvents();
-  EXPECT_EQ(view->FormSize().mode, kFormDesignMode);
+  EXPECT_EQ(view->Layout().FormSize().mode, kFormDesignMode);
   EXPECT_FALSE(ini.HasKey("Settings", "wsize"));
 }
 
@@ -180,9 +180,9 @@ TEST_F(EntryFormLayoutTest, BoxesTakeTheirColoursFromTheViewsState) {
   EXPECT_NE(Base(kCtlStatus2), QColor(250, 10, 10));
 
   // A partial-check match for the Call box.
-  view->SetPartialFound(1);
+  view->Layout().SetPartialFound(1);
   EXPECT_EQ(Base(kCtlCallBox), QColorOfColorRef(c.mainColor.FindPartial));
-  view->SetPartialFound(0);
+  view->Layout().SetPartialFound(0);
 
   // The run box: green in run mode in CW, not in RTTY.
   view->State().runMode = 1;

@@ -93,7 +93,7 @@ TEST_F(OfflineEntryEndToEnd, OneQsoTypedConfirmedWithF1AndSaved) {
       EXPECT_EQ(BoxText(again, 146), "12");
       EXPECT_EQ(BoxText(again, 147), "40");
       EXPECT_EQ(BoxText(again, 104), "");
-      EXPECT_EQ(program->View().ListModel().RowCount(), 2);
+      EXPECT_EQ(program->View().List().Model().RowCount(), 2);
       box.Answer(IDNO);  // "データをソートしますか?"
       again->findChild<QPushButton*>("ctl500")->click();
     });
