@@ -203,7 +203,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.progress.Close();
   keying_->Keyer().SetView(nullptr);
   keying_->WinKeyer().SetEvents(nullptr);
-  view.SetWinKeyerLink(nullptr);
+  view.Sending().SetWinKeyerLink(nullptr);
   view.SetTimerService(nullptr);
   view.SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
   rig_->ViewRig().Bind(nullptr, nullptr);

@@ -309,21 +309,10 @@ void CEntryView::ChangeMode(ModeCode newMode, ModeCode callerOldMode, int refocu
 
 void CEntryView::ShowModeText() {
   if (state_.mode == kModeCW && settings_.cwWpm == 1) {
-    ShowCwSpeed();
+    sending_.ShowCwSpeed();
     return;
   }
   window_->SetControlText(kCtlMode, ModeText(state_.mode));
-}
-
-void CEntryView::ShowCwSpeed() {
-  const int dot = s_.keyer->DotMs();
-  if (state_.mode != kModeCW || dot <= 0 || settings_.cwWpm != 1) return;
-  window_->SetControlTextColours(kCtlMode, "CW " + std::to_string(1200 / dot), 2, settings_.freqColour,
-                                 settings_.wpmColour);
-}
-
-void CEntryView::OnSpeedBoxRightClick() {
-  if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(s_.ini->GetInt("CW", "WPM_DEF", 24));
 }
 
 int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {

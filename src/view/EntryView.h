@@ -25,6 +25,7 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/LogChangeGate.h"
+#include "view/MessageSending.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
@@ -42,11 +43,9 @@
 namespace qbx {
 
 class IEntryPickers;
-struct CwMacroView;
 class AltCqSwitch;
 class AnalysisRefresh;
 class IFreqList;
-class WinKeyerLink;
 
 // The last 8 cancelled entries (call and received exchange).
 struct EntryUndoRing {
@@ -155,8 +154,6 @@ class CEntryView : public IQsoListMenuTarget {
   void OnModeSelect();
   void OnModeBoxClick();
   void OnBandSelect();
-  // The speed box (the mode box in CW with CWWPM 1): "CW" and the keyer's WPM in two colours.
-  void ShowCwSpeed();
 
   // ---- judging ----
   int IsExchangeLongerThanReport(const std::string& rcvd) const;
@@ -375,84 +372,28 @@ class CEntryView : public IQsoListMenuTarget {
   // away. One call per link.
   void AddReopenLostPorts(std::function<void()> f) { reopenLostPorts_.push_back(std::move(f)); }
 
-  // The keyer the view sends with and reads its speed and PTT from.
-  IKeyer& Keyer() { return *s_.keyer; }
   // The cluster and its band maps.
   ICluster& Cluster() { return *s_.cluster; }
-  const IKeyer& Keyer() const { return *s_.keyer; }
-  // ---- the run sequence and the stop keys (EntryViewRun.cpp) ----
-  // F5, the CQ message key and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when
-  // it has been keyed.
-  void OnSendCq();
-  // The CQ button, F4, run-mode Enter: the CQ -> UR -> DE sequence.
-  void OnCqButton();
-  // Ctrl+F4, Ctrl+F5 and the CQ repeat command.
-  void OnCqRepeat();
-  // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
-  // in CW its message, only while nothing is being sent; in phone its voice file and the
-  // rig's voice memory.
-  void SendMessageKey(MessageKey key);
-  // Slots 0-13 of the S&P Enter sequence: in CW the slot's message; in phone the rig's voice
-  // memory of the slot (0 for slot 0, slot + 5 above); nothing in the other modes.
-  void SendMessageSlot(int slot);
-  // Alt+Muhenkan in the Call box: the RTTY call query, while the RTTY window is in use.
-  void SendRttyCallQ();
-  // The sent-exchange box as read (29 characters).
-  std::string SentExchange() const { return Sent(); }
   // The frequency list the CQ markers go into (null: none).
   void SetFreqList(IFreqList* list) { freqList_ = list; }
   // The analysis windows' refresh messages (null: no analysis windows).
   void SetAnalysisRefresh(AnalysisRefresh* refresh) { analysis_ = refresh; }
   AnalysisRefresh* Analysis() const { return analysis_; }
-  // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
-  // RTTY senders.
-  bool DigitalLinkActive() const;
-  // The toolbar's and menu's sending commands (the ten message buttons, the stop button,
-  // the CQ button and CQ repeat); false for any other command.
-  bool OnSendingCommand(int command);
   // The toolbar's "元" and "-1", the 編集 menu's multi-line edit, select all and deselect
   // all, データソート and 送信ﾅﾝﾊﾞｾｯﾄ; false for any other command (EntryViewFrameCommands.cpp).
   bool OnFrameCommand(int command);
-  // The toolbar's "-1": the sent serial one down.
-  void OnSentNumberDown();
-  // The sent serial one up (direction 1) or down, then the entry form refocused.
-  void StepSentNumber(int direction);
-  // A message key or a typed character switches CQ repeat off.
-  void StopCqRepeat();
-  // The stop button (32789), Esc, F3.
-  void OnAbortSending();
-  void StopAllSending();
-  void ClearAndStopSending();
-  // A voice message (a message other than CQ ends CQ repeat).
-  void PlayVoiceMessage(int number);
-  // The run sequence, CQ repeat, the CQ frequency and markers (RunControl.h).
+  // The run sequence, CQ repeat, the CQ frequency and markers, the stop keys (RunControl.h).
   RunControl& Running() { return runs_; }
+  // The message keys and slots, the voice messages, the full stop, the WinKeyer's buttons, the
+  // speed box and what the macros read (MessageSending.h).
+  MessageSending& Sending() { return sending_; }
+  const MessageSending& Sending() const { return sending_; }
   // The sub-band dupe window (Alt+Enter checks the entry Call there); null: none.
   void SetSubDupeWindow(ISubDupeWindow* window) { subDupe_ = window; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
   void NotifyBandModeChange(int band, int mode) {
     if (subDupe_) subDupe_->NotifyBandModeChange(band, mode);
   }
-  // The WinKeyer link the PTT key drives (null: none).
-  void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
-  // The keyboard CW window as Ctrl+K sees it: whether it exists and is visible, the focus to
-  // its text box, its destruction and its opening.
-  struct CwKeyWindowLinks {
-    std::function<bool()> exists, visible;
-    std::function<void()> focusText, destroy, open;
-  };
-  void SetCwKeyWindowLinks(CwKeyWindowLinks links) { cwKeyWindow_ = std::move(links); }
-  const CwKeyWindowLinks& CwKeyWindow() const { return cwKeyWindow_; }
-  // The main band map as Ctrl+W reaches it.
-  struct BandMap0Links {
-    std::function<bool()> exists, visible;
-    std::function<void()> focus;
-  };
-  void SetBandMap0Links(BandMap0Links links) { bandMap0_ = std::move(links); }
-  // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
-  void RunWinKeyerButtonAction(int action);
-  // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
-  void OnWinKeyerBreakIn();
   // Each callback of the view's setters by the setter's name, and whether it is set.
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
     return {{"SetQsoListFontCommand", static_cast<bool>(qsoListFont_)},
@@ -465,13 +406,6 @@ class CEntryView : public IQsoListMenuTarget {
   }
   // The key settings are read again from the settings file at the next key.
   void ReloadKeySettings() { keySettingsRead_ = false; }
-  // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
-  // when the Call box is empty and a worked-before call is pending.
-  void SendUr(int fromKey);
-  // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
-  void OnSpeedBoxRightClick();
-  // What the message macros read of the view when a message starts (EntryViewKeyer.cpp).
-  CwMacroView MacroView() const;
 
   // ---- the keyboard (KeyRouterView.cpp) ----
   // Every key message of the entry form passes here first; true when it was consumed.
@@ -554,13 +488,11 @@ class CEntryView : public IQsoListMenuTarget {
   ISubDupeWindow* subDupe_ = nullptr;
   IFreqList* freqList_ = nullptr;
   AnalysisRefresh* analysis_ = nullptr;
-  WinKeyerLink* winKeyer_ = nullptr;
-  CwKeyWindowLinks cwKeyWindow_;
-  BandMap0Links bandMap0_;
   RigMoveTracker rigMoves_{state_, *form_};
   // The entry form as the run sequence drives it, built by the constructor.
   std::unique_ptr<IRunSequenceView> runView_;
   RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
+  MessageSending sending_{s_, settings_, state_, *form_, runs_, {viewTimers_, queue_}};
   StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };
 

@@ -30,7 +30,10 @@ struct CEntryView::Form : IEntryForm {
   void ClearStatus2() override { v.ClearStatus2(); }
   void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
   void ClearFoundState() override { v.ClearFoundState(); }
+  const std::string& WorkedBefore() const override { return v.workedBeforeText_; }
   void ClearSentNumberMark() override { v.sentNumberMarked_ = 0; }
+  int SentNumberMarked() const override { return v.sentNumberMarked_; }
+  void SetSentNumberMarked(int marked) override { v.SetSentNumberMarked(marked); }
   void FocusCallBox() override { v.FocusCallBox(); }
   void FocusNumberBox() override { v.FocusNumberBox(); }
   void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
@@ -39,6 +42,10 @@ struct CEntryView::Form : IEntryForm {
   void EnsureSentReportPrefix() override { v.EnsureSentReportPrefix(); }
   void AppendTxMark() override { v.AppendTxMark(); }
   void SetCqState(int state) override { v.SetCqState(state); }
+  int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) override {
+    return v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
+  }
+  void OnCancelButton() override { v.OnCancelButton(); }
   void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }

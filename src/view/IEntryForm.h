@@ -32,7 +32,11 @@ class IEntryForm {
   // The worked-before line pending for the macros; ClearFoundState forgets it with the last dupe.
   virtual void SetWorkedBefore(const std::string& line) = 0;
   virtual void ClearFoundState() = 0;
+  virtual const std::string& WorkedBefore() const = 0;
   virtual void ClearSentNumberMark() = 0;
+  // The sent exchange's serial mark; a change recolours the boxes.
+  virtual int SentNumberMarked() const = 0;
+  virtual void SetSentNumberMarked(int marked) = 0;
   virtual void FocusCallBox() = 0;
   virtual void FocusNumberBox() = 0;
   virtual void RefocusCurrentBox() = 0;
@@ -41,6 +45,9 @@ class IEntryForm {
   virtual void EnsureSentReportPrefix() = 0;
   virtual void AppendTxMark() = 0;
   virtual void SetCqState(int state) = 0;
+  // The dupe check of the Call box and the cancel button.
+  virtual int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) = 0;
+  virtual void OnCancelButton() = 0;
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   virtual void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) = 0;
   virtual void BandChanged(BandCode oldBand, int antennaFlag) = 0;

@@ -36,17 +36,19 @@ KeyState CEntryView::MakeKeyState(KeyFocus focus) {
   k.takenBackPending = registration_.TakenBack().pending;
   k.pttOn = s_.keyer->PttActive();
   k.memoPlaying = s_.keyer->IsSoundMemoPlaying();
-  k.winKeyerPttCtl = winKeyer_ ? winKeyer_->PttCtl() : 1;
+  k.winKeyerPttCtl = sending_.WinKeyer() ? sending_.WinKeyer()->PttCtl() : 1;
   int* const polls[4] = {&k.pollYaesu, &k.pollIcom, &k.pollTenTec, &k.pollKenwood};
   for (std::size_t i = 0; i < 4; ++i) {
     if (pollFlags_[i]) *polls[i] = *pollFlags_[i];
   }
   k.subDupeExists = subDupe_ != nullptr && subDupe_->Exists();
   k.vfoFreqMhz = freqList_ ? freqList_->GetVfoRow().mhz : 0;
-  k.cwKeyWindowExists = cwKeyWindow_.exists && cwKeyWindow_.exists();
-  k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow_.visible && cwKeyWindow_.visible();
-  k.bandMap0Exists = bandMap0_.exists && bandMap0_.exists();
-  k.bandMap0Visible = k.bandMap0Exists && bandMap0_.visible && bandMap0_.visible();
+  const CwKeyWindowLinks& cwKeyWindow = sending_.CwKeyWindow();
+  k.cwKeyWindowExists = cwKeyWindow.exists && cwKeyWindow.exists();
+  k.cwKeyWindowVisible = k.cwKeyWindowExists && cwKeyWindow.visible && cwKeyWindow.visible();
+  const BandMap0Links& bandMap0 = sending_.BandMap0();
+  k.bandMap0Exists = bandMap0.exists && bandMap0.exists();
+  k.bandMap0Visible = k.bandMap0Exists && bandMap0.visible && bandMap0.visible();
   k.freqListOpen = s_.cluster->IsFreqListOpen() != 0;
   k.freqListHasSelection = k.freqListOpen && s_.cluster->HasFreqListSelection() != 0;
   k.partialOpen = s_.dupe->IsPartialWindowOpen() != 0;
@@ -105,7 +107,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.OnEnterKey({(c.arg & kModCtrl) != 0, (c.arg & kModShift) != 0});
           break;
         case A::OnCancelButton: v.OnCancelButton(); break;
-        case A::ClearAndStopSending: v.ClearAndStopSending(); break;
+        case A::ClearAndStopSending: v.runs_.ClearAndStopSending(); break;
         case A::OnRegisterButton: v.OnRegisterButton(); break;
         case A::RegisterFlaggedQso: v.RegisterFlaggedQso(c.arg, c.arg2); break;
         case A::TakeBackLastQso: v.TakeBackLastQso(); break;
@@ -130,13 +132,13 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           v.s_.keyer->SendCwAbbreviation(c.arg);
           v.RefocusCurrentBox();
           break;
-        case A::OnSendNr: v.SendMessageKey(MessageKey::kNr); break;
+        case A::OnSendNr: v.sending_.SendMessageKey(MessageKey::kNr); break;
         case A::SendRttyNr: v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kNr)); break;
-        case A::SendRttyCallQ: v.SendRttyCallQ(); break;
+        case A::SendRttyCallQ: v.sending_.SendRttyCallQ(); break;
         case A::SetCqFreqMarker: v.runs_.SetCqFreqMarker(); break;
         case A::RttyQsoSequence: v.s_.digital->RttyQsoSequence(); break;
         case A::UpdateRttyCqButton: v.s_.digital->UpdateRttyCqButton(); break;
-        case A::PlayVoiceMessage: v.PlayVoiceMessage(c.arg); break;
+        case A::PlayVoiceMessage: v.sending_.PlayVoiceMessage(c.arg); break;
         case A::StopVoiceMessage: v.s_.keyer->StopVoiceMessage(); break;
         case A::TakeSoundMemo: return {v.s_.keyer->TakeSoundMemo(), {}};
         case A::PlaySoundMemo: v.s_.keyer->PlaySoundMemo(c.arg); break;
@@ -159,24 +161,24 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         }
         case A::ChangeMode: v.ChangeMode(static_cast<ModeCode>(c.arg), static_cast<ModeCode>(c.arg2), 1); break;
         case A::UpdateMainFrameTitle: v.UpdateMainFrameTitle(); break;
-        case A::OnSendCq: v.OnSendCq(); break;
-        case A::SendUr: v.SendUr(c.arg); break;
-        case A::OnAbortSending: v.OnAbortSending(); break;
-        case A::StopAllSending: v.StopAllSending(); break;
-        case A::OnCqButton: v.OnCqButton(); break;
-        case A::OnCqRepeat: v.OnCqRepeat(); break;
-        case A::StopCqRepeat: v.StopCqRepeat(); break;
-        case A::OnSendMy: v.SendMessageKey(MessageKey::kMy); break;
-        case A::OnSendB4: v.SendMessageKey(MessageKey::kB4); break;
-        case A::OnSendTu: v.SendMessageKey(MessageKey::kTu); break;
-        case A::OnSendCw1: v.SendMessageKey(MessageKey::kCw1); break;
-        case A::OnSendCw2: v.SendMessageKey(MessageKey::kCw2); break;
-        case A::OnSendCw3: v.SendMessageKey(MessageKey::kCw3); break;
-        case A::OnSendCw4: v.SendMessageKey(MessageKey::kCw4); break;
-        case A::SendCw5: v.SendMessageKey(MessageKey::kCw5); break;
-        case A::SendCw6: v.SendMessageKey(MessageKey::kCw6); break;
-        case A::SendCw7: v.SendMessageKey(MessageKey::kCw7); break;
-        case A::SendCw8: v.SendMessageKey(MessageKey::kCw8); break;
+        case A::OnSendCq: v.runs_.OnSendCq(); break;
+        case A::SendUr: v.sending_.SendUr(c.arg); break;
+        case A::OnAbortSending: v.runs_.OnAbortSending(); break;
+        case A::StopAllSending: v.sending_.StopAllSending(); break;
+        case A::OnCqButton: v.runs_.OnCqButton(); break;
+        case A::OnCqRepeat: v.runs_.OnCqRepeat(); break;
+        case A::StopCqRepeat: v.runs_.StopCqRepeat(); break;
+        case A::OnSendMy: v.sending_.SendMessageKey(MessageKey::kMy); break;
+        case A::OnSendB4: v.sending_.SendMessageKey(MessageKey::kB4); break;
+        case A::OnSendTu: v.sending_.SendMessageKey(MessageKey::kTu); break;
+        case A::OnSendCw1: v.sending_.SendMessageKey(MessageKey::kCw1); break;
+        case A::OnSendCw2: v.sending_.SendMessageKey(MessageKey::kCw2); break;
+        case A::OnSendCw3: v.sending_.SendMessageKey(MessageKey::kCw3); break;
+        case A::OnSendCw4: v.sending_.SendMessageKey(MessageKey::kCw4); break;
+        case A::SendCw5: v.sending_.SendMessageKey(MessageKey::kCw5); break;
+        case A::SendCw6: v.sending_.SendMessageKey(MessageKey::kCw6); break;
+        case A::SendCw7: v.sending_.SendMessageKey(MessageKey::kCw7); break;
+        case A::SendCw8: v.sending_.SendMessageKey(MessageKey::kCw8); break;
         case A::OnCwSpeedToggle:
           v.s_.keyer->OnCwSpeedToggle();
           break;
@@ -206,13 +208,13 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
           break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::SetWinKeyerPttCtl:
-          if (v.winKeyer_) v.winKeyer_->SetPttCtl(c.arg);
+          if (WinKeyerLink* wk = v.sending_.WinKeyer()) wk->SetPttCtl(c.arg);
           break;
         case A::WinKeyerSetPinConfig:
-          if (v.winKeyer_) v.winKeyer_->WinKeyerSetPinConfig();
+          if (WinKeyerLink* wk = v.sending_.WinKeyer()) wk->WinKeyerSetPinConfig();
           break;
         case A::WinKeyerSetPtt:
-          if (v.winKeyer_) v.winKeyer_->WinKeyerSetPtt(c.arg);
+          if (WinKeyerLink* wk = v.sending_.WinKeyer()) wk->WinKeyerSetPtt(c.arg);
           break;
         case A::TakeCopiedBandmapCall: v.s_.cluster->TakeCopiedBandmapCall(c.arg); break;
         case A::SelectPrevPartialRow: v.SelectPrevPartialRow(); break;
@@ -228,13 +230,13 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         case A::OnRemarkCallQuery: v.OnRemarkButton(4); break;
         case A::OnRemarkMultiQuery: v.OnRemarkButton(5); break;
         case A::FocusCwKeyWindowText:
-          if (v.cwKeyWindow_.focusText) v.cwKeyWindow_.focusText();
+          if (v.sending_.CwKeyWindow().focusText) v.sending_.CwKeyWindow().focusText();
           break;
         case A::DestroyCwKeyWindow:
-          if (v.cwKeyWindow_.destroy) v.cwKeyWindow_.destroy();
+          if (v.sending_.CwKeyWindow().destroy) v.sending_.CwKeyWindow().destroy();
           break;
         case A::OnKeyboardCwWindow:
-          if (v.cwKeyWindow_.open) v.cwKeyWindow_.open();
+          if (v.sending_.CwKeyWindow().open) v.sending_.CwKeyWindow().open();
           break;
         case A::StepSentNumber: v.s_.contest->StepSentNumber(c.arg); break;
         case A::StepReceivedNumber: v.s_.contest->StepReceivedNumber(c.arg); break;
@@ -253,7 +255,7 @@ bool CEntryView::PreTranslateKey(const KeyEvent& event, KeyFocus focus) {
         // The run box keeps its colour in run mode; the form's colours repaint it.
         case A::InvalidateRunBox: break;
         case A::FocusBandMap0:
-          if (v.bandMap0_.focus) v.bandMap0_.focus();
+          if (v.sending_.BandMap0().focus) v.sending_.BandMap0().focus();
           break;
         // The frequency list: its window's spot table.
         case A::SelectPrevFreqListRow: v.s_.cluster->SelectPrevFreqListRow(); break;

@@ -115,7 +115,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void ShowVfoRowInFreqList() override {
     if (cluster_) cluster_->ShowVfoRowInFreqList();
   }
-  void EndCqRepeat() override { view_.StopCqRepeat(); }
+  void EndCqRepeat() override { view_.Running().StopCqRepeat(); }
   void StartRigVoiceCq() override;
   void SwitchHeadphoneForTx(int on) override {
     if (station_) station_->SwitchHeadphoneForTx(on);

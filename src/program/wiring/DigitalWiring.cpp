@@ -506,7 +506,7 @@ RttyWindowActions DigitalWiring::Actions() {
   };
   // Ending CQ repeat goes through the view, which also stops its timer and refreshes the title.
   a.endCqRepeat = [&p] {
-    if (p.view) p.view->StopCqRepeat();
+    if (p.view) p.view->Running().StopCqRepeat();
     p.timerState.cqRepeat.on = 0;
     p.timerState.cqRepeat.repeatsLeft = -1;
   };
@@ -544,14 +544,14 @@ RttyWindowActions DigitalWiring::Actions() {
   a.sequence = [this](int qtc, int chain, const std::string& next) { sequence_->Press(qtc, chain, next); };
   a.takeCandidate = [this] { sequence_->TakeCallCandidate(digital_->Candidate()); };
   a.stepSentNumber = [&p](int up) {
-    if (p.view) p.view->StepSentNumber(up);
+    if (p.view) p.view->Sending().StepSentNumber(up);
   };
   a.homeBand = [this] { rig_.ViewRig().GoToPresetFrequency(); };
   a.cqRepeat = [this, &p] {
     if (!p.view) return;
     p.view->ClearWorkedBefore();
     terminal_->SetButtonSpMode(0);
-    p.view->OnCqRepeat();
+    p.view->Running().OnCqRepeat();
   };
   a.copy = [this] { terminal_->CopyRttyRxText(); };
   a.settings = [this] { RunSettingsDialog(); };

@@ -46,7 +46,7 @@ void QtcWiring::WireWindows() {
     l.windows = p_.windows;
     l.ini = &p_.ini;
     l.traffic = traffic_.get();
-    l.keyer = p_.view ? &p_.view->Keyer() : nullptr;
+    l.keyer = p_.view ? &p_.view->Sending().Keyer() : nullptr;
     l.fontChooser = &p_.fontChooser;
     l.focusEntry = [this] {
       if (!p_.view) return;
@@ -57,7 +57,7 @@ void QtcWiring::WireWindows() {
       if (p_.scoring) p_.scoring->ScoreWindows().RefreshWindows();
     };
     l.stopAllSending = [this] {
-      if (p_.view) p_.view->StopAllSending();
+      if (p_.view) p_.view->Sending().StopAllSending();
     };
     l.scaleY = p_.view ? p_.view->DisplayScaleY() : 1.0;
     auto* window = new CDlgQTC(std::move(l));

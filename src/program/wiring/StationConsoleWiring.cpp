@@ -203,7 +203,7 @@ void StationConsoleWiring::WireSo2r() {
   l.endRunMode = [this] { p_.view->State().runMode = 0; };
   l.rebuildTitle = [this] { p_.view->UpdateMainFrameTitle(); };
   l.setEntryCall = [this](const std::string& call) { p_.view->SetBoxText(kCtlCallBox, call); };
-  l.stopCqRepeat = [this] { p_.view->StopCqRepeat(); };
+  l.stopCqRepeat = [this] { p_.view->Running().StopCqRepeat(); };
   l.focusNumberBox = [this] {
     if (p_.frame) p_.frame->activateWindow();
     p_.view->FocusNumberBox();
@@ -259,7 +259,7 @@ void StationConsoleWiring::WireSo2r() {
       p_.view->State().runMode = p_.view->State().runMode == 1 ? 0 : 1;
       p_.view->UpdateMainFrameTitle();
     };
-    w.stopAllSending = [this] { p_.view->StopAllSending(); };
+    w.stopAllSending = [this] { p_.view->Sending().StopAllSending(); };
     w.fillPartial = [this](const std::string& call) { p_.dupe.FillPartialCheckList(call, 1); };
     w.selectedPartialCall = [this] {
       const std::optional<PartialPick> pick = p_.dupe.SelectedPartialRow();

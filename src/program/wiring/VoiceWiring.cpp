@@ -33,7 +33,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
   std::string CurrentOperator() const override { return view_ ? view_->OperatorText() : J("個人局"); }
   bool CqRepeatOn() const override { return view_ && view_->Running().CqRepeat().on != 0; }
   void StopCqRepeat() override {
-    if (view_) view_->StopCqRepeat();
+    if (view_) view_->Running().StopCqRepeat();
   }
   void RearmCqRepeat() override {}
   void SwitchHeadphoneForTx(int on) override {
