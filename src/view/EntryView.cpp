@@ -78,7 +78,7 @@ const std::string& CEntryView::BoxText(int ctl) const {
     case kCtlSentBox: return sent_;
     case kCtlRemarks: return remarks_;
     case kCtlStatus: return status_;
-    case kCtlStatus2: return status2_;
+    case kCtlStatus2: return lines_.Status2Text();
     case kCtlOperator: return operator_;
     default: return empty_;
   }
@@ -328,19 +328,6 @@ void CEntryView::ShowStatus(const std::string& text, StatusColour colour) {
   window_->SetStatus(kCtlStatus, status_, colour);
 }
 
-void CEntryView::ClearStatus2() {
-  status2_.clear();
-  statusShowsNewMulti_ = 0;
-  multiError_ = 0;
-  window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
-}
-
-void CEntryView::SetMultiStatus(const std::string& text, int error) {
-  status2_ = text;
-  multiError_ = error == 1 ? 1 : 0;
-  window_->SetStatus(kCtlStatus2, status2_, multiError_ ? StatusColour::MultiError : StatusColour::Normal);
-}
-
 void CEntryView::ClearFoundState() {
   workedBeforeText_.clear();
   s_.dupe->ClearLastFound();
@@ -366,7 +353,7 @@ void CEntryView::OnCancelButton() {
     undo_.justStored = 1;
   }
   ClearCallBox();
-  ClearStatus2();
+  lines_.ClearStatus2();
   s_.dupe->ClearPartialHighlight();
   s_.station->ResetShownEntity();
   ResetNumberBox();

@@ -31,6 +31,7 @@
 #include "view/QsoRegistration.h"
 #include "view/RigMoveTracker.h"
 #include "view/RunControl.h"
+#include "view/StationLines.h"
 #include "view/StationTake.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
@@ -165,29 +166,10 @@ class CEntryView : public IQsoListMenuTarget {
   void AppendTxMark();
   void RefreshAllWindows();
   void SetCqState(int state);
-  // The multiplier status box (298): its whole text, in the error colour when error is 1.
-  void SetMultiStatus(const std::string& text, int error);
-  // 1 while the multiplier status box shows an error.
-  int MultiError() const { return multiError_; }
-  // The warning sound.
-  void WarningBeep() { window_->Beep(); }
-  // The bearing in degrees that the entry form's arrow shows, -1 for none.
-  // The exchange check's bearing; -1 also takes the station's direction arrow away.
-  void SetBearing(int degrees);
-  // The station's displays write the status line (109) and the information line (298);
-  // clearMark: the line's alert mark is cleared first, else the line keeps its colour.
-  void ShowStationStatus(const std::string& text, bool clearMark);
-  // A dupe found in the received RTTY text: its worked-before line in the status line (and
-  // pending for the macros), with the warning sound when BeepMode is on.
-  void ShowRttyWorkedBefore(const std::string& line);
-  void ShowStationInfo(const std::string& text, bool clearMark);
-  void RepaintArrow() { window_->RepaintArrow(); }
-  // The direction arrow disappears (start-up, a contest chosen).
-  void ResetShownBearing();
-  // The station's shown bearing (-1 none) and 1 when it came from the call's own locator.
-  int ShownBearing() const;
-  int ShownBearingExact() const;
-  int Bearing() const { return bearing_; }
+  // The station's status and information lines, the multiplier status, the bearing and the
+  // direction arrow, the warning sound (StationLines.h).
+  StationLines& Lines() { return lines_; }
+  const StationLines& Lines() const { return lines_; }
 
   // ---- the form's layout and colours (EntryViewFormLayout.cpp) ----
   // [Settings] wsize, wsizex, wsizey read at the initial update.
@@ -427,7 +409,6 @@ class CEntryView : public IQsoListMenuTarget {
   std::string Remarks() const;  // 49
   std::string& BoxRef(int ctl);
   void ShowStatus(const std::string& text, StatusColour colour);
-  void ClearStatus2();
   std::string DefaultReport(ModeCode mode) const;
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
   void AfterLogChanged();
@@ -447,13 +428,10 @@ class CEntryView : public IQsoListMenuTarget {
   EntryViewSettings settings_;
   EntryState state_;
 
-  std::string call_, rcvd_, sent_, remarks_, status_, status2_, empty_;
+  std::string call_, rcvd_, sent_, remarks_, status_, empty_;
   std::string operator_;
   std::string cqCaption_ = "CQ";
   int statusShowsDupe_ = 0;
-  int statusShowsNewMulti_ = 0;
-  int multiError_ = 0;
-  int bearing_ = -1;
   int partialFound_ = 0;
   int sentNumberMarked_ = 0;
   EntryFormSize formSize_;
@@ -493,6 +471,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::unique_ptr<IRunSequenceView> runView_;
   RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
   MessageSending sending_{s_, settings_, state_, *form_, runs_, {viewTimers_, queue_}};
+  StationLines lines_{s_, settings_, *form_};
   StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };
 

@@ -27,7 +27,7 @@ struct CEntryView::Form : IEntryForm {
   bool StatusShowsDupe() const override { return v.statusShowsDupe_ != 0; }
   void ShowStatus(const std::string& text, StatusColour colour) override { v.ShowStatus(text, colour); }
   void ForgetStatusDupe() override { v.statusShowsDupe_ = 0; }
-  void ClearStatus2() override { v.ClearStatus2(); }
+  void ClearStatus2() override { v.lines_.ClearStatus2(); }
   void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
   void ClearFoundState() override { v.ClearFoundState(); }
   const std::string& WorkedBefore() const override { return v.workedBeforeText_; }
@@ -46,7 +46,7 @@ struct CEntryView::Form : IEntryForm {
     return v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
   }
   void OnCancelButton() override { v.OnCancelButton(); }
-  void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
+  void SetMultiStatus(const std::string& text, int error) override { v.lines_.SetMultiStatus(text, error); }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }

@@ -61,7 +61,7 @@ bool CEntryView::RestoreFormDesignSize() {
 FormColourState CEntryView::FormColours(bool remarksFocused) const {
   FormColourState s;
   s.dupeShown = statusShowsDupe_;
-  s.multiShown = multiError_;
+  s.multiShown = lines_.MultiError();
   s.partialFound = partialFound_;
   s.enableFindPartial = settings_.enableFindPartial;
   s.sentNumberMarked = sentNumberMarked_;

@@ -76,8 +76,8 @@ void ApplyGeneralSettingsOk(CEntryView& view, const SetEtcAfterOk& after, const 
   if (hooks.applyTopMost) hooks.applyTopMost(after.topMost);
   if (hooks.tooltips) hooks.tooltips(after.tooltips == 1);
   if (after.resetBearing) {
-    view.SetBearing(-1);
-    view.ResetShownBearing();
+    view.Lines().SetBearing(-1);
+    view.Lines().ResetShownBearing();
   }
   if (after.refillPartial && hooks.partialWindowOpen && hooks.partialWindowOpen() && hooks.refillPartial)
     hooks.refillPartial(CutCp932(view.BoxText(kCtlCallBox), 19));

@@ -62,7 +62,7 @@ TEST_F(EntityDisplayInViewTest, CtrlKeysReachTheStation) {
   EXPECT_EQ(rig.ShownBearingExact(), 0);
 
   // An exchange check without a bearing takes the arrow away.
-  view->SetBearing(-1);
+  view->Lines().SetBearing(-1);
   EXPECT_EQ(rig.ShownBearing(), -1);
 }
 

@@ -175,7 +175,7 @@ DigitalLinks DigitalWiring::ComponentLinks() {
     return p.dupe.FormatWorkedBefore(*found);
   };
   l.showWorkedBefore = [&p](const std::string& line) {
-    if (p.view) p.view->ShowRttyWorkedBefore(line);
+    if (p.view) p.view->Lines().ShowRttyWorkedBefore(line);
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
   // The received words' colours and marks reach the pane as each word ends.
@@ -245,7 +245,7 @@ void DigitalWiring::WireFldigiLink() {
     if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   hooks.lost = [&p](const std::string& reason) {
-    if (p.view) p.view->ShowStationStatus(reason, true);
+    if (p.view) p.view->Lines().ShowStationStatus(reason, true);
   };
   // The frequency list's VFO row, as the multi-mode decoders read it.
   hooks.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
@@ -272,7 +272,7 @@ void DigitalWiring::StartFldigi() {
     args.push_back("--xmlrpc-server-port");
     args.push_back(std::to_string(s.port));
     fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
-    if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
+    if (!fldigiProcess_ && p_.view) p_.view->Lines().ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
   }
   fldigi_->Start();
 }

@@ -133,11 +133,11 @@ void KeyingWiring::WirePaddle() {
   keyerView_ = std::make_unique<EntryKeyerView>(*p_.view);
   // A WinKeyer unplugged is said once in the status line (no box); its port is closed.
   winKeyer_->SetPortLostHandler([this](const std::string& com) {
-    if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
+    if (p_.view) p_.view->Lines().ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
   // Ctrl+P opens it again (the CW settings' OK does too: a closed WinKeyer port counts as changed).
   p_.view->AddReopenLostPorts([this] {
-    if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->ShowStationStatus("", true);
+    if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->Lines().ShowStationStatus("", true);
   });
   keyerView_->SetStation(&p_.rig->Station());
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {

@@ -113,7 +113,7 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   rigctldTimers_ = std::make_unique<QtTimerService>();
   rigctld_ = std::make_unique<RigctldLink>(*sockets, *rigctldTimers_);
   rigctld_->SetTroubleHandler([this](const std::string& text) {
-    if (p_.view) p_.view->ShowStationStatus(text, true);
+    if (p_.view) p_.view->Lines().ShowStationStatus(text, true);
   });
   viewRig_->SetRigctld(rigctld_.get());
   viewRig_->SetRigctldEndpoint([this] {
@@ -266,13 +266,13 @@ void RigWiring::ConnectReplies() {
   // title; Ctrl+P or the rig settings' OK open it again.
   rigLink_->SetPortLostHandler([this](int rig, int com) {
     if (p_.view) {
-      p_.view->ShowStationStatus(J("リグ" + std::to_string(rig) + " COM" + std::to_string(com) + " の接続が切れました"),
+      p_.view->Lines().ShowStationStatus(J("リグ" + std::to_string(rig) + " COM" + std::to_string(com) + " の接続が切れました"),
                                  true);
     }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
   p_.view->AddReopenLostPorts([this] {
-    if (rigLink_->ReopenLostRigs() && p_.view) p_.view->ShowStationStatus("", true);
+    if (rigLink_->ReopenLostRigs() && p_.view) p_.view->Lines().ShowStationStatus("", true);
   });
 }
 

@@ -114,7 +114,7 @@ StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet
   scan_ = std::make_unique<ScanAntennaCalls>(telnet);
   AntennaServerLinks::Links links;
   links.showStatus = [this](const std::string& text) {
-    if (p_.view) p_.view->SetMultiStatus(text, 0);
+    if (p_.view) p_.view->Lines().SetMultiStatus(text, 0);
   };
   server_ = std::make_unique<AntennaServerLinks>(*sockets_, *serverTimers_, *scan_, std::move(links));
   for (int a = 0; a < kAntennaServerLinks; ++a) {

@@ -88,7 +88,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   }
   // The status row: the status line, the direction arrow, the information line.
   AddEdit(kCtlStatus, true);
-  arrow_ = new DirectionPicture([this] { return view_.ShownBearing(); }, [this] { return view_.ShownBearingExact(); },
+  arrow_ = new DirectionPicture([this] { return view_.Lines().ShownBearing(); }, [this] { return view_.Lines().ShownBearingExact(); },
                                 this);
   arrow_->setObjectName(QString("ctl%1").arg(kCtlDirection));
   controls_[kCtlDirection] = arrow_;
