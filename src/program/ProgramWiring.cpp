@@ -205,7 +205,7 @@ QuelbrixProgram::~QuelbrixProgram() {
   keying_->WinKeyer().SetEvents(nullptr);
   view.Sending().SetWinKeyerLink(nullptr);
   view.SetTimerService(nullptr);
-  view.SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
+  view.Keys().SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
   rig_->ViewRig().Bind(nullptr, nullptr);
   p.dupe.AttachPartial(nullptr);
   p.logHost.SetAfterLogReplaced(nullptr);

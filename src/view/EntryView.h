@@ -20,6 +20,7 @@
 #include "view/EntryControls.h"
 #include "view/EntryFormColours.h"
 #include "view/EntryFormSize.h"
+#include "view/EntryKeys.h"
 #include "view/EntryState.h"
 #include "view/EntryViewSettings.h"
 #include "view/IEntryWindow.h"
@@ -345,14 +346,6 @@ class CEntryView : public IQsoListMenuTarget {
     viewTimers_ = timers;
     runs_.TimersChanged();
   }
-  // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
-  // turns them over. Null: none.
-  void SetRigPollFlags(int* yaesu, int* icom, int* tenTec, int* kenwood) {
-    pollFlags_ = {yaesu, icom, tenTec, kenwood};
-  }
-  // What Ctrl+P also does: each link (the rigs, the WinKeyer) opens again the ports that went
-  // away. One call per link.
-  void AddReopenLostPorts(std::function<void()> f) { reopenLostPorts_.push_back(std::move(f)); }
 
   // The cluster and its band maps.
   ICluster& Cluster() { return *s_.cluster; }
@@ -386,14 +379,11 @@ class CEntryView : public IQsoListMenuTarget {
             {"SetVariScanStep", static_cast<bool>(variScanStep_)},
             {"SetCqRepeatIntervalSource", runs_.CqRepeatIntervalSourceSet()}};
   }
-  // The key settings are read again from the settings file at the next key.
-  void ReloadKeySettings() { keySettingsRead_ = false; }
 
-  // ---- the keyboard (KeyRouterView.cpp) ----
-  // Every key message of the entry form passes here first; true when it was consumed.
-  bool PreTranslateKey(const KeyEvent& event, KeyFocus focus);
-  // What the key router reads: the key settings and the view's state now.
-  KeyState MakeKeyState(KeyFocus focus);
+  // ---- the keyboard ----
+  // The key router's side of the form, the key settings, the rig polling switches and what
+  // Ctrl+P reopens (EntryKeys.h).
+  EntryKeys& Keys() { return keys_; }
 
   // ---- the view's timers (ViewTimersView.cpp) ----
   // The view as the timers reach it; ViewTimers is built by the owner of the timer service
@@ -441,8 +431,6 @@ class CEntryView : public IQsoListMenuTarget {
   QsoListModel listModel_;
   std::unique_ptr<IEntryForm> form_;
   QsoRegistration registration_;
-  KeySettings keySettings_;
-  bool keySettingsRead_ = false;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::function<void()> initialUpdate_;
@@ -455,8 +443,6 @@ class CEntryView : public IQsoListMenuTarget {
   // here).
   GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};
   ITimerService* viewTimers_ = nullptr;
-  std::array<int*, 4> pollFlags_{};
-  std::vector<std::function<void()>> reopenLostPorts_;
   IMessageQueue* queue_ = nullptr;
   ViewMessageLinks links_;
   double displayScaleY_ = 1.0;
@@ -471,6 +457,7 @@ class CEntryView : public IQsoListMenuTarget {
   std::unique_ptr<IRunSequenceView> runView_;
   RunControl runs_{s_, state_, *runView_, {viewTimers_, freqList_}};
   MessageSending sending_{s_, settings_, state_, *form_, runs_, {viewTimers_, queue_}};
+  EntryKeys keys_{s_, state_, *form_, registration_, runs_, sending_, {viewTimers_, freqList_, subDupe_}};
   StationLines lines_{s_, settings_, *form_};
   StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, queue_, freqList_}};
 };

@@ -46,6 +46,11 @@ struct CEntryView::Form : IEntryForm {
     return v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
   }
   void OnCancelButton() override { v.OnCancelButton(); }
+  void OnEnterKey(bool ctrl, bool shift) override { v.OnEnterKey({ctrl, shift}); }
+  void TakeBackQtcOnlyQso() override { v.TakeBackQtcOnlyQso(); }
+  void SelectPrevPartialRow() override { v.SelectPrevPartialRow(); }
+  void SelectNextPartialRow(int recall) override { v.SelectNextPartialRow(recall); }
+  void OnRemarkButton(int index) override { v.OnRemarkButton(index); }
   void SetMultiStatus(const std::string& text, int error) override { v.lines_.SetMultiStatus(text, error); }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }

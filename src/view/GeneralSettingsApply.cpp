@@ -56,7 +56,7 @@ void TakeGeneralSettings(CEntryView& view, const ViewSettings& settings, const I
   state.jMode = fresh.jMode;
   state.freqInputEnable = fresh.freqInputEnable;
   // The keys take the file's new values at the next key.
-  view.ReloadKeySettings();
+  view.Keys().ReloadKeySettings();
   const auto& cd = settings.entry.currentData;
   timers.dupeUtc = cd.DupeUTC;
   timers.cq12Enable = cd.CQ12enable;

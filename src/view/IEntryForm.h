@@ -48,6 +48,13 @@ class IEntryForm {
   // The dupe check of the Call box and the cancel button.
   virtual int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) = 0;
   virtual void OnCancelButton() = 0;
+  // The Enter key with its modifiers; the take-back of a QTC-only QSO.
+  virtual void OnEnterKey(bool ctrl, bool shift) = 0;
+  virtual void TakeBackQtcOnlyQso() = 0;
+  // The partial-check window's selection moved by the arrow keys; the remark buttons by index.
+  virtual void SelectPrevPartialRow() = 0;
+  virtual void SelectNextPartialRow(int recall) = 0;
+  virtual void OnRemarkButton(int index) = 0;
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   virtual void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) = 0;
   virtual void BandChanged(BandCode oldBand, int antennaFlag) = 0;

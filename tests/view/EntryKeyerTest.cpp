@@ -29,7 +29,7 @@ class EntryKeyerTest : public EntryViewTest {
   }
   void TearDown() override { rig.keyer->SetView(nullptr); }
   bool Key(int vk, int mods = 0) {
-    return view->PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
+    return view->Keys().PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
   }
   std::string Title() const {
     return ComposeFrameTitle(frame->TitleState(), [](int) { return std::string(); });
@@ -111,12 +111,12 @@ TEST_F(EntryKeyerTest, F5SendsTheCqMessageInCwOnlyAndEscStopsIt) {
 }
 
 TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 0);
   view->TimerTarget();  // the view's timers reach the keyer as the keys do
   rig.keyer->KeyerPttOn();
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 1);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 1);
   view->TimerTarget().Run(TimerCommand{TimerAction::StartPttTail});
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 0);
   rig.Run(100);
   EXPECT_EQ(rig.path.Trace(), "P+0 P-20");
 }
@@ -278,7 +278,7 @@ TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
                     view->TimerTarget());
   view->Running().SetCqRepeatState(&timerState.cqRepeat);
   EXPECT_TRUE(Key(VK_F5, kModCtrl));
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
   for (int i = 0; i < 600; ++i) rig.Run(100);  // the notices are delivered as time goes on
   EXPECT_EQ(Elements(), "- - -");
   EXPECT_EQ(timerState.cqRepeat.on, 0);

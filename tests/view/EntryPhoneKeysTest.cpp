@@ -179,7 +179,7 @@ TEST_F(EntryPhoneKeys, RunModeEnterOnAnEmptyCallMarksTheCqFrequency) {
   view->State().rigControl = 1;
   view->State().runMode = 1;
   list.SetRow(14.2, 1);
-  EXPECT_TRUE(view->PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox));
+  EXPECT_TRUE(view->Keys().PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox));
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) PlayRigVoiceMemory(0) AddRigFreqToFreqList(CQ Freq,0,)");
   EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.2);
 }
@@ -214,7 +214,7 @@ class EntryRttyCallQuery : public EntryViewTest {
     view->State().mode = kModeRTTY;
   }
   void AltMuhenkan() {
-    view->PreTranslateKey({KeyMessage::SysKeyDown, VK_NONCONVERT, kModAlt, 0, 0}, KeyFocus::CallBox);
+    view->Keys().PreTranslateKey({KeyMessage::SysKeyDown, VK_NONCONVERT, kModAlt, 0, 0}, KeyFocus::CallBox);
   }
   CallQueryDigital link;
 };

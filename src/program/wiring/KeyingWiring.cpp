@@ -136,7 +136,7 @@ void KeyingWiring::WirePaddle() {
     if (p_.view) p_.view->Lines().ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
   // Ctrl+P opens it again (the CW settings' OK does too: a closed WinKeyer port counts as changed).
-  p_.view->AddReopenLostPorts([this] {
+  p_.view->Keys().AddReopenLostPorts([this] {
     if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->Lines().ShowStationStatus("", true);
   });
   keyerView_->SetStation(&p_.rig->Station());

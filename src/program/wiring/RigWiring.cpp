@@ -260,7 +260,7 @@ void RigWiring::WireBandSelectWindow() {
 
 void RigWiring::ConnectReplies() {
   ViewTimerState& t = p_.timerState;
-  p_.view->SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
+  p_.view->Keys().SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
   // A port that goes away (a radio unplugged) is said once, in the status line and the
   // title; Ctrl+P or the rig settings' OK open it again.
@@ -271,7 +271,7 @@ void RigWiring::ConnectReplies() {
     }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
-  p_.view->AddReopenLostPorts([this] {
+  p_.view->Keys().AddReopenLostPorts([this] {
     if (rigLink_->ReopenLostRigs() && p_.view) p_.view->Lines().ShowStationStatus("", true);
   });
 }

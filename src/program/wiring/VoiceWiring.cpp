@@ -86,10 +86,10 @@ void VoiceWiring::WireMemoWindow() {
     s.ini = &p_.ini;
     s.recordingOn = [this] { return voice_->Recorder().On(); };
     s.takeMemoKey = [this] {
-      p_.view->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, 0, 0, 0}, KeyFocus::Other);
+      p_.view->Keys().PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, 0, 0, 0}, KeyFocus::Other);
     };
     s.playMemoKey = [this] {
-      p_.view->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, kModCtrl, 0, 0}, KeyFocus::Other);
+      p_.view->Keys().PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, kModCtrl, 0, 0}, KeyFocus::Other);
     };
     auto* window = new CDlgSoundPlay(p_.windows, request, s);
     soundPlayWindow_ = window;

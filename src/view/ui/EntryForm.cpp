@@ -217,7 +217,7 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
                            : ctl == kCtlNumberBox ? KeyFocus::RcvdBox
                            : ctl == kCtlSentBox   ? KeyFocus::SentBox
                                                   : KeyFocus::RemarksBox;
-    if (RouteQtKey(*key, layout_, [&](const KeyEvent& e) { return view_.PreTranslateKey(e, focus); })) return true;
+    if (RouteQtKey(*key, layout_, [&](const KeyEvent& e) { return view_.Keys().PreTranslateKey(e, focus); })) return true;
     // Accelerators of the main frame that reach the form first.
     if (event->type() == QEvent::KeyPress && (key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_Z) {
       view_.OnUndoEntry();
