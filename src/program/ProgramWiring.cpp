@@ -205,9 +205,9 @@ QuelbrixProgram::~QuelbrixProgram() {
   p.progress.Close();
   keying_->Keyer().SetView(nullptr);
   keying_->WinKeyer().SetEvents(nullptr);
-  view.SetWinKeyerLink(nullptr);
+  view.Sending().SetWinKeyerLink(nullptr);
   view.SetTimerService(nullptr);
-  view.Links().pollFlags = {};
+  view.Keys().SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
   rig_->ViewRig().Bind(nullptr, nullptr);
   p.dupe.AttachPartial(nullptr);
   p.logHost.SetAfterLogReplaced(nullptr);

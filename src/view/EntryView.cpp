@@ -77,7 +77,7 @@ const std::string& CEntryView::BoxText(int ctl) const {
     case kCtlSentBox: return sent_;
     case kCtlRemarks: return remarks_;
     case kCtlStatus: return status_;
-    case kCtlStatus2: return status2_;
+    case kCtlStatus2: return lines_.Status2Text();
     case kCtlOperator: return operatorCombo_.OperatorText();
     default: return empty_;
   }
@@ -302,21 +302,10 @@ void CEntryView::ChangeMode(ModeCode newMode, ModeCode callerOldMode, int refocu
 
 void CEntryView::ShowModeText() {
   if (state_.mode == kModeCW && settings_.cwWpm == 1) {
-    ShowCwSpeed();
+    sending_.ShowCwSpeed();
     return;
   }
   window_->SetControlText(kCtlMode, ModeText(state_.mode));
-}
-
-void CEntryView::ShowCwSpeed() {
-  const int dot = s_.keyer->DotMs();
-  if (state_.mode != kModeCW || dot <= 0 || settings_.cwWpm != 1) return;
-  window_->SetControlTextColours(kCtlMode, "CW " + std::to_string(1200 / dot), 2, settings_.freqColour,
-                                 settings_.wpmColour);
-}
-
-void CEntryView::OnSpeedBoxRightClick() {
-  if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(s_.ini->GetInt("CW", "WPM_DEF", 24));
 }
 
 int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {
@@ -330,19 +319,6 @@ void CEntryView::ShowStatus(const std::string& text, StatusColour colour) {
   status_ = text;
   statusShowsDupe_ = colour == StatusColour::Dupe ? 1 : 0;
   window_->SetStatus(kCtlStatus, status_, colour);
-}
-
-void CEntryView::ClearStatus2() {
-  status2_.clear();
-  statusShowsNewMulti_ = 0;
-  multiError_ = 0;
-  window_->SetStatus(kCtlStatus2, status2_, StatusColour::Normal);
-}
-
-void CEntryView::SetMultiStatus(const std::string& text, int error) {
-  status2_ = text;
-  multiError_ = error == 1 ? 1 : 0;
-  window_->SetStatus(kCtlStatus2, status2_, multiError_ ? StatusColour::MultiError : StatusColour::Normal);
 }
 
 void CEntryView::ClearFoundState() {
@@ -370,7 +346,7 @@ void CEntryView::OnCancelButton() {
     undo_.justStored = 1;
   }
   ClearCallBox();
-  ClearStatus2();
+  lines_.ClearStatus2();
   s_.dupe->ClearPartialHighlight();
   s_.station->ResetShownEntity();
   ResetNumberBox();

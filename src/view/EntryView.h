@@ -19,6 +19,7 @@
 #include "dupe/SubDupeWindowModel.h"
 #include "view/EntryControls.h"
 #include "view/EntryFormLayout.h"
+#include "view/EntryKeys.h"
 #include "view/EntryState.h"
 #include "view/EntryOperatorCombo.h"
 #include "view/EntryQsoList.h"
@@ -28,12 +29,14 @@
 #include "view/IEntryWindow.h"
 #include "view/KeyRouter.h"
 #include "view/LogChangeGate.h"
+#include "view/MessageSending.h"
 #include "view/PartialRowSelection.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListModelMenu.h"
 #include "view/QsoRegistration.h"
 #include "view/RigMoveTracker.h"
 #include "view/RunControl.h"
+#include "view/StationLines.h"
 #include "view/StationTake.h"
 #include "view/TenMinuteRule.h"
 #include "view/ViewStartup.h"
@@ -46,11 +49,9 @@
 namespace qbx {
 
 class IEntryPickers;
-struct CwMacroView;
 class AltCqSwitch;
 class AnalysisRefresh;
 class IFreqList;
-class WinKeyerLink;
 
 // The last 8 cancelled entries (call and received exchange).
 struct EntryUndoRing {
@@ -132,8 +133,6 @@ class CEntryView {
   void OnModeSelect();
   void OnModeBoxClick();
   void OnBandSelect();
-  // The speed box (the mode box in CW with CWWPM 1): "CW" and the keyer's WPM in two colours.
-  void ShowCwSpeed();
 
   // ---- judging ----
   int IsExchangeLongerThanReport(const std::string& rcvd) const;
@@ -145,29 +144,10 @@ class CEntryView {
   void AppendTxMark();
   void RefreshAllWindows();
   void SetCqState(int state);
-  // The multiplier status box (298): its whole text, in the error colour when error is 1.
-  void SetMultiStatus(const std::string& text, int error);
-  // 1 while the multiplier status box shows an error.
-  int MultiError() const { return multiError_; }
-  // The warning sound.
-  void WarningBeep() { window_->Beep(); }
-  // The bearing in degrees that the entry form's arrow shows, -1 for none.
-  // The exchange check's bearing; -1 also takes the station's direction arrow away.
-  void SetBearing(int degrees);
-  // The station's displays write the status line (109) and the information line (298);
-  // clearMark: the line's alert mark is cleared first, else the line keeps its colour.
-  void ShowStationStatus(const std::string& text, bool clearMark);
-  // A dupe found in the received RTTY text: its worked-before line in the status line (and
-  // pending for the macros), with the warning sound when BeepMode is on.
-  void ShowRttyWorkedBefore(const std::string& line);
-  void ShowStationInfo(const std::string& text, bool clearMark);
-  void RepaintArrow() { window_->RepaintArrow(); }
-  // The direction arrow disappears (start-up, a contest chosen).
-  void ResetShownBearing();
-  // The station's shown bearing (-1 none) and 1 when it came from the call's own locator.
-  int ShownBearing() const;
-  int ShownBearingExact() const;
-  int Bearing() const { return bearing_; }
+  // The station's status and information lines, the multiplier status, the bearing and the
+  // direction arrow, the warning sound (StationLines.h).
+  StationLines& Lines() { return lines_; }
+  const StationLines& Lines() const { return lines_; }
 
   // ---- the form's layout, the screen's scale and the colours' state (EntryFormLayout.h) ----
   EntryFormLayout& Layout() { return layout_; }
@@ -246,98 +226,31 @@ class CEntryView {
     runs_.TimersChanged();
   }
 
-  // The keyer the view sends with and reads its speed and PTT from.
-  IKeyer& Keyer() { return *s_.keyer; }
   // The cluster and its band maps.
   ICluster& Cluster() { return *s_.cluster; }
-  const IKeyer& Keyer() const { return *s_.keyer; }
-  // ---- the run sequence and the stop keys (EntryViewRun.cpp) ----
-  // F5, the CQ message key and CQ repeat's calls: the CQ message, and CQ repeat's pause armed when
-  // it has been keyed.
-  void OnSendCq();
-  // The CQ button, F4, run-mode Enter: the CQ -> UR -> DE sequence.
-  void OnCqButton();
-  // Ctrl+F4, Ctrl+F5 and the CQ repeat command.
-  void OnCqRepeat();
-  // A message key other than CQ and UR (F7-F12, Ctrl+F6-F8, Ctrl+F10-F12 and the toolbar):
-  // in CW its message, only while nothing is being sent; in phone its voice file and the
-  // rig's voice memory.
-  void SendMessageKey(MessageKey key);
-  // Slots 0-13 of the S&P Enter sequence: in CW the slot's message; in phone the rig's voice
-  // memory of the slot (0 for slot 0, slot + 5 above); nothing in the other modes.
-  void SendMessageSlot(int slot);
-  // Alt+Muhenkan in the Call box: the RTTY call query, while the RTTY window is in use.
-  void SendRttyCallQ();
-  // The sent-exchange box as read (29 characters).
-  std::string SentExchange() const { return Sent(); }
-  // The RTTY window is in use and the mode is of the RTTY family: the message keys go to the
-  // RTTY senders.
-  bool DigitalLinkActive() const;
-  // The toolbar's and menu's sending commands (the ten message buttons, the stop button,
-  // the CQ button and CQ repeat); false for any other command.
-  bool OnSendingCommand(int command);
   // The toolbar's "元" and "-1", the 編集 menu's multi-line edit, select all and deselect
   // all, データソート and 送信ﾅﾝﾊﾞｾｯﾄ; false for any other command (EntryViewFrameCommands.cpp).
   bool OnFrameCommand(int command);
-  // The toolbar's "-1": the sent serial one down.
-  void OnSentNumberDown();
-  // The sent serial one up (direction 1) or down, then the entry form refocused.
-  void StepSentNumber(int direction);
-  // A message key or a typed character switches CQ repeat off.
-  void StopCqRepeat();
-  // The stop button (32789), Esc, F3.
-  void OnAbortSending();
-  void StopAllSending();
-  void ClearAndStopSending();
-  // A voice message (a message other than CQ ends CQ repeat).
-  void PlayVoiceMessage(int number);
-  // The run sequence, CQ repeat, the CQ frequency and markers (RunControl.h).
+  // The run sequence, CQ repeat, the CQ frequency and markers, the stop keys (RunControl.h).
   RunControl& Running() { return runs_; }
+  // The message keys and slots, the voice messages, the full stop, the WinKeyer's buttons, the
+  // speed box and what the macros read (MessageSending.h).
+  MessageSending& Sending() { return sending_; }
   // A band and a mode for the second-radio windows; 0xFFFF leaves one unchanged.
   void NotifyBandModeChange(int band, int mode) {
     if (links_.subDupe) links_.subDupe->NotifyBandModeChange(band, mode);
   }
-  // The WinKeyer link the PTT key drives (null: none).
-  void SetWinKeyerLink(WinKeyerLink* link) { winKeyer_ = link; }
-  // The keyboard CW window as Ctrl+K sees it: whether it exists and is visible, the focus to
-  // its text box, its destruction and its opening.
-  struct CwKeyWindowLinks {
-    std::function<bool()> exists, visible;
-    std::function<void()> focusText, destroy, open;
-  };
-  void SetCwKeyWindowLinks(CwKeyWindowLinks links) { cwKeyWindow_ = std::move(links); }
-  const CwKeyWindowLinks& CwKeyWindow() const { return cwKeyWindow_; }
-  // The main band map as Ctrl+W reaches it.
-  struct BandMap0Links {
-    std::function<bool()> exists, visible;
-    std::function<void()> focus;
-  };
-  void SetBandMap0Links(BandMap0Links links) { bandMap0_ = std::move(links); }
-  // A WinKeyer pushbutton's action (WinKeyerButtonAction), unless MMVARI is in use.
-  void RunWinKeyerButtonAction(int action);
-  // A paddle break-in on the WinKeyer: CQ repeat off, timer 5 killed, the title refreshed.
-  void OnWinKeyerBreakIn();
   // Each callback of the view's delegates' setters by the setter's name, and whether it is set
   // (the links of Links() are read as a set of their own).
   std::vector<std::pair<const char*, bool>> CallbacksSet() const {
     return {{"SetEntityPrefixLookup", takes_.EntityPrefixLookupSet()},
             {"SetCqRepeatIntervalSource", runs_.CqRepeatIntervalSourceSet()}};
   }
-  // The key settings are read again from the settings file at the next key.
-  void ReloadKeySettings() { keySettingsRead_ = false; }
-  // F6 (from-key flag 1) and the CQ button's UR step (0): the UR message, or the B4 message
-  // when the Call box is empty and a worked-before call is pending.
-  void SendUr(int fromKey);
-  // A right click on the speed box: in CW the run speed [CW] WPM_DEF.
-  void OnSpeedBoxRightClick();
-  // What the message macros read of the view when a message starts (EntryViewKeyer.cpp).
-  CwMacroView MacroView() const;
 
-  // ---- the keyboard (KeyRouterView.cpp) ----
-  // Every key message of the entry form passes here first; true when it was consumed.
-  bool PreTranslateKey(const KeyEvent& event, KeyFocus focus);
-  // What the key router reads: the key settings and the view's state now.
-  KeyState MakeKeyState(KeyFocus focus);
+  // ---- the keyboard ----
+  // The key router's side of the form, the key settings, the rig polling switches and what
+  // Ctrl+P reopens (EntryKeys.h).
+  EntryKeys& Keys() { return keys_; }
 
   // ---- the view's timers (ViewTimersView.cpp) ----
   // The view as the timers reach it; ViewTimers is built by the owner of the timer service
@@ -353,7 +266,6 @@ class CEntryView {
   std::string Remarks() const;  // 49
   std::string& BoxRef(int ctl);
   void ShowStatus(const std::string& text, StatusColour colour);
-  void ClearStatus2();
   std::string DefaultReport(ModeCode mode) const;
   void ApplyReportPrefix(std::string& text, ModeCode mode) const;
   void AfterLogChanged();
@@ -369,12 +281,9 @@ class CEntryView {
   EntryViewSettings settings_;
   EntryState state_;
 
-  std::string call_, rcvd_, sent_, remarks_, status_, status2_, empty_;
+  std::string call_, rcvd_, sent_, remarks_, status_, empty_;
   std::string cqCaption_ = "CQ";
   int statusShowsDupe_ = 0;
-  int statusShowsNewMulti_ = 0;
-  int multiError_ = 0;
-  int bearing_ = -1;
   std::string workedBeforeText_;
   EntryUndoRing undo_;
   TenMinuteRule tenMinute_{settings_};
@@ -385,8 +294,6 @@ class CEntryView {
   EntryFormLayout layout_{s_, settings_, state_, *form_};
   PartialRowSelection partialRows_{s_, settings_, state_, *form_};
   QsoRegistration registration_;
-  KeySettings keySettings_;
-  bool keySettingsRead_ = false;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
   std::string officialContestName_;
@@ -395,13 +302,13 @@ class CEntryView {
   GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};
   ITimerService* viewTimers_ = nullptr;
   EntryViewLinks links_;
-  WinKeyerLink* winKeyer_ = nullptr;
-  CwKeyWindowLinks cwKeyWindow_;
-  BandMap0Links bandMap0_;
   RigMoveTracker rigMoves_{state_, *form_};
   // The entry form as the run sequence drives it, built by the constructor.
   std::unique_ptr<IRunSequenceView> runView_;
   RunControl runs_{s_, state_, *runView_, {viewTimers_, links_.freqList}};
+  MessageSending sending_{s_, settings_, state_, *form_, runs_, {viewTimers_, links_.queue}};
+  EntryKeys keys_{s_, state_, *form_, registration_, runs_, sending_, {viewTimers_, links_.freqList, links_.subDupe}};
+  StationLines lines_{s_, settings_, *form_};
   StationTake takes_{s_, settings_, state_, *form_, rigMoves_, {viewTimers_, links_.queue, links_.freqList}};
 };
 

@@ -88,7 +88,7 @@ void CEntryView::OnEnterKey(KeyMods mods) {
     const std::int64_t now = s_.clock->NowUtc();
     const int result = CheckDupeAndShow(0, 0, 0, 0);
     if (box == kBoxCall) {
-      if (!(!callBefore.empty() && Call().empty())) SendMessageSlot(settings_.sendEnterSpCall);
+      if (!(!callBefore.empty() && Call().empty())) sending_.SendMessageSlot(settings_.sendEnterSpCall);
     } else if (box == kBoxNumber) {
       const std::string callAfter = Call();
       bool good = true;
@@ -102,13 +102,13 @@ void CEntryView::OnEnterKey(KeyMods mods) {
       }
       if (!good) {
         if (!callAfter.empty()) s_.keyer->OnSendNr();
-        else SendMessageSlot(settings_.sendEnterSpMyRst);
+        else sending_.SendMessageSlot(settings_.sendEnterSpMyRst);
       } else if (!callBefore.empty() && callAfter.empty()) {
         s_.contest->StepSentNumber(0);
-        SendMessageSlot(settings_.sendEnterSpMyRst);
+        sending_.SendMessageSlot(settings_.sendEnterSpMyRst);
         s_.contest->StepSentNumber(1);
       } else {
-        SendMessageSlot(settings_.sendEnterSpMyRst);
+        sending_.SendMessageSlot(settings_.sendEnterSpMyRst);
       }
     }
     return;

@@ -24,14 +24,14 @@ std::string EntryViewEntityHost::CallBoxText() { return CutCp932(view_.BoxText(k
 std::string EntryViewEntityHost::StatusLineText() { return view_.StatusText(); }
 
 void EntryViewEntityHost::SetStatusLine(const std::string& text, bool clearMark) {
-  view_.ShowStationStatus(text, clearMark);
+  view_.Lines().ShowStationStatus(text, clearMark);
 }
 
 void EntryViewEntityHost::SetInfoLine(const std::string& text, bool clearMark) {
-  view_.ShowStationInfo(text, clearMark);
+  view_.Lines().ShowStationInfo(text, clearMark);
 }
 
-void EntryViewEntityHost::RepaintForm() { view_.RepaintArrow(); }
+void EntryViewEntityHost::RepaintForm() { view_.Lines().RepaintArrow(); }
 
 void EntryViewEntityHost::LookupEntityInfo(std::string_view call, EntityInfo& out) {
   entities_.LookupEntityInfo(call, out);

@@ -27,10 +27,13 @@ struct CEntryView::Form : IEntryForm {
   bool StatusShowsDupe() const override { return v.statusShowsDupe_ != 0; }
   void ShowStatus(const std::string& text, StatusColour colour) override { v.ShowStatus(text, colour); }
   void ForgetStatusDupe() override { v.statusShowsDupe_ = 0; }
-  void ClearStatus2() override { v.ClearStatus2(); }
+  void ClearStatus2() override { v.lines_.ClearStatus2(); }
   void SetWorkedBefore(const std::string& line) override { v.workedBeforeText_ = line; }
   void ClearFoundState() override { v.ClearFoundState(); }
+  const std::string& WorkedBefore() const override { return v.workedBeforeText_; }
   void ClearSentNumberMark() override { v.layout_.ClearSentNumberMark(); }
+  int SentNumberMarked() const override { return v.layout_.SentNumberMarked(); }
+  void SetSentNumberMarked(int marked) override { v.layout_.SetSentNumberMarked(marked); }
   void FocusCallBox() override { v.FocusCallBox(); }
   void FocusNumberBox() override { v.FocusNumberBox(); }
   void RefocusCurrentBox() override { v.RefocusCurrentBox(); }
@@ -40,8 +43,17 @@ struct CEntryView::Form : IEntryForm {
   void EnsureSentReportPrefix() override { v.EnsureSentReportPrefix(); }
   void AppendTxMark() override { v.AppendTxMark(); }
   void SetCqState(int state) override { v.SetCqState(state); }
-  void SetMultiStatus(const std::string& text, int error) override { v.SetMultiStatus(text, error); }
-  int MultiError() const override { return v.multiError_; }
+  int MultiError() const override { return v.lines_.MultiError(); }
+  int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) override {
+    return v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
+  }
+  void OnCancelButton() override { v.OnCancelButton(); }
+  void OnEnterKey(bool ctrl, bool shift) override { v.OnEnterKey({ctrl, shift}); }
+  void TakeBackQtcOnlyQso() override { v.TakeBackQtcOnlyQso(); }
+  void SelectPrevPartialRow() override { v.partialRows_.SelectPrevPartialRow(); }
+  void SelectNextPartialRow(int recall) override { v.partialRows_.SelectNextPartialRow(recall); }
+  void OnRemarkButton(int index) override { v.remarkButtons_.OnRemarkButton(index); }
+  void SetMultiStatus(const std::string& text, int error) override { v.lines_.SetMultiStatus(text, error); }
   void ChangeMode(ModeCode newMode, ModeCode oldMode, int refocus) override { v.ChangeMode(newMode, oldMode, refocus); }
   void BandChanged(BandCode oldBand, int antennaFlag) override { v.BandChanged(oldBand, antennaFlag); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }

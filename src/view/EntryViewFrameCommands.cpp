@@ -1,18 +1,13 @@
 // The commands of the toolbar and the main menu that the entry view carries out itself.
-#include "ports/IContestService.h"
 #include "view/EntryView.h"
 #include "view/MainFrameLogic.h"
 
 namespace qbx {
 
-void CEntryView::StepSentNumber(int direction) { s_.contest->StepSentNumber(direction); }
-
-void CEntryView::OnSentNumberDown() { StepSentNumber(0); }
-
 bool CEntryView::OnFrameCommand(int command) {
   switch (command) {
     case frame_cmd::kUndoEntry: OnUndoEntry(); return true;
-    case frame_cmd::kSerialMinus: OnSentNumberDown(); return true;
+    case frame_cmd::kSerialMinus: sending_.OnSentNumberDown(); return true;
     case frame_cmd::kEditSeveralQsos: registration_.OnEditSeveralQsos(); return true;
     case frame_cmd::kSelectAllQsos: window_->SelectAllQsoRows(true); return true;
     case frame_cmd::kDeselectAllQsos: window_->SelectAllQsoRows(false); return true;

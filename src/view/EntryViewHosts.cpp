@@ -94,21 +94,21 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.rigControlOn = s.rigControl != 0;
   in.activeRig = view_.ActiveRigNumber();
   in.rigCaption = view_.RigCaption(in.activeRig);
-  in.dotMs = view_.Keyer().DotMs();
+  in.dotMs = view_.Sending().Keyer().DotMs();
   in.cqRepeatOn = view_.Running().CqRepeat().on != 0;
   in.cqRepeatsLeft = view_.Running().CqRepeat().repeatsLeft;
   return in;
 }
 
-bool EntryFrameView::SpeedToggle() const { return view_.Keyer().SpeedToggleState() == 1; }
+bool EntryFrameView::SpeedToggle() const { return view_.Sending().Keyer().SpeedToggleState() == 1; }
 
 void EntryFrameView::ClearNoticeBox() { view_.SetBoxText(kCtlStatus2, ""); }
 
-void EntryFrameView::StepSentNumber(int direction) { view_.StepSentNumber(direction); }
+void EntryFrameView::StepSentNumber(int direction) { view_.Sending().StepSentNumber(direction); }
 
 void EntryKeyerView::UpdateMainFrameTitle() { view_.UpdateMainFrameTitle(); }
-void EntryKeyerView::ShowCwSpeed() { view_.ShowCwSpeed(); }
-CwMacroView EntryKeyerView::MacroView() { return view_.MacroView(); }
+void EntryKeyerView::ShowCwSpeed() { view_.Sending().ShowCwSpeed(); }
+CwMacroView EntryKeyerView::MacroView() { return view_.Sending().MacroView(); }
 void EntryKeyerView::OnCwMessageStarted() {
   if (!station_) return;
   messageOpen_ = true;

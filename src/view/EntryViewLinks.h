@@ -51,9 +51,6 @@ struct EntryViewLinks {
   std::function<void()> qsoListFont;
   // The list's "SubOPメモ": the sub operator's window copies the selected QSO into its memo.
   std::function<void()> subOpMemo;
-  // What Ctrl+P also does: each link (the rigs, the WinKeyer) opens again the ports that went
-  // away. One entry per link.
-  std::vector<std::function<void()>> reopenLostPorts;
 
   // ---- the windows and services ----
   // The band and mode pickers; without them the pickers answer as cancelled.
@@ -66,9 +63,6 @@ struct EntryViewLinks {
   AnalysisRefresh* analysis = nullptr;
   // The sub-band dupe window (Alt+Enter checks the entry Call there).
   ISubDupeWindow* subDupe = nullptr;
-  // The rig polling switches (Yaesu, ICOM, TenTec, Kenwood) the view's timers test; Ctrl+P
-  // turns them over.
-  std::array<int*, 4> pollFlags{};
   // The program folder (the JCC grid file the multiplier check reads).
   std::string programFolder;
 };

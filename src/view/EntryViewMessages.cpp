@@ -58,7 +58,7 @@ void CEntryView::OnContextMenu(int ctl) {
     case kCtlOperator: operatorCombo_.OnClubOperatorNames(); break;
     case kCtlRegister: RegisterFlaggedQso(0, 0); break;
     case kCtlMode:
-      OnSpeedBoxRightClick();
+      sending_.OnSpeedBoxRightClick();
       RefocusCurrentBox();
       break;
     default: break;  // no menu

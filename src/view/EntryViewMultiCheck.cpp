@@ -13,7 +13,7 @@ namespace qbx {
 
 void CEntryView::OnMultiCheck() {
   // 1-2.
-  multiError_ = 0;
+  lines_.ClearMultiError();
   ShowStatus("", StatusColour::Normal);
   const std::string call = Call();
   const std::string rcvd = Rcvd();

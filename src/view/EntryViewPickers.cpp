@@ -15,7 +15,7 @@ void CEntryView::OnModeSelect() {
   // Also when nothing was picked: the mode texts and boxes are shown again.
   ChangeMode(picked >= 0 ? static_cast<ModeCode>(picked) : before, before, 1);
   UpdateMainFrameTitle();
-  ShowCwSpeed();
+  sending_.ShowCwSpeed();
 }
 
 void CEntryView::OnModeBoxClick() {

@@ -32,7 +32,7 @@ struct CEntryView::RunView : IRunSequenceView {
   void CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) override {
     v.CheckDupeAndShow(forced, noPick, toNumberBox, noFill);
   }
-  void SendUr(int fromKey) override { v.SendUr(fromKey); }
+  void SendUr(int fromKey) override { v.sending_.SendUr(fromKey); }
   void ClearWorkedBefore() override {
     v.ClearFoundState();
     v.s_.keyer->ClearWorkedBeforeSent();
@@ -51,7 +51,7 @@ struct CEntryView::RunView : IRunSequenceView {
     v.s_.keyer->StopVoiceMessage();
     v.s_.keyer->StopRecordingPlayback();
   }
-  bool IsDigital() const override { return v.DigitalLinkActive(); }
+  bool IsDigital() const override { return v.sending_.DigitalLinkActive(); }
   void SendRttyCq() override { v.s_.digital->SendRttyMessage(static_cast<int>(RttySender::kCq)); }
   void StopRttyTx() override { v.s_.digital->StopRttyTx(); }
   void UpdateRttyCqButton() override { v.s_.digital->UpdateRttyCqButton(); }

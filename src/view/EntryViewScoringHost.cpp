@@ -20,7 +20,7 @@ bool EntryViewScoringHost::BeepMode() const {
 }
 
 void EntryViewScoringHost::WarningBeep() {
-  if (view_) view_->WarningBeep();
+  if (view_) view_->Lines().WarningBeep();
 }
 
 const EntrySettings& EntryViewScoringHost::LoadedSettings() const { return settings_.entry; }
@@ -45,16 +45,16 @@ void EntryViewScoringHost::RefreshAllWindows() {
 
 int EntryViewScoringHost::OldRuleFlag() const { return view_ ? view_->StartupState().oldRuleFlag : 0; }
 
-int EntryViewScoringHost::MultiError() const { return view_ ? view_->MultiError() : 0; }
+int EntryViewScoringHost::MultiError() const { return view_ ? view_->Lines().MultiError() : 0; }
 
 void EntryViewScoringHost::SetMultiStatus(const std::string& text, int error) {
-  if (view_) view_->SetMultiStatus(text, error);
+  if (view_) view_->Lines().SetMultiStatus(text, error);
 }
 
 std::string EntryViewScoringHost::MultiStatusText() const { return view_ ? view_->BoxText(kCtlStatus2) : std::string(); }
 
 void EntryViewScoringHost::SetBearing(int degrees) {
-  if (view_) view_->SetBearing(degrees);
+  if (view_) view_->Lines().SetBearing(degrees);
 }
 
 const QsoList* EntryViewScoringHost::LoggedQsos() const { return doc_ ? &doc_->Log() : nullptr; }

@@ -31,7 +31,7 @@ void EntryViewSelectionHost::FocusCallBox() { view_.FocusCallBox(); }
 
 void EntryViewSelectionHost::ClearBearing() {
   view_.SetBoxText(kCtlStatus2, "");
-  view_.ResetShownBearing();
+  view_.Lines().ResetShownBearing();
 }
 
 void EntryViewSelectionHost::TakePointValues(const PointTables& points, int pointTwice) {

@@ -56,7 +56,7 @@ void TakeGeneralSettings(CEntryView& view, const ViewSettings& settings, const I
   state.jMode = fresh.jMode;
   state.freqInputEnable = fresh.freqInputEnable;
   // The keys take the file's new values at the next key.
-  view.ReloadKeySettings();
+  view.Keys().ReloadKeySettings();
   const auto& cd = settings.entry.currentData;
   timers.dupeUtc = cd.DupeUTC;
   timers.cq12Enable = cd.CQ12enable;
@@ -76,8 +76,8 @@ void ApplyGeneralSettingsOk(CEntryView& view, const SetEtcAfterOk& after, const 
   if (hooks.applyTopMost) hooks.applyTopMost(after.topMost);
   if (hooks.tooltips) hooks.tooltips(after.tooltips == 1);
   if (after.resetBearing) {
-    view.SetBearing(-1);
-    view.ResetShownBearing();
+    view.Lines().SetBearing(-1);
+    view.Lines().ResetShownBearing();
   }
   if (after.refillPartial && hooks.partialWindowOpen && hooks.partialWindowOpen() && hooks.refillPartial)
     hooks.refillPartial(CutCp932(view.BoxText(kCtlCallBox), 19));

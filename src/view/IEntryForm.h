@@ -32,7 +32,11 @@ class IEntryForm {
   // The worked-before line pending for the macros; ClearFoundState forgets it with the last dupe.
   virtual void SetWorkedBefore(const std::string& line) = 0;
   virtual void ClearFoundState() = 0;
+  virtual const std::string& WorkedBefore() const = 0;
   virtual void ClearSentNumberMark() = 0;
+  // The sent exchange's serial mark; a change recolours the boxes.
+  virtual int SentNumberMarked() const = 0;
+  virtual void SetSentNumberMarked(int marked) = 0;
   virtual void FocusCallBox() = 0;
   virtual void FocusNumberBox() = 0;
   virtual void RefocusCurrentBox() = 0;
@@ -43,6 +47,16 @@ class IEntryForm {
   virtual void EnsureSentReportPrefix() = 0;
   virtual void AppendTxMark() = 0;
   virtual void SetCqState(int state) = 0;
+  // The dupe check of the Call box and the cancel button.
+  virtual int CheckDupeAndShow(int forced, int noPick, int toNumberBox, int noFill) = 0;
+  virtual void OnCancelButton() = 0;
+  // The Enter key with its modifiers; the take-back of a QTC-only QSO.
+  virtual void OnEnterKey(bool ctrl, bool shift) = 0;
+  virtual void TakeBackQtcOnlyQso() = 0;
+  // The partial-check window's selection moved by the arrow keys; the remark buttons by index.
+  virtual void SelectPrevPartialRow() = 0;
+  virtual void SelectNextPartialRow(int recall) = 0;
+  virtual void OnRemarkButton(int index) = 0;
   virtual void SetMultiStatus(const std::string& text, int error) = 0;
   // 1 while the multiplier status line shows an error.
   virtual int MultiError() const = 0;

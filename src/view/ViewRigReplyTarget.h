@@ -78,7 +78,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   bool RunMode() const override { return view_.State().runMode != 0; }
   std::string RemarksText() const override { return view_.BoxText(kCtlRemarks); }
   void SetRemarksText(const std::string& text) override { view_.SetBoxText(kCtlRemarks, text); }
-  void WarningBeep() override { view_.WarningBeep(); }
+  void WarningBeep() override { view_.Lines().WarningBeep(); }
   void FocusCallBox() override { view_.FocusCallBox(); }
   // The second-radio windows keep the entry form's band and mode (the rig being left), or take
   // another rig's band and mode (0xFFFF or -1 for none).
@@ -115,7 +115,7 @@ class ViewRigReplyTarget : public IRigReplyTarget, public IRigViewHost {
   void ShowVfoRowInFreqList() override {
     if (cluster_) cluster_->ShowVfoRowInFreqList();
   }
-  void EndCqRepeat() override { view_.StopCqRepeat(); }
+  void EndCqRepeat() override { view_.Running().StopCqRepeat(); }
   void StartRigVoiceCq() override;
   void SwitchHeadphoneForTx(int on) override {
     if (station_) station_->SwitchHeadphoneForTx(on);

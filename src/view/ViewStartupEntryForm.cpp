@@ -53,7 +53,7 @@ void EntryViewStartupForm::FillOperatorCombo() { view_.Operator().FillOperatorCo
 
 void EntryViewStartupForm::ClearShownBearing() {
   Note("ClearShownBearing");
-  view_.ResetShownBearing();
+  view_.Lines().ResetShownBearing();
 }
 
 void EntryViewStartupForm::CreateTooltips(bool on, bool) {

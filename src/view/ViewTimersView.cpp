@@ -36,10 +36,10 @@ IViewTimerTarget& CEntryView::TimerTarget() {
           break;
         case A::FocusCallBox: v.FocusCallBox(); break;
         case A::ClearNotice: v.window_->SetStatus(kCtlStatus2, "", StatusColour::Normal); break;
-        case A::OnAbortSending: v.OnAbortSending(); break;
+        case A::OnAbortSending: v.Running().OnAbortSending(); break;
         case A::StartPttTail: v.s_.keyer->StartPttTail(); break;
         case A::SetCwSpeed: v.s_.keyer->SetCwSpeed(c.arg); break;
-        case A::OnSendCq: v.OnSendCq(); break;
+        case A::OnSendCq: v.Running().OnSendCq(); break;
         case A::SwitchToAltCqRig:
           if (AltCqSwitch* alt = v.runs_.AltCq()) alt->SwitchToAltCqRig(c.arg);
           break;

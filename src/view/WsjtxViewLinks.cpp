@@ -15,7 +15,7 @@ void WsjtxViewTarget::AfterQsosImported() { view_.Registration().AfterOutsideQso
 
 bool WsjtxViewTarget::LogReceivedQso(CQsoData& qso) { return view_.Registration().LogReceivedQso(qso); }
 
-void WsjtxViewTarget::ShowInputNote(const std::string& text) { view_.SetMultiStatus(text, 1); }
+void WsjtxViewTarget::ShowInputNote(const std::string& text) { view_.Lines().SetMultiStatus(text, 1); }
 
 std::string WsjtxViewTarget::DistanceText(int contest, ModeCode mode, const std::string& rcvd,
                                           const std::string& sent) {

@@ -93,7 +93,7 @@ TEST_F(ProgramAppearanceTest, ColoursAndFontsFromTheMenuPaintTheFormAndSurviveAR
   colours.answers.push_back(MakeColorRef(10, 20, 200));
   PressInColourDialog({836});
   Trigger(32898);
-  program->View().SetMultiStatus("Error", 1);
+  program->View().Lines().SetMultiStatus("Error", 1);
   QApplication::processEvents();
   EXPECT_EQ(Box(kCtlStatus2)->palette().color(QPalette::Base), QColor(10, 20, 200));
   EXPECT_TRUE(Shows(Box(kCtlStatus2), QColor(10, 20, 200)));

@@ -42,7 +42,7 @@ class ProgramBandMap : public ProgramFixture {
     KeyEvent key;
     key.vk = vk;
     key.modifiers = modifiers;
-    program->View().PreTranslateKey(key, KeyFocus::CallBox);
+    program->View().Keys().PreTranslateKey(key, KeyFocus::CallBox);
   }
 };
 

@@ -59,14 +59,14 @@ TEST_F(ProgramEntityDisplay, CheckShowsTheEntityAndTheArrowAndTheFormStretchesWi
   Type("K1ABC ");
   EXPECT_TRUE(Text(kCtlStatus).startsWith("OK! No QSO before.  K Zone:0")) << Text(kCtlStatus).toStdString();
   EXPECT_TRUE(Text(kCtlStatus2).endsWith(QString::fromUtf8(" 22°10,775km FN42"))) << Text(kCtlStatus2).toStdString();
-  EXPECT_EQ(program->View().ShownBearing(), 22);
-  EXPECT_EQ(program->View().ShownBearingExact(), 1);
+  EXPECT_EQ(program->View().Lines().ShownBearing(), 22);
+  EXPECT_EQ(program->View().Lines().ShownBearingExact(), 1);
   EXPECT_TRUE(Shows(arrow, exact));
 
   Type("599");
   Key(Qt::Key_Return, Qt::NoModifier, "\r");
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
-  EXPECT_EQ(program->View().ShownBearing(), -1);
+  EXPECT_EQ(program->View().Lines().ShownBearing(), -1);
   EXPECT_FALSE(Shows(arrow, exact));
 
   // The same call again: a dupe paints the status line in [MainColor] Dupe.

@@ -62,14 +62,14 @@ TEST_F(ProgramMultiCheck, AllJaPowerLetterAndUnknownNumberAskBeforeLogging) {
   Enter("JA1ABC", "59913");
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "電力記号が不正です");
-  EXPECT_EQ(program->View().MultiError(), 1);
+  EXPECT_EQ(program->View().Lines().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_TRUE(program->Doc().GetQsoList().empty());
 
   RetypeReceived("59913M");
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "NEWﾏﾙﾁ13 W25です");
-  EXPECT_EQ(program->View().MultiError(), 0);
+  EXPECT_EQ(program->View().Lines().MultiError(), 0);
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   // The logged prefecture is registered: the multiplier box counts it.
   EXPECT_EQ(program->Form().findChild<QLineEdit*>("ctl299")->text().toStdString(), "1ﾏﾙﾁ");
@@ -79,7 +79,7 @@ TEST_F(ProgramMultiCheck, AllJaPowerLetterAndUnknownNumberAskBeforeLogging) {
   Enter("JA1XYZ", "59999M");
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "Error! Can't find multi 99");
-  EXPECT_EQ(program->View().MultiError(), 1);
+  EXPECT_EQ(program->View().Lines().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   ASSERT_EQ(program->Doc().GetQsoList().size(), 2u);
 
@@ -112,7 +112,7 @@ TEST_F(ProgramMultiCheck, JidxZoneFromTheShippedCountryFile) {
   Enter("OH1ABC", "59941");
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "Error! Can't find multi 41");
-  EXPECT_EQ(program->View().MultiError(), 1);
+  EXPECT_EQ(program->View().Lines().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);
 }
@@ -135,7 +135,7 @@ TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL ですMyナンバーが無い");
   EXPECT_EQ(program->Form().findChild<QLineEdit*>("ctl298")->palette().color(QPalette::Base), QColor(255, 0, 0));
-  EXPECT_EQ(program->View().MultiError(), 1);
+  EXPECT_EQ(program->View().Lines().MultiError(), 1);
   EXPECT_TRUE(Asked("マルチが不正ですが記録しますか?"));
   EXPECT_TRUE(program->Doc().GetQsoList().empty());
 
@@ -146,7 +146,7 @@ TEST_F(ProgramMultiCheck, WaeWantsTheOwnSerialNumberInTheSentBox) {
   QApplication::processEvents();
   Key(Qt::Key_Return);
   EXPECT_EQ(MultiStatus(), "NEW ﾏﾙﾁDL です");
-  EXPECT_EQ(program->View().MultiError(), 0);
+  EXPECT_EQ(program->View().Lines().MultiError(), 0);
   EXPECT_FALSE(Asked("マルチが不正ですが記録しますか?"));
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   EXPECT_STREQ(program->Doc().GetQsoList().front().GetCall(), "DL1ABC");

@@ -35,7 +35,7 @@ void Press(CEntryView& view, int vk, int modifiers) {
   KeyEvent key;
   key.vk = vk;
   key.modifiers = modifiers;
-  view.PreTranslateKey(key, KeyFocus::CallBox);
+  view.Keys().PreTranslateKey(key, KeyFocus::CallBox);
 }
 
 TEST_F(ProgramRigCommands, UserCommandAndVfoReachTheKenwoodRadio) {

@@ -83,7 +83,7 @@ TEST_F(ProgramRigQsy, TypedFrequencySetsModeThenFrequencyThenReadsBack) {
   KeyEvent up;
   up.vk = VK_UP;
   up.modifiers = kModShift;
-  view.PreTranslateKey(up, KeyFocus::CallBox);
+  view.Keys().PreTranslateKey(up, KeyFocus::CallBox);
   const std::string stepped = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x05, 0x00, 0x60, 0x02, 0x14, 0x00, 0xFD});
   EXPECT_TRUE(PumpUntil([&] { return radio.AllReceived().find(stepped) != std::string::npos; }, 8));
   EXPECT_EQ(radio.AllReceived().find(cwFrame), std::string::npos);  // a step sets no mode

@@ -27,7 +27,7 @@ class EntityDisplayInViewTest : public EntryViewTest {
     rig.SetEntityDisplay(host.get(), nullptr);
   }
   void TearDown() override { rig.SetEntityDisplay(nullptr, nullptr); }
-  bool CtrlKey(int vk) { return view->PreTranslateKey({KeyMessage::KeyDown, vk, kModCtrl, 0, 0}, KeyFocus::CallBox); }
+  bool CtrlKey(int vk) { return view->Keys().PreTranslateKey({KeyMessage::KeyDown, vk, kModCtrl, 0, 0}, KeyFocus::CallBox); }
 
   TableEntityLookup entities = TableEntityLookup::Standard();
   GridLocatorStore grid{folder.path(), box};
@@ -62,7 +62,7 @@ TEST_F(EntityDisplayInViewTest, CtrlKeysReachTheStation) {
   EXPECT_EQ(rig.ShownBearingExact(), 0);
 
   // An exchange check without a bearing takes the arrow away.
-  view->SetBearing(-1);
+  view->Lines().SetBearing(-1);
   EXPECT_EQ(rig.ShownBearing(), -1);
 }
 

@@ -54,27 +54,27 @@ TEST_F(EntryDigitalKeys, TheKeysGoToTheRttySenders) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     link.log.clear();
-    EXPECT_TRUE(view->OnSendingCommand(c.command));
+    EXPECT_TRUE(view->Sending().OnSendingCommand(c.command));
     EXPECT_EQ(link.Log(), c.log);
   }
   link.log.clear();
-  view->SendMessageKey(MessageKey::kCw5);
+  view->Sending().SendMessageKey(MessageKey::kCw5);
   EXPECT_EQ(link.Log(), "");
 }
 
 TEST_F(EntryDigitalKeys, WithoutTheRttyWindowNothingIsSent) {
   link.inUse = 0;
-  view->OnSendingCommand(32788);
-  view->OnSendingCommand(1000);
-  view->OnCqButton();
+  view->Sending().OnSendingCommand(32788);
+  view->Sending().OnSendingCommand(1000);
+  view->Running().OnCqButton();
   EXPECT_EQ(link.Log(), "");
 }
 
 TEST_F(EntryDigitalKeys, TheCqButtonAndTheStopCommand) {
-  view->OnCqButton();
+  view->Running().OnCqButton();
   EXPECT_EQ(link.Log(), "qso");
   link.log.clear();
-  view->OnSendingCommand(32789);  // "停"
+  view->Sending().OnSendingCommand(32789);  // "停"
   EXPECT_EQ(link.Log(), "stop, button");
 }
 

@@ -29,7 +29,7 @@ class EntryKeyerTest : public EntryViewTest {
   }
   void TearDown() override { rig.keyer->SetView(nullptr); }
   bool Key(int vk, int mods = 0) {
-    return view->PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
+    return view->Keys().PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
   }
   std::string Title() const {
     return ComposeFrameTitle(frame->TitleState(), [](int) { return std::string(); });
@@ -111,12 +111,12 @@ TEST_F(EntryKeyerTest, F5SendsTheCqMessageInCwOnlyAndEscStopsIt) {
 }
 
 TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 0);
   view->TimerTarget();  // the view's timers reach the keyer as the keys do
   rig.keyer->KeyerPttOn();
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 1);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 1);
   view->TimerTarget().Run(TimerCommand{TimerAction::StartPttTail});
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).pttOn, 0);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 0);
   rig.Run(100);
   EXPECT_EQ(rig.path.Trace(), "P+0 P-20");
 }
@@ -124,10 +124,10 @@ TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
 TEST_F(EntryKeyerTest, ARightClickOnTheSpeedBoxSetsTheRunSpeedInCwOnly) {
   ini.WriteInt("CW", "WPM_DEF", 30);
   view->ChangeMode(kModeSSB, kModeCW, 0);
-  view->OnSpeedBoxRightClick();
+  view->Sending().OnSpeedBoxRightClick();
   EXPECT_EQ(rig.keyer->BaseDotMs(), 50);
   view->ChangeMode(kModeCW, kModeSSB, 0);
-  view->OnSpeedBoxRightClick();
+  view->Sending().OnSpeedBoxRightClick();
   EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
   EXPECT_EQ(win.texts[kCtlMode], "CW 30");
 }
@@ -223,18 +223,18 @@ class EntryRunTest : public EntryKeyerTest {
 };
 
 TEST_F(EntryRunTest, CqCallExchangeLogsOneQso) {
-  view->OnCqButton();
+  view->Running().OnCqButton();
   EXPECT_EQ(win.texts[kCtlCq], "UR");
   rig.Run(3000);
   Type(kCtlCallBox, "JA1ABC");
-  view->OnCqButton();
+  view->Running().OnCqButton();
   EXPECT_EQ(win.texts[kCtlCq], "UR");  // the UR message is still being keyed
   rig.clock.AdvanceMs(1);
-  view->OnCqButton();  // a second press while the step waits sends nothing
+  view->Running().OnCqButton();  // a second press while the step waits sends nothing
   rig.Run(3000);
   EXPECT_EQ(win.texts[kCtlCq], "DE");
   Type(kCtlNumberBox, "599 13");
-  view->OnCqButton();
+  view->Running().OnCqButton();
   rig.Run(3000);
   EXPECT_EQ(Elements(), "- .. --");
   EXPECT_EQ(win.texts[kCtlCq], "UR");
@@ -253,21 +253,21 @@ class EntryRunSo2rTest : public EntryRunTest {
 };
 
 TEST_F(EntryRunSo2rTest, TheCwCqTellsTheHeadphonesAndTheSo2rConsole) {
-  view->OnCqButton();
+  view->Running().OnCqButton();
   EXPECT_EQ(recording.headphoneTx, (std::vector<int>{1}));
   EXPECT_EQ(recording.so2rNotices, 1);
 }
 
 TEST_F(EntryRunTest, PlainKeyDoesNothingWhileTheKeyerSendsAndTheToolbarIsTheSameKey) {
-  view->OnCqButton();
+  view->Running().OnCqButton();
   rig.Run(10);
   EXPECT_TRUE(Key(VK_F11));
   rig.Run(3000);
   EXPECT_EQ(Elements(), "-");
-  EXPECT_TRUE(view->OnSendingCommand(32786));  // the toolbar's CW1
+  EXPECT_TRUE(view->Sending().OnSendingCommand(32786));  // the toolbar's CW1
   rig.Run(3000);
   EXPECT_EQ(Elements(), "- ...");
-  EXPECT_FALSE(view->OnSendingCommand(57600));
+  EXPECT_FALSE(view->Sending().OnSendingCommand(57600));
 }
 
 TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
@@ -278,7 +278,7 @@ TEST_F(EntryRunTest, CqRepeatCallsAfterThePauseUntilTheCountRunsOut) {
                     view->TimerTarget());
   view->Running().SetCqRepeatState(&timerState.cqRepeat);
   EXPECT_TRUE(Key(VK_F5, kModCtrl));
-  EXPECT_EQ(view->MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
+  EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).cqRepeatOn, 1);
   for (int i = 0; i < 600; ++i) rig.Run(100);  // the notices are delivered as time goes on
   EXPECT_EQ(Elements(), "- - -");
   EXPECT_EQ(timerState.cqRepeat.on, 0);
@@ -295,7 +295,7 @@ TEST_F(EntryRunTest, AbbreviationKeysSendTheirTextOnlyWhileTheKeyerIsIdle) {
   rig.Run(3000);
   EXPECT_EQ(Elements(), "..");
   EXPECT_EQ(view->BoxText(kCtlCallBox), "");
-  view->OnSendingCommand(1000);
+  view->Sending().OnSendingCommand(1000);
   rig.Run(10);
   Type(kCtlCallBox, "L?");
   EXPECT_TRUE(Key(VK_RETURN));
@@ -337,7 +337,7 @@ TEST_F(EntryRunWinKeyerTest, F11DuringTheCqCutsItAndSendsCw1) {
   const std::vector<std::string> want = {"WinKeyerClearBuffer", "WinKeyerSendText(T^,5)", "WinKeyerClearBuffer",
                                          "WinKeyerSendText(S^,5)"};
   EXPECT_EQ(rig.path.calls, want);
-  EXPECT_TRUE(view->OnSendingCommand(32786));  // the toolbar's CW1 does the same
+  EXPECT_TRUE(view->Sending().OnSendingCommand(32786));  // the toolbar's CW1 does the same
   EXPECT_EQ(rig.path.calls.back(), "WinKeyerSendText(S^,5)");
   EXPECT_EQ(rig.path.calls.size(), 6u);
 }

@@ -50,15 +50,15 @@ TEST_F(EntryPhoneKeys, EachKeyPlaysItsVoiceFileAndTheRigsMemory) {
     std::function<void(CEntryView&)> press;
     const char* sent;
   } cases[] = {
-      {"CQ", [](CEntryView& v) { v.OnSendingCommand(1000); }, "PlayVoiceMessage(0) PlayRigVoiceMemory(0)"},
-      {"UR", [](CEntryView& v) { v.OnSendingCommand(32782); }, "PlayVoiceMessage(6) PlayRigVoiceMemory(6)"},
-      {"MY", [](CEntryView& v) { v.OnSendingCommand(32788); }, "PlayVoiceMessage(7) PlayRigVoiceMemory(7)"},
-      {"CW2", [](CEntryView& v) { v.OnSendingCommand(32787); }, "PlayVoiceMessage(12) PlayRigVoiceMemory(12)"},
+      {"CQ", [](CEntryView& v) { v.Sending().OnSendingCommand(1000); }, "PlayVoiceMessage(0) PlayRigVoiceMemory(0)"},
+      {"UR", [](CEntryView& v) { v.Sending().OnSendingCommand(32782); }, "PlayVoiceMessage(6) PlayRigVoiceMemory(6)"},
+      {"MY", [](CEntryView& v) { v.Sending().OnSendingCommand(32788); }, "PlayVoiceMessage(7) PlayRigVoiceMemory(7)"},
+      {"CW2", [](CEntryView& v) { v.Sending().OnSendingCommand(32787); }, "PlayVoiceMessage(12) PlayRigVoiceMemory(12)"},
       // CW3-CW8 have the rig's memory only.
-      {"CW3", [](CEntryView& v) { v.OnSendingCommand(33015); }, "PlayRigVoiceMemory(17)"},
-      {"CW4", [](CEntryView& v) { v.OnSendingCommand(33016); }, "PlayRigVoiceMemory(18)"},
-      {"CW5", [](CEntryView& v) { v.SendMessageKey(MessageKey::kCw5); }, "PlayRigVoiceMemory(13)"},
-      {"CW8", [](CEntryView& v) { v.SendMessageKey(MessageKey::kCw8); }, "PlayRigVoiceMemory(16)"},
+      {"CW3", [](CEntryView& v) { v.Sending().OnSendingCommand(33015); }, "PlayRigVoiceMemory(17)"},
+      {"CW4", [](CEntryView& v) { v.Sending().OnSendingCommand(33016); }, "PlayRigVoiceMemory(18)"},
+      {"CW5", [](CEntryView& v) { v.Sending().SendMessageKey(MessageKey::kCw5); }, "PlayRigVoiceMemory(13)"},
+      {"CW8", [](CEntryView& v) { v.Sending().SendMessageKey(MessageKey::kCw8); }, "PlayRigVoiceMemory(16)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,18 +69,18 @@ TEST_F(EntryPhoneKeys, EachKeyPlaysItsVoiceFileAndTheRigsMemory) {
   // In CW the keys key their messages and leave the rig's memories alone.
   view->State().mode = kModeCW;
   rec.calls.clear();
-  view->OnSendingCommand(32788);
-  view->OnSendingCommand(33015);
+  view->Sending().OnSendingCommand(32788);
+  view->Sending().OnSendingCommand(33015);
   EXPECT_EQ(Sent(), "SendMessageSlot(2) SendMessageSlot(12)");
 }
 
 TEST_F(EntryPhoneKeys, EscStopsTheRigsMemoryByEscCwStopMode) {
-  view->StopAllSending();
+  view->Sending().StopAllSending();
   EXPECT_EQ(Sent(), "PlayRigVoiceMemory(-1)");
   ini.WriteInt("CurrentData", "EscCWStopMode", 0);
   rec.calls.clear();
-  view->StopAllSending();  // the entry's cancel instead
-  view->ClearAndStopSending();
+  view->Sending().StopAllSending();  // the entry's cancel instead
+  view->Running().ClearAndStopSending();
   EXPECT_EQ(Sent(), "PlayRigVoiceMemory(-1)");
 }
 
@@ -96,19 +96,19 @@ TEST_F(EntryPhoneKeys, EnterSequenceSlotsPlayTheRigsMemories) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
     rec.calls.clear();
-    view->SendMessageSlot(c.slot);
+    view->Sending().SendMessageSlot(c.slot);
     EXPECT_EQ(Sent(), c.sent);
   }
   view->State().mode = kModeCW;
   rec.calls.clear();
-  view->SendMessageSlot(2);
+  view->Sending().SendMessageSlot(2);
   EXPECT_EQ(Sent(), "SendMessageSlot(2)");
   // Slot 0 is the CQ key's operation, which also places the CQ marker in run mode.
   ini.WriteInt("RIGCTL", "EnableCQfreq", 1);
   view->State().rigControl = 1;
   view->State().runMode = 1;
   rec.calls.clear();
-  view->SendMessageSlot(0);
+  view->Sending().SendMessageSlot(0);
   EXPECT_EQ(Sent(), "AddRigFreqToFreqList(CQ Freq,0,)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqFreqEntry()", "RefreshBandMaps()"}));
   view->State().rigControl = 0;
@@ -131,7 +131,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
   view->State().rigControl = 1;
   view->State().runMode = 1;
   list.SetRow(14.195, 1);
-  view->OnSendingCommand(1000);
+  view->Sending().OnSendingCommand(1000);
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) AddRigFreqToFreqList(CQ Freq,0,) PlayRigVoiceMemory(0)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqFreqEntry()", "RefreshBandMaps()"}));
   EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.195);
@@ -156,7 +156,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
     ini.WriteInt("RIGCTL", "TX3enable", r.tx3);
     rig.Set(r.active);
     list.SetRow(7.01, r.rowRig);
-    view->OnSendingCommand(1000);
+    view->Sending().OnSendingCommand(1000);
     EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), r.expected);
   }
 }
@@ -164,10 +164,10 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
 TEST_F(EntryPhoneKeys, NoMarkerOutsideRunModeOrWithAlternateCq) {
   ini.WriteInt("RIGCTL", "EnableCQfreq", 1);
   view->State().rigControl = 1;
-  view->OnSendingCommand(1000);  // S&P
+  view->Sending().OnSendingCommand(1000);  // S&P
   view->State().runMode = 1;
   ini.WriteInt("CurrentData", "CQ12enable", 1);
-  view->OnSendingCommand(1000);
+  view->Sending().OnSendingCommand(1000);
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) PlayRigVoiceMemory(0) PlayVoiceMessage(0) PlayRigVoiceMemory(0)");
   EXPECT_TRUE(list.calls.empty());
   EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 0);
@@ -179,7 +179,7 @@ TEST_F(EntryPhoneKeys, RunModeEnterOnAnEmptyCallMarksTheCqFrequency) {
   view->State().rigControl = 1;
   view->State().runMode = 1;
   list.SetRow(14.2, 1);
-  EXPECT_TRUE(view->PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox));
+  EXPECT_TRUE(view->Keys().PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox));
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) PlayRigVoiceMemory(0) AddRigFreqToFreqList(CQ Freq,0,)");
   EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.2);
 }
@@ -188,7 +188,7 @@ TEST_F(EntryPhoneKeys, RunModeEnterOnAnEmptyCallMarksTheCqFrequency) {
 TEST_F(EntryPhoneKeys, Cq2CommandReplacesTheListsCq2Entry) {
   ini.WriteInt("CurrentData", "CQ12enable", 1);
   view->State().rigControl = 1;
-  EXPECT_TRUE(view->OnSendingCommand(33496));
+  EXPECT_TRUE(view->Sending().OnSendingCommand(33496));
   EXPECT_EQ(Sent(), "AddRigFreqToFreqList(CQ2 Freq,0,)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqMarker(2)", "RefreshBandMaps()"}));
   list.calls.clear();
@@ -214,7 +214,7 @@ class EntryRttyCallQuery : public EntryViewTest {
     view->State().mode = kModeRTTY;
   }
   void AltMuhenkan() {
-    view->PreTranslateKey({KeyMessage::SysKeyDown, VK_NONCONVERT, kModAlt, 0, 0}, KeyFocus::CallBox);
+    view->Keys().PreTranslateKey({KeyMessage::SysKeyDown, VK_NONCONVERT, kModAlt, 0, 0}, KeyFocus::CallBox);
   }
   CallQueryDigital link;
 };
@@ -230,10 +230,10 @@ TEST_F(EntryRttyCallQuery, AltMuhenkanSendsTheCallQuery) {
   // In another mode, or without the window, the view's sender sends nothing.
   link.sent.clear();
   view->State().mode = kModeCW;
-  view->SendRttyCallQ();
+  view->Sending().SendRttyCallQ();
   view->State().mode = kModePSK;
   link.inUse = 0;
-  view->SendRttyCallQ();
+  view->Sending().SendRttyCallQ();
   EXPECT_TRUE(link.sent.empty());
 }
 

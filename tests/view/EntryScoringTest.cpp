@@ -78,9 +78,9 @@ TEST_F(EntryScoringTest, TheHostReachesTheViewsContestStatusBoxAndBeep) {
   host->SetMultiStatus("SA.md", 1);
   EXPECT_EQ(win.texts[kCtlStatus2], "SA.md");
   EXPECT_EQ(win.colours[kCtlStatus2], StatusColour::MultiError);
-  EXPECT_EQ(view->MultiError(), 1);
+  EXPECT_EQ(view->Lines().MultiError(), 1);
   view->OnCancelButton();  // the view clears the box and its colour
-  EXPECT_EQ(view->MultiError(), 0);
+  EXPECT_EQ(view->Lines().MultiError(), 0);
   EXPECT_EQ(win.colours[kCtlStatus2], StatusColour::Normal);
   const int beeps = win.beeps;
   host->WarningBeep();
@@ -175,10 +175,10 @@ TEST_F(EntryMultiCheckTest, WithoutTheQuestionAnInvalidMultiplierWaitsForCtrlEnt
 }
 
 TEST_F(EntryMultiCheckTest, ContestsWithoutACheckHideTheBearing) {
-  view->SetBearing(120);
+  view->Lines().SetBearing(120);
   SetContest(0);
   real->CheckExchangeDispatch(kBand14, kModeCW, "DL1ABC", "599", "599", 0);
-  EXPECT_EQ(view->Bearing(), -1);
+  EXPECT_EQ(view->Lines().Bearing(), -1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class EntryViewPartialTest : public EntryViewTest {
     Type(kCtlCallBox, "JA1AB");
     ASSERT_EQ(window.rows.size(), 3u);
   }
-  bool Key(int vk) { return view->PreTranslateKey({KeyMessage::KeyDown, vk, 0, 0, 0}, KeyFocus::CallBox); }
+  bool Key(int vk) { return view->Keys().PreTranslateKey({KeyMessage::KeyDown, vk, 0, 0, 0}, KeyFocus::CallBox); }
 
   RecordingPartialWindow window;
   ScriptedFileDialog files;

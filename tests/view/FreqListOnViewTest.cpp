@@ -164,7 +164,7 @@ TEST_F(FreqListOnView, AForeignSpotTakesTheCqFrequencyUnlessTheRigSitsThere) {
 
 TEST_F(FreqListOnView, TheKeyStateAndTheMonitorReadTheVfoRow) {
   list.UpdateVfoRow("7.012000", "CW", "", 1);
-  EXPECT_DOUBLE_EQ(view->MakeKeyState(KeyFocus{}).vfoFreqMhz, 7.012);
+  EXPECT_DOUBLE_EQ(view->Keys().MakeKeyState(KeyFocus{}).vfoFreqMhz, 7.012);
   const TimerReply row = view->TimerTarget().Run(TimerCommand{TimerAction::GetVfoRow, 0, {}});
   EXPECT_DOUBLE_EQ(row.mhz, 7.012);
   EXPECT_EQ(row.value, 1);

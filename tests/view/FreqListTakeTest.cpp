@@ -264,12 +264,12 @@ TEST_F(FreqListTakeTest, KeysSelectAndTakeARow) {
 
   view->OnBoxFocused(kCtlCallBox);
   // The appended spot stands below the VFO row until the next rebuild.
-  view->PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
+  view->Keys().PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
   EXPECT_EQ(list.Model().SelectedRow(), 0);
-  view->PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
+  view->Keys().PreTranslateKey({KeyMessage::KeyDown, VK_DOWN, kModCtrl, 0, 0}, KeyFocus::CallBox);
   EXPECT_EQ(list.Model().SelectedRow(), 1);
   EXPECT_EQ(list.HasFreqListSelection(), 1);
-  view->PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox);
+  view->Keys().PreTranslateKey({KeyMessage::KeyDown, VK_RETURN, 0, 0, 0}, KeyFocus::CallBox);
   EXPECT_EQ(list.HasFreqListSelection(), 0);
   Advance(300);
   EXPECT_EQ(view->BoxText(kCtlCallBox), "QQ9ZZ");

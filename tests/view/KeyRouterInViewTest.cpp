@@ -15,7 +15,7 @@ class KeyRouterInViewTest : public EntryViewTest {
     view->State().runMode = 1;
   }
   bool Key(int vk, int mods = 0) {
-    return view->PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
+    return view->Keys().PreTranslateKey({KeyMessage::KeyDown, vk, mods, 0, 0}, KeyFocus::CallBox);
   }
 };
 

@@ -53,7 +53,7 @@ class QtcKeyInViewTest : public EntryViewTest {
   }
   void CtrlQ(const std::string& call) {
     Type(kCtlCallBox, call);
-    view->PreTranslateKey({KeyMessage::KeyDown, 'Q', kModCtrl, 0, 0}, KeyFocus::CallBox);
+    view->Keys().PreTranslateKey({KeyMessage::KeyDown, 'Q', kModCtrl, 0, 0}, KeyFocus::CallBox);
   }
   std::vector<std::string> FileLines() const {
     std::vector<std::string> lines;

@@ -16,8 +16,8 @@ TEST_F(RigPollKeyTest, CtrlPStopsAndRestartsThePollingOfTheSwitchedOnFamilies) {
   ViewTimerState state;
   state.pollIcom = 1;  // as the start-up left it
   view->SetTimerService(&timers);
-  view->Links().pollFlags = {&state.pollYaesu, &state.pollIcom, &state.pollTenTec, &state.pollKenwood};
-  auto ctrlP = [&] { return view->PreTranslateKey({KeyMessage::KeyDown, 'P', kModCtrl, 0, 0}, KeyFocus::CallBox); };
+  view->Keys().SetRigPollFlags(&state.pollYaesu, &state.pollIcom, &state.pollTenTec, &state.pollKenwood);
+  auto ctrlP = [&] { return view->Keys().PreTranslateKey({KeyMessage::KeyDown, 'P', kModCtrl, 0, 0}, KeyFocus::CallBox); };
 
   EXPECT_TRUE(ctrlP());
   EXPECT_EQ(state.pollIcom, 0);
@@ -29,7 +29,7 @@ TEST_F(RigPollKeyTest, CtrlPStopsAndRestartsThePollingOfTheSwitchedOnFamilies) {
   EXPECT_EQ(state.pollKenwood, 0);
   EXPECT_FALSE(timers.IsRunning(kTimerPollKenwood));
   view->SetTimerService(nullptr);
-  view->Links().pollFlags = {};
+  view->Keys().SetRigPollFlags(nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ AnalysisWiring::AnalysisWiring(ProgramParts& p, LogIoWiring& logio, ScoringWirin
       s.files = &p_.dialog;
       s.box = &p_.box;
       s.warningBeep = [this] {
-        if (p_.view) p_.view->WarningBeep();
+        if (p_.view) p_.view->Lines().WarningBeep();
       };
       s.font = [this] { return WindowFont(p_.ini, "AnalysysBand", 1.0); };
       s.fontCommand = [this] { OnFontCommand(); };

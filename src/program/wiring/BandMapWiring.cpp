@@ -81,7 +81,7 @@ class ViewBandMapClickHost : public IBandMapClickHost {
  public:
   ViewBandMapClickHost(ProgramParts& p, VoiceWiring& voice, RigWiring& rig) : p_(p), voice_(voice), rig_(rig) {}
   void StopSending() override {
-    if (p_.view) p_.view->OnAbortSending();
+    if (p_.view) p_.view->Running().OnAbortSending();
     voice_.Voice().Keyer().StopVoiceMessage();
     rig_.ViewRig().PlayRigVoiceMemory(-1);
     p_.timers.KillTimer(kTimerCqRepeat);
@@ -249,7 +249,7 @@ void BandMapWiring::WirePopup() {
     if (p_.windows) p_.windows->OnShowBandmapCallCopy();
   };
   l.cq2Marker = [this] {
-    if (p_.view) p_.view->OnSendingCommand(bandmap_popup::kCq2Freq);
+    if (p_.view) p_.view->Sending().OnSendingCommand(bandmap_popup::kCq2Freq);
   };
   l.focusCallBox = [this] {
     if (p_.view) p_.view->FocusCallBox();
@@ -303,7 +303,7 @@ void BandMapWiring::WireCopyBar() {
     l.systemColours = [this] { return p_.settings.colours.qsoWinColor.System != 0; };
     l.dialogColour = [this] { return p_.settings.colours.qsoWinColor.Dialog; };
     l.stopAllSending = [this] {
-      if (p_.view) p_.view->StopAllSending();
+      if (p_.view) p_.view->Sending().StopAllSending();
     };
     l.refocus = [this] {
       if (p_.view) p_.view->RefocusCurrentBox();
@@ -333,7 +333,7 @@ BandMapWiring::~BandMapWiring() {
   entry_.ChildHost().SetAutoCallOnHook({});
   p_.queue.SetHandler(kBandMapQueueWindow, nullptr);
   rig_.ReplyTarget().SetBandMaps(nullptr);
-  if (p_.view) p_.view->SetBandMap0Links({});
+  if (p_.view) p_.view->Sending().SetBandMap0Links({});
   if (p_.childFactory) p_.childFactory->SetCreator(ChildWindowId::kBandMap, nullptr);
   // Windows deleted later only let go of their state.
   maps_->SetLinks({});
@@ -397,7 +397,7 @@ void BandMapWiring::WireWindows() {
     if (request.number == 0) main_ = window;
     return window;
   });
-  CEntryView::BandMap0Links l;
+  BandMap0Links l;
   l.exists = [this] { return !main_.isNull(); };
   l.visible = [this] { return main_ && main_->isVisible(); };
   l.focus = [this] {
@@ -405,7 +405,7 @@ void BandMapWiring::WireWindows() {
     main_->activateWindow();
     main_->setFocus();
   };
-  p_.view->SetBandMap0Links(std::move(l));
+  p_.view->Sending().SetBandMap0Links(std::move(l));
 }
 
 void BandMapWiring::WireMenu() {

@@ -29,7 +29,7 @@ void WireFreqList(ProgramParts& p, FreqListComponent& list, AltCqSwitch* altCq, 
   links.log = [&p] { return &p.documentLog.Log(); };
   links.scoring = &scoring;
   links.multiplierMarks = [&p] { return p.settings.entry.currentData.QsoWindowMulFlag; };
-  links.sentExchange = [&view] { return view.SentExchange(); };
+  links.sentExchange = [&view] { return view.Sending().SentExchange(); };
   links.rigControlOn = [&view] { return view.State().rigControl == 1; };
   links.refreshAllWindows = [&view] { view.RefreshAllWindows(); };
   links.refreshBandMaps = [&p] { p.events.bandMapsChanged(-1); };

@@ -173,7 +173,7 @@ DigitalLinks DigitalWiring::ComponentLinks() {
     return p.dupe.FormatWorkedBefore(*found);
   };
   l.showWorkedBefore = [&p](const std::string& line) {
-    if (p.view) p.view->ShowRttyWorkedBefore(line);
+    if (p.view) p.view->Lines().ShowRttyWorkedBefore(line);
   };
   l.settings = [&p] { return DigitalSettingsFrom(p.settings); };
   // The received words' colours and marks reach the pane as each word ends.
@@ -243,7 +243,7 @@ void DigitalWiring::WireFldigiLink() {
     if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   hooks.lost = [&p](const std::string& reason) {
-    if (p.view) p.view->ShowStationStatus(reason, true);
+    if (p.view) p.view->Lines().ShowStationStatus(reason, true);
   };
   // The frequency list's VFO row, as the multi-mode decoders read it.
   hooks.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
@@ -276,7 +276,7 @@ void DigitalWiring::LaunchFldigi() {
   args.push_back("--xmlrpc-server-port");
   args.push_back(std::to_string(own.fldigiPort));
   fldigiProcess_ = fldigiStarter_->Start(own.fldigiPath, args);
-  if (!fldigiProcess_ && p_.view) p_.view->ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
+  if (!fldigiProcess_ && p_.view) p_.view->Lines().ShowStationStatus("fldigi could not be started: " + own.fldigiPath, true);
 }
 
 // The RTTY terminal's links: the entry form, the keying ports, the engines, the CQ repeat.
@@ -510,7 +510,7 @@ RttyWindowActions DigitalWiring::Actions() {
   };
   // Ending CQ repeat goes through the view, which also stops its timer and refreshes the title.
   a.endCqRepeat = [&p] {
-    if (p.view) p.view->StopCqRepeat();
+    if (p.view) p.view->Running().StopCqRepeat();
     p.timerState.cqRepeat.on = 0;
     p.timerState.cqRepeat.repeatsLeft = -1;
   };
@@ -548,14 +548,14 @@ RttyWindowActions DigitalWiring::Actions() {
   a.sequence = [this](int qtc, int chain, const std::string& next) { sequence_->Press(qtc, chain, next); };
   a.takeCandidate = [this] { sequence_->TakeCallCandidate(digital_->Candidate()); };
   a.stepSentNumber = [&p](int up) {
-    if (p.view) p.view->StepSentNumber(up);
+    if (p.view) p.view->Sending().StepSentNumber(up);
   };
   a.homeBand = [this] { rig_.ViewRig().GoToPresetFrequency(); };
   a.cqRepeat = [this, &p] {
     if (!p.view) return;
     p.view->ClearWorkedBefore();
     terminal_->SetButtonSpMode(0);
-    p.view->OnCqRepeat();
+    p.view->Running().OnCqRepeat();
   };
   a.copy = [this] { terminal_->CopyRttyRxText(); };
   a.settings = [this] { RunSettingsDialog(); };

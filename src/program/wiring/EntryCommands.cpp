@@ -68,7 +68,7 @@ void EntryWiring::RegisterCommands() {
   t.Add(kCmdShowFkeyDisplay, "windows", Always([this] { windows_->OnShowFkeyDisplay(); }));
   t.Add(kCmdShowFkeyEdit, "windows", Always([this] { windows_->OnShowFkeyEdit(); }));
 
-  const auto sending = [this](int c) { return view_->OnSendingCommand(c); };
+  const auto sending = [this](int c) { return view_->Sending().OnSendingCommand(c); };
   t.AddAll(frame_cmd::kSendingCommands, "sending", sending);
   t.AddAll(MessageKeyCommands(), "sending", sending);
   t.SetFallback([this](int c) { other_->OnCommand(c); });

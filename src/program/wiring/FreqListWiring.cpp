@@ -46,13 +46,13 @@ void WireFreqListWindow(ProgramParts& p, FreqListComponent& list, RigComponent& 
     s.rigCaption = [&rig](int n) { return rig.GetRigCaption(n); };
     s.enter = [&view] { view.OnEnterKey(KeyMods{}); };
     s.escape = [&view] {
-      view.StopAllSending();
+      view.Sending().StopAllSending();
       view.RefocusCurrentBox();
     };
     s.f3 = [&p, &view](bool ctrl) {
       const bool needCtrl = ReadIntSetting(p.ini, "CurrentData", "NeedCtrlF3") == 1 &&
                             ReadIntSetting(p.ini, "CurrentData", "EscCWStopMode") == 1;
-      if (!needCtrl || ctrl) view.ClearAndStopSending();
+      if (!needCtrl || ctrl) view.Running().ClearAndStopSending();
     };
     s.remarkJarl = [&view] { view.RemarkButtons().OnRemarkJarl(); };
     s.partialRow = [&view](bool down) {

@@ -51,8 +51,8 @@ class ProgramWinKeyerEvents : public IWinKeyerEvents {
   ProgramWinKeyerEvents(CEntryView& view, CwKeyer& keyer, CwMonitorLine& monitor)
       : view_(view), keyer_(keyer), monitor_(monitor) {}
   void OnWinKeyerEcho(char c) override { monitor_.AppendCwMonitorChar(c); }
-  void OnWinKeyerBreakIn() override { view_.OnWinKeyerBreakIn(); }
-  void OnWinKeyerButton(int action) override { view_.RunWinKeyerButtonAction(action); }
+  void OnWinKeyerBreakIn() override { view_.Sending().OnWinKeyerBreakIn(); }
+  void OnWinKeyerButton(int action) override { view_.Sending().RunWinKeyerButtonAction(action); }
   void OnWinKeyerKnob(int baseDotMs) override { keyer_.ApplyKnobDot(baseDotMs); }
 
  private:
@@ -131,11 +131,11 @@ void KeyingWiring::WirePaddle() {
   keyerView_ = std::make_unique<EntryKeyerView>(*p_.view);
   // A WinKeyer unplugged is said once in the status line (no box); its port is closed.
   winKeyer_->SetPortLostHandler([this](const std::string& com) {
-    if (p_.view) p_.view->ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
+    if (p_.view) p_.view->Lines().ShowStationStatus(J("WinKeyer " + com + " の接続が切れました"), true);
   });
   // Ctrl+P opens it again (the CW settings' OK does too: a closed WinKeyer port counts as changed).
-  p_.view->Links().reopenLostPorts.push_back([this] {
-    if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->ShowStationStatus("", true);
+  p_.view->Keys().AddReopenLostPorts([this] {
+    if (winKeyer_->IsLost() && winKeyer_->ReopenLostPort()) p_.view->Lines().ShowStationStatus("", true);
   });
   keyerView_->SetStation(&rig_.Station());
   paddle_ = std::make_unique<SerialPaddle>(*keyerTimers_, p_.queue, *keyer_, [this](bool& cts, bool& dsr) {
@@ -144,13 +144,13 @@ void KeyingWiring::WirePaddle() {
   paddle_->SetSettings(PaddleSettingsOf(p_.settings.station.cw));
   // A touch stops CQ repeat like a WinKeyer's break-in; the CW monitor shows the letters the
   // paddle sends while it is open.
-  paddle_->SetGuiTargets([this] { p_.view->OnWinKeyerBreakIn(); },
+  paddle_->SetGuiTargets([this] { p_.view->Sending().OnWinKeyerBreakIn(); },
                          [this](const std::string& text) {
                            for (char c : text) cwMonitor_.AppendCwMonitorChar(c);
                          },
                          [this] { p_.box.Show(J("ﾀｲﾏｰが使えません"), kAppCaption, MB_OK | MB_ICONEXCLAMATION); });
   usbLink_->SetCallbackTarget(&p_.queue, [this] { return keyer_->IsSending() != 0; },
-                              [this] { p_.view->OnAbortSending(); });
+                              [this] { p_.view->Running().OnAbortSending(); });
 }
 
 void KeyingWiring::WireCwWindows() {
@@ -186,7 +186,7 @@ void KeyingWiring::WireCwWindows() {
     return new CDlgFkey(p_.windows, request, p_.ini, p_.view->Layout().DisplayScaleY(),
                         [this] { p_.events.fontCommand(33029); }, &p_.colourChooser);
   });
-  CEntryView::CwKeyWindowLinks links;
+  CwKeyWindowLinks links;
   links.exists = [this] { return !cwKeyWindow_.isNull(); };
   links.visible = [this] { return cwKeyWindow_ && cwKeyWindow_->isVisible(); };
   links.focusText = [this] {
@@ -194,7 +194,7 @@ void KeyingWiring::WireCwWindows() {
   };
   links.destroy = [] {};  // opening again replaces the window
   links.open = [this] { p_.windows->OnKeyboardCwWindow(); };
-  p_.view->SetCwKeyWindowLinks(std::move(links));
+  p_.view->Sending().SetCwKeyWindowLinks(std::move(links));
 
   // The keying ports' own dialogs behind the CW settings dialog's buttons: the serial lines
   // and the USB interface, both stored with the CW settings on OK.
@@ -246,7 +246,7 @@ void KeyingWiring::ConnectView() {
   keyer_->SetView(keyerView_.get());
   winKeyerEvents_ = std::make_unique<ProgramWinKeyerEvents>(*p_.view, *keyer_, cwMonitor_);
   winKeyer_->SetEvents(winKeyerEvents_.get());
-  p_.view->SetWinKeyerLink(winKeyer_.get());
+  p_.view->Sending().SetWinKeyerLink(winKeyer_.get());
 }
 
 void KeyingWiring::Detach() {
@@ -294,7 +294,7 @@ CwSettingsLinks KeyingWiring::CwSettingsLinksNow() {
   l.refreshKeyingState = [this] { RefreshKeyingGuiState(); };
   l.refreshView = [this] {
     p_.frame->OnUpdateFrameTitle();
-    p_.view->ShowCwSpeed();
+    p_.view->Sending().ShowCwSpeed();
   };
   l.parent = p_.FrameWidget();
   return l;

@@ -111,7 +111,7 @@ void MmvariWiring::WireFldigi() {
     if (digital_.Terminal().Window()) digital_.Terminal().Window()->SetStatus(text);
   };
   f.lost = [&p](const std::string& reason) {
-    if (p.view) p.view->ShowStationStatus(reason, true);
+    if (p.view) p.view->Lines().ShowStationStatus(reason, true);
   };
   f.report = f.lost;
   f.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };

@@ -130,7 +130,7 @@ void NetWiring::WireWindows() {
       if (p_.view) p_.view->FocusNumberBox();
     };
     b.stopAllSending = [this] {
-      if (p_.view) p_.view->StopAllSending();
+      if (p_.view) p_.view->Sending().StopAllSending();
     };
     b.refocus = [this] {
       if (p_.view) p_.view->RefocusCurrentBox();

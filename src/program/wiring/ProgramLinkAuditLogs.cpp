@@ -64,7 +64,7 @@ namespace qbx {
 QBX_LINK_FIELDS(FileCommandEnv, ini, dialog, box, beep, logPath, writer, openInViewer, gate);
 QBX_LINK_FIELDS(RttyPttPorts, keyer, rig, winKeyerPath, winKeyerPttOn, winKeyerPttOff);
 
-QBX_LINK_FIELDS(CEntryView::CwKeyWindowLinks, exists, visible, focusText, destroy, open);
+QBX_LINK_FIELDS(CwKeyWindowLinks, exists, visible, focusText, destroy, open);
 QBX_LINK_FIELDS(CwSettingsLinks, ini, box, programFolder, settings, keyer, sideTone, files, comPorts, contest, cwMode,
                 serialSet, usbSet, setCqPause, setViewSpKeys, openPorts, reopenPorts, refreshKeyingState, refreshView,
                 parent);
@@ -108,8 +108,7 @@ QBX_LINK_FIELDS(TextLogLinks, dialogs, badLines, contest, hasLocator, refillOper
 QBX_LINK_FIELDS(EntryViewLinks, loadUserContest, addPartialFile, toggleDupeUtc, userContestChooser, showEndTimer,
                 openPartialFile, setSentNumbers, multiBoxFocus, clubOperatorNames, remarkButtonSettings,
                 rerunInitialUpdate, repaintTenMinuteWindow, repaintEndTimerWindow, initialUpdate, frameTitleRefresh,
-                variScanStep, qsoListFont, subOpMemo, reopenLostPorts, pickers, queue, freqList, analysis, subDupe,
-                pollFlags, programFolder);
+                variScanStep, qsoListFont, subOpMemo, pickers, queue, freqList, analysis, subDupe, programFolder);
 
 namespace {
 
@@ -143,7 +142,7 @@ void WatchLogLinks(QuelbrixProgram& q, LinkAudit& audit) {
   ProgramParts& p = *q.parts_;
   if (CEntryView* view = p.view) {
     audit.Watch<EntryViewLinks>("EntryViewLinks", [view] { return &view->Links(); });
-    audit.Watch<CEntryView::CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->CwKeyWindow(); });
+    audit.Watch<CwKeyWindowLinks>("CwKeyWindowLinks", [view] { return &view->Sending().CwKeyWindow(); });
     CheckSetters(audit, "CEntryView", view);
     audit.Watch<SetEtcDialogLinks>(
         "SetEtcDialogLinks", MadeNow<SetEtcDialogLinks>([&p, &q] { return SetEtcLinksFor(p, q.entry_->Other()); }));

@@ -46,7 +46,7 @@ void QtcWiring::WireWindows() {
     l.windows = p_.windows;
     l.ini = &p_.ini;
     l.traffic = traffic_.get();
-    l.keyer = p_.view ? &p_.view->Keyer() : nullptr;
+    l.keyer = p_.view ? &p_.view->Sending().Keyer() : nullptr;
     l.fontChooser = &p_.fontChooser;
     l.focusEntry = [this] {
       if (!p_.view) return;
@@ -55,7 +55,7 @@ void QtcWiring::WireWindows() {
     };
     l.repaintScore = [this] { scoring_.ScoreWindows().RefreshWindows(); };
     l.stopAllSending = [this] {
-      if (p_.view) p_.view->StopAllSending();
+      if (p_.view) p_.view->Sending().StopAllSending();
     };
     l.scaleY = p_.view ? p_.view->Layout().DisplayScaleY() : 1.0;
     auto* window = new CDlgQTC(std::move(l));

@@ -113,7 +113,7 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   rigctldTimers_ = std::make_unique<QtTimerService>();
   rigctld_ = std::make_unique<RigctldLink>(*sockets, *rigctldTimers_);
   rigctld_->SetTroubleHandler([this](const std::string& text) {
-    if (p_.view) p_.view->ShowStationStatus(text, true);
+    if (p_.view) p_.view->Lines().ShowStationStatus(text, true);
   });
   viewRig_->SetRigctld(rigctld_.get());
   viewRig_->SetRigctldEndpoint([this] {
@@ -260,19 +260,19 @@ void RigWiring::WireBandSelectWindow() {
 
 void RigWiring::ConnectReplies() {
   ViewTimerState& t = p_.timerState;
-  p_.view->Links().pollFlags = {&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood};
+  p_.view->Keys().SetRigPollFlags(&t.pollYaesu, &t.pollIcom, &t.pollTenTec, &t.pollKenwood);
   rigLink_->SetReplySink(rigReplies_.get());
   // A port that goes away (a radio unplugged) is said once, in the status line and the
   // title; Ctrl+P or the rig settings' OK open it again.
   rigLink_->SetPortLostHandler([this](int rig, int com) {
     if (p_.view) {
-      p_.view->ShowStationStatus(J("リグ" + std::to_string(rig) + " COM" + std::to_string(com) + " の接続が切れました"),
+      p_.view->Lines().ShowStationStatus(J("リグ" + std::to_string(rig) + " COM" + std::to_string(com) + " の接続が切れました"),
                                  true);
     }
     if (p_.frame) p_.frame->OnUpdateFrameTitle();
   });
-  p_.view->Links().reopenLostPorts.push_back([this] {
-    if (rigLink_->ReopenLostRigs() && p_.view) p_.view->ShowStationStatus("", true);
+  p_.view->Keys().AddReopenLostPorts([this] {
+    if (rigLink_->ReopenLostRigs() && p_.view) p_.view->Lines().ShowStationStatus("", true);
   });
 }
 

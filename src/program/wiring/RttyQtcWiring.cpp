@@ -67,7 +67,7 @@ RttyQtcLinks RttyQtcWiring::Links() {
     if (v.BoxText(kCtlCallBox).empty() && !v.WorkedBeforeText().empty())
       v.SetBoxText(kCtlCallBox, p.dupe.LastFound().qso.GetCall());
     v.RegisterFlaggedQso(1, 0);
-    v.ShowStationStatus("", true);
+    v.Lines().ShowStationStatus("", true);
     v.ClearWorkedBefore();
   };
   l.sameContinent = [this, &p](const std::string& call) {

@@ -127,7 +127,7 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place, const U
                    [this](int session) { u_.telnet.CloseTelnetSession(session, true); });
     own->SetSkimmerScanLoad([this] { u_.telnet.Skimmer().LoadSkimmerScanSettings(); });
     own->SetSubOp([this] { u_.net.Component().InitSubOp(); }, [this] { u_.net.Component().CloseSubOpLinks(); });
-    own->SetViewRefresh({[this] { p_.view->SetCqState(0); }, [this] { p_.view->StopCqRepeat(); },
+    own->SetViewRefresh({[this] { p_.view->SetCqState(0); }, [this] { p_.view->Running().StopCqRepeat(); },
                          [this] { p_.view->Cluster().UpdateSpotWorkedStatus(); },
                          [this] { p_.view->Cluster().RebuildFreqList(); },
                          [this] { u_.scoring.ScoreWindows().RefreshWindows(); },

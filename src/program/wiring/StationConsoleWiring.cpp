@@ -114,7 +114,7 @@ StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet
   scan_ = std::make_unique<ScanAntennaCalls>(telnet);
   AntennaServerLinks::Links links;
   links.showStatus = [this](const std::string& text) {
-    if (p_.view) p_.view->SetMultiStatus(text, 0);
+    if (p_.view) p_.view->Lines().SetMultiStatus(text, 0);
   };
   server_ = std::make_unique<AntennaServerLinks>(*sockets_, *serverTimers_, *scan_, std::move(links));
   for (int a = 0; a < kAntennaServerLinks; ++a) {
@@ -199,7 +199,7 @@ void StationConsoleWiring::WireSo2r() {
   l.endRunMode = [this] { p_.view->State().runMode = 0; };
   l.rebuildTitle = [this] { p_.view->UpdateMainFrameTitle(); };
   l.setEntryCall = [this](const std::string& call) { p_.view->SetBoxText(kCtlCallBox, call); };
-  l.stopCqRepeat = [this] { p_.view->StopCqRepeat(); };
+  l.stopCqRepeat = [this] { p_.view->Running().StopCqRepeat(); };
   l.focusNumberBox = [this] {
     if (p_.frame) p_.frame->activateWindow();
     p_.view->FocusNumberBox();
@@ -255,7 +255,7 @@ void StationConsoleWiring::WireSo2r() {
       p_.view->State().runMode = p_.view->State().runMode == 1 ? 0 : 1;
       p_.view->UpdateMainFrameTitle();
     };
-    w.stopAllSending = [this] { p_.view->StopAllSending(); };
+    w.stopAllSending = [this] { p_.view->Sending().StopAllSending(); };
     w.fillPartial = [this](const std::string& call) { p_.dupe.FillPartialCheckList(call, 1); };
     w.selectedPartialCall = [this] {
       const std::optional<PartialPick> pick = p_.dupe.SelectedPartialRow();

@@ -109,7 +109,7 @@ void StationGeoWiring::WireRotctld(const ProgramPlace& place) {
   rotctld_->SetEndpoint(ReadTextSetting(p_.ini, "Rotator", "RotctldHost"),
                         ReadIntSetting(p_.ini, "Rotator", "RotctldPort"));
   rotctld_->SetTroubleHandler([this](const std::string& text) {
-    if (p_.view) p_.view->ShowStationStatus(text, true);
+    if (p_.view) p_.view->Lines().ShowStationStatus(text, true);
   });
   rotator_->SetDaemon(rotctld_.get());
 }
@@ -216,7 +216,7 @@ LocationDialogLinks StationGeoWiring::LocationDialog() {
   };
   dialogLinks.gridProblem = [](std::string_view grid) { return GridLocatorProblem(grid); };
   dialogLinks.beep = [this] {
-    if (p_.settings.entry.currentData.BeepMode == 1 && p_.view) p_.view->WarningBeep();
+    if (p_.settings.entry.currentData.BeepMode == 1 && p_.view) p_.view->Lines().WarningBeep();
   };
   return dialogLinks;
 }

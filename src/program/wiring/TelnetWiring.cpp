@@ -196,7 +196,7 @@ void TelnetWiring::TakeTelnetLine(std::string_view line, int session) {
 void TelnetWiring::ShowTelnetMessage(const std::string& text) { p_.box.Show(text, kAppCaption, MB_OK); }
 
 void TelnetWiring::TelnetBeep() {
-  if (p_.view && p_.view->Settings().beepMode != 0) p_.view->WarningBeep();
+  if (p_.view && p_.view->Settings().beepMode != 0) p_.view->Lines().WarningBeep();
 }
 
 void TelnetWiring::FocusEntry() {

@@ -33,7 +33,7 @@ UdpWiring::~UdpWiring() = default;
 void UdpWiring::WireReceiver(WsjtxInput& wsjtx, IViewStartupLinks& startupLinks) {
   receiver_ = std::make_unique<WsjtxReceiver>(p_.ini, sockets_, wsjtx,
                                               [this](const std::string& text, int error) {
-                                                if (p_.view) p_.view->SetMultiStatus(text, error);
+                                                if (p_.view) p_.view->Lines().SetMultiStatus(text, error);
                                               });
   // The dialog's "コールサイン変更": the own-location settings, then the own call they leave.
   dialog_ = std::make_unique<QtDlgUDPoutSet>([this] { return p_.FrameWidget(); },

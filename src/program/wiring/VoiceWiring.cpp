@@ -32,7 +32,7 @@ class ProgramVoiceView : public IVoiceKeyerView {
   std::string CurrentOperator() const override { return view_ ? view_->Operator().OperatorText() : J("個人局"); }
   bool CqRepeatOn() const override { return view_ && view_->Running().CqRepeat().on != 0; }
   void StopCqRepeat() override {
-    if (view_) view_->StopCqRepeat();
+    if (view_) view_->Running().StopCqRepeat();
   }
   void RearmCqRepeat() override {}
   void SwitchHeadphoneForTx(int on) override {
@@ -85,10 +85,10 @@ void VoiceWiring::WireMemoWindow() {
     s.ini = &p_.ini;
     s.recordingOn = [this] { return voice_->Recorder().On(); };
     s.takeMemoKey = [this] {
-      p_.view->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, 0, 0, 0}, KeyFocus::Other);
+      p_.view->Keys().PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, 0, 0, 0}, KeyFocus::Other);
     };
     s.playMemoKey = [this] {
-      p_.view->PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, kModCtrl, 0, 0}, KeyFocus::Other);
+      p_.view->Keys().PreTranslateKey(KeyEvent{KeyMessage::KeyDown, VK_F2, kModCtrl, 0, 0}, KeyFocus::Other);
     };
     auto* window = new CDlgSoundPlay(p_.windows, request, s);
     soundPlayWindow_ = window;

@@ -88,7 +88,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   }
   // The status row: the status line, the direction arrow, the information line.
   AddEdit(kCtlStatus, true);
-  arrow_ = new DirectionPicture([this] { return view_.ShownBearing(); }, [this] { return view_.ShownBearingExact(); },
+  arrow_ = new DirectionPicture([this] { return view_.Lines().ShownBearing(); }, [this] { return view_.Lines().ShownBearingExact(); },
                                 this);
   arrow_->setObjectName(QString("ctl%1").arg(kCtlDirection));
   controls_[kCtlDirection] = arrow_;
@@ -110,7 +110,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   connect(static_cast<QPushButton*>(controls_[kCtlRegister]), &QPushButton::clicked, this,
           [this] { view_.OnRegisterButton(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
-  connect(static_cast<QPushButton*>(controls_[kCtlCq]), &QPushButton::clicked, this, [this] { view_.OnCqButton(); });
+  connect(static_cast<QPushButton*>(controls_[kCtlCq]), &QPushButton::clicked, this, [this] { view_.Running().OnCqButton(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
           [this] { view_.OnCancelButton(); });
   // The right mouse button: the view's table for the contest button, the operator box, the
@@ -217,7 +217,7 @@ bool CEntryForm::eventFilter(QObject* watched, QEvent* event) {
                            : ctl == kCtlNumberBox ? KeyFocus::RcvdBox
                            : ctl == kCtlSentBox   ? KeyFocus::SentBox
                                                   : KeyFocus::RemarksBox;
-    if (RouteQtKey(*key, layout_, [&](const KeyEvent& e) { return view_.PreTranslateKey(e, focus); })) return true;
+    if (RouteQtKey(*key, layout_, [&](const KeyEvent& e) { return view_.Keys().PreTranslateKey(e, focus); })) return true;
     // Accelerators of the main frame that reach the form first.
     if (event->type() == QEvent::KeyPress && (key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_Z) {
       view_.OnUndoEntry();

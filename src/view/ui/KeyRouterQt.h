@@ -29,7 +29,7 @@ std::optional<KeyEvent> KeyEventFromQt(const QKeyEvent& event, KeyboardLayout la
 // A press goes to the router as a key down (a system key with Alt or for F10); when it is
 // not consumed and types a character, that character goes to the router as a typed character.
 // A release goes as a key up. True when the router consumed the event.
-// route: the router as the caller reaches it (the entry view's PreTranslateKey).
+// route: the router as the caller reaches it (the entry form keys' PreTranslateKey).
 bool RouteQtKey(const QKeyEvent& event, KeyboardLayout layout, const std::function<bool(const KeyEvent&)>& route);
 bool RouteQtKey(const QKeyEvent& event, KeyboardLayout layout, const KeyState& state, IKeyTarget& target);
 

@@ -155,7 +155,7 @@ TEST_F(KeyerProgram, F6KeysTheExpansionOfTheUrMessageForTheCallInTheCallBox) {
   ASSERT_EQ(ur, "$c $g UR $u BK");
   CwMacroState fresh;
   CwMacroSettings defaults;
-  std::string expected = ExpandCwMacros(ur, program->View().MacroView(), defaults, fresh).text;
+  std::string expected = ExpandCwMacros(ur, program->View().Sending().MacroView(), defaults, fresh).text;
   ASSERT_EQ(expected.substr(0, 8), "JA1ABC` ");
   // The checkpoint is keyed as a letter space, the end marker ends the message.
   std::erase(expected, '`');

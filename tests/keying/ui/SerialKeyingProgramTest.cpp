@@ -123,7 +123,7 @@ TEST_F(SerialKeyingProgram, F5KeysTheCqMessageOnDtrInsidePttOnRts) {
   CwMacroState fresh;
   CwMacroSettings defaults;
   std::string expected =
-      ExpandCwMacros(program->Keyer().Messages().texts[kCwSlotCq], program->View().MacroView(), defaults, fresh).text;
+      ExpandCwMacros(program->Keyer().Messages().texts[kCwSlotCq], program->View().Sending().MacroView(), defaults, fresh).text;
   std::erase(expected, '`');
   std::erase(expected, '^');
   EXPECT_EQ(DecodeKeyTrace(trace), expected) << trace;

@@ -174,9 +174,9 @@ TEST_F(EntryFormLayoutTest, BoxesTakeTheirColoursFromTheViewsState) {
   EXPECT_EQ(Base(kCtlRemarks), plain);
 
   // A multiplier error on the information line paints it in the dupe colour.
-  view->SetMultiStatus("Error! Can't find multi 99", 1);
+  view->Lines().SetMultiStatus("Error! Can't find multi 99", 1);
   EXPECT_EQ(Base(kCtlStatus2), QColor(250, 10, 10));
-  view->SetMultiStatus("", 0);
+  view->Lines().SetMultiStatus("", 0);
   EXPECT_NE(Base(kCtlStatus2), QColor(250, 10, 10));
 
   // A partial-check match for the Call box.

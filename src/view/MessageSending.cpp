@@ -1,39 +1,40 @@
-// The entry view's sending keys and commands: the run sequence's keys (RunControl.h), the
-// message keys and slots, the voice messages and the QSO recordings.
-#include "keying/AltCqSwitch.h"
-#include "keying/MessageKeyTable.h"
-#include "platform/Clock.h"
+// The entry form's message keys and slots, the voice messages, the sending commands and the
+// full stop.
+#include "view/MessageSending.h"
+
 #include "platform/IniStore.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/EntryView.h"
-#include "view/LogEdit.h"
+#include "view/EntryState.h"
+#include "view/EntryViewSettings.h"
+#include "view/IEntryWindow.h"
+#include "view/IEntryForm.h"
 #include "view/MainFrameLogic.h"
-#include "ports/IFreqList.h"
-#include "ports/ILogDocument.h"
+#include "view/RunControl.h"
 
 namespace qbx {
 
-bool CEntryView::DigitalLinkActive() const {
+bool MessageSending::DigitalLinkActive() const {
   return IsRttyFamilyMode(state_.mode) && s_.digital->RttyWindowInUse() == 1;
 }
 
-void CEntryView::OnSendCq() { runs_.OnSendCq(); }
-void CEntryView::OnCqButton() { runs_.OnCqButton(); }
-void CEntryView::OnCqRepeat() { runs_.OnCqRepeat(); }
-void CEntryView::StopCqRepeat() { runs_.StopCqRepeat(); }
-void CEntryView::OnAbortSending() { runs_.OnAbortSending(); }
-void CEntryView::StopAllSending() {
+void MessageSending::StopAllSending() {
   runs_.StopAllSending();
-  if (layout_.SentNumberMarked() != 0) layout_.SetSentNumberMarked(0);
+  if (form_.SentNumberMarked() != 0) form_.SetSentNumberMarked(0);
 }
-void CEntryView::ClearAndStopSending() { runs_.ClearAndStopSending(); }
-void CEntryView::PlayVoiceMessage(int number) {
+
+void MessageSending::PlayVoiceMessage(int number) {
   // A voice message other than CQ ends CQ repeat.
-  if (number != 0) StopCqRepeat();
+  if (number != 0) runs_.StopCqRepeat();
   s_.keyer->PlayVoiceMessage(number);
 }
-void CEntryView::SendMessageKey(MessageKey key) {
-  if (key == MessageKey::kCq) return OnSendCq();
+
+void MessageSending::RefocusEntryBox() {
+  if (state_.currentBox == kBoxCall) form_.FocusCallBox();
+  else if (state_.currentBox == kBoxNumber) form_.FocusNumberBox();
+}
+
+void MessageSending::SendMessageKey(MessageKey key) {
+  if (key == MessageKey::kCq) return runs_.OnSendCq();
   if (key == MessageKey::kUr) return SendUr(1);
   const MessageKeyRow& row = MessageKeyRowOf(key);
   if (state_.mode == kModeCW) {
@@ -49,39 +50,51 @@ void CEntryView::SendMessageKey(MessageKey key) {
   } else {
     return;  // CW5-CW8 in the digital modes, and any other mode
   }
-  if (state_.currentBox == kBoxCall) FocusCallBox();
-  else if (state_.currentBox == kBoxNumber) FocusNumberBox();
+  RefocusEntryBox();
 }
 
-void CEntryView::SendMessageSlot(int slot) {
+void MessageSending::SendMessageSlot(int slot) {
   if (IsPhoneMode(state_.mode)) {
     if (slot >= 0 && slot <= 13) s_.rig->PlayRigVoiceMemory(slot == 0 ? 0 : slot + 5);
     return;
   }
   if (state_.mode != kModeCW) return;
   // CQ and UR go through their keys' operations (the CQ marker and repeat, the B4 choice).
-  if (slot == 0) return OnSendCq();
+  if (slot == 0) return runs_.OnSendCq();
   if (slot == 1) return SendUr(1);
   s_.keyer->SendMessageSlot(slot);
 }
 
-void CEntryView::SendRttyCallQ() {
+void MessageSending::SendRttyCallQ() {
   if (DigitalLinkActive()) s_.digital->SendRttyMessage(static_cast<int>(RttySender::kCallQ));
 }
 
-bool CEntryView::OnSendingCommand(int command) {
+bool MessageSending::OnSendingCommand(int command) {
   using frame_cmd::kCqButton, frame_cmd::kCqRepeat, frame_cmd::kSetCq2Freq;
   constexpr int kAbort = frame_cmd::kAbortSending;
-  if (command == kCqButton) OnCqButton();
+  if (command == kCqButton) runs_.OnCqButton();
   else if (command == kSetCq2Freq) {
     // Alternate CQ is on only with rig control.
     if (state_.rigControl == 1 && ReadIntSetting(*s_.ini, "CurrentData", "CQ12enable") == 1) runs_.SetCqMarker(2);
   }
-  else if (command == kCqRepeat) OnCqRepeat();
-  else if (command == kAbort) OnAbortSending();
+  else if (command == kCqRepeat) runs_.OnCqRepeat();
+  else if (command == kAbort) runs_.OnAbortSending();
   else if (const auto key = MessageKeyOfCommand(command)) SendMessageKey(*key);
   else return false;
   return true;
+}
+
+void MessageSending::StepSentNumber(int direction) { s_.contest->StepSentNumber(direction); }
+
+void MessageSending::ShowCwSpeed() {
+  const int dot = s_.keyer->DotMs();
+  if (state_.mode != kModeCW || dot <= 0 || settings_.cwWpm != 1) return;
+  form_.Window().SetControlTextColours(kCtlMode, "CW " + std::to_string(1200 / dot), 2, settings_.freqColour,
+                                       settings_.wpmColour);
+}
+
+void MessageSending::OnSpeedBoxRightClick() {
+  if (state_.mode == kModeCW) s_.keyer->SetCwSpeed(ReadIntSetting(*s_.ini, "CW", "WPM_DEF"));
 }
 
 }  // namespace qbx
