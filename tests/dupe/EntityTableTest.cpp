@@ -84,7 +84,7 @@ TEST(EntityTableTest, TextForms) {
   const DxccMdTable t = DxccMdTable::FromText("DL*\tDL\t3\tEU\t14\t28\tGermany\r\n\r\n   \n"
                                               "JA*\tJA\t0\tAS\t25\t45\t" + longName + "\nVER20230502 VE");
   ASSERT_EQ(t.Size(), 3u);
-  EXPECT_EQ(t.Entries()[1].name.size(), 1023u - std::string("JA*\tJA\t0\tAS\t25\t45\t").size());
+  EXPECT_EQ(t.Entry(1).name.size(), 1023u - std::string("JA*\tJA\t0\tAS\t25\t45\t").size());
   EXPECT_EQ(t.VersionWord(), "VER20230502");
   EXPECT_EQ(DxccMdTable::FromText("VERSION X\nVERA1 Y\n").VersionWord(), "");
 }
