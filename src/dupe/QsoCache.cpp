@@ -18,6 +18,7 @@ constexpr const char* kIndexFull = "QSO cache indexが一杯です。\r\n速度�
 constexpr const char* kSecondBucketFull =
     "Dupe check用QSO cacheの２つ目が一杯です。\r\n速度が低下しますが継続使用可能です";
 constexpr const char* kNotFound = "QSOデータがキャッシュに見つかりませんでした";
+constexpr std::size_t kRoomAfterLoad = 1024;  // entries for QSOs added after a load
 
 bool SameCwClass(ModeCode a, ModeCode b) { return (a == kModeCW) == (b == kModeCW); }
 
@@ -146,6 +147,10 @@ int QsoCache::SlotsFor(const QsoList& log) {
 void QsoCache::SizeForLog(const QsoList& log) {
   ClearQsoCache();
   slots_ = SlotsFor(log);
+  // One entry per QSO, with room for the session's first ones: the entries are the cache's
+  // bulk, and growing by doubling would leave up to half of them unused.
+  entries_.shrink_to_fit();
+  entries_.reserve(std::min(log.size() + kRoomAfterLoad, static_cast<std::size_t>(kEntries)));
 }
 
 void QsoCache::RebuildQsoCache(QsoList& log) {

@@ -29,13 +29,14 @@
 
 namespace qbx {
 
+// One per QSO of the log, so kept to 40 bytes.
 struct QsoCacheEntry {
-  char key[20] = {};    // the dupe key; empty for a removed QSO
-  QsoPos pos{};         // valid only while hasPos
-  bool hasPos = false;
+  QsoPos pos{};           // valid only while hasPos
   std::int32_t mark = 0;  // the zero-point mark when added
   BandCode band = 0;
   ModeCode mode = 0;
+  char key[20] = {};      // the dupe key; empty for a removed QSO
+  bool hasPos = false;
 };
 
 class QsoCache {
