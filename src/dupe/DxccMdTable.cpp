@@ -148,20 +148,28 @@ DxccMdEntry DxccMdTable::Entry(std::size_t line) const {
   return e;
 }
 
+std::int32_t& DxccMdTable::SeekCellToSet(unsigned char first, unsigned char second) {
+  std::uint16_t& row = seekRow_[first];
+  if (row == 0) {
+    seek_.resize(seek_.size() + 256, 0);
+    row = static_cast<std::uint16_t>(seek_.size() / 256);
+  }
+  return seek_[(row - 1u) * 256u + second];
+}
+
 void DxccMdTable::BuildSeekTable() {
-  seek_.assign(65536, 0);
   int prevFirst = -1, prevSecond = -1;
   std::int32_t rowStart = 0;
   auto fillRow = [this](int row, std::int32_t start) {
     for (int second = ' '; second <= 'Z'; ++second) {
-      std::int32_t& cell = seek_[static_cast<std::size_t>(row) * 256 + second];
+      std::int32_t& cell = SeekCellToSet(static_cast<unsigned char>(row), static_cast<unsigned char>(second));
       if (cell == 0) cell = start;
     }
   };
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const Line& e = lines_[i];
     const auto line = static_cast<std::int32_t>(i);
-    if (e.first != prevFirst || e.second != prevSecond) seek_[e.first * 256u + e.second] = line;
+    if (e.first != prevFirst || e.second != prevSecond) SeekCellToSet(e.first, e.second) = line;
     if (e.first != prevFirst) {
       if (prevFirst >= 0) fillRow(prevFirst, rowStart);
       rowStart = line;
@@ -172,6 +180,7 @@ void DxccMdTable::BuildSeekTable() {
   }
   // A file that lacks the closing "*" line still gets its last group filled.
   if (prevFirst >= 0 && prevFirst != '*') fillRow(prevFirst, rowStart);
+  seek_.shrink_to_fit();
 }
 
 void DxccMdTable::BuildIndex() {
@@ -210,7 +219,7 @@ long DxccMdTable::FirstAtOrAfter(const std::vector<KeyLine>& lines, std::string_
 }
 
 std::size_t DxccMdTable::SeekStart(std::string_view call) const {
-  if (call.empty() || seek_.empty()) return 0;
+  if (call.empty()) return 0;
   const auto first = static_cast<unsigned char>(call[0]);
   const auto second = call.size() > 1 ? static_cast<unsigned char>(call[1]) : 0;
   return static_cast<std::size_t>(SeekCell(first, second));

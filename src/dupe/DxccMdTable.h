@@ -7,6 +7,7 @@
 // held for the whole session; Entry() gives a line's fields as views.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,7 +52,8 @@ class DxccMdTable {
   // the first line of its first-character group, else 0 (the top).
   std::size_t SeekStart(std::string_view call) const;
   std::int32_t SeekCell(unsigned char first, unsigned char second) const {
-    return seek_[first * 256u + second];
+    const std::uint16_t row = seekRow_[first];
+    return row == 0 ? 0 : seek_[(row - 1u) * 256u + second];
   }
 
   // The first line at or after `from` whose key fits the text (MatchPrefixPattern); with
@@ -95,7 +97,12 @@ class DxccMdTable {
 
   std::shared_ptr<const std::string> bytes_;  // the file's bytes the lines refer to
   std::vector<Line> lines_;
-  std::vector<std::int32_t> seek_;  // 65,536 cells, 0 where nothing was recorded
+  // The seek table by first and second byte, 0 where nothing was recorded. Only the first
+  // bytes lines begin with (some 40) have a row of 256 cells: seekRow_ holds a first byte's
+  // row number + 1 in seek_, 0 for none.
+  std::int32_t& SeekCellToSet(unsigned char first, unsigned char second);
+  std::array<std::uint16_t, 256> seekRow_{};
+  std::vector<std::int32_t> seek_;
   // Keys made only of plain characters: exact keys by their text, keys with a single final
   // "*" by the text before it. Any other key is in `generalLines_`, in file order.
   std::vector<KeyLine> exactLines_;
