@@ -164,7 +164,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
       return -1;
     }
     if (fromCache) {
-      Copy(table->Entries()[static_cast<std::size_t>(hit.line)], out);
+      Copy(table->Entry(static_cast<std::size_t>(hit.line)), out);
       // A fold-0 hit answers 0; a fold-1 hit keeps the code the table search gave.
       result = fold == 0 ? 0 : hit.result;
     } else {
@@ -182,7 +182,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
       } else {
         line = table->FindFirstMatch(word, start, false);
         if (line >= 0) {
-          const std::string_view key = table->Entries()[static_cast<std::size_t>(line)].key;
+          const std::string_view key = table->Entry(static_cast<std::size_t>(line)).key;
           result = (key.back() == '*' || key.back() == '?') ? 1 : 0;
         }
       }
@@ -190,7 +190,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
         out.Clear();
         return -1;
       }
-      Copy(table->Entries()[static_cast<std::size_t>(line)], out);
+      Copy(table->Entry(static_cast<std::size_t>(line)), out);
       if (useCache) AddIfSameTable(call, table.get(), static_cast<std::int32_t>(line), result);
     }
   }

@@ -18,6 +18,7 @@ constexpr const char* kIndexFull = "QSO cache indexが一杯です。\r\n速度�
 constexpr const char* kSecondBucketFull =
     "Dupe check用QSO cacheの２つ目が一杯です。\r\n速度が低下しますが継続使用可能です";
 constexpr const char* kNotFound = "QSOデータがキャッシュに見つかりませんでした";
+constexpr std::size_t kRoomAfterLoad = 1024;  // entries for QSOs added after a load
 
 bool SameCwClass(ModeCode a, ModeCode b) { return (a == kModeCW) == (b == kModeCW); }
 
@@ -57,8 +58,8 @@ void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCo
 
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    std::vector<int>& slots = buckets_[static_cast<std::size_t>(bucket)];
-    if (slots.size() >= static_cast<std::size_t>(slots_)) continue;
+    Bucket& slots = buckets_[static_cast<std::size_t>(bucket)];
+    if (Full(slots)) continue;
     if (entries_.size() >= static_cast<std::size_t>(kEntries)) {
       Overflow(kIndexFull);
       return;
@@ -70,8 +71,15 @@ void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCo
     e.mark = mark;
     e.band = band;
     e.mode = mode;
-    slots.push_back(static_cast<int>(entries_.size()));
+    const auto index = static_cast<std::int32_t>(entries_.size());
     entries_.push_back(e);
+    next_.push_back(-1);
+    if (slots.last >= 0)
+      next_[static_cast<std::size_t>(slots.last)] = index;
+    else
+      slots.first = index;
+    slots.last = index;
+    ++slots.count;
     return;
   }
   Overflow(kSecondBucketFull);
@@ -90,11 +98,11 @@ int QsoCache::LookupQsoCache(std::string_view call, BandCode band, ModeCode mode
   if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return -1;
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    const std::vector<int>& slots = Bucket(bucket);
-    for (int index : slots)
+    const Bucket& slots = BucketAt(bucket);
+    for (std::int32_t index = slots.first; index >= 0; index = next_[static_cast<std::size_t>(index)])
       if (EntryMatches(entries_[static_cast<std::size_t>(index)], key, band, mode, anyBand, dupeMode))
         return index;
-    if (slots.size() < static_cast<std::size_t>(slots_)) return -1;  // a free slot ends the search
+    if (!Full(slots)) return -1;  // a free slot ends the search
   }
   return -1;
 }
@@ -105,8 +113,8 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
   if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return 0;
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
-    const std::vector<int>& slots = Bucket(bucket);
-    for (int index : slots) {
+    const Bucket& slots = BucketAt(bucket);
+    for (std::int32_t index = slots.first; index >= 0; index = next_[static_cast<std::size_t>(index)]) {
       QsoCacheEntry& e = entries_[static_cast<std::size_t>(index)];
       if (e.hasPos && e.pos == pos) {
         std::memset(e.key, 0, sizeof e.key);
@@ -115,14 +123,15 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
         return 1;
       }
     }
-    if (slots.size() < static_cast<std::size_t>(slots_)) return 0;
+    if (!Full(slots)) return 0;
   }
   return 0;
 }
 
 int QsoCache::ClearQsoCache() {
-  for (std::vector<int>& slots : buckets_) slots.clear();
+  std::fill(buckets_.begin(), buckets_.end(), Bucket{});
   entries_.clear();
+  next_.clear();
   overflow_ = 0;
   return -1;
 }
@@ -146,6 +155,13 @@ int QsoCache::SlotsFor(const QsoList& log) {
 void QsoCache::SizeForLog(const QsoList& log) {
   ClearQsoCache();
   slots_ = SlotsFor(log);
+  // One entry per QSO, with room for the session's first ones: the entries are the cache's
+  // bulk, and growing by doubling would leave up to half of them unused.
+  const std::size_t room = std::min(log.size() + kRoomAfterLoad, static_cast<std::size_t>(kEntries));
+  entries_.shrink_to_fit();
+  entries_.reserve(room);
+  next_.shrink_to_fit();
+  next_.reserve(room);
 }
 
 void QsoCache::RebuildQsoCache(QsoList& log) {

@@ -29,13 +29,14 @@
 
 namespace qbx {
 
+// One per QSO of the log, so kept to 40 bytes.
 struct QsoCacheEntry {
-  char key[20] = {};    // the dupe key; empty for a removed QSO
-  QsoPos pos{};         // valid only while hasPos
-  bool hasPos = false;
+  QsoPos pos{};           // valid only while hasPos
   std::int32_t mark = 0;  // the zero-point mark when added
   BandCode band = 0;
   ModeCode mode = 0;
+  char key[20] = {};      // the dupe key; empty for a removed QSO
+  bool hasPos = false;
 };
 
 class QsoCache {
@@ -96,16 +97,25 @@ class QsoCache {
   bool CanAnswer(std::string_view call) const;
 
  private:
-  const std::vector<int>& Bucket(int bucket) const { return buckets_[static_cast<std::size_t>(bucket)]; }
+  // The entries of a bucket, in the order they were added: the bucket's first entry, then
+  // next_ of each; -1 ends.
+  struct Bucket {
+    std::int32_t first = -1;
+    std::int32_t last = -1;
+    std::uint32_t count = 0;
+  };
+  const Bucket& BucketAt(int bucket) const { return buckets_[static_cast<std::size_t>(bucket)]; }
+  bool Full(const Bucket& b) const { return b.count >= static_cast<std::uint32_t>(slots_); }
   void Overflow(const char* utf8Text);
   // The slots a bucket gets for this log: twice the most keys of the log at home in one
   // bucket, a power of two from kSlots to kMaxSlots.
   static int SlotsFor(const QsoList& log);
 
   IMessageBox& box_;
-  std::vector<std::vector<int>> buckets_;  // entry indexes, at most slots_ each
+  std::vector<Bucket> buckets_;  // kBuckets, at most slots_ entries each
   int slots_ = kSlots;
   std::vector<QsoCacheEntry> entries_;
+  std::vector<std::int32_t> next_;  // per entry: the next entry of its bucket, -1 none
   int switch_;
   int overflow_ = 0;
 };

@@ -37,9 +37,7 @@ bool FindChunk(std::FILE* f, std::int64_t from, std::int64_t end, const char* id
 
 }  // namespace
 
-WavePlayer::WavePlayer(IAudioStreamOutput& out, IMessageBox& box) : out_(out), box_(box) {
-  for (auto& b : buffers_) b.assign(kWavePlayerBufferBytes, 0);
-}
+WavePlayer::WavePlayer(IAudioStreamOutput& out, IMessageBox& box) : out_(out), box_(box) {}
 
 WavePlayer::~WavePlayer() {
   Stop();
@@ -143,6 +141,7 @@ bool WavePlayer::FillBuffer(int buffer) {
   const std::int64_t n = std::min<std::int64_t>(dataSize_ - readPos_, kWavePlayerBufferBytes);
   if (n <= 0) return false;
   std::vector<std::uint8_t>& b = buffers_[static_cast<std::size_t>(buffer)];
+  b.resize(kWavePlayerBufferBytes);  // made at the first play: most sessions play nothing
   std::fseek(file_, static_cast<long>(dataStart_ + readPos_), SEEK_SET);
   const std::size_t got = std::fread(b.data(), 1, static_cast<std::size_t>(n), file_);
   if (filter_ > 0) Filter(b.data(), got);

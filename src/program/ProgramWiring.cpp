@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -419,6 +420,9 @@ int RunQuelbrix(int argc, char** argv) {
     }
 
     if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
+    // The start-up's reading (log, tables, settings) is done: what the allocator keeps of the
+    // buffers freed since goes back to the system before the window comes up.
+    ::malloc_trim(0);
     program.Show();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
     if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));

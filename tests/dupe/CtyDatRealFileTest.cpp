@@ -38,9 +38,9 @@ class CtyDatRealFileTest : public ::testing::Test {
 
 TEST_F(CtyDatRealFileTest, ConvertsWithoutWarningsAndEndsWithTheCatchAll) {
   EXPECT_TRUE(converted.messages.empty());
-  ASSERT_FALSE(table->Entries().empty());
-  EXPECT_EQ(table->Entries().back().key, "*");
-  EXPECT_EQ(table->Entries().back().prefix, "Unknown");
+  ASSERT_GT(table->Size(), 0u);
+  EXPECT_EQ(table->Entry(table->Size() - 1).key, "*");
+  EXPECT_EQ(table->Entry(table->Size() - 1).prefix, "Unknown");
   EntityLookup lookup;
   lookup.SetTable(table);
   EXPECT_EQ(lookup.GetDxccMdVersion().rfind("DXCC.md VER", 0), 0u);
@@ -48,10 +48,9 @@ TEST_F(CtyDatRealFileTest, ConvertsWithoutWarningsAndEndsWithTheCatchAll) {
 
 TEST_F(CtyDatRealFileTest, EveryWildcardKeyComesAfterTheKeysThatContinueIt) {
   std::multimap<std::string, std::size_t> positions;
-  const auto& entries = table->Entries();
-  for (std::size_t i = 0; i < entries.size(); ++i) positions.emplace(entries[i].key, i);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string key(entries[i].key);
+  for (std::size_t i = 0; i < table->Size(); ++i) positions.emplace(table->Entry(i).key, i);
+  for (std::size_t i = 0; i < table->Size(); ++i) {
+    const std::string key(table->Entry(i).key);
     if (key.back() != '*') continue;
     const std::string body = key.substr(0, key.size() - 1);
     for (auto it = positions.lower_bound(body); it != positions.end() && it->first.compare(0, body.size(), body) == 0;

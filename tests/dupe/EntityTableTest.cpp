@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dupe/DxccMdTable.h"
 
@@ -78,13 +79,44 @@ TEST(EntityTableTest, FastSearchEqualsTheScanForPatternKeys) {
   EXPECT_EQ(t.FindFirstMatch("KG4AB", 0, true), 5);
 }
 
+// The table keeps where a line's fields lie, not the fields: each line it gives back has the
+// fields the line itself parses to, missing fields and the cut long line included.
+TEST(EntityTableTest, LinesGiveTheFieldsTheirTextParsesTo) {
+  const std::string longName(2000, 'N');
+  const std::string longLine = "JA*\tJA\t0\tAS\t25\t45\t" + longName;
+  const std::string text = std::string(kTable) + "JA2*\r\n" + longLine + "\r\n";
+  const DxccMdTable t = DxccMdTable::FromText(text);
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    std::string line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, 1023));
+    pos = end + 1;
+  }
+  ASSERT_EQ(t.Size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const DxccMdEntry want = ParseDxccMdLine(lines[i]);
+    const DxccMdEntry got = t.Entry(i);
+    EXPECT_EQ(got.key, want.key) << i;
+    EXPECT_EQ(got.prefix, want.prefix) << i;
+    EXPECT_EQ(got.entityClass, want.entityClass) << i;
+    EXPECT_EQ(got.continent, want.continent) << i;
+    EXPECT_EQ(got.cqZone, want.cqZone) << i;
+    EXPECT_EQ(got.ituZone, want.ituZone) << i;
+    EXPECT_EQ(got.name, want.name) << i;
+    EXPECT_EQ(got.first, want.first) << i;
+    EXPECT_EQ(got.second, want.second) << i;
+  }
+}
+
 TEST(EntityTableTest, TextForms) {
   // CRLF or LF, a last line without newline, blank lines left out, overlong lines cut.
   const std::string longName(2000, 'N');
   const DxccMdTable t = DxccMdTable::FromText("DL*\tDL\t3\tEU\t14\t28\tGermany\r\n\r\n   \n"
                                               "JA*\tJA\t0\tAS\t25\t45\t" + longName + "\nVER20230502 VE");
   ASSERT_EQ(t.Size(), 3u);
-  EXPECT_EQ(t.Entries()[1].name.size(), 1023u - std::string("JA*\tJA\t0\tAS\t25\t45\t").size());
+  EXPECT_EQ(t.Entry(1).name.size(), 1023u - std::string("JA*\tJA\t0\tAS\t25\t45\t").size());
   EXPECT_EQ(t.VersionWord(), "VER20230502");
   EXPECT_EQ(DxccMdTable::FromText("VERSION X\nVERA1 Y\n").VersionWord(), "");
 }

@@ -193,7 +193,8 @@ LocationDialogLinks StationGeoWiring::LocationDialog() {
     const std::shared_ptr<const DxccMdTable> table = u_.scoring.Entities().CurrentTable();
     if (!table) return answer;
     answer.fileOpen = true;
-    for (const DxccMdEntry& e : table->Entries()) {
+    for (std::size_t line = 0; line < table->Size(); ++line) {
+      const DxccMdEntry e = table->Entry(line);
       if (e.prefix != prefix) continue;
       answer.found = true;
       answer.name = e.name;
