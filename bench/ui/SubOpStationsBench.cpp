@@ -76,7 +76,7 @@ void BM_SubOpQsoReachesTheSub(benchmark::State& state) {
                              std::string(1, static_cast<char>('A' + n % 26)) + std::to_string(n / 676);
     view.SetBoxText(kCtlCallBox, call);
     view.SetBoxText(kCtlNumberBox, "59913");
-    view.OnRegisterButton();
+    view.Registration().OnRegisterButton();
     ++n;
     if (!PumpUntil([&] { return subLog.size() == static_cast<std::size_t>(n); }, 10))
       return state.SkipWithError("a QSO did not reach the sub");

@@ -112,7 +112,7 @@ PointDispInput ProgramScoreWindows::PaintInput() {
   in.contest = view_->State().contest;
   in.targetPoint = scoring_->TargetPoint();
   ListExcludedModesAndBands(settings_.entry, Show18(), in.excluded);
-  in.officialName = view_->OfficialContestName();
+  in.officialName = view_->State().officialContestName;
   in.firstQsoYear = GetFirstQsoYear(view_->List().LogQsos(), clock_);
   return in;
 }
@@ -135,7 +135,7 @@ std::string ProgramScoreWindows::ChooseOfficialContestName() {
     };
   }
   const std::string name = qbx::ChooseOfficialContestName(names, chooser);
-  if (!name.empty()) view_->SetOfficialContestName(name);
+  if (!name.empty()) view_->State().officialContestName = name;
   return name;
 }
 

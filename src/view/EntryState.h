@@ -1,6 +1,8 @@
 // The entry form's current state: mode, band, contest and the run and entry switches.
 #pragma once
 
+#include <string>
+
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "view/EntryControls.h"
@@ -21,6 +23,9 @@ struct EntryState {
   int jMode = 0;
   int freqInputEnable = 1;
   int rigControl = 0;
+  // The official contest name chosen for the score window's caption and copy (CP932); empty
+  // until one is chosen, emptied by the selection of another contest.
+  std::string officialContestName;
 };
 
 }  // namespace qbx

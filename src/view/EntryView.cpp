@@ -308,11 +308,6 @@ void CEntryView::ShowModeText() {
   window_->SetControlText(kCtlMode, ModeText(state_.mode));
 }
 
-int CEntryView::IsExchangeLongerThanReport(const std::string& rcvd) const {
-  if (s_.contest->IsNoReportContest() || IsWsjtMode(state_.mode)) return 1;
-  return rcvd.size() > (IsPhoneMode(state_.mode) ? 2u : 3u) ? 1 : 0;
-}
-
 // ---------------------------------------------------------------- status
 
 void CEntryView::ShowStatus(const std::string& text, StatusColour colour) {
@@ -381,7 +376,7 @@ void CEntryView::TakeBackQtcOnlyQso() {
   QsoList& log = s_.doc->Log();
   if (log.empty() || !s_.logio->IsQtcOnlyRemark(log.back().GetRemarks())) return;
   const std::string sent = sent_;
-  TakeBackLastQso();
+  registration_.TakeBackLastQso();
   ClearCallBox();
   ResetNumberBox();
   SetBoxText(kCtlSentBox, sent);

@@ -89,11 +89,9 @@ class CEntryView {
   EntryState& State() { return state_; }
   const EntryState& State() const { return state_; }
   EntryViewSettings& Settings() { return settings_; }
-  // The program's active rig (0 none, 1-4).
-  int ActiveRigNumber() const { return s_.activeRig->Get(); }
-  std::string RigCaption(int rig) const { return s_.rig->GetRigCaption(rig); }
-  // The radio's own keyer follows the program's CW speed.
-  void SetRigKeyerSpeed() { s_.rig->SetRigKeyerSpeed(); }
+  // The components the view was built on (the rig, the active rig, the cluster and its band
+  // maps, the keyer, ...).
+  const EntryServices& Services() const { return s_; }
   const std::string& BoxText(int ctl) const;
   const std::string& StatusText() const { return status_; }
   int StatusShowsDupe() const { return statusShowsDupe_; }
@@ -101,8 +99,9 @@ class CEntryView {
   // The worked-before line and the last dupe found are forgotten.
   void ClearWorkedBefore() { ClearFoundState(); }
   const EntryUndoRing& UndoRing() const { return undo_; }
-  // The road of a QSO into the log: registration, take-back, outside QSOs, the offline entry,
-  // the edits of logged QSOs and the log gate (QsoRegistration.h).
+  // The road of a QSO into the log: registration, take-back, outside QSOs, the offline entry
+  // ("連続データ入力(OFFLINE)"), the edits of logged QSOs ("１行編集", "複数行編集") and the log gate
+  // (QsoRegistration.h).
   QsoRegistration& Registration() { return registration_; }
   TenMinuteTimerState& TenMinuteTimer() { return tenMinute_.Timer(); }
   // The countdown stands at 0:00 with no band; the window repaints when open.
@@ -134,9 +133,6 @@ class CEntryView {
   void OnModeBoxClick();
   void OnBandSelect();
 
-  // ---- judging ----
-  int IsExchangeLongerThanReport(const std::string& rcvd) const;
-
   // ---- cancel, undo, marks, repaint ----
   void OnCancelButton();
   void OnUndoEntry();
@@ -147,7 +143,6 @@ class CEntryView {
   // The station's status and information lines, the multiplier status, the bearing and the
   // direction arrow, the warning sound (StationLines.h).
   StationLines& Lines() { return lines_; }
-  const StationLines& Lines() const { return lines_; }
 
   // ---- the form's layout, the screen's scale and the colours' state (EntryFormLayout.h) ----
   EntryFormLayout& Layout() { return layout_; }
@@ -164,48 +159,25 @@ class CEntryView {
   // number listed in the grid file of the program folder turns the rotator toward its grid
   // (EntryViewMultiCheck.cpp).
   void OnMultiCheck();
-  // The official contest name chosen for the score window's caption and copy (CP932); empty
-  // until one is chosen, emptied by the selection of another contest.
-  const std::string& OfficialContestName() const { return officialContestName_; }
-  void SetOfficialContestName(std::string name) { officialContestName_ = std::move(name); }
 
   // ---- the partial-check window's selection (PartialRowSelection.h) ----
   PartialRowSelection& PartialRows() { return partialRows_; }
-
-  // ---- registration (QsoRegistration) ----
-  int RegisterQso(int forced) { return registration_.RegisterQso(forced); }
-  void RegisterFlaggedQso(int qtcOnly, int otherMode) { registration_.RegisterFlaggedQso(qtcOnly, otherMode); }
-  void OnRegisterButton() { registration_.OnRegisterButton(); }
-  void TakeBackLastQso() { registration_.TakeBackLastQso(); }
-  void ReRegisterTakenBackQso() { registration_.ReRegisterTakenBackQso(); }
 
   // ---- the QSO list ----
   // Its rows, the QSO count, the sort by time, the log's QSOs and the right-click menu
   // (EntryQsoList.h).
   EntryQsoList& List() { return list_; }
-  // ---- editing logged QSOs (QsoRegistration) ----
-  // "１行編集" (menu and list popup) and the double click of a list row: the edit of the QSO the first
-  // selected row shows.
-  void OnEditOneQso() { registration_.OnEditOneQso(); }
   // ---- the remark buttons and the operator combo ----
   // The remark buttons, their settings and the form's tooltips (EntryRemarkButtons.h).
   EntryRemarkButtons& RemarkButtons() { return remarkButtons_; }
   // The operator chosen and its choices (EntryOperatorCombo.h).
   EntryOperatorCombo& Operator() { return operatorCombo_; }
-  // "連続データ入力(OFFLINE)": QSOs typed in one after the other at their own times until the series ends.
-  void OnOfflineEntry() { registration_.OnOfflineEntry(); }
 
   // ---- window messages (EntryViewMessages.cpp) ----
   // The handler of window 0: every message posted to the view; returns the handler's result.
   int OnWindowMessage(const PostedMessage& msg);
   // What the program's wiring links the view to (EntryViewLinks.h), filled in place.
   EntryViewLinks& Links() { return links_; }
-  // WM_TELNET_LINE_CLICK: takes a clicked line of connection `connection`; returns 1.
-  int OnTelnetLineClick(int connection, const std::string& line) {
-    return takes_.OnTelnetLineClick(connection, line);
-  }
-  // Timer 16: the automatically copied call leaves the Call box once the rig left its spot.
-  void CheckCopiedCallTuned() { takes_.CheckCopiedCallTuned(); }
   // The rig moves under way (a take, a typed QSY; RigMoveTracker.h).
   RigMoveTracker& RigMoves() { return rigMoves_; }
   // The takes of a spot, a list row or a telnet line into the rig and the form, and the
@@ -226,8 +198,6 @@ class CEntryView {
     runs_.TimersChanged();
   }
 
-  // The cluster and its band maps.
-  ICluster& Cluster() { return *s_.cluster; }
   // The toolbar's "元" and "-1", the 編集 menu's multi-line edit, select all and deselect
   // all, データソート and 送信ﾅﾝﾊﾞｾｯﾄ; false for any other command (EntryViewFrameCommands.cpp).
   bool OnFrameCommand(int command);
@@ -296,7 +266,6 @@ class CEntryView {
   QsoRegistration registration_;
   std::unique_ptr<IViewTimerTarget> timerTarget_;
   ViewStartupState startupState_;
-  std::string officialContestName_;
   // The view's questions and messages: each holds the log gate while it is open (s_.box points
   // here).
   GatedMessageBox gatedBox_{registration_.LogChanges(), nullptr};

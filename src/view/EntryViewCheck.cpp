@@ -16,6 +16,13 @@ namespace qbx {
 
 namespace {
 bool HasDot(const std::string& call) { return CheckCallHasNoDot(call) == -1; }
+
+// The received exchange holds more than the report (contests without a report and the WSJT
+// modes pass).
+bool ExchangeLongerThanReport(bool noReportContest, ModeCode mode, const std::string& rcvd) {
+  if (noReportContest || IsWsjtMode(mode)) return true;
+  return rcvd.size() > (IsPhoneMode(mode) ? 2u : 3u);
+}
 }  // namespace
 
 void CEntryView::OnEnterKey(KeyMods mods) {
@@ -57,16 +64,16 @@ void CEntryView::OnEnterKey(KeyMods mods) {
   if (mods.ctrl || mods.shift) {
     if (mods.ctrl) {
       CheckDupeAndShow(1, 0, 1, 0);
-      RegisterQso(1);
+      registration_.RegisterQso(1);
     } else {
-      RegisterFlaggedQso(0, 0);
+      registration_.RegisterFlaggedQso(0, 0);
     }
     if (state_.runButtonState == 2) SetCqState(1);
     return;
   }
   if (state_.contest == kContestJa9Vu && state_.currentBox == kBoxNumber) {
     if (CheckOtherModeQso(state_.mode) == 2) {
-      RegisterFlaggedQso(0, 1);
+      registration_.RegisterFlaggedQso(0, 1);
       return;
     }
     FocusNumberBox();
@@ -95,7 +102,7 @@ void CEntryView::OnEnterKey(KeyMods mods) {
       if (settings_.sendEnterSpNr == 1) {
         if (result != 0) return;
         if (settings_.errorMultiRecDlg != 1) {
-          good = IsExchangeLongerThanReport(rcvd) == 1 &&
+          good = ExchangeLongerThanReport(s_.contest->IsNoReportContest(), state_.mode, rcvd) &&
                  s_.scoring->CheckExchangeDispatch(state_.band, state_.mode, callBefore, rcvd, sent, now).result != -1 &&
                  CheckNumberHasNoDot(rcvd, state_.contest) == 1;
         }
@@ -177,7 +184,7 @@ int CEntryView::CheckDupeAndShow(int forced, int noPick, int toNumberBox, int no
     // 3. Enter in the received box registers.
     if (state_.rigControl && !noPick) s_.rig->AddRigFreqToFreqList(call, 1, rcvd);
     registration_.AddFrequencyRemarks();
-    result = RegisterQso(forced);
+    result = registration_.RegisterQso(forced);
   } else {
     // 4.
     if (state_.rigControl && (settings_.enterKeyMode != 0 || !noPick)) s_.rig->AddRigFreqToFreqList(call, 0, rcvd);

@@ -92,8 +92,8 @@ FrameTitleInput EntryFrameView::TitleState() const {
   in.runMode = s.runMode != 0;
   in.spEnterMode = s.spEnterMode != 0;
   in.rigControlOn = s.rigControl != 0;
-  in.activeRig = view_.ActiveRigNumber();
-  in.rigCaption = view_.RigCaption(in.activeRig);
+  in.activeRig = view_.Services().activeRig->Get();
+  in.rigCaption = view_.Services().rig->GetRigCaption(in.activeRig);
   in.dotMs = view_.Sending().Keyer().DotMs();
   in.cqRepeatOn = view_.Running().CqRepeat().on != 0;
   in.cqRepeatsLeft = view_.Running().CqRepeat().repeatsLeft;
@@ -121,14 +121,14 @@ void EntryKeyerView::OnCwMessageEnded() {
   messageOpen_ = false;
   view_.Running().OnKeyerIdle();
 }
-void EntryKeyerView::SetRigKeyerSpeed(int) { view_.SetRigKeyerSpeed(); }
+void EntryKeyerView::SetRigKeyerSpeed(int) { view_.Services().rig->SetRigKeyerSpeed(); }
 
 BandCode EntryChildWindowHost::CurrentBand() const { return view_.State().band; }
 ModeCode EntryChildWindowHost::CurrentMode() const { return view_.State().mode; }
 void EntryChildWindowHost::FocusCallBox() { view_.FocusCallBox(); }
 void EntryChildWindowHost::RebuildFreqList() {
-  view_.Cluster().RebuildFreqList();
-  view_.Cluster().ShowVfoRowInFreqList();
+  view_.Services().cluster->RebuildFreqList();
+  view_.Services().cluster->ShowVfoRowInFreqList();
 }
 double EntryChildWindowHost::ScreenScaleX() const { return view_.Layout().DisplayScaleX(); }
 double EntryChildWindowHost::ScreenScaleY() const { return view_.Layout().DisplayScaleY(); }

@@ -30,7 +30,7 @@ int CEntryView::OnWindowMessage(const PostedMessage& msg) {
     case WM_ADD_PARTIAL_FILE:
       if (links_.addPartialFile) links_.addPartialFile();
       return 1;
-    case WM_TELNET_LINE_CLICK: return OnTelnetLineClick(static_cast<int>(msg.wParam), msg.payload);
+    case WM_TELNET_LINE_CLICK: return takes_.OnTelnetLineClick(static_cast<int>(msg.wParam), msg.payload);
     case WM_TOGGLE_DUPE_UTC:
       if (links_.toggleDupeUtc) links_.toggleDupeUtc();
       return 1;
@@ -56,7 +56,7 @@ void CEntryView::OnContextMenu(int ctl) {
       if (links_.userContestChooser) links_.userContestChooser();
       break;
     case kCtlOperator: operatorCombo_.OnClubOperatorNames(); break;
-    case kCtlRegister: RegisterFlaggedQso(0, 0); break;
+    case kCtlRegister: registration_.RegisterFlaggedQso(0, 0); break;
     case kCtlMode:
       sending_.OnSpeedBoxRightClick();
       RefocusCurrentBox();

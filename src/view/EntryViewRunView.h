@@ -38,7 +38,7 @@ struct CEntryView::RunView : IRunSequenceView {
     v.s_.keyer->ClearWorkedBeforeSent();
   }
   void WriteFrequencyRemarks() override { v.registration_.AddFrequencyRemarks(); }
-  void RegisterQso() override { v.RegisterQso(0); }
+  void RegisterQso() override { v.registration_.RegisterQso(0); }
   void UpdateMainFrameTitle() override { v.UpdateMainFrameTitle(); }
   void OnCancelButton() override { v.OnCancelButton(); }
   void SwitchHeadphoneForTx(int on) override { v.s_.station->SwitchHeadphoneForTx(on); }

@@ -62,11 +62,11 @@ void EntryViewSelectionHost::RunPendingRecounts() {
   }
   if (spotMarksPending_) {
     spotMarksPending_ = false;
-    view_.Cluster().UpdateSpotWorkedStatus();
+    view_.Services().cluster->UpdateSpotWorkedStatus();
   }
   if (freqListPending_) {
     freqListPending_ = false;
-    view_.Cluster().RebuildFreqList();
+    view_.Services().cluster->RebuildFreqList();
   }
   if (refreshPending_) {
     refreshPending_ = false;
@@ -98,7 +98,7 @@ ContestSetupState ContestStateOfView(const CEntryView& view, const ViewSettings&
   s.sentBox = view.BoxText(kCtlSentBox);
   s.receivedBox = view.BoxText(kCtlNumberBox);
   s.userContestPath = cd.MultiUSERTEST;
-  s.officialName = view.OfficialContestName();
+  s.officialName = view.State().officialContestName;
   return s;
 }
 
@@ -127,7 +127,7 @@ void ApplyContestStateToView(const ContestSetupState& s, CEntryView& view, ViewS
   cd.QRZQBXWW = s.zoneMode;
   cd.MultiUSERTEST = s.userContestPath;
   // The selection clears the chosen name when it changes the contest.
-  view.SetOfficialContestName(s.officialName);
+  view.State().officialContestName = s.officialName;
 }
 
 void EntryContestButton::OnContestButton() {

@@ -56,7 +56,7 @@ IViewTimerTarget& CEntryView::TimerTarget() {
         case A::PollTenTecRigs: v.s_.rig->PollTenTecRigs(); break;
         case A::PollKenwoodRigs: v.s_.rig->PollKenwoodRigs(); break;
         case A::TelnetRigStep: v.Takes().OnTelnetRigStep(); break;
-        case A::CheckCopiedCallTuned: v.CheckCopiedCallTuned(); break;
+        case A::CheckCopiedCallTuned: v.Takes().CheckCopiedCallTuned(); break;
         case A::SwitchHeadphoneForTx:
           if (v.s_.station) v.s_.station->SwitchHeadphoneForTx(c.arg);
           break;

@@ -100,7 +100,7 @@ TEST_F(ProgramCallCopyBar, TheCopyKeyTakesTheCallAndMovingAwayEmptiesTheCallBoxS
   Tune("21.025000");
   ASSERT_EQ(Bar().Contents().call, "QQ9ZZ");
 
-  program->View().Cluster().TakeCopiedBandmapCall(0);  // the copy key
+  program->View().Services().cluster->TakeCopiedBandmapCall(0);  // the copy key
   EXPECT_EQ(program->View().BoxText(kCtlCallBox), "QQ9ZZ");
   program->FreqList().UpdateVfoRow("21.026000", "CW", "", 1);
   Tick();

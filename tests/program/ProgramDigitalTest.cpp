@@ -89,7 +89,7 @@ TEST_F(ProgramDigital, ScanColoursLoggedCallsAndShowsDupes) {
     view.State().band = b;
     view.SetBoxText(kCtlCallBox, call);
     view.SetBoxText(kCtlNumberBox, "599001");
-    view.OnRegisterButton();
+    view.Registration().OnRegisterButton();
   };
   log("QQ8YY", band);
   log("QQ7XX", band == kBand7 ? kBand14 : kBand7);
@@ -119,7 +119,7 @@ TEST_F(ProgramDigital, RegistrationNotesTheSpeedOnce) {
   Type("QQ9ZZ");
   program->View().SetBoxText(kCtlNumberBox, "599001");
   program->View().SetBoxText(kCtlRemarks, "HELLO 45.45bps");
-  program->View().OnRegisterButton();
+  program->View().Registration().OnRegisterButton();
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   EXPECT_STREQ(program->Doc().GetQsoList().back().GetRemarks(), "HELLO 75.00bps ");
 }

@@ -71,7 +71,7 @@ class ProgramGeneralSettings : public ProgramFixture {
     view.State().mode = mode;
     view.SetBoxText(kCtlCallBox, call);
     view.SetBoxText(kCtlNumberBox, "599001");
-    view.OnRegisterButton();
+    view.Registration().OnRegisterButton();
   }
   int Lookup(const char* call) {
     const CEntryView& view = program->View();

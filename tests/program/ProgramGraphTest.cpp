@@ -140,7 +140,7 @@ TEST_F(ProgramGraph, TheContestNameTakesTheScoreWindowsChooser) {
   });
   Graph()->OnCommand(graph_cmd::kContestName);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(program->View().OfficialContestName(), Utf8ToCp932("ALL JA1 (old)"));
+  EXPECT_EQ(program->View().State().officialContestName, Utf8ToCp932("ALL JA1 (old)"));
   Repaint();
   const QString year = QString::number(LocalFields(clock.NowUtc()).year);
   EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("ALL JA1 (old) ") + year);
@@ -156,7 +156,7 @@ TEST_F(ProgramGraph, NoNameForTheContestChangesNothing) {
   QApplication::processEvents();
   ASSERT_NE(Graph(), nullptr);
   Graph()->OnCommand(graph_cmd::kContestName);
-  EXPECT_EQ(program->View().OfficialContestName(), "");
+  EXPECT_EQ(program->View().State().officialContestName, "");
   Repaint();
   EXPECT_EQ(Graph()->windowTitle(), QString::fromUtf8("QSOレートグラフ"));
 }

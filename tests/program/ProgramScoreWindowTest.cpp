@@ -290,7 +290,7 @@ TEST_F(ProgramScoreWindow, TheOfficialNameGoesIntoTheCaptionAndTheCopyAndAnother
   static_cast<QPushButton*>(program->Form().Control(kCtlContestName))->click();
   QApplication::processEvents();
   ASSERT_EQ(program->View().State().contest, 8);
-  EXPECT_EQ(program->View().OfficialContestName(), "");
+  EXPECT_EQ(program->View().State().officialContestName, "");
   ASSERT_NE(Window(), nullptr);
   EXPECT_EQ(Window()->Render().caption, "Points");
 

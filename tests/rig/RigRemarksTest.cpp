@@ -71,7 +71,7 @@ class RigRemarksTest : public EntryViewTest {
     Type(kCtlCallBox, "JA1ABC");
     Type(kCtlNumberBox, "599");
     view->SetBoxText(kCtlRemarks, remarks);
-    view->OnRegisterButton();
+    view->Registration().OnRegisterButton();
     return doc.log.empty() ? "(none)" : doc.log.back().GetRemarks();
   }
 

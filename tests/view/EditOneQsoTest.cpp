@@ -69,7 +69,7 @@ TEST_F(EditOneQsoTest, TimeFieldsOpenInTheViewsZoneAndComeBackUnchanged) {
     Build();
     AddLog({"JA1ABC"}, c.t);
     win.selectedQsoNumber = 1;
-    view->OnEditOneQso();
+    view->Registration().OnEditOneQso();
     ASSERT_EQ(dialog.runs, 1) << c.tz;
     EXPECT_EQ(dialog.opened.utc, c.dupeUtc == 1);
     const TimeFields& f = dialog.opened.time;
@@ -88,7 +88,7 @@ TEST_F(EditOneQsoTest, EditsTheQsoTheSelectedRowShows) {
   AddLog({"JA1ABC", "JA1XYZ", "JA2DEF"});
   win.selectedQsoNumber = 2;
   dialog.edit = [](QsoEditFields& f) { f.call = "JA1ABD"; f.rcvd = "59914"; };
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_STREQ(At(2).GetCall(), "JA1ABD");
   EXPECT_STREQ(At(2).GetRcvd(), "59914");
   EXPECT_STREQ(At(1).GetCall(), "JA1ABC");
@@ -101,7 +101,7 @@ TEST_F(EditOneQsoTest, EditsTheQsoTheSelectedRowShows) {
   doc.modified = false;
   dialog.end = kQsoEditCancel;
   dialog.edit = [](QsoEditFields& f) { f.call = "JA9ZZZ"; };
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_STREQ(At(2).GetCall(), "JA1ABD");
   EXPECT_FALSE(doc.modified);
 }
@@ -112,7 +112,7 @@ TEST_F(EditOneQsoTest, NoQsoBehindTheRowStopsWithAMessage) {
   for (int number : {0, 3}) {  // nothing selected; a row one past the end of the log
     box.Clear();
     win.selectedQsoNumber = number;
-    view->OnEditOneQso();
+    view->Registration().OnEditOneQso();
     ASSERT_EQ(box.shown().size(), 1u) << number;
     EXPECT_EQ(box.shown()[0].text, J("QSOデータが選択されていません"));
   }
@@ -127,17 +127,17 @@ TEST_F(EditOneQsoTest, DeleteAsksFirst) {
   win.selectedQsoNumber = 2;
   dialog.end = kQsoEditDelete;
   box.Answer(IDNO);
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_EQ(box.shown().at(0).text, J("本当に消去していいですか？"));
   EXPECT_EQ(doc.log.size(), 2u);
   box.Answer(IDYES);
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   ASSERT_EQ(doc.log.size(), 1u);
   EXPECT_EQ(win.texts[kCtlCount], J("1局"));
   // The only QSO: an empty log and "0局".
   win.selectedQsoNumber = 1;
   box.Answer(IDYES);
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_TRUE(doc.log.empty());
   EXPECT_EQ(win.texts[kCtlCount], J("0局"));
   EXPECT_EQ(view->List().Model().RowCount(), 0);
@@ -167,7 +167,7 @@ TEST_F(EditOneQsoTest, IllegalCharactersAskBeforeTheyAreDropped) {
     win.selectedQsoNumber = 1;
     dialog.edit = [&](QsoEditFields& f) { f.call = c.call; f.rcvd = c.rcvd; f.sent = "599\x01"; };
     for (int a : c.answers) box.Answer(a);
-    view->OnEditOneQso();
+    view->Registration().OnEditOneQso();
     ASSERT_EQ(box.shown().size(), c.asked.size()) << c.call << c.editIllegal;
     for (std::size_t i = 0; i < c.asked.size(); ++i) EXPECT_EQ(box.shown()[i].text, J(c.asked[i].c_str()));
     EXPECT_EQ(std::string(At(1).GetCall()), c.storedCall);
@@ -217,7 +217,7 @@ TEST_F(EditOneQsoDupeTest, AQsoMadeADupeOffersTheChoice) {
     dialog.dupeMessages.clear();
     dialog.dupeAnswers = {c.answer};
     dialog.edit = [](QsoEditFields& f) { f.call = "JA1ABC"; f.dupe = true; };
-    view->OnEditOneQso();
+    view->Registration().OnEditOneQso();
     ASSERT_EQ(dialog.dupeMessages.size(), 1u) << c.remarks << c.answer;
     EXPECT_EQ(dialog.dupeMessages[0], dupe->FormatWorkedBefore(doc.log.begin()));
     ASSERT_EQ(doc.log.size(), c.qsos);
@@ -234,7 +234,7 @@ TEST_F(EditOneQsoDupeTest, AQsoMadeADupeOffersTheChoice) {
     LogAB("QRP");
     dialog.dupeMessages.clear();
     dialog.edit = [checked](QsoEditFields& f) { f.dupe = checked; };
-    view->OnEditOneQso();
+    view->Registration().OnEditOneQso();
     EXPECT_TRUE(dialog.dupeMessages.empty());
     EXPECT_EQ(At(2).GetDupeFlag(), checked ? 1 : 0);
   }
@@ -248,20 +248,20 @@ TEST_F(EditOneQsoTest, ListPositionAndSettingsAfterTheEdit) {
   win.selectedQsoNumber = 3;
   dialog.end = kQsoEditCancel;
   dialog.edit = [](QsoEditFields& f) { f.autoReportConversion = 1; f.positionAfterEdit = 1; f.removeIllegal = 0; };
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_EQ(written("Settings", "Auto_RST_Conv"), -1);
   EXPECT_EQ(written("CurrentData", "EditPos"), -1);
   EXPECT_EQ(written("CurrentData", "EditIllegal"), -1);
   EXPECT_EQ(win.selections.back(), std::vector<int>{});  // the row is deselected all the same
   // A confirmed edit writes the three and opens with them next time.
   dialog.end = kQsoEditOk;
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_EQ(written("Settings", "Auto_RST_Conv"), 1);
   EXPECT_EQ(written("CurrentData", "EditPos"), 1);
   EXPECT_EQ(written("CurrentData", "EditIllegal"), 0);
   EXPECT_EQ(win.shownRows.back(), 4);  // the last row
   dialog.edit = [](QsoEditFields& f) { f.positionAfterEdit = 2; };
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_EQ(dialog.opened.autoReportConversion, 1);
   EXPECT_EQ(dialog.opened.positionAfterEdit, 1);
   EXPECT_EQ(dialog.opened.removeIllegal, 0);
@@ -273,7 +273,7 @@ TEST_F(EditOneQsoTest, ListPositionAndSettingsAfterTheEdit) {
   // A deletion uses the row above: QSO 3 of 5 deleted, the row numbered 2.
   dialog.end = kQsoEditDelete;
   box.Answer(IDYES);
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_EQ(doc.log.size(), 4u);
   EXPECT_EQ(win.selections[win.selections.size() - 2], std::vector<int>{2});
   EXPECT_EQ(win.shownRows.back(), 1);
@@ -313,7 +313,7 @@ TEST_F(EditOneQsoTest, LogChangesFromElsewhereWaitUntilTheEditEnds) {
     EXPECT_TRUE(delivered.empty());
     f.call = "JA1XYY";
   };
-  view->OnEditOneQso();
+  view->Registration().OnEditOneQso();
   EXPECT_STREQ(At(2).GetCall(), "JA1XYY");
   // Delivered in order once the command ended, after its own change.
   EXPECT_EQ(delivered, (std::vector<std::string>{"1:2", "2:3"}));

@@ -263,7 +263,7 @@ TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoBeforeTheChange) {
   view->State().band = kBand14;
   view->State().currentBox = kBoxNumber;
   view->SetBoxText(kCtlCallBox, "JA1BBB");
-  view->RegisterQso(0);
+  view->Registration().RegisterQso(0);
   ASSERT_EQ(doc.log.size(), 2u);
   EXPECT_EQ(view->TenMinuteTimer().minutes, 5);
   EXPECT_EQ(view->TenMinuteTimer().seconds, 30);
@@ -277,7 +277,7 @@ TEST_F(RegisterTest, TenMinuteWarningWheneverTimeIsLeft) {
   view->State().band = kBand14;
   view->TenMinuteTimer() = {0, 45, "7MHz"};
   view->SetBoxText(kCtlCallBox, "JA1BBB");
-  view->RegisterQso(0);
+  view->Registration().RegisterQso(0);
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, J("バンド切替後10分経過していません。\r\nルール違反です!!"));
   EXPECT_NE(std::string(doc.log.back().GetRemarks()).find(J("10分ルール確認 ")), std::string::npos);
@@ -297,7 +297,7 @@ TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoCoversEveryElapsedTimeUpToTenM
     view->State().band = kBand14;
     view->State().currentBox = kBoxNumber;
     view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
-    view->RegisterQso(0);
+    view->Registration().RegisterQso(0);
     ASSERT_EQ(doc.log.size(), 2u) << c.passed;
     EXPECT_EQ(view->TenMinuteTimer().minutes, c.m) << c.passed;
     EXPECT_EQ(view->TenMinuteTimer().seconds, c.s) << c.passed;
@@ -308,7 +308,7 @@ TEST_F(RegisterTest, TenMinutePeriodFromTheLastQsoCoversEveryElapsedTimeUpToTenM
   doc.log.push_back(Qso("JA1AAA", kBand7, kModeCW, INT64_MIN));
   view->TenMinuteTimer() = {9, 9, "21MHz"};
   view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
-  view->RegisterQso(0);
+  view->Registration().RegisterQso(0);
   ASSERT_EQ(doc.log.size(), 2u);
   EXPECT_EQ(view->TenMinuteTimer().minutes, 9);
   EXPECT_EQ(view->TenMinuteTimer().bandText, "21MHz");
@@ -330,7 +330,7 @@ TEST_F(RegisterTest, TenMinuteWarningKeepsThirtyFourBytesOfTheRemarksWithoutSpli
     view->TenMinuteTimer() = {4, 0, "7MHz"};
     view->SetBoxText(kCtlCallBox, std::string("JA1BB") + suffix++);
     view->SetBoxText(kCtlRemarks, c.remarks);
-    view->RegisterQso(0);
+    view->Registration().RegisterQso(0);
     ASSERT_EQ(doc.log.size(), 2u);
     EXPECT_EQ(std::string(doc.log.back().GetRemarks()).substr(0, c.kept.size() + J("10分ルール確認 ").size()),
               c.kept + J("10分ルール確認 "));
@@ -347,7 +347,7 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   // The list sorted by call: JA1AAA (No. 2) first.
   view->List().Model().OnQsoListColumnClick(3);
   ASSERT_EQ(view->List().Model().Row(0).cells[3], "JA1AAA");
-  view->TakeBackLastQso();
+  view->Registration().TakeBackLastQso();
   ASSERT_EQ(doc.log.size(), 1u);
   EXPECT_STREQ(doc.log.front().GetCall(), "JA1BBB");
   EXPECT_EQ(view->BoxText(kCtlCallBox), "JA1AAA");
@@ -359,7 +359,7 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
   EXPECT_EQ(doc.backups, 1);
 
   clock.AdvanceMs(60000);
-  view->ReRegisterTakenBackQso();
+  view->Registration().ReRegisterTakenBackQso();
   ASSERT_EQ(doc.log.size(), 2u);
   EXPECT_TRUE(doc.log.back() == b);
   EXPECT_EQ(doc.log.back().GetTime(), 1700000100);
@@ -370,12 +370,12 @@ TEST_F(RegisterTest, TakeBackAndRegisterAgain) {
 
   // With a call in the box the operator is asked first (No as the default).
   Type(kCtlCallBox, "JA1CCC");
-  view->TakeBackLastQso();
+  view->Registration().TakeBackLastQso();
   EXPECT_EQ(doc.log.size(), 2u);
   EXPECT_EQ(box.shown().back().text, J("Call欄のデータを消して、登録データを取り戻していいですか?"));
   // An empty log only refocuses.
   doc.log.clear();
-  view->TakeBackLastQso();
+  view->Registration().TakeBackLastQso();
   EXPECT_EQ(view->Registration().TakenBack().pending, 0);
 }
 

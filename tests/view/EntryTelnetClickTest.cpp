@@ -81,7 +81,7 @@ TEST_F(EntryTelnetClickTest, WorkedBeforeCall) {
     Log("JA1ABC", kBand21, kModeSSB);
     Spot("JA1ABC", "21.025", "SSB");
     view->SetBoxText(kCtlNumberBox, "5913");
-    view->OnTelnetLineClick(0, "line");
+    view->Takes().OnTelnetLineClick(0, "line");
     EXPECT_EQ(view->BoxText(kCtlCallBox), c.call);
     EXPECT_EQ(view->BoxText(kCtlNumberBox), "59");
     EXPECT_EQ(view->StatusShowsDupe(), 1);
@@ -107,7 +107,7 @@ TEST_F(EntryTelnetClickTest, KeyerSpeedFromTheComment) {
     Build();
     Spot("JA1ABC", "7.010", c.mode);
     rec.cluster.spotWpm = c.wpm;
-    view->OnTelnetLineClick(0, "line");
+    view->Takes().OnTelnetLineClick(0, "line");
     if (c.expected) EXPECT_TRUE(Has(c.expected));
     else EXPECT_FALSE(CalledName(rec.calls, "SetCwSpeed"));
   }
@@ -119,7 +119,7 @@ TEST_F(EntryTelnetClickTest, RigStepsWaitForTheTimers) {
   settings.antf[kBand21][kModeSSB] = 3;
   Build();
   Spot("JA1ABC", "21.025", "SSB");
-  view->OnTelnetLineClick(0, "line");
+  view->Takes().OnTelnetLineClick(0, "line");
   EXPECT_TRUE(Has("SelectRig2()"));
   EXPECT_LT(At("SelectRig2()"), At("SetRigMode(2,6)"));
   EXPECT_EQ(view->State().mode, kModeSSB);  // ChangeMode at once
@@ -153,10 +153,10 @@ TEST_F(EntryTelnetClickTest, ALaterClickReplacesAWaitingOne) {
   settings.rigControl = 1;
   Build();
   Spot("JA1ABC", "21.025", "SSB");
-  view->OnTelnetLineClick(0, "first");
+  view->Takes().OnTelnetLineClick(0, "first");
   timers.Advance(100);
   Spot("JA2XYZ", "14.010", "CW");
-  view->OnTelnetLineClick(0, "second");
+  view->Takes().OnTelnetLineClick(0, "second");
   timers.Advance(1000);
   EXPECT_FALSE(Has("SetRigFrequency(21.025)"));
   EXPECT_TRUE(Has("SetRigFrequency(14.010)"));
@@ -182,7 +182,7 @@ TEST_F(EntryTelnetClickTest, OnlyTheCallIsTaken) {
     Build();
     rec.cluster.freqListOpen = 1;
     Spot("JA1ABC", c.mhz, c.mode, c.result);
-    view->OnTelnetLineClick(0, "line");
+    view->Takes().OnTelnetLineClick(0, "line");
     timers.Advance(1000);
     EXPECT_EQ(view->State().band, kBand7);
     EXPECT_EQ(view->State().mode, kModeCW);

@@ -51,7 +51,7 @@ class EntryViewHostsTest : public ::testing::Test {
   }
   void Register(const char* call) {
     view->OnBoxTextChanged(kCtlCallBox, call);
-    view->RegisterQso(1);
+    view->Registration().RegisterQso(1);
   }
 
   TempFolder folder;
@@ -116,10 +116,10 @@ TEST_F(EntryViewHostsTest, TheDupeCheckFollowsTheLogThroughAppendsTakeBacksSorts
 
   Register("JA3CCC");
   EXPECT_EQ(found("JA3CCC/3"), "JA3CCC");
-  view->TakeBackLastQso();
+  view->Registration().TakeBackLastQso();
   ASSERT_EQ(doc.GetQsoList().size(), 2u);
   EXPECT_EQ(found("JA3CCC"), "");
-  view->ReRegisterTakenBackQso();
+  view->Registration().ReRegisterTakenBackQso();
   EXPECT_EQ(found("JA3CCC"), "JA3CCC");
 
   view->List().OnSortLogByTime();

@@ -192,7 +192,7 @@ TEST_F(FreqListTakeTest, ALaterTakeOrClickSupersedesAWaitingOne) {
   Advance(50);
   rec.cluster.spot = SpotLine{1, "QQ7XX", "21.010", "comment"};
   rec.cluster.spotMode = "CW";
-  view->OnTelnetLineClick(0, "line");
+  view->Takes().OnTelnetLineClick(0, "line");
   Advance(1000);
   EXPECT_FALSE(Has("SetRigFrequency(14.025)"));
   EXPECT_EQ(LastOf("SetRigFrequency"), "SetRigFrequency(21.010)");

@@ -89,7 +89,7 @@ class OfflineEntryTest : public EntryViewTest {
   void Run() {
     dialog.steps.push_back([](OfflineInputFields&) { return kOfflineEndSeries; });
     box.Answer(IDNO);
-    view->OnOfflineEntry();
+    view->Registration().OnOfflineEntry();
   }
   const CQsoData& Last() { return doc.log.back(); }
 
@@ -360,7 +360,7 @@ TEST_F(OfflineEntryTest, EscReopensAndOnlyTheEndButtonEndsWithTheSortQuestion) {
   });
   dialog.steps.push_back([](OfflineInputFields&) { return kOfflineEndSeries; });
   box.Answer(IDYES);
-  view->OnOfflineEntry();
+  view->Registration().OnOfflineEntry();
   ASSERT_EQ(dialog.opened.size(), 2u);
   EXPECT_EQ(dialog.opened[1].time.minute, 50);
   ASSERT_EQ(box.shown().size(), 1u);

@@ -40,7 +40,7 @@ TEST_F(QsoListInViewTest, RegisteringWhileSortedByCallRestoresLogOrderWithTheNew
   // Ctrl+/ takes the last QSO back: its row goes, wherever it stands.
   view->List().Model().OnQsoListColumnClick(3);  // Call again: descending
   ASSERT_EQ(Column(3), (std::vector<std::string>{"JA9ZZZ", "JA5MMM", "JA1AAA"}));
-  view->TakeBackLastQso();
+  view->Registration().TakeBackLastQso();
   EXPECT_EQ(Column(3), (std::vector<std::string>{"JA9ZZZ", "JA1AAA"}));
 }
 

@@ -8,7 +8,7 @@
 namespace qbx {
 
 BandPlanWiring::BandPlanWiring(ProgramParts& p)
-    : p_(p), plans_(std::make_unique<BandPlans>(p.ini, p.box, p.folder, p.view->Cluster())) {}
+    : p_(p), plans_(std::make_unique<BandPlans>(p.ini, p.box, p.folder, *p.view->Services().cluster)) {}
 
 BandPlanWiring::~BandPlanWiring() = default;
 

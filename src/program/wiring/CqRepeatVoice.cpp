@@ -10,7 +10,7 @@ namespace qbx {
 
 int CqRepeatVoiceTenthsNow(const ProgramParts& p) {
   if (!p.view) return 0;
-  return CqRepeatVoiceTenths(IsPhoneMode(p.view->State().mode), p.view->ActiveRigNumber(),
+  return CqRepeatVoiceTenths(IsPhoneMode(p.view->State().mode), p.view->Services().activeRig->Get(),
                              ReadIntSetting(p.ini, "RIGCTL", "RigVoiceEnableRig1") == 1,
                              ReadIntSetting(p.ini, "RIGCTL", "RigVoiceEnableRig2") == 1,
                              p.settings.entry.currentData.CQVOICETIME);

@@ -246,7 +246,7 @@ void DigitalWiring::WireFldigiLink() {
     if (p.view) p.view->Lines().ShowStationStatus(reason, true);
   };
   // The frequency list's VFO row, as the multi-mode decoders read it.
-  hooks.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
+  hooks.rigHz = [&p] { return p.view ? p.view->Services().cluster->GetFreqListVfoMHz() * 1e6 : 0.0; };
   fldigi_->SetHooks(std::move(hooks));
   FldigiRttyEngine::Links links;
   links.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
@@ -460,7 +460,7 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
     if (p.view) p.view->Registration().AddRttySpeedRemark();
   };
   q.registerQso = [&p](int forced) {
-    if (p.view) p.view->RegisterQso(forced);
+    if (p.view) p.view->Registration().RegisterQso(forced);
   };
   q.cancelEntry = [&p] {
     if (p.view) p.view->OnCancelButton();
@@ -533,8 +533,8 @@ RttyWindowActions DigitalWiring::Actions() {
       case RttyFormKeyOp::kNone: return false;
       case RttyFormKeyOp::kCancelEntry: view.OnCancelButton(); break;
       case RttyFormKeyOp::kUndoLast:
-        if (view.Registration().TakenBack().pending) view.ReRegisterTakenBackQso();
-        else view.TakeBackLastQso();
+        if (view.Registration().TakenBack().pending) view.Registration().ReRegisterTakenBackQso();
+        else view.Registration().TakeBackLastQso();
         break;
       case RttyFormKeyOp::kSequence: sequence_->Press(0, 0, ""); break;
       case RttyFormKeyOp::kCallQuery: digital_->SendRttyMessage(11); break;

@@ -46,10 +46,10 @@ void EntryWiring::RegisterCommands() {
 
   t.Add(frame_cmd::kModeSelect, "view", Always([this] { view_->OnModeSelect(); }));
   t.Add(frame_cmd::kBandSelect, "view", Always([this] { view_->OnBandSelect(); }));
-  t.Add(kCmdEditOneQso, "view", Always([this] { view_->OnEditOneQso(); }));
+  t.Add(kCmdEditOneQso, "view", Always([this] { view_->Registration().OnEditOneQso(); }));
   t.Add(kCmdClubOperatorNames, "view", Always([this] { view_->Operator().OnClubOperatorNames(); }));
   t.Add(kCmdRemarkButtonSettings, "view", Always([this] { view_->RemarkButtons().OnRemarkButtonSettings(); }));
-  t.Add(kCmdOfflineEntry, "view", Always([this] { view_->OnOfflineEntry(); }));
+  t.Add(kCmdOfflineEntry, "view", Always([this] { view_->Registration().OnOfflineEntry(); }));
   t.Add(frame_cmd::kMultiCheck, "view", Always([this] { view_->OnMultiCheck(); }));
   t.Add(kCmdShowRigBandSelect, "windows", Always([this] { windows_->OnShowRigBandSelect(); }));
   t.Add(kCmdShowSubDupe, "windows", Always([this] { windows_->OnShowSubDupe(); }));

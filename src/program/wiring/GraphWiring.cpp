@@ -33,8 +33,8 @@ GraphWiring::GraphWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scori
     };
     l.limitFlag = [this]() -> int& { return limitFlag_; };
     l.caption = [this]() -> std::string {
-      if (!p_.view || p_.view->OfficialContestName().empty()) return {};
-      return p_.view->OfficialContestName() + " " + GetFirstQsoYear(p_.doc.GetQsoList(), p_.clock);
+      if (!p_.view || p_.view->State().officialContestName.empty()) return {};
+      return p_.view->State().officialContestName + " " + GetFirstQsoYear(p_.doc.GetQsoList(), p_.clock);
     };
     // The score window's chooser, then the score window and the graph repainted.
     l.contestName = [this] {

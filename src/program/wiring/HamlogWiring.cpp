@@ -45,7 +45,7 @@ HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& s
     const std::optional<int> chosen = CDlgSelCname::Choose(names, p_.form);
     return chosen ? *chosen : -1;
   };
-  hamlogServices.keepOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
+  hamlogServices.keepOfficialName = [this](const std::string& name) { p_.view->State().officialContestName = name; };
   hamlogOutputDialog_ = std::make_unique<QtHamlogOutputDialog>(std::move(hamlogServices), p_.form);
   HamlogExportLinks exports;
   exports.files = &p_.dialog;

@@ -131,7 +131,7 @@ void LogIoWiring::WireJarlELog(Printing& printing) {
   links.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
-  links.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
+  links.setOfficialName = [this](const std::string& name) { p_.view->State().officialContestName = name; };
   links.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   links.outputLimit = [this] { OnOutputModeFreqLimit(p_, scoring_); };
   elogDialog_ = std::make_unique<QtELogDialog>(std::move(links), p_.form);

@@ -66,9 +66,9 @@ MmvariDecoderWiring::MmvariDecoderWiring(ProgramParts& p, MmvariWiring& mmvari, 
   scan_->SetSpread([this] { windows_->SpreadMultiChannelCarriers(); });
 
   MmvariDecoderLinks links;
-  links.rigMhz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() : 0.0; };
+  links.rigMhz = [&p] { return p.view ? p.view->Services().cluster->GetFreqListVfoMHz() : 0.0; };
   links.addSpot = [&p](const std::string& call, const std::string& mode, double mhz) {
-    if (p.view) p.view->Cluster().AddDecodedRttySpot(call, mode, mhz, 0);
+    if (p.view) p.view->Services().cluster->AddDecodedRttySpot(call, mode, mhz, 0);
   };
   // The call into the view's picked-call buffer, the Call box made current, and the view told.
   links.pickCall = [this, &p](const std::string& call) {

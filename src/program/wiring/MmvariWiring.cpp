@@ -114,7 +114,7 @@ void MmvariWiring::WireFldigi() {
     if (p.view) p.view->Lines().ShowStationStatus(reason, true);
   };
   f.report = f.lost;
-  f.rigHz = [&p] { return p.view ? p.view->Cluster().GetFreqListVfoMHz() * 1e6 : 0.0; };
+  f.rigHz = [&p] { return p.view ? p.view->Services().cluster->GetFreqListVfoMHz() * 1e6 : 0.0; };
   fldigi_->SetLinks(std::move(f));
 }
 

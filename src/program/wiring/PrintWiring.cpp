@@ -40,7 +40,7 @@ PrintWiring::PrintWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& sco
   jarlLinks.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
-  jarlLinks.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
+  jarlLinks.setOfficialName = [this](const std::string& name) { p_.view->State().officialContestName = name; };
   jarlLinks.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   jarlDialogs_ = std::make_unique<QtJarlSheetDialogs>(
       std::move(jarlLinks),
@@ -86,7 +86,7 @@ void PrintWiring::WireSummarySheet(ICabrilloScoring& totals) {
   dialog.chooseName = [this](const std::vector<std::string>& names) {
     return CDlgSelCname::Choose(names, p_.FrameWidget());
   };
-  dialog.setOfficialName = [this](const std::string& name) { p_.view->SetOfficialContestName(name); };
+  dialog.setOfficialName = [this](const std::string& name) { p_.view->State().officialContestName = name; };
   dialog.redrawScore = [this] { scoring_.MultiWindows().RefreshAllWindows(); };
   dialog.windowAutoFit = [this] { return ReadIntSetting(p_.ini, "Settings", "WindowAutoFit"); };
   summaryDialog_ = std::make_unique<QtSummaryDialog>(std::move(dialog), [this] { return p_.FrameWidget(); });

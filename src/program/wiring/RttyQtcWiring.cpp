@@ -66,7 +66,7 @@ RttyQtcLinks RttyQtcWiring::Links() {
     CEntryView& v = *p.view;
     if (v.BoxText(kCtlCallBox).empty() && !v.WorkedBeforeText().empty())
       v.SetBoxText(kCtlCallBox, p.dupe.LastFound().qso.GetCall());
-    v.RegisterFlaggedQso(1, 0);
+    v.Registration().RegisterFlaggedQso(1, 0);
     v.Lines().ShowStationStatus("", true);
     v.ClearWorkedBefore();
   };

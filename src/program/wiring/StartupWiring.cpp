@@ -128,8 +128,8 @@ StartupWiring::StartupWiring(ProgramParts& p, const ProgramPlace& place, const U
     own->SetSkimmerScanLoad([this] { u_.telnet.Skimmer().LoadSkimmerScanSettings(); });
     own->SetSubOp([this] { u_.net.Component().InitSubOp(); }, [this] { u_.net.Component().CloseSubOpLinks(); });
     own->SetViewRefresh({[this] { p_.view->SetCqState(0); }, [this] { p_.view->Running().StopCqRepeat(); },
-                         [this] { p_.view->Cluster().UpdateSpotWorkedStatus(); },
-                         [this] { p_.view->Cluster().RebuildFreqList(); },
+                         [this] { p_.view->Services().cluster->UpdateSpotWorkedStatus(); },
+                         [this] { p_.view->Services().cluster->RebuildFreqList(); },
                          [this] { u_.scoring.ScoreWindows().RefreshWindows(); },
                          [this] { RepaintEntryStateWindows(*p_.windows); }});
     ownLinks_ = std::move(own);

@@ -148,7 +148,7 @@ void StationConsoleWiring::WireManualWindows() {
     l.switches = &rig_.Antennas();
     l.ini = &p_.ini;
     l.rigControlOn = [this] { return p_.settings.station.rigctl.ONOFF == 1; };
-    l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
+    l.rigCaption = [this](int rig) { return p_.view ? p_.view->Services().rig->GetRigCaption(rig) : std::string(); };
     l.highlight = [this] { return p_.settings.colours.mainColor.BtnSel; };
     l.font = [this] { return WindowFont(p_.ini, "ANTsw", p_.view ? p_.view->Layout().DisplayScaleY() : 1.0); };
     l.askName = [this](QWidget*, const std::string& caption, const std::string& prompt,
@@ -184,7 +184,7 @@ void StationConsoleWiring::WireSo2r() {
 
   So2rConsole::Links l;
   l.activeRig = [this] { return rig_.Active().Get(); };
-  l.rigCaption = [this](int rig) { return p_.view ? p_.view->RigCaption(rig) : std::string(); };
+  l.rigCaption = [this](int rig) { return p_.view ? p_.view->Services().rig->GetRigCaption(rig) : std::string(); };
   // The rig changes first, so that the RIG1 / RIG2 command skips its band push; the console
   // then hands on the band and mode of the rig it left.
   l.selectRig = [this](int rig) {

@@ -108,7 +108,7 @@ CEntryForm::CEntryForm(CEntryView& view, QWidget* parent) : QWidget(parent), vie
   }
 
   connect(static_cast<QPushButton*>(controls_[kCtlRegister]), &QPushButton::clicked, this,
-          [this] { view_.OnRegisterButton(); });
+          [this] { view_.Registration().OnRegisterButton(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCheck]), &QPushButton::clicked, this, [this] { view_.OnCheckCall(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCq]), &QPushButton::clicked, this, [this] { view_.Running().OnCqButton(); });
   connect(static_cast<QPushButton*>(controls_[kCtlCancel]), &QPushButton::clicked, this,
