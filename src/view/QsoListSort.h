@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "view/QsoListModel.h"
 
 namespace qbx {
 

@@ -9,7 +9,9 @@
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
-#include "view/EntryView.h"
+#include "view/EntryState.h"
+#include "view/EntryControls.h"
+#include "view/TenMinuteRule.h"
 #include "view/ViewMessages.h"
 
 namespace qbx {

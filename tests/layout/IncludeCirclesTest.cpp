@@ -1,5 +1,5 @@
-// No circle among the includes of the composition root's files (src/program), and the search
-// itself on made-up files.
+// No circle among the includes of the composition root's files (src/program) or the entry
+// window's (src/view), and the search itself on made-up files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,19 +23,21 @@ std::string Join(const std::vector<std::string>& units) {
   return text;
 }
 
-TEST(IncludeCircles, NoneAmongTheProgramsFiles) {
+TEST(IncludeCircles, NoneAmongTheProgramsOrTheEntryWindowsFiles) {
   const fs::path root = QBX_SOURCE_ROOT;
-  std::vector<SourceText> files;
-  for (const auto& entry : fs::recursive_directory_iterator(root / "program")) {
-    const fs::path& p = entry.path();
-    if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    files.push_back({fs::relative(p, root).generic_string(), text.str()});
+  for (const char* folder : {"program", "view"}) {
+    std::vector<SourceText> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      const fs::path& p = entry.path();
+      if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
+      std::ifstream in(p, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      files.push_back({fs::relative(p, root).generic_string(), text.str()});
+    }
+    ASSERT_GT(files.size(), 10u) << root / folder;
+    for (const std::vector<std::string>& circle : FindIncludeCircles(files)) ADD_FAILURE() << Join(circle);
   }
-  ASSERT_GT(files.size(), 10u) << root / "program";
-  for (const std::vector<std::string>& circle : FindIncludeCircles(files)) ADD_FAILURE() << Join(circle);
 }
 
 TEST(IncludeCircles, MadeUpFiles) {
