@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/QtcLog.h"
+#include "tools/QtcSessionDrive.h"
 
 namespace qbx {
 
@@ -52,27 +53,27 @@ struct QtcSessionLinks {
   std::function<void()> stopAllSending;
 };
 
-class QtcSendSession {
+class QtcSendSession : public QtcSessionDrive {
  public:
   QtcSendSession(QtcSessionLinks links, IQtcWindowDisplay& display);
   const QtcSessionLinks& Links() const { return links_; }
 
   // ---- the opening sequence (Ctrl+Q) ----
   // The group's lines and the partner, as collected when the window opened.
-  void TakeGroup(const QtcLineTable& table, const std::string& partner);
-  void SetSerial(int serial) { serial_ = serial; }
+  void TakeGroup(const QtcLineTable& table, const std::string& partner) override;
+  void SetSerial(int serial) override { serial_ = serial; }
   int Serial() const { return serial_; }
   // List and caption with m = min(n, count, 10) lines (0 when n is negative).
-  void FillQtcList(int n);
-  void UpdateQtcCaption(int n);
+  void FillQtcList(int n) override;
+  void UpdateQtcCaption(int n) override;
   // The number of lines that may be sent; the group-size box follows it.
-  void SetPreparedCount(int count);
+  void SetPreparedCount(int count) override;
   int PreparedCount() const { return count_; }
-  void SetSendButtonText(const std::string& text);
-  void SetLineIndex(int index) { current_ = index; }
+  void SetSendButtonText(const std::string& text) override;
+  void SetLineIndex(int index) override { current_ = index; }
   int LineIndex() const { return current_; }
-  void FocusSendButton() { display_.FocusSendButton(); }
-  void SetStatus(const std::string& text) { display_.SetStatus(text); }
+  void FocusSendButton() override { display_.FocusSendButton(); }
+  void SetStatus(const std::string& text) override { display_.SetStatus(text); }
 
   // ---- the window's commands ----
   // Enter: after the pause, the next text keyed and the line just sent recorded; after the

@@ -11,7 +11,7 @@
 #include "platform/WindowServices.h"
 #include "ports/ILogDocument.h"
 #include "tools/QtcFileReader.h"
-#include "tools/QtcSendSession.h"
+#include "tools/QtcSessionDrive.h"
 
 namespace qbx {
 
@@ -159,7 +159,7 @@ bool QtcTraffic::RecordReceivedQtc(int line, int groupSize, int serial, const st
 
 // ---------------- the CW/phone QTC window ----------------
 
-void QtcTraffic::SetSession(QtcSendSession* session) {
+void QtcTraffic::SetSession(QtcSessionDrive* session) {
   session_ = session;
   if (!session) feedSession_ = false;
 }

@@ -23,7 +23,7 @@ namespace qbx {
 class ILogDocument;
 class IClock;
 class IMessageBox;
-class QtcSendSession;
+class QtcSessionDrive;
 
 struct QtcLinks {
   ILogDocument* doc = nullptr;   // required
@@ -93,8 +93,8 @@ class QtcTraffic : public IContestTools {
   std::string QtcFilePath() const { return links_.qtcFilePath ? links_.qtcFilePath() : std::string(); }
 
   // The open CW/phone QTC window's session (null while none is open).
-  void SetSession(QtcSendSession* session);
-  QtcSendSession* Session() const { return session_; }
+  void SetSession(QtcSessionDrive* session);
+  QtcSessionDrive* Session() const { return session_; }
 
  private:
   std::string ReadQtcFile() const;
@@ -104,7 +104,7 @@ class QtcTraffic : public IContestTools {
 
   QtcLinks links_;
   QtcLineTable table_;
-  QtcSendSession* session_ = nullptr;
+  QtcSessionDrive* session_ = nullptr;
   bool feedSession_ = false;  // the next collection gives the newly opened window its lines
 };
 

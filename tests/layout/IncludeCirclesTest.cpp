@@ -1,5 +1,5 @@
-// No circle among the includes of the composition root's files (src/program) or the entry
-// window's (src/view), and the search itself on made-up files.
+// No circle among the includes of any folder's files (the floors keep circles between folders
+// out), and the search itself on made-up files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,11 +23,13 @@ std::string Join(const std::vector<std::string>& units) {
   return text;
 }
 
-TEST(IncludeCircles, NoneAmongTheProgramsOrTheEntryWindowsFiles) {
+TEST(IncludeCircles, NoneAmongTheFilesOfAnyFolder) {
   const fs::path root = QBX_SOURCE_ROOT;
-  for (const char* folder : {"program", "view"}) {
+  std::size_t folders = 0;
+  for (const auto& top : fs::directory_iterator(root)) {
+    if (!top.is_directory()) continue;
     std::vector<SourceText> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
       const fs::path& p = entry.path();
       if (!entry.is_regular_file() || (p.extension() != ".h" && p.extension() != ".cpp")) continue;
       std::ifstream in(p, std::ios::binary);
@@ -35,9 +37,10 @@ TEST(IncludeCircles, NoneAmongTheProgramsOrTheEntryWindowsFiles) {
       text << in.rdbuf();
       files.push_back({fs::relative(p, root).generic_string(), text.str()});
     }
-    ASSERT_GT(files.size(), 10u) << root / folder;
+    if (!files.empty()) ++folders;
     for (const std::vector<std::string>& circle : FindIncludeCircles(files)) ADD_FAILURE() << Join(circle);
   }
+  EXPECT_GT(folders, 10u) << root;
 }
 
 TEST(IncludeCircles, MadeUpFiles) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/catalogue/SettingsTable.h"
+#include "settings/catalogue/SettingDef.h"
 
 namespace qbx::settings_rows {
 

@@ -2,6 +2,7 @@
 // [FreqModeLim], [FreqModeSet], [REM], [CLUB], [MYLOC], the JARL sheets' [ELogJARL],
 // [SummaryJARL], [PrintJARL], [FKEY] and [OS].
 #include "settings/catalogue/SettingsRows.h"
+#include "settings/catalogue/SettingsTable.h"
 
 #include <climits>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <QSizeGrip>
 
 #include "platform/ui/QtConvert.h"
-#include "station/ui/SmeterMeters.h"
+#include "station/ui/SmeterFaces.h"
 
 namespace qbx {
 
@@ -27,7 +27,7 @@ int RigIndex(int rig) { return rig == 2 ? 1 : 0; }
 
 // ---------------------------------------------------------------- analog meter
 
-CDlgSmeterA::CDlgSmeterA(ChildWindows* windows, SmeterMeters& meters, const ChildWindowRequest& request)
+CDlgSmeterA::CDlgSmeterA(ChildWindows* windows, SmeterFaces& meters, const ChildWindowRequest& request)
     : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), meters_(meters) {
   (void)request;
   setObjectName(QStringLiteral("dlg323"));
@@ -131,7 +131,7 @@ void CDlgSmeterA::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- vertical meter
 
-CDlgSmeterV::CDlgSmeterV(ChildWindows* windows, SmeterMeters& meters, const ChildWindowRequest& request)
+CDlgSmeterV::CDlgSmeterV(ChildWindows* windows, SmeterFaces& meters, const ChildWindowRequest& request)
     : ReportingChildWindow(nullptr, Qt::Tool | Qt::FramelessWindowHint), windows_(windows), meters_(meters) {
   (void)request;
   setObjectName(QStringLiteral("dlg322"));

@@ -2,7 +2,7 @@
 // picture of a meter face; the vertical meter (no caption, an "X" button at its top
 // left) draws a bar over its picture. Both show the power in watts and the raw value, follow
 // the meters' rig (the active rig, or the settings dialog's page while it is open) and are
-// fed by SmeterMeters on the GUI thread.
+// fed by SmeterMeters on the GUI thread; they read its faces through SmeterFaces.
 #pragma once
 
 #include <QPointer>
@@ -15,11 +15,11 @@
 
 namespace qbx {
 
-class SmeterMeters;
+class SmeterFaces;
 
 class CDlgSmeterA : public ReportingChildWindow {
  public:
-  CDlgSmeterA(ChildWindows* windows, SmeterMeters& meters, const ChildWindowRequest& request);
+  CDlgSmeterA(ChildWindows* windows, SmeterFaces& meters, const ChildWindowRequest& request);
   ~CDlgSmeterA() override;
 
   void ReportDestroyed() override;
@@ -43,7 +43,7 @@ class CDlgSmeterA : public ReportingChildWindow {
 
  private:
   ChildWindows* windows_;
-  SmeterMeters& meters_;
+  SmeterFaces& meters_;
   std::array<std::string, 2> pictures_;
   AnalogMeterState state_;
   NeedleTable table_;
@@ -54,7 +54,7 @@ class CDlgSmeterA : public ReportingChildWindow {
 
 class CDlgSmeterV : public ReportingChildWindow {
  public:
-  CDlgSmeterV(ChildWindows* windows, SmeterMeters& meters, const ChildWindowRequest& request);
+  CDlgSmeterV(ChildWindows* windows, SmeterFaces& meters, const ChildWindowRequest& request);
   ~CDlgSmeterV() override;
 
   void ReportDestroyed() override;
@@ -78,7 +78,7 @@ class CDlgSmeterV : public ReportingChildWindow {
 
  private:
   ChildWindows* windows_;
-  SmeterMeters& meters_;
+  SmeterFaces& meters_;
   std::array<std::string, 2> pictures_;
   BarMeterState state_;
   QPushButton* close_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include "station/SmeterDisplay.h"
 #include "station/SmeterSettings.h"
+#include "station/ui/SmeterFaces.h"
 #include "station/ui/SmeterPictures.h"
 #include "windows/ChildWindows.h"
 
@@ -29,7 +30,7 @@ struct SmeterLinks {
   std::function<QFont()> font;                  // the SmeterA font family
 };
 
-class SmeterMeters : public ISmeterDisplay {
+class SmeterMeters : public ISmeterDisplay, public SmeterFaces {
  public:
   // The links as the program has set them.
   const SmeterLinks& Links() const { return links_; }
@@ -44,13 +45,13 @@ class SmeterMeters : public ISmeterDisplay {
   CDlgSmeterV* Bar() const;
 
   // The rig the meters show (1 or 2) and its settings.
-  int MeterRig() const;
-  SmeterRigSettings Settings(int rig) const;
-  bool KeepBarProportions() const;
-  std::uint32_t NeedleColour() const;
-  QFont Font() const;
-  SmeterPictureCache& Pictures() { return pictures_; }
-  std::optional<PictureSize> PictureSizeOf(const std::string& name);
+  int MeterRig() const override;
+  SmeterRigSettings Settings(int rig) const override;
+  bool KeepBarProportions() const override;
+  std::uint32_t NeedleColour() const override;
+  QFont Font() const override;
+  SmeterPictureCache& Pictures() override { return pictures_; }
+  std::optional<PictureSize> PictureSizeOf(const std::string& name) override;
 
   // ISmeterDisplay.
   void UpdateSmeterPictures() override;
