@@ -89,7 +89,9 @@ TEST_F(ProgramFreqListWindow, ASpotRowClickedTunesTheRadioAndFillsTheForm) {
   CEntryView& view = program->View();
   ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "QQ9ZZ"; }, 8));
   EXPECT_EQ(view.StatusText(), CEntryView::kNoQsoBefore);
-  EXPECT_EQ(radio.AllReceived().rfind(cwFrame + freqFrame, 0), 0u);
+  // The mode, then the frequency (a late read of the start-up may come before them on a busy
+  // machine).
+  EXPECT_NE(radio.AllReceived().find(cwFrame + freqFrame), std::string::npos);
   EXPECT_TRUE(box.shown().empty());
 }
 
