@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdint>
 
 #include "platform/Cp932.h"
 
@@ -10,27 +9,7 @@ namespace qbx {
 
 namespace {
 
-// Dispatch ids of the modem's mode list (its length; a name by index).
-constexpr int kEngineModeCount = 19, kEngineModeName = 80;
-
 bool Main(int channel) { return channel == 0 || channel == kMmvariNotIndexed; }
-
-double NumberOf(const MmvariValue& v) {
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
-  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-  return 0;
-}
-
-int IntOf(const MmvariValue& v) {
-  const double d = NumberOf(v);
-  return std::isfinite(d) && std::fabs(d) < 2e9 ? static_cast<int>(d) : 0;
-}
-
-std::string TextOf(const MmvariValue& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
 
 std::string Baud(double baud) {
   char buf[32];
@@ -70,8 +49,7 @@ FldigiModeChoice FldigiModeOfMmvari(std::string_view engineMode, double baud) {
         c.speed = s.baud;
         return c;
       }
-    c.note = "fldigi has no modem for " + shown + ": its modem stays";
-    return c;
+    break;
   }
   c.note = "fldigi has no modem for " + shown + ": its modem stays";
   return c;
@@ -133,8 +111,8 @@ MmvariValue FldigiMmvariModem::Get(int dispid, int channel) {
     case mmvari::kHandle: return std::int32_t{link_.Running() && !link_.ToldLost() ? 1 : 0};
     case mmvari::kVersionText: return link_.Ready() ? "fldigi " + link_.Version() : std::string("fldigi");
     case mmvari::kTransmitting: return link_.IsTxIdle() == 0;
-    case kEngineModeCount: return static_cast<std::int32_t>(FldigiMmvariEngineModes().size());
-    case kEngineModeName: {
+    case mmvari::kEngineModeCount: return static_cast<std::int32_t>(FldigiMmvariEngineModes().size());
+    case mmvari::kEngineModeName: {
       const auto& modes = FldigiMmvariEngineModes();
       return channel >= 0 && channel < static_cast<int>(modes.size()) ? modes[static_cast<std::size_t>(channel)]
                                                                        : std::string();
@@ -153,16 +131,16 @@ void FldigiMmvariModem::Set(int dispid, const MmvariValue& value, int channel) {
   props_[{dispid, channel}] = value;
   if (!Main(channel)) return;  // fldigi has the main channel only
   switch (dispid) {
-    case mmvari::kEngineMode: engineMode_ = TextOf(value); break;
+    case mmvari::kEngineMode: engineMode_ = MmvariValueText(value); break;
     // The host sets the speed after the mode text: the pair names fldigi's modem.
     case mmvari::kBaud:
-      baud_ = NumberOf(value);
+      baud_ = MmvariValueNumber(value);
       ApplyMode();
       break;
     case mmvari::kRxCarrier:
-    case mmvari::kTxCarrier: SetCarrier(IntOf(value)); break;
+    case mmvari::kTxCarrier: SetCarrier(MmvariValueInt(value)); break;
     case mmvari::kTransmitting:
-      if (NumberOf(value) != 0) {
+      if (MmvariValueNumber(value) != 0) {
         stopSent_ = false;
         link_.StartTx();
       } else {
@@ -177,7 +155,7 @@ void FldigiMmvariModem::Set(int dispid, const MmvariValue& value, int channel) {
 MmvariValue FldigiMmvariModem::Call(int dispid, const std::vector<MmvariValue>& args) {
   if (dispid == mmvari::kSendText && !args.empty()) {
     // fldigi is switched to transmit with the text (kTxControl's start has nothing to send).
-    const bool taken = link_.SendText(TextOf(args[0]), true);
+    const bool taken = link_.SendText(MmvariValueText(args[0]), true);
     if (taken) stopSent_ = false;
     return taken;
   }
@@ -206,8 +184,7 @@ void FldigiMmvariModem::StopTx() {
 void FldigiMmvariModem::OnReceived(const std::string& cp932) {
   // The host takes one character per event.
   for (std::size_t at = 0; at < cp932.size();) {
-    const std::size_t n =
-        IsSjisLeadByte(static_cast<unsigned char>(cp932[at])) && at + 1 < cp932.size() ? 2 : 1;
+    const std::size_t n = Cp932CharLength(cp932, at);
     Fire(mmvari::kEventRxText, {std::int32_t{0}, cp932.substr(at, n)});
     at += n;
   }

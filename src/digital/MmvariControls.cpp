@@ -1,5 +1,7 @@
 #include "digital/MmvariControls.h"
 
+#include <limits>
+
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -13,6 +15,26 @@ bool Truth(const MmvariValue& v) {
   return false;
 }
 }  // namespace
+
+int MmvariValueInt(const MmvariValue& v) {
+  if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  if (const auto* d = std::get_if<double>(&v)) {
+    if (!(*d > std::numeric_limits<int>::min() && *d < std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(*d);
+  }
+  return 0;
+}
+
+double MmvariValueNumber(const MmvariValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  return MmvariValueInt(v);
+}
+
+std::string MmvariValueText(const MmvariValue& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  return {};
+}
 
 bool MmvariHasHandle(IMmvariModem& modem) { return Truth(modem.Get(mmvari::kHandle)); }
 

@@ -32,9 +32,16 @@ class IMmvariView : public IMmvariControl {};
 class IMmvariLevel : public IMmvariControl {};
 class IMmvariButton : public IMmvariControl {};
 
+// A value read as a number (0 for text or none), as an int (also 0 for a number outside int's
+// range) and as a text (empty for a number or none).
+double MmvariValueNumber(const MmvariValue& v);
+int MmvariValueInt(const MmvariValue& v);
+std::string MmvariValueText(const MmvariValue& v);
+
 // Dispatch ids the program uses.
 namespace mmvari {
 // modem properties
+constexpr int kEngineModeCount = 19, kEngineModeName = 80;  // the engine's mode list: its length, a name
 constexpr int kTxCarrier = 2, kActive = 4, kTransmitting = 14, kStoredText = 20, kHandle = 27,
               kVersionText = 28, kTxStop = 35, kCwSpeed = 41, kNotch = 88, kEngineMode = 81,
               kBaud = 82, kRxCarrier = 83, kChannelOn = 84;

@@ -24,31 +24,15 @@ constexpr int kViewLeft = 3, kViewKind = 8, kViewMarker = 12, kViewNotice = 34, 
 // level meter method, button property
 constexpr int kLevelRedraw = 11, kButtonPressed = 5;
 
-int IntArg(const std::vector<MmvariValue>& args, std::size_t i) {
-  if (i >= args.size()) return 0;
-  if (const auto* v = std::get_if<std::int32_t>(&args[i])) return *v;
-  if (const auto* b = std::get_if<bool>(&args[i])) return *b ? 1 : 0;
-  if (const auto* d = std::get_if<double>(&args[i])) {
-    if (!(*d > std::numeric_limits<int>::min() && *d < std::numeric_limits<int>::max())) return 0;
-    return static_cast<int>(*d);
-  }
-  return 0;
-}
-
+int IntArg(const std::vector<MmvariValue>& args, std::size_t i) { return i < args.size() ? MmvariValueInt(args[i]) : 0; }
 double DoubleArg(const std::vector<MmvariValue>& args, std::size_t i) {
-  if (i >= args.size()) return 0;
-  if (const auto* d = std::get_if<double>(&args[i])) return *d;
-  return IntArg(args, i);
+  return i < args.size() ? MmvariValueNumber(args[i]) : 0;
 }
-
 std::string TextArg(const std::vector<MmvariValue>& args, std::size_t i) {
-  if (i >= args.size()) return {};
-  if (const auto* s = std::get_if<std::string>(&args[i])) return *s;
-  return {};
+  return i < args.size() ? MmvariValueText(args[i]) : std::string();
 }
-
-int IntOf(const MmvariValue& v) { return IntArg({v}, 0); }
-std::string TextOf(const MmvariValue& v) { return TextArg({v}, 0); }
+int IntOf(const MmvariValue& v) { return MmvariValueInt(v); }
+std::string TextOf(const MmvariValue& v) { return MmvariValueText(v); }
 
 std::string Format(const char* format, auto value) {
   char buf[64];

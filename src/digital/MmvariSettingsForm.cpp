@@ -82,11 +82,11 @@ void MmvariCombo::SelectFirstBeginning(std::string_view prefix) {
 }
 
 std::vector<std::string> MmvariEngineModes(IMmvariModem& modem) {
-  int count = IntOf(modem.Get(19));
+  int count = IntOf(modem.Get(mmvari::kEngineModeCount));
   if (count < 0) count = 0;
   if (count > kMaxEngineModes) count = kMaxEngineModes;
   std::vector<std::string> modes;
-  for (int i = 0; i < count; ++i) modes.push_back(TextOf(modem.Get(80, i)));
+  for (int i = 0; i < count; ++i) modes.push_back(TextOf(modem.Get(mmvari::kEngineModeName, i)));
   return modes;
 }
 

@@ -194,7 +194,7 @@ void RttyTerminal::ShowRttyRxText(const std::string& text) {
 void RttyTerminal::ShowRttyRxCharacters(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t n = IsSjisLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    const std::size_t n = Cp932CharLength(text, at);
     ShowRttyRxText(std::string(text.substr(at, n)));
     at += n;
   }

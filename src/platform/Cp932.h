@@ -13,6 +13,11 @@ constexpr bool IsSjisLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+// Bytes of the character starting at `at` (2 for a lead byte with its trail byte, else 1).
+constexpr std::size_t Cp932CharLength(std::string_view text, std::size_t at) {
+  return IsSjisLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
+
 // UTF-8 -> CP932. Characters CP932 cannot hold become '?'.
 std::string Utf8ToCp932(std::string_view utf8);
 // CP932 -> UTF-8. Invalid bytes become U+FFFD.
