@@ -23,10 +23,9 @@ if(NOT QBX_SANITIZE AND NOT QBX_TSAN AND NOT QBX_FUZZ AND NOT QBX_STARTUP_ORDER_
   if(QBX_HAVE_FUNCTION_SECTIONS)
     add_compile_options(-ffunction-sections)
     # The check links as the programs do (with lld when Build.cmake chose it).
-    set(CMAKE_REQUIRED_LINK_OPTIONS ${QBX_LINKER_OPTION})
-    check_linker_flag(CXX "LINKER:--symbol-ordering-file=${QBX_STARTUP_ORDER_FILE},--no-warn-symbol-ordering"
-                      QBX_HAVE_SYMBOL_ORDERING)
-    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    check_linker_flag(CXX
+      "${QBX_LINKER_OPTION};LINKER:--symbol-ordering-file=${QBX_STARTUP_ORDER_FILE},--no-warn-symbol-ordering"
+      QBX_HAVE_SYMBOL_ORDERING)
     if(QBX_HAVE_SYMBOL_ORDERING)
       set(QBX_STARTUP_ORDER_LINK ON)
     endif()
