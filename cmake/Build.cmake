@@ -5,6 +5,8 @@
 # lld links the large sanitizer test programs several times faster than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" QBX_HAVE_LLD)
+set(QBX_LINKER_OPTION)
 if(QBX_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+  set(QBX_LINKER_OPTION -fuse-ld=lld)
+  add_link_options(${QBX_LINKER_OPTION})
 endif()

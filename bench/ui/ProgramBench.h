@@ -64,6 +64,9 @@ class BenchProgram {
     const std::optional<std::string> bytes = BuildLogFile(ContestLog(qsos), header, '8');
     return bytes && WriteFileAtomic(log, *bytes);
   }
+  // The start-up benchmarks' folder: a 20,000-QSO log and the settings they start with (also
+  // the start-up order's, scripts/startup-order.sh).
+  bool PrepareStartup() { return Prepare("[CurrentData]\r\nQSOdata24h=0\r\n", 20000); }
   // Builds the program on the log (the work before the first window), then shows it.
   void Build() {
     ini = std::make_unique<IniStore>(folder.File("quelbrix.ini"));

@@ -24,7 +24,7 @@ namespace {
 
 void BM_StartupOn20kLog(benchmark::State& state) {
   bench::BenchProgram p;
-  if (!p.Prepare("[CurrentData]\r\nQSOdata24h=0\r\n", 20000))
+  if (!p.PrepareStartup())
     return state.SkipWithError("the program folder could not be written");
   double buildMs = 0;
   for (auto _ : state) {
@@ -112,7 +112,7 @@ FirstShowFigures RunProbe(const char* program, const std::string& home, const st
 // file cache and is not counted.
 void BM_ProcessStartOn20kLog(benchmark::State& state) {
   bench::BenchProgram p;
-  if (!p.Prepare("[CurrentData]\r\nQSOdata24h=0\r\n", 20000))
+  if (!p.PrepareStartup())
     return state.SkipWithError("the program folder could not be written");
   const std::string home = p.folder.path();
   RunProbe(QBX_FLOOR_PROBE, home, {});
