@@ -1,7 +1,7 @@
 #include "app/QsoData.h"
 
 #include <cstdio>
-#include <cstring>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
@@ -11,21 +11,33 @@ namespace {
 
 constexpr std::uint32_t kTimeMarker = 0x8000000Au;
 
+// With the two links of a list node a record takes a 48-byte heap chunk (its texts one more).
+static_assert(sizeof(CQsoData) <= 24);
+
 // The text up to its first NUL.
 std::string_view UpToNul(std::string_view text) {
   const auto nul = text.find('\0');
   return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
-// Copies up to size-1 bytes (never half a double-byte character) into a zero-filled field.
-template <std::size_t N>
-int CopyField(char (&field)[N], std::string_view text) {
+// The text a setter keeps: up to the NUL, at most size-1 bytes, never half a double-byte
+// character.
+std::string_view FieldText(std::string_view text, int size) {
   text = UpToNul(text);
-  const std::size_t n = SjisSafeCutLength(text, N - 1);
-  std::memset(field, 0, N);
-  // An absent field is an empty view whose data may be null: nothing to copy then.
-  if (n > 0) std::memcpy(field, text.data(), n);
-  return static_cast<int>(n);
+  return text.substr(0, SjisSafeCutLength(text, static_cast<std::size_t>(size - 1)));
+}
+
+// The text of a field read from a file: up to its NUL, and the last byte is always taken for
+// a NUL. Bytes after the NUL (some writers leave stray bytes there) are not kept: the writer
+// pads with zero bytes.
+std::string_view FileFieldText(std::string_view field) { return UpToNul(field.substr(0, field.size() - 1)); }
+
+// A text at its field's full width, padded with zero bytes.
+void WriteField(LogArchiveWriter& ar, const char* text, int size) {
+  static constexpr char kZeros[CQsoData::kRemarksSize] = {};
+  const std::size_t n = std::strlen(text);
+  ar.Bytes(text, n);
+  ar.Bytes(kZeros, static_cast<std::size_t>(size) - n);
 }
 
 // Pads or cuts CP932 text to a column width, never splitting a double-byte character.
@@ -67,33 +79,128 @@ int CQsoData::SerializedSize(char version) {
 
 CQsoData::CQsoData() = default;
 
+CQsoData::CQsoData(const CQsoData& o)
+    : time_(o.time_), mode_(o.mode_), band_(o.band_), dupe_(o.dupe_), rcvdAt_(o.rcvdAt_), remarksAt_(o.remarksAt_) {
+  if (o.texts_ != kNoTexts) {
+    const std::size_t size = o.BlockSize();
+    char* block = new char[size];
+    std::memcpy(block, o.texts_, size);
+    texts_ = block;
+  }
+}
+
+CQsoData::CQsoData(CQsoData&& o) noexcept
+    : time_(o.time_),
+      texts_(std::exchange(o.texts_, kNoTexts)),
+      mode_(o.mode_),
+      band_(o.band_),
+      dupe_(o.dupe_),
+      rcvdAt_(o.rcvdAt_),
+      remarksAt_(o.remarksAt_) {
+  o.time_ = 0;
+  o.mode_ = 0;
+  o.band_ = 0;
+  o.dupe_ = 0;
+  o.rcvdAt_ = kNoTextsRcvdAt;
+  o.remarksAt_ = kNoTextsRemarksAt;
+}
+
+CQsoData& CQsoData::operator=(const CQsoData& o) {
+  if (this != &o) *this = CQsoData(o);
+  return *this;
+}
+
+CQsoData& CQsoData::operator=(CQsoData&& o) noexcept {
+  if (this == &o) return *this;
+  FreeTexts();
+  time_ = std::exchange(o.time_, 0);
+  texts_ = std::exchange(o.texts_, kNoTexts);
+  mode_ = std::exchange(o.mode_, 0);
+  band_ = std::exchange(o.band_, 0);
+  dupe_ = std::exchange(o.dupe_, 0);
+  rcvdAt_ = std::exchange(o.rcvdAt_, kNoTextsRcvdAt);
+  remarksAt_ = std::exchange(o.remarksAt_, kNoTextsRemarksAt);
+  return *this;
+}
+
+CQsoData::~CQsoData() { FreeTexts(); }
+
+void CQsoData::FreeTexts() {
+  if (texts_ != kNoTexts) delete[] texts_;
+  texts_ = kNoTexts;
+}
+
+std::size_t CQsoData::BlockSize() const { return remarksAt_ + std::strlen(GetRemarks()) + 1; }
+
+void CQsoData::StoreTexts(std::string_view call, std::string_view sent, std::string_view rcvd, std::string_view op,
+                          std::string_view remarks) {
+  const std::size_t size = call.size() + sent.size() + rcvd.size() + op.size() + remarks.size() + 5;
+  const char* block = kNoTexts;
+  std::uint8_t rcvdAt = kNoTextsRcvdAt;
+  std::uint8_t remarksAt = kNoTextsRemarksAt;
+  if (size > 5) {
+    char* out = new char[size];
+    char* p = out;
+    for (const std::string_view text : {call, sent, rcvd, op, remarks}) {
+      // An empty view's data may be null: nothing to copy then.
+      if (!text.empty()) std::memcpy(p, text.data(), text.size());
+      p += text.size();
+      *p++ = '\0';
+    }
+    rcvdAt = static_cast<std::uint8_t>(call.size() + sent.size() + 2);
+    remarksAt = static_cast<std::uint8_t>(rcvdAt + rcvd.size() + op.size() + 2);
+    block = out;
+  }
+  // The new block is whole before the old one goes: the texts may have come from it.
+  FreeTexts();
+  texts_ = block;
+  rcvdAt_ = rcvdAt;
+  remarksAt_ = remarksAt;
+}
+
 int CQsoData::SetCall(std::string_view text) {
-  std::memset(call_, 0, sizeof call_);
+  char call[kCallSize];
   int stored = 0;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == 0 || c == ' ' || stored >= kCallSize - 1) break;
     if (c < 0x21 || c > 0x7F) continue;
-    call_[stored++] = ch;
+    call[stored++] = ch;
   }
+  StoreTexts({call, static_cast<std::size_t>(stored)}, GetSent(), GetRcvd(), GetOperator(), GetRemarks());
   return stored;
 }
 
 int CQsoData::SetSent(std::string_view text) {
   text = UpToNul(text);
   const std::size_t take = SjisSafeCutLength(text, kSentSize - 1);
-  std::memset(sent_, 0, sizeof sent_);
+  char sent[kSentSize];
   std::size_t out = 0;
   for (std::size_t i = 0; i < take; ++i) {
     if (i < 2 && text[i] == ' ') continue;
-    sent_[out++] = text[i];
+    sent[out++] = text[i];
   }
+  StoreTexts(GetCall(), {sent, out}, GetRcvd(), GetOperator(), GetRemarks());
   return static_cast<int>(take);
 }
 
-int CQsoData::SetRcvd(std::string_view text) { return CopyField(rcvd_, text); }
-int CQsoData::SetOperator(std::string_view text) { return CopyField(operator_, text); }
-int CQsoData::SetRemarks(std::string_view text) { return CopyField(remarks_, text); }
+int CQsoData::SetRcvd(std::string_view text) {
+  const std::string_view rcvd = FieldText(text, kRcvdSize);
+  StoreTexts(GetCall(), GetSent(), rcvd, GetOperator(), GetRemarks());
+  return static_cast<int>(rcvd.size());
+}
+
+int CQsoData::SetOperator(std::string_view text) {
+  const std::string_view op = FieldText(text, kOperatorSize);
+  StoreTexts(GetCall(), GetSent(), GetRcvd(), op, GetRemarks());
+  return static_cast<int>(op.size());
+}
+
+int CQsoData::SetRemarks(std::string_view text) {
+  const std::string_view remarks = FieldText(text, kRemarksSize);
+  StoreTexts(GetCall(), GetSent(), GetRcvd(), GetOperator(), remarks);
+  return static_cast<int>(remarks.size());
+}
 
 std::string CQsoData::FormatLocalDate(int kind) const { return FormatDate(LocalFields(time_), kind); }
 std::string CQsoData::FormatUtcDate(int kind) const { return FormatDate(UtcFields(time_), kind); }
@@ -104,10 +211,10 @@ std::string CQsoData::FormatQsoLine(bool utc, bool sentFirst, bool show18) const
   const TimeFields f = utc ? UtcFields(time_) : LocalFields(time_);
   char head[32];
   std::snprintf(head, sizeof head, "%2d/%2d %02d%02d ", f.month, f.day, f.hour, f.minute);
-  const char* first = sentFirst ? sent_ : rcvd_;
-  const char* second = sentFirst ? rcvd_ : sent_;
+  const char* first = sentFirst ? GetSent() : GetRcvd();
+  const char* second = sentFirst ? GetRcvd() : GetSent();
   std::string line = head;
-  line += Column(call_, 11) + ' ';
+  line += Column(GetCall(), 11) + ' ';
   line += Column(GetBandText(show18), 7) + ' ';
   line += Column(GetModeText(), 4) + ' ';
   line += Column(first, 12) + ' ';
@@ -120,57 +227,54 @@ std::string CQsoData::FormatQsoLinePlain(bool utc, bool sentFirst, bool show18) 
   char head[32];
   std::snprintf(head, sizeof head, "%2d/%2d %02d%02d ", f.month, f.day, f.hour, f.minute);
   std::string line = head;
-  line += std::string(call_) + ' ' + GetBandText(show18) + ' ' + GetModeText() + ' ';
-  line += std::string(sentFirst ? sent_ : rcvd_) + ' ' + (sentFirst ? rcvd_ : sent_);
+  line += std::string(GetCall()) + ' ' + GetBandText(show18) + ' ' + GetModeText() + ' ';
+  line += std::string(sentFirst ? GetSent() : GetRcvd()) + ' ' + (sentFirst ? GetRcvd() : GetSent());
   return line;
 }
 
 void CQsoData::Serialize(LogArchiveWriter& ar, char version) const {
-  ar.Bytes(call_, sizeof call_);
-  ar.Bytes(sent_, sizeof sent_);
-  ar.Bytes(rcvd_, sizeof rcvd_);
+  WriteField(ar, GetCall(), kCallSize);
+  WriteField(ar, GetSent(), kSentSize);
+  WriteField(ar, GetRcvd(), kRcvdSize);
   ar.U16(mode_);
   ar.U16(band_);
   ar.U32(kTimeMarker);
   ar.I64(time_);
-  ar.Bytes(operator_, sizeof operator_);
+  WriteField(ar, GetOperator(), kOperatorSize);
   if (version > '5') {
-    ar.U16(static_cast<std::uint16_t>(dupe_ & 0xFFFF));
-    ar.Bytes(remarks_, sizeof remarks_);
+    ar.U16(dupe_);
+    WriteField(ar, GetRemarks(), kRemarksSize);
   }
 }
 
 void CQsoData::Serialize(LogArchiveReader& ar, char version) {
-  ar.Bytes(call_, sizeof call_);
-  ar.Bytes(sent_, sizeof sent_);
-  ar.Bytes(rcvd_, sizeof rcvd_);
-  mode_ = ar.U16();
-  band_ = ar.U16();
+  // Everything is read before anything is stored, so a record cut short changes nothing.
+  const std::string_view call = FileFieldText(ar.Take(kCallSize));
+  const std::string_view sent = FileFieldText(ar.Take(kSentSize));
+  const std::string_view rcvd = FileFieldText(ar.Take(kRcvdSize));
+  const ModeCode mode = ar.U16();
+  const BandCode band = ar.U16();
   const std::uint32_t first = ar.U32();
-  time_ = first == kTimeMarker ? ar.I64() : static_cast<std::int32_t>(first);
-  if (IsVersionWithOperator(version))
-    ar.Bytes(operator_, sizeof operator_);
-  else
-    std::memset(operator_, 0, sizeof operator_);
+  const std::int64_t time = first == kTimeMarker ? ar.I64() : static_cast<std::int32_t>(first);
+  std::string_view op, remarks;
+  std::uint16_t dupe = 0;
+  if (IsVersionWithOperator(version)) op = FileFieldText(ar.Take(kOperatorSize));
   if (IsVersionWithRemarks(version)) {
-    dupe_ = ar.U16();
-    ar.Bytes(remarks_, sizeof remarks_);
-  } else {
-    dupe_ = 0;
-    std::memset(remarks_, 0, sizeof remarks_);
+    dupe = ar.U16();
+    remarks = FileFieldText(ar.Take(kRemarksSize));
   }
-  call_[kCallSize - 1] = 0;
-  sent_[kSentSize - 1] = 0;
-  rcvd_[kRcvdSize - 1] = 0;
-  operator_[kOperatorSize - 1] = 0;
-  remarks_[kRemarksSize - 1] = 0;
+  StoreTexts(call, sent, rcvd, op, remarks);
+  mode_ = mode;
+  band_ = band;
+  time_ = time;
+  dupe_ = dupe;
 }
 
 bool CQsoData::operator==(const CQsoData& o) const {
-  return time_ == o.time_ && std::strcmp(call_, o.call_) == 0 && std::strcmp(sent_, o.sent_) == 0 &&
-         std::strcmp(rcvd_, o.rcvd_) == 0 && mode_ == o.mode_ && band_ == o.band_ &&
-         std::strcmp(operator_, o.operator_) == 0 && dupe_ == o.dupe_ &&
-         std::strcmp(remarks_, o.remarks_) == 0;
+  // Equal texts make equal blocks: the NULs fall at the same places.
+  const std::size_t size = BlockSize();
+  return time_ == o.time_ && mode_ == o.mode_ && band_ == o.band_ && dupe_ == o.dupe_ && size == o.BlockSize() &&
+         std::memcmp(texts_, o.texts_, size) == 0;
 }
 
 }  // namespace qbx

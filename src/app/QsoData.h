@@ -1,8 +1,15 @@
-// One logged contact. Texts are CP932 bytes in fixed-width, NUL-terminated fields exactly as
-// the log file holds them (call 20, sent 30, rcvd 30, operator 20, remarks 50).
+// One logged contact. Texts are CP932 bytes, NUL-terminated, no longer than their fields in
+// the log file (call 20, sent 30, rcvd 30, operator 20, remarks 50, each with its NUL).
+//
+// Storage: a log holds tens of thousands of these, so a record keeps its five texts in one
+// heap block, back to back with their NULs (call, sent, rcvd, operator, remarks), and finds
+// them by one-byte offsets. A record whose texts are all empty holds no block. A setter
+// builds a new block and frees the old one: a text pointer taken from a record is good only
+// until that record's next text setter, assignment or read.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,6 +30,12 @@ class CQsoData {
   static int SerializedSize(char version);
 
   CQsoData();
+  CQsoData(const CQsoData& o);
+  // The moved-from record is left empty (as a new one).
+  CQsoData(CQsoData&& o) noexcept;
+  CQsoData& operator=(const CQsoData& o);
+  CQsoData& operator=(CQsoData&& o) noexcept;
+  ~CQsoData();
 
   // Copies the call sign: stops at NUL, a blank or after 19 characters; bytes outside
   // 0x21-0x7F are skipped. Returns the number of characters stored.
@@ -41,11 +54,11 @@ class CQsoData {
   int SetDupeFlag(int value) { dupe_ = value == 1 ? 1 : 0; return dupe_; }
   void SetTime(std::int64_t utcSeconds) { time_ = utcSeconds; }
 
-  const char* GetCall() const { return call_; }
-  const char* GetSent() const { return sent_; }
-  const char* GetRcvd() const { return rcvd_; }
-  const char* GetOperator() const { return operator_; }
-  const char* GetRemarks() const { return remarks_; }
+  const char* GetCall() const { return texts_; }
+  const char* GetSent() const { return After(texts_); }
+  const char* GetRcvd() const { return texts_ + rcvdAt_; }
+  const char* GetOperator() const { return After(GetRcvd()); }
+  const char* GetRemarks() const { return texts_ + remarksAt_; }
   ModeCode GetMode() const { return mode_; }
   BandCode GetBand() const { return band_; }
   int GetDupeFlag() const { return dupe_; }
@@ -67,23 +80,38 @@ class CQsoData {
   // The same values separated by single blanks, no column widths.
   std::string FormatQsoLinePlain(bool utc, bool sentFirst, bool show18) const;
 
-  // Writes the record in the layout of a log file of the given version character.
+  // Writes the record in the layout of a log file of the given version character: each text
+  // at its field's full width, padded with zero bytes.
   void Serialize(LogArchiveWriter& ar, char version) const;
-  // Reads one record; throws LogArchiveEof when the data ends inside it.
+  // Reads one record; throws LogArchiveEof when the data ends inside it (the record is then
+  // left as it was).
   void Serialize(LogArchiveReader& ar, char version);
 
   bool operator==(const CQsoData& o) const;
 
  private:
+  // The texts of a record without texts: five NULs, never freed.
+  static constexpr char kNoTexts[5] = {};
+  static constexpr std::uint8_t kNoTextsRcvdAt = 2;
+  static constexpr std::uint8_t kNoTextsRemarksAt = 4;
+
+  // The text that follows a text in the block.
+  static const char* After(const char* text) { return text + std::strlen(text) + 1; }
+  // Bytes of the block: the five texts and their NULs.
+  std::size_t BlockSize() const;
+  // Makes a new block of the five texts (none holds a NUL; each fits its field) and frees
+  // the old one. The texts may lie in the old block.
+  void StoreTexts(std::string_view call, std::string_view sent, std::string_view rcvd, std::string_view op,
+                  std::string_view remarks);
+  void FreeTexts();
+
   std::int64_t time_ = 0;
-  char call_[kCallSize] = {};
-  char sent_[kSentSize] = {};
-  char rcvd_[kRcvdSize] = {};
+  const char* texts_ = kNoTexts;
   ModeCode mode_ = 0;
   BandCode band_ = 0;
-  char operator_[kOperatorSize] = {};
-  std::int32_t dupe_ = 0;
-  char remarks_[kRemarksSize] = {};
+  std::uint16_t dupe_ = 0;
+  std::uint8_t rcvdAt_ = kNoTextsRcvdAt;
+  std::uint8_t remarksAt_ = kNoTextsRemarksAt;
 };
 
 }  // namespace qbx

@@ -28,7 +28,7 @@ bool SameCwClass(ModeCode stored, ModeCode typed) { return IsCw(stored) == IsCw(
 
 // ---- shared parts ----
 
-std::string_view StoredCall(const CQsoData& q) { return {q.GetCall(), CQsoData::kCallSize}; }
+std::string_view StoredCall(const CQsoData& q) { return q.GetCall(); }
 
 bool SameCall(const CQsoData& s, const DupeQuery& q) { return CompareCall(StoredCall(s), q.call) == 0; }
 

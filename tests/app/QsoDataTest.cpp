@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/QsoData.h"
 #include "platform/Cp932.h"
@@ -152,6 +153,120 @@ TEST(QsoData, ReadsAPlain32BitTimeAndTerminatesEveryText) {
 
   LogArchiveReader shortReader(std::string_view(bytes).substr(0, 90));
   EXPECT_THROW(q.Serialize(shortReader, '5'), LogArchiveEof);
+}
+
+// The five texts, each with its place in a version 8 record.
+struct TextField {
+  const char* name;
+  int (CQsoData::*set)(std::string_view);
+  const char* (CQsoData::*get)() const;
+  int size;
+  std::size_t fileAt;
+  char firstVersion;  // the oldest version that reads it
+};
+const TextField kTextFields[] = {
+    {"call", &CQsoData::SetCall, &CQsoData::GetCall, CQsoData::kCallSize, 0, '3'},
+    {"sent", &CQsoData::SetSent, &CQsoData::GetSent, CQsoData::kSentSize, 20, '3'},
+    {"rcvd", &CQsoData::SetRcvd, &CQsoData::GetRcvd, CQsoData::kRcvdSize, 50, '3'},
+    {"operator", &CQsoData::SetOperator, &CQsoData::GetOperator, CQsoData::kOperatorSize, 96, '5'},
+    {"remarks", &CQsoData::SetRemarks, &CQsoData::GetRemarks, CQsoData::kRemarksSize, 118, '6'},
+};
+
+std::string Text(const CQsoData& q, const TextField& f) { return (q.*f.get)(); }
+
+TEST(QsoData, EachTextKeepsItsBytesThroughSetterFileAndCopy) {
+  struct Case {
+    const char* name;
+    std::string (*typed)(std::size_t size);
+    std::string (*stored)(std::size_t size);
+    bool call;  // false: the call's own rules drop double-byte characters
+  };
+  const Case cases[] = {
+      {"empty", [](std::size_t) { return std::string(); }, [](std::size_t) { return std::string(); }, true},
+      {"longest", [](std::size_t n) { return std::string(n - 1, 'A'); },
+       [](std::size_t n) { return std::string(n - 1, 'A'); }, true},
+      {"too long", [](std::size_t n) { return std::string(n + 5, 'B'); },
+       [](std::size_t n) { return std::string(n - 1, 'B'); }, true},
+      {"cut before a double-byte character", [](std::size_t n) { return std::string(n - 2, 'C') + J("強"); },
+       [](std::size_t n) { return std::string(n - 2, 'C'); }, false},
+      {"a double-byte character in the last two bytes", [](std::size_t n) { return std::string(n - 3, 'D') + J("強"); },
+       [](std::size_t n) { return std::string(n - 3, 'D') + J("強"); }, false},
+  };
+  // The field alone in a record (no other texts: the record may hold no block) and among
+  // four others (a field that spills or moves shows in its neighbours).
+  const CQsoData bases[] = {CQsoData(), Sample()};
+  for (const TextField& f : kTextFields) {
+    for (const Case& c : cases) {
+      if (!c.call && f.set == &CQsoData::SetCall) continue;
+      for (const CQsoData& base : bases) {
+        SCOPED_TRACE(std::string(f.name) + ": " + c.name + (base == CQsoData() ? ", alone" : ""));
+        const auto size = static_cast<std::size_t>(f.size);
+        const std::string expected = c.stored(size);
+        CQsoData q = base;
+        (q.*f.set)(c.typed(size));
+        EXPECT_EQ(Text(q, f), expected);
+        for (const TextField& g : kTextFields)
+          if (&g != &f) EXPECT_EQ(Text(q, g), Text(base, g)) << g.name;
+        // Set again from its own text: the same bytes.
+        (q.*f.set)((q.*f.get)());
+        EXPECT_EQ(Text(q, f), expected);
+
+        LogArchiveWriter w;
+        q.Serialize(w, '8');
+        ASSERT_EQ(w.size(), 168u);
+        EXPECT_EQ(w.data().substr(f.fileAt, size), expected + std::string(size - expected.size(), '\0'));
+        for (char v : {'4', '5', '8'}) {
+          LogArchiveReader r(w.data());
+          CQsoData back = Sample();  // what the read replaces
+          back.Serialize(r, v);
+          EXPECT_EQ(Text(back, f), v >= f.firstVersion ? expected : "") << v;
+          if (v == '8') EXPECT_EQ(back, q);
+        }
+
+        CQsoData copy(q);
+        EXPECT_EQ(copy, q);
+        (copy.*f.set)("X");
+        EXPECT_EQ(Text(q, f), expected);  // nothing shared
+        copy = q;
+        EXPECT_EQ(copy, q);
+        CQsoData moved(std::move(copy));
+        EXPECT_EQ(moved, q);
+        EXPECT_EQ(copy, CQsoData());  // the moved-from record is empty and still usable
+        copy.SetRemarks("again");
+        EXPECT_STREQ(copy.GetRemarks(), "again");
+        copy = std::move(moved);
+        EXPECT_EQ(copy, q);
+        EXPECT_EQ(moved, CQsoData());
+      }
+    }
+  }
+}
+
+TEST(QsoData, FileFieldsEndAtTheirNulOrTheirLastByte) {
+  for (const TextField& f : kTextFields) {
+    SCOPED_TRACE(f.name);
+    const auto size = static_cast<std::size_t>(f.size);
+    LogArchiveWriter w;
+    Sample().Serialize(w, '8');
+    std::string bytes = w.data();
+    // No NUL: the last byte is taken for one.
+    bytes.replace(f.fileAt, size, size, 'N');
+    {
+      LogArchiveReader r(bytes);
+      CQsoData q;
+      q.Serialize(r, '8');
+      EXPECT_EQ(Text(q, f), std::string(size - 1, 'N'));
+    }
+    // Bytes after the NUL are left behind: written back, the field is zero-padded.
+    bytes.replace(f.fileAt, size, std::string("AB\0junk", 7) + std::string(size - 7, 'J'));
+    LogArchiveReader r(bytes);
+    CQsoData q;
+    q.Serialize(r, '8');
+    EXPECT_EQ(Text(q, f), "AB");
+    LogArchiveWriter again;
+    q.Serialize(again, '8');
+    EXPECT_EQ(again.data().substr(f.fileAt, size), "AB" + std::string(size - 2, '\0'));
+  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(DupeRobustness, IndexedSearchAndCacheAnswerAsThePlainScanForAnyCallBytes) {
                   ScanLogByBaseCall(log, call, band, mode, anyBand, dupeMode));
       // Two calls the search finds equal share the index key.
       for (const CQsoData& stored : log) {
-        const std::string_view storedCall(stored.GetCall(), CQsoData::kCallSize);
+        const std::string_view storedCall(stored.GetCall());
         if (CompareCall(storedCall, call) == 0) {
           EXPECT_EQ(CallIndexKey(storedCall), CallIndexKey(call));
         }
