@@ -17,7 +17,7 @@ std::optional<std::string> ReadDxccMdText(const std::string& folder, std::string
 std::shared_ptr<const DxccMdTable> LoadDxccMd(const std::string& folder, std::string& message) {
   std::optional<std::string> text = ReadDxccMdText(folder, message);
   if (!text) return nullptr;
-  return std::make_shared<const DxccMdTable>(DxccMdTable::FromBytes(std::make_shared<const std::string>(std::move(*text))));
+  return std::make_shared<const DxccMdTable>(DxccMdTable::FromText(*text));
 }
 
 }  // namespace qbx

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
 
 #include "dupe/EntityCallMatch.h"
 #include "platform/Cp932.h"
@@ -57,6 +60,22 @@ void TakeEarlier(long& best, long candidate) {
 
 }  // namespace
 
+// The fields a line shares with its entity, as read (viewing the text being parsed).
+struct DxccMdTable::FieldsView {
+  std::string_view prefix, continent, cqZone, ituZone, name;
+  int entityClass = 0;
+  bool operator==(const FieldsView&) const = default;
+};
+
+struct DxccMdTable::FieldsViewHash {
+  std::size_t operator()(const FieldsView& f) const {
+    std::size_t h = std::hash<int>()(f.entityClass);
+    for (const std::string_view part : {f.prefix, f.continent, f.cqZone, f.ituZone, f.name})
+      h = h * 31 + std::hash<std::string_view>()(part);
+    return h;
+  }
+};
+
 int ExtractDxccMdName(std::string_view line, std::string& nameOut) {
   nameOut.assign(NameField(line));
   return static_cast<int>(nameOut.size());
@@ -81,70 +100,92 @@ DxccMdEntry ParseDxccMdLine(std::string_view line) {
 }
 
 DxccMdTable DxccMdTable::FromText(std::string_view text) {
-  return FromBytes(std::make_shared<const std::string>(text));
-}
-
-DxccMdTable DxccMdTable::FromBytes(std::shared_ptr<const std::string> bytes) {
   DxccMdTable table;
-  table.bytes_ = bytes ? std::move(bytes) : std::make_shared<const std::string>();
-  // Lines are kept by 32-bit offsets: a table file is about a megabyte, never gigabytes.
-  const std::string_view text = std::string_view(*table.bytes_).substr(0, UINT32_MAX - kMaxLine);
+  // Keys and lines are kept by 32-bit offsets and numbers: a table file is about a megabyte,
+  // never gigabytes.
+  text = text.substr(0, UINT32_MAX - kMaxLine);
   table.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // Field sets seen so far, by their texts in `text`; most lines have the previous line's.
+  std::unordered_map<FieldsView, std::uint32_t, FieldsViewHash> known;
+  FieldsView previous;
+  std::uint32_t previousIndex = UINT32_MAX;
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
-    const std::size_t start = pos;
     pos = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.size() > kMaxLine) line = line.substr(0, SjisSafeCutLength(line, kMaxLine));
     const DxccMdEntry entry = ParseDxccMdLine(line);
     if (entry.key.empty()) continue;
-    table.lines_.push_back(Pack(start, line, entry));
+    const FieldsView fields{entry.prefix, entry.continent, entry.cqZone, entry.ituZone, entry.name, entry.entityClass};
+    if (previousIndex == UINT32_MAX || !(fields == previous)) {
+      const auto [it, added] = known.try_emplace(fields, static_cast<std::uint32_t>(table.fields_.size()));
+      if (added) table.AddFields(fields);
+      previous = fields;
+      previousIndex = it->second;
+    }
+    const auto number = static_cast<std::uint32_t>(table.lines_.size());
+    table.lines_.push_back({static_cast<std::uint32_t>(table.keys_.size()), previousIndex});
+    table.keys_.insert(table.keys_.end(), entry.key.begin(), entry.key.end());
+    const unsigned char keySecond = entry.key.size() > 1 ? static_cast<unsigned char>(entry.key[1]) : 0;
+    if (entry.first != static_cast<unsigned char>(entry.key[0]) || entry.second != keySecond)
+      table.heads_.push_back({number, entry.first, entry.second});
   }
+  table.keys_.shrink_to_fit();
+  table.fieldTexts_.shrink_to_fit();
+  table.fields_.shrink_to_fit();
   table.lines_.shrink_to_fit();
+  table.heads_.shrink_to_fit();
   table.BuildSeekTable();
   table.BuildIndex();
   return table;
 }
 
-DxccMdTable::Line DxccMdTable::Pack(std::size_t start, std::string_view line, const DxccMdEntry& e) {
-  const auto at = [line](std::string_view field) { return static_cast<std::uint16_t>(field.data() - line.data()); };
-  const auto length = [](std::string_view field) { return static_cast<std::uint8_t>(field.size()); };
-  Line l;
-  l.start = static_cast<std::uint32_t>(start);
-  l.entityClass = static_cast<std::int32_t>(e.entityClass);
-  l.keyAt = at(e.key);
-  l.keyLength = length(e.key);
-  l.prefixAt = at(e.prefix);
-  l.prefixLength = length(e.prefix);
-  l.continentAt = at(e.continent);
-  l.continentLength = length(e.continent);
-  l.cqZoneAt = at(e.cqZone);
-  l.cqZoneLength = length(e.cqZone);
-  l.ituZoneAt = at(e.ituZone);
-  l.ituZoneLength = length(e.ituZone);
-  l.nameAt = at(e.name);
-  l.nameLength = static_cast<std::uint16_t>(e.name.size());
-  l.first = e.first;
-  l.second = e.second;
-  return l;
+DxccMdTable DxccMdTable::FromBytes(std::shared_ptr<const std::string> bytes) {
+  return bytes ? FromText(*bytes) : DxccMdTable();
+}
+
+void DxccMdTable::AddFields(const FieldsView& f) {
+  Fields added;
+  added.at = static_cast<std::uint32_t>(fieldTexts_.size());
+  added.entityClass = static_cast<std::int32_t>(f.entityClass);
+  added.prefixLength = static_cast<std::uint8_t>(f.prefix.size());
+  added.continentLength = static_cast<std::uint8_t>(f.continent.size());
+  added.cqZoneLength = static_cast<std::uint8_t>(f.cqZone.size());
+  added.ituZoneLength = static_cast<std::uint8_t>(f.ituZone.size());
+  added.nameLength = static_cast<std::uint16_t>(f.name.size());
+  for (const std::string_view part : {f.prefix, f.continent, f.cqZone, f.ituZone, f.name})
+    fieldTexts_.insert(fieldTexts_.end(), part.begin(), part.end());
+  fields_.push_back(added);
+}
+
+std::pair<unsigned char, unsigned char> DxccMdTable::HeadOf(std::size_t line) const {
+  const auto it = std::lower_bound(heads_.begin(), heads_.end(), line,
+                                   [](const Head& h, std::size_t l) { return h.line < l; });
+  if (it != heads_.end() && it->line == line) return {it->first, it->second};
+  const std::string_view key = Key(line);
+  return {static_cast<unsigned char>(key[0]), key.size() > 1 ? static_cast<unsigned char>(key[1]) : 0};
 }
 
 DxccMdEntry DxccMdTable::Entry(std::size_t line) const {
-  const Line& l = lines_[line];
-  const std::string_view text = std::string_view(*bytes_).substr(l.start);
+  const Fields& f = fields_[lines_[line].fields];
+  const char* at = fieldTexts_.data() + f.at;
+  const auto next = [&at](std::size_t length) {
+    const std::string_view text(at, length);
+    at += length;
+    return text;
+  };
   DxccMdEntry e;
-  e.key = text.substr(l.keyAt, l.keyLength);
-  e.prefix = text.substr(l.prefixAt, l.prefixLength);
-  e.entityClass = l.entityClass;
-  e.continent = text.substr(l.continentAt, l.continentLength);
-  e.cqZone = text.substr(l.cqZoneAt, l.cqZoneLength);
-  e.ituZone = text.substr(l.ituZoneAt, l.ituZoneLength);
-  e.name = text.substr(l.nameAt, l.nameLength);
-  e.first = l.first;
-  e.second = l.second;
+  e.key = Key(line);
+  e.prefix = next(f.prefixLength);
+  e.entityClass = f.entityClass;
+  e.continent = next(f.continentLength);
+  e.cqZone = next(f.cqZoneLength);
+  e.ituZone = next(f.ituZoneLength);
+  e.name = next(f.nameLength);
+  std::tie(e.first, e.second) = HeadOf(line);
   return e;
 }
 
@@ -167,16 +208,16 @@ void DxccMdTable::BuildSeekTable() {
     }
   };
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const Line& e = lines_[i];
+    const auto [first, second] = HeadOf(i);
     const auto line = static_cast<std::int32_t>(i);
-    if (e.first != prevFirst || e.second != prevSecond) SeekCellToSet(e.first, e.second) = line;
-    if (e.first != prevFirst) {
+    if (first != prevFirst || second != prevSecond) SeekCellToSet(first, second) = line;
+    if (first != prevFirst) {
       if (prevFirst >= 0) fillRow(prevFirst, rowStart);
       rowStart = line;
     }
-    prevFirst = e.first;
-    prevSecond = e.second;
-    if (e.first == '*') break;
+    prevFirst = first;
+    prevSecond = second;
+    if (first == '*') break;
   }
   // A file that lacks the closing "*" line still gets its last group filled.
   if (prevFirst >= 0 && prevFirst != '*') fillRow(prevFirst, rowStart);
@@ -187,35 +228,42 @@ void DxccMdTable::BuildIndex() {
   exactLines_.reserve(lines_.size());
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::string_view key = Key(i);
-    const auto at = static_cast<std::uint32_t>(key.data() - bytes_->data());
     const auto line = static_cast<std::int32_t>(i);
     if (IsPlain(key)) {
-      exactLines_.push_back({at, line, static_cast<std::uint8_t>(key.size())});
+      exactLines_.push_back(line);
     } else if (key.back() == '*' && IsPlain(key.substr(0, key.size() - 1))) {
-      prefixLines_.push_back({at, line, static_cast<std::uint8_t>(key.size() - 1)});
+      prefixLines_.push_back(line);
       longestPrefixKey_ = std::max(longestPrefixKey_, key.size() - 1);
     } else {
       generalLines_.push_back(line);
     }
   }
-  const auto byKeyThenLine = [this](const KeyLine& a, const KeyLine& b) {
-    const std::string_view ka = KeyText(a), kb = KeyText(b);
-    return ka != kb ? ka < kb : a.line < b.line;
+  const auto byKeyThenLine = [this](std::size_t trim) {
+    return [this, trim](std::int32_t a, std::int32_t b) {
+      const std::string_view ka = Key(static_cast<std::size_t>(a)), kb = Key(static_cast<std::size_t>(b));
+      const std::string_view ta = ka.substr(0, ka.size() - trim), tb = kb.substr(0, kb.size() - trim);
+      return ta != tb ? ta < tb : a < b;
+    };
   };
-  std::sort(exactLines_.begin(), exactLines_.end(), byKeyThenLine);
-  std::sort(prefixLines_.begin(), prefixLines_.end(), byKeyThenLine);
+  std::sort(exactLines_.begin(), exactLines_.end(), byKeyThenLine(0));
+  std::sort(prefixLines_.begin(), prefixLines_.end(), byKeyThenLine(1));
   exactLines_.shrink_to_fit();
   prefixLines_.shrink_to_fit();
   generalLines_.shrink_to_fit();
 }
 
-long DxccMdTable::FirstAtOrAfter(const std::vector<KeyLine>& lines, std::string_view key, std::size_t from) const {
-  const auto line = static_cast<std::int32_t>(std::min<std::size_t>(from, INT32_MAX));
-  const auto it = std::lower_bound(lines.begin(), lines.end(), key, [this, line](const KeyLine& a, std::string_view k) {
-    const std::string_view ka = KeyText(a);
-    return ka != k ? ka < k : a.line < line;
+long DxccMdTable::FirstAtOrAfter(const std::vector<std::int32_t>& lines, std::size_t trim, std::string_view key,
+                                 std::size_t from) const {
+  const auto text = [this, trim](std::int32_t line) {
+    const std::string_view k = Key(static_cast<std::size_t>(line));
+    return k.substr(0, k.size() - trim);
+  };
+  const auto start = static_cast<std::int32_t>(std::min<std::size_t>(from, INT32_MAX));
+  const auto it = std::lower_bound(lines.begin(), lines.end(), key, [&](std::int32_t line, std::string_view k) {
+    const std::string_view t = text(line);
+    return t != k ? t < k : line < start;
   });
-  return it != lines.end() && KeyText(*it) == key ? it->line : -1;
+  return it != lines.end() && text(*it) == key ? *it : -1;
 }
 
 std::size_t DxccMdTable::SeekStart(std::string_view call) const {
@@ -229,10 +277,11 @@ long DxccMdTable::FindFirstMatch(std::string_view text, std::size_t from, bool e
   long best = -1;
   const std::size_t blank = text.find(' ');
   const std::string_view word = blank == std::string_view::npos ? text : text.substr(0, blank);
-  TakeEarlier(best, FirstAtOrAfter(exactLines_, word, from));
+  TakeEarlier(best, FirstAtOrAfter(exactLines_, 0, word, from));
   if (!exactOnly) {
     const std::size_t longest = std::min(text.size(), longestPrefixKey_);
-    for (std::size_t len = 0; len <= longest; ++len) TakeEarlier(best, FirstAtOrAfter(prefixLines_, text.substr(0, len), from));
+    for (std::size_t len = 0; len <= longest; ++len)
+      TakeEarlier(best, FirstAtOrAfter(prefixLines_, 1, text.substr(0, len), from));
   }
   for (auto it = std::lower_bound(generalLines_.begin(), generalLines_.end(),
                                   static_cast<std::int32_t>(from));

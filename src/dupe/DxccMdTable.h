@@ -2,9 +2,11 @@
 // characters of the lines, and the fast search that gives the same first match as reading the
 // lines in order. Immutable once built; shared read-only by every lookup.
 //
-// The table keeps the file's bytes and, per line, only where its fields lie in them (offsets
-// and lengths, about a third of a line's views), since the shipped file has some 30,000 lines
-// held for the whole session; Entry() gives a line's fields as views.
+// The shipped file has some 27,000 lines held for the whole session, and most of them repeat
+// the prefix, class, continent, zones and name of their entity; only the key is a line's own.
+// So the table keeps the keys packed one after another, each distinct set of the other fields
+// once, and per line only where its key starts and which field set it has. The file's bytes are
+// not kept; Entry() gives views into the table's own texts.
 #pragma once
 
 #include <array>
@@ -13,12 +15,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qbx {
 
 // One line of DXCC.md: key, entity prefix, class, continent, CQ zone, ITU zone, name. The
-// texts are views into the line it was read from (in a table: the table's copy of the file).
+// texts are views into the line it was read from (in a table: the table's own texts).
 struct DxccMdEntry {
   std::string_view key;        // first 19 bytes of the first word
   std::string_view prefix;     // first 15 bytes
@@ -41,10 +44,11 @@ class DxccMdTable {
   // Lines are taken with CRLF or LF, cut at 1023 bytes; blank lines carry nothing and are
   // left out.
   static DxccMdTable FromText(std::string_view text);
-  // The same on bytes the table keeps (shared, not copied).
+  // The same on shared bytes; the table keeps none of them once built.
   static DxccMdTable FromBytes(std::shared_ptr<const std::string> bytes);
 
-  // The fields of a line (0 to Size() - 1), viewing the table's bytes.
+  // The fields of a line (0 to Size() - 1), viewing the table's texts: valid as long as the
+  // table (a moved table keeps them too).
   DxccMdEntry Entry(std::size_t line) const;
   std::size_t Size() const { return lines_.size(); }
 
@@ -69,44 +73,62 @@ class DxccMdTable {
   void BuildSeekTable();
   void BuildIndex();
 
-  // Where a line's fields lie: `at` offsets from the line's start, lengths in bytes (a line is
-  // at most 1023 bytes, a key 19, a prefix 15, a zone or continent 4).
+  // A line: where its key starts in keys_ (it ends where the next line's starts) and which
+  // field set it has.
   struct Line {
-    std::uint32_t start = 0;  // the line's offset in the bytes
+    std::uint32_t keyAt = 0;
+    std::uint32_t fields = 0;
+  };
+  // The fields a line shares with the other lines of its entity: their texts lie one after
+  // another in fieldTexts_ from `at` (prefix, continent, CQ zone, ITU zone, name), lengths in
+  // bytes (a line is at most 1023 bytes, a prefix 15, a zone or continent 4).
+  struct Fields {
+    std::uint32_t at = 0;
     std::int32_t entityClass = 0;
-    std::uint16_t keyAt = 0, prefixAt = 0, continentAt = 0, cqZoneAt = 0, ituZoneAt = 0, nameAt = 0, nameLength = 0;
-    std::uint8_t keyLength = 0, prefixLength = 0, continentLength = 0, cqZoneLength = 0, ituZoneLength = 0;
+    std::uint16_t nameLength = 0;
+    std::uint8_t prefixLength = 0, continentLength = 0, cqZoneLength = 0, ituZoneLength = 0;
+  };
+  // A line whose first two bytes are not its key's first two (a key of one byte, or a line
+  // that starts with blanks): what they are. Kept apart, sorted by line, as they are rare.
+  struct Head {
+    std::uint32_t line = 0;
     unsigned char first = 0, second = 0;
   };
-  static Line Pack(std::size_t start, std::string_view line, const DxccMdEntry& e);
+  struct FieldsView;
+  struct FieldsViewHash;
+  // Keeps a new field set: its texts at the end of fieldTexts_, its entry at the end of fields_.
+  void AddFields(const FieldsView& fields);
+  // The line's first two bytes (0 when missing).
+  std::pair<unsigned char, unsigned char> HeadOf(std::size_t line) const;
   std::string_view Key(std::size_t line) const {
-    const Line& l = lines_[line];
-    return std::string_view(*bytes_).substr(l.start + l.keyAt, l.keyLength);
+    const std::uint32_t at = lines_[line].keyAt;
+    const std::uint32_t end =
+        line + 1 < lines_.size() ? lines_[line + 1].keyAt : static_cast<std::uint32_t>(keys_.size());
+    return std::string_view(keys_.data() + at, end - at);
   }
 
-  // A key's text (offset and length in the bytes) and its line; the lists are sorted by text,
-  // then line.
-  struct KeyLine {
-    std::uint32_t at = 0;
-    std::int32_t line = 0;
-    std::uint8_t length = 0;
-  };
-  std::string_view KeyText(const KeyLine& k) const { return std::string_view(*bytes_).substr(k.at, k.length); }
-  // The first line at or after `from` with this key text in a sorted list, or -1.
-  long FirstAtOrAfter(const std::vector<KeyLine>& lines, std::string_view key, std::size_t from) const;
+  // The first line at or after `from` in a list sorted by key then line whose key, less its
+  // last `trim` bytes, is `key`; -1 when none.
+  long FirstAtOrAfter(const std::vector<std::int32_t>& lines, std::size_t trim, std::string_view key,
+                      std::size_t from) const;
 
-  std::shared_ptr<const std::string> bytes_;  // the file's bytes the lines refer to
+  // The texts are vectors, not strings: a moved vector keeps its buffer, so views stay valid.
+  std::vector<char> keys_;
+  std::vector<char> fieldTexts_;
+  std::vector<Fields> fields_;
   std::vector<Line> lines_;
+  std::vector<Head> heads_;
   // The seek table by first and second byte, 0 where nothing was recorded. Only the first
   // bytes lines begin with (some 40) have a row of 256 cells: seekRow_ holds a first byte's
   // row number + 1 in seek_, 0 for none.
   std::int32_t& SeekCellToSet(unsigned char first, unsigned char second);
   std::array<std::uint16_t, 256> seekRow_{};
   std::vector<std::int32_t> seek_;
-  // Keys made only of plain characters: exact keys by their text, keys with a single final
-  // "*" by the text before it. Any other key is in `generalLines_`, in file order.
-  std::vector<KeyLine> exactLines_;
-  std::vector<KeyLine> prefixLines_;
+  // Lines whose keys are made only of plain characters, sorted by key then line, and lines
+  // whose keys are plain but for a single final "*", sorted by the key before it then line.
+  // Any other key's line is in `generalLines_`, in file order.
+  std::vector<std::int32_t> exactLines_;
+  std::vector<std::int32_t> prefixLines_;
   std::vector<std::int32_t> generalLines_;
   std::size_t longestPrefixKey_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dupe/DxccMdTable.h"
@@ -108,6 +110,45 @@ TEST(EntityTableTest, LinesGiveTheFieldsTheirTextParsesTo) {
     EXPECT_EQ(got.first, want.first) << i;
     EXPECT_EQ(got.second, want.second) << i;
   }
+}
+
+// Lines of one entity share what they have in common, so a line that differs from its
+// neighbours in a single field, or has the fields of a line far before it, must still give back
+// its own; and a line's first two bytes are its own even where its key does not begin them.
+TEST(EntityTableTest, LinesSharingMostFieldsKeepTheirOwn) {
+  const std::string text =
+      "GM*\tGM\t3\tEU\t14\t27\tScotland\n"
+      "GM1ABC\tGM\t3\tEU\t14\t27\tScotland \n"     // the name differs by a trailing blank
+      "GM2ABC\tGM\t3\tEU\t14\t28\tScotland\n"      // the ITU zone
+      "GM3ABC\tGM\t3\tEU\t15\t27\tScotland\n"      // the CQ zone
+      "GM4ABC\tGM\t3\tAF\t14\t27\tScotland\n"      // the continent
+      "GM5ABC\tGM\t2\tEU\t14\t27\tScotland\n"      // the class
+      "GM6ABC\tGM/s\t3\tEU\t14\t27\tScotland\n"    // the prefix
+      "GM7ABC\tGM\t3\tEU\t14\t27\tShetland\n"      // the name
+      "GM8ABC\tGM\t3\tEU\t14\t27\n"                // no name
+      "GM9ABC\tGM\t3\tEU\t14\t2\t7Scotland\n"      // the same bytes split elsewhere
+      "GMX\tGM\t3\tEU\t14\t27\tScotland\n"         // the first line's fields again
+      "  JA*\tJA\t0\tAS\t25\t45\tJapan\n"         // blanks before the key
+      "\tK\tK\t3\tNA\t05\t08\tUSA\n"
+      "W W\t3\tNA\t05\t08\tUSA\n"                  // a one-byte key
+      "*";                                            // alone on the last line
+  const DxccMdTable t = DxccMdTable::FromText(text);
+  std::size_t i = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++i) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const DxccMdEntry want = ParseDxccMdLine(std::string_view(text).substr(pos, end - pos));
+    pos = end + 1;
+    ASSERT_LT(i, t.Size());
+    const DxccMdEntry got = t.Entry(i);
+    EXPECT_EQ(std::tie(got.key, got.prefix, got.entityClass, got.continent, got.cqZone, got.ituZone, got.name),
+              std::tie(want.key, want.prefix, want.entityClass, want.continent, want.cqZone, want.ituZone, want.name))
+        << i;
+    EXPECT_EQ(std::tie(got.first, got.second), std::tie(want.first, want.second)) << i;
+  }
+  EXPECT_EQ(t.Size(), i);
+  EXPECT_EQ(t.SeekCell(' ', ' '), 11);
+  EXPECT_EQ(t.SeekCell('\t', 'K'), 12);
+  EXPECT_EQ(t.SeekCell('W', ' '), 13);
 }
 
 TEST(EntityTableTest, TextForms) {
