@@ -43,11 +43,24 @@ std::int32_t FreqBucket(double mhz) {
 FreqListTable::FreqListTable(Clock clock, FreqListSettings settings)
     : clock_(std::move(clock)), settings_(settings) {}
 
+FreqListEntry& FreqListTable::Slot(int index) const {
+  std::unique_ptr<Block>& block = blocks_[static_cast<std::size_t>(index / kBlockSlots)];
+  if (!block) {
+    block = std::make_unique<Block>();
+    for (FreqListEntry& e : *block) e.time = startTime_;
+  }
+  return (*block)[static_cast<std::size_t>(index % kBlockSlots)];
+}
+
 void FreqListTable::Start(int rig) {
   const std::int64_t now = clock_();
-  for (auto& e : entries_) {
-    e = FreqListEntry{};
-    e.time = now;
+  startTime_ = now;
+  for (auto& block : blocks_) {
+    if (!block) continue;
+    for (FreqListEntry& e : *block) {
+      e = FreqListEntry{};
+      e.time = now;
+    }
   }
   count_ = 0;
   FreqListSpot vfo;
@@ -88,7 +101,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
   const std::int32_t bucket = FreqBucket(f);
   const std::int64_t now = clock_();
   if (count_ == 0) {
-    FreqListEntry& e = entries_[0];
+    FreqListEntry& e = Slot(0);
     e = FreqListEntry{};
     e.call = call;
     e.frequency = f;
@@ -125,7 +138,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
     }
   }
   for (int i = 0; i < count_; ++i) {
-    FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    FreqListEntry& e = Slot(i);
     if (e.bucket != bucket || e.call.empty() || e.call == kVfoCall) continue;
     if (std::fabs(e.frequency - f) < d) {
       Fill(e, call, f, spot);
@@ -136,7 +149,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
   }
   // Not found: a new entry. A full table keeps the spot in its uncounted last slot, unlisted.
   const int index = count_;
-  FreqListEntry& e = entries_[static_cast<std::size_t>(index)];
+  FreqListEntry& e = Slot(index);
   Fill(e, call, f, spot);
   if (marker_) marker_(e);
   if (count_ < kFreqListMaxCount) {
@@ -148,7 +161,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
 
 bool FreqListTable::AppendLoaded(const FreqListEntry& entry) {
   if (count_ >= kFreqListMaxCount) return false;
-  entries_[static_cast<std::size_t>(count_)] = entry;
+  Slot(count_) = entry;
   ++count_;
   return true;
 }
@@ -159,9 +172,9 @@ void FreqListTable::TruncateTo(int count) {
 
 void FreqListTable::Remove(int index) {
   for (int i = index; i + 1 < count_; ++i) {
-    FreqListEntry& to = entries_[static_cast<std::size_t>(i)];
+    FreqListEntry& to = Slot(i);
     const std::int32_t reserved = to.reserved;
-    to = entries_[static_cast<std::size_t>(i + 1)];
+    to = Slot(i + 1);
     to.reserved = reserved;
     if (settings_.remSet != 1 && settings_.reporter != 1) to.remark.clear();
   }
@@ -184,7 +197,7 @@ void FreqListTable::Dropped(const std::string& call) {
 
 void FreqListTable::Delete(int index) {
   if (index < 1 || index >= count_ || count_ <= 1) return;
-  const std::string call = entries_[static_cast<std::size_t>(index)].call;
+  const std::string call = Slot(index).call;
   Remove(index);
   Dropped(call);
   Rebuilt();
@@ -199,19 +212,19 @@ void FreqListTable::DeleteAll() {
 
 void FreqListTable::PurgeEmpty() {
   for (int i = count_ - 1; i >= 1; --i)
-    if (entries_[static_cast<std::size_t>(i)].call.empty()) Remove(i);
+    if (Slot(i).call.empty()) Remove(i);
   Rebuilt();
 }
 
 void FreqListTable::DeleteWorked() {
   for (int i = count_ - 1; i >= 1; --i)
-    if (entries_[static_cast<std::size_t>(i)].worked == 1) Remove(i);
+    if (Slot(i).worked == 1) Remove(i);
   Rebuilt();
 }
 
 void FreqListTable::DeleteFirstNamed(const std::string& name) {
   for (int i = 1; i < count_; ++i) {
-    if (entries_[static_cast<std::size_t>(i)].call == name) {
+    if (Slot(i).call == name) {
       Remove(i);
       return;
     }
@@ -225,7 +238,7 @@ void FreqListTable::DeleteCqMarker(int side) {
 
 void FreqListTable::Extend(int index, std::int64_t seconds) {
   if (index < 1 || index >= count_) return;
-  std::int64_t& time = entries_[static_cast<std::size_t>(index)].time;
+  std::int64_t& time = Slot(index).time;
   if (__builtin_add_overflow(time, seconds, &time)) time = seconds > 0 ? INT64_MAX : INT64_MIN;
   if (listener_) listener_->FreqListRowUpdated(index);
 }
@@ -237,14 +250,14 @@ bool FreqListTable::Expire() {
   const int before = count_;
   int kept = 0;
   for (int i = 0; i < before; ++i) {
-    const FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    const FreqListEntry& e = Slot(i);
     const bool old = OlderThan(now, e.time, limit) || (settings_.noDupeOnly == 1 && e.worked == 1);
     if (old && !e.call.empty() && e.call != kVfoCall) {
       Dropped(e.call);
       continue;
     }
     if (kept != i) {
-      FreqListEntry& to = entries_[static_cast<std::size_t>(kept)];
+      FreqListEntry& to = Slot(kept);
       const std::int32_t reserved = to.reserved;
       to = e;
       to.reserved = reserved;
@@ -263,7 +276,7 @@ bool FreqListTable::Age() {
   const std::int64_t limit = static_cast<std::int64_t>(settings_.freshnessTime) * 60;
   bool changed = false;
   for (int i = 0; i < count_; ++i) {
-    FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    FreqListEntry& e = Slot(i);
     if (e.fresh == 1 && OlderThan(now, e.time, limit)) {
       e.fresh = 0;
       changed = true;
@@ -276,7 +289,7 @@ bool FreqListTable::FindCqMarker(int side, AltCqSlot& slot) const {
   const char* name = side == 1 ? "CQ1 Freq" : "CQ2 Freq";
   bool found = false;
   for (int i = 0; i < count_; ++i) {
-    const FreqListEntry& e = entries_[static_cast<std::size_t>(i)];
+    const FreqListEntry& e = Slot(i);
     if (e.call != name) continue;
     slot.band = static_cast<std::uint16_t>(FrequencyToBand(e.frequency));
     slot.mode = e.mode;
@@ -289,7 +302,7 @@ bool FreqListTable::FindCqMarker(int side, AltCqSlot& slot) const {
 
 void FreqListTable::MarkAll() {
   if (!marker_) return;
-  for (int i = 1; i < count_; ++i) marker_(entries_[static_cast<std::size_t>(i)]);
+  for (int i = 1; i < count_; ++i) marker_(Slot(i));
 }
 
 }  // namespace qbx

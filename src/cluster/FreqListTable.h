@@ -1,10 +1,15 @@
 // The frequency list: every spot, the rig's own row (row 0, "******") and the operator's CQ
-// markers in one fixed table of 2048 entries. Every change happens on the GUI thread.
+// markers in one table of 2048 entries. Every change and every read happens on the GUI thread.
+//
+// The slots are kept in blocks made when a slot of theirs is first asked for (read or
+// written): a list of a few spots holds one block, not 2048 entries. A slot not used since
+// Start reads as a cleared one; a slot never moves, so a reference to it stays good.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/BandCode.h"
@@ -101,8 +106,8 @@ class FreqListTable {
   void Start(int rig);
 
   int Count() const { return count_; }
-  const FreqListEntry& Entry(int index) const { return entries_[static_cast<std::size_t>(index)]; }
-  FreqListEntry& MutableEntry(int index) { return entries_[static_cast<std::size_t>(index)]; }
+  const FreqListEntry& Entry(int index) const { return Slot(index); }
+  FreqListEntry& MutableEntry(int index) { return Slot(index); }
   // Appends an entry as read from the saved file (no merge); false when the table is full.
   bool AppendLoaded(const FreqListEntry& entry);
   void TruncateTo(int count);
@@ -139,6 +144,10 @@ class FreqListTable {
   std::function<void()> onCqFrequencyCleared;
 
  private:
+  static constexpr int kBlockSlots = 64;
+  using Block = std::array<FreqListEntry, kBlockSlots>;
+  // The slot at the index (0 to kFreqListSlots - 1), its block made if need be.
+  FreqListEntry& Slot(int index) const;
   void Remove(int index);
   void Fill(FreqListEntry& e, const std::string& call, double f, const FreqListSpot& spot) const;
   void Rebuilt() {
@@ -151,7 +160,9 @@ class FreqListTable {
   IFreqListListener* listener_ = nullptr;
   std::function<void(FreqListEntry&)> marker_;
   std::string ownCall_;
-  std::array<FreqListEntry, kFreqListSlots> entries_{};
+  // The slots in blocks of kBlockSlots; a block not made yet holds cleared slots.
+  mutable std::array<std::unique_ptr<Block>, kFreqListSlots / kBlockSlots> blocks_;
+  std::int64_t startTime_ = 0;  // the time of a cleared slot: Start's
   int count_ = 0;
 };
 

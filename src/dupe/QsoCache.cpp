@@ -24,7 +24,7 @@ bool SameCwClass(ModeCode a, ModeCode b) { return (a == kModeCW) == (b == kModeC
 
 bool EntryMatches(const QsoCacheEntry& e, std::string_view key, BandCode band, ModeCode mode, int anyBand,
                   int dupeMode) {
-  if (std::string_view(e.key) != key) return false;
+  if (e.Key() != key) return false;
   if (anyBand == 1) return true;
   if (e.band != band) return false;
   return dupeMode != 1 || SameCwClass(e.mode, mode);
@@ -67,8 +67,8 @@ void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCo
     QsoCacheEntry e;
     std::memcpy(e.key, key.data(), key.size());  // at most 19 bytes
     e.pos = pos;
-    e.hasPos = true;
-    e.mark = mark;
+    e.hasPos = 1;
+    e.mark = mark == 1 ? 1 : 0;
     e.band = band;
     e.mode = mode;
     const auto index = static_cast<std::int32_t>(entries_.size());
@@ -118,7 +118,7 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
       QsoCacheEntry& e = entries_[static_cast<std::size_t>(index)];
       if (e.hasPos && e.pos == pos) {
         std::memset(e.key, 0, sizeof e.key);
-        e.hasPos = false;
+        e.hasPos = 0;
         e.pos = QsoPos{};
         return 1;
       }

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -29,15 +30,18 @@
 
 namespace qbx {
 
-// One per QSO of the log, so kept to 40 bytes.
+// One per QSO of the log, so kept to 32 bytes.
 struct QsoCacheEntry {
-  QsoPos pos{};           // valid only while hasPos
-  std::int32_t mark = 0;  // the zero-point mark when added
+  static constexpr std::size_t kKeyBytes = 19;
+  QsoPos pos{};              // valid only while hasPos
+  char key[kKeyBytes] = {};  // the dupe key, NUL-padded (one of 19 bytes has no NUL); empty for a removed QSO
+  std::uint8_t mark : 1 = 0;    // the zero-point mark when added
+  std::uint8_t hasPos : 1 = 0;
   BandCode band = 0;
   ModeCode mode = 0;
-  char key[20] = {};      // the dupe key; empty for a removed QSO
-  bool hasPos = false;
+  std::string_view Key() const { return {key, strnlen(key, kKeyBytes)}; }
 };
+static_assert(sizeof(QsoCacheEntry) <= 32);
 
 class QsoCache {
  public:

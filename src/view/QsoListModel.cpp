@@ -70,26 +70,32 @@ std::string QsoListModel::BuildCell(const CQsoData& qso, int number, int column,
 
 QsoListRow QsoListModel::Row(int row) const {
   if (row < 0 || row >= RowCount()) return {};
-  const Entry& e = EntryOfRow(row);
-  return BuildRow(*e.qso, e.number, display_);
+  const std::size_t e = EntryOfRow(row);
+  return BuildRow(RecordOf(e), NumberOf(e), display_);
 }
 
 std::string QsoListModel::Cell(int row, int column) const {
   if (row < 0 || row >= RowCount()) return {};
-  const Entry& e = EntryOfRow(row);
-  return BuildCell(*e.qso, e.number, column, display_);
+  const std::size_t e = EntryOfRow(row);
+  return BuildCell(RecordOf(e), NumberOf(e), column, display_);
 }
 
 void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
   display_ = display;
-  entries_.clear();
+  records_.clear();
+  numbers_.clear();
+  copies_.clear();
   // Room for the QSOs still to come: the first one of a session on a big log would otherwise
   // move every row to a new block.
-  entries_.reserve(log.size() + kRowsAhead);
+  records_.reserve(log.size() + kRowsAhead);
+  numbers_.reserve(log.size() + kRowsAhead);
   order_.reserve(log.size() + kRowsAhead);
-  int k = 0;
-  for (const CQsoData& qso : log) entries_.push_back(Entry::Referring(qso, ++k));
-  order_.resize(entries_.size());
+  std::int32_t k = 0;
+  for (const CQsoData& qso : log) {
+    records_.push_back(&qso);
+    numbers_.push_back(++k);
+  }
+  order_.resize(records_.size());
   for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
   UpdateLogOrderFlag();
   SortBy(sortColumn_);
@@ -100,32 +106,42 @@ void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display
   }
 }
 
+const CQsoData* QsoListModel::KeepCopy(const CQsoData& record) {
+  auto copy = std::make_unique<CQsoData>(record);
+  const CQsoData* at = copy.get();
+  copies_.emplace(at, std::move(copy));
+  return at;
+}
+
+void QsoListModel::ReleaseCopy(const CQsoData* record) { copies_.erase(record); }
+
 void QsoListModel::AddQsoToList(const CQsoData& qso, const QsoListDisplay& display) {
-  Append(Entry::Copying(qso, RowCount() + 1), display);
+  Append(KeepCopy(qso), RowCount() + 1, display);
 }
 
 void QsoListModel::AddLoggedQsoToList(const CQsoData& record, const QsoListDisplay& display) {
-  Append(Entry::Referring(record, RowCount() + 1), display);
+  Append(&record, RowCount() + 1, display);
 }
 
 void QsoListModel::DetachQso(const CQsoData& record) {
-  for (Entry& entry : entries_) {
-    if (entry.qso != &record || entry.own) continue;
-    entry.own = std::make_unique<CQsoData>(record);
-    entry.qso = entry.own.get();
-  }
+  // A copy of the model's never has the address of a record of the log.
+  for (const CQsoData*& at : records_)
+    if (at == &record) at = KeepCopy(record);
 }
 
-void QsoListModel::Append(Entry entry, const QsoListDisplay& display) {
+void QsoListModel::Append(const CQsoData* record, int number, const QsoListDisplay& display) {
   display_ = display;
-  entries_.push_back(std::move(entry));
-  order_.push_back(static_cast<std::uint32_t>(entries_.size() - 1));
-  NoteWidest(entries_.size() - 1);
+  records_.push_back(record);
+  numbers_.push_back(number);
+  order_.push_back(static_cast<std::uint32_t>(records_.size() - 1));
+  NoteWidest(records_.size() - 1);
   if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
 }
 
 void QsoListModel::Clear() {
-  entries_.clear();
+  records_.clear();
+  numbers_.clear();
+  copies_.clear();
   order_.clear();
   widestKnown_ = false;
   if (listener_) listener_->OnQsoRowsReset();
@@ -134,8 +150,10 @@ void QsoListModel::Clear() {
 bool QsoListModel::RemoveRowByNumber(int number) {
   for (std::size_t r = 0; r < order_.size(); ++r) {
     const std::uint32_t gone = order_[r];
-    if (entries_[gone].number != number) continue;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(gone));
+    if (numbers_[gone] != number) continue;
+    ReleaseCopy(records_[gone]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(gone));
+    numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(gone));
     order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(r));
     widestKnown_ = false;
     for (std::uint32_t& e : order_)
@@ -147,9 +165,12 @@ bool QsoListModel::RemoveRowByNumber(int number) {
 }
 
 bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
-  for (Entry& entry : entries_) {
-    if (entry.number != number) continue;
-    entry = Entry::Copying(qso, number);
+  for (std::size_t e = 0; e < numbers_.size(); ++e) {
+    if (numbers_[e] != number) continue;
+    // The copy is made before the old one goes: qso may be it.
+    const CQsoData* old = records_[e];
+    records_[e] = KeepCopy(qso);
+    ReleaseCopy(old);
     widestKnown_ = false;
     if (listener_) listener_->OnQsoRowsReset();
     return true;
@@ -159,14 +180,13 @@ bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
 
 int QsoListModel::QsoNumberOfRow(int row) const {
   if (row < 0 || row >= RowCount()) return 0;
-  return EntryOfRow(row).number;
+  return NumberOf(EntryOfRow(row));
 }
 
 void QsoListModel::NoteWidest(std::size_t entry) const {
   if (!widestKnown_) return;
-  const Entry& e = entries_[entry];
   for (std::size_t c = 0; c < kQsoListColumns; ++c) {
-    const std::size_t bytes = BuildCell(*e.qso, e.number, static_cast<int>(c), display_).size();
+    const std::size_t bytes = BuildCell(RecordOf(entry), NumberOf(entry), static_cast<int>(c), display_).size();
     if (bytes > widestBytes_[c]) {
       widestBytes_[c] = bytes;
       widestEntry_[c] = entry;
@@ -175,12 +195,12 @@ void QsoListModel::NoteWidest(std::size_t entry) const {
 }
 
 int QsoListModel::WidestRow(int column) const {
-  if (column < 0 || column >= kQsoListColumns || entries_.empty()) return -1;
+  if (column < 0 || column >= kQsoListColumns || records_.empty()) return -1;
   if (!widestKnown_) {
     widestBytes_.fill(0);
     widestEntry_.fill(0);
     widestKnown_ = true;
-    for (std::size_t i = 0; i < entries_.size(); ++i) NoteWidest(i);
+    for (std::size_t i = 0; i < records_.size(); ++i) NoteWidest(i);
   }
   const std::size_t entry = widestEntry_[static_cast<std::size_t>(column)];
   for (std::size_t r = 0; r < order_.size(); ++r)
@@ -249,11 +269,11 @@ void QsoListModel::SortBy(int column) {
   const bool ascending = sortAscending_[static_cast<std::size_t>(column)] == 1;
   if (column == 0) {
     // The number column: no texts needed.
-    SortQsoRowOrder(order_, [&](std::uint32_t e) { return QsoSortKey{entries_[e].number, {}, true}; }, ascending);
+    SortQsoRowOrder(order_, [&](std::uint32_t e) { return QsoSortKey{numbers_[e], {}, true}; }, ascending);
     return;
   }
   SortQsoRowOrder(order_, [&](std::uint32_t e) {
-    return MakeQsoSortKey(BuildCell(*entries_[e].qso, entries_[e].number, column, display_), column, display_.yearDisp);
+    return MakeQsoSortKey(BuildCell(RecordOf(e), NumberOf(e), column, display_), column, display_.yearDisp);
   }, ascending);
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/QsoList.h"
@@ -132,26 +133,27 @@ class QsoListModel {
   int YearDisp() const { return display_.yearDisp; }
 
  private:
-  struct Entry {
-    const CQsoData* qso;            // the log's record, or own
-    std::unique_ptr<CQsoData> own;  // the row's own copy, when it has one
-    int number;                     // its QSO number (column 0)
-    static Entry Referring(const CQsoData& record, int number) { return Entry{&record, nullptr, number}; }
-    static Entry Copying(const CQsoData& record, int number) {
-      auto own = std::make_unique<CQsoData>(record);
-      const CQsoData* at = own.get();
-      return Entry{at, std::move(own), number};
-    }
-  };
-  const Entry& EntryOfRow(int row) const { return entries_[order_[static_cast<std::size_t>(row)]]; }
-  void Append(Entry entry, const QsoListDisplay& display);
+  // An entry is a row as listed (entries_ order); order_ says where it is shown.
+  const CQsoData& RecordOf(std::size_t entry) const { return *records_[entry]; }
+  int NumberOf(std::size_t entry) const { return numbers_[entry]; }
+  std::size_t EntryOfRow(int row) const { return order_[static_cast<std::size_t>(row)]; }
+  // A copy of the record, kept by the model until ReleaseCopy or the next fill.
+  const CQsoData* KeepCopy(const CQsoData& record);
+  // Lets the copy go, if the record is one of the model's copies.
+  void ReleaseCopy(const CQsoData* record);
+  void Append(const CQsoData* record, int number, const QsoListDisplay& display);
   void SortBy(int column);
   void UpdateLogOrderFlag();
   // The longest texts kept up to date with an appended entry (while they are known).
   void NoteWidest(std::size_t entry) const;
 
-  std::vector<Entry> entries_;           // in the order they were listed
+  // Per entry, in the order they were listed: the log's record or one of copies_, and the QSO
+  // number (column 0). Two plain arrays: a big log lists one row per QSO.
+  std::vector<const CQsoData*> records_;
+  std::vector<std::int32_t> numbers_;
   std::vector<std::uint32_t> order_;     // shown row -> entry
+  // The rows' own copies (few: updated, detached or unlogged QSOs), by their address.
+  std::unordered_map<const CQsoData*, std::unique_ptr<CQsoData>> copies_;
   std::array<int, kQsoListColumns> widths_{};
   std::array<int, 20> sortAscending_{};
   int sortColumn_ = 0;

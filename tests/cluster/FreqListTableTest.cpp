@@ -203,6 +203,34 @@ TEST(FreqListTable, AFullTableListsNoUncountedRow) {
   EXPECT_EQ(f.events.appended.back(), kFreqListMaxCount - 1);
 }
 
+// The slots are made as the list grows: an entry stays where it is (a reference to it stays
+// good) while hundreds more arrive, and a restart clears every slot, used or not, to the
+// restart's time.
+TEST(FreqListTable, SlotsStayPutAsTheListGrowsAndARestartClearsThemAll) {
+  Fixture f;
+  f.Spot("QQ1A", 1.81);
+  const FreqListEntry& first = f.table.Entry(1);
+  for (int i = 2; i < 300; ++i) f.Spot("QQ" + std::to_string(i), 1.8 + i * 0.01);
+  ASSERT_EQ(f.table.Count(), 300);
+  EXPECT_EQ(first.call, "QQ1A");
+  FreqListEntry& late = f.table.MutableEntry(250);
+  late.worked = 1;
+  f.table.DeleteWorked();
+  EXPECT_EQ(f.table.Count(), 299);
+  EXPECT_EQ(late.call, "QQ251");
+
+  f.now += 3600;
+  f.table.Start(2);
+  FreqListEntry cleared;
+  cleared.time = f.now;
+  for (int i : {1, 64, 250, 299, kFreqListSlots - 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(f.table.Entry(i), cleared);
+  }
+  EXPECT_EQ(f.table.Count(), 1);
+  EXPECT_EQ(f.table.Entry(0).rig, 2);
+}
+
 TEST(FreqListTable, AnExpiredEntryMakesRoomInAFullTable) {
   Fixture f;
   for (int i = 1; i < kFreqListMaxCount; ++i) f.Spot("QQ" + std::to_string(i), 1.8 + i * 0.01);

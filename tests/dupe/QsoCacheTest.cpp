@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/BaseCall.h"
 #include "dupe/QsoCache.h"
 #include "dupe/QsoCacheKey.h"
 #include "platform/Cp932.h"
@@ -157,6 +158,31 @@ TEST_F(QsoCacheTest, TakeBackBlanksTheEntry) {
   EXPECT_EQ(cache_.OnTakeBack(std::prev(log_.end())), 0);
   ASSERT_EQ(box_.shown().size(), 1u);
   EXPECT_EQ(box_.shown()[0].text, J("QSOデータがキャッシュに見つかりませんでした"));
+}
+
+// A key fills the entry's key bytes up to 19 with nothing after it; a longer call is cut to
+// that key. Each is found, and found no more once taken back.
+TEST_F(QsoCacheTest, KeysOfEveryLengthUpToTheFullOneAreFoundAndTakenBack) {
+  const struct {
+    std::size_t length;  // of the call
+    std::size_t key;     // of its key
+  } cases[] = {{6, 6}, {18, 18}, {19, 19}, {25, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string call = "JA1" + std::string(c.length - 3, 'Q');
+    ASSERT_EQ(GetBaseCall(call).size(), c.key);
+    log_.push_back(MakeQso(call, kBand7, kModeCW, 1700000000));
+    log_.back().SetDupeFlag(1);
+    const QsoPos pos = std::prev(log_.end());
+    cache_.OnQsoAppended(pos);
+    EXPECT_EQ(Lookup(call), pos);
+    EXPECT_EQ(Lookup(call.substr(0, c.key)), pos);
+    EXPECT_EQ(Lookup(call.substr(0, c.key - 1)), log_.end());
+    EXPECT_EQ(cache_.OnTakeBack(pos), 1);
+    log_.pop_back();
+    EXPECT_EQ(Lookup(call), log_.end());
+  }
+  EXPECT_TRUE(box_.shown().empty());
 }
 
 TEST_F(QsoCacheTest, BandModeAndSharedKeys) {

@@ -195,6 +195,28 @@ TEST(QsoListModel, RowsOfARecordLeavingTheLogShowItUntilTheNextFill) {
   }
 }
 
+// Rows that show a record of their own (a QSO not logged, an update) keep it through later
+// updates and removals of their own and of other rows.
+TEST(QsoListModel, RowsWithRecordsOfTheirOwnKeepThemThroughUpdatesAndRemovals) {
+  QsoList log;
+  log.push_back(MakeQso("JA9Z", kT0));
+  QsoListModel m;
+  m.FillQsoList(log, {});
+  m.AddQsoToList(MakeQso("JA1A", kT0 + 60), {});
+  m.AddQsoToList(MakeQso("JA2B", kT0 + 120), {});
+  m.AddQsoToList(MakeQso("JA3C", kT0 + 180), {});
+  ASSERT_TRUE(m.UpdateQsoByNumber(2, MakeQso("JA1AA", kT0 + 60)));
+  ASSERT_TRUE(m.UpdateQsoByNumber(2, MakeQso("JA1AAA", kT0 + 60)));
+  ASSERT_TRUE(m.UpdateQsoByNumber(1, MakeQso("JA9ZZ", kT0)));
+  EXPECT_EQ(Column(m, 3), (std::vector<std::string>{"JA9ZZ", "JA1AAA", "JA2B", "JA3C"}));
+  ASSERT_TRUE(m.RemoveRowByNumber(3));
+  log.clear();  // the updated row shows its own copy, not the log's record
+  EXPECT_EQ(Column(m, 3), (std::vector<std::string>{"JA9ZZ", "JA1AAA", "JA3C"}));
+  EXPECT_EQ(Column(m, 0), (std::vector<std::string>{"1", "2", "4"}));
+  m.OnQsoListColumnClick(3);
+  EXPECT_EQ(Column(m, 3), (std::vector<std::string>{"JA1AAA", "JA3C", "JA9ZZ"}));
+}
+
 TEST(QsoListModel, EmptyLogFillsAnEmptyList) {
   QsoListModel m;
   m.FillQsoList({}, {});
