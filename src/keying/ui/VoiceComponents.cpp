@@ -1,10 +1,7 @@
 #include "keying/ui/VoiceComponents.h"
 
 #include "platform/AudioDiskSpace.h"
-#include "platform/ui/QtAudioDevices.h"
-#include "platform/ui/QtAudioFilePlayer.h"
-#include "platform/ui/QtAudioInput.h"
-#include "platform/ui/QtAudioStreamOutput.h"
+#include "platform/ui/ModuleAudio.h"
 
 namespace qbx {
 
@@ -21,11 +18,11 @@ I& Pick(I* given, std::unique_ptr<I>& own) {
 
 VoiceComponents::VoiceComponents(VoiceDevices d, IniStore& ini, IMessageBox& box, std::string programFolder,
                                  IKeyer& cwKeyer, IVoiceKeyerView& view, VoicePttPaths ptt) {
-  IAudioInput& input = Pick<QtAudioInput>(d.input, ownInput_);
-  IAudioStreamOutput& stream = Pick<QtAudioStreamOutput>(d.stream, ownStream_);
-  IAudioFilePlayer& voicePlayer = Pick<QtAudioFilePlayer>(d.voicePlayer, ownVoicePlayer_);
-  IAudioFilePlayer& recordingPlayer = Pick<QtAudioFilePlayer>(d.recordingPlayer, ownRecordingPlayer_);
-  devices_ = &Pick<QtAudioDevices>(d.devices, ownDevices_);
+  IAudioInput& input = Pick<ModuleAudioInput>(d.input, ownInput_);
+  IAudioStreamOutput& stream = Pick<ModuleAudioStreamOutput>(d.stream, ownStream_);
+  IAudioFilePlayer& voicePlayer = Pick<ModuleAudioFilePlayer>(d.voicePlayer, ownVoicePlayer_);
+  IAudioFilePlayer& recordingPlayer = Pick<ModuleAudioFilePlayer>(d.recordingPlayer, ownRecordingPlayer_);
+  devices_ = &Pick<ModuleAudioDevices>(d.devices, ownDevices_);
   auto freeBytes = d.freeBytes ? d.freeBytes : std::function<std::int64_t(const std::string&)>(AudioFreeDiskBytes);
   ptt_ = std::make_unique<VoicePtt>(std::move(ptt));
   recorder_ = std::make_unique<QsoRecorder>(QsoRecorderServices{input, box, ini, programFolder, freeBytes});

@@ -1,6 +1,6 @@
-// The voice side of the keying subsystem put together: the sound devices (Qt Multimedia's
-// unless others are handed in), the QSO recorder, the memo's wave player, the voice memo,
-// the voice keyer and the keyer the entry view talks to.
+// The voice side of the keying subsystem put together: the sound devices (the sound module's,
+// loaded at their first use, unless others are handed in), the QSO recorder, the memo's wave
+// player, the voice memo, the voice keyer and the keyer the entry view talks to.
 #pragma once
 
 #include <cstdint>

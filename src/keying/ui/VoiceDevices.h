@@ -12,7 +12,7 @@ class IAudioStreamOutput;
 class IAudioFilePlayer;
 class IAudioDevices;
 
-// Null members: the Qt Multimedia devices and the file system's free space.
+// Null members: the sound module's devices and the file system's free space.
 struct VoiceDevices {
   IAudioInput* input = nullptr;
   IAudioStreamOutput* stream = nullptr;

@@ -1,12 +1,10 @@
 #include "platform/ui/QtAudioOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 #include <QThread>
 #include <algorithm>
 #include <cstring>
+
+#include "platform/ui/MediaModule.h"
 
 namespace qbx {
 
@@ -81,16 +79,12 @@ void QtAudioOutput::OpenDevice() {
     source = source_.get();
     format = format_;
   }
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QAudioFormat f;
-  f.setSampleRate(format.sampleRate);
-  f.setChannelCount(format.channels);
-  f.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  if (!device.isFormatSupported(f)) return;
+  // The sound module is loaded here, at the first play; without it the tone stays silent.
+  const MediaModuleTable* module = MediaModule();
+  if (!module) return;
   // Only this thread releases the source: it outlives the opening.
-  auto sink = std::make_unique<QAudioSink>(device, f);
-  sink->start(source);
+  std::unique_ptr<IAudioPlayingSink> sink(module->playOnDefaultOutput(source, format));
+  if (!sink) return;
   std::lock_guard<std::mutex> guard(lock_);
   sink_ = std::move(sink);
 }
@@ -123,7 +117,7 @@ bool QtAudioOutput::DeviceOpen() const {
 }
 
 void QtAudioOutput::Release() {
-  std::unique_ptr<QAudioSink> sink;
+  std::unique_ptr<IAudioPlayingSink> sink;
   std::unique_ptr<LoopedSampleSource> source;
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -131,7 +125,7 @@ void QtAudioOutput::Release() {
     source = std::move(source_);
     deviceAsked_ = false;
   }
-  if (sink) sink->stop();
+  if (sink) sink->Stop();
   sink.reset();
   source.reset();
 }

@@ -1,7 +1,7 @@
-// The audio output on Qt Multimedia: the loaded samples are fed to an audio sink that runs from
-// the first Play to Release; while not playing it is fed silence, so that a later start sounds
+// The audio output on the sound module's device: the loaded samples are fed to an audio sink
+// that runs from the first Play to Release; while not playing it is fed silence, so that a later start sounds
 // at once. Load only keeps the samples: no sound device is looked at (nor the sound system
-// connected to) until something is played. Play, Stop and Rewind may be called from any
+// connected to, nor the sound module loaded) until something is played. Play, Stop and Rewind may be called from any
 // thread (a first Play off the GUI thread has the GUI thread open the device); Load and
 // Release on the GUI thread.
 #pragma once
@@ -13,9 +13,10 @@
 
 #include "platform/AudioOutput.h"
 
-class QAudioSink;
 
 namespace qbx {
+
+class IAudioPlayingSink;
 
 // The samples as a device the sink reads.
 class LoopedSampleSource : public QIODevice {
@@ -60,7 +61,7 @@ class QtAudioOutput : public IAudioOutput {
 
   std::unique_ptr<QObject> context_;  // on the GUI thread: receives the first Play of another thread
   mutable std::mutex lock_;  // guards the pointers and the flag against the keyer's thread
-  std::unique_ptr<QAudioSink> sink_;
+  std::unique_ptr<IAudioPlayingSink> sink_;
   std::unique_ptr<LoopedSampleSource> source_;
   AudioFormat format_;
   bool deviceAsked_ = false;  // a Play asked for the device since the Load

@@ -2,17 +2,15 @@
 
 #include <cerrno>
 
-#include <QPageLayout>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include "app/FileDialog.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/MediaModule.h"
+#include "platform/ui/PrinterDevice.h"
 #include "print/PrintCommands.h"
 #include "print/ui/QtCanvas.h"
 
@@ -41,20 +39,28 @@ bool QtPrintCommands::OnCommand(int command) {
   }
 }
 
-QPrinter& QtPrintCommands::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+IPrinterDevice* QtPrintCommands::Printer(const char* title) {
+  if (printer_) return printer_.get();
+  std::string error;
+  if (const MediaModuleTable* module = MediaModule(&error)) printer_.reset(module->newPrinter());
+  if (printer_) return printer_.get();
+  if (beep_) beep_();
+  box_.Show(J("印刷できませんでした") + "\r\n" + error, J(title), MB_OK | MB_ICONEXCLAMATION);
+  return nullptr;
 }
 
-bool QtPrintCommands::PrintPages(QPrinter& printer) {
+IPrinterDevice::PagePainter QtPrintCommands::Pages() {
+  return [this](QPagedPaintDevice& device, const QRect& area) { return PrintPages(device, area); };
+}
+
+bool QtPrintCommands::PrintPages(QPagedPaintDevice& device, const QRect& area) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  if (!painter.begin(&device)) return false;
   QtCanvas canvas(painter, PrintRect{0, 0, area.width(), area.height()});
   printing_.OnBeginPrinting(canvas);
   const int pages = printing_.PageCount() < 1 ? 1 : printing_.PageCount();
   for (int page = 1; page <= pages; ++page) {
-    if (page > 1) printer.newPage();
+    if (page > 1) device.newPage();
     printing_.OnPrint(canvas, page);
   }
   painter.end();
@@ -63,17 +69,10 @@ bool QtPrintCommands::PrintPages(QPrinter& printer) {
 }
 
 bool QtPrintCommands::WritePdf(const std::string& path) {
+  IPrinterDevice* printer = Printer("PDFに出力");
+  if (!printer) return false;
   const std::string temporary = path + ".qbxtmp";
-  bool ok = false;
-  {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(QString::fromStdString(temporary));
-    pdf.setResolution(600);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    pdf.setDocName(QString::fromStdString(FileNameOf(path)));
-    ok = PrintPages(pdf);
-  }
+  const bool ok = printer->WritePdf(temporary, FileNameOf(path), Pages());
   if (ok && FileExists(temporary) && RenameFile(temporary, path)) return true;
   const int error = errno;
   DeleteFileAt(temporary);
@@ -84,16 +83,16 @@ bool QtPrintCommands::WritePdf(const std::string& path) {
 }
 
 void QtPrintCommands::OnFilePrint() {
+  IPrinterDevice* printer = Printer("印刷");
+  if (!printer) return;
   // With no printer at all, the job goes to a PDF file.
-  if (QPrinterInfo::availablePrinters().isEmpty() && !printer_) {
+  if (!printer->HasPrinter()) {
     OnPrintToPdf();
     return;
   }
   PrintInfo info;
   if (!printing_.OnPreparePrinting(info)) return;
-  QPrinter& printer = Printer();
-  printer.setFromTo(1, info.maxPage);
-  if (!PrintPages(printer)) {
+  if (!printer->Print(1, info.maxPage, Pages())) {
     if (beep_) beep_();
     box_.Show(J("印刷できませんでした"), J("印刷"), MB_OK | MB_ICONEXCLAMATION);
   }
@@ -103,16 +102,12 @@ void QtPrintCommands::OnFilePrintPreview() {
   PrintInfo info;
   info.preview = true;
   if (!printing_.OnPreparePrinting(info)) return;
-  QPrintPreviewDialog preview(&Printer(), Parent());
-  preview.setWindowTitle(QString::fromUtf8("印刷プレビュー"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [this](QPrinter* printer) { PrintPages(*printer); });
-  preview.exec();
+  if (IPrinterDevice* printer = Printer("印刷プレビュー"))
+    printer->Preview(Parent(), QString::fromUtf8("印刷プレビュー"), Pages());
 }
 
 void QtPrintCommands::OnFilePrintSetup() {
-  QPageSetupDialog setup(&Printer(), Parent());
-  setup.exec();
+  if (IPrinterDevice* printer = Printer("プリンタの設定")) printer->Setup(Parent());
 }
 
 void QtPrintCommands::OnPrintToPdf() {

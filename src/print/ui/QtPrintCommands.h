@@ -2,7 +2,8 @@
 // further dialog), print preview, printer set-up, and "PDFに出力" to a file the operator
 // names. Without any printer, print writes a PDF file as well. Each job runs the print
 // path's preparation, then the beginning of printing, pages 1 .. page count with a new page
-// between, and the end.
+// between, and the end. The printers are the sound and printing module's, loaded at the first
+// print command; without the module each print command says why it cannot print.
 #pragma once
 
 #include <functional>
@@ -12,9 +13,11 @@
 
 #include <QWidget>
 
+#include "platform/ui/PrinterDevice.h"
 #include "print/Printing.h"
 
-class QPrinter;
+class QPagedPaintDevice;
+class QRect;
 
 namespace qbx {
 
@@ -35,13 +38,16 @@ class QtPrintCommands {
   void OnFilePrintSetup();
   void OnPrintToPdf();
 
-  // The pages of the prepared job onto a printer; false when the device could not be opened.
-  bool PrintPages(QPrinter& printer);
+  // The pages of the prepared job onto a printer or PDF file with that printable area (device
+  // pixels); false when the device could not be opened.
+  bool PrintPages(QPagedPaintDevice& device, const QRect& area);
   // A prepared job written to a PDF file (temporary file, then renamed); false on failure.
   bool WritePdf(const std::string& path);
 
  private:
-  QPrinter& Printer();
+  // The module's printers; null (with the reason told under that title) when it cannot be loaded.
+  IPrinterDevice* Printer(const char* title);
+  IPrinterDevice::PagePainter Pages();
   QWidget* Parent() const { return parent_ ? parent_() : nullptr; }
 
   Printing& printing_;
@@ -50,7 +56,7 @@ class QtPrintCommands {
   std::function<void()> beep_;
   std::function<std::string()> logPath_;
   std::function<QWidget*()> parent_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<IPrinterDevice> printer_;
 };
 
 }  // namespace qbx

@@ -42,10 +42,10 @@ struct ProgramPlace {
   IOmniRigServer* omniRig = nullptr;
   // The USB keying interface's library; null: none on this system (it never opens).
   IUsbif4cwLibrary* usbLibrary = nullptr;
-  // The side tone's sound output; null: the Qt Multimedia output.
+  // The side tone's sound output; null: the sound module's output.
   IAudioOutput* audio = nullptr;
   // The voice keyer's, the recorder's and the memo's sound devices and the free disk space;
-  // null members: Qt Multimedia's and the file system's.
+  // null members: the sound module's and the file system's.
   VoiceDevices voice;
   // The font and colour choosers of the font and colour commands; null: Qt's dialogs (tests
   // answer them from a script).

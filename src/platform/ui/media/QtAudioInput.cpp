@@ -1,4 +1,4 @@
-#include "platform/ui/QtAudioInput.h"
+#include "platform/ui/media/QtAudioInput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "platform/ui/QtAudioDevices.h"
+#include "platform/ui/media/QtAudioDevices.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

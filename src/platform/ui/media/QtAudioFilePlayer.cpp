@@ -1,4 +1,4 @@
-#include "platform/ui/QtAudioFilePlayer.h"
+#include "platform/ui/media/QtAudioFilePlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -1,4 +1,4 @@
-#include "platform/ui/QtAudioStreamOutput.h"
+#include "platform/ui/media/QtAudioStreamOutput.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

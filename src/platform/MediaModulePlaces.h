@@ -1,0 +1,16 @@
+// Where the sound and printing module (Qt Multimedia and Qt PrintSupport behind the platform's
+// sound and printer interfaces) may lie: beside the running executable, then at the build's own
+// output path fixed when the build was configured (tests and benchmarks run from other folders).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qbx {
+
+inline constexpr char kMediaModuleFile[] = "quelbrix_media.so";
+inline constexpr char kMediaModuleEntry[] = "qbx_media_module";
+
+std::vector<std::string> MediaModulePlaces();
+
+}  // namespace qbx

@@ -1,0 +1,70 @@
+// The module loader: only a file at one of the places named is opened, and only a table of the
+// version and size asked for is taken; every refusal names the module and the reason.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/SharedModule.h"
+#include "stubs/module/StubModule.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+using test::kStubModuleEntry;
+using test::kStubModuleVersion;
+using test::StubModuleTable;
+
+struct LoadCase {
+  const char* name;
+  std::vector<std::string> places;  // "stub": the stub module, "garbage": a file that is no library
+  const char* entry;
+  std::uint32_t version;
+  std::uint32_t size;
+  const char* error;  // UTF-8; empty: the stub's table is taken
+};
+
+class SharedModuleLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(SharedModuleLoad, TakesOnlyTheTableAskedFor) {
+  const LoadCase& c = GetParam();
+  TempFolder dir;
+  const std::string garbage = dir.File("garbage.so");
+  ASSERT_TRUE(WriteFileAtomic(garbage, "not a library\n"));
+  std::vector<std::string> places;
+  for (const std::string& p : c.places)
+    places.push_back(p == "stub" ? std::string(QBX_STUB_MODULE) : p == "garbage" ? garbage : dir.File(p));
+
+  const ModuleLoad load = LoadModuleTable(places, c.entry, c.version, c.size);
+  if (*c.error == '\0') {
+    ASSERT_NE(load.table, nullptr) << Cp932ToUtf8(load.error);
+    EXPECT_EQ(reinterpret_cast<const StubModuleTable*>(load.table)->answer, 42);
+    EXPECT_EQ(load.error, "");
+    return;
+  }
+  EXPECT_EQ(load.table, nullptr);
+  EXPECT_NE(Cp932ToUtf8(load.error).find(c.error), std::string::npos) << Cp932ToUtf8(load.error);
+}
+
+constexpr std::uint32_t kSize = sizeof(StubModuleTable);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedModuleLoad,
+    ::testing::Values(
+        LoadCase{"Missing", {"quelbrix_media.so"}, kStubModuleEntry, kStubModuleVersion, kSize,
+                 "quelbrix_media.so が見つかりません"},
+        LoadCase{"NoPlaceAtAll", {}, kStubModuleEntry, kStubModuleVersion, kSize, "が見つかりません"},
+        LoadCase{"NotALibrary", {"garbage", "stub"}, kStubModuleEntry, kStubModuleVersion, kSize,
+                 "garbage.so を読み込めません"},
+        LoadCase{"NoSuchEntry", {"stub"}, "qbx_other_module", kStubModuleVersion, kSize,
+                 "入口 qbx_other_module がありません"},
+        LoadCase{"OtherVersion", {"stub"}, kStubModuleEntry, kStubModuleVersion + 1, kSize, "版が合いません (7 / 8)"},
+        LoadCase{"OtherSize", {"stub"}, kStubModuleEntry, kStubModuleVersion, kSize + 8, "版が合いません"},
+        LoadCase{"FirstPlaceThatHoldsIt", {"missing.so", "stub"}, kStubModuleEntry, kStubModuleVersion, kSize, ""}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qbx
