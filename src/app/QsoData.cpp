@@ -32,14 +32,6 @@ std::string_view FieldText(std::string_view text, int size) {
 // pads with zero bytes.
 std::string_view FileFieldText(std::string_view field) { return UpToNul(field.substr(0, field.size() - 1)); }
 
-// A text at its field's full width, padded with zero bytes.
-void WriteField(LogArchiveWriter& ar, const char* text, int size) {
-  static constexpr char kZeros[CQsoData::kRemarksSize] = {};
-  const std::size_t n = std::strlen(text);
-  ar.Bytes(text, n);
-  ar.Bytes(kZeros, static_cast<std::size_t>(size) - n);
-}
-
 // Pads or cuts CP932 text to a column width, never splitting a double-byte character.
 std::string Column(std::string_view text, std::size_t width) {
   std::string s = CutCp932(text, width);
@@ -233,17 +225,26 @@ std::string CQsoData::FormatQsoLinePlain(bool utc, bool sentFirst, bool show18) 
 }
 
 void CQsoData::Serialize(LogArchiveWriter& ar, char version) const {
-  WriteField(ar, GetCall(), kCallSize);
-  WriteField(ar, GetSent(), kSentSize);
-  WriteField(ar, GetRcvd(), kRcvdSize);
+  // The texts go into zero-filled fields laid out as in the file, one walk over the block.
+  char fields[kCallSize + kSentSize + kRcvdSize + kOperatorSize + kRemarksSize] = {};
+  const int sizes[] = {kCallSize, kSentSize, kRcvdSize, kOperatorSize, kRemarksSize};
+  const char* text = texts_;
+  std::size_t at = 0;
+  for (const int size : sizes) {
+    const std::size_t n = std::strlen(text);
+    std::memcpy(fields + at, text, n);
+    text += n + 1;
+    at += static_cast<std::size_t>(size);
+  }
+  ar.Bytes(fields, kCallSize + kSentSize + kRcvdSize);
   ar.U16(mode_);
   ar.U16(band_);
   ar.U32(kTimeMarker);
   ar.I64(time_);
-  WriteField(ar, GetOperator(), kOperatorSize);
+  ar.Bytes(fields + kCallSize + kSentSize + kRcvdSize, kOperatorSize);
   if (version > '5') {
     ar.U16(dupe_);
-    WriteField(ar, GetRemarks(), kRemarksSize);
+    ar.Bytes(fields + kCallSize + kSentSize + kRcvdSize + kOperatorSize, kRemarksSize);
   }
 }
 
