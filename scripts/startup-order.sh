@@ -31,12 +31,24 @@ TZ=Asia/Tokyo "$probe" "$work/addresses"
 # has is passed over, and a function not named here is laid out after these as before.
 EOF
   # nm: "address type name"; a function may have several names (a constructor's aliases).
+  # The recorder sees only what the compiler instrumented. The static initializers (run
+  # before main) go first; the thunks through which virtual calls reach a function (some with
+  # the function's body inlined, so it is never seen called) all go last: together they are
+  # a few tens of KB.
   nm --defined-only "$probe" | awk '
-    FNR == NR { if (NF >= 3) names[$1] = ($1 in names) ? names[$1] " " $3 : $3; next }
+    FNR == NR {
+      if (NF < 3) next
+      names[$1] = ($1 in names) ? names[$1] " " $3 : $3
+      if ($3 ~ /^_ZTh?n[0-9]+_|^_ZTv/) thunks[++thunkCount] = $3
+      if ($3 ~ /^_GLOBAL__sub_I_/ && !($3 in seen)) { seen[$3] = 1; print $3 }
+      next
+    }
     ($1 in names) {
       n = split(names[$1], list, " ")
       for (i = 1; i <= n; ++i) if (!(list[i] in seen)) { seen[list[i]] = 1; print list[i] }
-    }' - "$work/addresses"
+    }
+    END { for (i = 1; i <= thunkCount; ++i) if (!(thunks[i] in seen)) { seen[thunks[i]] = 1; print thunks[i] } }
+  ' - "$work/addresses"
 } >"$out.new"
 mv "$out.new" "$out"
 echo "$out: $(grep -vc '^#' "$out") functions"

@@ -70,8 +70,8 @@ class FirstShow : public QObject {
     ResidentKb(rss, hwm);
     DumpMemory("shown");
     // For a heap profiler: what is allocated when the window is shown is what the process
-    // leaves when it ends here (exit runs no destructor of the program's objects).
-    if (const char* at = std::getenv("QBX_PROBE_EXIT_AT_SHOWN"); at && *at == '1') std::exit(0);
+    // leaves when it ends here (_Exit runs no destructor, not even of statics).
+    if (const char* at = std::getenv("QBX_PROBE_EXIT_AT_SHOWN"); at && *at == '1') std::_Exit(0);
     // What was queued before the window came up (work left for after the show) runs first.
     QTimer::singleShot(0, qApp, [shown, rss, hwm] {
       long settledRss = 0, settledHwm = 0;
