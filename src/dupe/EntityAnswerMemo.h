@@ -27,6 +27,9 @@ class EntityAnswerMemo : public IEntityLookup {
   int LookupEntity(std::string_view call, int fold, EntityInfo& out) override;
   int LookupEntityInfo(std::string_view call, EntityInfo& out) override;
   std::uint64_t AnswerGeneration() const override { return lookup_ ? lookup_->AnswerGeneration() : 0; }
+  void HoldCacheFill(bool hold) override {
+    if (lookup_) lookup_->HoldCacheFill(hold);
+  }
 
   // The call asked last, as a handle a walk may keep, and the same handed back before the
   // walk asks for that call again: the next ask compares its call with the one of the handle

@@ -36,6 +36,7 @@ void EntityLookup::SetTable(std::shared_ptr<const DxccMdTable> table) {
   source_ = nullptr;
   table_ = std::move(table);
   cache_.Clear();
+  heldTable_ = nullptr;
   ++generation_;
 }
 
@@ -44,6 +45,7 @@ void EntityLookup::SetTableSource(TableSource source) {
   source_ = std::move(source);
   table_ = nullptr;
   cache_.Clear();
+  heldTable_ = nullptr;
   ++generation_;
 }
 
@@ -126,6 +128,23 @@ void EntityLookup::AddIfSameTable(std::string_view call, const DxccMdTable* tabl
   }
 }
 
+void EntityLookup::HoldCacheFill(bool hold) {
+  std::lock_guard<std::mutex> guard(lock_);
+  fillHolds_ += hold ? 1 : (fillHolds_ > 0 ? -1 : 0);
+  if (fillHolds_ == 0) heldTable_ = nullptr;
+}
+
+void EntityLookup::KeepHeld(std::string_view call, const DxccMdTable* table, std::int32_t line, int result) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!EntityCache::IsCacheable(call) || table != table_.get()) return;
+  held_ = EntityCache::Entry{};
+  std::copy(call.begin(), call.end(), held_.key.begin());
+  held_.length = static_cast<std::uint8_t>(call.size());
+  held_.line = line;
+  held_.result = static_cast<std::int8_t>(result);
+  heldTable_ = table;
+}
+
 int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out) {
   out.cqZone.clear();
   out.ituZone.clear();
@@ -145,7 +164,7 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
   std::shared_ptr<const DxccMdTable> table;
   EntityCache::Entry hit;
   long cached = -1;
-  bool useSeek = true, useCache = false;
+  bool useSeek = true, useCache = false, holding = false, heldHit = false;
   {
     std::lock_guard<std::mutex> guard(lock_);
     cached = FindCachedLocked(call);
@@ -153,12 +172,18 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
     if (cached != -2) table = TableLocked();  // a Japanese call needs no table
     useSeek = options_.seek;
     useCache = options_.cache;
+    holding = fillHolds_ > 0;
+    if (cached == -1 && useCache && holding && heldTable_ != nullptr && heldTable_ == table.get() &&
+        std::string_view(held_.key.data(), held_.length) == call) {
+      hit = held_;
+      heldHit = true;
+    }
   }
   if (cached == -2) {
     SetEntityJapan(out);
     result = 0;
   } else {
-    const bool fromCache = cached >= 0;
+    const bool fromCache = cached >= 0 || heldHit;
     if (table == nullptr) {
       out.Clear();
       return -1;
@@ -191,7 +216,10 @@ int EntityLookup::LookupEntity(std::string_view call, int fold, EntityInfo& out)
         return -1;
       }
       Copy(table->Entry(static_cast<std::size_t>(line)), out);
-      if (useCache) AddIfSameTable(call, table.get(), static_cast<std::int32_t>(line), result);
+      if (useCache && holding)
+        KeepHeld(call, table.get(), static_cast<std::int32_t>(line), result);
+      else if (useCache)
+        AddIfSameTable(call, table.get(), static_cast<std::int32_t>(line), result);
     }
   }
 

@@ -54,6 +54,7 @@ class EntityLookup : public IEntityLookup {
   int LookupEntityInfo(std::string_view call, EntityInfo& out) override;
   // Moves on with every SetTable and SetOptions.
   std::uint64_t AnswerGeneration() const override { return generation_.load(); }
+  void HoldCacheFill(bool hold) override;
 
   // Entry index, -1 (not cached) or -2 (Japanese call, take the Japan entry).
   long LookupEntityCache(std::string_view call, int fold);
@@ -70,6 +71,8 @@ class EntityLookup : public IEntityLookup {
 
  private:
   std::shared_ptr<const DxccMdTable> Table() const;
+  // Keeps a table search's answer as held_ (the fill being held).
+  void KeepHeld(std::string_view call, const DxccMdTable* table, std::int32_t line, int result);
   // table_, built first from source_ if that is pending; lock_ held.
   const std::shared_ptr<const DxccMdTable>& TableLocked() const;
   long FindCachedLocked(std::string_view call) const;
@@ -82,6 +85,12 @@ class EntityLookup : public IEntityLookup {
   EntityCache cache_;
   IMessageBox* messages_ = nullptr;
   bool fullWarned_ = false;
+  int fillHolds_ = 0;  // while above 0 lookups add nothing to cache_
+  // While the fill is held: the last answer a table search gave, standing in for the cache at
+  // the next lookup of the same call (a walk asks for a QSO's call twice in a row: the
+  // busted-call check, then the rule that scores it).
+  EntityCache::Entry held_{};
+  const DxccMdTable* heldTable_ = nullptr;
   std::atomic<std::uint64_t> tableSearches_{0};
   std::atomic<std::uint64_t> generation_{0};
 };

@@ -46,6 +46,22 @@ class IEntityLookup {
   // second lookup on; the first may differ (a lookup with a cache of its own answers a
   // repeat from there, with its own result code).
   virtual std::uint64_t AnswerGeneration() const { return 0; }
+  // A walk over the whole log (a recount) asks for every call in it: while such a walk holds
+  // the lookup, its answers are the same but not kept in a cache of the lookup's own, which
+  // would otherwise end up holding every call of the log. Holds nest.
+  virtual void HoldCacheFill(bool hold) { (void)hold; }
+};
+
+// Holds the lookup's cache fill for the life of the object.
+class EntityCacheFillHold {
+ public:
+  explicit EntityCacheFillHold(IEntityLookup& lookup) : lookup_(lookup) { lookup_.HoldCacheFill(true); }
+  ~EntityCacheFillHold() { lookup_.HoldCacheFill(false); }
+  EntityCacheFillHold(const EntityCacheFillHold&) = delete;
+  EntityCacheFillHold& operator=(const EntityCacheFillHold&) = delete;
+
+ private:
+  IEntityLookup& lookup_;
 };
 
 }  // namespace qbx

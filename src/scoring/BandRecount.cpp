@@ -548,6 +548,7 @@ void ScoringComponent::RecalcBandPointsFor(BandCode band, int contest, ModeCode 
   const bool untouched = row && row->tally == TallyKind::kTwoPassesEntryMode && Arrl10mSideOf(entryMode) == Arrl10mSide::kNone;
   if (!untouched) {
     MultiListFiles::Operation once(lists_);  // each list file is found once per recount
+    EntityCacheFillHold walk(host_.Entities());
     worked_.ResetWorkedMultis();
     if (row && band < kBandCount) Tally(*row, contest, band, entryMode);
   }

@@ -108,6 +108,47 @@ TEST_F(EntityLookupTest, FoldOneLookupsAreServedFromTheCacheWithTheTableResult) 
   EXPECT_EQ(lookup.CacheCount(), 1u);
 }
 
+// A walk over the log holds the fill: the answers are the table's, a call asked again right
+// after itself is answered as the cache would (fold 0: code 0), and nothing is left in the
+// cache afterwards.
+TEST_F(EntityLookupTest, HeldFillAnswersLikeTheCacheForARepeatAndKeepsNothing) {
+  struct Ask {
+    const char* call;
+    int fold;
+    int result;
+  };
+  const Ask walk[] = {{"DL1AB", 0, 1},  {"DL1AB", 1, 1},  {"TA1AB", 1, 1},    {"TA1AB", 0, 0},
+                      {"DL1AB", 0, 1},  {"QQ1ABC", 0, 1}, {"QQ1ABC", 0, 1},   {"DL1AB/MM", 0, 2},
+                      {"JA1ABC", 0, 0}};
+  {
+    EntityCacheFillHold hold(lookup);
+    for (const Ask& a : walk) {
+      EntityLookup fresh;
+      fresh.SetTable(TestEntityTable());
+      EntityInfo expected, got;
+      fresh.LookupEntity(a.call, a.fold, expected);
+      EXPECT_EQ(lookup.LookupEntity(a.call, a.fold, got), a.result) << a.call << " fold " << a.fold;
+      EXPECT_EQ(got, expected) << a.call << " fold " << a.fold;
+    }
+    EXPECT_EQ(lookup.CacheCount(), 0u);
+    // DL1AB, TA1AB, DL1AB again (another call came between), QQ1ABC and DL1AB/MM.
+    EXPECT_EQ(lookup.TableSearches(), 5u);
+  }
+  // Released: lookups fill the cache again, and the held answer is not used any more.
+  EXPECT_EQ(lookup.LookupEntity("DL1AB/MM", 0, info), 2);
+  EXPECT_EQ(lookup.TableSearches(), 6u);
+  EXPECT_EQ(lookup.CacheCount(), 1u);
+}
+
+TEST_F(EntityLookupTest, HeldAnswerOfAReplacedTableIsNotUsed) {
+  EntityCacheFillHold hold(lookup);
+  EXPECT_EQ(lookup.LookupEntity("DL1AB", 0, info), 1);
+  lookup.SetTable(std::make_shared<const DxccMdTable>(DxccMdTable::FromText("DL1*\tDL\t3\tEU\t14\t28\tGermany one\n")));
+  EXPECT_EQ(lookup.LookupEntity("DL1AB", 0, info), 1);
+  EXPECT_EQ(info.name, "Germany one");
+  EXPECT_EQ(lookup.TableSearches(), 2u);
+}
+
 TEST_F(EntityLookupTest, CallsWithBytesOutsideAsciiGetTheCatchAll) {
   const std::string calls[] = {"D\x81\x40\x41", "\xFF\xFF", "\x82\xA0\x82\xA2\x82\xA4/1", "JA\x80"};
   for (const std::string& call : calls) {
