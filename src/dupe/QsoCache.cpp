@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <string>
 
 #include "contest/BaseCall.h"
@@ -22,12 +21,16 @@ constexpr std::size_t kRoomAfterLoad = 1024;  // entries for QSOs added after a 
 
 bool SameCwClass(ModeCode a, ModeCode b) { return (a == kModeCW) == (b == kModeCW); }
 
-bool EntryMatches(const QsoCacheEntry& e, std::string_view key, BandCode band, ModeCode mode, int anyBand,
-                  int dupeMode) {
-  if (e.Key() != key) return false;
-  if (anyBand == 1) return true;
-  if (e.band != band) return false;
-  return dupeMode != 1 || SameCwClass(e.mode, mode);
+bool EntryMatches(const QsoCacheEntry& e, std::string_view key, std::uint32_t keyHash, BandCode band, ModeCode mode,
+                  int anyBand, int dupeMode, std::string& scratch) {
+  if (!e.hasPos || e.keyHash != keyHash) return false;
+  if (anyBand != 1) {
+    if (e.band != band) return false;
+    if (dupeMode == 1 && !SameCwClass(e.mode, mode)) return false;
+  }
+  scratch.clear();
+  GetBaseCall(scratch, e.pos->GetCall());
+  return scratch == key;
 }
 
 bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCode mode, int anyBand,
@@ -41,6 +44,12 @@ bool MatchesScan(const CQsoData& q, std::string_view key, BandCode band, ModeCod
 }
 
 }  // namespace
+
+std::uint32_t QsoCacheEntry::KeyHash(std::string_view key) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return (h ^ (h >> 24)) & 0xffffffu;
+}
 
 QsoCache::QsoCache(IMessageBox& box, int on)
     : box_(box), buckets_(static_cast<std::size_t>(kBuckets)), switch_(on == 1 ? 1 : 0) {}
@@ -65,7 +74,7 @@ void QsoCache::AddToQsoCache(std::string_view call, QsoPos pos, int mark, BandCo
       return;
     }
     QsoCacheEntry e;
-    std::memcpy(e.key, key.data(), key.size());  // at most 19 bytes
+    e.keyHash = QsoCacheEntry::KeyHash(key);
     e.pos = pos;
     e.hasPos = 1;
     e.mark = mark == 1 ? 1 : 0;
@@ -96,11 +105,13 @@ int QsoCache::LookupQsoCache(std::string_view call, BandCode band, ModeCode mode
   if (switch_ != 1) return -1;
   std::string key;
   if (GetBaseCall(key, call) == 0 || key.empty() || !IsCacheableKey(key)) return -1;
+  const std::uint32_t keyHash = QsoCacheEntry::KeyHash(key);
+  std::string scratch;
   const int home = QsoCacheHomeBucket(key, kBuckets);
   for (int bucket : {home, (home + 1) % kBuckets}) {
     const Bucket& slots = BucketAt(bucket);
     for (std::int32_t index = slots.first; index >= 0; index = next_[static_cast<std::size_t>(index)])
-      if (EntryMatches(entries_[static_cast<std::size_t>(index)], key, band, mode, anyBand, dupeMode))
+      if (EntryMatches(entries_[static_cast<std::size_t>(index)], key, keyHash, band, mode, anyBand, dupeMode, scratch))
         return index;
     if (!Full(slots)) return -1;  // a free slot ends the search
   }
@@ -117,7 +128,7 @@ int QsoCache::RemoveFromQsoCache(std::string_view call, QsoPos pos) {
     for (std::int32_t index = slots.first; index >= 0; index = next_[static_cast<std::size_t>(index)]) {
       QsoCacheEntry& e = entries_[static_cast<std::size_t>(index)];
       if (e.hasPos && e.pos == pos) {
-        std::memset(e.key, 0, sizeof e.key);
+        e.keyHash = 0;
         e.hasPos = 0;
         e.pos = QsoPos{};
         return 1;

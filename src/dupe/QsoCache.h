@@ -3,8 +3,8 @@
 // marks and the club-call test. 20011 buckets; a key whose home bucket is full goes to the
 // next bucket; when both are full (or the entry table is) the cache switches itself off with
 // a warning and every lookup misses until the next load or until the settings switch it on
-// again. Entries are never reused before a clear: a removed QSO leaves an entry with an empty
-// key.
+// again. Entries are never reused before a clear: a removed QSO leaves an entry that matches
+// nothing.
 //
 // The placement is the classic one (QsoCacheKey.h). It spreads keys of one length over a
 // narrow range of buckets, so a bucket holds as many slots as the log it holds needs: 64 for
@@ -21,7 +21,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -30,18 +29,20 @@
 
 namespace qbx {
 
-// One per QSO of the log, so kept to 32 bytes.
+// One per QSO of the log, so kept to 16 bytes. The dupe key itself is not stored: it is the
+// key of the QSO's call (the log changes a call only through an edit, which rebuilds the
+// cache); a hash of it tells the entries of other keys apart without reading their QSOs.
 struct QsoCacheEntry {
-  static constexpr std::size_t kKeyBytes = 19;
-  QsoPos pos{};              // valid only while hasPos
-  char key[kKeyBytes] = {};  // the dupe key, NUL-padded (one of 19 bytes has no NUL); empty for a removed QSO
-  std::uint8_t mark : 1 = 0;    // the zero-point mark when added
-  std::uint8_t hasPos : 1 = 0;
+  QsoPos pos{};                     // valid only while hasPos
+  std::uint32_t keyHash : 24 = 0;   // KeyHash of the dupe key
+  std::uint32_t mark : 1 = 0;       // the zero-point mark when added
+  std::uint32_t hasPos : 1 = 0;     // 0 for a removed QSO
   BandCode band = 0;
   ModeCode mode = 0;
-  std::string_view Key() const { return {key, strnlen(key, kKeyBytes)}; }
+  // A 24-bit hash of a dupe key.
+  static std::uint32_t KeyHash(std::string_view key);
 };
-static_assert(sizeof(QsoCacheEntry) <= 32);
+static_assert(sizeof(QsoCacheEntry) <= 16);
 
 class QsoCache {
  public:
