@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/RecordPool.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 
@@ -75,7 +76,7 @@ CQsoData::CQsoData(const CQsoData& o)
     : time_(o.time_), mode_(o.mode_), band_(o.band_), dupe_(o.dupe_), rcvdAt_(o.rcvdAt_), remarksAt_(o.remarksAt_) {
   if (o.texts_ != kNoTexts) {
     const std::size_t size = o.BlockSize();
-    char* block = new char[size];
+    char* block = record_texts::Allocate(size);
     std::memcpy(block, o.texts_, size);
     texts_ = block;
   }
@@ -118,7 +119,7 @@ CQsoData& CQsoData::operator=(CQsoData&& o) noexcept {
 CQsoData::~CQsoData() { FreeTexts(); }
 
 void CQsoData::FreeTexts() {
-  if (texts_ != kNoTexts) delete[] texts_;
+  if (texts_ != kNoTexts) record_texts::Free(const_cast<char*>(texts_), BlockSize());
   texts_ = kNoTexts;
 }
 
@@ -126,12 +127,18 @@ std::size_t CQsoData::BlockSize() const { return remarksAt_ + std::strlen(GetRem
 
 void CQsoData::StoreTexts(std::string_view call, std::string_view sent, std::string_view rcvd, std::string_view op,
                           std::string_view remarks) {
+  // A text ends at its first NUL: the block's size is found again from its texts when it goes.
+  call = UpToNul(call);
+  sent = UpToNul(sent);
+  rcvd = UpToNul(rcvd);
+  op = UpToNul(op);
+  remarks = UpToNul(remarks);
   const std::size_t size = call.size() + sent.size() + rcvd.size() + op.size() + remarks.size() + 5;
   const char* block = kNoTexts;
   std::uint8_t rcvdAt = kNoTextsRcvdAt;
   std::uint8_t remarksAt = kNoTextsRemarksAt;
   if (size > 5) {
-    char* out = new char[size];
+    char* out = record_texts::Allocate(size);
     char* p = out;
     for (const std::string_view text : {call, sent, rcvd, op, remarks}) {
       // An empty view's data may be null: nothing to copy then.
