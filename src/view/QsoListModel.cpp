@@ -83,20 +83,15 @@ std::string QsoListModel::Cell(int row, int column) const {
 void QsoListModel::FillQsoList(const QsoList& log, const QsoListDisplay& display) {
   display_ = display;
   records_.clear();
-  numbers_.clear();
   copies_.clear();
+  numbers_ = {};
+  order_ = {};
+  plainNumbers_ = true;
+  plainOrder_ = true;
   // Room for the QSOs still to come: the first one of a session on a big log would otherwise
   // move every row to a new block.
   records_.reserve(log.size() + kRowsAhead);
-  numbers_.reserve(log.size() + kRowsAhead);
-  order_.reserve(log.size() + kRowsAhead);
-  std::int32_t k = 0;
-  for (const CQsoData& qso : log) {
-    records_.push_back(&qso);
-    numbers_.push_back(++k);
-  }
-  order_.resize(records_.size());
-  for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<std::uint32_t>(i);
+  for (const CQsoData& qso : log) records_.push_back(&qso);
   UpdateLogOrderFlag();
   SortBy(sortColumn_);
   widestKnown_ = false;
@@ -129,11 +124,29 @@ void QsoListModel::DetachQso(const CQsoData& record) {
     if (at == &record) at = KeepCopy(record);
 }
 
+void QsoListModel::SpellNumbers() {
+  if (!plainNumbers_) return;
+  numbers_.reserve(records_.capacity());  // the room for the QSOs to come, as records_ has
+  numbers_.resize(records_.size());
+  for (std::size_t e = 0; e < numbers_.size(); ++e) numbers_[e] = static_cast<std::int32_t>(e + 1);
+  plainNumbers_ = false;
+}
+
+void QsoListModel::SpellOrder() {
+  if (!plainOrder_) return;
+  order_.reserve(records_.capacity());
+  order_.resize(records_.size());
+  for (std::size_t r = 0; r < order_.size(); ++r) order_[r] = static_cast<std::uint32_t>(r);
+  plainOrder_ = false;
+}
+
 void QsoListModel::Append(const CQsoData* record, int number, const QsoListDisplay& display) {
   display_ = display;
+  // A new entry is shown last whatever the sort: a plain order stays plain.
+  if (plainNumbers_ && number != static_cast<int>(records_.size()) + 1) SpellNumbers();
   records_.push_back(record);
-  numbers_.push_back(number);
-  order_.push_back(static_cast<std::uint32_t>(records_.size() - 1));
+  if (!plainNumbers_) numbers_.push_back(number);
+  if (!plainOrder_) order_.push_back(static_cast<std::uint32_t>(records_.size() - 1));
   NoteWidest(records_.size() - 1);
   if (listener_) listener_->OnQsoRowAppended(RowCount() - 1);
 }
@@ -143,11 +156,15 @@ void QsoListModel::Clear() {
   numbers_.clear();
   copies_.clear();
   order_.clear();
+  plainNumbers_ = true;
+  plainOrder_ = true;
   widestKnown_ = false;
   if (listener_) listener_->OnQsoRowsReset();
 }
 
 bool QsoListModel::RemoveRowByNumber(int number) {
+  SpellNumbers();
+  SpellOrder();
   for (std::size_t r = 0; r < order_.size(); ++r) {
     const std::uint32_t gone = order_[r];
     if (numbers_[gone] != number) continue;
@@ -165,8 +182,8 @@ bool QsoListModel::RemoveRowByNumber(int number) {
 }
 
 bool QsoListModel::UpdateQsoByNumber(int number, const CQsoData& qso) {
-  for (std::size_t e = 0; e < numbers_.size(); ++e) {
-    if (numbers_[e] != number) continue;
+  for (std::size_t e = 0; e < records_.size(); ++e) {
+    if (NumberOf(e) != number) continue;
     // The copy is made before the old one goes: qso may be it.
     const CQsoData* old = records_[e];
     records_[e] = KeepCopy(qso);
@@ -203,6 +220,7 @@ int QsoListModel::WidestRow(int column) const {
     for (std::size_t i = 0; i < records_.size(); ++i) NoteWidest(i);
   }
   const std::size_t entry = widestEntry_[static_cast<std::size_t>(column)];
+  if (plainOrder_) return static_cast<int>(entry);
   for (std::size_t r = 0; r < order_.size(); ++r)
     if (order_[r] == entry) return static_cast<int>(r);
   return -1;
@@ -267,14 +285,22 @@ void QsoListModel::SortBy(int column) {
   }
   if (column < 0 || column >= kQsoListColumns) return;
   const bool ascending = sortAscending_[static_cast<std::size_t>(column)] == 1;
+  // The list as read, by number upwards: already in order.
+  if (column == 0 && ascending && plainNumbers_ && plainOrder_) return;
+  SpellOrder();
   if (column == 0) {
     // The number column: no texts needed.
-    SortQsoRowOrder(order_, [&](std::uint32_t e) { return QsoSortKey{numbers_[e], {}, true}; }, ascending);
-    return;
+    SortQsoRowOrder(order_, [&](std::uint32_t e) { return QsoSortKey{NumberOf(e), {}, true}; }, ascending);
+  } else {
+    SortQsoRowOrder(order_, [&](std::uint32_t e) {
+      return MakeQsoSortKey(BuildCell(RecordOf(e), NumberOf(e), column, display_), column, display_.yearDisp);
+    }, ascending);
   }
-  SortQsoRowOrder(order_, [&](std::uint32_t e) {
-    return MakeQsoSortKey(BuildCell(RecordOf(e), NumberOf(e), column, display_), column, display_.yearDisp);
-  }, ascending);
+  // Sorted back into the plain order: not kept written out.
+  for (std::size_t r = 0; r < order_.size(); ++r)
+    if (order_[r] != r) return;
+  order_ = {};
+  plainOrder_ = true;
 }
 
 QsoListColours QsoListColours::Read(const IniStore& ini) {

@@ -97,7 +97,7 @@ class QsoListModel {
   // when none.
   bool UpdateQsoByNumber(int number, const CQsoData& qso);
 
-  int RowCount() const { return static_cast<int>(order_.size()); }
+  int RowCount() const { return static_cast<int>(records_.size()); }
   // The texts of the row shown at this place (0 top), made now.
   QsoListRow Row(int row) const;
   // One cell of it; empty for a row or column outside the list.
@@ -135,8 +135,11 @@ class QsoListModel {
  private:
   // An entry is a row as listed (entries_ order); order_ says where it is shown.
   const CQsoData& RecordOf(std::size_t entry) const { return *records_[entry]; }
-  int NumberOf(std::size_t entry) const { return numbers_[entry]; }
-  std::size_t EntryOfRow(int row) const { return order_[static_cast<std::size_t>(row)]; }
+  int NumberOf(std::size_t entry) const { return plainNumbers_ ? static_cast<int>(entry) + 1 : numbers_[entry]; }
+  std::size_t EntryOfRow(int row) const { return plainOrder_ ? static_cast<std::size_t>(row) : order_[static_cast<std::size_t>(row)]; }
+  // Write numbers_ / order_ out (they stop being plain).
+  void SpellNumbers();
+  void SpellOrder();
   // A copy of the record, kept by the model until ReleaseCopy or the next fill.
   const CQsoData* KeepCopy(const CQsoData& record);
   // Lets the copy go, if the record is one of the model's copies.
@@ -148,10 +151,15 @@ class QsoListModel {
   void NoteWidest(std::size_t entry) const;
 
   // Per entry, in the order they were listed: the log's record or one of copies_, and the QSO
-  // number (column 0). Two plain arrays: a big log lists one row per QSO.
+  // number (column 0). Plain arrays: a big log lists one row per QSO. The numbers and the
+  // order are not written out while they say nothing (plain): entry e is QSO e + 1 and row r
+  // shows entry r, as for a log listed whole in its own order. They are written the first
+  // time that stops being so; an order sorted back into the plain one is dropped again.
   std::vector<const CQsoData*> records_;
   std::vector<std::int32_t> numbers_;
   std::vector<std::uint32_t> order_;     // shown row -> entry
+  bool plainNumbers_ = true;
+  bool plainOrder_ = true;
   // The rows' own copies (few: updated, detached or unlogged QSOs), by their address.
   std::unordered_map<const CQsoData*, std::unique_ptr<CQsoData>> copies_;
   std::array<int, kQsoListColumns> widths_{};

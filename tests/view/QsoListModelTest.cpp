@@ -217,6 +217,36 @@ TEST(QsoListModel, RowsWithRecordsOfTheirOwnKeepThemThroughUpdatesAndRemovals) {
   EXPECT_EQ(Column(m, 3), (std::vector<std::string>{"JA1AAA", "JA3C", "JA9ZZ"}));
 }
 
+// The number and the place of each row through sorts that leave the log order and come back
+// to it, appends, a removal and a refill.
+TEST(QsoListModel, NumbersAndOrderHoldThroughSortsAppendsRemovalAndRefill) {
+  QsoList log;
+  for (const char* call : {"JA3C", "JA1A", "JA2B"}) log.push_back(MakeQso(call, kT0));
+  QsoListModel m;
+  m.FillQsoList(log, {});
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(Column(m, 0), (Texts{"1", "2", "3"}));
+  m.OnQsoListColumnClick(3);  // by call
+  EXPECT_EQ(Column(m, 0), (Texts{"2", "3", "1"}));
+  EXPECT_EQ(m.WidestRow(0), 2);  // number 3 (one digit like the others: the first in log order)
+  m.AddQsoToList(MakeQso("JA0Z", kT0 + 60), {});  // shown last whatever the sort
+  EXPECT_EQ(Column(m, 3), (Texts{"JA1A", "JA2B", "JA3C", "JA0Z"}));
+  m.OnQsoListColumnClick(0);  // back to the numbers, upwards
+  EXPECT_EQ(Column(m, 0), (Texts{"1", "2", "3", "4"}));
+  EXPECT_EQ(m.QsoNumberOfRow(3), 4);
+  ASSERT_TRUE(m.RemoveRowByNumber(2));
+  m.AddQsoToList(MakeQso("JA5E", kT0 + 120), {});
+  EXPECT_EQ(Column(m, 0), (Texts{"1", "3", "4", "4"}));
+  EXPECT_EQ(Column(m, 3), (Texts{"JA3C", "JA2B", "JA0Z", "JA5E"}));
+  m.OnQsoListColumnClick(0);  // downwards
+  EXPECT_EQ(Column(m, 3), (Texts{"JA0Z", "JA5E", "JA2B", "JA3C"}));
+  m.ResetSortState();
+  m.FillQsoList(log, {});
+  EXPECT_EQ(Column(m, 0), (Texts{"1", "2", "3"}));
+  EXPECT_EQ(Column(m, 3), (Texts{"JA3C", "JA1A", "JA2B"}));
+  EXPECT_EQ(m.WidestRow(3), 0);
+}
+
 TEST(QsoListModel, EmptyLogFillsAnEmptyList) {
   QsoListModel m;
   m.FillQsoList({}, {});
