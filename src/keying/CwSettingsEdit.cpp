@@ -68,9 +68,10 @@ namespace {
 // One catalogue row: the edited value into the running settings and the file.
 void Store(IniStore& ini, ViewSettings& live, const ViewSettings& edited, const char* section, const char* key) {
   const SettingDef* def = FindSetting(section, key);
-  if (def == nullptr || def->intRef == nullptr) return;
-  const int value = def->intRef(const_cast<ViewSettings&>(edited), 0);
-  def->intRef(live, 0) = value;
+  const int* edit = def != nullptr ? def->IntIn(edited) : nullptr;
+  if (edit == nullptr) return;
+  const int value = *edit;
+  *def->IntIn(live) = value;
   WriteIntSetting(ini, section, key, value);
 }
 

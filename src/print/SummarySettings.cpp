@@ -29,7 +29,7 @@ std::int64_t ReadSummaryInt(const IniStore& ini, std::string_view section, std::
 
 void WriteSummaryInt(IniStore& ini, std::string_view section, std::string_view key, std::int64_t value) {
   const SettingDef* def = FindSetting(section, key);
-  if (def) ini.WriteInt(def->section, def->key, value);
+  if (def) ini.WriteInt(def->Section(), def->Key(), value);
   else ini.WriteInt(section, key, value);
 }
 

@@ -24,7 +24,7 @@ std::string IniPartialCheckSettings::RememberedFile() {
   std::string path = ReadIniPath(ini_, "Partial", "Filename");
   if (path.empty()) {
     const SettingDef* d = FindSetting("Partial", "Filename");
-    path = d ? d->textDefault : std::string();
+    path = d ? std::string(d->TextDefaultSource()) : std::string();
   }
   if (!path.empty() && path.find('/') == std::string::npos) path = JoinPath(folder_, path);
   return path;

@@ -25,7 +25,7 @@ TEST_F(FontFamiliesTest, EveryFamilyKeyIsInTheCatalogueWithTheTablesDefault) {
     const std::string f = row.family;
     const SettingDef* face = FindSetting("Font", "Font" + f);
     ASSERT_NE(face, nullptr) << f;
-    EXPECT_EQ(face->textDefault, row.face) << f;
+    EXPECT_EQ(face->TextDefaultSource(), row.face) << f;
     if (row.unit == FontHeightUnit::kPixels) {
       EXPECT_EQ(ReadIntSetting(ini, "Font", "Size" + f), row.size) << f;
     }

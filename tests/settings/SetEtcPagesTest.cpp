@@ -36,12 +36,13 @@ struct Pages {
 };
 
 TEST(SetEtcPages, EveryControlIsACatalogueKey) {
+  const ViewSettings view;
   for (const EtcControl& c : SetEtcControls()) {
     const SettingDef* def = FindSetting(c.section, c.key);
     ASSERT_NE(def, nullptr) << c.section << " " << c.key;
     // A key shown from the view must be one the view loads.
     if (c.store == EtcStore::View && c.kind != EtcKind::PathEdit)
-      EXPECT_NE(def->intRef, nullptr) << c.key;
+      EXPECT_NE(def->IntIn(view), nullptr) << c.key;
   }
   // The lookup program's access is stored, not reset at every start.
   EXPECT_EQ(FindSetting("CurrentData", "soumu")->type, SettingType::Int);

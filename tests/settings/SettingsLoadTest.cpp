@@ -146,7 +146,7 @@ TEST(SettingsLoad, TimerPeriodsKeepToTheirRanges) {
       if (row->InViewSettings()) {
         ViewSettings v;
         LoadSettings(ini.Store(), v, true);
-        EXPECT_EQ(row->intRef(v, row->index), expected) << stored;
+        EXPECT_EQ(*row->IntIn(v), expected) << stored;
       }
     }
   }
@@ -181,14 +181,14 @@ TEST(SettingsLoad, RigTableKeys) {
   int rigf = 0;
   const SettingDef* last = nullptr;
   for (const SettingDef& d : SettingsTable()) {
-    if (d.section == "RIGCTL" && d.key.rfind("RIGF", 0) == 0) {
+    if (d.Section() == "RIGCTL" && d.Key().starts_with("RIGF")) {
       ++rigf;
       last = &d;
     }
   }
   EXPECT_EQ(rigf, 23 * 26);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->key, "RIGF22M25");
+  EXPECT_EQ(last->Key(), "RIGF22M25");
 }
 
 TEST(SettingsLoad, BinaryMessagePatch) {

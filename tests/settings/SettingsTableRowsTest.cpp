@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ const char* TypeName(SettingType t) {
 // One row as the list writes it: section, key, type, default, rule, flags, index, target.
 std::string RowLine(const SettingDef& d) {
   std::string def;
-  if (d.defaultFn != nullptr) def = "(computed)";
-  else if (d.type == SettingType::Text || d.type == SettingType::Number) def = d.textDefault;
+  if (d.ComputedDefault()) def = "(computed)";
+  else if (d.type == SettingType::Text || d.type == SettingType::Number) def = d.TextDefaultSource();
   else if (d.type != SettingType::Binary) def = std::to_string(d.intDefault);
 
   std::string rule;
@@ -47,16 +48,16 @@ std::string RowLine(const SettingDef& d) {
   if (d.firstRunOnly) flags += 'F';
   if (d.emptyIsDefault) flags += 'E';
   if (d.upperCase) flags += 'U';
-  if (d.readIf != nullptr) flags += 'R';
+  if (d.HasReadCondition()) flags += 'R';
 
-  return d.section + '\t' + d.key + '\t' + TypeName(d.type) + '\t' + def + '\t' + rule + '\t' +
+  return std::string(d.Section()) + '\t' + std::string(d.Key()) + '\t' + TypeName(d.type) + '\t' + def + '\t' + rule + '\t' +
          flags + '\t' + std::to_string(d.index) + '\t' + (d.InViewSettings() ? "view" : "own");
 }
 
 TEST(SettingsTable, RowsInReadingOrder) {
   std::vector<std::string> expected;
   ASSERT_TRUE(test::ReadDataLines("settings/catalogue-rows.tsv", expected));
-  const std::vector<SettingDef>& table = SettingsTable();
+  const std::span<const SettingDef> table = SettingsTable();
   const std::size_t n = std::min(expected.size(), table.size());
   for (std::size_t i = 0; i < n; ++i) {
     // Trailing empty columns are dropped from the list's lines.

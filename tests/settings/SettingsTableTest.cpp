@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "settings/catalogue/SettingsTable.h"
@@ -29,7 +31,8 @@ std::vector<FixtureRow> ReadFixture() {
   return rows;
 }
 
-std::string Lower(std::string s) {
+std::string Lower(std::string_view text) {
+  std::string s(text);
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
@@ -45,7 +48,7 @@ std::string DefaultText(const SettingDef& d) {
                                 : d.intDefault);
     case SettingType::Text:
     case SettingType::Number:
-      return d.textDefault;  // UTF-8 source text
+      return std::string(d.TextDefaultSource());  // UTF-8 source text
     case SettingType::Binary:
       return "";
   }
@@ -83,7 +86,7 @@ TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {
 
   std::map<std::string, const SettingDef*> table;
   for (const SettingDef& d : SettingsTable()) {
-    const std::string id = Lower(d.section + "/" + d.key);
+    const std::string id = Lower(std::string(d.Section()) + "/" + std::string(d.Key()));
     EXPECT_TRUE(table.emplace(id, &d).second) << "twice in the table: " << id;
   }
   std::set<std::string> listed;
@@ -96,8 +99,8 @@ TEST(SettingsTable, EveryKeyOnceWithItsDefaultAndFlags) {
       continue;
     }
     const SettingDef& d = *it->second;
-    EXPECT_EQ(d.section, r.section) << id;
-    EXPECT_EQ(d.key, r.key) << id;
+    EXPECT_EQ(d.Section(), r.section) << id;
+    EXPECT_EQ(d.Key(), r.key) << id;
     if (kOwnDefaults.count(id) == 0) {
       EXPECT_EQ(DefaultText(d), r.defaultText) << id;
     }
@@ -131,6 +134,38 @@ TEST(SettingsTable, OwnDefaults) {
   ASSERT_NE(multiNor, nullptr);
   EXPECT_EQ(static_cast<ColorRef>(multiNor->intDefault), kSystemWindowTextColour);
   EXPECT_NE(FindSetting("CurrentData", "BACKUPPATH"), nullptr);
+}
+
+std::string Upper(std::string_view text) {
+  std::string s(text);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Every row is found by its section and key as it spells them, in lower case and in upper case
+// (keys held by several sections, keys made of band and mode names and numbers among them).
+TEST(SettingsTable, FindSettingFindsEveryRowInAnyCase) {
+  for (const SettingDef& d : SettingsTable()) {
+    const std::string section(d.Section()), key(d.Key());
+    EXPECT_EQ(FindSetting(section, key), &d) << section << " " << key;
+    EXPECT_EQ(FindSetting(Lower(section), Lower(key)), &d) << section << " " << key;
+    EXPECT_EQ(FindSetting(Upper(section), Upper(key)), &d) << section << " " << key;
+  }
+}
+
+TEST(SettingsTable, FindSettingMisses) {
+  const std::pair<const char*, const char*> misses[] = {
+      {"RIGCTL", "RIGF22M2"},    // a key's beginning
+      {"RIGCTL", "RIGF22M255"},  // a key with more after it
+      {"RIGCT", "RIGF22M25"},    // a section's beginning
+      {"RIGCTLS", "RIGF22M25"},
+      {"CurrentData", "RIGF22M25"},  // the key of another section
+      {"CurrentData", ""},
+      {"", "Mode"},
+      {"", ""},
+      {"\x82\xa0", "Mode"},  // bytes outside ASCII
+  };
+  for (const auto& [section, key] : misses) EXPECT_EQ(FindSetting(section, key), nullptr) << section << " " << key;
 }
 
 TEST(SettingsTable, KeyNames) {

@@ -211,9 +211,9 @@ bool ColourButtonEnabled(const ColourDialogValues& values, int button) {
 
 void ReloadViewColours(const IniStore& ini, ViewSettings& settings) {
   for (const SettingDef& d : SettingsTable()) {
-    if (!IsColourSection(d.section)) continue;
-    if (d.colourRef) d.colourRef(settings, d.index) = static_cast<ColorRef>(ini.GetInt(d.section, d.key, d.intDefault));
-    else if (d.intRef) d.intRef(settings, d.index) = ReadIntSetting(ini, d.section, d.key);
+    if (!IsColourSection(d.Section())) continue;
+    if (ColorRef* colour = d.ColourIn(settings)) *colour = static_cast<ColorRef>(ini.GetInt(d.Section(), d.Key(), d.intDefault));
+    else if (int* value = d.IntIn(settings)) *value = ReadIntSetting(ini, d.Section(), d.Key());
   }
 }
 

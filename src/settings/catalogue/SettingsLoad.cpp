@@ -22,7 +22,7 @@ int ApplyRange(const SettingRange& range, int value) {
 
 std::string ReadText(const IniStore& ini, const SettingDef& d) {
   const std::string fallback = d.TextDefault();
-  std::string text = ini.GetString(d.section, d.key, fallback);
+  std::string text = ini.GetString(d.Section(), d.Key(), fallback);
   if (d.emptyIsDefault && text.empty()) text = fallback;
   if (d.upperCase) text = UpperCp932(text);
   if (d.maxBytes != 0 && text.size() > d.maxBytes) text = CutCp932(text, d.maxBytes);
@@ -33,16 +33,16 @@ void StoreDefault(const SettingDef& d, ViewSettings& v) {
   switch (d.type) {
     case SettingType::Int:
     case SettingType::Reset:
-      d.intRef(v, d.index) = d.intDefault;
+      if (int* value = d.IntIn(v)) *value = d.intDefault;
       break;
     case SettingType::Colour:
-      d.colourRef(v, d.index) = static_cast<ColorRef>(d.intDefault);
+      if (ColorRef* value = d.ColourIn(v)) *value = static_cast<ColorRef>(d.intDefault);
       break;
     case SettingType::Text:
-      d.textRef(v, d.index) = d.TextDefault();
+      if (std::string* value = d.TextIn(v)) *value = d.TextDefault();
       break;
     case SettingType::Number:
-      d.numberRef(v, d.index) = ParseDecimal(d.TextDefault());
+      if (double* value = d.NumberIn(v)) *value = ParseDecimal(d.TextDefault());
       break;
     case SettingType::Binary:
       break;  // an absent binary key changes nothing
@@ -50,26 +50,26 @@ void StoreDefault(const SettingDef& d, ViewSettings& v) {
 }
 
 void LoadRow(const IniStore& ini, const SettingDef& d, ViewSettings& v) {
-  if (d.type == SettingType::Reset || (d.readIf != nullptr && !d.readIf(v))) {
+  if (d.type == SettingType::Reset || !d.ReadAllowed(v)) {
     StoreDefault(d, v);
     return;
   }
   switch (d.type) {
     case SettingType::Int:
-      d.intRef(v, d.index) = ApplyRange(d.range, ini.GetInt(d.section, d.key, d.intDefault));
+      if (int* value = d.IntIn(v)) *value = ApplyRange(d.range, ini.GetInt(d.Section(), d.Key(), d.intDefault));
       break;
     case SettingType::Colour:
-      d.colourRef(v, d.index) = static_cast<ColorRef>(ini.GetInt(d.section, d.key, d.intDefault));
+      if (ColorRef* value = d.ColourIn(v)) *value = static_cast<ColorRef>(ini.GetInt(d.Section(), d.Key(), d.intDefault));
       break;
     case SettingType::Text:
-      d.textRef(v, d.index) = ReadText(ini, d);
+      if (std::string* value = d.TextIn(v)) *value = ReadText(ini, d);
       break;
     case SettingType::Number:
-      d.numberRef(v, d.index) = ParseDecimal(ReadText(ini, d));
+      if (double* value = d.NumberIn(v)) *value = ParseDecimal(ReadText(ini, d));
       break;
     case SettingType::Binary: {
       std::vector<std::uint8_t> bytes;
-      if (ini.GetBinary(d.section, d.key, bytes)) d.binaryApply(v, d.index, bytes);
+      if (ini.GetBinary(d.Section(), d.Key(), bytes)) d.ApplyBinary(v, bytes);
       break;
     }
     case SettingType::Reset:
@@ -146,7 +146,7 @@ int ReadIntSetting(const IniStore& ini, std::string_view section, std::string_vi
   const SettingDef* def = FindSetting(section, key);
   if (def == nullptr) return 0;
   if (def->type == SettingType::Reset) return def->intDefault;
-  return ApplyRange(def->range, ini.GetInt(def->section, def->key, def->intDefault));
+  return ApplyRange(def->range, ini.GetInt(def->Section(), def->Key(), def->intDefault));
 }
 
 bool SettingStored(const IniStore& ini, std::string_view section, std::string_view key) {
@@ -159,7 +159,7 @@ namespace {
 std::pair<std::string_view, std::string_view> KeyOf(std::string_view section, std::string_view key) {
   const SettingDef* def = FindSetting(section, key);
   if (def == nullptr) return {section, key};
-  return {def->section, def->key};
+  return {def->Section(), def->Key()};
 }
 
 }  // namespace

@@ -1,96 +1,83 @@
 // The rows of the settings catalogue, given per section by the SettingsRows*.cpp files and
-// assembled in reading order by SettingsTable.cpp. Only those files include this header: it
-// defines the row builder and the accessor macros they share.
+// assembled in reading order by SettingsTable.cpp. Only those files and the builder's own
+// (SettingsBuilder.cpp) include this header: it declares the row builder and defines the
+// accessor macros they share.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "settings/catalogue/SettingDef.h"
+#include "settings/catalogue/SettingsStore.h"
 
 namespace qbx::settings_rows {
 
 class Builder {
  public:
-  explicit Builder(std::vector<SettingDef>& rows) : rows_(rows) {}
+  // Counts the rows and the bytes of their text without keeping them (the first pass).
+  Builder() = default;
+  // Writes the rows into `store`, whose storage the first pass sized.
+  explicit Builder(SettingsStore& store) : store_(&store) {
+    if (store.hooks.empty()) store.hooks.emplace_back();  // the first: none
+  }
 
   class Row {
    public:
-    explicit Row(SettingDef& d) : d_(d) {}
+    Row(Builder& b, SettingDef& d) : b_(b), d_(d) {}
     Row& W() { d_.writtenBack = true; return *this; }
     Row& First() { d_.firstRunOnly = true; return *this; }
-    Row& Range(int lo, int hi) { d_.range = {lo, hi, false, 0}; return *this; }
+    Row& Range(int lo, int hi) { d_.range = {lo, hi}; return *this; }
     Row& Replace(int lo, int hi, int replacement) {
-      d_.range = {lo, hi, true, replacement};
+      d_.range = {.lo = lo, .hi = hi, .replacement = replacement, .replace = true};
       return *this;
     }
     Row& Clamp(int lo, int hi) {
-      d_.range = {lo, hi, false, 0, true};
+      d_.range = {.lo = lo, .hi = hi, .clamp = true};
       return *this;
     }
-    Row& Max(std::size_t bytes) { d_.maxBytes = bytes; return *this; }
+    Row& Max(std::size_t bytes) { b_.SetMaxBytes(d_, bytes); return *this; }
     Row& EmptyIsDefault() { d_.emptyIsDefault = true; return *this; }
     Row& Upper() { d_.upperCase = true; return *this; }
-    Row& ReadIf(bool (*fn)(const ViewSettings&)) { d_.readIf = fn; return *this; }
-    Row& DefaultFn(std::string (*fn)()) { d_.defaultFn = fn; return *this; }
+    Row& ReadIf(SettingDef::ReadCondition fn) { b_.SetReadIf(d_, fn); return *this; }
+    Row& DefaultFn(SettingDef::DefaultMaker fn) { b_.SetDefaultFn(d_, fn); return *this; }
 
    private:
+    Builder& b_;
     SettingDef& d_;
   };
 
-  void Section(const char* s) { section_ = s; }
+  void Section(std::string_view name);
 
-  Row Int(std::string key, int def, int& (*ref)(ViewSettings&, int), int index = 0) {
-    SettingDef& d = Add(std::move(key), SettingType::Int, index);
-    d.intDefault = def;
-    d.intRef = ref;
-    return Row(d);
-  }
-  Row Reset(std::string key, int def, int& (*ref)(ViewSettings&, int)) {
-    SettingDef& d = Add(std::move(key), SettingType::Reset, 0);
-    d.intDefault = def;
-    d.intRef = ref;
-    return Row(d);
-  }
-  Row Text(std::string key, std::string def, std::string& (*ref)(ViewSettings&, int),
-           int index = 0) {
-    SettingDef& d = Add(std::move(key), SettingType::Text, index);
-    d.textDefault = std::move(def);
-    d.textRef = ref;
-    return Row(d);
-  }
-  Row Number(std::string key, std::string def, double& (*ref)(ViewSettings&, int), int index) {
-    SettingDef& d = Add(std::move(key), SettingType::Number, index);
-    d.textDefault = std::move(def);
-    d.numberRef = ref;
-    return Row(d);
-  }
-  Row Colour(std::string key, ColorRef def, ColorRef& (*ref)(ViewSettings&, int)) {
-    SettingDef& d = Add(std::move(key), SettingType::Colour, 0);
-    d.intDefault = static_cast<int>(def);
-    d.colourRef = ref;
-    return Row(d);
-  }
-  Row Binary(std::string key,
-             void (*apply)(ViewSettings&, int, const std::vector<std::uint8_t>&)) {
-    SettingDef& d = Add(std::move(key), SettingType::Binary, 0);
-    d.binaryApply = apply;
-    return Row(d);
-  }
+  Row Int(std::string_view key, int def, SettingDef::IntPlace ref, int index = 0);
+  Row Reset(std::string_view key, int def, SettingDef::IntPlace ref);
+  Row Text(std::string_view key, std::string_view def, SettingDef::TextPlace ref, int index = 0);
+  Row Number(std::string_view key, std::string_view def, SettingDef::NumberPlace ref, int index);
+  Row Colour(std::string_view key, ColorRef def, SettingDef::ColourPlace ref);
+  Row Binary(std::string_view key, SettingDef::BinaryPatch apply);
+
+  std::size_t RowCount() const { return rowCount_; }
+  std::size_t TextBytes() const { return textBytes_; }
 
  private:
-  SettingDef& Add(std::string key, SettingType type, int index) {
-    SettingDef& d = rows_.emplace_back();
-    d.section = section_;
-    d.key = std::move(key);
-    d.type = type;
-    d.index = index;
-    return d;
-  }
+  SettingDef& Add(std::string_view key, SettingType type, int index, SettingDef::AnyPlace place);
+  SettingDef& Add(std::string_view key, SettingType type, int index, std::string_view textDefault,
+                  SettingDef::AnyPlace place);
+  // Appends `text` to the text store; returns where it starts.
+  std::uint32_t Keep(std::string_view text);
+  void SetMaxBytes(SettingDef& d, std::size_t bytes);
+  void SetReadIf(SettingDef& d, SettingDef::ReadCondition fn);
+  void SetDefaultFn(SettingDef& d, SettingDef::DefaultMaker fn);
+  std::uint8_t HooksIndex(const SettingHooks& hooks);
 
-  std::vector<SettingDef>& rows_;
-  std::string section_;
+  SettingsStore* store_ = nullptr;  // null while counting
+  SettingDef scratch_;              // the row the first pass fills and forgets
+  std::vector<std::string> countedSections_;
+  std::size_t rowCount_ = 0;
+  std::size_t textBytes_ = 0;
+  std::uint8_t section_ = 0;
 };
 
 // Key stem of a band code and name of a mode code in the per-band and per-mode families.

@@ -1,13 +1,13 @@
 #include "settings/catalogue/SettingsTable.h"
 
-#include <cctype>
+#include <span>
 #include <string>
-#include <unordered_map>
 
 #include "app/BandCode.h"
 #include "app/ModeCode.h"
 #include "platform/Cp932.h"
 #include "settings/catalogue/SettingsRows.h"
+#include "settings/catalogue/SettingsStore.h"
 
 namespace qbx {
 
@@ -33,11 +33,8 @@ constexpr int kFreqModeLimModes[kSettingsModeCount] = {
     19 /*QRA64*/, 20 /*MSK144*/, 21 /*WSPR*/, 22 /*JTMS*/, 23 /*FT4*/, 24 /*FST4*/, 25 /*FT2*/};
 
 // The groups of rows in reading order (LoadSettings walks the table in this order).
-std::vector<SettingDef> BuildTable() {
+void AddRows(settings_rows::Builder& b) {
   using namespace settings_rows;
-  std::vector<SettingDef> rows;
-  rows.reserve(2000);
-  Builder b(rows);
   AddEntrySettings(b);
   AddStationSettings(b);
   AddClusterSettings(b);
@@ -74,51 +71,73 @@ std::vector<SettingDef> BuildTable() {
   AddRttyQtcSettings(b);
   AddMmvariSettings(b);
   AddMmvariMultiSettings(b);
-  return rows;
 }
+
 
 }  // namespace
 
-bool SettingDef::InViewSettings() const {
-  return intRef != nullptr || textRef != nullptr || numberRef != nullptr || colourRef != nullptr ||
-         binaryApply != nullptr;
+SettingsStore::SettingsStore() {
+  settings_rows::Builder counter;
+  AddRows(counter);
+  rows.reserve(counter.RowCount());
+  text.reserve(counter.TextBytes());
+  settings_rows::Builder builder(*this);
+  AddRows(builder);
 }
+
+const SettingsStore& TheSettingsStore() {
+  static const SettingsStore store;
+  return store;
+}
+
+std::span<const SettingDef> SettingsTable() { return TheSettingsStore().rows; }
+
+std::string_view SettingDef::Section() const { return TheSettingsStore().SectionOf(*this); }
+
+std::string_view SettingDef::Key() const { return TheSettingsStore().KeyOf(*this); }
+
+std::string_view SettingDef::TextDefaultSource() const { return TheSettingsStore().TextDefaultOf(*this); }
 
 std::string SettingDef::TextDefault() const {
-  if (defaultFn != nullptr) return defaultFn();
-  return Utf8ToCp932(textDefault);
+  if (const DefaultMaker make = TheSettingsStore().HooksOf(*this).defaultFn) return make();
+  return Utf8ToCp932(TextDefaultSource());
 }
 
-const std::vector<SettingDef>& SettingsTable() {
-  static const std::vector<SettingDef> table = BuildTable();
-  return table;
+bool SettingDef::ComputedDefault() const { return TheSettingsStore().HooksOf(*this).defaultFn != nullptr; }
+
+bool SettingDef::HasReadCondition() const { return TheSettingsStore().HooksOf(*this).readIf != nullptr; }
+
+bool SettingDef::ReadAllowed(const ViewSettings& v) const {
+  const ReadCondition readIf = TheSettingsStore().HooksOf(*this).readIf;
+  return readIf == nullptr || readIf(v);
 }
 
-namespace {
-
-// "section\0key" in lower case: sections and keys match without regard to case.
-std::string LookupKey(std::string_view section, std::string_view key) {
-  std::string k;
-  k.reserve(section.size() + key.size() + 1);
-  for (char c : section) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  k += '\0';
-  for (char c : key) k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return k;
+int* SettingDef::IntIn(ViewSettings& v) const {
+  if ((type != SettingType::Int && type != SettingType::Reset) || place_ == nullptr) return nullptr;
+  return &reinterpret_cast<IntPlace>(place_)(v, index);
 }
 
-}  // namespace
+const int* SettingDef::IntIn(const ViewSettings& v) const { return IntIn(const_cast<ViewSettings&>(v)); }
 
-const SettingDef* FindSetting(std::string_view section, std::string_view key) {
-  // Read on every settings read (some windows on each key): one index over the table, built
-  // once; the first row of a key is the one found.
-  static const std::unordered_map<std::string, const SettingDef*> index = [] {
-    std::unordered_map<std::string, const SettingDef*> m;
-    m.reserve(SettingsTable().size());
-    for (const SettingDef& d : SettingsTable()) m.emplace(LookupKey(d.section, d.key), &d);
-    return m;
-  }();
-  const auto it = index.find(LookupKey(section, key));
-  return it == index.end() ? nullptr : it->second;
+std::string* SettingDef::TextIn(ViewSettings& v) const {
+  if (type != SettingType::Text || place_ == nullptr) return nullptr;
+  return &reinterpret_cast<TextPlace>(place_)(v, index);
+}
+
+double* SettingDef::NumberIn(ViewSettings& v) const {
+  if (type != SettingType::Number || place_ == nullptr) return nullptr;
+  return &reinterpret_cast<NumberPlace>(place_)(v, index);
+}
+
+ColorRef* SettingDef::ColourIn(ViewSettings& v) const {
+  if (type != SettingType::Colour || place_ == nullptr) return nullptr;
+  return &reinterpret_cast<ColourPlace>(place_)(v, index);
+}
+
+bool SettingDef::ApplyBinary(ViewSettings& v, const std::vector<std::uint8_t>& bytes) const {
+  if (type != SettingType::Binary || place_ == nullptr) return false;
+  reinterpret_cast<BinaryPatch>(place_)(v, index, bytes);
+  return true;
 }
 
 std::string_view SettingsBandKey(int band) {

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "settings/catalogue/SettingDef.h"
 #include "settings/catalogue/ViewSettings.h"
@@ -16,7 +16,7 @@
 namespace qbx {
 
 // Every row, in reading order. Built once.
-const std::vector<SettingDef>& SettingsTable();
+std::span<const SettingDef> SettingsTable();
 // The row of a key (section and key compared case-insensitively), or null.
 const SettingDef* FindSetting(std::string_view section, std::string_view key);
 

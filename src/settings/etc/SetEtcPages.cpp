@@ -34,14 +34,12 @@ int ParseInt(std::string_view text, int fallback) {
 
 int* ViewInt(ViewSettings& settings, const EtcControl& c) {
   const SettingDef* def = FindSetting(c.section, c.key);
-  if (def == nullptr || def->intRef == nullptr) return nullptr;
-  return &def->intRef(settings, def->index);
+  return def != nullptr ? def->IntIn(settings) : nullptr;
 }
 
 int ReadViewInt(const ViewSettings& settings, const EtcControl& c, const IniStore& ini) {
   const SettingDef* def = FindSetting(c.section, c.key);
-  if (def != nullptr && def->intRef != nullptr)
-    return def->intRef(const_cast<ViewSettings&>(settings), def->index);
+  if (const int* value = def != nullptr ? def->IntIn(settings) : nullptr) return *value;
   return ReadIntSetting(ini, c.section, c.key);
 }
 
