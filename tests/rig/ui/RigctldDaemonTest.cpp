@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/RigctldLink.h"
 #include "support/EventLoopWait.h"
@@ -30,7 +30,7 @@ class RigctldDaemon : public ::testing::Test {
     link.SetEventSink(&readings);
     link.SetTroubleHandler([this](const std::string& text) { told.push_back(Cp932ToUtf8(text)); });
   }
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   QtTimerService timers;
   RigctldLink link{sockets, timers};
   Readings readings;
