@@ -125,12 +125,12 @@ void FrameLookupServer::Close() {
   if (descriptor_ >= 0) {
     ::close(descriptor_);
     descriptor_ = -1;
-    ::unlink(path_.c_str());
   }
   if (server_) {
-    server_->Close();  // removes the socket file
+    server_->Close();
     server_.reset();
   }
+  if (!path_.empty()) ::unlink(path_.c_str());
   refusing_ = false;
   path_.clear();
 }

@@ -49,7 +49,9 @@ TEST_F(RigctldDaemon, SetsReadsAndFollowsTheRig) {
   EXPECT_EQ(test::HamlibDaemon::Value(daemon->Ask("+f"), "Frequency"), "7025500");
 
   // Another client moves the rig: the poll brings it.
-  ASSERT_EQ(daemon->Ask("+F 14074000").back(), "RPRT 0");
+  const std::vector<std::string> moved = daemon->Ask("+F 14074000");
+  ASSERT_FALSE(moved.empty()) << "no reply from the daemon";
+  ASSERT_EQ(moved.back(), "RPRT 0");
   ASSERT_TRUE(test::PumpUntil([&] { return readings.hz == 14074000; }));
 
   // A burst of sets: the rig ends on the last one.
