@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cluster/TelnetSession.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "support/FakeClusterServer.h"
 
 namespace {
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
 
-  qbx::QtTcpClientFactory sockets;
+  qbx::ModuleTcpClientFactory sockets;
   Counter counter;
   qbx::ITelnetSessionHooks hooks;
   std::vector<std::unique_ptr<FakeClusterServer>> nodes;

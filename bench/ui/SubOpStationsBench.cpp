@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTcpServer>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "app/QuelbrixDoc.h"
 #include "ProgramBench.h"
+#include "support/FreeTcpPort.h"
 #include "net/SubOpRoles.h"
 #include "net/ui/DlgSubOPclient.h"
 #include "net/ui/DlgSubOPserver.h"
@@ -49,10 +49,9 @@ bool PumpUntil(const std::function<bool()>& done, int seconds) {
 }
 
 void BM_SubOpQsoReachesTheSub(benchmark::State& state) {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return state.SkipWithError("no free port");
-  const std::string port = std::to_string(probe.serverPort());
-  probe.close();
+  const int free = qbx::test::FreeTcpPort();
+  if (free == 0) return state.SkipWithError("no free port");
+  const std::string port = std::to_string(free);
   const std::string common = "[CurrentData]\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
   Station main, sub;
   if (!main.Start(common + "[SubOP]\r\nServerPort=" + port + "\r\n") ||

@@ -4,6 +4,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 
 namespace qbx {
 
@@ -51,6 +52,24 @@ ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* e
   }
   load.table = table;
   return load;
+}
+
+std::vector<std::string> ModulePlaces(std::string_view file, std::string_view builtPath) {
+  std::vector<std::string> places;
+  const std::string beside = ExecutableFolder();
+  if (!beside.empty()) places.push_back(JoinPath(beside, std::string(file)));
+  if (!builtPath.empty() && (places.empty() || builtPath != places.front())) places.emplace_back(builtPath);
+  return places;
+}
+
+const ModuleTableHead* ModuleOnce::Table(std::string* error) {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (!tried_) {
+    tried_ = true;
+    loaded_ = LoadModuleTable(places_(), entry_, version_, size_);
+  }
+  if (error) *error = loaded_.error;
+  return loaded_.table;
 }
 
 }  // namespace qbx

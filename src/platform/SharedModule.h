@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qbx {
@@ -27,5 +29,30 @@ struct ModuleLoad {
 // The first place that holds the file is opened (the later ones are not tried when it fails).
 ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* entry, std::uint32_t version,
                            std::uint32_t size);
+
+// Where a module of ours may lie: beside the running executable, then at the build's own
+// output path fixed when the build was configured (tests and benchmarks run from other
+// folders; empty: none).
+std::vector<std::string> ModulePlaces(std::string_view file, std::string_view builtPath);
+
+// One module loaded at most once: the first Table call looks for it, every later one gives
+// the same table, or the same reason without looking again.
+class ModuleOnce {
+ public:
+  ModuleOnce(std::vector<std::string> (*places)(), const char* entry, std::uint32_t version, std::uint32_t size)
+      : places_(places), entry_(entry), version_(version), size_(size) {}
+
+  // Null when the module cannot be loaded, with the reason (CP932) in error.
+  const ModuleTableHead* Table(std::string* error);
+
+ private:
+  std::vector<std::string> (*places_)();
+  const char* entry_;
+  std::uint32_t version_;
+  std::uint32_t size_;
+  std::mutex lock_;
+  bool tried_ = false;
+  ModuleLoad loaded_;
+};
 
 }  // namespace qbx

@@ -414,9 +414,9 @@ int RunQuelbrix(int argc, char** argv) {
         decision.names.programName +
         (decision.outcome == StartupOutcome::kSecondInstance ? "1" : "") + ".sock";
     FrameLookupServer lookup(program.FrameView());
-    if (!lookup.Listen(JoinPath(folder, socketName))) {
-      std::fprintf(stderr, "quelbrix: the link for companion programs is not available (%s)\n",
-                   socketName.c_str());
+    if (std::string why; !lookup.Listen(JoinPath(folder, socketName), &why)) {
+      std::fprintf(stderr, "quelbrix: the link for companion programs is not available (%s: %s)\n",
+                   socketName.c_str(), why.c_str());
     }
 
     if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);

@@ -88,7 +88,7 @@ void ViewStartup::OnInitialUpdate() {
   }
   ShowBandAndList();
   if (FirstRun()) {
-    c_.windows.ReopenWindows(c_.links.IsEthernetConnected(), c_.ini.GetInt("FKEY", "EDIT_MODE", 1));
+    c_.windows.ReopenWindows([this] { return c_.links.IsEthernetConnected(); }, c_.ini.GetInt("FKEY", "EDIT_MODE", 1));
     c_.links.LoadEntityLocators();
     c_.links.LoadGridLocatorDb();
   }

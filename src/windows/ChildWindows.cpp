@@ -158,7 +158,7 @@ void ChildWindows::OpenWith(ChildWindowId id, int number, int editMode) {
   if (id != ChildWindowId::kCwKey) host_.FocusCallBox();
 }
 
-void ChildWindows::ReopenWindows(bool ethernetUp, int fkeyEditMode) {
+void ChildWindows::ReopenWindows(const std::function<bool()>& ethernetUp, int fkeyEditMode) {
   const bool rigOn = host_.RigControlOn();
   for (ChildWindowId id : ChildWindowReopenOrder()) {
     const ChildWindowSlot& slot = ChildWindowSlotOf(id);
@@ -167,7 +167,7 @@ void ChildWindows::ReopenWindows(bool ethernetUp, int fkeyEditMode) {
                           id == ChildWindowId::kSmeterA;
     for (int n = 0; n < slot.count; ++n) {
       if (ini_.GetInt(kWindow, ChildWindowKey(slot, n), 0) != 1) continue;
-      if ((needsEthernet && !ethernetUp) || (needsRig && !rigOn)) continue;
+      if ((needsRig && !rigOn) || (needsEthernet && !ethernetUp())) continue;
       if (id == ChildWindowId::kFkey)
         OpenFkey(fkeyEditMode == 1 ? 1 : 0);
       else if (!host_.OpenThroughView(id, n))

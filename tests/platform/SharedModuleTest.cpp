@@ -7,6 +7,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SharedModule.h"
 #include "stubs/module/StubModule.h"
 #include "support/TempFolder.h"
@@ -65,6 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"OtherSize", {"stub"}, kStubModuleEntry, kStubModuleVersion, kSize + 8, "版が合いません"},
         LoadCase{"FirstPlaceThatHoldsIt", {"missing.so", "stub"}, kStubModuleEntry, kStubModuleVersion, kSize, ""}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+int placesAsked = 0;
+std::vector<std::string> MissingPlaces() {
+  ++placesAsked;
+  return {"/nonexistent/quelbrix_missing.so"};
+}
+std::vector<std::string> StubPlaces() { return {QBX_STUB_MODULE}; }
+
+TEST(ModuleOnce, LooksOnceAndKeepsTheTableOrTheFailure) {
+  ModuleOnce missing(MissingPlaces, kStubModuleEntry, kStubModuleVersion, kSize);
+  std::string first, second;
+  EXPECT_EQ(missing.Table(&first), nullptr);
+  EXPECT_EQ(missing.Table(&second), nullptr);
+  EXPECT_NE(Cp932ToUtf8(first).find("quelbrix_missing.so が見つかりません"), std::string::npos) << Cp932ToUtf8(first);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(placesAsked, 1);
+
+  ModuleOnce stub(StubPlaces, kStubModuleEntry, kStubModuleVersion, kSize);
+  std::string error = "stale";
+  const ModuleTableHead* table = stub.Table(&error);
+  ASSERT_NE(table, nullptr) << Cp932ToUtf8(error);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(stub.Table(nullptr), table);
+}
+
+TEST(ModulePlaces, BesideTheProgramThenTheBuildPathOnce) {
+  const std::string beside = JoinPath(ExecutableFolder(), "x.so");
+  EXPECT_EQ(ModulePlaces("x.so", ""), std::vector<std::string>{beside});
+  EXPECT_EQ(ModulePlaces("x.so", beside), std::vector<std::string>{beside});
+  EXPECT_EQ(ModulePlaces("x.so", "/built/x.so"), (std::vector<std::string>{beside, "/built/x.so"}));
+}
 
 }  // namespace
 }  // namespace qbx

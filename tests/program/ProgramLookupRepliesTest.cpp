@@ -3,7 +3,6 @@
 // of the partial-check window (its number, the "Tessmark" remark, the columns fitted), one
 // result at a time and in a burst; a one-word result already listed is not listed twice.
 #include <QApplication>
-#include <QLocalSocket>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "dupe/ui/DlgPart.h"
 #include "platform/Files.h"
 #include "support/EventLoopWait.h"
+#include "support/LocalSocketClient.h"
 #include "view/EntryViewHosts.h"
 #include "view/LogDupeCheck.h"
 #include "view/ui/MainFrameLookupServer.h"
@@ -51,17 +51,9 @@ class ProgramLookupReplies : public ProgramFixture {
     ProgramFixture::TearDown();
   }
   // One connection per result, as the lookup program sends them (NUL-terminated).
-  void Send(const std::vector<QByteArray>& results) {
-    std::vector<std::unique_ptr<QLocalSocket>> clients;
-    for (const QByteArray& r : results) {
-      auto client = std::make_unique<QLocalSocket>();
-      client->connectToServer(QString::fromStdString(folder.File("quelbrix.sock")));
-      ASSERT_TRUE(client->waitForConnected(2000));
-      client->write(r + QByteArray(1, '\0'));
-      client->flush();
-      client->disconnectFromServer();
-      clients.push_back(std::move(client));
-    }
+  void Send(const std::vector<std::string>& results) {
+    for (const std::string& r : results)
+      ASSERT_TRUE(test::SendOverLocalSocket(folder.File("quelbrix.sock"), r + std::string(1, '\0')));
   }
   std::vector<Row> Rows() const {
     std::vector<Row> rows;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QUdpSocket>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -19,6 +18,7 @@
 #include "support/EventLoopWait.h"
 #include "support/MenuItems.h"
 #include "support/TestKeys.h"
+#include "support/UdpPeer.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
 #include "view/ui/EntryForm.h"
@@ -37,11 +37,6 @@ std::string Datagram(const std::string& call, const std::string& time) {
          " <gridsquare:4>FN42 <mode:3>FT8 <rst_sent:3>-10 <rst_rcvd:3>-12 <qso_date:8>20240305 <time_on:6>" + time +
          " <qso_date_off:8>20240305 <time_off:6>010300 <band:3>20m <freq:9>14.075000 "
          "<station_callsign:6>JA1ZZZ <my_gridsquare:4>PM95 <eor>";
-}
-
-int FreePort() {
-  QUdpSocket probe;
-  return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
 }
 
 // The dupe question stays open for 200 ms of the event loop (a datagram is sent meanwhile),
@@ -82,33 +77,28 @@ class ProgramUdp : public ProgramFixture {
                                                       .toStdString()
                                                 : std::string();
   }
-  void Send(const std::string& bytes, int port) {
-    sender.writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), QHostAddress::LocalHost,
-                         static_cast<quint16>(port));
-  }
+  void Send(const std::string& bytes, int port) { sender.SendTo(port, bytes); }
   std::vector<std::string> Calls() {
     std::vector<std::string> out;
     for (const CQsoData& q : program->Doc().GetQsoList()) out.push_back(q.GetCall());
     return out;
   }
-  QUdpSocket sender;
+  test::UdpPeer sender;
 };
 
 TEST_F(ProgramUdp, ATypedQsoReachesTheListenerAsOneDatagram) {
-  QUdpSocket listener;
-  ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+  test::UdpPeer listener;
+  ASSERT_TRUE(listener.Bind());
   Start("[CurrentData]\r\nSpaceKeyMode=1\r\nMyRST599=0\r\nMode=0\r\nFrequency=4\r\n[UDPout]\r\nEnable=1\r\nPort=" +
-        std::to_string(listener.localPort()) + "\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RIGCTL]\r\nONOFF=0\r\n");
+        std::to_string(listener.Port()) + "\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RIGCTL]\r\nONOFF=0\r\n");
   LogQso("K1ABC", "59925");
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
-  ASSERT_TRUE(PumpUntil([&] { return listener.hasPendingDatagrams(); }, 5));
-  QByteArray bytes(static_cast<int>(listener.pendingDatagramSize()), '\0');
-  listener.readDatagram(bytes.data(), bytes.size());
+  ASSERT_TRUE(PumpUntil([&] { return listener.HasPending(); }, 5));
+  const std::string d = listener.Take();
   PumpFor(100);
-  EXPECT_FALSE(listener.hasPendingDatagrams());  // exactly one
+  EXPECT_FALSE(listener.HasPending());  // exactly one
 
-  const std::string d = bytes.toStdString();
-  QXmlStreamReader xml(bytes);
+  QXmlStreamReader xml(QByteArray::fromStdString(d));
   while (!xml.atEnd()) xml.readNext();
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(d.find("rxfreq"), std::string::npos);
@@ -124,8 +114,8 @@ TEST_F(ProgramUdp, ATypedQsoReachesTheListenerAsOneDatagram) {
 
 // 設定 > UDP出力設定 switches the output on with the listener's port: the next QSO goes there.
 TEST_F(ProgramUdp, TheSettingsMenuSwitchesTheOutputOn) {
-  QUdpSocket listener;
-  ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
+  test::UdpPeer listener;
+  ASSERT_TRUE(listener.Bind());
   Start("[CurrentData]\r\nSpaceKeyMode=1\r\n");
   LogQso("JA1ABC", "59913");
   QAction* item = nullptr;
@@ -137,7 +127,7 @@ TEST_F(ProgramUdp, TheSettingsMenuSwitchesTheOutputOn) {
     QWidget* d = QApplication::activeModalWidget();
     ASSERT_NE(d, nullptr);
     d->findChild<QCheckBox*>("check925")->click();
-    d->findChild<QLineEdit*>("edit1901")->setText(QString::number(listener.localPort()));
+    d->findChild<QLineEdit*>("edit1901")->setText(QString::number(listener.Port()));
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   item->trigger();
@@ -145,19 +135,17 @@ TEST_F(ProgramUdp, TheSettingsMenuSwitchesTheOutputOn) {
   program->Show();  // the main window active again after the dialog
   QApplication::processEvents();
   LogQso("W1AW", "59925");
-  ASSERT_TRUE(PumpUntil([&] { return listener.hasPendingDatagrams(); }, 5));
-  QByteArray bytes(static_cast<int>(listener.pendingDatagramSize()), '\0');
-  listener.readDatagram(bytes.data(), bytes.size());
-  EXPECT_NE(bytes.toStdString().find("<call>W1AW</call>"), std::string::npos);
+  ASSERT_TRUE(PumpUntil([&] { return listener.HasPending(); }, 5));
+  EXPECT_NE(listener.Take().find("<call>W1AW</call>"), std::string::npos);
 }
 
 TEST_F(ProgramUdp, WsjtxDatagramsAreLoggedOnceOnTheirBandAndModeAndNotSentOn) {
-  QUdpSocket listener;
-  ASSERT_TRUE(listener.bind(QHostAddress::LocalHost, 0));
-  const int port = FreePort();
+  test::UdpPeer listener;
+  ASSERT_TRUE(listener.Bind());
+  const int port = test::FreeUdpPort();
   Start("[CurrentData]\r\nSpaceKeyMode=1\r\nMode=0\r\nFrequency=2\r\n[ADIFin]\r\nWSJTX_datain_auto=1\r\n"
         "WSJTX_datain_port=" + std::to_string(port) + "\r\n[UDPout]\r\nEnable=1\r\nPort=" +
-        std::to_string(listener.localPort()) + "\r\n");
+        std::to_string(listener.Port()) + "\r\n");
   ASSERT_TRUE(PumpUntil([&] { return Box298() == "WSJT-X log connected"; }, 5)) << Box298();
 
   Send(Datagram("K1ABC", "010203"), port);
@@ -171,11 +159,11 @@ TEST_F(ProgramUdp, WsjtxDatagramsAreLoggedOnceOnTheirBandAndModeAndNotSentOn) {
   EXPECT_EQ(program->View().State().mode, kModeFT8);
   EXPECT_EQ(program->Doc().GetQsoList().front().GetBand(), kBand14);
   EXPECT_EQ(Box298().rfind("Error:", 0), std::string::npos) << Box298();
-  EXPECT_FALSE(listener.hasPendingDatagrams());  // not sent on
+  EXPECT_FALSE(listener.HasPending());  // not sent on
 }
 
 TEST_F(ProgramUdp, ADatagramWhileTheDupeQuestionIsOpenIsLoggedAfterTheTypedDupe) {
-  const int port = FreePort();
+  const int port = test::FreeUdpPort();
   SlowDupeBox slow;
   Start("[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\n[ADIFin]\r\nWSJTX_datain_auto=1\r\nWSJTX_datain_port=" +
             std::to_string(port) + "\r\n",

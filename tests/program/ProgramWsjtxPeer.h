@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QUdpSocket>
 
 #include <string>
 
+#include "support/UdpPeer.h"
 #include "view/EntryControls.h"
 #include "view/ui/EntryForm.h"
 #include "program/ProgramWiring.h"
@@ -48,24 +48,15 @@ inline std::string WsjtxHeartbeat() {
   return std::string(kBytes, sizeof kBytes - 1);
 }
 
-// A free UDP port on 127.0.0.1 (free a moment ago); 0 when none could be found.
-inline int FreeUdpPort() {
-  QUdpSocket probe;
-  return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
-}
-
 // WSJT-X's sending end.
 class WsjtxSender {
  public:
   explicit WsjtxSender(int port) : port_(port) {}
-  void Send(const std::string& bytes) {
-    socket_.writeDatagram(bytes.data(), static_cast<qint64>(bytes.size()), QHostAddress::LocalHost,
-                          static_cast<quint16>(port_));
-  }
+  void Send(const std::string& bytes) { socket_.SendTo(port_, bytes); }
 
  private:
   int port_;
-  QUdpSocket socket_;
+  UdpPeer socket_;
 };
 
 // The text of the entry form's notice box (UTF-8).

@@ -1,10 +1,15 @@
 // A cluster node on 127.0.0.1 for tests: listens on a free port, records what each client
 // sends and plays scripted byte streams in chosen chunk sizes with gaps between them (timers of
-// the event loop, no sleeps); it can end a connection in order or reset it. Only for tests that
-// link the Qt libraries; wait for outcomes with PumpUntil (support/EventLoopWait.h).
+// the event loop, no sleeps); it can end a connection in order or reset it (support/TcpPeer.h). Made with the
+// system's own sockets, watched by the event loop (the tests stay apart from the network layer
+// they check). Only for tests that run a Qt event loop; wait for outcomes with PumpUntil
+// (support/EventLoopWait.h).
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -12,54 +17,48 @@
 #include <string>
 #include <vector>
 
-#include <QHostAddress>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include "support/TcpPeer.h"
 
 namespace qbx::test {
 
 class FakeClusterServer {
  public:
-  struct Client {
-    QTcpSocket* socket = nullptr;
-    std::string received;
-    bool peerClosed = false;  // the program closed its end
-  };
+  using Client = TcpPeer;
 
   FakeClusterServer() {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-      while (QTcpSocket* s = server_.nextPendingConnection()) {
-        auto client = std::make_shared<Client>();
-        client->socket = s;
-        QObject::connect(s, &QTcpSocket::readyRead, s, [client] {
-          const QByteArray b = client->socket->readAll();
-          client->received.append(b.constData(), static_cast<std::size_t>(b.size()));
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, [client] { client->peerClosed = true; });
-        clients_.push_back(client);
-      }
-    });
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+    accepting_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    QObject::connect(accepting_.get(), &QSocketNotifier::activated, &context_, [this] { AcceptAll(); });
   }
   ~FakeClusterServer() {
-    for (auto& c : clients_) {
-      if (c->socket != nullptr) c->socket->abort();
-    }
+    accepting_.reset();
+    clients_.clear();
+    if (listener_ >= 0) ::close(listener_);
   }
   FakeClusterServer(const FakeClusterServer&) = delete;
   FakeClusterServer& operator=(const FakeClusterServer&) = delete;
 
-  bool listening() const { return server_.isListening(); }
-  int port() const { return server_.serverPort(); }
+  bool listening() const { return port_ != 0; }
+  int port() const { return port_; }
   std::size_t clientCount() const { return clients_.size(); }
   Client& client(std::size_t i = 0) { return *clients_.at(i); }
+  // Called after each new client is taken.
+  std::function<void()> onClient;
 
   // Sends the bytes to client i at once.
-  void Send(const std::string& bytes, std::size_t i = 0) {
-    client(i).socket->write(bytes.data(), static_cast<qint64>(bytes.size()));
-    client(i).socket->flush();
-  }
+  void Send(const std::string& bytes, std::size_t i = 0) { client(i).Send(bytes); }
   // Sends the bytes in pieces of the given sizes (the last size repeats), gapMs apart, then
   // runs `then` (may be empty). The pieces go out from the event loop.
   void Play(const std::string& bytes, std::vector<std::size_t> sizes, int gapMs, std::size_t i = 0,
@@ -81,22 +80,27 @@ class FakeClusterServer {
       n = std::min(std::max<std::size_t>(n, 1), rest->size());
       Send(rest->substr(0, n), i);
       rest->erase(0, n);
-      QTimer::singleShot(gapMs, &server_, [next = self.lock()] { (*next)(); });
+      QTimer::singleShot(gapMs, &context_, [next = self.lock()] { (*next)(); });
     };
-    QTimer::singleShot(0, &server_, [step] { (*step)(); });
+    QTimer::singleShot(0, &context_, [step] { (*step)(); });
   }
   // Ends the stream in order.
-  void Close(std::size_t i = 0) { client(i).socket->disconnectFromHost(); }
+  void Close(std::size_t i = 0) { client(i).Close(); }
   // Resets the connection (the client sees a read error).
-  void Reset(std::size_t i = 0) {
-    QTcpSocket* s = client(i).socket;
-    const linger hard{1, 0};
-    ::setsockopt(static_cast<int>(s->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-    s->abort();
-  }
+  void Reset(std::size_t i = 0) { client(i).Reset(); }
 
  private:
-  QTcpServer server_;
+  void AcceptAll() {
+    for (int fd; (fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+      clients_.push_back(std::make_shared<TcpPeer>(fd));
+      if (onClient) onClient();
+    }
+  }
+
+  QObject context_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::unique_ptr<QSocketNotifier> accepting_;
   std::vector<std::shared_ptr<Client>> clients_;
 };
 

@@ -134,7 +134,9 @@ TEST_F(ChildWindowsTest, StartUpReopensByKeyAndConditionAndShutDownWritesClosedO
   for (const char* key : {"graph", "Telnet3", "SO2R", "SmeterV", "ANTsw2", "bandmapdisp15", "Fkey"})
     ini.WriteInt("Window", key, 1);
   ini.WriteInt("Window", "qso_window", 1);
-  windows.ReopenWindows(/*ethernetUp=*/false, /*fkeyEditMode=*/0);
+  int asked = 0;
+  windows.ReopenWindows(/*ethernetUp=*/[&] { return ++asked, false; }, /*fkeyEditMode=*/0);
+  EXPECT_EQ(asked, 1);  // for the telnet window only
   EXPECT_EQ(factory.Created(ChildWindowId::kGraph), 1);
   EXPECT_EQ(factory.Created(ChildWindowId::kAntSw, 2), 1);
   EXPECT_EQ(factory.Created(ChildWindowId::kBandMap, 15), 1);
@@ -305,7 +307,9 @@ TEST(ChildWindowsThroughView, StartAndResetOfTheScoreWindowRunThroughTheView) {
   host.throughView = {ChildWindowId::kPointDisp};
   ini.WriteInt("Window", "pointdisp", 1);
   ini.WriteInt("Window", "SubDupe", 1);
-  windows.ReopenWindows(false, 0);
+  bool asked = false;
+  windows.ReopenWindows([&] { return asked = true, false; }, 0);
+  EXPECT_FALSE(asked) << "no telnet window: the network is not looked at";
   EXPECT_EQ(host.openedThroughView, std::vector<ChildWindowId>{ChildWindowId::kPointDisp});
   EXPECT_EQ(factory.Created(ChildWindowId::kPointDisp), 0);
   EXPECT_EQ(factory.Created(ChildWindowId::kSubDupe), 1);

@@ -1,80 +1,64 @@
 #include "digital/ui/QtMmttyBridge.h"
 
-#include <QCoreApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
-
+#include "platform/ui/ModuleNet.h"
 
 namespace qbx {
 namespace {
 
 // One name per link and run, 128 random bits: another local user can neither guess it nor
 // plant a socket or a block under it first.
-QString NextName(const char* kind) {
-  return QString::fromStdString(UnguessableName(std::string("quelbrix-") + kind + "-"));
-}
+std::string NextName(const char* kind) { return UnguessableName(std::string("quelbrix-") + kind + "-"); }
 
 }  // namespace
 
-QtMmttyTransport::QtMmttyTransport(QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)), name_(NextName("mmtty")) {
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(server_, &QLocalServer::newConnection, this, &QtMmttyTransport::Accept);
+QtMmttyTransport::QtMmttyTransport(ILocalServerFactory* servers) : name_(NextName("mmtty")) {
+  if (servers == nullptr) {
+    ownServers_ = std::make_unique<ModuleLocalServerFactory>();
+    servers = ownServers_.get();
+  }
+  server_ = servers->CreateLocalServer(*this);
 }
 
 bool QtMmttyTransport::Listen() {
-  if (server_->isListening()) return true;
-  QLocalServer::removeServer(name_);
-  return server_->listen(name_);
+  if (!path_.empty()) return true;
+  std::string reason;
+  if (!server_->Listen(name_, reason)) return false;
+  path_ = server_->FullPath();
+  return true;
 }
 
 QtMmttyTransport::~QtMmttyTransport() {
-  if (engine_) engine_->abort();
-  server_->close();
+  engine_.reset();
+  server_->Close();
 }
 
-std::string QtMmttyTransport::SocketPath() const {
-  return server_->isListening() ? server_->fullServerName().toStdString() : std::string();
-}
+std::string QtMmttyTransport::SocketPath() const { return path_; }
 
-bool QtMmttyTransport::EngineConnected() const {
-  return engine_ && engine_->state() == QLocalSocket::ConnectedState;
-}
+bool QtMmttyTransport::EngineConnected() const { return engine_ && engine_->Connected(); }
 
-void QtMmttyTransport::Accept() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+void QtMmttyTransport::OnLocalIncoming() {
+  while (std::unique_ptr<ILocalConnection> engine = server_->Accept(*this)) {
     // One engine at a time: a new program replaces the one before (which has ended or hangs).
-    if (engine_) {
-      engine_->disconnect(this);
-      engine_->abort();
-      engine_->deleteLater();
-    }
     reader_.Clear();
-    engine_ = socket;
-    connect(socket, &QLocalSocket::readyRead, this, &QtMmttyTransport::Read);
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    engine_ = std::move(engine);
   }
 }
 
-void QtMmttyTransport::Read() {
-  if (!engine_) return;
-  const QByteArray bytes = engine_->readAll();
-  reader_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-               [this](int code, std::int32_t value) {
-                 if (handler_) handler_(code, value);
-               });
+void QtMmttyTransport::OnLocalBytes(std::string_view bytes) {
+  reader_.Feed(bytes, [this](int code, std::int32_t value) {
+    if (handler_) handler_(code, value);
+  });
 }
+
+void QtMmttyTransport::OnLocalEnd() {}
 
 bool QtMmttyTransport::Post(std::uint32_t, int code, std::int32_t value) {
   if (!EngineConnected()) return false;
   const std::string frame = EncodeMmttyFrame(code, value);
-  return engine_->write(frame.data(), static_cast<qint64>(frame.size())) == static_cast<qint64>(frame.size());
+  return engine_->Write(frame) == static_cast<long long>(frame.size());
 }
 
-void QtMmttyTransport::RequestClose(std::uint32_t window) {
-  Post(window, kMmttyCmdClose, 0);
-  if (engine_) engine_->flush();
-}
+void QtMmttyTransport::RequestClose(std::uint32_t window) { Post(window, kMmttyCmdClose, 0); }
 
 QtMmttySharedView::QtMmttySharedView() : name_(UnguessableName("/quelbrix-mmtty-shared-")) {}
 

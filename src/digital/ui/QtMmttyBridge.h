@@ -6,27 +6,24 @@
 // through its environment (MmttyBridgeEnvironment).
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "digital/MmttyFrames.h"
 #include "digital/MmttyPorts.h"
+#include "platform/LocalServer.h"
 #include "platform/SharedBlock.h"
-
-class QLocalServer;
-class QLocalSocket;
 
 namespace qbx {
 
-class QtMmttyTransport : public QObject, public IMmttyTransport {
+class QtMmttyTransport : public IMmttyTransport, private ILocalServerEvents, private ILocalConnectionEvents {
  public:
-  // A name of this process's own; nothing listens until Listen.
-  explicit QtMmttyTransport(QObject* parent = nullptr);
+  // A name of this process's own; nothing listens (and nothing of the network layer is
+  // loaded) until Listen. Null servers: the network module's.
+  explicit QtMmttyTransport(ILocalServerFactory* servers = nullptr);
   // Listens under the name (once; later calls keep the socket); false when it cannot.
   bool Listen();
   ~QtMmttyTransport() override;
@@ -42,12 +39,15 @@ class QtMmttyTransport : public QObject, public IMmttyTransport {
   void RequestClose(std::uint32_t window) override;
 
  private:
-  void Accept();
-  void Read();
+  void OnLocalIncoming() override;
+  void OnLocalBytes(std::string_view bytes) override;
+  void OnLocalEnd() override;
 
-  QLocalServer* server_;
-  QString name_;
-  QPointer<QLocalSocket> engine_;
+  std::unique_ptr<ILocalServerFactory> ownServers_;
+  std::unique_ptr<ILocalServer> server_;
+  std::string name_;
+  std::string path_;  // empty until listening
+  std::unique_ptr<ILocalConnection> engine_;
   MmttyFrameReader reader_;
   std::function<void(int, std::int32_t)> handler_;
 };

@@ -29,7 +29,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/QtProgramLauncher.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "ports/IScoring.h"
 #include "rig/RigComponent.h"
@@ -228,7 +228,7 @@ void DigitalWiring::WireMmttyLink() {
 // state to the window's time stamps, its status into the window's status box.
 void DigitalWiring::WireFldigiLink() {
   ProgramParts& p = p_;
-  sockets_ = std::make_unique<QtTcpClientFactory>();
+  sockets_ = std::make_unique<ModuleTcpClientFactory>();
   fldigiStarter_ = std::make_unique<PosixProcessStarter>();
   fldigi_ = std::make_unique<FldigiLink>(*sockets_, *timers_, kFldigiTimer, p.clock);
   FldigiLinkHooks hooks;

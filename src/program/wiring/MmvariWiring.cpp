@@ -20,7 +20,7 @@
 #include "keying/WinKeyerLink.h"
 #include "keying/ui/VoiceComponents.h"
 #include "platform/SerialPort.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/RigComponent.h"
 #include "settings/appearance/FontFamilies.h"
@@ -99,7 +99,7 @@ MmvariHost* MmvariWiring::Host() { return window_ ? &window_->Host() : nullptr; 
 // modes it lacks on the status line, the rig's frequency as its RF frequency.
 void MmvariWiring::WireFldigi() {
   ProgramParts& p = p_;
-  sockets_ = std::make_unique<QtTcpClientFactory>();
+  sockets_ = std::make_unique<ModuleTcpClientFactory>();
   timers_ = std::make_unique<QtTimerService>();
   link_ = std::make_unique<FldigiLink>(*sockets_, *timers_, kFldigiTimer, p.clock);
   timers_->SetHandler([this](int id) {

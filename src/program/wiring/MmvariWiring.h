@@ -30,7 +30,7 @@ class MmvariRttyEngine;
 class QtMmvariWindow;
 class FldigiLink;
 class FldigiMmvariModem;
-class QtTcpClientFactory;
+class ModuleTcpClientFactory;
 class QtTimerService;
 
 
@@ -77,7 +77,7 @@ class MmvariWiring {
   VoiceWiring& voice_;
   KeyingWiring& keying_;
   MissingMmvariModem missing_;  // no engine
-  std::unique_ptr<QtTcpClientFactory> sockets_;
+  std::unique_ptr<ModuleTcpClientFactory> sockets_;
   std::unique_ptr<QtTimerService> timers_;  // the fldigi link's polls
   std::unique_ptr<FldigiLink> link_;
   std::unique_ptr<FldigiMmvariModem> fldigi_;

@@ -1,6 +1,6 @@
 #include "program/wiring/NetWiring.h"
 
-#include <QHostInfo>
+#include <QSysInfo>
 
 #include "app/ModeCode.h"
 #include "net/NetworkComponent.h"
@@ -8,8 +8,7 @@
 #include "net/ui/DlgSubOPclient.h"
 #include "net/ui/DlgSubOPserver.h"
 #include "platform/Cp932.h"
-#include "platform/ui/QtTcpClient.h"
-#include "platform/ui/QtTcpListener.h"
+#include "platform/ui/ModuleNet.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
@@ -26,12 +25,12 @@ NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   p_.commands.AddAll(Commands(), "net", [this](int c) { return OnCommand(c); });
   ITcpListenerFactory* listeners = place.listeners;
   if (!listeners) {
-    ownListeners_ = std::make_unique<QtTcpListenerFactory>();
+    ownListeners_ = std::make_unique<ModuleTcpListenerFactory>();
     listeners = ownListeners_.get();
   }
   ITcpClientFactory* clients = place.sockets;
   if (!clients) {
-    ownClients_ = std::make_unique<QtTcpClientFactory>();
+    ownClients_ = std::make_unique<ModuleTcpClientFactory>();
     clients = ownClients_.get();
   }
   network_ = std::make_unique<NetworkComponent>(*listeners, *clients, p_.clock, p_.ini);
@@ -76,7 +75,7 @@ void NetWiring::AttachView(OutsideLogChanges& changes) {
   SubOpViewLinks::Hooks hooks;
   hooks.mainWindowOpen = [this] { return roles_->Running(SubOpRole::kServer); };
   hooks.subWindowOpen = [this] { return roles_->Running(SubOpRole::kClient); };
-  hooks.computerName = [] { return QHostInfo::localHostName().toStdString(); };
+  hooks.computerName = [] { return QSysInfo::machineHostName().toStdString(); };
   hooks.changed = [this] { WindowsChanged(); };
   links_ = std::make_unique<SubOpViewLinks>(*p_.view, changes, std::move(hooks));
   SubOpViewLinks* links = links_.get();

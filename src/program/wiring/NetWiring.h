@@ -27,7 +27,7 @@ class SubOpViewLinks;
 
 class NetWiring {
  public:
-  // The place's TCP listener and client factories (null: Qt Network's).
+  // The place's TCP listener and client factories (null: the network module's).
   NetWiring(ProgramParts& parts, const ProgramPlace& place);
   ~NetWiring();
   NetWiring(const NetWiring&) = delete;

@@ -54,12 +54,12 @@ struct ProgramPlace {
   // The companion programs' windows (rotator controller, call lookup); null: none runs on this
   // platform (nothing is sent).
   ICompanionWindow* companions = nullptr;
-  // The telnet sessions' TCP clients and the network-interface query; null: Qt Network's.
+  // The telnet sessions' TCP clients and the network-interface query; null: the network module's.
   ITcpClientFactory* sockets = nullptr;
   INetworkInterfaces* interfaces = nullptr;
-  // The UDP contact output's and the WSJT-X receiver's sockets; null: Qt Network's.
+  // The UDP contact output's and the WSJT-X receiver's sockets; null: the network module's.
   IUdpSocketFactory* udpSockets = nullptr;
-  // The Sub OP link's listener (its client side uses `sockets`); null: Qt Network's.
+  // The Sub OP link's listener (its client side uses `sockets`); null: the network module's.
   ITcpListenerFactory* listeners = nullptr;
 };
 

@@ -14,7 +14,7 @@
 #include "keying/WinKeyerLink.h"
 #include "platform/Cp932.h"
 #include "platform/SerialPort.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/OmniRigLink.h"
 #include "rig/RigComponent.h"
@@ -107,7 +107,7 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   // line.
   ITcpClientFactory* sockets = place.sockets;
   if (!sockets) {
-    ownSockets_ = std::make_unique<QtTcpClientFactory>();
+    ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
     sockets = ownSockets_.get();
   }
   rigctldTimers_ = std::make_unique<QtTimerService>();

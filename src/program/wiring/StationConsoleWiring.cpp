@@ -12,7 +12,7 @@
 #include "platform/IniStore.h"
 #include "platform/SerialPort.h"
 #include "platform/ui/QtConvert.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/RigComponent.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -109,7 +109,7 @@ const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subChec
 
 StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(Commands(), "station consoles", [this](int c) { return OnCommand(c); });
-  sockets_ = std::make_unique<QtTcpClientFactory>();
+  sockets_ = std::make_unique<ModuleTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
   scan_ = std::make_unique<ScanAntennaCalls>(telnet);
   AntennaServerLinks::Links links;

@@ -20,7 +20,7 @@ class AntennaServerLinks;
 struct SubDupeLinks;
 class CDlgANTsw;
 class ISkimmerScanAntenna;
-class QtTcpClientFactory;
+class ModuleTcpClientFactory;
 class QtTimerService;
 
 // The skimmer's scan antenna as the server links call it: the sessions whose link connected,
@@ -58,7 +58,7 @@ class StationConsoleWiring {
 
   ProgramParts& p_;
   RigWiring& rig_;
-  std::unique_ptr<QtTcpClientFactory> sockets_;
+  std::unique_ptr<ModuleTcpClientFactory> sockets_;
   std::unique_ptr<QtTimerService> serverTimers_;
   std::unique_ptr<ScanAntennaCalls> scan_;
   std::unique_ptr<AntennaServerLinks> server_;

@@ -9,7 +9,7 @@
 #include "logio/LogIO.h"
 #include "platform/CompanionWindow.h"
 #include "platform/TcpCompanionWindows.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "ports/IFreqList.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -43,7 +43,7 @@ std::unique_ptr<TcpCompanionWindows> OwnCompanions(const ProgramPlace& place, co
   if (place.companions) return nullptr;
   ITcpClientFactory* sockets = place.sockets;
   if (!sockets) {
-    ownSockets = std::make_unique<QtTcpClientFactory>();
+    ownSockets = std::make_unique<ModuleTcpClientFactory>();
     sockets = ownSockets.get();
   }
   auto windows = std::make_unique<TcpCompanionWindows>(*sockets);
@@ -101,7 +101,7 @@ void StationGeoWiring::WireRotctld(const ProgramPlace& place) {
   if (ReadIntSetting(p_.ini, "Rotator", "RotctldOn") != 1) return;
   ITcpClientFactory* sockets = place.sockets;
   if (!sockets) {
-    if (!ownSockets_) ownSockets_ = std::make_unique<QtTcpClientFactory>();
+    if (!ownSockets_) ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
     sockets = ownSockets_.get();
   }
   rotctldTimers_ = std::make_unique<QtTimerService>();

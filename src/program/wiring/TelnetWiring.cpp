@@ -14,7 +14,7 @@
 #include "cluster/ui/DlgTelnetSet.h"
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "settings/appearance/FontFamilies.h"
 #include "settings/catalogue/SettingsTable.h"
 #include "station/AntennaServerLinks.h"
@@ -34,8 +34,8 @@ namespace qbx {
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(Commands(), "telnet", [this](int c) { return OnCommand(c); });
   extraOptions_ = HiddenFeatureOn(p_.ini);
-  if (!place.sockets) ownSockets_ = std::make_unique<QtTcpClientFactory>();
-  if (!place.interfaces) ownInterfaces_ = std::make_unique<QtNetworkInterfaces>();
+  if (!place.sockets) ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
+  if (!place.interfaces) ownInterfaces_ = std::make_unique<ModuleNetworkInterfaces>();
   sockets_ = place.sockets ? place.sockets : ownSockets_.get();
   interfaces_ = place.interfaces ? place.interfaces : ownInterfaces_.get();
   ITelnetLineSink& lines = *this;

@@ -4,7 +4,7 @@
 #include "net/UdpContactOutput.h"
 #include "net/ui/DlgUDPoutSet.h"
 #include "net/WsjtxReceiver.h"
-#include "platform/ui/QtUdpSocket.h"
+#include "platform/ui/ModuleNet.h"
 #include "rig/RigComponent.h"
 #include "view/EntryView.h"
 #include "program/wiring/ProgramPlace.h"
@@ -15,7 +15,7 @@ namespace qbx {
 
 UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place, RigComponent& rig)
     : p_(p), rig_(rig),
-      ownSockets_(place.udpSockets ? nullptr : std::make_unique<QtUdpSocketFactory>()),
+      ownSockets_(place.udpSockets ? nullptr : std::make_unique<ModuleUdpSocketFactory>()),
       sockets_(place.udpSockets ? *place.udpSockets : *ownSockets_) {
   p_.commands.AddAll(Commands(), "udp", [this](int c) { return OnCommand(c); });
   output_ = std::make_unique<UdpContactOutput>(p_.ini, p_.box, sockets_, [this] {

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "cluster/TelnetSession.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
 
@@ -33,7 +33,7 @@ struct Caption : ITelnetWindowPart {
 const std::string kSpot = "DX de QQ1ABC: 14025.0 QQ9ZZ  CW 599  1234Z";
 
 struct Fixture {
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   Lines lines;
   Hooks hooks;
   Caption window;
@@ -131,7 +131,7 @@ TEST(TelnetSessionSocketTest, CloseWhileTheNodeKeepsSendingReturnsAtOnce) {
 }
 
 TEST(TelnetSessionSocketTest, TenSessionsToTenNodesStayApart) {
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   Lines lines;
   Hooks hooks;
   std::vector<std::unique_ptr<FakeClusterServer>> servers;

@@ -1,7 +1,6 @@
-// The RTTY engine link's local socket against a plain Qt local socket in the engine's place:
+// The RTTY engine link's local socket against a plain local socket in the engine's place:
 // the engine's frames arrive whole and in order, one at a time and while the program is busy
 // (support/SocketPacing.h).
-#include <QLocalSocket>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include "digital/MmttyFrames.h"
 #include "digital/ui/QtMmttyBridge.h"
 #include "support/EventLoopWait.h"
+#include "support/LocalSocketClient.h"
 #include "support/SocketPacing.h"
 
 namespace qbx {
@@ -25,7 +25,7 @@ class EngineLink : public test::PacedLink {
       Arrived(std::string_view(&c, 1));
     });
     if (!transport_.Listen()) return;
-    engine_.connectToServer(QString::fromStdString(transport_.SocketPath()));
+    if (!engine_.Connect(transport_.SocketPath())) return;
     test::PumpUntil([&] { return transport_.EngineConnected(); }, 5);
   }
   bool Ready() const override { return transport_.EngineConnected(); }
@@ -33,13 +33,12 @@ class EngineLink : public test::PacedLink {
     std::string frames;
     for (std::size_t i = 0; i < bytes.size(); ++i)
       frames += EncodeMmttyFrame(static_cast<int>(i), static_cast<unsigned char>(bytes[i]));
-    engine_.write(frames.data(), static_cast<qint64>(frames.size()));
-    engine_.flush();
+    engine_.Write(frames);
   }
 
  private:
   QtMmttyTransport transport_;
-  QLocalSocket engine_;
+  test::LocalSocketClient engine_;
 };
 
 test::OpenPacedLink OpenEngineLink() {

@@ -2,17 +2,17 @@
 // operator's server and the sub operator's client, each with a faked station.
 #include <gtest/gtest.h>
 
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QApplication>
 
 #include <random>
 
 #include "fakes/RecordingSubOpViews.h"
 #include "net/SubOpCodec.h"
 #include "platform/Clock.h"
-#include "platform/ui/QtTcpClient.h"
-#include "platform/ui/QtTcpListener.h"
+#include "platform/ui/ModuleNet.h"
 #include "support/EventLoopWait.h"
+#include "support/FakeClusterServer.h"
+#include "support/TcpPeer.h"
 
 namespace qbx {
 namespace {
@@ -36,7 +36,7 @@ CQsoData Qso(int n) {
 
 // The main station: logging a QSO appends it and sends it on, as the view's registration does.
 struct MainStation {
-  QtTcpListenerFactory sockets;
+  ModuleTcpListenerFactory sockets;
   RecordingSubOpServerView view;
   ManualClock clock;
   SubOpServer server{sockets, view, clock};
@@ -53,7 +53,7 @@ struct MainStation {
 };
 
 struct SubStation {
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   RecordingSubOpClientView view;
   SubOpClient client{sockets, view};
 
@@ -99,12 +99,9 @@ TEST(SubOpLoopback, QueuedQsoFramesArriveWholeAndInOrderWhenTheReaderResumes) {
 class CuttingRelay {
  public:
   explicit CuttingRelay(int target) : target_(target) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-      while (QTcpSocket* s = server_.nextPendingConnection()) Join(s);
-    });
+    subs_.onClient = [this] { Join(); };
   }
-  int Port() const { return server_.serverPort(); }
+  int Port() const { return subs_.port(); }
   // Bytes from the main station after which the current connection is cut (0: never).
   void CutAfter(long long bytes) {
     cutAt_ = bytes;
@@ -113,41 +110,39 @@ class CuttingRelay {
   int cuts = 0;
 
  private:
-  void Join(QTcpSocket* sub) {
-    QTcpSocket* main = new QTcpSocket(sub);
-    auto pending = std::make_shared<QByteArray>();
-    QObject::connect(main, &QTcpSocket::connected, main, [main, pending] {
-      main->write(*pending);
-      pending->clear();
-    });
-    QObject::connect(sub, &QTcpSocket::readyRead, sub, [sub, main, pending] {
-      const QByteArray b = sub->readAll();
-      if (main->state() == QAbstractSocket::ConnectedState) main->write(b);
-      else pending->append(b);
-    });
-    QObject::connect(main, &QTcpSocket::readyRead, main, [this, sub, main] {
-      QByteArray b = main->readAll();
-      if (cutAt_ > 0 && forwarded_ + b.size() >= cutAt_) {
-        sub->write(b.left(static_cast<qsizetype>(cutAt_ - forwarded_)));
-        sub->flush();
-        ++cuts;
-        cutAt_ = 0;
-        main->abort();
-        sub->disconnectFromHost();
-        return;
+  // Joins the sub operators that came in since the last call to the main station.
+  void Join() {
+    while (mains_.size() < subs_.clientCount()) {
+      test::TcpPeer& sub = subs_.client(mains_.size());
+      auto main = std::make_unique<test::TcpPeer>();
+      test::TcpPeer& m = *main;
+      mains_.push_back(std::move(main));
+      if (!m.Connect(target_)) {
+        sub.Close();
+        continue;
       }
-      forwarded_ += b.size();
-      sub->write(b);
-    });
-    QObject::connect(sub, &QTcpSocket::disconnected, sub, [sub, main] {
-      main->abort();
-      sub->deleteLater();
-    });
-    QObject::connect(main, &QTcpSocket::disconnected, main, [sub] { sub->disconnectFromHost(); });
-    main->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(target_));
+      m.Send(sub.received);
+      sub.onBytes = [&m](std::string_view b) { m.Send(b); };
+      sub.onEnd = [&m] { m.Close(); };
+      m.onEnd = [&sub] { sub.Close(); };
+      m.onBytes = [this, &m, &sub](std::string_view b) {
+        const auto size = static_cast<long long>(b.size());
+        if (cutAt_ > 0 && forwarded_ + size >= cutAt_) {
+          sub.Send(b.substr(0, static_cast<std::size_t>(cutAt_ - forwarded_)));
+          ++cuts;
+          cutAt_ = 0;
+          m.Close();
+          sub.Close();
+          return;
+        }
+        forwarded_ += size;
+        sub.Send(b);
+      };
+    }
   }
 
-  QTcpServer server_;
+  test::FakeClusterServer subs_;
+  std::vector<std::unique_ptr<test::TcpPeer>> mains_;
   int target_;
   long long cutAt_ = 0;
   long long forwarded_ = 0;
@@ -207,25 +202,25 @@ TEST(SubOpLoopback, AHostilePeerNeitherCrashesNorBlocksTheNextSubOperator) {
   std::mt19937 random(7);
   // Random bytes: the link closes with a message.
   {
-    QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(main.Port()));
+    test::TcpPeer peer;
+    ASSERT_TRUE(peer.Connect(main.Port()));
     ASSERT_TRUE(PumpUntil([&] { return main.server.Connected(); }, 5));
-    QByteArray junk;
-    for (int i = 0; i < 5000; ++i) junk.append(static_cast<char>(random()));
-    peer.write(junk);
+    std::string junk;
+    for (int i = 0; i < 5000; ++i) junk.push_back(static_cast<char>(random()));
+    peer.Send(junk);
     ASSERT_TRUE(PumpUntil([&] { return !main.server.Connected(); }, 5));
   }
   // A flood of chat frames, then a head that announces 9999 bytes and never completes: the
   // link stays in step (the frame after the flood is handled) and ends at the read time-out.
   {
-    QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(main.Port()));
+    test::TcpPeer peer;
+    ASSERT_TRUE(peer.Connect(main.Port()));
     ASSERT_TRUE(PumpUntil([&] { return main.server.Connected(); }, 5));
     std::string flood;
     while (flood.size() < 100000) flood += BuildSubOpChat(false, "flood ");
     flood += BuildSubOpText("MI", "END");
-    peer.write(flood.data(), static_cast<qint64>(flood.size()));
-    peer.write("TC:9999", 7);
+    peer.Send(flood);
+    peer.Send("TC:9999");
     ASSERT_TRUE(PumpUntil([&] { return main.view.barMyRst == "END" && main.server.Backlog() == 7; }, 5));
     EXPECT_TRUE(main.server.Connected());
     main.clock.AdvanceMs(kSubOpReadTimeoutMs);

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTableView>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTextEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +23,8 @@
 #include "platform/Cp932.h"
 #include "platform/ui/QtConvert.h"
 #include "support/EventLoopWait.h"
+#include "support/FreeTcpPort.h"
+#include "support/TcpPeer.h"
 #include "support/TestKeys.h"
 #include "view/EntryControls.h"
 #include "view/EntryView.h"
@@ -91,12 +91,6 @@ void TypeInto(QWidget* w, const QString& text, bool enter = true) {
   QApplication::processEvents();
 }
 
-int FreePort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
-
 std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
@@ -138,7 +132,7 @@ class SubOpStations : public ProgramFixture {
   }
   // Both stations up: the main listening, the sub connected.
   void Connect() {
-    port = FreePort();
+    port = test::FreeTcpPort();
     ASSERT_NE(port, 0);
     const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
     Prepare(main, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
@@ -325,16 +319,13 @@ TEST_F(SubOpStations, TheRolesExcludeEachOtherAndNeedTheSwitch) {
 TEST_F(SubOpStations, AThirdPeerIsRefusedAndTheSubOperatorKeepsItsLink) {
   Connect();
   ASSERT_FALSE(HasFatalFailure());
-  QTcpSocket third;
-  QByteArray heard;
-  QObject::connect(&third, &QTcpSocket::readyRead, [&] { heard += third.readAll(); });
-  third.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-  third.write("RD:0000");  // sent once connected
+  test::TcpPeer third;
+  ASSERT_TRUE(third.Connect(port));
+  third.Send("RD:0000");
   ASSERT_TRUE(PumpUntil([&] {
-    return main.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました: 127.0.0.1")) &&
-           third.state() == QAbstractSocket::UnconnectedState;
+    return main.Server()->ChatBox()->toPlainText().contains(U("接続を拒否しました: 127.0.0.1")) && third.peerClosed;
   }, 5));
-  EXPECT_TRUE(heard.isEmpty()) << "no log and no computer name for the refused peer";
+  EXPECT_TRUE(third.received.empty()) << "no log and no computer name for the refused peer";
   // The sub operator's link goes on both ways.
   main.LogQso("JA1AAA");
   ASSERT_TRUE(PumpUntil([&] { return sub.Log().size() == 1; }, 5));
@@ -347,8 +338,8 @@ TEST_F(SubOpStations, AThirdPeerIsRefusedAndTheSubOperatorKeepsItsLink) {
   ASSERT_TRUE(PumpUntil([&] { return !main.P().Net().Component().Server()->Connected(); }, 5));
   main.Server()->AllowEdit()->setText("192.0.2.77");
   test::PumpFor(1000);  // refusals are told once a second
-  QTcpSocket stranger;
-  stranger.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  test::TcpPeer stranger;
+  ASSERT_TRUE(stranger.Connect(port));
   ASSERT_TRUE(PumpUntil([&] { return main.Server()->ChatBox()->toPlainText().contains(U("(not an allowed address)")); }, 5));
   EXPECT_FALSE(main.P().Net().Component().Server()->Connected());
   main.Server()->close();
@@ -456,7 +447,7 @@ class SubOpKeepAlive : public SubOpStations {
 };
 
 TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
-  port = FreePort();
+  port = test::FreeTcpPort();
   ASSERT_NE(port, 0);
   const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
   Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
@@ -470,8 +461,8 @@ TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
 
   // A peer that took the link and went silent (a pulled cable) holds it until the keep-alive
   // time has passed.
-  QTcpSocket silent;
-  silent.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+  test::TcpPeer silent;
+  ASSERT_TRUE(silent.Connect(port));
   ASSERT_TRUE(PumpUntil([&] { return server->Connected(); }, 5));
   Start(slowSub);
   slowSub.Command(kCmdSubOpClient);
@@ -481,7 +472,7 @@ TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
   manual.AdvanceMs(kSubOpKeepAliveMs);
   ASSERT_TRUE(PumpUntil([&] { return !server->Connected(); }, 5));
   EXPECT_TRUE(slowMain.Server()->ChatBox()->toPlainText().contains(U("Sub OPから応答がないため接続を切りました")));
-  ASSERT_TRUE(PumpUntil([&] { return silent.state() == QAbstractSocket::UnconnectedState; }, 5));
+  ASSERT_TRUE(PumpUntil([&] { return silent.peerClosed; }, 5));
 
   slowSub.Client()->ConnectButton()->click();
   ASSERT_TRUE(PumpUntil([&] { return server->Connected() && slowSub.Client()->ReceiveBox()->toPlainText().contains(U("に接続しました!")); }, 10));

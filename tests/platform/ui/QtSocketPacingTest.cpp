@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/QtTcpClient.h"
-#include "platform/ui/QtTcpListener.h"
-#include "platform/ui/QtUdpSocket.h"
+#include "platform/ui/net/QtTcpClient.h"
+#include "platform/ui/net/QtTcpListener.h"
+#include "platform/ui/net/QtUdpSocket.h"
 #include "support/EventLoopWait.h"
 #include "support/SocketPacing.h"
 

@@ -4,7 +4,7 @@
 #include <QUdpSocket>
 #include <gtest/gtest.h>
 
-#include "platform/ui/QtUdpSocket.h"
+#include "platform/ui/net/QtUdpSocket.h"
 #include "support/EventLoopWait.h"
 
 namespace qbx {

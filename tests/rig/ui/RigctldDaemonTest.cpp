@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "rig/RigctldLink.h"
 #include "support/EventLoopWait.h"
@@ -30,7 +30,7 @@ class RigctldDaemon : public ::testing::Test {
     link.SetEventSink(&readings);
     link.SetTroubleHandler([this](const std::string& text) { told.push_back(Cp932ToUtf8(text)); });
   }
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   QtTimerService timers;
   RigctldLink link{sockets, timers};
   Readings readings;
@@ -49,7 +49,9 @@ TEST_F(RigctldDaemon, SetsReadsAndFollowsTheRig) {
   EXPECT_EQ(test::HamlibDaemon::Value(daemon->Ask("+f"), "Frequency"), "7025500");
 
   // Another client moves the rig: the poll brings it.
-  ASSERT_EQ(daemon->Ask("+F 14074000").back(), "RPRT 0");
+  const std::vector<std::string> moved = daemon->Ask("+F 14074000");
+  ASSERT_FALSE(moved.empty()) << "no reply from the daemon";
+  ASSERT_EQ(moved.back(), "RPRT 0");
   ASSERT_TRUE(test::PumpUntil([&] { return readings.hz == 14074000; }));
 
   // A burst of sets: the rig ends on the last one.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "station/AntennaServerLinks.h"
 #include "support/EventLoopWait.h"
@@ -29,7 +29,7 @@ class RecordingScan : public ISkimmerScanAntenna {
 
 class AntennaServerLoopback : public ::testing::Test {
  protected:
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   QtTimerService timers;
   RecordingScan scan;
   std::vector<std::string> status;

@@ -84,7 +84,7 @@ TEST_F(ProgramRotatorLink, CheckedCallsTurnTheRotatorOnTheControllersPort) {
 
   // The controller goes away: the next check finds none and reaches out again; the one after
   // is sent on the new connection.
-  controller.client().socket->disconnectFromHost();
+  controller.Close();
   auto* transport = dynamic_cast<TcpCompanionWindows*>(&program->StationGeo().Rotator().Transport());
   ASSERT_NE(transport, nullptr);
   ASSERT_TRUE(test::PumpUntil([&] { return !transport->Connected(kRotatorWindowClass, 0); }, 10));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "platform/ui/QtTimerService.h"
 #include "station/RotctldLink.h"
 #include "support/EventLoopWait.h"
@@ -19,7 +19,7 @@ namespace {
 
 TEST(RotctldDaemon, TurnsTheRotatorAndFindsTheDaemonAgain) {
   QBX_START_HAMLIB_DAEMON(daemon, "rotctld");
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   QtTimerService timers;
   RotctldLink link(sockets, timers);
   std::vector<std::string> told;

@@ -1,7 +1,10 @@
 #include "view/ui/MainFrame.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 
@@ -9,13 +12,15 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
-#include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/LocalListenSocket.h"
+#include "platform/ui/ModuleNet.h"
+#include "support/LocalSocketClient.h"
 #include "view/FrameTestDoubles.h"
 #include "view/ui/MainFrameLookupServer.h"
 #include "windows/ui/WindowPlacementQt.h"
@@ -185,33 +190,107 @@ class RecordingSink : public ILookupReplySink {
   std::vector<std::string> replies;
 };
 
+// Counts the servers asked for; each is the network module's, or one that cannot listen.
+class CountingServers : public ILocalServerFactory {
+ public:
+  explicit CountingServers(bool broken = false) : broken_(broken) {}
+  std::unique_ptr<ILocalServer> CreateLocalServer(ILocalServerEvents& events) override {
+    ++made;
+    if (!broken_) return module_.CreateLocalServer(events);
+    class Broken : public ILocalServer {
+      bool Listen(const std::string&, std::string& reason) override { return Refuse(reason); }
+      bool Adopt(int, std::string& reason) override { return Refuse(reason); }
+      std::string FullPath() const override { return {}; }
+      std::unique_ptr<ILocalConnection> Accept(ILocalConnectionEvents&) override { return nullptr; }
+      void Close() override {}
+      static bool Refuse(std::string& reason) {
+        reason = "no network module";
+        return false;
+      }
+    };
+    return std::make_unique<Broken>();
+  }
+  int made = 0;
+
+ private:
+  bool broken_;
+  ModuleLocalServerFactory module_;
+};
+
+bool WaitForEnd(int fd) {
+  pollfd p{fd, POLLIN, 0};
+  char c;
+  for (int i = 0; i < 100; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (::poll(&p, 1, 20) == 1) return ::recv(fd, &c, 1, MSG_DONTWAIT) <= 0;  // ended, or reset (unread bytes)
+  }
+  return false;
+}
+
+// The socket listens from the start, but the local server (and the network layer) is asked
+// for only when the first client knocks.
 TEST(FrameLookupServer, OnlySResultsReachTheViewAndOnlyTheUserMayConnect) {
   TempFolder dir;
   RecordingSink sink;
-  FrameLookupServer server(sink);
+  CountingServers servers;
+  FrameLookupServer server(sink, nullptr, &servers);
   const std::string path = dir.File("quelbrix.sock");
   ASSERT_TRUE(server.Listen(path));
   struct stat st {};
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0077, 0u);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(servers.made, 0);
 
-  auto send = [&](const QByteArray& data) {
-    QLocalSocket client;
-    client.connectToServer(QString::fromStdString(path));
-    ASSERT_TRUE(client.waitForConnected(2000));
-    client.write(data);
-    client.waitForBytesWritten(2000);
-    client.disconnectFromServer();
-  };
+  auto send = [&](const std::string& data) { ASSERT_TRUE(test::SendOverLocalSocket(path, data)); };
   send("W:JA1ZZZ");
-  send(QByteArray("S:JA1ZZZ 1\0tail", 15));
-  send(QByteArray(600, 'x'));
+  send(std::string("S:JA1ZZZ 1\0tail", 15));
+  send(std::string(600, 'x'));
   QElapsedTimer waited;
   waited.start();
   while (sink.replies.empty() && waited.elapsed() < 5000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(sink.replies, std::vector<std::string>{"S:JA1ZZZ 1"});
+  EXPECT_EQ(servers.made, 1);
+}
+
+TEST(FrameLookupServer, AStaleSocketFileIsReplacedAndAPathTooLongIsRefused) {
+  TempFolder dir;
+  RecordingSink sink;
+  const std::string path = dir.File("quelbrix.sock");
+  std::string why;
+  const int crashed = ListenLocalSocket(path, why);  // a run that ended without removing its file
+  ASSERT_GE(crashed, 0) << why;
+  ::close(crashed);
+  FrameLookupServer server(sink);
+  EXPECT_TRUE(server.Listen(path));
+  EXPECT_TRUE(test::SendOverLocalSocket(path, std::string("S:1", 4)));
+
+  std::string reason;
+  EXPECT_FALSE(server.Listen(dir.File(std::string(120, 'x') + ".sock"), &reason));
+  EXPECT_NE(reason.find("too long"), std::string::npos) << reason;
+  ASSERT_TRUE(WriteFileAtomic(dir.File("plain.sock"), "data"));
+  EXPECT_FALSE(server.Listen(dir.File("plain.sock"), &reason));
+  EXPECT_EQ(ReadWholeFile(dir.File("plain.sock")), std::optional<std::string>("data"));  // another kind of file is left alone
+}
+
+// Without a server the clients are let in and sent away, every one, and nothing is taken.
+TEST(FrameLookupServer, WithoutTheNetworkLayerClientsAreClosedAtOnce) {
+  TempFolder dir;
+  RecordingSink sink;
+  CountingServers broken(true);
+  FrameLookupServer server(sink, nullptr, &broken);
+  const std::string path = dir.File("quelbrix.sock");
+  ASSERT_TRUE(server.Listen(path));
+  for (int i = 0; i < 2; ++i) {
+    test::LocalSocketClient client;
+    ASSERT_TRUE(client.Connect(path));
+    ASSERT_TRUE(client.Write(std::string("S:1", 4)));
+    EXPECT_TRUE(WaitForEnd(client.Descriptor())) << i;
+  }
+  EXPECT_EQ(broken.made, 1);
+  EXPECT_TRUE(sink.replies.empty());
 }
 
 }  // namespace

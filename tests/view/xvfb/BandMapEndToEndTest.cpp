@@ -17,7 +17,7 @@
 #include "cluster/TelnetSession.h"
 #include "cluster/ui/DlgBandMap.h"
 #include "fakes/FakeRadio.h"
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/ModuleNet.h"
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
 #include "support/XClicks.h"
@@ -112,7 +112,7 @@ TEST_F(BandMapEndToEnd, SpotsFromTheNodeAppearOnMainWithTheVfoHeader) {
   ASSERT_TRUE(PumpUntil([&] { return program->FreqList().GetVfoRow().mhz > 14.0; }));
 
   test::FakeClusterServer server;
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   IntakeSink sink;
   sink.list = &program->FreqList();
   QuietHooks hooks;
@@ -188,7 +188,7 @@ TEST_F(BandMapEndToEnd, ClicksOnALabelAndOnTheScaleTakeTheStationAndTune) {
   ASSERT_TRUE(PumpUntil([&] { return program->FreqList().GetVfoRow().mhz > 14.0; }));
 
   test::FakeClusterServer server;
-  QtTcpClientFactory sockets;
+  ModuleTcpClientFactory sockets;
   IntakeSink sink;
   sink.list = &program->FreqList();
   QuietHooks hooks;

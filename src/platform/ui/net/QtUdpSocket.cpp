@@ -1,4 +1,4 @@
-#include "platform/ui/QtUdpSocket.h"
+#include "platform/ui/net/QtUdpSocket.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

@@ -1,10 +1,10 @@
-#include "platform/ui/QtTcpListener.h"
+#include "platform/ui/net/QtTcpListener.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "platform/ui/QtSocketStream.h"
+#include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {
 

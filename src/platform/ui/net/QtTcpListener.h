@@ -53,11 +53,4 @@ class QtTcpListener : public ITcpListener {
   std::shared_ptr<bool> alive_;
 };
 
-class QtTcpListenerFactory : public ITcpListenerFactory {
- public:
-  std::unique_ptr<ITcpListener> CreateTcpListener(ITcpListenerEvents& events) override {
-    return std::make_unique<QtTcpListener>(events);
-  }
-};
-
 }  // namespace qbx

@@ -36,11 +36,4 @@ class QtUdpSocket : public IUdpSocket {
   bool ended_ = false;
 };
 
-class QtUdpSocketFactory : public IUdpSocketFactory {
- public:
-  std::unique_ptr<IUdpSocket> CreateUdpSocket(IUdpSocketEvents& events) override {
-    return std::make_unique<QtUdpSocket>(events);
-  }
-};
-
 }  // namespace qbx

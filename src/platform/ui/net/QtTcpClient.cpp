@@ -1,9 +1,9 @@
-#include "platform/ui/QtTcpClient.h"
+#include "platform/ui/net/QtTcpClient.h"
 
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
-#include "platform/ui/QtSocketStream.h"
+#include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {
 

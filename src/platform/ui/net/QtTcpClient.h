@@ -34,13 +34,6 @@ class QtTcpClient : public ITcpClient {
   bool ended_ = false;
 };
 
-class QtTcpClientFactory : public ITcpClientFactory {
- public:
-  std::unique_ptr<ITcpClient> CreateTcpClient(ITcpClientEvents& events) override {
-    return std::make_unique<QtTcpClient>(events);
-  }
-};
-
 class QtNetworkInterfaces : public INetworkInterfaces {
  public:
   std::vector<NetworkInterfaceState> List() override;
