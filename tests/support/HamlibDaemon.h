@@ -121,8 +121,19 @@ class HamlibDaemon {
   }
 
   // One command (without its line end) on a connection of its own; the reply's lines up to
-  // and including "RPRT n" (empty when no reply came within two seconds).
+  // and including "RPRT n" (empty when no reply came within two seconds, three times).
   std::vector<std::string> Ask(const std::string& command) const {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      std::vector<std::string> lines = AskOnce(command);
+      // The daemon now and then leaves one client's set unanswered while another client
+      // (the program) polls it; the same command again is answered.
+      if (!lines.empty()) return lines;
+    }
+    return {};
+  }
+
+ private:
+  std::vector<std::string> AskOnce(const std::string& command) const {
     std::vector<std::string> lines;
     const int fd = ConnectSocket();
     if (fd < 0) return lines;
@@ -148,6 +159,7 @@ class HamlibDaemon {
     return lines;
   }
 
+ public:
   // The value of "Key: value" in a reply ("" when absent).
   static std::string Value(const std::vector<std::string>& lines, const std::string& key) {
     for (const std::string& l : lines) {
