@@ -3,6 +3,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "platform/ui/net/QtEndRelease.h"
+
 namespace qbx {
 
 QtLocalConnection::QtLocalConnection(QLocalSocket* socket, ILocalConnectionEvents& events)
@@ -69,11 +71,7 @@ bool QtLocalConnection::Connected() const {
 
 void QtLocalConnection::Abort() {
   *alive_ = false;
-  if (socket_ == nullptr) return;
-  socket_->disconnect();
-  socket_->abort();
-  socket_->deleteLater();
-  socket_ = nullptr;
+  qt_end::DropSocket(socket_);
 }
 
 QtLocalServer::QtLocalServer(ILocalServerEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
@@ -129,19 +127,12 @@ std::string QtLocalServer::FullPath() const {
 }
 
 std::unique_ptr<ILocalConnection> QtLocalServer::Accept(ILocalConnectionEvents& events) {
-  if (server_ == nullptr) return nullptr;
-  QLocalSocket* socket = server_->nextPendingConnection();
-  if (socket == nullptr) return nullptr;
-  return std::make_unique<QtLocalConnection>(socket, events);
+  return qt_end::TakePending<QtLocalConnection>(server_, events);
 }
 
 void QtLocalServer::Close() {
   *alive_ = false;
-  if (server_ == nullptr) return;
-  server_->disconnect();
-  server_->close();
-  server_->deleteLater();
-  server_ = nullptr;
+  qt_end::DropServer(server_);
 }
 
 }  // namespace qbx

@@ -1,11 +1,13 @@
 // What every connected Qt TCP end does alike, the client's and an accepted connection's: hand
 // what arrived to its events, tell an orderly end from a broken one, queue bytes, let go of the
-// socket without waiting.
+// socket without waiting (QtEndRelease.h).
 #pragma once
 
 #include <QTcpSocket>
 #include <string>
 #include <string_view>
+
+#include "platform/ui/net/QtEndRelease.h"
 
 namespace qbx::qt_stream {
 
@@ -30,14 +32,5 @@ inline long long Queue(QTcpSocket* socket, std::string_view bytes) {
 }
 
 inline long long QueuedBytes(const QTcpSocket* socket) { return socket != nullptr ? socket->bytesToWrite() : 0; }
-
-// Cuts the socket off its handlers, aborts it and frees it from the event loop.
-inline void Drop(QTcpSocket*& socket) {
-  if (socket == nullptr) return;
-  socket->disconnect();
-  socket->abort();
-  socket->deleteLater();
-  socket = nullptr;
-}
 
 }  // namespace qbx::qt_stream

@@ -81,7 +81,7 @@ long long QtTcpClient::QueuedBytes() const { return qt_stream::QueuedBytes(socke
 
 void QtTcpClient::Close() {
   *alive_ = false;
-  qt_stream::Drop(socket_);
+  qt_end::DropSocket(socket_);
 }
 
 std::vector<NetworkInterfaceState> QtNetworkInterfaces::List() {

@@ -61,7 +61,7 @@ std::string QtTcpConnection::PeerAddress() const {
 
 void QtTcpConnection::Close() {
   *alive_ = false;
-  qt_stream::Drop(socket_);
+  qt_end::DropSocket(socket_);
 }
 
 QtTcpListener::QtTcpListener(ITcpListenerEvents& events) : events_(events), alive_(std::make_shared<bool>(true)) {}
@@ -106,19 +106,12 @@ bool QtTcpListener::ListenOn(const std::string& address, int port, std::string& 
 int QtTcpListener::Port() const { return server_ != nullptr && server_->isListening() ? server_->serverPort() : 0; }
 
 std::unique_ptr<ITcpConnection> QtTcpListener::Accept(ITcpConnectionEvents& events) {
-  if (server_ == nullptr) return nullptr;
-  QTcpSocket* socket = server_->nextPendingConnection();
-  if (socket == nullptr) return nullptr;
-  return std::make_unique<QtTcpConnection>(socket, events);
+  return qt_end::TakePending<QtTcpConnection>(server_, events);
 }
 
 void QtTcpListener::Close() {
   *alive_ = false;
-  if (server_ == nullptr) return;
-  server_->disconnect();
-  server_->close();
-  server_->deleteLater();
-  server_ = nullptr;
+  qt_end::DropServer(server_);
 }
 
 }  // namespace qbx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/TcpClient.h"
+#include "platform/ui/net/QtEndRelease.h"
 
 namespace qbx {
 
@@ -126,11 +127,7 @@ void QtUdpSocket::Close() {
     lookup_->deleteLater();  // ends the lookup's callback
     lookup_ = nullptr;
   }
-  if (socket_ == nullptr) return;
-  socket_->disconnect();
-  socket_->abort();
-  socket_->deleteLater();
-  socket_ = nullptr;
+  qt_end::DropSocket(socket_);
 }
 
 }  // namespace qbx
