@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "digital/XmlRpc.h"
+#include "support/FreeTcpPort.h"
 #include "support/TempFolder.h"
 
 namespace qbx::test {
@@ -102,19 +103,6 @@ class FldigiPeer {
     }
     return false;
   }
-  static int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-      port = ntohs(a.sin_port);
-    ::close(fd);
-    return port;
-  }
   static pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int keepFd = -1) {
     std::vector<char*> args;
     for (const auto& s : argv) args.push_back(const_cast<char*>(s.c_str()));
@@ -171,7 +159,7 @@ class FldigiPeer {
     config_.Write("fldigi_def.xml", "<FLDIGI_DEFS>\n<MYCALL>JA1ZZZ</MYCALL>\n</FLDIGI_DEFS>\n");
     // A port seen free a moment ago; another fldigi may take it first, then start again.
     for (int attempt = 0; attempt < 3 && !ok_; ++attempt) {
-      port_ = FreePort();
+      port_ = FreeTcpPort();
       displayEnv_ = "DISPLAY=:" + display;
       homeEnv_ = "HOME=" + config_.path();
       fldigi_ = Spawn({"fldigi", "--config-dir", config_.path() + "/", "--xmlrpc-server-address", "127.0.0.1",

@@ -21,6 +21,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/FreeTcpPort.h"
+
 namespace qbx::test {
 
 class HamlibDaemon {
@@ -36,7 +38,7 @@ class HamlibDaemon {
     // A free port can be taken by another test's daemon between the look and the daemon's
     // bind: the daemon then exits, and a new port is tried.
     for (int attempt = 0; attempt < 5; ++attempt) {
-      if (auto d = StartOn(program, why, FreePort())) return d;
+      if (auto d = StartOn(program, why, FreeTcpPort())) return d;
     }
     return nullptr;
   }
@@ -189,22 +191,6 @@ class HamlibDaemon {
     return false;
   }
 
-  static int FreePort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t len = sizeof a;
-    int port = -1;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0) {
-      port = ntohs(a.sin_port);
-    }
-    ::close(fd);
-    return port;
-  }
 
   int ConnectSocket() const {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

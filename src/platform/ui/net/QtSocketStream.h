@@ -1,13 +1,11 @@
 // What every connected Qt TCP end does alike, the client's and an accepted connection's: hand
-// what arrived to its events, tell an orderly end from a broken one, queue bytes, let go of the
-// socket without waiting (QtEndRelease.h).
+// what arrived to its events, tell an orderly end from a broken one, queue bytes. Letting go of
+// the socket is QtEndRelease.h.
 #pragma once
 
 #include <QTcpSocket>
 #include <string>
 #include <string_view>
-
-#include "platform/ui/net/QtEndRelease.h"
 
 namespace qbx::qt_stream {
 

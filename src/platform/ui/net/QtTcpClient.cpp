@@ -3,6 +3,7 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include "platform/ui/net/QtEndRelease.h"
 #include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "platform/ui/net/QtEndRelease.h"
 #include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {
