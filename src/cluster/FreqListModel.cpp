@@ -195,16 +195,25 @@ void FreqListModel::SetShown(bool shown) {
   shown_ = shown;
   if (!shown_) {
     rows_.clear();
+    rowOfEntry_.clear();
     selected_ = -1;
     if (listener_) listener_->FreqListRowsReset();
   }
 }
 
 int FreqListModel::RowOfEntry(int entry) const {
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (rows_[r].entry == entry) return static_cast<int>(r);
+  // Asked for every spot: the rows of the entries are worked out once per change of the rows'
+  // order, not looked for row by row.
+  if (rowOfEntry_.empty() && !rows_.empty()) {
+    int last = 0;
+    for (const FreqListRow& row : rows_) last = std::max(last, row.entry);
+    rowOfEntry_.assign(static_cast<std::size_t>(last) + 1, -1);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+      if (rows_[r].entry >= 0) rowOfEntry_[static_cast<std::size_t>(rows_[r].entry)] = static_cast<int>(r);
+    }
   }
-  return -1;
+  if (entry < 0 || static_cast<std::size_t>(entry) >= rowOfEntry_.size()) return -1;
+  return rowOfEntry_[static_cast<std::size_t>(entry)];
 }
 
 double FreqListModel::VfoRowMhz() const {
@@ -227,6 +236,7 @@ std::string FreqListModel::VfoRowModeText() const {
 void FreqListModel::Rebuild(bool sort) {
   if (!shown_) return;
   rows_.clear();
+  rowOfEntry_.clear();
   selected_ = -1;
   const int count = table_.Count();
   rows_.reserve(static_cast<std::size_t>(count));
@@ -267,6 +277,7 @@ void FreqListModel::HeaderClicked(int column) {
 }
 
 void FreqListModel::SortRows() {
+  rowOfEntry_.clear();
   std::stable_sort(rows_.begin(), rows_.end(),
                    [this](const FreqListRow& a, const FreqListRow& b) { return CompareFreqListRows(a, b, sort_) < 0; });
 }
@@ -292,6 +303,7 @@ void FreqListModel::FreqListRowAppended(int index) {
     at = std::min(index, static_cast<int>(rows_.size()));
   }
   rows_.insert(rows_.begin() + at, std::move(row));
+  rowOfEntry_.clear();
   if (listener_) listener_->FreqListRowInserted(at);
 }
 

@@ -175,6 +175,7 @@ class FreqListModel : public IFreqListListener {
   FreqListView view_;
   FreqListSortState sort_;
   std::vector<FreqListRow> rows_;
+  mutable std::vector<int> rowOfEntry_;  // the row of each entry (-1: none); empty when due again
   IFreqListModelListener* listener_ = nullptr;
   bool shown_ = false;
   int selected_ = -1;

@@ -7,18 +7,44 @@
 namespace qbx {
 namespace {
 
+// Both encodings hold ASCII as it is, so only the stretches of other bytes go through iconv.
+// A stretch runs from a byte of 0x80 or more to the next ASCII byte that starts a character;
+// in CP932 a trail byte may look like ASCII, so a lead byte takes the byte after it along.
+// CP932 and UTF-8 are stateless, so converting stretch by stretch gives what one call over
+// the whole text gives, with the same replacement for a bad byte.
+std::size_t StretchEnd(std::string_view in, std::size_t at, bool cp932) {
+  while (at < in.size() && static_cast<unsigned char>(in[at]) >= 0x80) {
+    at += cp932 ? Cp932CharLength(in, at) : 1;
+  }
+  return at;
+}
+
 // iconv descriptors are not thread-safe; one pair guarded by a mutex is plenty for our volume.
 struct Converter {
   iconv_t cd;
   std::mutex lock;
-  Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+  bool fromCp932;
+  Converter(const char* to, const char* from, bool cp932In) : cd(iconv_open(to, from)), fromCp932(cp932In) {}
   ~Converter() {
     if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
   }
   std::string Run(std::string_view in, const char* replacement, std::size_t replacementLen) {
+    std::size_t at = 0;
+    while (at < in.size() && static_cast<unsigned char>(in[at]) < 0x80) ++at;
+    if (at == in.size() || cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    out.reserve(in.size() + in.size() / 2);
+    out.append(in.substr(0, at));
     std::lock_guard<std::mutex> guard(lock);
+    while (at < in.size()) {
+      const std::size_t end = StretchEnd(in, at, fromCp932);
+      Convert(in.substr(at, end - at), out, replacement, replacementLen);
+      at = end;
+      while (at < in.size() && static_cast<unsigned char>(in[at]) < 0x80) out += in[at++];
+    }
+    return out;
+  }
+  void Convert(std::string_view in, std::string& out, const char* replacement, std::size_t replacementLen) {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
     std::size_t srcLeft = in.size();
@@ -50,19 +76,18 @@ struct Converter {
     std::size_t dstLeft = sizeof(buffer);
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buffer, dst - buffer);
-    return out;
   }
 };
 
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  static Converter conv("CP932", "UTF-8");
+  static Converter conv("CP932", "UTF-8", false);
   return conv.Run(utf8, "?", 1);
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  static Converter conv("UTF-8", "CP932");
+  static Converter conv("UTF-8", "CP932", true);
   return conv.Run(cp932, "\xEF\xBF\xBD", 3);
 }
 

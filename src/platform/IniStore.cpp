@@ -147,6 +147,7 @@ bool IniStore::EndBatch() {
 }
 
 void IniStore::Load() {
+  sectionsKnown_ = false;
   lines_.clear();
   if (path_.empty()) return;
   auto data = ReadWholeFile(path_);
@@ -161,6 +162,7 @@ bool IniStore::ReloadForWrite() {
   if (batchDepth_ > 0 && batchLoaded_) return true;
   auto data = ReadWholeFile(path_);
   if (!data && FileExists(path_)) return false;
+  sectionsKnown_ = false;
   lines_.clear();
   if (data)
     for (auto& text : FileLines(*data)) lines_.push_back(Line{std::move(text)});
@@ -186,9 +188,17 @@ bool IniStore::Save() {
 }
 
 int IniStore::FindSection(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    auto name = SectionOf(lines_[i].text);
-    if (name && EqualNoCase(*name, Trim(section))) return static_cast<int>(i);
+  // Reads far outnumber changes (some settings are read for every spot), so the header lines
+  // are found once per change of the lines, not at every read.
+  if (!sectionsKnown_) {
+    sectionLines_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+      if (SectionOf(lines_[i].text)) sectionLines_.push_back(static_cast<int>(i));
+    sectionsKnown_ = true;
+  }
+  section = Trim(section);
+  for (const int i : sectionLines_) {
+    if (EqualNoCase(*SectionOf(lines_[static_cast<std::size_t>(i)].text), section)) return i;
   }
   return -1;
 }
@@ -288,6 +298,7 @@ bool IniStore::WriteString(std::string_view section, std::string_view key, std::
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
                   Line{std::string(Trim(key)) + "=" + text});
   }
+  sectionsKnown_ = false;
   if (!Save()) {
     lines_ = before;
     return false;
@@ -317,6 +328,7 @@ bool IniStore::DeleteKey(std::string_view section, std::string_view key) {
   if (line < 0) return true;
   const std::vector<Line> before = lines_;
   lines_.erase(lines_.begin() + line);
+  sectionsKnown_ = false;
   if (!Save()) {
     lines_ = before;
     return false;

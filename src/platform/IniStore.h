@@ -72,6 +72,9 @@ class IniStore {
 
   std::string path_;
   std::vector<Line> lines_;
+  // The section header lines, in file order; found again after the lines change.
+  mutable std::vector<int> sectionLines_;
+  mutable bool sectionsKnown_ = false;
   mutable std::mutex lock_;
   int batchDepth_ = 0;
   bool batchLoaded_ = false;  // the file was read at the batch's first write

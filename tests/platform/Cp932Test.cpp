@@ -12,6 +12,23 @@ TEST(Cp932, RoundTripsJapaneseText) {
   EXPECT_EQ(Utf8ToCp932("JA1ABC"), "JA1ABC");
 }
 
+TEST(Cp932, ConvertsMixedTextAndBadBytesAsOneWholeConversionWould) {
+  // ASCII passes as it is; the bytes between go through the converter stretch by stretch.
+  struct Case { std::string cp932; std::string utf8; };
+  const Case toUtf8[] = {
+      {"DX de JA1ABC: 7012.0", "DX de JA1ABC: 7012.0"},
+      {"A\x83\x62" "B", "A\xE3\x83\x83" "B"},                 // a trail byte that looks like 'b'
+      {"\xB1\xB2 " "\x8C\xC2", "\xEF\xBD\xB1\xEF\xBD\xB2 \xE5\x80\x8B"},  // half-width kana, kanji
+      {"\x83\x0A" "x", "\xEF\xBF\xBD\nx"},                 // a lead byte before a line end
+      {"ab\x82", "ab\xEF\xBF\xBD"},                          // a lone lead byte at the end
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& c : toUtf8) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.cp932;
+  // A broken UTF-8 sequence costs its own bytes only, never the ASCII after it.
+  EXPECT_EQ(Utf8ToCp932("\xE3" "A"), "?A");
+  EXPECT_EQ(Utf8ToCp932("x\xE5\x80\x8By"), "x\x8C\xC2y");
+}
+
 TEST(Cp932, CutNeverSplitsADoubleByteCharacter) {
   const std::string two = J("個人");  // 4 bytes
   struct Case { std::string text; std::size_t n; std::string want; };

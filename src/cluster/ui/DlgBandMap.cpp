@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "cluster/BandMapActions.h"
@@ -380,7 +381,8 @@ void CDlgBandMap::OnFrame() {
   BandMapWindow* w = State();
   // A hidden window lays itself out when it is next painted.
   if (!w || !dirty_ || !isVisible()) return;
-  const QRegion changed = Relayout(*w);
+  // The buttons hide what lies under them: a change there repaints neither the map nor them.
+  const QRegion changed = Relayout(*w) - childrenRegion();
   if (!changed.isEmpty()) update(changed);
 }
 
@@ -428,26 +430,33 @@ QRegion CDlgBandMap::Relayout(BandMapWindow& w) {
   dirty_ = false;
   sinceLayout_.restart();
   const BandMapLayoutResult& layout = maps_->Paint(w, width(), height(), charHeight_);
-  std::vector<Shown> now;
-  now.reserve(layout.primitives.size());
-  for (const BandMapPrimitive& p : layout.primitives) now.push_back({Fingerprint(p), PlaceOf(p)});
+  const std::vector<BandMapPrimitive>& primitives = layout.primitives;
+  std::vector<Shown> now(primitives.size());
+  for (std::size_t i = 0; i < primitives.size(); ++i) now[i].key = Fingerprint(primitives[i]);
   std::vector<QRect> changed;
   if (laidOut_ != size()) {
+    for (std::size_t i = 0; i < primitives.size(); ++i) now[i].place = PlaceOf(primitives[i]);
     changed.push_back(rect());
   } else {
-    // What is drawn in both stays; what only one of them draws is repainted.
-    std::unordered_map<std::size_t, int> before;
-    for (const Shown& s : shown_) ++before[s.key];
-    for (const Shown& s : now) {
-      auto it = before.find(s.key);
-      if (it != before.end() && it->second > 0) --it->second;
-      else changed.push_back(s.place);
-    }
-    for (const Shown& s : shown_) {
-      auto it = before.find(s.key);
-      if (it != before.end() && it->second > 0) {
-        --it->second;
-        changed.push_back(s.place);
+    // What is drawn in both stays, in the place it had; what only one of them draws is
+    // repainted. Both drawings in the order of their fingerprints, walked side by side.
+    const auto byKey = [](const std::vector<Shown>& list) {
+      std::vector<std::uint32_t> order(list.size());
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+      std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return list[a].key < list[b].key; });
+      return order;
+    };
+    const std::vector<std::uint32_t> a = byKey(now);
+    const std::vector<std::uint32_t> b = byKey(shown_);
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+      if (j == b.size() || (i < a.size() && now[a[i]].key < shown_[b[j]].key)) {
+        now[a[i]].place = PlaceOf(primitives[a[i]]);
+        changed.push_back(now[a[i++]].place);
+      } else if (i == a.size() || shown_[b[j]].key < now[a[i]].key) {
+        changed.push_back(shown_[b[j++]].place);
+      } else {
+        now[a[i++]].place = shown_[b[j++]].place;
       }
     }
   }

@@ -51,11 +51,6 @@ QString ShownText(std::string_view text, bool& afterCr) {
   return FromCp932(bytes);
 }
 
-long long ShownLength(std::string_view text) {
-  bool afterCr = false;
-  return ShownText(text, afterCr).size();
-}
-
 // The windows' settings; every key at its default while the window has no settings file.
 TelnetSettings Stored(const IniStore* ini) {
   static const IniStore kNoFile;
@@ -89,12 +84,10 @@ void TelnetEdit::ShowChange(const TelnetOutput& output, std::string_view appende
     // for the frame.
     pendingReset_ = true;
     pending_.clear();
-    pendingTrim_ = false;
     ShowPending();
     return;
   } else if (!pendingReset_) {
     pending_ += appended;
-    pendingTrim_ = pendingTrim_ || trimmed > 0;
   }
   if (!frame_->isActive()) frame_->start(kTelnetFrameMs);
 }
@@ -105,30 +98,40 @@ void TelnetEdit::ShowPending() {
   if (!output) return;
   pendingOutput_ = nullptr;
   QScrollBar* bar = verticalScrollBar();
-  if (pendingReset_) {
+  const std::string& now = output->text();
+  // The text now is what the box shows and what came since, less what the top lost.
+  const std::size_t had = shownBytes_.size() + pending_.size();
+  if (pendingReset_ || had < now.size()) {
     pendingReset_ = false;
+    pending_.clear();
     afterCr_ = false;
-    setPlainText(ShownText(output->text(), afterCr_));
-    shownLength_ = ShownLength(output->text());
+    setPlainText(ShownText(now, afterCr_));
+    shownBytes_ = now;
     bar->setValue(bar->maximum());
     return;
   }
   const QString add = ShownText(pending_, afterCr_);
-  pending_.clear();
   QTextCursor cursor(document());
-  if (pendingTrim_) {
-    pendingTrim_ = false;
-    // The text before the append lost its top: drop as many shown characters as are gone.
-    const long long before = shownLength_;
-    const long long remove = std::max(0LL, before + add.size() - ShownLength(output->text()));
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, static_cast<int>(remove));
-    cursor.removeSelectedText();
-    shownLength_ = before - remove;
-  }
+  // One edit: the document lays out what changed once, at its end, not after every move.
+  cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(add);
-  shownLength_ += add.size();
+  if (const std::size_t trimmed = had - now.size(); trimmed > 0) {
+    // The lost bytes went as the characters they were shown as; a CR among them whose LF
+    // begins the text now was shown as the line end that LF stands for, and stays.
+    std::string top = shownBytes_.substr(0, trimmed);
+    if (trimmed > shownBytes_.size()) top += pending_.substr(0, trimmed - shownBytes_.size());
+    bool afterCr = false;
+    int remove = static_cast<int>(ShownText(top, afterCr).size());
+    if (top.back() == '\r' && !now.empty() && now.front() == '\n') --remove;
+    // By position, not character by character.
+    cursor.setPosition(0);
+    cursor.setPosition(std::clamp(remove, 0, std::max(0, document()->characterCount() - 1)), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  cursor.endEditBlock();
+  pending_.clear();
+  shownBytes_ = now;
   bar->setValue(bar->maximum());
 }
 

@@ -79,12 +79,11 @@ class TelnetEdit : public QPlainTextEdit {
 
  private:
   bool afterCr_ = false;  // the last shown character was a CR: a LF next is the same line end
-  long long shownLength_ = 0;
+  std::string shownBytes_;  // the output's text as the box shows it
   // What waits for the frame: the output it belongs to, the bytes appended since the last
-  // update, whether the top was trimmed, whether the whole text is shown anew.
+  // update, whether the whole text is shown anew.
   const TelnetOutput* pendingOutput_ = nullptr;
   std::string pending_;
-  bool pendingTrim_ = false;
   bool pendingReset_ = false;
   QTimer* frame_ = nullptr;
 };

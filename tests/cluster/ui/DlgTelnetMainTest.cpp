@@ -216,7 +216,11 @@ TEST_F(TelnetWindow, TheOutputViewFollowsAppendsTrimsAndClears) {
     EXPECT_EQ(window->Output()->toPlainText(),
               QString("Connecting to 192.0.2.1:7300\nline one\nline two\nline three\n"));
     std::string lots;
-    for (int i = 0; i < 800; ++i) lots += "line " + std::to_string(i) + " of the flood of text\r\n";
+    // Twice the text the session keeps, so the top is trimmed many times (once a frame, more
+    // than the whole box at once). Japanese words in some lines: the top is trimmed by bytes,
+    // the box by characters.
+    for (int i = 0; i < 2000; ++i)
+      lots += "line " + std::to_string(i) + (i % 3 == 0 ? J(" 今日は") : std::string()) + " of the flood of text\r\n";
     for (std::size_t at = 0; at < lots.size(); at += 57) receive(lots.substr(at, 57));
     window->Output()->ShowPending();
     QString shown = window->Output()->toPlainText();
@@ -227,7 +231,7 @@ TEST_F(TelnetWindow, TheOutputViewFollowsAppendsTrimsAndClears) {
       expected += model[i] == '\r' ? '\n' : model[i];
     }
     EXPECT_LE(model.size(), 32767u);
-    EXPECT_EQ(shown.toStdString(), expected);
+    EXPECT_EQ(shown.toStdString(), Cp932ToUtf8(expected));
     window->Button(CDlgTelnetMain::kClear)->click();
     window->Output()->ShowPending();
     EXPECT_TRUE(window->Output()->toPlainText().isEmpty());
