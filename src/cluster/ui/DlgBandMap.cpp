@@ -392,15 +392,55 @@ const CDlgBandMap::Label& CDlgBandMap::LabelOf(const BandMapPrimitive& p) {
   if (auto it = cache.find(p.text); it != cache.end()) return it->second;
   if (cache.size() >= kMaxLabels) cache.clear();
   const QFont& font = header ? headerFont_ : font_;
-  const QString text = FromCp932(p.text);
   Label label;
-  label.text.setTextFormat(Qt::PlainText);
-  label.text.setText(text);
-  label.text.prepare(QTransform(), font);
   const QFontMetrics metrics(font);
-  label.width = metrics.horizontalAdvance(text);
   label.height = metrics.height();
+  if (!LayOutGlyphs(p.text, header ? 1 : 0, label)) {
+    const QString text = FromCp932(p.text);
+    label.text.setTextFormat(Qt::PlainText);
+    label.text.setText(text);
+    label.text.prepare(QTransform(), font);
+    label.width = metrics.horizontalAdvance(text);
+  }
   return cache.emplace(p.text, std::move(label)).first->second;
+}
+
+bool CDlgBandMap::LayOutGlyphs(const std::string& text, int font, Label& label) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < 0x20 || c > 0x7E) return false;
+  }
+  const auto f = static_cast<std::size_t>(font);
+  if (!rawFontsLoaded_[f]) {
+    rawFontsLoaded_[f] = true;
+    rawFonts_[f] = QRawFont::fromFont(font == 1 ? headerFont_ : font_);
+  }
+  const QRawFont& raw = rawFonts_[f];
+  if (!raw.isValid()) return false;
+  const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  // A character the font lacks is drawn from another font: that takes the shaped text.
+  if (indexes.size() != static_cast<qsizetype>(text.size()) || indexes.contains(0u)) return false;
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes, QRawFont::KernedAdvances);
+  QList<QPointF> places;
+  places.reserve(advances.size());
+  qreal x = 0;
+  for (const QPointF& a : advances) {
+    places.append(QPointF(x, 0));
+    x += a.x();
+  }
+  label.glyphs.setRawFont(raw);
+  label.glyphs.setGlyphIndexes(indexes);
+  label.glyphs.setPositions(places);
+  label.width = qRound(x);
+  return true;
+}
+
+void CDlgBandMap::DrawLabel(QPainter& painter, QPoint at, const Label& label) const {
+  if (label.glyphs.isEmpty()) {
+    painter.drawStaticText(at, label.text);
+  } else {
+    painter.drawGlyphRun(QPointF(at.x(), at.y() + label.glyphs.rawFont().ascent()), label.glyphs);
+  }
 }
 
 QRect CDlgBandMap::PlaceOf(const BandMapPrimitive& p) {
@@ -508,7 +548,7 @@ void CDlgBandMap::paintEvent(QPaintEvent* event) {
         if (p.opaque)
           painter.fillRect(QRect(p.x[0], p.y[0], label.width, label.height), QColorOfColorRef(p.background));
         painter.setPen(QColorOfColorRef(p.colour));
-        painter.drawStaticText(QPoint(p.x[0], p.y[0]), label.text);
+        DrawLabel(painter, QPoint(p.x[0], p.y[0]), label);
         break;
       }
     }

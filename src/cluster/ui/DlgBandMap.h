@@ -9,6 +9,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QRect>
 #include <QStaticText>
 #include <QWidget>
@@ -28,6 +30,7 @@
 
 class QCheckBox;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QRegion;
 class QTimer;
@@ -84,6 +87,8 @@ class CDlgBandMap : public ReportingChildWindow {
   // The window's state while it is the current creation of its index (else null).
   BandMapWindow* State() const { return maps_->Window(index_, serial_); }
   int CharHeight() const { return charHeight_; }
+  // The font of the calls and scale.
+  const QFont& DisplayFont() const { return font_; }
   QPushButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i)]; }
   QCheckBox* AutoBox() const { return auto_; }
   QToolButton* SpinUp() const { return spinUp_; }
@@ -117,12 +122,17 @@ class CDlgBandMap : public ReportingChildWindow {
   void OnFrame();
   // A new layout for the window's size; the places whose drawing differs from what is shown.
   QRegion Relayout(BandMapWindow& w);
-  // A label's text laid out once for its font, with its advance and height.
+  // A label's text laid out once for its font, with its advance and height. A plain ASCII
+  // text the font holds (a call, a frequency) is kept as its glyphs and their places, which
+  // takes no text shaping; any other text as a prepared static text.
   struct Label {
     QStaticText text;
+    QGlyphRun glyphs;  // baseline at y 0; empty when the static text is used
     int width = 0;
     int height = 0;
   };
+  bool LayOutGlyphs(const std::string& text, int font, Label& label);
+  void DrawLabel(QPainter& painter, QPoint at, const Label& label) const;
   const Label& LabelOf(const BandMapPrimitive& p);
   QRect PlaceOf(const BandMapPrimitive& p);
   BandMapHit HitAt(const QPoint& p, BandMapHitUse use) const;
@@ -157,6 +167,8 @@ class CDlgBandMap : public ReportingChildWindow {
   std::vector<Shown> shown_;
   // The labels per font (display, header), by their CP932 text.
   std::array<std::unordered_map<std::string, Label>, 2> labels_;
+  std::array<QRawFont, 2> rawFonts_;  // the display and header fonts' own glyphs
+  std::array<bool, 2> rawFontsLoaded_{};
 };
 
 }  // namespace qbx

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "cluster/FreqListTable.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 #include "support/EventLoopWait.h"
 #include "support/TempFolder.h"
 
@@ -118,6 +120,45 @@ TEST(DlgBandMapTest, PaintsTheLabelsOfItsRangeOncePerTurn) {
     drawn += differs ? 1 : 0;
   }
   EXPECT_EQ(drawn, 2);
+}
+
+// A call is drawn as the font's own text drawing draws it: every pixel of the text the same.
+TEST(DlgBandMapTest, ACallLooksAsTheFontDrawsIt) {
+  Fixture f;
+  f.Spot("QQ9ZZ/P", 14.025);
+  auto main = f.Open(0);
+  BandMapWindow* w = main->State();
+  ASSERT_NE(w, nullptr);
+  const QImage image = main->grab().toImage();
+  const QFont& font = main->DisplayFont();
+  const QFontMetrics metrics(font);
+  int compared = 0;
+  for (const BandMapPrimitive& p : w->layout.primitives) {
+    if (p.spot < 0 || p.kind != BandMapPrimitive::Kind::kText) continue;
+    const QRect box(p.x[0], p.y[0], metrics.horizontalAdvance("QQ9ZZ/P"), metrics.height());
+    const QImage shown = image.copy(box);
+    const QColor background = shown.pixelColor(box.width() - 1, 0);
+    QImage drawn(box.size(), shown.format());
+    drawn.fill(background);
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(QColorOfColorRef(p.colour));
+    painter.drawText(QPoint(0, metrics.ascent()), "QQ9ZZ/P");
+    painter.end();
+    int text = 0, differ = 0;
+    for (int y = 0; y < box.height(); ++y) {
+      // The spot's mark touches the label's first column.
+      for (int x = 1; x < box.width(); ++x) {
+        if (drawn.pixelColor(x, y) == background) continue;
+        ++text;
+        differ += shown.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(text, 20);
+    EXPECT_EQ(differ, 0) << "of " << text;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 1);
 }
 
 // The places the window is asked to repaint.
