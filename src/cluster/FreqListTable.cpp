@@ -139,13 +139,12 @@ int FreqListTable::Add(const FreqListSpot& spot) {
   }
   for (int i = 0; i < count_; ++i) {
     FreqListEntry& e = Slot(i);
-    if (e.bucket != bucket || e.call.empty() || e.call == kVfoCall) continue;
-    if (std::fabs(e.frequency - f) < d) {
-      Fill(e, call, f, spot);
-      if (marker_) marker_(e);
-      if (listener_) listener_->FreqListRowUpdated(i);
-      return i;
-    }
+    // The cheap tests first: most entries lie on other frequencies.
+    if (e.bucket != bucket || !(std::fabs(e.frequency - f) < d) || e.call.empty() || e.call == kVfoCall) continue;
+    Fill(e, call, f, spot);
+    if (marker_) marker_(e);
+    if (listener_) listener_->FreqListRowUpdated(i);
+    return i;
   }
   // Not found: a new entry. A full table keeps the spot in its uncounted last slot, unlisted.
   const int index = count_;

@@ -1,7 +1,9 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace qbx {
 namespace {
@@ -51,10 +53,29 @@ TimeFields UtcFields(std::int64_t utcSeconds) {
 }
 
 TimeFields LocalFields(std::int64_t utcSeconds) {
+  // The C library works the zone's rules out again at every call; callers often ask for one
+  // second many times in a row (every spot of a burst), so the last answer is kept, with the
+  // zone setting it was worked out under.
+  struct Last {
+    bool valid = false;
+    std::int64_t utcSeconds = 0;
+    bool zoneSet = false;
+    std::string zone;
+    TimeFields fields;
+  };
+  thread_local Last last;
+  const char* zone = std::getenv("TZ");
+  if (last.valid && last.utcSeconds == utcSeconds && last.zoneSet == (zone != nullptr) && (!zone || last.zone == zone))
+    return last.fields;
   const std::time_t t = static_cast<std::time_t>(utcSeconds);
   std::tm tm{};
   if (!localtime_r(&t, &tm)) return TimeFields{};
-  return FromTm(tm);
+  last.valid = true;
+  last.utcSeconds = utcSeconds;
+  last.zoneSet = zone != nullptr;
+  last.zone = zone ? zone : "";
+  last.fields = FromTm(tm);
+  return last.fields;
 }
 
 std::int64_t UtcFieldsToInstant(const TimeFields& f) {

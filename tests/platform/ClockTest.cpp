@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -61,6 +63,15 @@ TEST(Clock, LocalTimeHonoursDaylightSaving) {
   EXPECT_TRUE(summer.isDst);
   EXPECT_EQ(summer.hour, 12);
   EXPECT_EQ(LocalStandardOffsetSeconds(), 3600);  // daylight saving not applied
+}
+
+// One second asked for again after the zone changed is worked out for the new zone.
+TEST(Clock, TheSameSecondFollowsAChangeOfZone) {
+  for (const auto& [zone, hour] : {std::pair{"Asia/Tokyo", 0}, std::pair{"Europe/Berlin", 16}, std::pair{"Asia/Tokyo", 0}}) {
+    ScopedZone tz(zone);
+    EXPECT_EQ(LocalFields(kLeapDay).hour, hour) << zone;
+    EXPECT_EQ(LocalFields(kLeapDay).hour, hour) << zone;
+  }
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {

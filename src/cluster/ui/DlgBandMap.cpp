@@ -372,9 +372,14 @@ void CDlgBandMap::LayOutButtons() {
 
 void CDlgBandMap::ScheduleFrame() {
   dirty_ = true;
-  if (frame_->isActive()) return;
-  const qint64 since = sinceLayout_.isValid() ? sinceLayout_.elapsed() : kBandMapFrameMs;
-  frame_->start(static_cast<int>(std::max<qint64>(0, kBandMapFrameMs - since)));
+  // New spots wait for the longer frame; a move of the rig's frequency alone for the shorter
+  // one, so the pointer follows the dial.
+  const BandMapWindow* w = State();
+  const int frame = w && w->snapshotDue ? kBandMapSpotFrameMs : kBandMapFrameMs;
+  const qint64 since = sinceLayout_.isValid() ? sinceLayout_.elapsed() : frame;
+  const int due = static_cast<int>(std::max<qint64>(0, frame - since));
+  if (frame_->isActive() && frame_->remainingTime() <= due) return;
+  frame_->start(due);
 }
 
 void CDlgBandMap::OnFrame() {

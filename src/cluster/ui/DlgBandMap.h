@@ -4,8 +4,9 @@
 // the view; it paints only when a refresh or a repaint reaches it.
 //
 // However many refreshes arrive, the window lays itself out at most once a frame
-// (kBandMapFrameMs; the first change after a quiet frame at once) and repaints only the places
-// whose drawing changed; each label's text is laid out once per font and kept.
+// (kBandMapSpotFrameMs for spots, kBandMapFrameMs for the rig's frequency; the first change
+// after a quiet frame at once) and repaints only the places whose drawing changed; each
+// label's text is laid out once per font and kept.
 #pragma once
 
 #include <QElapsedTimer>
@@ -38,8 +39,10 @@ class QToolButton;
 
 namespace qbx {
 
-// The shortest time between two layouts of one band-map window.
+// The shortest time between two layouts of one band-map window: when only the rig's frequency
+// moved, and when spots changed.
 inline constexpr int kBandMapFrameMs = 40;
+inline constexpr int kBandMapSpotFrameMs = 100;
 
 class ChildWindows;
 class IniStore;

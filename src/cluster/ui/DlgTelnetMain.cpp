@@ -89,7 +89,9 @@ void TelnetEdit::ShowChange(const TelnetOutput& output, std::string_view appende
   } else if (!pendingReset_) {
     pending_ += appended;
   }
-  if (!frame_->isActive()) frame_->start(kTelnetFrameMs);
+  if (frame_->isActive()) return;
+  const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : kTelnetFrameMs;
+  frame_->start(static_cast<int>(std::max<qint64>(0, kTelnetFrameMs - since)));
 }
 
 void TelnetEdit::ShowPending() {
@@ -97,6 +99,7 @@ void TelnetEdit::ShowPending() {
   const TelnetOutput* output = pendingOutput_;
   if (!output) return;
   pendingOutput_ = nullptr;
+  sinceShown_.restart();
   QScrollBar* bar = verticalScrollBar();
   const std::string& now = output->text();
   // The text now is what the box shows and what came since, less what the top lost.

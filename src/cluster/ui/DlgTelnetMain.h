@@ -5,6 +5,7 @@
 // box hide the window; the session keeps its text.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <array>
@@ -56,10 +57,11 @@ struct TelnetWindowServices {
 };
 
 // The shortest time between two updates of a telnet window's output box.
-inline constexpr int kTelnetFrameMs = 40;
+inline constexpr int kTelnetFrameMs = 100;
 
 // The output box: shows the session's text, reads the line under a click. However many
-// changes arrive, the box takes them at most once a frame (kTelnetFrameMs), in one piece.
+// changes arrive, the box takes them at most once a frame (kTelnetFrameMs), in one piece; the
+// first change after a quiet frame as soon as the event loop is back.
 class TelnetEdit : public QPlainTextEdit {
  public:
   explicit TelnetEdit(QWidget* parent);
@@ -86,6 +88,7 @@ class TelnetEdit : public QPlainTextEdit {
   std::string pending_;
   bool pendingReset_ = false;
   QTimer* frame_ = nullptr;
+  QElapsedTimer sinceShown_;
 };
 
 class CDlgTelnetMain : public ReportingChildWindow, public ITelnetWindowPart {

@@ -93,7 +93,7 @@ struct Fixture {
       queue.Pump();
       QApplication::processEvents();
     }
-    test::PumpFor(kBandMapFrameMs + 10);
+    test::PumpFor(kBandMapSpotFrameMs + 10);
     queue.Pump();
     QApplication::processEvents();
   }

@@ -73,7 +73,7 @@ struct Fixture {
       queue.Pump();
       QApplication::processEvents();
     }
-    test::PumpFor(kBandMapFrameMs + 10);
+    test::PumpFor(kBandMapSpotFrameMs + 10);
     queue.Pump();
     QApplication::processEvents();
   }
@@ -201,7 +201,7 @@ TEST(DlgBandMapTest, SpotsInABurstLayOutOnceAFrameAndRepaintOnlyWhatChanged) {
     f.queue.Pump();
     QApplication::processEvents();
   }
-  EXPECT_LE(w->paints - before, clock.elapsed() / kBandMapFrameMs + 2);
+  EXPECT_LE(w->paints - before, clock.elapsed() / kBandMapSpotFrameMs + 2);
   f.Settle();
   EXPECT_EQ(w->snapshot.Count(), 41);
 
