@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace qbx {
@@ -57,25 +58,18 @@ TimeFields LocalFields(std::int64_t utcSeconds) {
   // second many times in a row (every spot of a burst), so the last answer is kept, with the
   // zone setting it was worked out under.
   struct Last {
-    bool valid = false;
     std::int64_t utcSeconds = 0;
-    bool zoneSet = false;
-    std::string zone;
+    std::optional<std::string> zone;  // TZ as it was; none when unset
     TimeFields fields;
   };
-  thread_local Last last;
-  const char* zone = std::getenv("TZ");
-  if (last.valid && last.utcSeconds == utcSeconds && last.zoneSet == (zone != nullptr) && (!zone || last.zone == zone))
-    return last.fields;
+  thread_local std::optional<Last> last;
+  const char* tz = std::getenv("TZ");
+  if (last && last->utcSeconds == utcSeconds && (tz ? last->zone == tz : !last->zone)) return last->fields;
   const std::time_t t = static_cast<std::time_t>(utcSeconds);
   std::tm tm{};
   if (!localtime_r(&t, &tm)) return TimeFields{};
-  last.valid = true;
-  last.utcSeconds = utcSeconds;
-  last.zoneSet = zone != nullptr;
-  last.zone = zone ? zone : "";
-  last.fields = FromTm(tm);
-  return last.fields;
+  last = Last{utcSeconds, tz ? std::optional<std::string>(tz) : std::nullopt, FromTm(tm)};
+  return last->fields;
 }
 
 std::int64_t UtcFieldsToInstant(const TimeFields& f) {

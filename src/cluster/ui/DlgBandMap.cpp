@@ -25,6 +25,7 @@
 #include "cluster/BandMapActions.h"
 #include "cluster/BandMapPopup.h"
 #include "platform/IniStore.h"
+#include "platform/ui/FrameWait.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/ui/WindowFonts.h"
 #include "windows/ChildWindows.h"
@@ -120,6 +121,7 @@ CDlgBandMap::CDlgBandMap(std::shared_ptr<BandMapWindows> maps, int index, BandMa
     font_ = WindowFont(*links_.ini, family, scaleY);
     headerFont_ = index_ == 0 ? WindowCompanionFont(*links_.ini, family, 13, scaleY) : font_;
   }
+  rawFonts_ = {QRawFont::fromFont(font_), QRawFont::fromFont(headerFont_)};
   charHeight_ = std::max(1, static_cast<int>(QFontInfo(font_).pixelSize() / scaleY));
   w.colours.windowText = ColorRefOfQColor(palette().color(QPalette::WindowText));
 
@@ -375,9 +377,7 @@ void CDlgBandMap::ScheduleFrame() {
   // New spots wait for the longer frame; a move of the rig's frequency alone for the shorter
   // one, so the pointer follows the dial.
   const BandMapWindow* w = State();
-  const int frame = w && w->snapshotDue ? kBandMapSpotFrameMs : kBandMapFrameMs;
-  const qint64 since = sinceLayout_.isValid() ? sinceLayout_.elapsed() : frame;
-  const int due = static_cast<int>(std::max<qint64>(0, frame - since));
+  const int due = FrameWait(sinceLayout_, w && w->snapshotDue ? kBandMapSpotFrameMs : kBandMapFrameMs);
   if (frame_->isActive() && frame_->remainingTime() <= due) return;
   frame_->start(due);
 }
@@ -415,12 +415,7 @@ bool CDlgBandMap::LayOutGlyphs(const std::string& text, int font, Label& label) 
   for (const char c : text) {
     if (c < 0x20 || c > 0x7E) return false;
   }
-  const auto f = static_cast<std::size_t>(font);
-  if (!rawFontsLoaded_[f]) {
-    rawFontsLoaded_[f] = true;
-    rawFonts_[f] = QRawFont::fromFont(font == 1 ? headerFont_ : font_);
-  }
-  const QRawFont& raw = rawFonts_[f];
+  const QRawFont& raw = rawFonts_[static_cast<std::size_t>(font)];
   if (!raw.isValid()) return false;
   const QList<quint32> indexes = raw.glyphIndexesForString(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   // A character the font lacks is drawn from another font: that takes the shaped text.

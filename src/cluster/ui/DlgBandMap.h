@@ -171,7 +171,6 @@ class CDlgBandMap : public ReportingChildWindow {
   // The labels per font (display, header), by their CP932 text.
   std::array<std::unordered_map<std::string, Label>, 2> labels_;
   std::array<QRawFont, 2> rawFonts_;  // the display and header fonts' own glyphs
-  std::array<bool, 2> rawFontsLoaded_{};
 };
 
 }  // namespace qbx

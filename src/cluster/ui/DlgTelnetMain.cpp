@@ -20,6 +20,7 @@
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/FrameWait.h"
 #include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "settings/ui/WindowFonts.h"
@@ -89,9 +90,7 @@ void TelnetEdit::ShowChange(const TelnetOutput& output, std::string_view appende
   } else if (!pendingReset_) {
     pending_ += appended;
   }
-  if (frame_->isActive()) return;
-  const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : kTelnetFrameMs;
-  frame_->start(static_cast<int>(std::max<qint64>(0, kTelnetFrameMs - since)));
+  if (!frame_->isActive()) frame_->start(FrameWait(sinceShown_, kTelnetFrameMs));
 }
 
 void TelnetEdit::ShowPending() {
