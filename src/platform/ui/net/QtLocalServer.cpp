@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 
 #include "platform/ui/net/QtEndRelease.h"
+#include "platform/ui/net/QtQueued.h"
 
 namespace qbx {
 
@@ -11,15 +12,9 @@ QtLocalConnection::QtLocalConnection(QLocalSocket* socket, ILocalConnectionEvent
     : events_(events), socket_(socket), alive_(std::make_shared<bool>(true)) {
   socket_->setParent(nullptr);
   const std::shared_ptr<bool> alive = alive_;
-  QObject::connect(socket_, &QLocalSocket::readyRead, socket_, [this, alive] {
-    if (*alive) OnReadyRead();
-  }, Qt::QueuedConnection);
-  QObject::connect(socket_, &QLocalSocket::disconnected, socket_, [this, alive] {
-    if (*alive) OnEnd();
-  }, Qt::QueuedConnection);
-  QObject::connect(socket_, &QLocalSocket::errorOccurred, socket_, [this, alive] {
-    if (*alive) OnEnd();
-  }, Qt::QueuedConnection);
+  qt_end::OnQueued(socket_, &QLocalSocket::readyRead, alive, [this] { OnReadyRead(); });
+  qt_end::OnQueued(socket_, &QLocalSocket::disconnected, alive, [this] { OnEnd(); });
+  qt_end::OnQueued(socket_, &QLocalSocket::errorOccurred, alive, [this] { OnEnd(); });
   // What arrived before the connection was taken, and an end that came before, are delivered
   // too.
   const bool gone = socket_->state() != QLocalSocket::ConnectedState;
@@ -88,9 +83,7 @@ QLocalServer& QtLocalServer::Fresh() {
 
 void QtLocalServer::Watch() {
   const std::shared_ptr<bool> alive = alive_;
-  QObject::connect(server_, &QLocalServer::newConnection, server_, [this, alive] {
-    if (*alive) events_.OnLocalIncoming();
-  }, Qt::QueuedConnection);
+  qt_end::OnQueued(server_, &QLocalServer::newConnection, alive, [this] { events_.OnLocalIncoming(); });
 }
 
 bool QtLocalServer::Listen(const std::string& name, std::string& reason) {
@@ -116,9 +109,9 @@ bool QtLocalServer::Adopt(int descriptor, std::string& reason) {
   Watch();
   // Clients that waited before the server took the descriptor are announced too.
   const std::shared_ptr<bool> alive = alive_;
-  QMetaObject::invokeMethod(server_, [this, alive] {
-    if (*alive && server_->hasPendingConnections()) events_.OnLocalIncoming();
-  }, Qt::QueuedConnection);
+  qt_end::PostQueued(server_, alive, [this] {
+    if (server_->hasPendingConnections()) events_.OnLocalIncoming();
+  });
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 #include "platform/ui/net/QtEndRelease.h"
+#include "platform/ui/net/QtQueued.h"
 #include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {
@@ -21,23 +22,16 @@ void QtTcpClient::Connect(const std::string& host, int port) {
   const std::shared_ptr<bool> alive = alive_;
   // Queued, so that no event arrives from inside a call on the client (an error may be raised
   // within connectToHost itself).
-  QObject::connect(socket_, &QTcpSocket::connected, socket_, [this, alive] {
-    if (*alive) OnConnected();
-  }, Qt::QueuedConnection);
-  QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this, alive] {
-    if (*alive) OnReadyRead();
-  }, Qt::QueuedConnection);
-  QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this, alive] {
-    if (*alive) OnError();
-  }, Qt::QueuedConnection);
+  qt_end::OnQueued(socket_, &QTcpSocket::connected, alive, [this] { OnConnected(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive, [this] { OnReadyRead(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive, [this] { OnError(); });
   if (port <= 0 || port > 65535) {
     // No such port: fail through the event loop like any refused connect.
-    QMetaObject::invokeMethod(socket_, [this, alive] {
-      if (*alive && !ended_) {
-        ended_ = true;
-        events_.OnTcpConnectFailed(TcpFailure::kConnectFailed, "invalid port");
-      }
-    }, Qt::QueuedConnection);
+    qt_end::PostQueued(socket_, alive, [this] {
+      if (ended_) return;
+      ended_ = true;
+      events_.OnTcpConnectFailed(TcpFailure::kConnectFailed, "invalid port");
+    });
     return;
   }
   socket_->connectToHost(QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size())),

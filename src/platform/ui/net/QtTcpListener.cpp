@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include "platform/ui/net/QtEndRelease.h"
+#include "platform/ui/net/QtQueued.h"
 #include "platform/ui/net/QtSocketStream.h"
 
 namespace qbx {
@@ -13,17 +14,11 @@ QtTcpConnection::QtTcpConnection(QTcpSocket* socket, ITcpConnectionEvents& event
     : events_(events), socket_(socket), alive_(std::make_shared<bool>(true)) {
   socket_->setParent(nullptr);
   const std::shared_ptr<bool> alive = alive_;
-  QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this, alive] {
-    if (*alive) OnReadyRead();
-  }, Qt::QueuedConnection);
-  QObject::connect(socket_, &QTcpSocket::errorOccurred, socket_, [this, alive] {
-    if (*alive) OnError();
-  }, Qt::QueuedConnection);
+  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive, [this] { OnReadyRead(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive, [this] { OnError(); });
   // Bytes that arrived before the connection was taken are delivered too.
   if (socket_->bytesAvailable() > 0) {
-    QMetaObject::invokeMethod(socket_, [this, alive] {
-      if (*alive) OnReadyRead();
-    }, Qt::QueuedConnection);
+    qt_end::PostQueued(socket_, alive, [this] { OnReadyRead(); });
   }
 }
 
@@ -92,15 +87,12 @@ bool QtTcpListener::ListenOn(const std::string& address, int port, std::string& 
     return false;
   }
   const std::shared_ptr<bool> alive = alive_;
-  QObject::connect(server_, &QTcpServer::newConnection, server_, [this, alive] {
-    if (*alive) events_.OnTcpIncoming();
-  }, Qt::QueuedConnection);
-  QObject::connect(server_, &QTcpServer::acceptError, server_, [this, alive] {
-    if (!*alive) return;
+  qt_end::OnQueued(server_, &QTcpServer::newConnection, alive, [this] { events_.OnTcpIncoming(); });
+  qt_end::OnQueued(server_, &QTcpServer::acceptError, alive, [this] {
     const std::string why = server_->errorString().toStdString();
     Close();
     events_.OnTcpListenError(why);
-  }, Qt::QueuedConnection);
+  });
   return true;
 }
 

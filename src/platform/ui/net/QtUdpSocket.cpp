@@ -8,6 +8,7 @@
 
 #include "platform/TcpClient.h"
 #include "platform/ui/net/QtEndRelease.h"
+#include "platform/ui/net/QtQueued.h"
 
 namespace qbx {
 
@@ -45,16 +46,12 @@ void QtUdpSocket::Bind(const std::string& host, int port) {
   Socket();
   const std::shared_ptr<bool> alive = alive_;
   if (port <= 0 || port > 65535) {
-    QMetaObject::invokeMethod(socket_, [this, alive] {
-      if (*alive) Fail("invalid port");
-    }, Qt::QueuedConnection);
+    qt_end::PostQueued(socket_, alive, [this] { Fail("invalid port"); });
     return;
   }
   if (const std::optional<unsigned> dotted = ParseDottedIpv4(host)) {
     const unsigned ipv4 = *dotted;
-    QMetaObject::invokeMethod(socket_, [this, alive, ipv4, port] {
-      if (*alive) BindAddress(ipv4, port);
-    }, Qt::QueuedConnection);
+    qt_end::PostQueued(socket_, alive, [this, ipv4, port] { BindAddress(ipv4, port); });
     return;
   }
   lookup_ = new QObject();
@@ -85,9 +82,9 @@ void QtUdpSocket::BindAddress(unsigned ipv4, int port) {
   bound_ = true;
   const std::shared_ptr<bool> alive = alive_;
   // A socket error after the bind ends the receiving.
-  QObject::connect(socket_, &QUdpSocket::errorOccurred, socket_, [this, alive] {
-    if (*alive && bound_) Fail(socket_->errorString().toStdString());
-  }, Qt::QueuedConnection);
+  qt_end::OnQueued(socket_, &QUdpSocket::errorOccurred, alive, [this] {
+    if (bound_) Fail(socket_->errorString().toStdString());
+  });
   events_.OnUdpBound();
 }
 
