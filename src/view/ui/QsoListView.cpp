@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 
+#include "platform/ui/PlainHeaderView.h"
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
@@ -66,6 +67,9 @@ void QsoListTableModel::OnQsoRowAppended(int row) {
 QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWidget* parent)
     : QTableView(parent), rows_(rows), model_(new QsoListTableModel(rows, this)), menuTarget_(menuTarget) {
   setObjectName("ctl495");
+  // Headers measured in their own font (the list never highlights a header section).
+  setHorizontalHeader(new PlainHeaderView(Qt::Horizontal, this));
+  setVerticalHeader(new PlainHeaderView(Qt::Vertical, this));
   setModel(model_);
   model_->SetAutoSize([this] { AutoSizeListColumns(); });
   model_->SetWiden([this] { WidenListColumnsToContents(); });
@@ -78,7 +82,6 @@ QsoListView::QsoListView(QsoListModel& rows, IQsoListMenuTarget* menuTarget, QWi
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   horizontalHeader()->setSectionsClickable(true);
-  horizontalHeader()->setHighlightSections(false);
   for (int c = 0; c < kQsoListColumns; ++c) setColumnWidth(c, rows_.ColumnWidth(c));
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { OnQsoListColumnClick(c); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
