@@ -23,17 +23,9 @@ namespace qbx {
 
 NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
   p_.commands.AddAll(Commands(), "net", [this](int c) { return OnCommand(c); });
-  ITcpListenerFactory* listeners = place.listeners;
-  if (!listeners) {
-    ownListeners_ = std::make_unique<ModuleTcpListenerFactory>();
-    listeners = ownListeners_.get();
-  }
-  ITcpClientFactory* clients = place.sockets;
-  if (!clients) {
-    ownClients_ = std::make_unique<ModuleTcpClientFactory>();
-    clients = ownClients_.get();
-  }
-  network_ = std::make_unique<NetworkComponent>(*listeners, *clients, p_.clock, p_.ini);
+  ITcpListenerFactory& listeners = PlaceOr<ModuleTcpListenerFactory>(place.listeners, ownListeners_);
+  ITcpClientFactory& clients = PlaceOr<ModuleTcpClientFactory>(place.sockets, ownClients_);
+  network_ = std::make_unique<NetworkComponent>(listeners, clients, p_.clock, p_.ini);
   turns_ = std::make_unique<QObject>();
   // Frames received beyond one batch wait for the next turn of the event loop, behind the
   // operator's keys.

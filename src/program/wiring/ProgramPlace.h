@@ -3,6 +3,7 @@
 // program's own).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "keying/ui/VoiceDevices.h"
@@ -62,5 +63,14 @@ struct ProgramPlace {
   // The Sub OP link's listener (its client side uses `sockets`); null: the network module's.
   ITcpListenerFactory* listeners = nullptr;
 };
+
+// The place's part when it names one; else the program's own, an Own made once and kept in
+// `own`.
+template <class Own, class Part>
+Part& PlaceOr(Part* given, std::unique_ptr<Part>& own) {
+  if (given != nullptr) return *given;
+  if (!own) own = std::make_unique<Own>();
+  return *own;
+}
 
 }  // namespace qbx

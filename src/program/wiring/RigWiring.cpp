@@ -105,13 +105,9 @@ RigWiring::RigWiring(ProgramParts& p, const ProgramPlace& place)
   viewRig_->SetOmniRig(omniRig_.get());
   // Hamlib's rig daemon for a rig of its model; what goes wrong with it is said in the status
   // line.
-  ITcpClientFactory* sockets = place.sockets;
-  if (!sockets) {
-    ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
-    sockets = ownSockets_.get();
-  }
+  ITcpClientFactory& sockets = PlaceOr<ModuleTcpClientFactory>(place.sockets, ownSockets_);
   rigctldTimers_ = std::make_unique<QtTimerService>();
-  rigctld_ = std::make_unique<RigctldLink>(*sockets, *rigctldTimers_);
+  rigctld_ = std::make_unique<RigctldLink>(sockets, *rigctldTimers_);
   rigctld_->SetTroubleHandler([this](const std::string& text) {
     if (p_.view) p_.view->Lines().ShowStationStatus(text, true);
   });

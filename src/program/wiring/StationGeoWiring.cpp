@@ -41,12 +41,8 @@ namespace {
 std::unique_ptr<TcpCompanionWindows> OwnCompanions(const ProgramPlace& place, const IniStore& ini,
                                                    std::unique_ptr<ITcpClientFactory>& ownSockets) {
   if (place.companions) return nullptr;
-  ITcpClientFactory* sockets = place.sockets;
-  if (!sockets) {
-    ownSockets = std::make_unique<ModuleTcpClientFactory>();
-    sockets = ownSockets.get();
-  }
-  auto windows = std::make_unique<TcpCompanionWindows>(*sockets);
+  auto windows =
+      std::make_unique<TcpCompanionWindows>(PlaceOr<ModuleTcpClientFactory>(place.sockets, ownSockets));
   const std::string host = ReadTextSetting(ini, "Rotator", "ControllerHost");
   windows->SetEndpoint(kRotatorWindowClass, 0, host, ReadIntSetting(ini, "Rotator", "ControllerPort"));
   windows->SetEndpoint(kRotatorWindowClass, 1, host, ReadIntSetting(ini, "Rotator", "ControllerPort2"));
@@ -99,13 +95,9 @@ void StationGeoWiring::WireRotctld(const ProgramPlace& place) {
   // Hamlib's rotator daemon turns the rotator when the settings say so; its trouble is said in
   // the status line.
   if (ReadIntSetting(p_.ini, "Rotator", "RotctldOn") != 1) return;
-  ITcpClientFactory* sockets = place.sockets;
-  if (!sockets) {
-    if (!ownSockets_) ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
-    sockets = ownSockets_.get();
-  }
+  ITcpClientFactory& sockets = PlaceOr<ModuleTcpClientFactory>(place.sockets, ownSockets_);
   rotctldTimers_ = std::make_unique<QtTimerService>();
-  rotctld_ = std::make_unique<RotctldLink>(*sockets, *rotctldTimers_);
+  rotctld_ = std::make_unique<RotctldLink>(sockets, *rotctldTimers_);
   rotctld_->SetEndpoint(ReadTextSetting(p_.ini, "Rotator", "RotctldHost"),
                         ReadIntSetting(p_.ini, "Rotator", "RotctldPort"));
   rotctld_->SetTroubleHandler([this](const std::string& text) {

@@ -34,10 +34,8 @@ namespace qbx {
 TelnetWiring::TelnetWiring(ProgramParts& p, const ProgramPlace& place, RigWiring& rig) : p_(p), rig_(rig) {
   p_.commands.AddAll(Commands(), "telnet", [this](int c) { return OnCommand(c); });
   extraOptions_ = HiddenFeatureOn(p_.ini);
-  if (!place.sockets) ownSockets_ = std::make_unique<ModuleTcpClientFactory>();
-  if (!place.interfaces) ownInterfaces_ = std::make_unique<ModuleNetworkInterfaces>();
-  sockets_ = place.sockets ? place.sockets : ownSockets_.get();
-  interfaces_ = place.interfaces ? place.interfaces : ownInterfaces_.get();
+  sockets_ = &PlaceOr<ModuleTcpClientFactory>(place.sockets, ownSockets_);
+  interfaces_ = &PlaceOr<ModuleNetworkInterfaces>(place.interfaces, ownInterfaces_);
   ITelnetLineSink& lines = *this;
   ITelnetSessionHooks& hooks = *this;
   sessions_ = std::make_unique<TelnetSessionTable>(*sockets_, lines, hooks);

@@ -15,8 +15,7 @@ namespace qbx {
 
 UdpWiring::UdpWiring(ProgramParts& p, const ProgramPlace& place, RigComponent& rig)
     : p_(p), rig_(rig),
-      ownSockets_(place.udpSockets ? nullptr : std::make_unique<ModuleUdpSocketFactory>()),
-      sockets_(place.udpSockets ? *place.udpSockets : *ownSockets_) {
+      sockets_(PlaceOr<ModuleUdpSocketFactory>(place.udpSockets, ownSockets_)) {
   p_.commands.AddAll(Commands(), "udp", [this](int c) { return OnCommand(c); });
   output_ = std::make_unique<UdpContactOutput>(p_.ini, p_.box, sockets_, [this] {
     ContactInfoContext c;
