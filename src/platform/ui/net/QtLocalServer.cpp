@@ -82,8 +82,7 @@ QLocalServer& QtLocalServer::Fresh() {
 }
 
 void QtLocalServer::Watch() {
-  const std::shared_ptr<bool> alive = alive_;
-  qt_end::OnQueued(server_, &QLocalServer::newConnection, alive, [this] { events_.OnLocalIncoming(); });
+  qt_end::OnQueued(server_, &QLocalServer::newConnection, alive_, [this] { events_.OnLocalIncoming(); });
 }
 
 bool QtLocalServer::Listen(const std::string& name, std::string& reason) {
@@ -108,8 +107,7 @@ bool QtLocalServer::Adopt(int descriptor, std::string& reason) {
   }
   Watch();
   // Clients that waited before the server took the descriptor are announced too.
-  const std::shared_ptr<bool> alive = alive_;
-  qt_end::PostQueued(server_, alive, [this] {
+  qt_end::PostQueued(server_, alive_, [this] {
     if (server_->hasPendingConnections()) events_.OnLocalIncoming();
   });
   return true;

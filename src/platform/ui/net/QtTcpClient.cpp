@@ -19,15 +19,14 @@ void QtTcpClient::Connect(const std::string& host, int port) {
   connected_ = false;
   ended_ = false;
   socket_ = new QTcpSocket();
-  const std::shared_ptr<bool> alive = alive_;
   // Queued, so that no event arrives from inside a call on the client (an error may be raised
   // within connectToHost itself).
-  qt_end::OnQueued(socket_, &QTcpSocket::connected, alive, [this] { OnConnected(); });
-  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive, [this] { OnReadyRead(); });
-  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive, [this] { OnError(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::connected, alive_, [this] { OnConnected(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive_, [this] { OnReadyRead(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive_, [this] { OnError(); });
   if (port <= 0 || port > 65535) {
     // No such port: fail through the event loop like any refused connect.
-    qt_end::PostQueued(socket_, alive, [this] {
+    qt_end::PostQueued(socket_, alive_, [this] {
       if (ended_) return;
       ended_ = true;
       events_.OnTcpConnectFailed(TcpFailure::kConnectFailed, "invalid port");

@@ -13,12 +13,11 @@ namespace qbx {
 QtTcpConnection::QtTcpConnection(QTcpSocket* socket, ITcpConnectionEvents& events)
     : events_(events), socket_(socket), alive_(std::make_shared<bool>(true)) {
   socket_->setParent(nullptr);
-  const std::shared_ptr<bool> alive = alive_;
-  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive, [this] { OnReadyRead(); });
-  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive, [this] { OnError(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::readyRead, alive_, [this] { OnReadyRead(); });
+  qt_end::OnQueued(socket_, &QTcpSocket::errorOccurred, alive_, [this] { OnError(); });
   // Bytes that arrived before the connection was taken are delivered too.
   if (socket_->bytesAvailable() > 0) {
-    qt_end::PostQueued(socket_, alive, [this] { OnReadyRead(); });
+    qt_end::PostQueued(socket_, alive_, [this] { OnReadyRead(); });
   }
 }
 
@@ -86,9 +85,8 @@ bool QtTcpListener::ListenOn(const std::string& address, int port, std::string& 
     Close();
     return false;
   }
-  const std::shared_ptr<bool> alive = alive_;
-  qt_end::OnQueued(server_, &QTcpServer::newConnection, alive, [this] { events_.OnTcpIncoming(); });
-  qt_end::OnQueued(server_, &QTcpServer::acceptError, alive, [this] {
+  qt_end::OnQueued(server_, &QTcpServer::newConnection, alive_, [this] { events_.OnTcpIncoming(); });
+  qt_end::OnQueued(server_, &QTcpServer::acceptError, alive_, [this] {
     const std::string why = server_->errorString().toStdString();
     Close();
     events_.OnTcpListenError(why);

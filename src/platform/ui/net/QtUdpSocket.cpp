@@ -80,9 +80,8 @@ void QtUdpSocket::BindAddress(unsigned ipv4, int port) {
     return;
   }
   bound_ = true;
-  const std::shared_ptr<bool> alive = alive_;
   // A socket error after the bind ends the receiving.
-  qt_end::OnQueued(socket_, &QUdpSocket::errorOccurred, alive, [this] {
+  qt_end::OnQueued(socket_, &QUdpSocket::errorOccurred, alive_, [this] {
     if (bound_) Fail(socket_->errorString().toStdString());
   });
   events_.OnUdpBound();
