@@ -1,5 +1,7 @@
 #include "windows/ChildWindows.h"
 
+#include <optional>
+
 #include "platform/IniStore.h"
 
 namespace qbx {
@@ -160,6 +162,11 @@ void ChildWindows::OpenWith(ChildWindowId id, int number, int editMode) {
 
 void ChildWindows::ReopenWindows(const std::function<bool()>& ethernetUp, int fkeyEditMode) {
   const bool rigOn = host_.RigControlOn();
+  std::optional<bool> ethernet;  // asked at the first window that needs it, then kept
+  const auto networkUp = [&] {
+    if (!ethernet) ethernet = ethernetUp();
+    return *ethernet;
+  };
   for (ChildWindowId id : ChildWindowReopenOrder()) {
     const ChildWindowSlot& slot = ChildWindowSlotOf(id);
     const bool needsEthernet = id == ChildWindowId::kTelnet;
@@ -167,7 +174,7 @@ void ChildWindows::ReopenWindows(const std::function<bool()>& ethernetUp, int fk
                           id == ChildWindowId::kSmeterA;
     for (int n = 0; n < slot.count; ++n) {
       if (ini_.GetInt(kWindow, ChildWindowKey(slot, n), 0) != 1) continue;
-      if ((needsRig && !rigOn) || (needsEthernet && !ethernetUp())) continue;
+      if ((needsRig && !rigOn) || (needsEthernet && !networkUp())) continue;
       if (id == ChildWindowId::kFkey)
         OpenFkey(fkeyEditMode == 1 ? 1 : 0);
       else if (!host_.OpenThroughView(id, n))

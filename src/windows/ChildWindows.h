@@ -142,8 +142,9 @@ class ChildWindows {
   // ---- start-up and shut-down ----
   // Opens every window whose [Window] key is 1, in the start-up's order; the telnet windows
   // only with a working network, the SO2R and S-meter windows only with rig control, and the
-  // frequency list whenever rig control is on. ethernetUp is asked only when a telnet window
-  // is to open (looking at the network interfaces loads the network layer). fkeyEditMode:
+  // frequency list whenever rig control is on. ethernetUp is asked once, and only when a
+  // telnet window is to open (looking at the network interfaces loads the network layer).
+  // fkeyEditMode:
   // [FKEY] EDIT_MODE.
   void ReopenWindows(const std::function<bool()>& ethernetUp, int fkeyEditMode);
   // Writes [Window] key = 0 for every window that is not open (open ones keep their 1).

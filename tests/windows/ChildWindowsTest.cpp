@@ -131,16 +131,17 @@ TEST_F(ChildWindowsTest, MinimisedFrequencyListKeepsItsPlaceAndComesBackMinimise
 }
 
 TEST_F(ChildWindowsTest, StartUpReopensByKeyAndConditionAndShutDownWritesClosedOnes) {
-  for (const char* key : {"graph", "Telnet3", "SO2R", "SmeterV", "ANTsw2", "bandmapdisp15", "Fkey"})
+  for (const char* key : {"graph", "Telnet1", "Telnet3", "SO2R", "SmeterV", "ANTsw2", "bandmapdisp15", "Fkey"})
     ini.WriteInt("Window", key, 1);
   ini.WriteInt("Window", "qso_window", 1);
   int asked = 0;
   windows.ReopenWindows(/*ethernetUp=*/[&] { return ++asked, false; }, /*fkeyEditMode=*/0);
-  EXPECT_EQ(asked, 1);  // for the telnet window only
+  EXPECT_EQ(asked, 1);  // once, for the telnet windows only
   EXPECT_EQ(factory.Created(ChildWindowId::kGraph), 1);
   EXPECT_EQ(factory.Created(ChildWindowId::kAntSw, 2), 1);
   EXPECT_EQ(factory.Created(ChildWindowId::kBandMap, 15), 1);
-  EXPECT_EQ(factory.Created(ChildWindowId::kTelnet, 3), 0);  // no network
+  EXPECT_EQ(factory.Created(ChildWindowId::kTelnet, 1), 0);  // no network
+  EXPECT_EQ(factory.Created(ChildWindowId::kTelnet, 3), 0);
   EXPECT_EQ(factory.Created(ChildWindowId::kSo2r), 0);       // no rig control
   EXPECT_EQ(factory.Created(ChildWindowId::kSmeterV), 0);
   EXPECT_EQ(factory.Created(ChildWindowId::kFreqList), 0);
