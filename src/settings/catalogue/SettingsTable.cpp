@@ -73,7 +73,6 @@ void AddRows(settings_rows::Builder& b) {
   AddMmvariMultiSettings(b);
 }
 
-
 }  // namespace
 
 SettingsStore::SettingsStore() {
