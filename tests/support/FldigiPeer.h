@@ -22,6 +22,7 @@
 
 #include "digital/XmlRpc.h"
 #include "support/FreeTcpPort.h"
+#include "support/Loopback.h"
 #include "support/TempFolder.h"
 
 namespace qbx::test {
@@ -46,14 +47,8 @@ class FldigiPeer {
   // One method call and its reply (a malformed reply with the reason when the call failed).
   XmlRpcReply Call(const std::string& method, const std::vector<XmlRpcValue>& params = {}, int timeoutMs = 5000) const {
     XmlRpcReply failed;
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return failed;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port_));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      ::close(fd);
+    const int fd = ConnectLoopbackTcp(port_);
+    if (fd < 0) {
       failed.faultText = "connect failed";
       return failed;
     }

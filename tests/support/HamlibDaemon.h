@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "support/FreeTcpPort.h"
+#include "support/Loopback.h"
 
 namespace qbx::test {
 
@@ -192,19 +193,7 @@ class HamlibDaemon {
   }
 
 
-  int ConnectSocket() const {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<std::uint16_t>(port_));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-      ::close(fd);
-      return -1;
-    }
-    return fd;
-  }
+  int ConnectSocket() const { return ConnectLoopbackTcp(port_); }
 
   pid_t pid_;
   int port_;

@@ -20,6 +20,8 @@
 #include <QObject>
 #include <QSocketNotifier>
 
+#include "support/Loopback.h"
+
 namespace qbx::test {
 
 class TcpPeer {
@@ -37,15 +39,8 @@ class TcpPeer {
   // Connects to the port of 127.0.0.1 (a listening server takes it at once, accepted or not).
   bool Connect(int port) {
     Drop();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
-      if (fd >= 0) ::close(fd);
-      return false;
-    }
+    const int fd = ConnectLoopbackTcp(port);
+    if (fd < 0) return false;
     Watch(fd);
     return true;
   }

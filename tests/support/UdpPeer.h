@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/Loopback.h"
+
 namespace qbx::test {
 
 class UdpPeer {
@@ -25,7 +27,7 @@ class UdpPeer {
 
   // Binds a free port of 127.0.0.1.
   bool Bind() {
-    sockaddr_in a = Loopback(0);
+    sockaddr_in a = LoopbackAddress(0);
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
     socklen_t n = sizeof a;
     if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0) return false;
@@ -35,7 +37,7 @@ class UdpPeer {
   int Port() const { return port_; }
 
   void SendTo(int port, std::string_view bytes) {
-    const sockaddr_in a = Loopback(port);
+    const sockaddr_in a = LoopbackAddress(port);
     ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&a), sizeof a);
   }
   // A datagram waits (an empty one too).
@@ -51,14 +53,6 @@ class UdpPeer {
   }
 
  private:
-  static sockaddr_in Loopback(int port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<std::uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-  }
-
   int fd_;
   int port_ = 0;
 };
