@@ -42,15 +42,15 @@ struct ContestRecord {
   int id = 0;
   ContestFamily family = ContestFamily::kJaDomestic;  // set from the file the record is in
   // What logging and the recount register; none: the contest registers nothing.
-  std::optional<RegistrationSpec> registration;
+  std::optional<RegistrationSpec> registration{};
   // The scoring rule on logging; none: the band's point value per QSO.
-  std::optional<ScoreDispatchSpec> scoreDispatch;
+  std::optional<ScoreDispatchSpec> scoreDispatch{};
   int multiplierType = kMultiplierTypeByTable;
   // The contest's line of the type-4 table; none: the last line (the exchange without its
   // report).
-  std::optional<Type4Spec> type4;
+  std::optional<Type4Spec> type4{};
   const char* exchangeCheck = "";  // the check on entry by name ("" none)
-  ContestSetupSpec setup;          // what choosing the contest sets up
+  ContestSetupSpec setup{};        // what choosing the contest sets up
   std::uint32_t memberships = 0;   // ContestMembership bits
 };
 

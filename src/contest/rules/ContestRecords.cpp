@@ -23,9 +23,16 @@ std::vector<ContestRecord> Gather() {
   add(ContestFamily::kJaLocal, JaLocalContestRecords());
   add(ContestFamily::kDx, DxContestRecords());
   add(ContestFamily::kDigitalMode, DigitalModeContestRecords());
-  std::stable_sort(all.begin(), all.end(),
-                   [](const ContestRecord& a, const ContestRecord& b) { return a.id < b.id; });
-  return all;
+  // The order is sorted, then each record moved once into its place: sorting the records
+  // themselves moved each through the sort's temporaries many times.
+  std::vector<std::size_t> order(all.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return all[a].id < all[b].id; });
+  std::vector<ContestRecord> sorted;
+  sorted.reserve(all.size());
+  for (std::size_t i : order) sorted.push_back(std::move(all[i]));
+  return sorted;
 }
 
 }  // namespace

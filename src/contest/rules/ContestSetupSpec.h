@@ -59,7 +59,7 @@ constexpr BandRule RaiseBandsBelow(int lowest, int to) { return {lowest, to, -1,
 constexpr BandRule AlwaysBand(int band) { return {-1, -1, -1, -1, band}; }
 
 struct ContestSetupSpec {
-  BandRule band;
+  BandRule band{};
   int forcedMode = -1;  // ModeCode, -1 none
   int serialKind = 0;   // 0 none, 1 serial, 2 serial when the text is all digits (SMode 1)
   int dupeMode = 0;     // 0, 1 or kSettingFromUserFile
