@@ -42,6 +42,8 @@ void FixedBlockPool::Free(void* block) {
 
 namespace record_texts {
 
+// The sanitizer builds pass every text through to new[]: no pools there.
+#ifndef QBX_RECORD_POOL_PASS_THROUGH
 namespace {
 
 constexpr std::size_t kClasses = kMaxPooledBytes / 8;
@@ -57,6 +59,7 @@ FixedBlockPool& ClassPool(std::size_t i) {
 }
 
 }  // namespace
+#endif
 
 char* Allocate(std::size_t bytes) {
 #ifndef QBX_RECORD_POOL_PASS_THROUGH
