@@ -32,7 +32,7 @@ int NeverInvalid(CheckContext& ctx, BandCode band, const std::string& key) {
   return 0;
 }
 
-std::string_view CallWord(std::string_view call) { return call.substr(0, call.find(' ')); }
+std::string_view CallUpToBlank(std::string_view call) { return call.substr(0, call.find(' ')); }
 
 }  // namespace
 
@@ -106,12 +106,12 @@ int CheckMultiTokyo(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiJlrsHina(CheckContext& ctx, const CheckInput& in) {
   std::string prefix;
-  GetCallPrefix(CallWord(in.call), prefix, 0);
+  GetCallPrefix(CallUpToBlank(in.call), prefix, 0);
   return NeverInvalid(ctx, in.band, prefix);
 }
 
 int CheckMultiPcc(CheckContext& ctx, const CheckInput& in) {
-  return NeverInvalid(ctx, in.band, GetWpxCallPrefix(CallWord(in.call), 1));
+  return NeverInvalid(ctx, in.band, GetWpxCallPrefix(CallUpToBlank(in.call), 1));
 }
 
 int CheckMultiJlrsParty(CheckContext& ctx, const CheckInput& in) {
@@ -124,7 +124,7 @@ int CheckMultiJlrsParty(CheckContext& ctx, const CheckInput& in) {
     }
   }
   std::string prefix;
-  GetCallPrefix(CallWord(in.call), prefix, 0);
+  GetCallPrefix(CallUpToBlank(in.call), prefix, 0);
   return NeverInvalid(ctx, in.band, prefix);
 }
 

@@ -24,7 +24,7 @@ int CheckSerialNumber(CheckContext& ctx, const CheckInput& in) {
   return 1;
 }
 
-std::string_view CallWord(std::string_view call) { return call.substr(0, call.find(' ')); }
+std::string_view CallUpToBlank(std::string_view call) { return call.substr(0, call.find(' ')); }
 
 bool EndsWithMm(std::string_view call) { return call.size() >= 3 && call.substr(call.size() - 3) == "/MM"; }
 
@@ -32,7 +32,7 @@ bool EndsWithMm(std::string_view call) { return call.size() >= 3 && call.substr(
 
 int CheckMultiWpxPrefix(CheckContext& ctx, const CheckInput& in) {
   if (CheckSerialNumber(ctx, in) == -1) return -1;
-  const std::string_view call = CallWord(in.call);
+  const std::string_view call = CallUpToBlank(in.call);
   if (call.empty()) return 1;
   if (in.contest == kContestSaSprint) {
     if (EndsWithMm(call)) return 1;
@@ -52,13 +52,13 @@ int CheckMultiWpxPrefix(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiOceaniaDx(CheckContext& ctx, const CheckInput& in) {
   if (CheckSerialNumber(ctx, in) == -1) return -1;
-  const std::string_view call = CallWord(in.call);
+  const std::string_view call = CallUpToBlank(in.call);
   if (call.empty()) return 1;
   return ApplyKeyPattern(ctx, in.band, GetWpxCallPrefix(call, 1), call);
 }
 
 int CheckMultiSouthAmericaOld(CheckContext& ctx, const CheckInput& in) {
-  const std::string_view call = CallWord(in.call);
+  const std::string_view call = CallUpToBlank(in.call);
   const int prefixResult = ApplyKeyPattern(ctx, in.band, GetWpxCallPrefix(call, 1), call);
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   for (const char* c : {"AS", "OC", "NA", "SA", "EU", "AF"}) {
