@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer (own build folder), builds the benchmarks and runs every test; then
-# the reader-thread tests alone under ThreadSanitizer. At the end, whatever happened, it prints
-# how long each phase took and the slowest compile units and test cases.
+# UndefinedBehaviorSanitizer (own build folder) and runs every test; then the reader-thread tests
+# alone under ThreadSanitizer; then the program and its modules as a user gets them (Release,
+# GCC, own build folder), installed and started by scripts/install-check.sh. Every build treats
+# a compiler warning as an error. At the end, whatever happened, it prints how long each phase
+# took and the slowest compile units and test cases.
+# QBX_CI_BENCH=1 builds the benchmarks too (in the Release build; CI does not run them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -22,7 +25,7 @@ phase() {  # phase NAME: ends the running phase and starts NAME
 report() {
   local status=$?
   phase ""
-  python3 "$root/scripts/ci-times.py" "$phases" "$root/build-test" "$root/build-tsan" || true
+  python3 "$root/scripts/ci-times.py" "$phases" "$root/build-test" "$root/build-tsan" "$root/build-release" || true
   exit "$status"
 }
 
@@ -42,7 +45,8 @@ export CCACHE_BASEDIR="$root"
 # The build folder's own path stays out of the hash too (debug builds would include it).
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_BUILD_BENCH=ON >/dev/null
+cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=ON \
+  -DQBX_BUILD_BENCH=OFF >/dev/null
 
 phase build
 cmake --build build-test -j "$jobs"
@@ -59,7 +63,21 @@ rm -rf build-test/test-results
 
 # The reader-thread tests again, alone, with ThreadSanitizer (own build folder).
 phase tsan
-cmake -S . -B build-tsan -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON >/dev/null
+cmake -S . -B build-tsan -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON -DQBX_WERROR=ON >/dev/null
 cmake --build build-tsan -j "$jobs"
 rm -rf build-tsan/test-results
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 300)
+
+# The program and its modules as they are installed: GCC (the compiler a user's build takes),
+# Release, no tests. One unit per batch of a library's sources (unity build): GCC then parses
+# the Qt and standard headers once a batch instead of once a file.
+phase release
+bench=OFF
+[ "${QBX_CI_BENCH:-0}" = 1 ] && bench=ON
+cmake -S . -B build-release -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
+  -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH="$bench" -DQBX_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build build-release -j "$jobs"
+phase install-check
+if [ -f scripts/install-check.sh ]; then
+  bash scripts/install-check.sh build-release
+fi
