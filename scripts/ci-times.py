@@ -35,8 +35,8 @@ def phases(path):
         return
     print("Phases:")
     for name, seconds in rows:
-        print(f"  {name:<12} {minutes(seconds):>12}")
-    print(f"  {'total':<12} {minutes(sum(s for _, s in rows)):>12}")
+        print(f"  {name:<14} {minutes(seconds):>12}")
+    print(f"  {'total':<14} {minutes(sum(s for _, s in rows)):>12}")
 
 
 def compile_units(build):
