@@ -62,10 +62,10 @@ struct PrintingContext {
   // The log sheet's header dialog and band picker (null: the log sheet is not offered) and
   // the scoring the sheet's lines ask (null: none).
   IJarlSheetDialogs* jarlDialogs = nullptr;
-  std::function<ILogSheetScoring*()> sheetScoring;
+  std::function<ILogSheetScoring*()> sheetScoring{};
   // After the log sheet's lines were scored: the current band recounted, as the lines' walk
   // registered the multipliers of the sheet's band (null: nothing).
-  std::function<void()> afterSheetWalk;
+  std::function<void()> afterSheetWalk{};
 };
 
 class Printing : public IPrinting {

@@ -26,14 +26,14 @@ struct RigSettingsApplyServices {
   OmniRigLink* omni = nullptr;
   IRigAccessoryPorts* accessories = nullptr;
   // The poll timers 7, 9, 17 and 18 (and their flags) set again from the view's settings.
-  std::function<void()> resetPollTimers;
+  std::function<void()> resetPollTimers{};
   // Timers 6 and 38 of the frequency list started again (rig control on).
-  std::function<void()> startListTimers;
+  std::function<void()> startListTimers{};
   // One read of the active rig (rig control on).
-  std::function<void()> readRig;
+  std::function<void()> readRig{};
   // The rig-select output and the headphone lines set for the active rig (rig control on,
   // after the read).
-  std::function<void()> initLines;
+  std::function<void()> initLines{};
   // The S-meter, frequency-list, band-map, alternate-CQ and antenna windows; none: no windows.
   IRigSettingsWindows* windows = nullptr;
 };
