@@ -21,7 +21,10 @@ set(QBX_UNITY_ALONE
   digital/MmvariSettingsForm.cpp
   digital/ui/QtMmvariSettings.cpp
   digital/ui/QtMmvariWindow.cpp
+  digital/ui/QtRttyControls.cpp
   digital/ui/QtRttySettingsDialogs.cpp
+  digital/ui/QtRttyToolWindows.cpp
+  digital/ui/QtRttyWindows.cpp
   dupe/ExchangeNormalize.cpp
   dupe/GridLocatorStore.cpp
   dupe/PartialMerge.cpp
@@ -68,6 +71,7 @@ set(QBX_UNITY_ALONE
   scoring/ScoreDispatchTable.cpp
   scoring/evaluators/DomesticListRules.cpp
   scoring/evaluators/GridDistanceRules.cpp
+  scoring/evaluators/OverseasKeyRules.cpp
   scoring/evaluators/OverseasListRules.cpp
   scoring/evaluators/RttyDigitalRules.cpp
   scoring/evaluators/WorldwideRules.cpp
@@ -84,6 +88,7 @@ set(QBX_UNITY_ALONE
   station/AntennaSwitchesDialog.cpp
   tools/ui/DlgQtcSend.cpp
   tools/ui/DlgSetQtcRtty.cpp
+  view/ViewStartup.cpp
   view/ui/DlgInput.cpp
   view/ui/DlgRemSet.cpp)
 list(TRANSFORM QBX_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/src/")
