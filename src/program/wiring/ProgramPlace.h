@@ -47,7 +47,7 @@ struct ProgramPlace {
   IAudioOutput* audio = nullptr;
   // The voice keyer's, the recorder's and the memo's sound devices and the free disk space;
   // null members: the sound module's and the file system's.
-  VoiceDevices voice;
+  VoiceDevices voice{};
   // The font and colour choosers of the font and colour commands; null: Qt's dialogs (tests
   // answer them from a script).
   IFontChooser* fontChooser = nullptr;
