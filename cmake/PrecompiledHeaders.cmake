@@ -43,7 +43,9 @@ function(qbx_use_pch target)  # qbx_use_pch(target [TESTS] [QT])
     if(NOT EXISTS "${unit}")
       file(WRITE "${unit}" "// The unit the shared precompiled headers are built with.\n")
     endif()
-    add_library(${donor} OBJECT "${unit}")
+    # A static library, as the targets that share it: whatever is added to those (the start-up
+    # order probe's instrumentation) is added to it too.
+    add_library(${donor} STATIC "${unit}")
     target_link_libraries(${donor} PRIVATE ${libraries})
     target_precompile_headers(${donor} PRIVATE ${headers})
     # Without its time stamps the header's output is the same each build, so ccache can keep it.
