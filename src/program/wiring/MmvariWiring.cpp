@@ -79,6 +79,7 @@ MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& ke
   l.txState = [this] { return digital_.Terminal().TxState(); };
   l.ptt = PttPorts(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
+  l.whenTxIdle = [this](std::function<void()> idle) { return WhenTxIdle(std::move(idle)); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
   WireFldigi();
   rig_.ReplyTarget().SetDigital(&digital_.Component());
@@ -150,7 +151,6 @@ bool MmvariWiring::Start() {
   MmvariHost& host = window_->Host();
   host.SetLinks(std::move(l));
   host.SetNoticeTimer(&p.timers, kTimerMmvariNotice);
-  digital_.Component().SetEngine(engine_.get());
   window_->OpenWindow(ReadIntSetting(p.ini, "Settings", "WindowAutoFit") == 1);
   return true;
 }
@@ -161,7 +161,6 @@ void MmvariWiring::Stop() {
   window_.reset();
   fldigi_->Stop();
   modem_ = &missing_;
-  digital_.Component().SetEngine(&digital_.MmttyEngine());
 }
 
 bool MmvariWiring::WhenTxIdle(std::function<void()> idle) {
