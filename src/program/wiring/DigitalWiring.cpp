@@ -25,7 +25,9 @@
 #include "digital/MmvariRttyEngine.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "keying/KeyPath.h"
+#include "keying/CwKeyer.h"
 #include "keying/SerialKeyPath.h"
+#include "keying/WinKeyerLink.h"
 #include "logio/LogIO.h"
 #include "platform/Desktop.h"
 #include "platform/ui/QtConvert.h"
@@ -99,6 +101,27 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
   d.ga = settings.station.cw.GA;
   d.ge = settings.station.cw.GE;
   return d;
+}
+
+RttyPttPorts RttyPttPortsOf(ProgramParts& p, KeyingWiring& keying, RigWiring& rig) {
+  RttyPttPorts ports;
+  ports.keyer = &keying.Keyer();
+  ports.rig = &rig.ViewRig();
+  ports.winKeyerPath = [&p] { return p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
+  ports.winKeyerPttOn = [&keying] {
+    WinKeyerLink& wk = keying.WinKeyer();
+    if (wk.PttCtl() != 1) return;
+    wk.SetPttCtl(0);
+    wk.WinKeyerSetPinConfig();
+    wk.WinKeyerSetPtt(0);
+  };
+  ports.winKeyerPttOff = [&keying](int pttCtl) {
+    WinKeyerLink& wk = keying.WinKeyer();
+    wk.WinKeyerSetPtt(1);
+    wk.SetPttCtl(pttCtl);
+    wk.WinKeyerSetPinConfig();
+  };
+  return ports;
 }
 
 DigitalWiring::DigitalWiring(ProgramParts& p, const Uses& uses)
@@ -223,6 +246,8 @@ void DigitalWiring::WireMmttyLink() {
     if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   mmtty_->SetHooks(std::move(hooks));
+  // The PTT lead-in before a message and the keying on the engine's transmit state.
+  mmtty_->SetPttPorts(RttyPttPortsOf(p, keying_, rig_));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
   engines_->SetSlot(RttyEngineKind::kMmtty, {mmttyEngine_.get(), [this] {
                                                StartMmtty();

@@ -39,11 +39,15 @@ class RttyTerminal;
 class QtMmttySharedView;
 class QtMmttyTransport;
 struct DigitalSettings;
+struct RttyPttPorts;
 struct RttyWindowActions;
 struct ViewSettings;
 
 // The component's settings from the loaded settings.
 DigitalSettings DigitalSettingsFrom(const ViewSettings& settings);
+// Where the digital engines key the transmitter ([MMVARI] PTTCW): the CW keying path (with
+// the WinKeyer's own PTT) or the rig's command.
+RttyPttPorts RttyPttPortsOf(ProgramParts& p, KeyingWiring& keying, RigWiring& rig);
 
 class DigitalWiring {
  public:
