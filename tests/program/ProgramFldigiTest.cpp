@@ -57,9 +57,10 @@ class ProgramFldigi : public ProgramFixture {
       if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
     return nullptr;
   }
-  // Opens the RTTY window with fldigi as its engine (in `modem`) and waits until it answers.
-  void OpenWithFldigi(const std::string& modem) {
-    WriteSettings("[CurrentData]\r\nMode=2\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\nRttyLog=0\r\nFldigi=1\r\nFldigiPort=" +
+  // Opens the RTTY window with fldigi as its engine (in `modem`) and waits until it answers;
+  // `rtty`: more [RTTY] lines.
+  void OpenWithFldigi(const std::string& modem, const std::string& rtty = "") {
+    WriteSettings("[CurrentData]\r\nMode=2\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\n" + rtty + "RttyLog=0\r\nFldigi=1\r\nFldigiPort=" +
                   std::to_string(peer->Port()) + "\r\nFldigiMode=" + modem + "\r\nFldigiCarrier=1200\r\n");
     StartProgram();
     program->FrameView().OnCommand(frame_cmd::kMmtty);
@@ -159,7 +160,7 @@ TEST_F(ProgramFldigi, ADoubleByteEchoReachesTheRttyWindowWhole) {
 // window in use and the sequence waits until that link has sent it. Then fldigi switched off
 // in the settings: the button ends fldigi's link.
 TEST_F(ProgramFldigi, TheOneKeySequenceWaitsOnTheEngineOfTheWindowInUse) {
-  OpenWithFldigi("PSK250");
+  OpenWithFldigi("PSK250", "XferRun=1\r\n");  // F4 runs the one-key sequence
   DigitalWiring& digital = program->DigitalModes();
   const RttySequenceLinks& sequence = digital.Sequence().Links();
   FldigiLink& mmvariLink = program->Mmvari().Fldigi().Link();

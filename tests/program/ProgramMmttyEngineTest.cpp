@@ -83,7 +83,7 @@ TEST_F(ProgramMmttyEngine, StandInEngineSendsAndEchoes) {
 TEST_F(ProgramMmttyEngine, ASwitchOfTheEngineSettingEndsTheEngineThatRanBefore) {
   const int closedPort = test::FreeTcpPort();
   ASSERT_NE(closedPort, 0);
-  WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nFldigi=0\r\nFldigiPort=") +
+  WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nXferRun=1\r\nFldigi=0\r\nFldigiPort=") +
                 std::to_string(closedPort) + "\r\nEngineProgram=" + QBX_MMTTY_STAND_IN + "\r\nEngineArgs=-r\r\n");
   StartProgram();
   DigitalWiring& digital = program->DigitalModes();
@@ -107,13 +107,21 @@ TEST_F(ProgramMmttyEngine, ASwitchOfTheEngineSettingEndsTheEngineThatRanBefore) 
   EXPECT_FALSE(digital.Fldigi().Running());
   ASSERT_TRUE(PumpUntil([&] { return link.State().ready; }));
 
-  // The one-key sequence's CQ: the sequence waits while the engine program sends it.
+  // The one-key sequence's CQ (F4 with XferRun 1) goes out through the engine program, and
+  // the sequence's wait ends on that engine's idle.
   const RttySequenceLinks& sequence = digital.Sequence().Links();
   program->Frame().activateWindow();
   program->View().FocusCallBox();
+  ASSERT_TRUE(PumpUntil([&] {
+    QWidget* f = QApplication::focusWidget();
+    return f && f->window() == &program->Frame();
+  }));
   test_keys::Key(Qt::Key_F4);
   EXPECT_EQ(digital.Sequence().State(), 1);
-  EXPECT_FALSE(sequence.txIdle());
+  DlgMMTTY* w = Terminal();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return w->PaneText(RttyPane::kEcho).find("CQ TEST DE QQ1QQQ") != std::string::npos; }))
+      << w->PaneText(RttyPane::kEcho);
   EXPECT_TRUE(PumpUntil([&] { return sequence.txIdle(); }));
   program->FrameView().StopMmttyForClose();
   EXPECT_FALSE(link.Running());
