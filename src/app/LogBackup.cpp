@@ -72,10 +72,14 @@ void LogBackup::StartBackupThread() {
 }
 
 bool LogBackup::Journal(const std::vector<std::string>& records) {
+  const std::string& logPath = doc_.GetPathName();
   std::string frames;
-  for (const std::string& record : records) frames += JournalFrame(record);
   std::lock_guard<std::mutex> guard(journalLock_);
+  // The journal names its log first, and again when the log got another name (a Save As).
+  if (journalIdentity_ != logPath) frames += JournalIdentityFrame(logPath);
+  for (const std::string& record : records) frames += JournalFrame(record);
   if (!journal_.Append(frames)) return false;
+  journalIdentity_ = logPath;
   journaled_ += records.size();
   return true;
 }
@@ -138,7 +142,10 @@ std::string LogBackup::WriteRotation(const Job& job) {
   // stay until the copy that holds them.
   std::lock_guard<std::mutex> guard(journalLock_);
   journalCovered_ = job.journaled;
-  if (job.journaled == journaled_ && journal_.Clear()) Reached(Step::kJournalCleared, job.rotation);
+  if (job.journaled == journaled_ && journal_.Clear()) {
+    journalIdentity_.reset();
+    Reached(Step::kJournalCleared, job.rotation);
+  }
   return {};
 }
 

@@ -162,6 +162,7 @@ class LogBackup {
   AppendLog journal_;
   std::uint64_t journaled_ = 0;       // records journaled by this run
   std::uint64_t journalCovered_ = 0;  // of them, those in the newest copy
+  std::optional<std::string> journalIdentity_;  // the log the journal names now (none: empty)
   std::thread worker_;
 };
 
