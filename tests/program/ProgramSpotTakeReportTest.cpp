@@ -20,8 +20,8 @@
 #include "support/EventLoopWait.h"
 #include "support/FakeClusterServer.h"
 #include "support/SavedLog.h"
-#include "support/TestKeys.h"
 #include "view/EntryControls.h"
+#include "view/EntryState.h"
 #include "view/EntryView.h"
 #include "view/EntryViewHosts.h"
 #include "view/ui/MainFrame.h"
@@ -178,6 +178,13 @@ TEST_F(ProgramSpotTakeReport, ATakenSpotConvertsTheReportsOnceEachWay) {
     PumpFor(300);
     EXPECT_EQ(view.State().mode, kModeCW);
     EXPECT_EQ(view.BoxText(kCtlSentBox), "599 25");
+    // The QSO logged next carries it.
+    view.SetBoxText(kCtlNumberBox, "599 16");
+    view.State().currentBox = kBoxNumber;
+    view.OnEnterKey({});
+    ASSERT_EQ(program->Doc().GetQsoList().size(), 7u);
+    EXPECT_STREQ(program->Doc().GetQsoList().back().GetCall(), "UA3CLK");
+    EXPECT_STREQ(program->Doc().GetQsoList().back().GetSent(), "599 25");
 
     Take(c.path, "LU2XYZ", false);
     ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "LU2XYZ"; }, 8));
