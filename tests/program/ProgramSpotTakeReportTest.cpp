@@ -44,9 +44,9 @@ const char kSsbSpot[] = "DX de W3LPL:     14250.0  LU2XYZ       SSB 59 QRZ      
 
 class ProgramSpotTakeReport : public ProgramFixture {
  protected:
-  // A log of 6 QSOs, the last LU1ABC on 14 MHz SSB that was sent "599 25", saved on 14 MHz SSB:
-  // the sent box starts with "599 25" in SSB. Rig control on with no rig; the spots go into the
-  // frequency list; band-map Sub1 shows 14 MHz CW and Sub2 14 MHz SSB.
+  // A log of 6 QSOs, the last LU1ABC on 14 MHz SSB that was sent "599 25", saved on 14 MHz SSB.
+  // Rig control on with no rig; the spots go into the frequency list; band-map Sub1 shows 14 MHz
+  // CW and Sub2 14 MHz SSB.
   void Start() {
     const std::string log = folder.File("field.lg8");
     QsoList qsos;
@@ -171,7 +171,10 @@ TEST_F(ProgramSpotTakeReport, ATakenSpotConvertsTheReportsOnceEachWay) {
     if (HasFatalFailure()) return;
     CEntryView& view = program->View();
     ASSERT_EQ(view.State().mode, kModeSSB);
-    ASSERT_EQ(view.BoxText(kCtlSentBox), "599 25");
+    // The last QSO's text is taken over with its whole report replaced ("9 25" was left of it).
+    EXPECT_EQ(view.BoxText(kCtlSentBox), "59 25");
+    // The operator keeps CW's report in the sent box on SSB.
+    view.SetBoxText(kCtlSentBox, "599 25");
 
     Take(c.path, "UA3CLK", true);
     ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "UA3CLK"; }, 8));
