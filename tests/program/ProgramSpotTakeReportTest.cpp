@@ -162,9 +162,16 @@ class ProgramSpotTakeReport : public ProgramFixture {
   std::unique_ptr<FakeClusterServer> server;
 };
 
+// Taken from another band (21 MHz SSB, sent box "59"), the spot's band gives back the text it
+// kept when it was left: "599 25" in SSB kept " 25", which the settings file must not shorten to
+// "25" ("59925").
 TEST_F(ProgramSpotTakeReport, ATakenSpotConvertsTheReportsOnceEachWay) {
-  struct Case { const char* name; Path path; };
-  const Case cases[] = {{"telnet window", Path::Telnet}, {"band map", Path::BandMap}, {"frequency list", Path::FreqList}};
+  struct Case { const char* name; Path path; bool from21; };
+  const Case cases[] = {{"telnet window", Path::Telnet, false},
+                        {"band map", Path::BandMap, false},
+                        {"frequency list", Path::FreqList, false},
+                        {"telnet window, from 21 MHz", Path::Telnet, true},
+                        {"frequency list, from 21 MHz", Path::FreqList, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start();
@@ -175,6 +182,14 @@ TEST_F(ProgramSpotTakeReport, ATakenSpotConvertsTheReportsOnceEachWay) {
     EXPECT_EQ(view.BoxText(kCtlSentBox), "59 25");
     // The operator keeps CW's report in the sent box on SSB.
     view.SetBoxText(kCtlSentBox, "599 25");
+    if (c.from21) {
+      view.SetBoxText(kCtlCallBox, "21.250");
+      view.State().currentBox = kBoxCall;
+      view.OnEnterKey({});
+      ASSERT_TRUE(PumpUntil([&] { return view.State().band == kBand21; }, 8));
+      ASSERT_EQ(view.State().mode, kModeSSB);
+      ASSERT_EQ(view.BoxText(kCtlSentBox), "59");
+    }
 
     Take(c.path, "UA3CLK", true);
     ASSERT_TRUE(PumpUntil([&] { return view.BoxText(kCtlCallBox) == "UA3CLK"; }, 8));
