@@ -101,10 +101,8 @@ void RigctldLink::SendNext() {
 void RigctldLink::OnTcpConnected() {
   connecting_ = false;
   connected_ = true;
-  if (troubleTold_) {
-    troubleTold_ = false;
-    Tell("");  // working again: the line is cleared
-  }
+  // The trouble line stays until the daemon has answered: a daemon that accepts and then says
+  // nothing, or nothing readable, is no better than none.
   Poll();
   SendNext();
 }
@@ -139,6 +137,10 @@ void RigctldLink::Apply(const std::vector<std::string>& block) {
   if (!e.problem.empty()) {
     Lost("応答が読めません");
     return;
+  }
+  if (troubleTold_) {
+    troubleTold_ = false;
+    Tell("");  // working again: the line is cleared
   }
   if (e.result != 0) {
     std::string what = done.text;
