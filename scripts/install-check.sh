@@ -48,11 +48,17 @@ fi
 
 command -v hardening-check >/dev/null || fail "hardening-check not found (Debian package devscripts)"
 # Control-flow protection is reported, not required: it is only marked when every object
-# linked in (the system's start files too) carries it.
-hardening-check --nocfprotection "$program" "${modules[@]}" >"$work/hardening.log" 2>&1 ||
-  { cat "$work/hardening.log" >&2; fail "hardening-check"; }
+# linked in (the system's start files too) carries it, and Debian's start files do not.
+hardening-check --nocfprotection "$program" >"$work/hardening.log" 2>&1 ||
+  { cat "$work/hardening.log" >&2; fail "hardening-check on bin/quelbrix"; }
+# The modules are built with the same flags, but the few libc calls of these small wrappers all
+# copy into buffers whose size the compiler cannot see, so none becomes a checked (_chk) call
+# and hardening-check finds no fortified function to count: their fortify line is shown, and
+# everything else is required.
+hardening-check --nocfprotection --nofortify "${modules[@]}" >>"$work/hardening.log" 2>&1 ||
+  { cat "$work/hardening.log" >&2; fail "hardening-check on lib/quelbrix/"; }
 sed 's/^/  /' "$work/hardening.log"
-ok "hardening-check: PIE, stack protector, fortify, RELRO, BIND_NOW"
+ok "hardening-check: PIE, stack protector, fortify (program), RELRO, BIND_NOW"
 
 leaked=0
 while IFS= read -r -d '' f; do
