@@ -33,6 +33,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "program/ModuleReport.h"
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramOtherCommands.h"
 #include "program/wiring/AnalysisWiring.h"
@@ -436,6 +437,7 @@ int RunQuelbrix(int argc, char** argv) {
     // buffers freed since goes back to the system before the window comes up.
     ::malloc_trim(0);
     program.Show();
+    if (ModuleReportAsked()) PrintModuleReport();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
     if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
 

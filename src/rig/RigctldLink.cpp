@@ -107,9 +107,10 @@ void RigctldLink::OnTcpConnected() {
   SendNext();
 }
 
-void RigctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string&) {
+void RigctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string& reason) {
   connecting_ = false;
-  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません");
+  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません",
+       failure == TcpFailure::kModuleRefused ? reason : std::string());
 }
 
 void RigctldLink::OnTcpBytes(std::string_view bytes) {
@@ -155,7 +156,7 @@ void RigctldLink::Apply(const std::vector<std::string>& block) {
   SendNext();
 }
 
-void RigctldLink::Lost(const std::string& why) {
+void RigctldLink::Lost(const std::string& why, const std::string& detail) {
   timers_.KillTimer(kReplyTimer);
   // The client may be the one whose event is being delivered: it is closed now and destroyed
   // at the next connect.
@@ -168,7 +169,8 @@ void RigctldLink::Lost(const std::string& why) {
   for (auto it = waiting_.begin(); it != waiting_.end();) it = it->poll ? waiting_.erase(it) : it + 1;
   if (!troubleTold_) {
     troubleTold_ = true;
-    Tell(J("rigctld ") + host_ + ":" + std::to_string(port_) + " " + J(why.c_str()));
+    Tell(J("rigctld ") + host_ + ":" + std::to_string(port_) + " " + J(why.c_str()) +
+         (detail.empty() ? std::string() : " (" + detail + ")"));
   }
 }
 

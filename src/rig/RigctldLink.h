@@ -73,7 +73,8 @@ class RigctldLink : public ITcpClientEvents {
   void Connect();
   void Enqueue(std::string command, bool isPoll);
   void SendNext();
-  void Lost(const std::string& why);
+  // why: UTF-8 text; detail: CP932 text added in brackets (the module's reason).
+  void Lost(const std::string& why, const std::string& detail = {});
   void Tell(const std::string& text);
   void OnTimer(int id);
   void Apply(const std::vector<std::string>& block);

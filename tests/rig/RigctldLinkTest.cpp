@@ -117,6 +117,28 @@ TEST_F(RigctldLinkTest, TroubleLineStaysThroughReconnectsUntilAGoodAnswer) {
   }
 }
 
+// The line says why the connection failed; when the network module could not be loaded, its
+// reason (not only "cannot connect"), while a socket's own text stays out of it.
+TEST_F(RigctldLinkTest, AFailedConnectSaysWhyAndNamesARefusedModule) {
+  struct Row {
+    TcpFailure failure;
+    std::string reason;  // CP932
+    const char* expected;
+  } rows[] = {
+      {TcpFailure::kHostNotFound, "Host not found", "rigctld 127.0.0.1:4532 ホストが見つかりません"},
+      {TcpFailure::kConnectFailed, "Connection refused", "rigctld 127.0.0.1:4532 接続できません"},
+      {TcpFailure::kModuleRefused, J("quelbrix_net.so を読み込めません: file too short"),
+       "rigctld 127.0.0.1:4532 接続できません (quelbrix_net.so を読み込めません: file too short)"},
+  };
+  for (const Row& r : rows) {
+    told.clear();
+    link.Start("127.0.0.1", 4532);
+    sockets.last().Refuse(r.failure, r.reason);
+    EXPECT_EQ(told, std::vector<std::string>{r.expected});
+    link.Stop();
+  }
+}
+
 // Each way the daemon fails mid-reply ends the connection, is told once, and the next tick
 // connects anew; a set command that was waiting is sent on the new connection.
 TEST_F(RigctldLinkTest, EveryFailureMidCommandReconnectsAndKeepsWaitingSets) {
