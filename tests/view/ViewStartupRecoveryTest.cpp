@@ -417,7 +417,7 @@ TEST_F(StartupRecoverySeries, TheKilledRunsJournalIsReadWhenPlainAndKeptUnderIts
       {"damaged bytes between frames", kPlain, damaged, false, "の壊れた部分 8バイトを読み飛ばしました", "quelbr_crash_", 3},
       {"another log's journal, no copy", kPlain, JournalIdentityFrame(other) + frames(two), false, "", "other_crash_", 2},
       {"another log's journal and its copy", kPlain, JournalIdentityFrame(other) + frames(two), true, "", "other_crash_", 2},
-      {"the opened log's own journal", kPlain, JournalIdentityFrame("") + frames(two), false, "", "quelbr_crash_", 3},
+      {"the opened log's own journal", kPlain, JournalIdentityFrame(File("quelbr.lg8")) + frames(two), false, "", "quelbr_crash_", 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
