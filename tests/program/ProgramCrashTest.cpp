@@ -421,7 +421,7 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 
     box.Clear();
     StartProgram(named);
-    EXPECT_EQ(MessagesNaming(journal), 1);
+    EXPECT_GE(MessagesNaming(journal), 1);  // the recovery's message (the run may say it too)
     StopProgram();
     struct stat st {};
     ASSERT_EQ(::lstat(journal.c_str(), &st), 0) << "the journal was removed";
