@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "app/LogArchive.h"
+#include "app/LogRecordBytes.h"
 
 namespace qbx {
 namespace {
@@ -76,7 +77,7 @@ std::string JournalIdentityFrame(std::string_view logPath) {
 JournalContents ReadJournalContents(std::string_view bytes) {
   JournalContents out;
   const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize('8'));
-  std::unordered_set<std::string_view> seen;
+  std::unordered_set<std::string> seen;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::optional<FrameView> frame = FrameAt(bytes.substr(pos), recordSize);
@@ -90,11 +91,21 @@ JournalContents ReadJournalContents(std::string_view bytes) {
     if (frame->mark == kIdentityMark) {
       out.logPath.assign(frame->body);
       out.hasIdentity = true;
-    } else if (!seen.insert(frame->body).second) {
-      ++out.repeatedRecords;
     } else {
+      CQsoData qso;
       LogArchiveReader one(frame->body);
-      out.qsos.emplace_back().Serialize(one, '8');
+      try {
+        qso.Serialize(one, '8');
+      } catch (const LogArchiveEof&) {
+        out.skippedBytes += static_cast<std::int64_t>(frame->size);  // a record that is no record
+        continue;
+      }
+      // The same QSO again (a frame written twice) adds nothing, whatever bytes its text fields
+      // carry after their ends.
+      if (seen.insert(LogRecordBytes::RecordOf(qso)).second)
+        out.qsos.push_back(std::move(qso));
+      else
+        ++out.repeatedRecords;
     }
   }
   return out;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
@@ -361,6 +362,16 @@ void AnswerTestMessages(QObject* owner) {
   answerer->start();
 }
 
+// For tests of a full disk: the first n journal appends fail as they would on a full disk.
+void FailJournalAppends(LogBackup& backup, int n) {
+  auto left = std::make_shared<int>(n);
+  backup.SetWriteFault([left](bool journal, int) {
+    if (!journal || *left <= 0) return 0;
+    --*left;
+    return ENOSPC;
+  });
+}
+
 void TypeTestKeys(QWidget* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
@@ -441,6 +452,7 @@ int RunQuelbrix(int argc, char** argv) {
     }
 
     if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
+    if (const char* n = std::getenv("QUELBRIX_TEST_FULL_JOURNAL")) FailJournalAppends(program.Backup(), std::atoi(n));
     // The start-up's reading (log, tables, settings) is done: what the allocator keeps of the
     // buffers freed since goes back to the system before the window comes up.
     ::malloc_trim(0);
