@@ -110,6 +110,13 @@ std::string LeftoverTargetName(std::string_view name) {
   return std::string(mark == std::string_view::npos ? name : name.substr(0, mark));
 }
 
+int NotPlainFileReason(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return 0;
+  if (S_ISDIR(st.st_mode)) return EISDIR;
+  return S_ISREG(st.st_mode) ? 0 : ENODEV;
+}
+
 bool ProcessRuns(long pid) {
   if (pid <= 0) return false;
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;

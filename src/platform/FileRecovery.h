@@ -38,6 +38,11 @@ std::optional<long> LeftoverWriterPid(std::string_view fileName);
 // The name of the file the temporary file was meant to replace ("<name>").
 std::string LeftoverTargetName(std::string_view fileName);
 
+// Why the path is not a plain file of its own, as an errno value: EISDIR for a folder, ENODEV
+// for a symbolic link (never followed), a FIFO, a socket or a device; 0 for a regular file or
+// when nothing is there.
+int NotPlainFileReason(const std::string& path);
+
 // True while a process of that id exists.
 bool ProcessRuns(long pid);
 

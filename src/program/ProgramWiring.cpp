@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -321,7 +323,8 @@ void QuelbrixProgram::SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&
 namespace {
 
 // For tests of the whole program: types the text into the focused control as the keyboard
-// would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed.
+// would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed (with no
+// keys: once the start-up is over and no message waits).
 // For tests of a kill: "<step>:<rotation>" (journaled, staged, shifted, published, cleared)
 // ends the program with SIGKILL, as a crash or a power cut would, when that rotation of the
 // temporary copies reaches that step.
@@ -341,6 +344,23 @@ void KillAtCopyStep(LogBackup& backup, const std::string& where) {
       if (reached == step && n == rotation) ::raise(SIGKILL);
     });
   }
+}
+
+// For tests of the whole program: answers every message box with its default button (OK)
+// as soon as it is shown, printing its text first (from before the program is built: the
+// start-up's messages come up while it is).
+void AnswerTestMessages(QObject* owner) {
+  auto* answerer = new QTimer(owner);
+  answerer->setInterval(20);
+  QObject::connect(answerer, &QTimer::timeout, owner, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    std::printf("quelbrix: message: %s\n", box->text().toUtf8().replace('\n', ' ').replace('\r', ' ').constData());
+    std::fflush(stdout);
+    if (QAbstractButton* button = box->defaultButton()) button->click();
+    else box->accept();
+  });
+  answerer->start();
 }
 
 // For tests of a full disk: the first n journal appends fail as they would on a full disk.
@@ -416,6 +436,7 @@ int RunQuelbrix(int argc, char** argv) {
   RealClock clock;
   QtFileDialog fileDialog;
   int result = EXIT_SUCCESS;
+  if (std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES")) AnswerTestMessages(&app);
   {
     QuelbrixProgram program({folder, commandLine}, ini, box, fileDialog, clock);
     CMainFrame& frame = program.Frame();

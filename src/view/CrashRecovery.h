@@ -3,8 +3,12 @@
 // - the previous run's log is reloaded from the newest whole file: the latest-data copy of the
 //   last clean exit only when neither the named log nor the killed run's newest temporary copy
 //   was written after it;
-// - a temporary copy that holds QSOs the opened log lacks is moved out of the rotation into
-//   the backup folder before the new run writes its first copy, and the operator is told;
+// - a temporary copy that holds QSOs neither the opened log nor a crash copy already kept
+//   holds is moved out of the rotation into the backup folder before the new run writes its
+//   first copy, and the operator is told. A series of killed runs (no clean end between them)
+//   keeps one crash copy per log: what a later kill puts at risk is added to it. Every start
+//   of the series tells of it again (a start killed before the operator read its message
+//   told no one);
 // - temporary files of atomic writes that a killed process left in the program folder are
 //   removed, or kept like a crash copy when they are a whole log with QSOs the log lacks;
 // - the QSOs of the killed run's journal (logged after its newest copy was handed to the
@@ -46,12 +50,25 @@ struct CrashCopyScan {
   // The killed run's newest temporary copy (its series' newest name), or empty when the
   // previous run ended cleanly.
   std::string newestCopy;
+  std::string newestCopyStem;  // its log's name without extension (empty: logStem)
+  // After a killed run: the moment the series of killed runs began (RunMark); the crash
+  // copies in the backup folder written since are the series'.
+  std::optional<std::int64_t> killedSince;
 };
 
-// Moves the crash copies that hold QSOs the opened log lacks into the backup folder as
-// <log stem>_crash_<YYYYMMDD-hhmm>.lg8 (never over another file) and removes the other
-// leftovers of killed atomic writes. Returns the copies kept.
+// Keeps the crash copies that hold QSOs neither the opened log nor a crash copy already in
+// the backup folder holds: added to the series' crash copy of the log, else moved into the
+// backup folder as <log stem>_crash_<YYYYMMDD-hhmm>.lg8 (never over another file). Removes
+// the other leftovers of killed atomic writes. Returns the series' crash copies and those
+// kept now that hold QSOs the opened log lacks.
 std::vector<KeptCrashCopy> RecoverCrashCopies(const CrashCopyScan& scan, const QsoList& opened);
+
+// The QSOs of every crash copy in the backup folder (<stem>_crash_*.lg?), one after another.
+QsoList KeptCrashCopyQsos(const std::string& backupFolder);
+// The series' crash copy of the log (the newest version-8 <log stem>_crash_* written since
+// killedSince), or empty.
+std::string SeriesCrashCopy(const std::string& backupFolder, const std::string& logStem,
+                            std::optional<std::int64_t> killedSince);
 
 // The QSOs of journal that base lacks, in the journal's order (each QSO of base answers for
 // one of the journal).

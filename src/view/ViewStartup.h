@@ -2,7 +2,8 @@
 // form out, opens the keying ports and links the settings enable, fills the QSO list from the
 // log and recounts the scores, reopens the child windows of the last exit, may reload the
 // previous run's log (after a killed run from the newest whole file, keeping every crash copy
-// that holds QSOs the log lacks), and starts the view's timers. It runs again after the reload and after
+// that holds QSOs the log lacks; the run's mark carries the series of killed runs on), and
+// starts the view's timers. It runs again after the reload and after
 // the log is sorted by time: what must happen once (ports, devices, tooltips, windows, the
 // reload) runs only while InitialUpdatePending is 1; every other step gives the same result
 // when run again. GUI thread only.
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ struct ViewStartupState {
   // The run's mark (cleared by the shut-down) and what the mark of the previous run told.
   std::string runMarkPath;
   int previousRunKilled = 0;           // the previous run on this settings file did not end
-  std::int64_t killedRunStartNs = 0;   // when that run started
+  std::int64_t killedRunStartNs = 0;   // copies written since are the killed runs' (RunMark)
 };
 
 // Everything the start-up and the shut-down work on; the view owns it all.
@@ -109,7 +111,10 @@ class ViewStartup {
   void CheckOwnLocator();
   void SetOldRuleFlag();
   void MarkThisRun();
+  void NoteOlderThanNewestCopy(const std::string& opened);
   std::string KilledRunsNewestCopy() const;
+  std::string KilledRunsLogStem() const;
+  bool JournalOfAnotherLog() const;
   void CompleteCopyFromKilledRunsJournal();
   void ReopenLatestData();
   void KeepCrashCopies();
@@ -122,6 +127,8 @@ class ViewStartup {
   bool loadingLatestData_ = false;
   std::vector<std::string> recoveryNotes_;  // told to the operator in one message (UTF-8)
   QsoList journalQsos_;  // the killed run's journal, when it wrote no copy to add them to
+  std::optional<std::string> journalLog_;  // the log the killed run's journal names, if it does
+  bool journalLeftAlone_ = false;  // the journal is no plain file or can't be read: left as it is
 };
 
 // True when the previous run's log is to be reloaded: no log on the command line,

@@ -16,11 +16,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include <QApplication>
 
+#include "platform/FileRecovery.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -67,8 +72,13 @@ class ProgramCrash : public ProgramFixture {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       ::setenv("QUELBRIX_TEST_KEYS", keys.c_str(), 1);
       ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (null >= 0) ::dup2(null, STDOUT_FILENO);
+      if (answerMessages)
+        ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", "1", 1);
+      else
+        ::unsetenv("QUELBRIX_TEST_ANSWER_MESSAGES");
+      const int out = output.empty() ? ::open("/dev/null", O_WRONLY)
+                                     : ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (out >= 0) ::dup2(out, STDOUT_FILENO);
       if (commandLine.empty())
         ::execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
       else
@@ -122,6 +132,12 @@ class ProgramCrash : public ProgramFixture {
   }
 
   std::vector<pid_t> running;
+  // What Exec starts answers every message box with OK (else it waits at the first one).
+  bool answerMessages = false;
+  // Where the program started by Exec prints (empty: nowhere).
+  std::string output;
+  // What the program printed so far.
+  std::string Printed() const { return ReadWholeFile(output).value_or(""); }
 
   // The calls of the opened log and of every kept copy.
   std::vector<std::string> CallsFound() const {
@@ -316,6 +332,225 @@ TEST_F(ProgramCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {
   Restart();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 3u);
 }
+
+// The operator's sequence: a clean exit with the latest-data reload on; a run that logs five
+// QSOs and is killed; a start that reopens them from the temporary copy and is killed while
+// idle (a second power cut, nothing typed). The start after that still has the five.
+TEST_F(ProgramCrash, AStartKilledWhileItHeldTheReopenedCopyLeavesItToTheNextStart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdata24h=1\r\nQSOdataSave=0\r\n");
+  StartProgram(named);
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+
+  const pid_t logging = Exec("", Keys("JA2BB", 5));
+  ASSERT_NE(logging, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 5; }));
+  Kill(logging);
+
+  answerMessages = true;
+  output = folder.File("idle.out");
+  const pid_t idle = Exec("", "");
+  ASSERT_NE(idle, -1);
+  ASSERT_TRUE(WaitFor([&] { return Printed().find("keys typed") != std::string::npos; })) << Printed();
+  Kill(idle);
+  EXPECT_NE(Printed().find("qbx_temp.lg8"), std::string::npos) << Printed();  // it reopened the copy
+
+  box.Clear();
+  StartProgram();
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 5u);
+  EXPECT_EQ(MessagesNaming(Temp(0)), 1);
+  // Ten QSOs later, the copies gone round, the five are in the log and its newest copy.
+  for (int i = 0; i < 10; ++i) {
+    LogQso(QString("JH1AA") + QChar('A' + i));
+    program->Backup().WaitIdle();
+  }
+  EXPECT_EQ(QsosIn(Temp(0)), 15);
+}
+
+// Log A's run killed once its first QSO was journaled, before any copy of it; the next start
+// opens log B. A's QSO is kept in a crash copy named after A that holds nothing of B's.
+TEST_F(ProgramCrash, AnotherLogsJournalIsKeptUnderThatLogsNameAndAlone) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdata24h=0\r\nQSOdataSave=0\r\n");
+  const pid_t pid = Exec(named, Keys("JA1AA", 1), "journaled:1");
+  ASSERT_NE(pid, -1);
+  const int status = WaitForEnd(pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  ASSERT_FALSE(FileExists(Temp(0)));
+
+  const std::string logB = folder.File("other.lg8");
+  QsoList ofB(1);
+  ofB.front().SetCall("JH9ZZZ");
+  ofB.front().SetTime(1720000000);
+  ASSERT_TRUE(WriteFileAtomic(logB, *BuildLogFile(ofB, LogHeader{}, '8')));
+  StartProgram(logB);
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);
+  const auto kept = ListFolder(folder.File("Backup"), "*_crash_*.lg8");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].name.rfind("field_crash_", 0), 0u) << kept[0].name;
+  const auto saved = SavedQsos(folder.File("Backup/" + kept[0].name));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->size(), 1u);
+  EXPECT_STREQ(saved->front().GetCall(), "JA1AAA");
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept[0].name)), 1);
+}
+
+// A run killed while idle, its journal then replaced by something that is no plain file: the
+// next start neither blocks on it nor removes it, and names it.
+TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdata24h=0\r\nQSOdataSave=0\r\n");
+  const std::string journal = folder.File(JournalName("temp"));
+  ASSERT_TRUE(WriteFileAtomic(folder.File("elsewhere.jnl"), "not a journal"));
+  const struct {
+    const char* what;
+    std::function<int()> make;
+  } cases[] = {
+      {"a FIFO", [&] { return ::mkfifo(journal.c_str(), 0644); }},
+      {"a link to /dev/zero", [&] { return ::symlink("/dev/zero", journal.c_str()); }},
+      {"a link to another file", [&] { return ::symlink(folder.File("elsewhere.jnl").c_str(), journal.c_str()); }},
+  };
+  answerMessages = true;
+  output = folder.File("idle.out");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const pid_t idle = Exec(named, "");
+    ASSERT_NE(idle, -1);
+    ASSERT_TRUE(WaitFor([&] { return Printed().find("keys typed") != std::string::npos; }));
+    Kill(idle);
+    ::unlink(journal.c_str());
+    ASSERT_EQ(c.make(), 0);
+
+    box.Clear();
+    StartProgram(named);
+    EXPECT_GE(MessagesNaming(journal), 1);  // the recovery's message (the run may say it too)
+    StopProgram();
+    struct stat st {};
+    ASSERT_EQ(::lstat(journal.c_str(), &st), 0) << "the journal was removed";
+    EXPECT_FALSE(S_ISREG(st.st_mode));
+    EXPECT_EQ(ReadWholeFile(folder.File("elsewhere.jnl")), "not a journal");
+  }
+}
+
+// A series of starts without a file, each killed at a random moment: during the start-up (and
+// the recovery it runs), while idle, while typing, or at a step of a copy's rotation. Every QSO
+// that reached a copy or the journal is found afterwards in the log the last start opens or a
+// file, and no file holds a QSO twice. The seed is printed: a failure repeats with it.
+struct KillSeries {
+  int qsoData24h;
+  unsigned seed;
+};
+
+class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInterface<KillSeries> {
+ protected:
+  static constexpr int kRuns = 10;
+
+  // Calls that are each typed once: JA1AAA, JA1AAB, ...
+  static std::string Call(int n) {
+    std::string call = "JA1";
+    for (int div : {676, 26, 1}) call += static_cast<char>('A' + n / div % 26);
+    return call;
+  }
+  // Adds the calls of every log file in the program folder and its Backup folder and of the
+  // journal; returns the calls a file holds twice.
+  std::vector<std::string> ReadCallsOnDisk(std::set<std::string>& calls) const {
+    std::vector<std::string> doubled;
+    auto add = [&](const QsoList& qsos, const std::string& where) {
+      std::map<std::string, int> count;
+      for (const CQsoData& q : qsos) {
+        calls.insert(q.GetCall());
+        if (++count[q.GetCall()] == 2) doubled.push_back(where + ": " + q.GetCall());
+      }
+    };
+    for (const std::string& dir : {folder.path(), folder.File("Backup")})
+      for (const DirEntry& e : ListFolder(dir, "*.lg8"))
+        if (const auto qsos = SavedQsos(JoinPath(dir, e.name))) add(*qsos, e.name);
+    if (const auto journal = ReadWholeFile(folder.File(JournalName("temp")))) add(ReadJournal(*journal), "journal");
+    return doubled;
+  }
+};
+
+TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
+  const KillSeries series = GetParam();
+  std::cout << "kill series seed " << series.seed << " (QSOdata24h=" << series.qsoData24h << ")\n";
+  SCOPED_TRACE("seed " + std::to_string(series.seed));
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nQSOdata24h=" +
+                std::to_string(series.qsoData24h) + "\r\n");
+  StartProgram();  // one clean exit first
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+
+  std::mt19937 random(series.seed);
+  auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  answerMessages = true;
+  output = folder.File("run.out");
+  const char* steps[] = {"journaled", "staged", "shifted", "published", "cleared"};
+  std::set<std::string> onDisk;
+  std::vector<std::string> doubled;
+  int typed = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    enum Moment { kStartup, kIdle, kTyping, kRotation };
+    const auto moment = static_cast<Moment>(below(4));
+    std::string keys;
+    const int qsos = moment == kIdle ? 0 : 1 + below(4);
+    for (int i = 0; i < qsos; ++i) keys += Call(typed++) + " 59913\n";
+    const std::string killAt =
+        moment == kRotation ? std::string(steps[below(5)]) + ":" + std::to_string(1 + below(qsos)) : std::string();
+    const std::optional<std::int64_t> copyBefore = FileModifiedNs(Temp(0));
+    const pid_t pid = Exec("", keys, killAt);
+    ASSERT_NE(pid, -1);
+    int status = 0;
+    auto ended = [&] { return ::waitpid(pid, &status, WNOHANG) == pid; };
+    auto keysTyped = [&] { return Printed().find("keys typed") != std::string::npos; };
+    switch (moment) {
+      case kStartup:  // within the start-up, its recovery or the first keys
+        std::this_thread::sleep_for(std::chrono::milliseconds(below(1500)));
+        break;
+      case kIdle:
+        EXPECT_TRUE(WaitFor(keysTyped)) << Printed();
+        break;
+      case kTyping:  // once the first QSO is in a copy, before or after the last
+        EXPECT_TRUE(WaitFor([&] { return FileModifiedNs(Temp(0)) != copyBefore; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(below(400 * qsos)));
+        break;
+      case kRotation:  // it kills itself at that step
+        EXPECT_TRUE(WaitFor([&] { return ended() || keysTyped(); })) << killAt;
+        break;
+    }
+    if (std::find(running.begin(), running.end(), pid) != running.end()) {
+      if (ended())
+        running.erase(std::remove(running.begin(), running.end(), pid), running.end());
+      else
+        Kill(pid);
+    }
+    for (const std::string& d : ReadCallsOnDisk(onDisk)) doubled.push_back("run " + std::to_string(run) + " " + d);
+  }
+
+  // The last start, in this process, logs ten QSOs: the copies go round once.
+  StartProgram();
+  for (int i = 0; i < 10; ++i) {
+    LogQso(QString::fromStdString(Call(typed++)));
+    program->Backup().WaitIdle();
+  }
+  std::set<std::string> found;
+  std::map<std::string, int> inLog;
+  for (const CQsoData& q : program->Doc().GetQsoList()) {
+    found.insert(q.GetCall());
+    if (++inLog[q.GetCall()] == 2) doubled.push_back(std::string("opened log: ") + q.GetCall());
+  }
+  for (const std::string& d : ReadCallsOnDisk(found)) doubled.push_back("at the end " + d);
+  std::vector<std::string> lost;
+  for (const std::string& call : onDisk)
+    if (!found.count(call)) lost.push_back(call);
+  EXPECT_TRUE(lost.empty()) << lost.size() << " of " << onDisk.size() << " QSOs on disk lost, e.g. " << lost.front();
+  EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, ProgramRepeatedKills,
+                         ::testing::Values(KillSeries{1, 20261217}, KillSeries{1, 4051}, KillSeries{0, 20261217},
+                                           KillSeries{0, 4051}),
+                         [](const auto& info) {
+                           return "reload" + std::to_string(info.param.qsoData24h) + "_seed" +
+                                  std::to_string(info.param.seed);
+                         });
 
 // A full disk: the first journal append of the QSO fails, the one at the start of its copy
 // (the next chance) takes it. Killed right then, the next start has the QSO, from the journal

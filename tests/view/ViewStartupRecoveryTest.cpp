@@ -196,7 +196,9 @@ TEST_F(StartupRecovery, LeftoversOfKilledWritesAreRemovedOrKeptAsCrashCopies) {
   const Case cases[] = {
       {"quelbrix.ini.~" + dead + "-3-77.tmp", "[CurrentData]\r\n", "removed"},
       {"field.lg8.~" + dead + "-0-12.tmp", whole, "kept"},
-      {"temp.lg8.~" + dead + "-1-13.tmp", whole, "kept"},
+      {"temp.lg8.~" + dead + "-1-13.tmp", *BuildLogFile(Qsos("JA5E", 4, 1720000000), LogHeader{}, '8'), "kept"},
+      // The same QSOs as a copy kept before it: nothing to keep twice.
+      {"temp.lg8.~" + dead + "-5-17.tmp", whole, "removed"},
       {"field.lg8.~" + dead + "-2-14.tmp", whole.substr(0, whole.size() / 2), "removed"},  // half written
       {"field.lg8.~" + alive + "-0-15.tmp", whole, "stays"},  // still being written
       {"notes.~" + dead + ".tmp", "x", "stays"},               // not one of ours
@@ -281,6 +283,187 @@ TEST_F(StartupRecovery, TheKilledRunsJournalCompletesItsCopyOrIsKeptWithTheOpene
       EXPECT_STREQ(keptQsos->back().GetCall(), c.lastKept);
       ASSERT_EQ(box.shown().size(), 1u);
       EXPECT_NE(box.shown()[0].text.find(Utf8ToCp932(kept[0].name)), std::string::npos);
+    }
+  }
+}
+
+// Starts killed one after another (no clean end between them): whatever the first killed run
+// left in its copies is found by every start of the series, opened or kept in one crash copy
+// per log that each start tells of.
+class StartupRecoverySeries : public StartupRecovery {
+ protected:
+  // The files of a run killed after logging: its newest copy, and its mark.
+  void KilledRunLogged(const QsoList& copy) {
+    WriteLog("temp.lg8", copy, kDay + 300);
+    ASSERT_TRUE(RunMark(RunMark::PathFor(folder.path(), ini.Path())).Set());
+    SetModified(RunMark::PathFor(folder.path(), ini.Path()), kDay + 200);
+  }
+  // The start again after a kill: a new process, the files as they are.
+  void StartAfterKill() {
+    ini.Reload();
+    box.Clear();
+    state = ViewStartupState{};
+    doc.OnNewDocument();
+    StartView();
+  }
+  std::string Told() const { return box.shown().size() == 1 ? box.shown()[0].text : std::string(); }
+  static constexpr std::int64_t kDay = 1719990000;
+};
+
+TEST_F(StartupRecoverySeries, ACopyReopenedOnlyInMemoryIsReopenedAgainAfterTheNextKill) {
+  // The clean exit before: three QSOs, saved and in the latest-data copy.
+  const QsoList first3 = Qsos("JA1A", 3, 1720000000);
+  const QsoList all8 = Joined(first3, Qsos("JA2B", 5, 1720001000));
+  WriteLog("contest.lg8", first3, kDay + 90);
+  WriteLog("latestdata.lg8", first3, kDay + 100);
+  ini.WriteInt("CurrentData", "QSOdata24h", 1);
+  ini.WriteString("CurrentData", "CloseTime", "20240703174640");
+  ini.WriteString("CurrentData", "CloseFname", Utf8ToCp932(File("contest.lg8")));
+  KilledRunLogged(all8);
+
+  // Each start reopens the copy and is killed while idle (it writes no copy of its own).
+  for (int start = 1; start <= 3; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    StartAfterKill();
+    EXPECT_EQ(doc.GetPathName(), File("qbx_temp.lg8"));
+    EXPECT_EQ(doc.GetQsoList().size(), 8u);
+    EXPECT_NE(Told().find(Utf8ToCp932(File("temp.lg8"))), std::string::npos) << Told();
+  }
+  // The last one logs on: ten copies later the eight are still in its log and its copy.
+  doc.AppendQso(Qsos("JA3C", 1, 1720009000).front());
+  for (int i = 0; i < 10; ++i) backup.RotateTempLog();
+  EXPECT_EQ(QsosIn(File("temp.lg8")), 9);
+}
+
+TEST_F(StartupRecoverySeries, AStartThatOpensALogOlderThanTheNewestCopySaysSo) {
+  // The newest copy (of a run before the killed one) holds five QSOs the latest-data copy
+  // of an earlier exit lacks; the killed run wrote no copy.
+  const QsoList first3 = Qsos("JA1A", 3, 1720000000);
+  WriteLog("latestdata.lg8", first3, kDay + 100);
+  WriteLog("temp.lg8", Joined(first3, Qsos("JA2B", 5, 1720001000)), kDay + 150);
+  ini.WriteInt("CurrentData", "QSOdata24h", 1);
+  ini.WriteString("CurrentData", "CloseTime", "20240703174640");
+  ini.WriteString("CurrentData", "CloseFname", Utf8ToCp932(File("contest.lg8")));
+  ASSERT_TRUE(RunMark(RunMark::PathFor(folder.path(), ini.Path())).Set());
+  SetModified(RunMark::PathFor(folder.path(), ini.Path()), kDay + 200);
+
+  StartAfterKill();
+  EXPECT_EQ(doc.GetQsoList().size(), 3u);
+  EXPECT_NE(Cp932ToUtf8(Told()).find("一時コピー " + File("temp.lg8") + " より古いログを開きました"), std::string::npos)
+      << Cp932ToUtf8(Told());
+}
+
+TEST_F(StartupRecoverySeries, EachKillAddsToTheOneCrashCopyOfTheLogThatEveryStartTellsOf) {
+  ini.WriteInt("CurrentData", "QSOdata24h", 0);  // every start opens a new log
+  KilledRunLogged(Qsos("JA2B", 5, 1720001000));
+  const auto crashCopies = [&] { return ListFolder(folder.File("Backup"), "*_crash_*.lg8"); };
+
+  StartAfterKill();
+  ASSERT_EQ(crashCopies().size(), 1u);
+  const std::string kept = folder.File("Backup/" + crashCopies()[0].name);
+  EXPECT_NE(Told().find(J("QSO 5件")), std::string::npos);
+
+  // This run logs three QSOs into its own copies and is killed.
+  for (const CQsoData& q : Qsos("JA3C", 3, 1720002000)) {
+    doc.AppendQso(q);
+    backup.RotateTempLog();
+  }
+  StartAfterKill();
+  ASSERT_EQ(crashCopies().size(), 1u);
+  EXPECT_EQ(QsosIn(kept), 8);
+  EXPECT_NE(Told().find(Utf8ToCp932(kept)), std::string::npos) << Told();
+  EXPECT_NE(Told().find(J("QSO 8件")), std::string::npos) << Told();
+
+  // Killed again before the operator read the message: the next start tells it once more.
+  StartAfterKill();
+  EXPECT_EQ(crashCopies().size(), 1u);
+  EXPECT_NE(Told().find(Utf8ToCp932(kept)), std::string::npos) << Told();
+
+  // A clean end closes the series: the start after it has nothing to tell.
+  ShutDownView();
+  StartAfterKill();
+  EXPECT_TRUE(box.shown().empty());
+  EXPECT_EQ(QsosIn(kept), 8);
+}
+
+// The killed run's journal as the next start finds it: only a plain file is read (never a
+// FIFO, a link or a folder: those stay as they are and are named), damaged bytes are passed
+// over and told, and a journal of another log is kept under that log's name, never mixed
+// with the opened log.
+TEST_F(StartupRecoverySeries, TheKilledRunsJournalIsReadWhenPlainAndKeptUnderItsOwnLog) {
+  const std::string other = File("other.lg8");
+  auto frames = [](const QsoList& qsos) {
+    std::string bytes;
+    for (const CQsoData& q : qsos) bytes += JournalFrame(LogRecordBytes::RecordOf(q));
+    return bytes;
+  };
+  const QsoList two = Qsos("JA2B", 2, 1720001000);
+  enum Kind { kPlain, kFifo, kLinkToZero, kLinkToFile, kFolder };
+  struct Case {
+    const char* what;
+    Kind kind;
+    std::string bytes;
+    bool killedRunsCopy;  // temp.lg8 of the killed run holds the first QSO
+    const char* told;     // in the message (UTF-8), or empty
+    const char* keptAs;   // the one crash copy kept, or empty
+    int keptQsos;
+  };
+  const std::string damaged = frames(Qsos("JA2B", 1, 1720001000)) + "garbage!" + frames(Qsos("JA2B", 2, 1720001000)).substr(frames(Qsos("JA2B", 1, 1720001000)).size());
+  const Case cases[] = {
+      {"a FIFO", kFifo, "", false, "を読まずに残しました (通常のファイルではありません)", "", 0},
+      {"a link to /dev/zero", kLinkToZero, "", false, "を読まずに残しました", "", 0},
+      {"a link to another file", kLinkToFile, frames(two), false, "を読まずに残しました", "", 0},
+      {"a folder", kFolder, "", false, "を読まずに残しました", "", 0},
+      {"damaged bytes between frames", kPlain, damaged, false, "の壊れた部分 8バイトを読み飛ばしました", "quelbr_crash_", 3},
+      {"another log's journal, no copy", kPlain, JournalIdentityFrame(other) + frames(two), false, "", "other_crash_", 2},
+      {"another log's journal and its copy", kPlain, JournalIdentityFrame(other) + frames(two), true, "", "other_crash_", 2},
+      {"the opened log's own journal", kPlain, JournalIdentityFrame(File("quelbr.lg8")) + frames(two), false, "", "quelbr_crash_", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const DirEntry& e : ListFolder(folder.path(), "*")) std::filesystem::remove_all(folder.File(e.name));
+    const std::string journal = backup.JournalPath();
+    switch (c.kind) {
+      case kPlain: folder.Write(JournalName("temp"), c.bytes); break;
+      case kFifo: ASSERT_EQ(::mkfifo(journal.c_str(), 0644), 0); break;
+      case kLinkToZero: std::filesystem::create_symlink("/dev/zero", journal); break;
+      case kLinkToFile:
+        folder.Write("elsewhere.jnl", c.bytes);
+        std::filesystem::create_symlink(File("elsewhere.jnl"), journal);
+        break;
+      case kFolder: std::filesystem::create_directory(journal); break;
+    }
+    if (c.killedRunsCopy) WriteLog("temp.lg8", Qsos("JA2B", 1, 1720001000), kDay + 300);
+    ASSERT_TRUE(RunMark(RunMark::PathFor(folder.path(), ini.Path())).Set());
+    SetModified(RunMark::PathFor(folder.path(), ini.Path()), kDay + 200);
+    const std::int64_t openedOwn = 1;  // the opened (new) log's own QSO
+    ini.Reload();
+    box.Clear();
+    state = ViewStartupState{};
+    doc.OnNewDocument();
+    AddQsos(static_cast<int>(openedOwn), 1710000000);
+    StartView(/*logOnCommandLine=*/true);
+
+    const std::string text = box.shown().empty() ? std::string() : Cp932ToUtf8(box.shown()[0].text);
+    if (*c.told) EXPECT_NE(text.find(c.told), std::string::npos) << text;
+    if (c.kind != kPlain) {
+      EXPECT_NE(text.find(journal), std::string::npos) << text;
+      EXPECT_EQ(std::filesystem::symlink_status(journal).type(),
+                c.kind == kFifo ? std::filesystem::file_type::fifo
+                : c.kind == kFolder ? std::filesystem::file_type::directory
+                                    : std::filesystem::file_type::symlink);
+      if (c.kind == kLinkToFile) EXPECT_EQ(ReadWholeFile(File("elsewhere.jnl")), c.bytes);
+    } else {
+      EXPECT_FALSE(FileExists(journal));
+    }
+    const auto kept = ListFolder(folder.File("Backup"), "*_crash_*.lg8");
+    ASSERT_EQ(kept.size(), *c.keptAs ? 1u : 0u);
+    if (*c.keptAs) {
+      EXPECT_EQ(kept[0].name.rfind(c.keptAs, 0), 0u) << kept[0].name;
+      const auto keptQsos = SavedQsos(folder.File("Backup/" + kept[0].name));
+      ASSERT_TRUE(keptQsos.has_value());
+      EXPECT_EQ(static_cast<int>(keptQsos->size()), c.keptQsos);
+      EXPECT_NE(text.find(kept[0].name), std::string::npos) << text;
     }
   }
 }
