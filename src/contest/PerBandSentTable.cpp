@@ -8,7 +8,7 @@ namespace qbx {
 namespace {
 constexpr const char* kSection = "UrCnum";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool IsQuoted(std::string_view text) {
   return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
@@ -24,7 +24,7 @@ std::string ReadPerBandSentText(const IniStore& ini, BandCode band, bool show18)
 }
 
 void WritePerBandSentText(IniStore& ini, BandCode band, bool show18, std::string_view text) {
-  const bool quote = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || IsQuoted(text));
+  const bool quote = !text.empty() && (IsSpaceOrTab(text.front()) || IsSpaceOrTab(text.back()) || IsQuoted(text));
   ini.WriteString(kSection, BandText(band, show18), quote ? "\"" + std::string(text) + "\"" : std::string(text));
 }
 

@@ -12,6 +12,7 @@
 #include "keying/CwMonitorLine.h"
 #include "app/LogHost.h"
 #include "keying/CwKeyer.h"
+#include "ports/ILogDocument.h"
 #include "ports/IStation.h"
 #include "station/AntennaSwitches.h"
 #include "windows/ChildWindows.h"
@@ -33,6 +34,9 @@ class EntryLogHost : public ILogHost {
   // dupe: the view's dupe check, whose QSO cache the document feeds and whose index is
   // dropped when the document starts or reads a log.
   void Bind(CEntryView& view, LogDupeCheck& dupe);
+  // The log whose QSOs still waiting for the journal are written again after each save (a
+  // full disk that Ctrl+S finds freed again).
+  void BindLog(ILogDocument& log) { log_ = &log; }
   // What follows a new or loaded log (the view's initial update); unset, the view only
   // refills its list and count.
   void SetAfterLogReplaced(std::function<void()> f) { afterLogReplaced_ = std::move(f); }
@@ -57,6 +61,7 @@ class EntryLogHost : public ILogHost {
   void ClearTakenBackPending() override;
   void OnLogReplaced() override;
   void OnLogSaved() override {
+    if (log_) log_->JournalNewQsos();
     if (afterLogSaved_) afterLogSaved_();
   }
   void OnSettingsFileChanged() override {}
@@ -70,6 +75,7 @@ class EntryLogHost : public ILogHost {
  private:
   CEntryView* view_ = nullptr;
   LogDupeCheck* dupe_ = nullptr;
+  ILogDocument* log_ = nullptr;
   QsoCache* cache_ = nullptr;
   std::function<void()> beep_;
   std::function<void()> afterLogReplaced_;

@@ -596,6 +596,25 @@ TEST_F(ProgramCrash, AQsoTheJournalCannotTakeIsSaidAndWrittenWithTheNext) {
   EXPECT_EQ(QsosIn(Temp(0)), 2);
 }
 
+// Ctrl+S is the next chance too: the save puts the waiting QSO into the log file and, the
+// space freed, into the journal, so a kill after it loses nothing.
+TEST_F(ProgramCrash, AQsoTheJournalCouldNotTakeIsJournaledAtTheNextSave) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  Restart();
+  bool full = true;
+  program->Backup().SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
+  LogQso("JA1AAA");
+  program->Backup().WaitIdle();
+  QApplication::processEvents();
+  ASSERT_EQ(program->Backup().QsosNotOnDisk(), 1u);
+  full = false;
+  Key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(program->Backup().QsosNotOnDisk(), 0u);
+  const auto journal = ReadWholeFile(program->Backup().JournalPath());
+  ASSERT_TRUE(journal.has_value());
+  EXPECT_EQ(ReadJournal(*journal).size(), 1u);
+}
+
 // A journal that is a link (here to another log) is left as it is, the link and the file it
 // leads to, and the start says so; the QSOs go to the copies.
 TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {

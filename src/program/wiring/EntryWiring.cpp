@@ -84,6 +84,7 @@ EntryWiring::~EntryWiring() = default;
 
 void EntryWiring::BuildWindows() {
   p_.logHost.Bind(*view_, p_.dupe);
+  p_.logHost.BindLog(p_.documentLog);
   p_.dupe.RebuildThroughQueue(p_.queue);
   frameView_ = std::make_unique<EntryFrameView>(*view_);
   p_.frameView = frameView_.get();
