@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer (own build folder) and runs every test; then the reader-thread tests
 # alone under ThreadSanitizer; then the program and its modules as a user gets them (Release,
 # GCC, own build folder), installed and started by scripts/install-check.sh. The Release and
-# ThreadSanitizer builds treat a compiler warning as an error. At the end, whatever happened, it prints how long each phase
-# took and the slowest compile units and test cases.
+# ThreadSanitizer builds treat a compiler warning as an error. At the end, whatever happened,
+# it prints how long each phase took and the slowest compile units and test cases.
 # QBX_CI_BENCH=1 builds the benchmarks too (in the Release build; CI does not run them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
