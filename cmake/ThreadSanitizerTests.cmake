@@ -22,8 +22,6 @@ set(_winkeyer ${_src}/keying/WinKeyerLink.cpp ${_src}/keying/WinKeyerProtocol.cp
 set(_keypath ${_src}/keying/SerialKeyPath.cpp)
 add_library(qbx_thread_code STATIC ${_platform} ${_codes} ${_rig} ${_hamlog} ${_winkeyer} ${_keypath})
 target_include_directories(qbx_thread_code PUBLIC ${_src})
-set_property(SOURCE ${_src}/platform/ProgramFolder.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS QBX_RES_DIR="${QBX_RES_DIR}")
 target_link_libraries(qbx_thread_code PUBLIC Threads::Threads)
 
 add_executable(test_threads_tsan

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache lld clang libclang-rt-dev pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
           libbenchmark-dev hamradio-files xvfb xauth libxtst6 python3 fonts-ipafont-gothic poppler-utils
-          libhamlib-utils fldigi)
+          libhamlib-utils fldigi devscripts)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

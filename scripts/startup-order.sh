@@ -4,7 +4,7 @@
 # benchmark's 20,000-QSO log. Builds the program with every function of ours instrumented in a
 # folder of its own (default build-order/, or the first argument), with clang when installed
 # (the Release benchmarks' compiler), runs the recorder (bench/probe/StartupOrderProbe.cpp) and
-# names the addresses it wrote with nm (the program is linked at a fixed address).
+# names the addresses it wrote with nm (the probe writes them as linked, less the load address).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder="${1:-build-order}"

@@ -4,6 +4,8 @@
 // order that a fetch-and-add hands out.
 #include "StartupOrderHook.h"
 
+#include <link.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +57,23 @@ __attribute__((no_instrument_function)) void __cyg_profile_func_exit(void* /*fun
 
 namespace qbx::probe {
 
+namespace {
+
+// Where the program was loaded (0 for a program linked at a fixed address): the addresses are
+// written as the linker laid them out, as nm names them. The first object is the program.
+int FirstObject(dl_phdr_info* info, std::size_t, void* base) {
+  *static_cast<std::uintptr_t*>(base) = info->dlpi_addr;
+  return 1;
+}
+
+std::uintptr_t LoadBase() {
+  std::uintptr_t base = 0;
+  ::dl_iterate_phdr(FirstObject, &base);
+  return base;
+}
+
+}  // namespace
+
 void StopStartupOrder() { __atomic_store_n(&g_stopped, true, __ATOMIC_SEQ_CST); }
 
 bool WriteStartupOrder(const char* path) {
@@ -63,10 +82,11 @@ bool WriteStartupOrder(const char* path) {
   if (!out) return false;
   std::size_t n = __atomic_load_n(&g_count, __ATOMIC_ACQUIRE);
   if (n > kMaxFunctions) n = kMaxFunctions;
+  const std::uintptr_t base = LoadBase();
   for (std::size_t i = 0; i < n; ++i) {
     // A slot another thread took but had not filled when the record stopped stays 0.
     if (const std::uintptr_t a = __atomic_load_n(&g_order[i], __ATOMIC_ACQUIRE))
-      std::fprintf(out, "%016llx\n", static_cast<unsigned long long>(a));
+      std::fprintf(out, "%016llx\n", static_cast<unsigned long long>(a - base));
   }
   const bool written = std::fflush(out) == 0 && !std::ferror(out);
   return std::fclose(out) == 0 && written && !__atomic_load_n(&g_overflowed, __ATOMIC_RELAXED);

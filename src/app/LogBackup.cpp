@@ -22,6 +22,11 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // The failure message with the system's reason for it (none when the writer gave none).
 std::string FailureText(int error) { return WithSystemReason(J("temporary fileが開けません"), error); }
 
+std::string JournalRefusedText(const std::string& path) {
+  return J("ジャーナル ") + PathForMessage(path) +
+         J(" はファイルではないため使えません。QSOは一時コピーにだけ保存されます。");
+}
+
 std::string Stamp(const TimeFields& f) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", f.year, f.month, f.day, f.hour,
@@ -40,6 +45,10 @@ LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queu
       series_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp"),
       journal_(JoinPath(programFolder_, JournalName(series_))) {
   queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
+  // Something else at the journal's path (a folder, a link, a pipe) is left alone; the run says
+  // so once its window is up, and tries the journal again with each QSO.
+  if (!journal_.PathUsable())
+    queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_BACKUP_FAILED, 0, 0, JournalRefusedText(journal_.Path())});
 }
 
 LogBackup::~LogBackup() {
@@ -55,10 +64,10 @@ LogBackup::~LogBackup() {
 }
 
 void LogBackup::StartBackupThread() {
-  std::vector<std::string> appended;
-  std::optional<SharedBytes> data = doc_.BuildCopyBytes(appended);
+  JournalNewQsos();
   const int rotation = ++rotations_;
-  if (!appended.empty() && Journal(appended)) Reached(Step::kJournaled, rotation);
+  std::vector<std::string> appended;  // none left: journaled above
+  std::optional<SharedBytes> data = doc_.BuildCopyBytes(appended);
   if (!data) {
     doc_.Host().WarningBeep();
     return;
@@ -71,13 +80,48 @@ void LogBackup::StartBackupThread() {
   Enqueue(Job{std::move(*data), journaled, rotation});
 }
 
-bool LogBackup::Journal(const std::vector<std::string>& records) {
-  std::string frames;
-  for (const std::string& record : records) frames += JournalFrame(record);
+bool LogBackup::JournalNewQsos() {
+  const std::vector<std::string> appended = doc_.TakeAppendedRecords();
+  if (appended.empty() && QsosNotOnDisk() == 0) return true;
+  const int rotation = rotations_ + 1;  // the rotation that will copy them
+  errno = 0;
+  if (Journal(appended, rotation)) {
+    Reached(Step::kJournaled, rotation);
+    return true;
+  }
+  // Told once for each QSO left waiting (not again at each retry), as soon as the entry that
+  // logged it is done, unless a retry meanwhile put it on the disk.
+  if (!appended.empty())
+    queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_JOURNAL_FAILED, 0, 0,
+                              WithSystemReason(J("ジャーナル ") + PathForMessage(journal_.Path()) + J(" に書き込めません"), errno)});
+  return false;
+}
+
+std::size_t LogBackup::QsosNotOnDisk() const {
   std::lock_guard<std::mutex> guard(journalLock_);
-  if (!journal_.Append(frames)) return false;
+  return waiting_.size();
+}
+
+bool LogBackup::Journal(const std::vector<std::string>& records, int rotation) {
+  const std::string& logPath = doc_.GetPathName();
+  std::string frames;
+  std::lock_guard<std::mutex> guard(journalLock_);
+  // The journal names its log first, and again when the log got another name (a Save As).
+  if (journalIdentity_ != logPath) frames += JournalIdentityFrame(logPath);
+  for (const std::string& record : waiting_) frames += JournalFrame(record);
+  for (const std::string& record : records) frames += JournalFrame(record);
   journaled_ += records.size();
-  return true;
+  const int fault = WriteFault(true, rotation);
+  if (fault == 0 && journal_.Append(frames)) {
+    journalIdentity_ = logPath;
+    waiting_.clear();
+    return true;
+  }
+  if (fault != 0) errno = fault;
+  const int error = errno;
+  waiting_.insert(waiting_.end(), records.begin(), records.end());
+  errno = error;
+  return false;
 }
 
 std::string LogBackup::JournalPath() const { return journal_.Path(); }
@@ -126,6 +170,7 @@ void LogBackup::WorkerLoop() {
 
 std::string LogBackup::WriteRotation(const Job& job) {
   const CopySeries series{series_};
+  if (const int fault = WriteFault(false, job.rotation)) return FailureText(fault);
   errno = 0;
   const std::optional<std::string> staged = StageTempCopy(programFolder_, series, job.data);
   if (!staged) return FailureText(errno);
@@ -134,11 +179,15 @@ std::string LogBackup::WriteRotation(const Job& job) {
   Reached(Step::kShifted, job.rotation);
   if (!PublishTempCopy(programFolder_, series, *staged)) return FailureText(errno);
   Reached(Step::kPublished, job.rotation);
-  // The journal's records are all in the copy now, unless newer ones came meanwhile: those
-  // stay until the copy that holds them.
+  // The journal's records (and those waiting for it) are all in the copy now, unless newer
+  // ones came meanwhile: those stay until the copy that holds them.
   std::lock_guard<std::mutex> guard(journalLock_);
   journalCovered_ = job.journaled;
-  if (job.journaled == journaled_ && journal_.Clear()) Reached(Step::kJournalCleared, job.rotation);
+  if (job.journaled == journaled_) waiting_.clear();
+  if (job.journaled == journaled_ && journal_.Clear()) {
+    journalIdentity_.reset();
+    Reached(Step::kJournalCleared, job.rotation);
+  }
   return {};
 }
 
@@ -225,7 +274,14 @@ std::string LogBackup::RotateFiles(const std::string& folder, const std::string&
 }
 
 void LogBackup::OnFailure(const PostedMessage& msg) {
-  doc_.MessageBox().Show(msg.payload, kCaption, MB_OK | MB_ICONEXCLAMATION);
+  std::string text = msg.payload;
+  if (msg.message == WM_LOG_JOURNAL_FAILED) {
+    const std::size_t waiting = QsosNotOnDisk();
+    if (waiting == 0) return;  // on the disk by now
+    text += "\r" + J("ディスクに保存されていないQSOが ") + std::to_string(waiting) +
+            J(" 件あります。次のQSOの登録で再び書き込みます。空き容量を確かめてください。");
+  }
+  doc_.MessageBox().Show(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
   doc_.Host().WarningBeep();
 }
 

@@ -9,10 +9,13 @@
 // (window kLogBackupWindow) and shown there.
 //
 // No QSO is lost to a kill while a copy is on its way: the records of the QSOs logged since the
-// last rotation go to the journal journal_<series>.jnl beside the copies, flushed to the disk, before the
-// rotation is handed to the worker (so before the QSO is shown). The journal is emptied once a
-// copy that holds its records is in place and nothing newer was journaled; the next start after
-// a kill adds the journal's QSOs that the newest copy lacks (CrashRecovery).
+// last rotation go to the journal journal_<series>.jnl beside the copies, flushed to the disk,
+// as each QSO is stored and before it is shown (JournalNewQsos), at the latest before its
+// rotation is handed to the worker. A record the journal could not take (a full disk) waits in
+// memory, is said to the operator, and goes with the next append or a copy that holds it. The
+// journal names the log first (and again after a Save As). It is emptied once a copy that
+// holds its records is in place and nothing newer was journaled; the next start after a kill
+// adds the journal's QSOs that the newest copy lacks (CrashRecovery).
 #pragma once
 
 #include <condition_variable>
@@ -38,6 +41,9 @@ class IClock;
 // Window id of the backup's own receiver in the message queue, and its message.
 constexpr int kLogBackupWindow = 0x4C42;
 constexpr unsigned WM_LOG_BACKUP_FAILED = WM_USER + 1;  // payload: the CP932 message text
+// A QSO left off the disk by a failed journal append (payload: the failure, CP932): shown
+// with the number of QSOs still waiting, unless none waits any more.
+constexpr unsigned WM_LOG_JOURNAL_FAILED = WM_USER + 2;
 
 class LogBackup {
  public:
@@ -47,8 +53,17 @@ class LogBackup {
   LogBackup(const LogBackup&) = delete;
   LogBackup& operator=(const LogBackup&) = delete;
 
-  // Takes a snapshot of the log now and has the worker rotate the temporary copies with it.
-  // Copies started in quick succession are written one after another.
+  // Puts the records of the QSOs appended to the log since (and of those still waiting) into
+  // the journal on the disk now, before the QSOs are shown. False when they are not there: the
+  // operator is told (as soon as the GUI thread is free) that a QSO is not yet on the disk, and
+  // the records wait in memory for the next append (the next QSO, a copy started) or a copy
+  // that holds them.
+  bool JournalNewQsos();
+  // QSOs of this run on no disk yet (their journal append failed, no copy holds them yet).
+  std::size_t QsosNotOnDisk() const;
+  // Takes a snapshot of the log now and has the worker rotate the temporary copies with it
+  // (journaling the QSOs appended since first). Copies started in quick succession are
+  // written one after another.
   void StartBackupThread();
   // The same, finished before it returns (the romaji-to-kana conversion wants the copy first).
   void RotateTempLog();
@@ -78,6 +93,10 @@ class LogBackup {
   // Called at each step with the rotation's number (1 for the first of the run); set before
   // the first rotation.
   void SetStepHook(std::function<void(Step, int rotation)> hook) { stepHook_ = std::move(hook); }
+  // For tests of a full disk: called before each journal append (journal true) and each new
+  // copy with the rotation's number; a non-zero errno has that write fail as a full disk's
+  // would. Set before the first rotation.
+  void SetWriteFault(std::function<int(bool journal, int rotation)> fault) { writeFault_ = std::move(fault); }
 
   // The series of temporary copies of this instance: "temp", or "temp1" for the second
   // instance (settings file quelbrix1.ini), fixed when the backup is made.
@@ -134,10 +153,10 @@ class LogBackup {
   // The worker's rotation of one job; the failure text, empty on success.
   std::string WriteRotation(const Job& job);
   void OnFailure(const PostedMessage& msg);
-  // Appends the records to the journal; false when they are not on disk (nothing shown: the
-  // copy of the same rotation reports the disk's trouble, and when it is written the QSOs are
-  // safe in it).
-  bool Journal(const std::vector<std::string>& records);
+  // Appends the waiting records and then these to the journal; false (errno set) when they
+  // are not on disk: then all of them wait.
+  bool Journal(const std::vector<std::string>& records, int rotation);
+  int WriteFault(bool journal, int rotation) const { return writeFault_ ? writeFault_(journal, rotation) : 0; }
   void Reached(Step step, int rotation) const {
     if (stepHook_) stepHook_(step, rotation);
   }
@@ -156,12 +175,15 @@ class LogBackup {
   bool stop_ = false;
   int rotations_ = 0;  // started by this run (GUI thread)
   std::function<void(Step, int)> stepHook_;
+  std::function<int(bool, int)> writeFault_;
 
   // The journal: appended by the GUI thread, emptied by the worker, under journalLock_.
-  std::mutex journalLock_;
+  mutable std::mutex journalLock_;
   AppendLog journal_;
-  std::uint64_t journaled_ = 0;       // records journaled by this run
+  std::uint64_t journaled_ = 0;       // records taken by this run (in the journal or waiting)
   std::uint64_t journalCovered_ = 0;  // of them, those in the newest copy
+  std::vector<std::string> waiting_;  // the newest of them, whose append failed
+  std::optional<std::string> journalIdentity_;  // the log the journal names now (none: empty)
   std::thread worker_;
 };
 

@@ -224,6 +224,8 @@ std::optional<SharedBytes> CQuelbrixDoc::BuildCopyBytes(std::vector<std::string>
   return BuildLogFileFromRecords(recordBytes_.Count(), std::move(records), *header);
 }
 
+std::vector<std::string> CQuelbrixDoc::TakeAppendedRecords() { return recordBytes_.TakeAppended(); }
+
 bool CQuelbrixDoc::WriteLogFile(const std::string& path, char version, const std::string& failText) {
   const std::optional<std::string> bytes = BuildFileBytes(version);
   if (!bytes) {

@@ -102,6 +102,8 @@ class CQuelbrixDoc {
   // kept records (nothing of the log copied); appended gets the records of the QSOs appended
   // since the last call (version-8 layout, oldest first), whatever else changed meanwhile.
   std::optional<SharedBytes> BuildCopyBytes(std::vector<std::string>& appended);
+  // The records of the QSOs appended since the last call (or BuildCopyBytes), oldest first.
+  std::vector<std::string> TakeAppendedRecords();
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
   // Writes a whole file through the document's writer (the exports write this way); false

@@ -87,10 +87,11 @@ void TelnetSession::OnTcpConnected() {
 }
 
 void TelnetSession::OnTcpConnectFailed(TcpFailure failure, const std::string& reason) {
-  (void)reason;
   DropClient();
   if (failure == TcpFailure::kHostNotFound) {
     Append("\nError\n");
+  } else if (failure == TcpFailure::kModuleRefused) {
+    hooks_.ShowTelnetMessage("Unable To Connect\n" + reason);
   } else {
     hooks_.ShowTelnetMessage("Unable To Connect");
   }

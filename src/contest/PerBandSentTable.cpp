@@ -7,14 +7,25 @@ namespace qbx {
 
 namespace {
 constexpr const char* kSection = "UrCnum";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsQuoted(std::string_view text) {
+  return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+}
 }  // namespace
 
+// A settings value loses the blanks around it when read, so a text that starts or ends with
+// one (" 25" after "599" makes "599 25") is written in double quotes, which the read takes
+// off again; so is a text already in quotes, so that it reads back with them.
 std::string ReadPerBandSentText(const IniStore& ini, BandCode band, bool show18) {
-  return ini.GetString(kSection, BandText(band, show18), "");
+  const std::string value = ini.GetString(kSection, BandText(band, show18), "");
+  return IsQuoted(value) ? value.substr(1, value.size() - 2) : value;
 }
 
 void WritePerBandSentText(IniStore& ini, BandCode band, bool show18, std::string_view text) {
-  ini.WriteString(kSection, BandText(band, show18), text);
+  const bool quote = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || IsQuoted(text));
+  ini.WriteString(kSection, BandText(band, show18), quote ? "\"" + std::string(text) + "\"" : std::string(text));
 }
 
 UrTexts ReadPerBandSentTable(const IniStore& ini, bool show18) {

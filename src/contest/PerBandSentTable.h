@@ -14,7 +14,8 @@ class IniStore;
 // The longest text the per-band editor stores.
 constexpr std::size_t kPerBandSentBytes = 27;
 
-// One band's text (a missing key reads empty), and its write as given.
+// One band's text (a missing key reads empty), and its write as given: a text with a blank at
+// either end is kept in quotes so that it reads back whole.
 std::string ReadPerBandSentText(const IniStore& ini, BandCode band, bool show18);
 void WritePerBandSentText(IniStore& ini, BandCode band, bool show18, std::string_view text);
 

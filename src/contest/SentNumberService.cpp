@@ -27,6 +27,16 @@ std::string Prefix(std::string_view text, std::size_t n) {
 
 std::size_t ReportWidth(bool phone) { return phone ? 2 : 3; }
 
+// The width of the report a kept sent text starts with: the mode's, or the other mode's when
+// the text holds that report alone or before a blank ("599 25" kept in SSB), so that a report
+// is never cut in two ("9 25").
+std::size_t HeldReportWidth(std::string_view text, bool phone) {
+  const std::string_view other = phone ? "599" : "59";
+  if (text.substr(0, other.size()) == other && (text.size() == other.size() || text[other.size()] == ' '))
+    return other.size();
+  return ReportWidth(phone);
+}
+
 // Position of the first character above '9' (signed bytes: never a Shift-JIS byte).
 std::size_t FirstAboveNine(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -246,7 +256,7 @@ std::optional<std::string> SentNumberService::SetSentExchange(const SentNumberCo
   const std::string stored = StoredSentText(c.band, c.show18);
   if (takeOverLast == 1 && !log_.empty()) {
     std::string last = log_.back().GetSent();
-    if (!IsNoReport(c)) StripReportFromExchange(last, log_.back().GetMode());
+    if (!IsNoReport(c)) last = Sub(last, HeldReportWidth(last, IsPhoneMode(log_.back().GetMode())));
     return CutCp932(DefaultReport(c) + last, kSentBoxWriteBytes);
   }
   if (takeOverLast != 1 && (c.contestNo == kContestJagDigital2023To2025 ||
@@ -387,7 +397,7 @@ void SentNumberService::SaveSentExchangeForBand(const SentNumberContext& c, std:
   const std::string box = CutCp932(sentBox, kExchangeBoxReadBytes);
   if (IsSerialForm(c, box)) return;
   if (box.size() <= 3) return;
-  const std::string value = IsNoReport(c) ? box : Sub(box, ReportWidth(IsPhoneMode(c.mode)));
+  const std::string value = IsNoReport(c) ? box : Sub(box, HeldReportWidth(box, IsPhoneMode(c.mode)));
   WritePerBandSentText(ini_, band, c.show18, value);
 }
 

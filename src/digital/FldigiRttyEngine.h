@@ -26,8 +26,11 @@ class FldigiRttyEngine : public IRttyEngine {
     return link_.SendText(text, true);
   }
   // Typed text: no lead-in.
-  bool SendTyped(const std::string& text) { return link_.SendText(text, true); }
+  bool SendTyped(const std::string& text) override { return link_.SendText(text, true); }
   void StopRttyTx() override { link_.StopTx(); }
+  void StartTx() override { link_.StartTx(); }
+  bool TxIdle() const override { return link_.IsTxIdle() == 1; }
+  bool WhenTxIdle(std::function<void()> idle) override { return link_.WhenTxIdle(std::move(idle)); }
   int Engine() const override { return link_.Running() ? 1 : 0; }
 
  private:

@@ -2,6 +2,9 @@
 // runs.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "digital/MmttyLink.h"
 #include "digital/RttyEngine.h"
 
@@ -14,6 +17,12 @@ class MmttyRttyEngine : public IRttyEngine {
   void StopRttyTx() override {
     if (link_.Running()) link_.StopRttyTx();
   }
+  bool SendTyped(const std::string& text) override { return link_.Running() && link_.SendRttyTyped(text); }
+  void StartTx() override {
+    if (link_.Running()) link_.SendRttyText("");
+  }
+  bool TxIdle() const override { return link_.IsRttyTxIdle() == 1; }
+  bool WhenTxIdle(std::function<void()> idle) override { return link_.WhenRttyTxIdle(std::move(idle)); }
   int Engine() const override { return link_.Running() ? 1 : 0; }
   int MmttySpeed100() const override { return link_.State().speed100; }
 

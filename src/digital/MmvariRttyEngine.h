@@ -6,6 +6,7 @@
 #include <string>
 
 #include "digital/MmttyLink.h"
+#include "digital/MmvariControls.h"
 #include "digital/MmvariHost.h"
 #include "digital/RttyEngine.h"
 
@@ -18,6 +19,9 @@ class MmvariRttyEngine : public IRttyEngine {
     std::function<int()> txState;       // the view's transmit state (1 transmitting)
     RttyPttPorts ptt;
     std::function<MmttyLinkSettings()> pttSettings;
+    // Runs its argument once the window's modem has ended its transmission; false when the
+    // modem cannot tell.
+    std::function<bool(std::function<void()>)> whenTxIdle;
   };
   explicit MmvariRttyEngine(Links links) : links_(std::move(links)) {}
   const Links& LinkSet() const { return links_; }
@@ -31,7 +35,7 @@ class MmvariRttyEngine : public IRttyEngine {
     return true;
   }
   // Typed text: no lead-in.
-  bool SendTyped(const std::string& text) {
+  bool SendTyped(const std::string& text) override {
     MmvariHost* host = Sender();
     if (!host) return false;
     host->TransmitText(text, 0);
@@ -40,9 +44,18 @@ class MmvariRttyEngine : public IRttyEngine {
   void StopRttyTx() override {
     if (MmvariHost* host = Host()) host->StopTransmit();
   }
+  // The window's transmit key: its modem goes to transmit.
+  void StartTx() override {
+    MmvariHost* host = Host();
+    if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
+  }
   bool Busy() const {
     MmvariHost* host = Host();
     return host && host->Transmitting();
+  }
+  bool TxIdle() const override { return !Busy(); }
+  bool WhenTxIdle(std::function<void()> idle) override {
+    return links_.whenTxIdle && links_.whenTxIdle(std::move(idle));
   }
   int Engine() const override { return 2; }
   bool MmvariWindow() const override { return Host() != nullptr; }

@@ -2,6 +2,7 @@
 // what the digital component hands it and asks of it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qbx {
@@ -13,6 +14,16 @@ class IRttyEngine {
   // before it was sent); false when no engine is open (the text is dropped).
   virtual bool SendRttyText(const std::string& text) = 0;
   virtual void StopRttyTx() {}
+  // Text typed into the RTTY window's transmit box: sent without the PTT lead-in; false when
+  // dropped.
+  virtual bool SendTyped(const std::string&) { return false; }
+  // The RTTY window's transmit key: the engine goes to transmit with what it holds.
+  virtual void StartTx() {}
+  // Nothing of ours waits to go out and the engine is not transmitting.
+  virtual bool TxIdle() const { return true; }
+  // Runs `idle` once the transmission has ended (later, never from within this call); false
+  // when the engine cannot tell.
+  virtual bool WhenTxIdle(std::function<void()>) { return false; }
   // 0 none, 1 MMTTY, 2 MMVARI.
   virtual int Engine() const { return 0; }
   // MMTTY's reported speed in hundredths of a baud (0: none reported yet).

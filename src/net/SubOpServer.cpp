@@ -43,6 +43,7 @@ void SubOpServer::SetLater(std::function<void(std::function<void()>)> later) {
 void SubOpServer::Init() {
   CloseSubOpServerLink();
   channel_.Reset();
+  holdNaming_ = false;
 }
 
 bool SubOpServer::ListenSubOpServer(int port) {
@@ -94,11 +95,29 @@ void SubOpServer::OnTcpIncoming() {
     connection_ = std::move(incoming);
     heardMs_ = clock_.NowMs();
     frameSinceMs_ = -1;
+    linkSinceMs_ = heardMs_;
+    linkAddress_ = address;
+    linkSpoke_ = false;
+    linkNamed_ = false;
     const std::string name = CutCp932(view_.ComputerName(), 256);
-    Transmit(BuildSubOpText("TS", J("Main OP server ") + name + J("に接続しました!\r\n")));
-    view_.AppendChat(J("Sub OPに接続しました\r\n"), false);
-    view_.AppendChat(J("接続元: ") + address + "\r\n", false);
+    if (!Transmit(BuildSubOpText("TS", J("Main OP server ") + name + J("に接続しました!\r\n")))) continue;
+    // After a peer that left without a frame the next one is named once it proves itself (a
+    // frame, or a second on the link): peers that only knock are told as refusals.
+    if (!holdNaming_) NameLink();
   }
+}
+
+void SubOpServer::NameLink() {
+  linkNamed_ = true;
+  view_.AppendChat(J("Sub OPに接続しました\r\n"), false);
+  view_.AppendChat(J("接続元: ") + linkAddress_ + "\r\n", false);
+}
+
+void SubOpServer::EndLink(const std::string& reason, bool error) {
+  if (linkNamed_) Report((error ? SubOpErrorText(reason) : reason) + "\r\n");
+  else TellRefused(linkAddress_, reason);
+  if (!linkSpoke_) holdNaming_ = true;
+  CloseSubOpServerLink();
 }
 
 bool SubOpServer::PeerAllowed(const std::string& address) const {
@@ -111,13 +130,17 @@ bool SubOpServer::PeerAllowed(const std::string& address) const {
 void SubOpServer::Refuse(ITcpConnection& incoming, const std::string& address, const char* why) {
   // Closed at once: a refused peer's bytes reach nothing.
   incoming.Close();
+  TellRefused(address, why);
+}
+
+void SubOpServer::TellRefused(const std::string& address, const std::string& why) {
   // One line a second at most, however fast peers knock.
   const std::int64_t now = clock_.NowMs();
   if (refusedMs_ >= 0 && now - refusedMs_ < 1000) {
     ++refusedQuiet_;
     return;
   }
-  std::string line = J("接続を拒否しました: ") + CutCp932(address, 64) + " (" + why + ")";
+  std::string line = J("接続を拒否しました: ") + CutCp932(address, 64) + " (" + CutCp932(why, 128) + ")";
   if (refusedQuiet_ > 0) line += J(" 他") + std::to_string(refusedQuiet_) + J("件");
   refusedMs_ = now;
   refusedQuiet_ = 0;
@@ -127,12 +150,11 @@ void SubOpServer::Refuse(ITcpConnection& incoming, const std::string& address, c
 void SubOpServer::Tick() {
   if (!connection_) return;
   const std::int64_t now = clock_.NowMs();
+  if (!linkNamed_ && now - linkSinceMs_ >= 1000) NameLink();
   if (now - heardMs_ >= kSubOpKeepAliveMs) {
-    Report(J("Sub OPから応答がないため接続を切りました") + "\r\n");
-    CloseSubOpServerLink();
+    EndLink(J("Sub OPから応答がないため接続を切りました"), false);
   } else if (frameSinceMs_ >= 0 && now - frameSinceMs_ >= kSubOpReadTimeoutMs && !continuing_) {
-    Report(J("受信途中のデータが届かないため接続を切りました") + "\r\n");
-    CloseSubOpServerLink();
+    EndLink(J("受信途中のデータが届かないため接続を切りました"), false);
   }
 }
 
@@ -154,8 +176,7 @@ void SubOpServer::ContinueReceiving() {
 void SubOpServer::ReceiveBatch(std::string_view bytes) {
   const std::string error = channel_.Receive(bytes, [this](const SubOpFrame& f) { return Execute(f); });
   if (!error.empty() && connection_) {
-    Report(error + "\r\n");
-    CloseSubOpServerLink();
+    EndLink(error, false);
     return;
   }
   if (!connection_) return;
@@ -171,17 +192,15 @@ void SubOpServer::ReceiveBatch(std::string_view bytes) {
   }
 }
 
-void SubOpServer::OnTcpPeerClosed() {
-  ReportError("The remote host closed the connection");
-  CloseSubOpServerLink();
-}
+void SubOpServer::OnTcpPeerClosed() { EndLink("The remote host closed the connection", true); }
 
-void SubOpServer::OnTcpReadError(const std::string& reason) {
-  ReportError(reason);
-  CloseSubOpServerLink();
-}
+void SubOpServer::OnTcpReadError(const std::string& reason) { EndLink(reason, true); }
 
 bool SubOpServer::Execute(const SubOpFrame& frame) {
+  // A whole frame: the peer speaks the link's language.
+  linkSpoke_ = true;
+  holdNaming_ = false;
+  if (!linkNamed_) NameLink();
   if (!view_.MainWindowOpen()) return true;  // parsed and dropped
   const std::string& c = frame.command;
   if (c == "RD") {
@@ -231,15 +250,13 @@ bool SubOpServer::Transmit(const std::string& frame) {
   if (!connection_) return false;
   const long long below = connection_->QueuedBytes();
   if (!channel_.Queue(frame, below > 0 ? static_cast<std::size_t>(below) : 0)) {
-    Report(J("送信待ちのデータが多すぎるため接続を切りました\r\n"));
-    CloseSubOpServerLink();
+    EndLink(J("送信待ちのデータが多すぎるため接続を切りました"), false);
     return false;
   }
   while (!channel_.Unsent().empty()) {
     const long long n = connection_->Send(channel_.Unsent());
     if (n < 0) {
-      ReportError("send failed");
-      CloseSubOpServerLink();
+      EndLink("send failed", true);
       return false;
     }
     if (n == 0) break;

@@ -7,9 +7,12 @@
 // connection is refused and named in the chat box; a link silent past the keep-alive time is
 // dropped, so a sub operator whose cable was pulled gets back in. A frame begun and not
 // finished within the read time-out ends the link too. Only the allowed peer addresses get in
-// (none listed: any). Received frames are handed on in bounded batches, each batch in its own
-// turn of the event loop, so that the operator's typing never waits behind a flood; chat text
-// is cut per frame and per second.
+// (none listed: any). Refusals are told at most once a second, with the count of those between;
+// a peer that leaves before its first whole frame counts as one when the chat box had not named
+// it yet, and after such a peer the next link is named only once it sends a frame or stays a
+// second, so that peers knocking in a burst never fill the chat box. Received frames are handed
+// on in bounded batches, each batch in its own turn of the event loop, so that the operator's
+// typing never waits behind a flood; chat text is cut per frame and per second.
 #pragma once
 
 #include <cstdint>
@@ -120,6 +123,13 @@ class SubOpServer : private ITcpListenerEvents, private ITcpConnectionEvents {
   void ReceiveBatch(std::string_view bytes);
   bool PeerAllowed(const std::string& address) const;
   void Refuse(ITcpConnection& incoming, const std::string& address, const char* why);
+  // The refusal's line in the chat box, one a second at most with the count of those between.
+  void TellRefused(const std::string& address, const std::string& why);
+  // "Sub OPに接続しました" and the peer's address in the chat box.
+  void NameLink();
+  // Ends the link for the reason (with "Error:" when `error`): a link the chat box named tells
+  // its end; one not yet named is told as a refused peer.
+  void EndLink(const std::string& reason, bool error);
   // Queues a whole frame and hands what is queued to the connection.
   bool Transmit(const std::string& frame);
   void Report(const std::string& text);
@@ -143,6 +153,11 @@ class SubOpServer : private ITcpListenerEvents, private ITcpConnectionEvents {
   std::size_t chatBytes_ = 0;        // chat bytes shown in that second
   bool chatCut_ = false;             // the cut was told in that second
   std::int64_t refusedMs_ = -1;      // the last refusal was told
+  std::int64_t linkSinceMs_ = 0;     // the link was accepted
+  std::string linkAddress_;          // the link's peer
+  bool linkSpoke_ = false;           // a whole frame arrived on the link
+  bool linkNamed_ = false;           // the chat box named the link
+  bool holdNaming_ = false;          // a link ended before its first frame; none spoke since
   int refusedQuiet_ = 0;             // refusals since, not told
 };
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -18,16 +19,34 @@ void SyncFolderOfFile(const std::string& path) {
 
 }  // namespace
 
+bool AppendLog::Open() {
+  // Never through a link, never into a pipe, a device or a folder: only a file of its own,
+  // emptied once it is known to be one.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return false;
+  }
+  if (::ftruncate(fd, 0) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return false;
+  }
+  fd_ = fd;
+  SyncFolderOfFile(path_);
+  return true;
+}
+
 AppendLog::~AppendLog() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 bool AppendLog::Append(std::string_view data) {
-  if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) return false;
-    SyncFolderOfFile(path_);
-  }
+  if (fd_ < 0 && !Open()) return false;
   const off_t before = ::lseek(fd_, 0, SEEK_END);
   while (!data.empty()) {
     const ssize_t n = ::write(fd_, data.data(), data.size());
@@ -43,6 +62,11 @@ bool AppendLog::Append(std::string_view data) {
   if (before >= 0) [[maybe_unused]] const int cut = ::ftruncate(fd_, before);
   errno = error;
   return false;
+}
+
+bool AppendLog::PathUsable() const {
+  struct stat st {};
+  return ::lstat(path_.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
 bool AppendLog::Clear() { return fd_ < 0 || ::ftruncate(fd_, 0) == 0; }

@@ -1,6 +1,8 @@
 // A file that grows by appends, each one on the disk before Append returns (a journal): opened
-// anew (emptied) at the first append, emptied again with Clear, removed with Remove. Not
-// shared between threads by itself: its owner locks.
+// anew (emptied) at the first append, emptied again with Clear, removed with Remove. Only a
+// regular file is used: a link, a pipe, a device or a folder at the path is left as it is and
+// every append fails (tried again at the next). Not shared between threads by itself: its
+// owner locks.
 #pragma once
 
 #include <string>
@@ -24,8 +26,11 @@ class AppendLog {
   void Remove();
 
   const std::string& Path() const { return path_; }
+  // False when something else than a regular file stands at the path (nothing there: true).
+  bool PathUsable() const;
 
  private:
+  bool Open();
   std::string path_;
   int fd_ = -1;
 };

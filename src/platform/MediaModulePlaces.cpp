@@ -2,12 +2,8 @@
 
 #include "platform/SharedModule.h"
 
-#ifndef QBX_MEDIA_MODULE_PATH
-#define QBX_MEDIA_MODULE_PATH ""
-#endif
-
 namespace qbx {
 
-std::vector<std::string> MediaModulePlaces() { return ModulePlaces(kMediaModuleFile, QBX_MEDIA_MODULE_PATH); }
+std::vector<std::string> MediaModulePlaces() { return ModulePlaces(kMediaModuleFile); }
 
 }  // namespace qbx

@@ -1,6 +1,6 @@
 // Where the sound and printing module (Qt Multimedia and Qt PrintSupport behind the platform's
-// sound and printer interfaces) may lie: beside the running executable, then at the build's own
-// output path fixed when the build was configured (tests and benchmarks run from other folders).
+// sound and printer interfaces) may lie: beside the running executable, then in lib/quelbrix/
+// beside its bin/.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // Where the network module (Qt Network behind the platform's TCP, UDP and local-socket
-// interfaces) may lie: beside the running executable, then at the build's own output path.
+// interfaces) may lie: beside the running executable, then in lib/quelbrix/ beside its bin/.
 #pragma once
 
 #include <string>

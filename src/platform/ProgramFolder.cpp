@@ -63,14 +63,11 @@ bool EnsureProgramFolder() {
 std::string ResourceFolder() {
   std::string folder = EnvOrEmpty("QUELBRIX_RES");
   if (!folder.empty()) return folder;
-  // "res" beside the program, or beside one of the folders above it (a build tree).
-  for (std::string dir = ExecutableFolder(); !dir.empty();) {
-    const std::string candidate = JoinPath(dir, "res");
-    if (IsDirectory(candidate)) return candidate;
-    if (dir == "/") break;
-    dir = FolderOf(dir);
-  }
-  return QBX_RES_DIR;
+  const std::string beside = ExecutableFolder();
+  if (beside.empty()) return std::string();
+  const std::string res = JoinPath(beside, "res");
+  if (IsDirectory(res)) return res;
+  return JoinPath(FolderOf(beside), "share/quelbrix");
 }
 
 }  // namespace qbx

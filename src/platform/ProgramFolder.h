@@ -10,8 +10,9 @@ namespace qbx {
 std::string ProgramFolder();
 // Creates the folder and copies the shipped data files that are missing. True on success.
 bool EnsureProgramFolder();
-// Folder of the shipped data files (res/): $QUELBRIX_RES, else beside the program, else the
-// source tree's res/.
+// Folder of the shipped data files: $QUELBRIX_RES, else "res" beside the program (a build tree
+// links the source tree's res/ there), else the installed share/quelbrix/ beside its bin/.
+// Only places derived from the running program, never a path fixed when it was built.
 std::string ResourceFolder();
 // The folder of the running executable (empty when it cannot be told).
 std::string ExecutableFolder();

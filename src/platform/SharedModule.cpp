@@ -54,12 +54,10 @@ ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* e
   return load;
 }
 
-std::vector<std::string> ModulePlaces(std::string_view file, std::string_view builtPath) {
-  std::vector<std::string> places;
+std::vector<std::string> ModulePlaces(std::string_view file) {
   const std::string beside = ExecutableFolder();
-  if (!beside.empty()) places.push_back(JoinPath(beside, std::string(file)));
-  if (!builtPath.empty() && (places.empty() || builtPath != places.front())) places.emplace_back(builtPath);
-  return places;
+  if (beside.empty()) return {};
+  return {JoinPath(beside, file), JoinPath(JoinPath(FolderOf(beside), "lib/quelbrix"), file)};
 }
 
 const ModuleTableHead* ModuleOnce::Table(std::string* error) {

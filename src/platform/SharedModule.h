@@ -30,10 +30,11 @@ struct ModuleLoad {
 ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* entry, std::uint32_t version,
                            std::uint32_t size);
 
-// Where a module of ours may lie: beside the running executable, then at the build's own
-// output path fixed when the build was configured (tests and benchmarks run from other
-// folders; empty: none).
-std::vector<std::string> ModulePlaces(std::string_view file, std::string_view builtPath);
+// Where a module of ours may lie, only places derived from the running executable's own
+// location: beside it (a build tree), then the installed module folder lib/quelbrix/ beside
+// its bin/. Never a path fixed when the program was built: a copy of the program elsewhere
+// must not load whatever file lies at its build's old place.
+std::vector<std::string> ModulePlaces(std::string_view file);
 
 // One module loaded at most once: the first Table call looks for it, every later one gives
 // the same table, or the same reason without looking again.

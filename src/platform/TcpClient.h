@@ -14,6 +14,7 @@ namespace qbx {
 enum class TcpFailure {
   kHostNotFound,   // the name lookup found no IPv4 address
   kConnectFailed,  // refused, unreachable, timed out
+  kModuleRefused,  // the network module could not be loaded: the reason (CP932) says why
 };
 
 // Events of one client, delivered on the GUI thread, never from inside a call on the client.

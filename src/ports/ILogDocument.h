@@ -18,6 +18,9 @@ class ILogDocument {
   // Erases the QSO at a position of the log and marks the document modified; returns the
   // position after it.
   virtual QsoPos RemoveQso(QsoPos pos) = 0;
+  // Puts the QSOs appended since on the disk (the journal of the temporary copies) now; false
+  // when they are not there (the operator has been told, they wait in memory for the next try).
+  virtual bool JournalNewQsos() = 0;
   // Starts a temporary copy of the log.
   virtual void StartBackup() = 0;
   // Saves the log to its file now; false when the write failed (the old file is kept).

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include "view/ui/MainFrame.h"
 #include "view/ui/MainFrameFileDialog.h"
 #include "view/ui/MainFrameLookupServer.h"
+#include "program/ModuleReport.h"
 #include "program/ProgramMultiWindows.h"
 #include "program/ProgramOtherCommands.h"
 #include "program/wiring/AnalysisWiring.h"
@@ -341,6 +343,16 @@ void KillAtCopyStep(LogBackup& backup, const std::string& where) {
   }
 }
 
+// For tests of a full disk: the first n journal appends fail as they would on a full disk.
+void FailJournalAppends(LogBackup& backup, int n) {
+  auto left = std::make_shared<int>(n);
+  backup.SetWriteFault([left](bool journal, int) {
+    if (!journal || *left <= 0) return 0;
+    --*left;
+    return ENOSPC;
+  });
+}
+
 void TypeTestKeys(QWidget* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
@@ -420,10 +432,12 @@ int RunQuelbrix(int argc, char** argv) {
     }
 
     if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
+    if (const char* n = std::getenv("QUELBRIX_TEST_FULL_JOURNAL")) FailJournalAppends(program.Backup(), std::atoi(n));
     // The start-up's reading (log, tables, settings) is done: what the allocator keeps of the
     // buffers freed since goes back to the system before the window comes up.
     ::malloc_trim(0);
     program.Show();
+    if (ModuleReportAsked()) PrintModuleReport();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
     if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
 

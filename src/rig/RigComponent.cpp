@@ -170,6 +170,15 @@ void RigComponent::AddRigFreqToFreqList(const std::string& name, int flag, const
     VirtualRig(s.ChkVirRig2, s.FreqVirRig2);
     return;
   }
+  // The rig daemon's rig is read from its last polled readings, at once; before the daemon
+  // has answered there is nothing to read.
+  if (rigctld_ != nullptr && active == RigctldRig()) {
+    if (rigctldHz_ <= 0) return;
+    ApplyRigctldFrequency();
+    ApplyRigctldMode();
+    AddAfterRead(name, flag, text);
+    return;
+  }
   // Rigs reached through OmniRig (family 8, rigs 3 and 4) have no link to read yet.
   const RigModel* model = OpenModel(active);
   if (model == nullptr || model->family == RigFamily::kOmniRig) return;

@@ -101,17 +101,16 @@ void RigctldLink::SendNext() {
 void RigctldLink::OnTcpConnected() {
   connecting_ = false;
   connected_ = true;
-  if (troubleTold_) {
-    troubleTold_ = false;
-    Tell("");  // working again: the line is cleared
-  }
+  // The trouble line stays until the daemon has answered: a daemon that accepts and then says
+  // nothing, or nothing readable, is no better than none.
   Poll();
   SendNext();
 }
 
-void RigctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string&) {
+void RigctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string& reason) {
   connecting_ = false;
-  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません");
+  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません",
+       failure == TcpFailure::kModuleRefused ? reason : std::string());
 }
 
 void RigctldLink::OnTcpBytes(std::string_view bytes) {
@@ -140,6 +139,10 @@ void RigctldLink::Apply(const std::vector<std::string>& block) {
     Lost("応答が読めません");
     return;
   }
+  if (troubleTold_) {
+    troubleTold_ = false;
+    Tell("");  // working again: the line is cleared
+  }
   if (e.result != 0) {
     std::string what = done.text;
     if (!what.empty() && what.back() == '\n') what.pop_back();
@@ -153,7 +156,7 @@ void RigctldLink::Apply(const std::vector<std::string>& block) {
   SendNext();
 }
 
-void RigctldLink::Lost(const std::string& why) {
+void RigctldLink::Lost(const std::string& why, const std::string& detail) {
   timers_.KillTimer(kReplyTimer);
   // The client may be the one whose event is being delivered: it is closed now and destroyed
   // at the next connect.
@@ -166,7 +169,8 @@ void RigctldLink::Lost(const std::string& why) {
   for (auto it = waiting_.begin(); it != waiting_.end();) it = it->poll ? waiting_.erase(it) : it + 1;
   if (!troubleTold_) {
     troubleTold_ = true;
-    Tell(J("rigctld ") + host_ + ":" + std::to_string(port_) + " " + J(why.c_str()));
+    Tell(J("rigctld ") + host_ + ":" + std::to_string(port_) + " " + J(why.c_str()) +
+         (detail.empty() ? std::string() : " (" + detail + ")"));
   }
 }
 

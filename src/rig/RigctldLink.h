@@ -2,8 +2,8 @@
 // time, a reply time-out, a poll of frequency and mode, and the connection made again after
 // the daemon went away or stalled. Everything runs on the GUI thread from the socket's and the
 // timers' events; nothing waits. Trouble (no daemon, a lost connection, a reply that does not
-// come) is told once until the link works again; a command the daemon refuses (RPRT -n) is
-// told each time.
+// come) is told once and stays until the daemon answers again; a command the daemon refuses
+// (RPRT -n) is told each time.
 #pragma once
 
 #include <deque>
@@ -73,7 +73,8 @@ class RigctldLink : public ITcpClientEvents {
   void Connect();
   void Enqueue(std::string command, bool isPoll);
   void SendNext();
-  void Lost(const std::string& why);
+  // why: UTF-8 text; detail: CP932 text added in brackets (the module's reason).
+  void Lost(const std::string& why, const std::string& detail = {});
   void Tell(const std::string& text);
   void OnTimer(int id);
   void Apply(const std::vector<std::string>& block);

@@ -87,9 +87,10 @@ void RotctldLink::OnTcpConnected() {
   SendNext();
 }
 
-void RotctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string&) {
+void RotctldLink::OnTcpConnectFailed(TcpFailure failure, const std::string& reason) {
   connecting_ = false;
-  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません");
+  Lost(failure == TcpFailure::kHostNotFound ? "ホストが見つかりません" : "接続できません",
+       failure == TcpFailure::kModuleRefused ? reason : std::string());
 }
 
 void RotctldLink::OnTcpBytes(std::string_view bytes) {
@@ -123,7 +124,7 @@ void RotctldLink::OnBlock(const std::vector<std::string>& block) {
 void RotctldLink::OnTcpPeerClosed() { Lost("接続が切れました"); }
 void RotctldLink::OnTcpReadError(const std::string&) { Lost("接続が切れました"); }
 
-void RotctldLink::Lost(const char* utf8Why) {
+void RotctldLink::Lost(const char* utf8Why, const std::string& detail) {
   timers_.KillTimer(kReplyTimer);
   // The bearing that got no answer is asked again unless a newer one waits.
   if (inFlight_ && !waiting_) waiting_ = inFlight_;
@@ -134,7 +135,8 @@ void RotctldLink::Lost(const char* utf8Why) {
   framer_.Reset();
   if (!troubleTold_) {
     troubleTold_ = true;
-    Tell(J("rotctld ") + host_ + ":" + std::to_string(port_) + " " + J(utf8Why));
+    Tell(J("rotctld ") + host_ + ":" + std::to_string(port_) + " " + J(utf8Why) +
+         (detail.empty() ? std::string() : " (" + detail + ")"));
   }
   if (waiting_) timers_.SetTimer(kRetryTimer, kRetryMs);
 }

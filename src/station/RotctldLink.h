@@ -57,7 +57,8 @@ class RotctldLink : public ITcpClientEvents {
  private:
   void Connect();
   void SendNext();
-  void Lost(const char* utf8Why);
+  // detail: CP932 text added in brackets (the module's reason).
+  void Lost(const char* utf8Why, const std::string& detail = {});
   void Tell(const std::string& text);
   void OnTimer(int id);
   void OnBlock(const std::vector<std::string>& block);

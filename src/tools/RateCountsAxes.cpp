@@ -86,8 +86,11 @@ std::vector<std::string> RateLegendTotals(const QsoRateSeries& log) {
   std::snprintf(text, sizeof text, "全QSO %lld局", static_cast<long long>(log.total));
   lines.emplace_back(text);
   if (log.total <= 0) return lines;
-  // A log out of time order may end before its start: no time then.
-  const std::int64_t d = std::max<std::int64_t>(0, (log.lastTime - log.start) / 60);
+  // A log out of time order may end before its start: no time then. Times far apart (a log
+  // with broken times) may not fit a difference: the longest time then.
+  std::int64_t seconds = 0;
+  if (__builtin_sub_overflow(log.lastTime, log.start, &seconds)) seconds = log.lastTime > log.start ? INT64_MAX : 0;
+  const std::int64_t d = std::max<std::int64_t>(0, seconds / 60);
   const bool day = log.pitch == kRatePitchDay;
   const std::int64_t days = d / 1440 + 1;
   if (day) std::snprintf(text, sizeof text, "運用日数 %2lld日", static_cast<long long>(days));

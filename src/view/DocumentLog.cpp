@@ -29,6 +29,8 @@ QsoPos DocumentLog::RemoveQso(QsoPos pos) {
   return next;
 }
 
+bool DocumentLog::JournalNewQsos() { return !backup_ || backup_->JournalNewQsos(); }
+
 void DocumentLog::StartBackup() {
   if (backup_) backup_->StartBackupThread();
 }

@@ -18,6 +18,7 @@ class DocumentLog : public ILogDocument {
   void RemoveLastQso() override;
   void ReplaceQso(QsoPos pos, const CQsoData& qso) override;
   QsoPos RemoveQso(QsoPos pos) override;
+  bool JournalNewQsos() override;
   void StartBackup() override;
   bool SaveLogNow() override;
   void SetModified() override;

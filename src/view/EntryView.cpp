@@ -382,20 +382,33 @@ void CEntryView::BandChanged(BandCode oldBand, int antennaFlag) {
   s_.cluster->SendTelnetBandChangeCommand(state_.band);
 }
 
+namespace {
+
+// True when the text is the report alone or the report and a blank ("599", "599 25"): a box
+// already in that mode's shape.
+bool HoldsReport(const std::string& text, const std::string& report) {
+  return text.rfind(report, 0) == 0 && (text.size() == report.size() || text[report.size()] == ' ');
+}
+
+}  // namespace
+
 void CEntryView::ChangeMode(ModeCode newMode, ModeCode callerOldMode, int refocus) {
-  // The boxes hold the reports of the current mode: they are converted from it, once, whatever
-  // mode the caller saw before (a rig report or another path may have changed it since, and
-  // converted them already).
+  // Every mode change of the form comes here. The boxes hold the reports of the current mode:
+  // they are converted from it, once, whatever mode the caller saw before (a rig report or
+  // another path may have changed it since, and converted them already); a box that already
+  // holds the new mode's report is left as it is.
   (void)callerOldMode;
   const ModeCode oldMode = state_.mode;
   std::string rcvd = Rcvd();
   std::string sent = Sent();
-  if (settings_.urRst599 == 1 && !s_.contest->IsNoReportContest() && !IsWsjtMode(oldMode))
+  const std::string newReport = DefaultReport(newMode);
+  if (settings_.urRst599 == 1 && !s_.contest->IsNoReportContest() && !IsWsjtMode(oldMode) &&
+      !HoldsReport(sent, newReport))
     ApplyReportPrefix(sent, oldMode);
   // Only a box that starts with the old mode's default report is converted.
   const std::string oldReport = DefaultReport(oldMode);
   for (std::string* box : {&rcvd, &sent})
-    if (box->rfind(oldReport, 0) == 0) ConvertReportForMode(oldMode, newMode, *box);
+    if (box->rfind(oldReport, 0) == 0 && !HoldsReport(*box, newReport)) ConvertReportForMode(oldMode, newMode, *box);
   state_.mode = newMode;
   if (s_.ini) s_.ini->WriteInt("CurrentData", "Mode", newMode);
   if (newMode != oldMode) {

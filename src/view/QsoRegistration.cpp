@@ -58,6 +58,9 @@ void QsoRegistration::OnRegisterButton() {
 
 void QsoRegistration::StoreQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
+  // On the disk before it shows as logged or goes to the other stations; when it can't be, the
+  // operator is told now (and it is written with the next QSO).
+  if (settings_.fsMode) s_.doc->JournalNewQsos();
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
   if (form_.Analysis()) form_.Analysis()->OnQsoStored();

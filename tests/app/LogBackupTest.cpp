@@ -228,15 +228,100 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
   EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
 }
 
+// A QSO whose journal append fails (a full disk) is told as soon as the GUI thread is free,
+// waits in memory and goes into the journal with the next QSO; nothing is said again while it
+// waits, and nothing when it is on the disk before the notice is shown.
+TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  bool roomForTheJournal = false;  // the disk is full; later the journal fits, the copies don't
+  backup.SetWriteFault([&](bool journal, int) { return journal && roomForTheJournal ? 0 : ENOSPC; });
+  std::vector<std::string> journaled;  // the calls in the journal at each journaled step
+  backup.SetStepHook([&](LogBackup::Step step, int) {
+    if (step != LogBackup::Step::kJournaled) return;
+    std::string calls;
+    for (const CQsoData& q : ReadJournal(ReadWholeFile(backup.JournalPath()).value_or(""))) calls += std::string(" ") + q.GetCall();
+    journaled.push_back(calls);
+  });
+  Add(1);
+  EXPECT_FALSE(backup.JournalNewQsos());
+  EXPECT_EQ(backup.QsosNotOnDisk(), 1u);
+  backup.RotateTempLog();  // tried again, quietly; its copy fails too
+  EXPECT_EQ(queue.Pump(), 2);
+  ASSERT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text),
+            "ジャーナル " + backup.JournalPath() +
+                " に書き込めません (空き容量がありません)\rディスクに保存されていないQSOが 1 件あります。"
+                "次のQSOの登録で再び書き込みます。空き容量を確かめてください。");
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[1].text), "temporary fileが開けません (空き容量がありません)");
+  EXPECT_EQ(backup.QsosNotOnDisk(), 1u);
+  EXPECT_FALSE(FileExists(dir.File("temp.lg8")));
+
+  roomForTheJournal = true;  // the next QSO takes the waiting one along
+  Add(2);
+  EXPECT_TRUE(backup.JournalNewQsos());
+  EXPECT_EQ(backup.QsosNotOnDisk(), 0u);
+  EXPECT_EQ(journaled, std::vector<std::string>{" JA1A1 JA1A2"});
+
+  // Full again for one append only: on the disk with the retry before the notice comes up.
+  roomForTheJournal = false;
+  Add(3);
+  EXPECT_FALSE(backup.JournalNewQsos());
+  roomForTheJournal = true;
+  EXPECT_TRUE(backup.JournalNewQsos());
+  EXPECT_EQ(queue.Pump(), 1);
+  EXPECT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(journaled.back(), " JA1A1 JA1A2 JA1A3");
+}
+
+// A QSO the journal could not take is safe once a copy that holds it is in place.
+TEST_F(BackupFixture, AWaitingQsoIsOnTheDiskWithTheCopyThatHoldsIt) {
+  ASSERT_TRUE(MakeFolder(dir.File("journal_temp.jnl")));
+  LogBackup backup(doc, clock, queue, dir.path());
+  EXPECT_EQ(queue.Pump(), 1);  // said at the start
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text),
+            "ジャーナル " + backup.JournalPath() + " はファイルではないため使えません。QSOは一時コピーにだけ保存されます。");
+  Add(1);
+  backup.RotateTempLog();
+  EXPECT_EQ(backup.QsosNotOnDisk(), 0u);  // in the copy
+  EXPECT_EQ(queue.Pump(), 1);
+  EXPECT_EQ(box.shown().size(), 1u);  // nothing to say any more
+  EXPECT_EQ(QsosOfCopy(0), 1u);
+  EXPECT_TRUE(IsDirectory(dir.File("journal_temp.jnl")));
+}
+
+// The journal names the log its QSOs belong to, from its first frame; a log saved under
+// another name is named again.
+TEST_F(BackupFixture, TheJournalNamesItsLog) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  doc.SetPathName(dir.File("a.lg8"), false);
+  std::vector<std::string> seen;
+  backup.SetStepHook([&](LogBackup::Step step, int) {
+    if (step != LogBackup::Step::kJournaled) return;
+    const JournalContents read = ReadJournalContents(ReadWholeFile(backup.JournalPath()).value_or(""));
+    seen.push_back(read.logPath + " " + std::to_string(read.qsos.size()));
+  });
+  backup.SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });  // the journal is kept
+  Add(1);
+  backup.RotateTempLog();
+  doc.SetPathName(dir.File("b.lg8"), false);
+  Add(2);
+  backup.RotateTempLog();
+  Add(3);
+  backup.RotateTempLog();
+  EXPECT_EQ(seen, (std::vector<std::string>{dir.File("a.lg8") + " 1", dir.File("b.lg8") + " 2", dir.File("b.lg8") + " 3"}));
+}
+
 TEST_F(BackupFixture, AFailedCopyIsShownOnTheGuiThread) {
   LogBackup backup(doc, clock, queue, dir.File("no/such/folder"));
   Add(1);
   backup.RotateTempLog();
   EXPECT_TRUE(box.shown().empty());  // nothing shown from the worker
-  EXPECT_EQ(queue.Pump(), 1);
-  ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text), "temporary fileが開けません (フォルダーまたはファイルが見つかりません)");
-  EXPECT_EQ(host.beeps, 1);
+  // The journal in that folder failed first: the QSO is on no disk, and that is said too.
+  EXPECT_EQ(queue.Pump(), 2);
+  ASSERT_EQ(box.shown().size(), 2u);
+  EXPECT_EQ(Cp932ToUtf8(box.shown()[1].text), "temporary fileが開けません (フォルダーまたはファイルが見つかりません)");
+  EXPECT_EQ(host.beeps, 2);
 }
 
 TEST_F(BackupFixture, TooLongALogGetsNoCopy) {

@@ -4,10 +4,13 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "app/InstanceLock.h"
 #include "platform/Files.h"
@@ -24,7 +27,9 @@ struct Started {
   int out = -1;  // the program's standard output
 };
 
-Started Start(const std::string& home, int quitAfterMs) {
+// extraEnv: NAME=value texts added to the program's environment.
+Started Start(const std::string& home, int quitAfterMs, const std::string& program = kProgram,
+              const std::vector<std::string>& extraEnv = {}) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return {};
   pid_t pid = fork();
@@ -35,7 +40,9 @@ Started Start(const std::string& home, int quitAfterMs) {
     setenv("QUELBRIX_HOME", home.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QUELBRIX_QUIT_AFTER_MS", std::to_string(quitAfterMs).c_str(), 1);
-    execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+    unsetenv("QUELBRIX_RES");
+    for (const std::string& e : extraEnv) putenv(const_cast<char*>(e.c_str()));
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -97,6 +104,53 @@ TEST_F(ProgramRunTest, KilledInstanceLeavesNothingThatRefusesTheNextStart) {
   std::string out;
   EXPECT_EQ(Finish(Start(home.path(), 300), out), 0);
   EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
+}
+
+// A copy of the program, placed as a package or the operator places it, finds its modules and
+// its shipped data only from its own place (beside it, or lib/quelbrix/ and share/quelbrix/
+// beside its bin/), never at the build's folder; a module it cannot load says why.
+TEST_F(ProgramRunTest, ACopyFindsModulesAndDataOnlyFromItsOwnPlace) {
+  TempFolder place;
+  // The data (the program asks about missing tables at start) comes from share/quelbrix/.
+  ASSERT_TRUE(MakeFolder(place.File("bin")) && MakeFolder(place.File("lib/quelbrix")) && MakeFolder(place.File("share")));
+  ASSERT_EQ(::symlink(QBX_RES_DIR, place.File("share/quelbrix").c_str()), 0);
+  const std::string program = place.File("bin/quelbrix");
+  if (::link(kProgram.c_str(), program.c_str()) != 0) ASSERT_TRUE(CopyFileTo(kProgram, program, false));
+  ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+  const std::string built = FolderOf(kProgram);
+  auto install = [&](const char* module) {
+    return ::symlink(JoinPath(built, module).c_str(), place.File(std::string("lib/quelbrix/") + module).c_str()) == 0;
+  };
+  struct Row {
+    const char* name;
+    std::function<bool()> arrange;  // added to what the rows before arranged
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"the bare program", [] { return true; },
+       {"module quelbrix_net.so refused: quelbrix_net.so が見つかりません",
+        "module quelbrix_media.so refused: quelbrix_media.so が見つかりません"}},
+      {"installed layout",
+       [&] { return install("quelbrix_net.so") && install("quelbrix_media.so"); },
+       {"module quelbrix_net.so loaded from " + place.File("lib/quelbrix/quelbrix_net.so"),
+        "module quelbrix_media.so loaded from " + place.File("lib/quelbrix/quelbrix_media.so")}},
+      {"a broken module beside the program is tried first and says why",
+       [&] {
+         place.Write("bin/quelbrix_net.so", "not a module");
+         return true;
+       },
+       {"module quelbrix_net.so refused: " + place.File("bin/quelbrix_net.so") + " を読み込めません: ",
+        "module quelbrix_media.so loaded from " + place.File("lib/quelbrix/quelbrix_media.so")}},
+  };
+  for (Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(r.arrange());
+    TempFolder runHome;
+    std::string out;
+    EXPECT_EQ(Finish(Start(runHome.path(), 300, program, {"QUELBRIX_TEST_MODULES=1"}), out), 0);
+    EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
+    for (const std::string& line : r.lines) EXPECT_NE(out.find("quelbrix: " + line), std::string::npos) << out;
+    EXPECT_TRUE(FileExists(runHome.File("DXCC.md")));  // from share/quelbrix/
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cluster/TelnetSessionTable.h"
 #include "fakes/ScriptedTcpClient.h"
+#include "platform/Cp932.h"
 
 namespace qbx {
 namespace {
@@ -96,6 +97,14 @@ TEST(TelnetSessionTest, ConnectOutcomes) {
     EXPECT_EQ(f.hooks.messages, std::vector<std::string>{"Unable To Connect"});
     EXPECT_FALSE(f.session.connected());
     EXPECT_EQ(f.window.caption, "Main Telnet main");
+  }
+  {
+    SCOPED_TRACE("the network module refused: its reason is told");
+    Fixture f;
+    f.session.ConnectTelnet("127.0.0.1", "7300", "N");
+    f.sockets.last().Refuse(TcpFailure::kModuleRefused, J("quelbrix_net.so が見つかりません"));
+    EXPECT_EQ(f.hooks.messages, std::vector<std::string>{"Unable To Connect\n" + J("quelbrix_net.so が見つかりません")});
+    EXPECT_FALSE(f.session.connected());
   }
   {
     SCOPED_TRACE("success, and nothing changes while the attempt runs");

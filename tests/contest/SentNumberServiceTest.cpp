@@ -215,6 +215,30 @@ TEST_F(SentNumberTest, NonSerialSentTextFollowsTheBand) {
   EXPECT_EQ(svc.ReloadSentExchange(Ctx(99, 0, kModeCW), "599012A"), std::nullopt);
 }
 
+// A kept text that holds the other mode's report ("599 25" logged or kept in SSB) loses that
+// whole report: cutting the mode's width left "9 25", and the next box read "5999 25". Kept for
+// the band and given back on a return to it, the text keeps the blank after the report.
+TEST_F(SentNumberTest, AKeptTextLosesTheWholeReportItHolds) {
+  struct Case { const char* text; ModeCode kept; ModeCode now; const char* box; };
+  const Case cases[] = {
+      {"599 25", kModeSSB, kModeCW, "599 25"},
+      {"599 25", kModeSSB, kModeSSB, "59 25"},
+      {"59 25", kModeCW, kModeCW, "599 25"},
+      {"59 25", kModeSSB, kModeCW, "599 25"},
+      {"59910M", kModeSSB, kModeCW, "599910M"},  // no blank: the phone report
+      {"59913M", kModeCW, kModeCW, "59913M"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    log.clear();
+    Log(k.text, k.kept);
+    EXPECT_EQ(svc.SetSentExchange(Ctx(0, 0, k.now), "", 1), Box(k.box));
+    svc.SaveSentExchangeForBand(Ctx(0, 0, k.kept), k.text, kBand14);
+    EXPECT_EQ(svc.SetSentExchange(Ctx(0, 0, k.now, kBand14), "", 0), Box(k.box));
+    EXPECT_EQ(svc.ReloadSentExchange(Ctx(0, 0, k.now, kBand14), ""), Box(k.box));
+  }
+}
+
 TEST_F(SentNumberTest, GridSquareContestsShowTheStoredSquareOrTheOwnLocator) {
   ini.WriteString("UrCnum", "7MHz", "QM05");
   ini.WriteString("UrCnum", "14MHz", "10M");

@@ -89,5 +89,19 @@ TEST(PerBandSentTable, ReadsAndWritesTheBandKeys) {
   EXPECT_TRUE(ini.HasKey("UrCnum", "136kHz"));
 }
 
+// A band's text reads back from the file as it was written: a settings value loses the blanks
+// around it, so " 25" (after "599": "599 25") came back "25" ("59925").
+TEST(PerBandSentTable, ATextReadsBackFromTheFileAsWritten) {
+  const char* const texts[] = {" 25", "25 ", " 25 ", "25", "10M", "A B", "\"10M\"", "'A'", "\"", ""};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    TempFolder folder;
+    IniStore ini(folder.File("quelbrix.ini"));
+    WritePerBandSentText(ini, kBand14, false, text);
+    EXPECT_EQ(ReadPerBandSentText(ini, kBand14, false), text);
+    EXPECT_EQ(ReadPerBandSentText(IniStore(folder.File("quelbrix.ini")), kBand14, false), text);
+  }
+}
+
 }  // namespace
 }  // namespace qbx

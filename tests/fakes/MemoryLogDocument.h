@@ -1,6 +1,8 @@
 // A log document in memory that counts its temporary copies and saves.
 #pragma once
 
+#include <functional>
+
 #include "ports/ILogDocument.h"
 
 namespace qbx {
@@ -22,11 +24,18 @@ class MemoryLogDocument : public ILogDocument {
     modified = true;
     return log.erase(pos);
   }
+  bool JournalNewQsos() override {
+    ++journals;
+    if (onJournal) onJournal();
+    return true;
+  }
   void StartBackup() override { ++backups; }
   bool SaveLogNow() override { ++saves; return true; }
   void SetModified() override { modified = true; }
 
   QsoList log;
+  int journals = 0;
+  std::function<void()> onJournal;  // called at each journal append
   int backups = 0;
   int saves = 0;
   bool modified = false;

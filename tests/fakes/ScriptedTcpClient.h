@@ -26,8 +26,8 @@ struct ScriptedTcpConnection {
     connected = true;
     if (live()) events->OnTcpConnected();
   }
-  void Refuse(TcpFailure failure = TcpFailure::kConnectFailed) {
-    if (live()) events->OnTcpConnectFailed(failure, "refused");
+  void Refuse(TcpFailure failure = TcpFailure::kConnectFailed, const std::string& reason = "refused") {
+    if (live()) events->OnTcpConnectFailed(failure, reason);
   }
   void Receive(std::string_view bytes) {
     if (live()) events->OnTcpBytes(bytes);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fakes/RecordingSubOpViews.h"
 #include "fakes/ScriptedTcpListener.h"
@@ -162,6 +165,92 @@ TEST_F(ServerFixture, ASecondPeerIsRefusedWhileTheSubOperatorsLinkAnswers) {
   first.sent.clear();
   server.SendSubOpCall("JA1ABC");
   EXPECT_EQ(first.sent, BuildSubOpText("CA", "JA1ABC"));
+}
+
+// Peers that knock in a burst, each leaving before a whole frame, whatever way it leaves: the
+// first is named and its end told as ever, the rest are told as refusals, once a second with the
+// count of those between, so that the chat box keeps a few lines; a sub operator after them is
+// named as soon as its first frame arrives, before that frame's text.
+TEST(SubOpServerKnocks, PeersLeavingBeforeAFrameAreToldAsRefusalsOnceASecond) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedTcpPeer&)> leave;
+    std::string end;  // the first peer's end line
+    std::string why;  // the refusal's reason
+  };
+  const std::string garbage = J("知らないコマンドを受信した");
+  const Case cases[] = {
+      {"peer close", [](ScriptedTcpPeer& p) { p.PeerClose(); }, "Error:The remote host closed the connection",
+       "The remote host closed the connection"},
+      {"garbage", [](ScriptedTcpPeer& p) { p.Receive("GET / HTTP/1.0\r\n\r\n"); }, garbage, garbage},
+      {"break", [](ScriptedTcpPeer& p) { p.Break(); }, "Error:reset", "reset"},
+  };
+  constexpr int kPeers = 600;  // one each 10 ms: six seconds
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedTcpListenerFactory sockets;
+    RecordingSubOpServerView view;
+    ManualClock clock{1700000000};
+    SubOpServer server{sockets, view, clock};
+    server.Init();
+    ASSERT_TRUE(server.ListenSubOpServer(50001));
+    for (int i = 0; i < kPeers; ++i) {
+      sockets.last().Connect("198.51.100.9");
+      c.leave(sockets.last().last());
+      ASSERT_TRUE(sockets.last().last().closed);
+      clock.AdvanceMs(10);
+    }
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = view.chat.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(view.chat.substr(at, end - at));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], J("Sub OPに接続しました"));
+    EXPECT_EQ(lines[1], J("接続元: 198.51.100.9"));
+    EXPECT_EQ(lines[2], c.end);
+    EXPECT_LE(lines.size(), 3u + 7u) << view.chat;
+    // Every knock is accounted for but those since the last line.
+    const std::string refused = J("接続を拒否しました: 198.51.100.9 (") + c.why + ")";
+    const std::string others = J(" 他");
+    std::int64_t told = 1;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+      ASSERT_EQ(lines[i].substr(0, refused.size()), refused) << lines[i];
+      const std::size_t at = lines[i].find(others, refused.size());
+      told += 1 + (at == std::string::npos ? 0 : std::stoll(lines[i].substr(at + others.size())));
+    }
+    EXPECT_GT(told, kPeers - 100);
+    EXPECT_LE(told, kPeers);
+
+    view.chatLines.clear();
+    sockets.last().Connect("192.0.2.7");
+    EXPECT_TRUE(server.Connected());
+    sockets.last().last().Receive(BuildSubOpChat(false, "QRV"));
+    ASSERT_EQ(view.chatLines.size(), 3u);
+    EXPECT_EQ(view.chatLines[0].first, J("Sub OPに接続しました\r\n"));
+    EXPECT_EQ(view.chatLines[1].first, J("接続元: 192.0.2.7\r\n"));
+    EXPECT_EQ(view.chatLines[2].first, "QRV");
+  }
+}
+
+// After knocking peers, a peer that holds the link without a word is named a second after it
+// came: the place it takes is seen.
+TEST_F(ServerFixture, AfterKnockingPeersASilentLinkIsNamedAtTheTickASecondOn) {
+  Connect().PeerClose();
+  view.chat.clear();
+  sockets.last().Connect("198.51.100.9");
+  ScriptedTcpPeer& silent = sockets.last().last();
+  server.Tick();
+  EXPECT_EQ(view.chat, "");
+  clock.AdvanceMs(999);
+  server.Tick();
+  EXPECT_EQ(view.chat, "");
+  clock.AdvanceMs(1);
+  server.Tick();
+  EXPECT_EQ(view.chat, J("Sub OPに接続しました\r\n接続元: 198.51.100.9\r\n"));
+  EXPECT_FALSE(silent.closed);
+  // Named, its end is told as any link's.
+  silent.PeerClose();
+  EXPECT_EQ(view.chat, J("Sub OPに接続しました\r\n接続元: 198.51.100.9\r\n") +
+                           "Error:The remote host closed the connection\r\n");
 }
 
 TEST_F(ServerFixture, ASilentLinkIsDroppedAndTheNextSubOperatorStartsWithAnEmptyBuffer) {

@@ -7,6 +7,8 @@
 
 #include "platform/Cp932.h"
 #include "platform/Files.h"
+#include "platform/MediaModulePlaces.h"
+#include "platform/NetModulePlaces.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SharedModule.h"
 #include "stubs/module/StubModule.h"
@@ -91,11 +93,21 @@ TEST(ModuleOnce, LooksOnceAndKeepsTheTableOrTheFailure) {
   EXPECT_EQ(stub.Table(nullptr), table);
 }
 
-TEST(ModulePlaces, BesideTheProgramThenTheBuildPathOnce) {
-  const std::string beside = JoinPath(ExecutableFolder(), "x.so");
-  EXPECT_EQ(ModulePlaces("x.so", ""), std::vector<std::string>{beside});
-  EXPECT_EQ(ModulePlaces("x.so", beside), std::vector<std::string>{beside});
-  EXPECT_EQ(ModulePlaces("x.so", "/built/x.so"), (std::vector<std::string>{beside, "/built/x.so"}));
+// Modules are looked for only where the running program lies: beside it, then in the
+// installed layout's lib/quelbrix/ beside its bin/; never at a path the build fixed (a copy
+// of the program elsewhere must not load what another user put at the build's old place).
+TEST(ModulePlaces, OnlyFromTheRunningProgramsOwnPlace) {
+  const std::string bin = ExecutableFolder();
+  const std::string prefix = FolderOf(bin);
+  EXPECT_EQ(ModulePlaces("x.so"), (std::vector<std::string>{bin + "/x.so", prefix + "/lib/quelbrix/x.so"}));
+  for (const auto& places : {NetModulePlaces(), MediaModulePlaces()}) {
+    ASSERT_EQ(places.size(), 2u);
+    for (const std::string& place : places) {
+      const bool own = place == JoinPath(bin, FileNameOf(place)) ||
+                       place == JoinPath(prefix + "/lib/quelbrix", FileNameOf(place));
+      EXPECT_TRUE(own) << place;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -29,6 +31,7 @@
 #include "program/ProgramFixture.h"
 #include "app/LogBackup.h"
 #include "app/LogFile.h"
+#include "app/LogJournal.h"
 #include "app/QsoList.h"
 #include "app/QuelbrixDoc.h"
 
@@ -119,6 +122,16 @@ class ProgramCrash : public ProgramFixture {
   }
 
   std::vector<pid_t> running;
+
+  // The calls of the opened log and of every kept copy.
+  std::vector<std::string> CallsFound() const {
+    std::vector<std::string> calls;
+    for (const CQsoData& q : program->Doc().GetQsoList()) calls.push_back(q.GetCall());
+    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*.lg8"))
+      if (const auto kept = SavedQsos(folder.File("Backup/" + e.name)))
+        for (const CQsoData& q : *kept) calls.push_back(q.GetCall());
+    return calls;
+  }
 
   // Runs the built program on the named log with the settings given (FSMode is left at its
   // default 1), types three QSOs and kills it once temp.lg8 (and with QSOdataSave 1 the named
@@ -267,18 +280,7 @@ struct KillPoint {
   int qsos;  // typed; the rotation of the last one is killed
 };
 
-class ProgramCrashInCopy : public ProgramCrash, public ::testing::WithParamInterface<KillPoint> {
- protected:
-  // The calls of the opened log and of every kept copy.
-  std::vector<std::string> CallsFound() const {
-    std::vector<std::string> calls;
-    for (const CQsoData& q : program->Doc().GetQsoList()) calls.push_back(q.GetCall());
-    for (const DirEntry& e : ListFolder(folder.File("Backup"), "*.lg8"))
-      if (const auto kept = SavedQsos(folder.File("Backup/" + e.name)))
-        for (const CQsoData& q : *kept) calls.push_back(q.GetCall());
-    return calls;
-  }
-};
+class ProgramCrashInCopy : public ProgramCrash, public ::testing::WithParamInterface<KillPoint> {};
 
 TEST_P(ProgramCrashInCopy, EveryTypedQsoIsFoundAtTheNextStart) {
   const KillPoint point = GetParam();
@@ -313,6 +315,70 @@ TEST_F(ProgramCrash, SavingAfterEachQsoKeepsTheNamedLogWhole) {
   EXPECT_STREQ(saved->back().GetCall(), "JA3CCC");
   Restart();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 3u);
+}
+
+// A full disk: the first journal append of the QSO fails, the one at the start of its copy
+// (the next chance) takes it. Killed right then, the next start has the QSO, from the journal
+// that names the log.
+TEST_F(ProgramCrash, AQsoTheFullDiskKeptOutOfTheJournalIsThereAfterTheRetry) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  ::setenv("QUELBRIX_TEST_FULL_JOURNAL", "1", 1);
+  const pid_t pid = Exec(named, Keys("JA1AA", 1), "journaled:1");
+  ::unsetenv("QUELBRIX_TEST_FULL_JOURNAL");
+  ASSERT_NE(pid, -1);
+  const int status = WaitForEnd(pid);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the QSO never got into the journal";
+  const JournalContents journal = ReadJournalContents(ReadWholeFile(folder.File("journal_temp.jnl")).value_or(""));
+  EXPECT_EQ(journal.logPath, named);
+  EXPECT_EQ(journal.qsos.size(), 1u);
+  EXPECT_FALSE(FileExists(Temp(0)));
+
+  Restart();
+  program->Backup().WaitIdle();
+  const std::vector<std::string> found = CallsFound();
+  EXPECT_NE(std::find(found.begin(), found.end(), "JA1AAA"), found.end());
+}
+
+// In the running program: a QSO the journal can't take is said at once, and goes to the disk
+// with the next one.
+TEST_F(ProgramCrash, AQsoTheJournalCannotTakeIsSaidAndWrittenWithTheNext) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  Restart();
+  bool full = true;
+  program->Backup().SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
+  box.Clear();
+  LogQso("JA1AAA");
+  QApplication::processEvents();
+  EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);  // kept in memory
+  int told = 0;
+  for (const auto& shown : box.shown())
+    told += shown.text.find(J("ディスクに保存されていないQSOが 1 件")) != std::string::npos ? 1 : 0;
+  EXPECT_EQ(told, 1);
+  full = false;
+  LogQso("JA1AAB");
+  program->Backup().WaitIdle();
+  EXPECT_EQ(program->Backup().QsosNotOnDisk(), 0u);
+  EXPECT_EQ(QsosIn(Temp(0)), 2);
+}
+
+// A journal that is a link (here to another log) is left as it is, the link and the file it
+// leads to, and the start says so; the QSOs go to the copies.
+TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  const std::string other = folder.File("other.lg8");
+  ASSERT_TRUE(WriteFileAtomic(other, "another log"));
+  const std::string journal = folder.File("journal_temp.jnl");
+  ASSERT_EQ(::symlink(other.c_str(), journal.c_str()), 0);
+  Restart();
+  EXPECT_EQ(MessagesNaming(PathForMessage(journal)), 1);
+  LogQso("JA1AAA");
+  program->Backup().WaitIdle();
+  EXPECT_EQ(QsosIn(Temp(0)), 1);
+  StopProgram();
+  EXPECT_EQ(ReadWholeFile(other), "another log");
+  struct stat st {};
+  ASSERT_EQ(::lstat(journal.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 }  // namespace

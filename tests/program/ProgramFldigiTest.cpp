@@ -5,7 +5,9 @@
 // whole and in order. The multi-mode window works through fldigi the same way: its mode
 // button's mode and its carrier become fldigi's, its messages go out one at a time and in
 // bursts, fldigi's echo reaches the RTTY window, and a fldigi that ends is told once and takes
-// no more text. Without fldigi installed the tests skip, except in CI where they fail.
+// no more text. Switching between the two windows, the one-key QSO sequence waits on the
+// engine of the window in use. Without fldigi installed the tests skip, except in CI where
+// they fail.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "digital/FldigiLink.h"
 #include "digital/FldigiMmvariModem.h"
 #include "digital/MmvariHost.h"
+#include "digital/RttyEngineChoice.h"
 #include "digital/RttyQsoSequence.h"
 #include "digital/RttyWindows.h"
 #include "digital/ui/QtRttyWindows.h"
@@ -54,9 +57,10 @@ class ProgramFldigi : public ProgramFixture {
       if (auto* t = dynamic_cast<DlgMMTTY*>(w)) return t;
     return nullptr;
   }
-  // Opens the RTTY window with fldigi as its engine (in `modem`) and waits until it answers.
-  void OpenWithFldigi(const std::string& modem) {
-    WriteSettings("[CurrentData]\r\nMode=2\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\nRttyLog=0\r\nFldigi=1\r\nFldigiPort=" +
+  // Opens the RTTY window with fldigi as its engine (in `modem`) and waits until it answers;
+  // `rtty`: more [RTTY] lines.
+  void OpenWithFldigi(const std::string& modem, const std::string& rtty = "") {
+    WriteSettings("[CurrentData]\r\nMode=2\r\n[MYLOC]\r\nCALL=JA1ZZZ\r\n[RTTY]\r\n" + rtty + "RttyLog=0\r\nFldigi=1\r\nFldigiPort=" +
                   std::to_string(peer->Port()) + "\r\nFldigiMode=" + modem + "\r\nFldigiCarrier=1200\r\n");
     StartProgram();
     program->FrameView().OnCommand(frame_cmd::kMmtty);
@@ -74,6 +78,15 @@ class ProgramFldigi : public ProgramFixture {
           return sent.find(want) != std::string::npos;
         },
         seconds);
+  }
+  // The entry form takes the keys (a window that opened may have taken the focus).
+  void FocusEntry() {
+    program->Frame().activateWindow();
+    program->View().FocusCallBox();
+    ASSERT_TRUE(PumpUntil([&] {
+      QWidget* f = QApplication::focusWidget();
+      return f && f->window() == &program->Frame();
+    }));
   }
   std::string WindowText() {
     DlgMMTTY* w = Terminal();
@@ -142,6 +155,54 @@ TEST_F(ProgramFldigi, ADoubleByteEchoReachesTheRttyWindowWhole) {
   EXPECT_TRUE(PumpUntil([&] { return WindowText().find(text) != std::string::npos; }, 30)) << Cp932ToUtf8(WindowText());
 }
 
+// fldigi's RTTY window, then the multi-mode window (on fldigi through its own link), then the
+// RTTY window again: each time the one-key sequence's CQ goes out through the link of the
+// window in use and the sequence waits until that link has sent it. Then fldigi switched off
+// in the settings: the button ends fldigi's link.
+TEST_F(ProgramFldigi, TheOneKeySequenceWaitsOnTheEngineOfTheWindowInUse) {
+  OpenWithFldigi("PSK250", "XferRun=1\r\n");  // F4 runs the one-key sequence
+  DigitalWiring& digital = program->DigitalModes();
+  const RttySequenceLinks& sequence = digital.Sequence().Links();
+  FldigiLink& mmvariLink = program->Mmvari().Fldigi().Link();
+  const std::string cq = "CQ TEST DE QQ1QQQ";
+  const auto sendsCq = [&](FldigiLink& link) {
+    sent.clear();
+    FocusEntry();
+    test_keys::Key(Qt::Key_F4);
+    EXPECT_EQ(digital.Sequence().State(), 1);
+    EXPECT_FALSE(sequence.txIdle());
+    EXPECT_TRUE(WaitSent(cq, 30)) << sent;
+    EXPECT_TRUE(PumpUntil([&] { return sequence.txIdle(); }, 30));
+    EXPECT_EQ(link.IsTxIdle(), 1);
+  };
+  {
+    SCOPED_TRACE("the RTTY window");
+    sendsCq(digital.Fldigi());
+  }
+  {
+    SCOPED_TRACE("the multi-mode window");
+    program->FrameView().OnCommand(frame_cmd::kMmvari);
+    EXPECT_EQ(digital.Engines().Kind(), RttyEngineKind::kMmvari);
+    EXPECT_FALSE(digital.Fldigi().Running());
+    ASSERT_TRUE(PumpUntil([&] { return mmvariLink.Ready(); }, 20)) << mmvariLink.StatusText();
+    sendsCq(mmvariLink);
+  }
+  {
+    SCOPED_TRACE("the RTTY window again");
+    program->FrameView().OnCommand(frame_cmd::kMmtty);
+    EXPECT_EQ(digital.Engines().Kind(), RttyEngineKind::kFldigi);
+    EXPECT_FALSE(mmvariLink.Running());
+    ASSERT_TRUE(PumpUntil([&] { return digital.Fldigi().Ready(); }, 20)) << digital.Fldigi().StatusText();
+    sendsCq(digital.Fldigi());
+  }
+  ini->WriteInt("RTTY", "Fldigi", 0);
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  EXPECT_EQ(digital.Engines().Kind(), RttyEngineKind::kMmtty);
+  EXPECT_FALSE(digital.Fldigi().Running());
+  EXPECT_TRUE(sequence.txIdle());
+  program->FrameView().StopMmttyForClose();
+}
+
 class ProgramFldigiMmvari : public ProgramFldigi {
  protected:
   // Opens the multi-mode window on its PSK125 button with fldigi as the engine, waits until
@@ -165,15 +226,6 @@ class ProgramFldigiMmvari : public ProgramFldigi {
     EXPECT_TRUE(box.shown().empty());  // the engine is there
     EXPECT_TRUE(PumpUntil([&] {
       return peer->Call("modem.get_name").value.text == "BPSK125" && peer->Call("modem.get_carrier").value.integer == 1200;
-    }));
-  }
-  // The entry form takes the keys (the multi-mode window had the focus when it opened).
-  void FocusEntry() {
-    program->Frame().activateWindow();
-    program->View().FocusCallBox();
-    ASSERT_TRUE(PumpUntil([&] {
-      QWidget* f = QApplication::focusWidget();
-      return f && f->window() == &program->Frame();
     }));
   }
   std::vector<std::string> lost;

@@ -2,18 +2,23 @@
 // button starts the program, which connects to the link and becomes ready; F5 sends the CQ
 // message through it and its echo reaches the echo pane; the button again starts it anew
 // and the main window's close ends it. Without an engine program the link keeps waiting and
-// posts nothing.
+// posts nothing. With the settings switched to fldigi and back, the button ends the engine that
+// ran before and the QSO sequence waits on the one in use.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 
+#include "digital/FldigiLink.h"
 #include "digital/MmttyLink.h"
+#include "digital/RttyEngineChoice.h"
+#include "digital/RttyQsoSequence.h"
 #include "digital/RttyTerminal.h"
 #include "digital/RttyWindowLayout.h"
 #include "digital/ui/QtMmttyBridge.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "platform/Files.h"
 #include "support/EventLoopWait.h"
+#include "support/FreeTcpPort.h"
 #include "support/ScopedEnv.h"
 #include "support/TestKeys.h"
 #include "view/EntryView.h"
@@ -73,6 +78,53 @@ TEST_F(ProgramMmttyEngine, StandInEngineSendsAndEchoes) {
   program->FrameView().StopMmttyForClose();
   EXPECT_FALSE(link.Running());
   EXPECT_TRUE(PumpUntil([&] { return !transport.EngineConnected(); }));
+}
+
+TEST_F(ProgramMmttyEngine, ASwitchOfTheEngineSettingEndsTheEngineThatRanBefore) {
+  const int closedPort = test::FreeTcpPort();
+  ASSERT_NE(closedPort, 0);
+  WriteSettings(std::string("[CurrentData]\r\nMode=2\r\n[RTTY]\r\nRttyLog=0\r\nXferRun=1\r\nFldigi=0\r\nFldigiPort=") +
+                std::to_string(closedPort) + "\r\nEngineProgram=" + QBX_MMTTY_STAND_IN + "\r\nEngineArgs=-r\r\n");
+  StartProgram();
+  DigitalWiring& digital = program->DigitalModes();
+  MmttyLink& link = digital.Mmtty();
+  QtMmttyTransport& transport = digital.MmttyTransport();
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  ASSERT_TRUE(PumpUntil([&] { return link.State().ready; }));
+
+  // fldigi chosen in the settings (as the RTTY settings dialog writes it), then the button.
+  ini->WriteInt("RTTY", "Fldigi", 1);
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  EXPECT_EQ(digital.Engines().Kind(), RttyEngineKind::kFldigi);
+  EXPECT_TRUE(digital.Fldigi().Running());
+  EXPECT_FALSE(link.Running());
+  EXPECT_TRUE(PumpUntil([&] { return !transport.EngineConnected(); }));
+
+  // And back: fldigi's link ends, the engine program runs again.
+  ini->WriteInt("RTTY", "Fldigi", 0);
+  program->FrameView().OnCommand(frame_cmd::kMmtty);
+  EXPECT_EQ(digital.Engines().Kind(), RttyEngineKind::kMmtty);
+  EXPECT_FALSE(digital.Fldigi().Running());
+  ASSERT_TRUE(PumpUntil([&] { return link.State().ready; }));
+
+  // The one-key sequence's CQ (F4 with XferRun 1) goes out through the engine program, and
+  // the sequence's wait ends on that engine's idle.
+  const RttySequenceLinks& sequence = digital.Sequence().Links();
+  program->Frame().activateWindow();
+  program->View().FocusCallBox();
+  ASSERT_TRUE(PumpUntil([&] {
+    QWidget* f = QApplication::focusWidget();
+    return f && f->window() == &program->Frame();
+  }));
+  test_keys::Key(Qt::Key_F4);
+  EXPECT_EQ(digital.Sequence().State(), 1);
+  DlgMMTTY* w = Terminal();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return w->PaneText(RttyPane::kEcho).find("CQ TEST DE QQ1QQQ") != std::string::npos; }))
+      << w->PaneText(RttyPane::kEcho);
+  EXPECT_TRUE(PumpUntil([&] { return sequence.txIdle(); }));
+  program->FrameView().StopMmttyForClose();
+  EXPECT_FALSE(link.Running());
 }
 
 TEST_F(ProgramMmttyEngine, WithoutAnEngineProgramTheLinkKeepsWaiting) {

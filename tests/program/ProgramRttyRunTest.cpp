@@ -2,7 +2,8 @@
 // receiving "CQ TEST QQ9ZZ QQ9ZZ K": the candidate call shows in the RTTY window's status box,
 // the Now-Call list offers the call, F4 runs the one-key sequence, and a click on the list
 // logs the contact in hand and goes on with the clicked call. With rig control on, the RTTY
-// window's registration writes the rig's frequency into the remarks as F1 does.
+// window's registration writes the rig's frequency into the remarks as F1 does, and with PTT
+// by the rig's command the engine program's transmit state keys the rig.
 #include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -126,6 +127,34 @@ TEST_F(ProgramRttyRun, TheRttyWindowsRegistrationNotesTheRigFrequency) {
   ASSERT_EQ(program->Doc().GetQsoList().size(), 1u);
   const std::string remarks = program->Doc().GetQsoList().back().GetRemarks();
   EXPECT_EQ(remarks.rfind("21.074MHz", 0), 0u) << remarks;
+  program->FrameView().StopMmttyForClose();
+}
+
+// [MMVARI] PTTCW 2: the engine program's transmit state keys the IC-7300 by its PTT command,
+// on as the CQ goes out and off when the engine is back in receive.
+TEST_F(ProgramRttyRun, TheEngineProgramsTransmitStateKeysTheRigByItsCommand) {
+  using test::Bytes;
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x03, 0xFD}),
+                  Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x03, 0x00, 0x40, 0x07, 0x21, 0x00, 0xFD}));
+  radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x04, 0xFD}), Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x04, 0x04, 0x01, 0xFD}));
+  const ScopedEnv receive("QBX_STAND_IN_RECEIVE", kReceived);
+  Start("[MMVARI]\r\nPTTCW=2\r\n[RIGCTL]\r\nONOFF=1\r\nIcomGet=1\r\nIcomTime=10\r\nRIG=1\r\n[RIG1]\r\nTX=65\r\n"
+        "COM=3\r\nBaud=2\r\n[CurrentData]\r\nFrequency=4\r\nMode=1\r\n[SerialPorts]\r\nCOM3=" +
+        radio.DevicePath() + "\r\n");
+  ASSERT_TRUE(PumpUntil([&] { return program->View().State().band == kBand21; }, 8));
+  ASSERT_NE(OpenRtty(), nullptr);
+  const std::string on = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x1C, 0x00, 0x01, 0xFD});
+  const std::string off = Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x1C, 0x00, 0x00, 0xFD});
+  EXPECT_EQ(radio.AllReceived().find(on), std::string::npos);
+  FocusEntry();
+  test_keys::Key(Qt::Key_F5);
+  ASSERT_TRUE(PumpUntil([&] { return radio.AllReceived().find(on) != std::string::npos; }));
+  EXPECT_TRUE(PumpUntil([&] {
+    const std::string all = radio.AllReceived();
+    return all.find(off, all.find(on)) != std::string::npos;
+  }));
   program->FrameView().StopMmttyForClose();
 }
 

@@ -1,5 +1,6 @@
 // The rig frequency in the Remarks box: the number by FreqDigit and FREQROUND, the trailing
-// frequency that gives way to a new one, the 49-byte cut, and the manual frequency, through
+// frequency that gives way to a new one, the 49-byte cut, the manual frequency, and the
+// frequency polled from Hamlib's rig daemon, through
 // the entry view's registration and the rig component as the program wires them.
 #include <gtest/gtest.h>
 
@@ -7,8 +8,11 @@
 #include <string>
 
 #include "fakes/FakeSerialPort.h"
+#include "fakes/ScriptedTcpClient.h"
 #include "rig/RigComponent.h"
 #include "rig/RigFrequencyText.h"
+#include "rig/RigModels.h"
+#include "rig/RigctldLink.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "view/EntryViewFixture.h"
 #include "view/ViewRigReplyTarget.h"
@@ -131,6 +135,42 @@ TEST_F(RigRemarksTest, ManualFrequencyIsShownAndClearedWithoutRigControl) {
   EXPECT_EQ(rig->FrequencyRemark(false), "");
   EXPECT_EQ(rig->ManualFreqText(), "");
   EXPECT_EQ(LogWithRemarks("QRP "), "QRP ");
+}
+
+// A rig served by rigctld is read from the daemon's last polled frequency when a call is
+// checked and logged with Enter, as a serial rig is read; there is none before it answered.
+TEST_F(RigRemarksTest, RigctldRigsPolledFrequencyReachesTheLoggedRemarks) {
+  RigLinkSettings links;
+  links.onOff = 1;
+  links.rigs[0].model = kRigctldModelIndex;
+  link->Start(links);
+  viewSettings.station.rigctl.ONOFF = 1;
+  ScriptedTcpClientFactory sockets;
+  ManualTimerService rigctldTimers{clock};
+  RigctldLink rigctld(sockets, rigctldTimers);
+  rig->SetRigctld(&rigctld);
+  active.Set(1);
+  rig->StartRigctld();
+  view->State().rigControl = 1;
+  auto logWithEnter = [&](const char* call) {
+    doc.log.clear();
+    Type(kCtlCallBox, call);
+    view->OnEnterKey({});
+    Type(kCtlNumberBox, "599");
+    view->OnEnterKey({});
+    return doc.log.empty() ? std::string("(none)") : std::string(doc.log.back().GetRemarks());
+  };
+  EXPECT_EQ(logWithEnter("JA1ABC"), "");
+  ScriptedTcpConnection& c = sockets.last();
+  c.Accept();
+  c.Receive("get_freq:\nFrequency: 14080000\nRPRT 0\n");
+  c.Receive("get_mode:\nMode: CW\nPassband: 500\nRPRT 0\n");
+  EXPECT_EQ(logWithEnter("JA2XYZ"), "14.080MHz ");
+  rigctldTimers.Advance(RigctldLink::kPollMs);
+  c.Receive("get_freq:\nFrequency: 7010000\nRPRT 0\n");
+  EXPECT_EQ(logWithEnter("JA3DEF"), "7.010MHz ");
+  EXPECT_TRUE(box.shown().empty());
+  rig->SetRigctld(nullptr);
 }
 
 }  // namespace

@@ -76,8 +76,67 @@ TEST_F(RigctldLinkTest, RefusedIsToldOnceAndTriedAgainUntilTheDaemonAnswers) {
   EXPECT_EQ(told.size(), 1u);
   Tick();
   sockets.last().Accept();
-  EXPECT_EQ(told.back(), "");  // working again: the line is cleared
   EXPECT_EQ(sockets.last().sent, "+f\n");
+  EXPECT_EQ(told.size(), 1u);  // connected is not yet answered
+  sockets.last().Receive("get_freq:\nFrequency: 7000000\nRPRT 0\n");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told.back(), "");  // working again: the line is cleared
+}
+
+// A daemon that accepts the connection and then says nothing, or nothing readable, is
+// reconnected to again and again: its trouble line stays, without a blank between the
+// attempts, until a good answer comes.
+TEST_F(RigctldLinkTest, TroubleLineStaysThroughReconnectsUntilAGoodAnswer) {
+  struct Case {
+    const char* name;
+    void (*fail)(ScriptedTcpConnection&, ManualTimerService&);
+    const char* toldPart;
+  } cases[] = {
+      {"silent", [](ScriptedTcpConnection&, ManualTimerService& t) { t.Advance(RigctldLink::kReplyMs); }, "応答がありません"},
+      {"garbage", [](ScriptedTcpConnection& c, ManualTimerService&) { c.Receive("Welcome!\nRPRT 0\n"); }, "応答が読めません"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    told.clear();
+    k.fail(Up(), timers);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Tick();
+      ScriptedTcpConnection& c = sockets.last();
+      ASSERT_FALSE(c.closed);
+      c.Accept();
+      k.fail(c, timers);
+      EXPECT_TRUE(c.closed);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(k.toldPart), std::string::npos) << told[0];
+    Tick();
+    sockets.last().Accept();
+    sockets.last().Receive("get_freq:\nFrequency: 7000000\nRPRT 0\n");
+    EXPECT_EQ(told, (std::vector<std::string>{told[0], ""}));
+    link.Stop();
+  }
+}
+
+// The line says why the connection failed; when the network module could not be loaded, its
+// reason (not only "cannot connect"), while a socket's own text stays out of it.
+TEST_F(RigctldLinkTest, AFailedConnectSaysWhyAndNamesARefusedModule) {
+  struct Row {
+    TcpFailure failure;
+    std::string reason;  // CP932
+    const char* expected;
+  } rows[] = {
+      {TcpFailure::kHostNotFound, "Host not found", "rigctld 127.0.0.1:4532 ホストが見つかりません"},
+      {TcpFailure::kConnectFailed, "Connection refused", "rigctld 127.0.0.1:4532 接続できません"},
+      {TcpFailure::kModuleRefused, J("quelbrix_net.so を読み込めません: file too short"),
+       "rigctld 127.0.0.1:4532 接続できません (quelbrix_net.so を読み込めません: file too short)"},
+  };
+  for (const Row& r : rows) {
+    told.clear();
+    link.Start("127.0.0.1", 4532);
+    sockets.last().Refuse(r.failure, r.reason);
+    EXPECT_EQ(told, std::vector<std::string>{r.expected});
+    link.Stop();
+  }
 }
 
 // Each way the daemon fails mid-reply ends the connection, is told once, and the next tick

@@ -71,6 +71,11 @@ TEST_F(RotctldLinkTest, EachFailureIsToldOnceAndTheBearingIsTriedAgain) {
     const char* toldPart;
   } cases[] = {
       {"refused", [](ScriptedTcpConnection& c, ManualTimerService&) { c.Refuse(); }, "接続できません"},
+      {"network module refused",
+       [](ScriptedTcpConnection& c, ManualTimerService&) {
+         c.Refuse(TcpFailure::kModuleRefused, J("quelbrix_net.so を読み込めません: invalid ELF header"));
+       },
+       "接続できません (quelbrix_net.so を読み込めません: invalid ELF header)"},
       {"garbage",
        [](ScriptedTcpConnection& c, ManualTimerService&) {
          c.Accept();

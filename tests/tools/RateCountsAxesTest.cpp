@@ -2,6 +2,8 @@
 // beside or around the ticks, and the legend's totals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/RateCountsAxes.h"
@@ -98,6 +100,36 @@ TEST(RateCountsAxesTest, LegendTotals) {
   EXPECT_EQ(RateLegendTotals(s), (std::vector<std::string>{"全QSO 90局", "運用日数  3日", "平均 30.0局/日"}));
   s.lastTime = 1000;  // one QSO's time: no average
   EXPECT_EQ(RateLegendTotals(s), (std::vector<std::string>{"全QSO 90局", "運用日数  1日"}));
+}
+
+// Times at the ends of their range (a log with broken times): a time span that does not fit a
+// difference counts as the longest, one that ends before its start as none.
+TEST(RateCountsAxesTest, LegendTotalsOfTimesAtTheEndsOfTheRange) {
+  constexpr std::int64_t kMin = INT64_MIN;
+  constexpr std::int64_t kMax = INT64_MAX;
+  struct Case {
+    std::int64_t start, lastTime;
+    int pitch;
+    std::vector<std::string> lines;
+  };
+  const std::string longest = "運用時間 2562047788015215.5時間";
+  const Case cases[] = {
+      {kMin, kMax, kRatePitch1Hour, {"全QSO 90局", longest, "平均 0.0局/時間"}},
+      {-1, kMax, kRatePitch1Hour, {"全QSO 90局", longest, "平均 0.0局/時間"}},
+      {kMin, kMax, kRatePitchDay, {"全QSO 90局", "運用日数 106751991167301日", "平均 0.0局/日"}},
+      {kMax, kMin, kRatePitch1Hour, {"全QSO 90局", "運用時間 0.0時間"}},
+      {kMax, -1, kRatePitchDay, {"全QSO 90局", "運用日数  1日"}},
+      {kMin, kMin, kRatePitch30Min, {"全QSO 90局", "運用時間 0.0時間"}},
+      {kMax, kMax, kRatePitch30Min, {"全QSO 90局", "運用時間 0.0時間"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " .. " << c.lastTime << " pitch " << c.pitch);
+    QsoRateSeries s = Series({}, 90);
+    s.start = c.start;
+    s.lastTime = c.lastTime;
+    s.pitch = c.pitch;
+    EXPECT_EQ(RateLegendTotals(s), c.lines);
+  }
 }
 
 }  // namespace

@@ -31,6 +31,31 @@ TEST_F(EntryViewTest, ChangeModeFirstGivesTheSentBoxTheOldModesReport) {
   EXPECT_EQ(win.texts[kCtlMode], "SSB");
 }
 
+// A box that already holds the new mode's report, alone or before a blank, is left as it is:
+// converting it again gave "5999 25" in CW and "5925" in SSB.
+TEST_F(EntryViewTest, ChangeModeLeavesABoxInTheNewModesShapeAlone) {
+  Make();
+  struct Case { ModeCode from, to; const char* sent; const char* rcvd; const char* sentAfter; const char* rcvdAfter; };
+  const Case cases[] = {
+      {kModeSSB, kModeCW, "599 25", "599 12", "599 25", "599 12"},
+      {kModeSSB, kModeCW, "599", "599", "599", "599"},
+      {kModeCW, kModeSSB, "59 25", "59 12", "59 25", "59 12"},
+      // In the old mode's shape: converted once.
+      {kModeSSB, kModeCW, "59 25", "59 12", "599 25", "599 12"},
+      {kModeCW, kModeSSB, "599 25", "599 12", "59 25", "59 12"},
+      // A phone serial of 900 or more is still the old mode's: "59" then "901".
+      {kModeSSB, kModeCW, "59901", "59902", "599901", "599902"},
+  };
+  for (const Case& c : cases) {
+    view->State().mode = c.from;
+    view->SetBoxText(kCtlSentBox, c.sent);
+    view->SetBoxText(kCtlNumberBox, c.rcvd);
+    view->ChangeMode(c.to, c.from, 0);
+    EXPECT_EQ(view->BoxText(kCtlSentBox), c.sentAfter) << c.sent << " to mode " << c.to;
+    EXPECT_EQ(view->BoxText(kCtlNumberBox), c.rcvdAfter) << c.rcvd << " to mode " << c.to;
+  }
+}
+
 TEST_F(EntryViewTest, ResetNumberBoxAndSentPrefixFollowModeAndContest) {
   Make();
   view->State().mode = kModeCW;

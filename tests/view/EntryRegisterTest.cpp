@@ -98,6 +98,26 @@ TEST_F(RegisterTest, ANewCallIsCheckedThenLogged) {
   EXPECT_TRUE(Called(rec.calls, "StepSentNumber(1)"));
 }
 
+// A QSO is on the disk (its journal append made) before it shows in the list or goes to the
+// other stations, on each road into the log.
+TEST_F(RegisterTest, TheQsoIsJournaledBeforeItShowsOrLeaves) {
+  std::vector<std::string> seen;  // at each journal append: the list's rows, the calls made so far
+  doc.onJournal = [&] {
+    seen.push_back(std::to_string(view->List().Model().RowCount()) + " rows" +
+                   (Called(rec.calls, "SendContactInfo(JA1ABC)") || Called(rec.calls, "SendSubOpQso(JA1ABC)") ? " sent" : ""));
+  };
+  Log("JA1ABC", "599 12");
+  EXPECT_EQ(seen, std::vector<std::string>{"0 rows"});
+  EXPECT_TRUE(Called(rec.calls, "SendSubOpQso(JA1ABC)"));
+  // Taken back and logged again.
+  view->Registration().TakeBackLastQso();
+  rec.calls.clear();
+  seen.clear();
+  view->Registration().ReRegisterTakenBackQso();
+  EXPECT_EQ(seen, std::vector<std::string>{"0 rows"});
+  EXPECT_EQ(view->List().Model().RowCount(), 1);
+}
+
 TEST_F(RegisterTest, TheQsoAfterTheLogFilesLimitIsRefusedBeforeItIsLogged) {
   CQsoData filler;
   filler.SetCall("JA9ZZZ");

@@ -75,6 +75,25 @@ TEST_F(ViewRigReplyTest, IcomTransceiveReportsMoveBandAndMode) {
   EXPECT_EQ(view->State().band, kBand7);
 }
 
+// The rig's mode reports go through the form's one mode change: a sent box that already holds
+// CW's report in SSB is left alone on the way to CW, and converted once on the way back.
+TEST_F(ViewRigReplyTest, RigModeReportsConvertTheReportsOnce) {
+  rig.Set(1);
+  Use(RigFamily::kIcom, "IC-7300");
+  view->State().band = kBand14;
+  view->State().mode = kModeSSB;
+  view->SetBoxText(kCtlSentBox, "599 25");
+  view->SetBoxText(kCtlNumberBox, "59");
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x01, 0x03, 0xFD}));  // CW
+  ASSERT_EQ(view->State().mode, kModeCW);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "599 25");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "599");
+  sink->OnRigFrame(1, RigFamily::kIcom, 0, Bytes({0x00, 0x94, 0x01, 0x01, 0xFD}));  // USB
+  ASSERT_EQ(view->State().mode, kModeSSB);
+  EXPECT_EQ(view->BoxText(kCtlSentBox), "59 25");
+  EXPECT_EQ(view->BoxText(kCtlNumberBox), "59");
+}
+
 // A move to 7 MHz CW under way: a Kenwood "IF;" answer of the old frequency and mode (asked
 // before the rig moved) leaves the form; one of the new band passes; the end of the move
 // makes its band and mode current; a replaced move's end does nothing.

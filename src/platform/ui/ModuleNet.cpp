@@ -50,7 +50,7 @@ class ModuleTcpClient : public ITcpClient {
       c->Connect(host, port);
       return;
     }
-    later_.Post([this, error] { events_.OnTcpConnectFailed(TcpFailure::kConnectFailed, error); });
+    later_.Post([this, error] { events_.OnTcpConnectFailed(TcpFailure::kModuleRefused, error); });
   }
   long long Send(std::string_view bytes) override { return made_ ? made_->Send(bytes) : -1; }
   long long QueuedBytes() const override { return made_ ? made_->QueuedBytes() : 0; }

@@ -14,6 +14,7 @@
 #include "digital/ui/QtMmttyBridge.h"
 #include "platform/Files.h"
 #include "settings/appearance/FontFamilies.h"
+#include "digital/RttyEngineChoice.h"
 #include "digital/RttyMessages.h"
 #include "digital/RttyQsoSequence.h"
 #include "digital/RttySettings.h"
@@ -24,7 +25,9 @@
 #include "digital/MmvariRttyEngine.h"
 #include "digital/ui/QtRttyWindows.h"
 #include "keying/KeyPath.h"
+#include "keying/CwKeyer.h"
 #include "keying/SerialKeyPath.h"
+#include "keying/WinKeyerLink.h"
 #include "logio/LogIO.h"
 #include "platform/Desktop.h"
 #include "platform/ui/QtConvert.h"
@@ -100,16 +103,39 @@ DigitalSettings DigitalSettingsFrom(const ViewSettings& settings) {
   return d;
 }
 
+RttyPttPorts RttyPttPortsOf(ProgramParts& p, KeyingWiring& keying, RigWiring& rig) {
+  RttyPttPorts ports;
+  ports.keyer = &keying.Keyer();
+  ports.rig = &rig.ViewRig();
+  ports.winKeyerPath = [&p] { return p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
+  ports.winKeyerPttOn = [&keying] {
+    WinKeyerLink& wk = keying.WinKeyer();
+    if (wk.PttCtl() != 1) return;
+    wk.SetPttCtl(0);
+    wk.WinKeyerSetPinConfig();
+    wk.WinKeyerSetPtt(0);
+  };
+  ports.winKeyerPttOff = [&keying](int pttCtl) {
+    WinKeyerLink& wk = keying.WinKeyer();
+    wk.WinKeyerSetPtt(1);
+    wk.SetPttCtl(pttCtl);
+    wk.WinKeyerSetPinConfig();
+  };
+  return ports;
+}
+
 DigitalWiring::DigitalWiring(ProgramParts& p, const Uses& uses)
     : p_(p),
       keying_(uses.keying),
       rig_(uses.rig),
       scoring_(uses.scoring),
       logio_(uses.logio),
-      digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)) {
+      digital_(std::make_unique<DigitalComponent>(p.ini, p.clock)),
+      engines_(std::make_unique<RttyEngineChoice>()) {
   p_.commands.AddAll(Commands(), "digital", [this](int c) { return OnCommand(c); });
   const DigitalLinks l = ComponentLinks();
   digital_->SetLinks(l);  // the terminal and the sequence take some of the same links below
+  digital_->SetEngine(engines_.get());
   WireMmttyLink();
   WireFldigiLink();
   sequence_ = std::make_unique<RttyQsoSequence>(*timers_, kSequenceTimer, p.clock);
@@ -220,8 +246,36 @@ void DigitalWiring::WireMmttyLink() {
     if (terminal_ && terminal_->Window()) terminal_->Window()->SetStatus(text);
   };
   mmtty_->SetHooks(std::move(hooks));
+  // The PTT lead-in before a message and the keying on the engine's transmit state.
+  mmtty_->SetPttPorts(RttyPttPortsOf(p, keying_, rig_));
   mmttyEngine_ = std::make_unique<MmttyRttyEngine>(*mmtty_);
-  digital_->SetEngine(mmttyEngine_.get());
+  engines_->SetSlot(RttyEngineKind::kMmtty, {mmttyEngine_.get(), [this] {
+                                               StartMmtty();
+                                               return true;
+                                             },
+                                             [this](bool wait) {
+                                               if (mmtty_->Running()) mmtty_->StopMmtty(wait);
+                                             }});
+}
+
+// The engine program, which connects to the link's socket.
+void DigitalWiring::StartMmtty() {
+  const auto& rtty = p_.settings.station.rtty;
+  mmtty_->SetCommand(rtty.EngineProgram, SplitWords(rtty.EngineArgs));
+  // The link's socket exists from the first start on.
+  transport_->Listen();
+  starter_->SetChildEnvironment(MmttyBridgeEnvironment(*transport_, *shared_));
+  mmtty_->StartMmtty();
+}
+
+void DigitalWiring::SetMmvari(IMmvariReach* mmvari) {
+  mmvari_ = mmvari;
+  if (!mmvari) {
+    engines_->SetSlot(RttyEngineKind::kMmvari, {});
+    return;
+  }
+  engines_->SetSlot(RttyEngineKind::kMmvari, {&mmvari->Engine(), [mmvari] { return mmvari->Start(); },
+                                              [mmvari](bool) { mmvari->Stop(); }});
 }
 
 // fldigi as the RTTY engine: its received and echoed text into the RTTY window, its transmit
@@ -251,14 +305,19 @@ void DigitalWiring::WireFldigiLink() {
   FldigiRttyEngine::Links links;
   links.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   fldigiEngine_ = std::make_unique<FldigiRttyEngine>(*fldigi_, std::move(links));
+  engines_->SetSlot(RttyEngineKind::kFldigi, {fldigiEngine_.get(), [this] {
+                                                StartFldigi();
+                                                return true;
+                                              },
+                                              [this](bool) {
+                                                if (fldigi_->Running()) fldigi_->Stop();
+                                              }});
 }
 
 // The MMTTY button with fldigi chosen: fldigi is started when the settings name its program
 // (and the one started before has ended), then the link connects to its XML-RPC port.
 void DigitalWiring::StartFldigi() {
   const RttySettings own = LoadRttySettings(p_.ini);
-  fldigiInUse_ = true;
-  digital_->SetEngine(fldigiEngine_.get());
   FldigiSettings s;
   s.host = own.fldigiHost;
   s.port = own.fldigiPort;
@@ -324,29 +383,11 @@ void DigitalWiring::WireTerminal(const DigitalLinks& l) {
     }
     if (ComName(cw.COM) != "COM0") open(1, ComName(cw.COM));
   };
-  t.startMmtty = [this, &p] {
-    if (LoadRttySettings(p.ini).fldigi == 1) {
-      StartFldigi();
-      return;
-    }
-    fldigiInUse_ = false;
-    digital_->SetEngine(mmttyEngine_.get());
-    const auto& rtty = p.settings.station.rtty;
-    mmtty_->SetCommand(rtty.EngineProgram, SplitWords(rtty.EngineArgs));
-    // The link's socket exists from the first start on.
-    transport_->Listen();
-    starter_->SetChildEnvironment(MmttyBridgeEnvironment(*transport_, *shared_));
-    mmtty_->StartMmtty();
-  };
-  t.stopMmtty = [this](bool wait) {
-    if (fldigi_->Running()) fldigi_->Stop();
-    if (mmtty_->Running()) mmtty_->StopMmtty(wait);
-  };
-  // The multi-mode modem's host window (its own wiring).
-  t.startMmvari = [this] { return mmvari_ && mmvari_->Start(); };
-  t.stopMmvari = [this] {
-    if (mmvari_) mmvari_->Stop();
-  };
+  // Each window's engine as the settings choose it when the window opens.
+  t.startMmtty = [this, &p] { engines_->Open(kRttyMmttyWindow, LoadRttySettings(p.ini)); };
+  t.stopMmtty = [this](bool wait) { engines_->Close(kRttyMmttyWindow, wait); };
+  t.startMmvari = [this, &p] { return engines_->Open(kRttyMmvariWindow, LoadRttySettings(p.ini)); };
+  t.stopMmvari = [this] { engines_->Close(kRttyMmvariWindow, false); };
   t.showDigitalStatus = [this] {
     if (terminal_->Engine() != 2 || !terminal_->Window()) return;
     MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
@@ -402,16 +443,8 @@ void DigitalWiring::WireWindowHooks() {
     if (terminal_->IsOpen()) sequence_->TakeCallCandidate(digital_->Candidate());
   };
   h.transferRun = [&p] { return p.settings.station.rtty.XferRun == 1; };
-  h.whenTxIdle = [this](std::function<void()> idle) {
-    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->WhenTxIdle(std::move(idle));
-    if (fldigiInUse_) return fldigi_->WhenTxIdle(std::move(idle));
-    return mmtty_->WhenRttyTxIdle(std::move(idle));
-  };
-  h.txIdle = [this] {
-    if (terminal_->Engine() == 2) return mmvari_ && mmvari_->Engine().Busy() ? 0 : 1;
-    if (fldigiInUse_) return fldigi_->IsTxIdle();
-    return mmtty_->Running() ? mmtty_->IsRttyTxIdle() : 1;
-  };
+  h.whenTxIdle = [this](std::function<void()> idle) { return engines_->WhenTxIdle(std::move(idle)); };
+  h.txIdle = [this] { return engines_->TxIdle() ? 1 : 0; };
   h.mmvariMessage = [this](std::int64_t code, std::int64_t value, const std::string& text) {
     if (code == kMmvariRxText) terminal_->ShowRttyRxCharacters(text);
     else if (code == kMmvariTxState) terminal_->OnTxState(static_cast<int>(value));
@@ -467,11 +500,7 @@ void DigitalWiring::WireSequence(const DigitalLinks& l) {
   };
   q.callListShown = [this] { return terminal_->CallListWindow() != nullptr; };
   q.buttonMode = [this] { return terminal_->ButtonWindow() ? terminal_->ButtonWindow()->SpMode() : -1; };
-  q.txIdle = [this] {
-    if (terminal_->Engine() == 2) return !(mmvari_ && mmvari_->Engine().Busy());
-    if (fldigiInUse_) return fldigi_->IsTxIdle() == 1;
-    return !mmtty_->Running() || mmtty_->IsRttyTxIdle() == 1;
-  };
+  q.txIdle = [this] { return engines_->TxIdle(); };
   q.stopAllSending = [this] { digital_->StopRttyTx(); };
   q.clearStatus = [this] { terminal_->ClearCallBoxes(); };
   q.settings = [&p] {
@@ -493,21 +522,8 @@ RttyWindowActions DigitalWiring::Actions() {
     if (n >= 1 && n <= 8) digital_->SendRttyMessageText(static_cast<int>(RttyMessage::kBt1) + n - 1);
   };
   a.sendText = [this](const std::string& text) { digital_->ExpandRttyMacros(text); };
-  a.sendTyped = [this](const std::string& text) {
-    if (terminal_->Engine() == 2 && mmvari_) mmvari_->Engine().SendTyped(text);
-    else if (fldigiInUse_) fldigiEngine_->SendTyped(text);
-    else if (mmtty_->Running()) mmtty_->SendRttyTyped(text);
-  };
-  a.startTx = [this] {
-    if (terminal_->Engine() == 2) {
-      MmvariHost* host = mmvari_ ? mmvari_->Host() : nullptr;
-      if (host && host->Running()) host->Modem().Set(mmvari::kTransmitting, true);
-    } else if (fldigiInUse_) {
-      fldigi_->StartTx();
-    } else if (mmtty_->Running()) {
-      mmtty_->SendRttyText("");
-    }
-  };
+  a.sendTyped = [this](const std::string& text) { engines_->SendTyped(text); };
+  a.startTx = [this] { engines_->StartTx(); };
   // Ending CQ repeat goes through the view, which also stops its timer and refreshes the title.
   a.endCqRepeat = [&p] {
     if (p.view) p.view->Running().StopCqRepeat();

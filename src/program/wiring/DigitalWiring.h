@@ -33,16 +33,21 @@ class PosixProcessStarter;
 class QtProgramLauncher;
 class QtRttyWindowFactory;
 class QtTimerService;
+class RttyEngineChoice;
 class RttyQsoSequence;
 class RttyTerminal;
 class QtMmttySharedView;
 class QtMmttyTransport;
 struct DigitalSettings;
+struct RttyPttPorts;
 struct RttyWindowActions;
 struct ViewSettings;
 
 // The component's settings from the loaded settings.
 DigitalSettings DigitalSettingsFrom(const ViewSettings& settings);
+// Where the digital engines key the transmitter ([MMVARI] PTTCW): the CW keying path (with
+// the WinKeyer's own PTT) or the rig's command.
+RttyPttPorts RttyPttPortsOf(ProgramParts& p, KeyingWiring& keying, RigWiring& rig);
 
 class DigitalWiring {
  public:
@@ -67,10 +72,11 @@ class DigitalWiring {
   QtMmttyTransport& MmttyTransport() { return *transport_; }
   RttyTerminal& Terminal() { return *terminal_; }
   RttyQsoSequence& Sequence() { return *sequence_; }
-  MmttyRttyEngine& MmttyEngine() { return *mmttyEngine_; }
+  // The one engine the windows, the component and the QSO sequence use, chosen as a window
+  // opens.
+  RttyEngineChoice& Engines() { return *engines_; }
   // fldigi over its XML-RPC port, the engine of the MMTTY button while [RTTY] Fldigi is 1.
   FldigiLink& Fldigi() { return *fldigi_; }
-  bool FldigiInUse() const { return fldigiInUse_; }
   // fldigi started when the settings name its program and the one started before has ended
   // (the RTTY window and the multi-mode window each start it so).
   void LaunchFldigi();
@@ -93,13 +99,15 @@ class DigitalWiring {
     settingsAfterOk_ = std::move(afterOk);
   }
 
-  // The multi-mode modem's window the RTTY windows reach (set once it is built; null before).
-  void SetMmvari(IMmvariReach* mmvari) { mmvari_ = mmvari; }
+  // The multi-mode modem's window the RTTY windows reach (set once it is built; null before):
+  // the engine of the multi-mode window.
+  void SetMmvari(IMmvariReach* mmvari);
 
  private:
   DigitalLinks ComponentLinks();
   void WireMmttyLink();
   void WireFldigiLink();
+  void StartMmtty();
   void StartFldigi();
   void WireTerminal(const DigitalLinks& l);
   void WireWindowHooks();
@@ -115,6 +123,7 @@ class DigitalWiring {
   IViewStartupLinks* startupLinks_ = nullptr;  // set while the windows are wired
   IMmvariReach* mmvari_ = nullptr;
   std::unique_ptr<DigitalComponent> digital_;
+  std::unique_ptr<RttyEngineChoice> engines_;
   std::unique_ptr<QtTimerService> timers_;  // the link's and the sequence's own steps
   std::unique_ptr<QtMmttyTransport> transport_;
   std::unique_ptr<QtMmttySharedView> shared_;
@@ -126,7 +135,6 @@ class DigitalWiring {
   std::unique_ptr<FldigiRttyEngine> fldigiEngine_;
   std::unique_ptr<PosixProcessStarter> fldigiStarter_;
   std::optional<int> fldigiProcess_;  // the fldigi the RTTY window started
-  bool fldigiInUse_ = false;
   std::unique_ptr<RttyQsoSequence> sequence_;
   std::unique_ptr<QtProgramLauncher> launcher_;
   std::unique_ptr<QtRttyWindowFactory> windows_;

@@ -41,27 +41,6 @@ namespace {
 
 constexpr int kFldigiTimer = 1;
 
-RttyPttPorts PttPorts(ProgramParts& p, KeyingWiring& keying, RigWiring& rig) {
-  RttyPttPorts ports;
-  ports.keyer = &keying.Keyer();
-  ports.rig = &rig.ViewRig();
-  ports.winKeyerPath = [&p] { return p.settings.station.cw.CW_PORT == kCwPortWinKeyer; };
-  ports.winKeyerPttOn = [&keying] {
-    WinKeyerLink& wk = keying.WinKeyer();
-    if (wk.PttCtl() != 1) return;
-    wk.SetPttCtl(0);
-    wk.WinKeyerSetPinConfig();
-    wk.WinKeyerSetPtt(0);
-  };
-  ports.winKeyerPttOff = [&keying](int pttCtl) {
-    WinKeyerLink& wk = keying.WinKeyer();
-    wk.WinKeyerSetPtt(1);
-    wk.SetPttCtl(pttCtl);
-    wk.WinKeyerSetPinConfig();
-  };
-  return ports;
-}
-
 std::vector<MmvariSoundDevice> Devices(const std::vector<std::string>& names) {
   std::vector<MmvariSoundDevice> devices;
   for (const std::string& n : names) devices.push_back({n, 0});
@@ -77,8 +56,9 @@ MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& ke
   MmvariRttyEngine::Links l;
   l.host = [this] { return Host(); };
   l.txState = [this] { return digital_.Terminal().TxState(); };
-  l.ptt = PttPorts(p, keying_, rig_);
+  l.ptt = RttyPttPortsOf(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
+  l.whenTxIdle = [this](std::function<void()> idle) { return WhenTxIdle(std::move(idle)); };
   engine_ = std::make_unique<MmvariRttyEngine>(std::move(l));
   WireFldigi();
   rig_.ReplyTarget().SetDigital(&digital_.Component());
@@ -137,7 +117,7 @@ bool MmvariWiring::Start() {
   l.sendToView = [&p](std::int64_t w, std::int64_t lp, const std::string& text) {
     if (p.view) p.view->OnWindowMessage(PostedMessage{kEntryViewWindow, WM_MMVARI_RXCHAR, w, lp, text});
   };
-  l.ptt = PttPorts(p, keying_, rig_);
+  l.ptt = RttyPttPortsOf(p, keying_, rig_);
   l.pttSettings = [&p] { return MmttyPttSettings(p.settings); };
   l.qsyByOffset = [this](int offset) { return rig_.ViewRig().QsyByOffset(offset); };
   l.ownCall = [&p] { return p.ini.GetString("MYLOC", "CALL", ""); };
@@ -150,7 +130,6 @@ bool MmvariWiring::Start() {
   MmvariHost& host = window_->Host();
   host.SetLinks(std::move(l));
   host.SetNoticeTimer(&p.timers, kTimerMmvariNotice);
-  digital_.Component().SetEngine(engine_.get());
   window_->OpenWindow(ReadIntSetting(p.ini, "Settings", "WindowAutoFit") == 1);
   return true;
 }
@@ -161,7 +140,6 @@ void MmvariWiring::Stop() {
   window_.reset();
   fldigi_->Stop();
   modem_ = &missing_;
-  digital_.Component().SetEngine(&digital_.MmttyEngine());
 }
 
 bool MmvariWiring::WhenTxIdle(std::function<void()> idle) {

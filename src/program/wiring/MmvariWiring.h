@@ -56,7 +56,7 @@ class MmvariWiring {
 
   // The window made anew and opened (false: it could not be made).
   bool Start();
-  // The window goes; the digital component's engine is MMTTY again.
+  // The window goes.
   void Stop();
   // The position reset; false for another command.
   bool OnCommand(int command);

@@ -90,7 +90,7 @@ QBX_LINK_FIELDS(MmvariHostLinks, changeMode, setSpeed, sendToView, ptt, pttSetti
                 setToneDisplay, callDisp, applyWindowColors, runSettingsDialog, applyMultiFont, restartScan,
                 openMultiChannel, openMultiMode, extraRxCarrier, extraRxText, mainCarrierMoved, closed);
 QBX_LINK_FIELDS(MmvariMultiChannelLinks, rigMhz, addSpot, pickCall, startScan, stopScan, changed);
-QBX_LINK_FIELDS(MmvariRttyEngine::Links, host, txState, ptt, pttSettings);
+QBX_LINK_FIELDS(MmvariRttyEngine::Links, host, txState, ptt, pttSettings, whenTxIdle);
 QBX_LINK_FIELDS(PrSelHooks, chooseColour, outputLimit);
 QBX_LINK_FIELDS(QtcLinks, doc, clock, box, contest, show18, qtcFilePath, programFolder, backupEveryLine, remarksChanged,
                 openWindow);

@@ -139,12 +139,14 @@ void QsoListView::OnSelectAllQsos() { selectAll(); }
 
 void QsoListView::OnDeselectAllQsos() { clearSelection(); }
 
-void QsoListView::ScrollToLastRow() {
-  if (rows_.RowCount() > 0) scrollTo(model_->index(rows_.RowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-}
+void QsoListView::ScrollToLastRow() { ScrollToRow(rows_.RowCount() - 1); }
 
 void QsoListView::ScrollToRow(int row) {
-  if (row >= 0 && row < rows_.RowCount()) scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
+  if (row < 0 || row >= rows_.RowCount()) return;
+  // Rows just added are laid out in a later turn of the event loop: the scroll range is
+  // brought up to them first, or a row past the old range would stay cut at the bottom edge.
+  executeDelayedItemsLayout();
+  scrollTo(model_->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
 void QsoListView::MeasureContents() {

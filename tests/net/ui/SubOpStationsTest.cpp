@@ -484,5 +484,62 @@ TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
   EXPECT_TRUE(server->Connected());
 }
 
+// Hundreds of peers on 127.0.0.1 that knock and leave before a whole frame (half send garbage,
+// half close when taken), with no sub operator on the link: the first is named and its end
+// told, the rest come to refusal lines once a second with their count, and the sub operator
+// after them is named as ever.
+TEST_F(SubOpKeepAlive, HundredsOfKnockingPeersLeaveAFewLinesInTheChatBox) {
+  port = test::FreeTcpPort();
+  ASSERT_NE(port, 0);
+  const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
+  Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
+  Prepare(slowSub, common + "[SubOP]\r\nClientIP=127.0.0.1\r\nClientPort=" + std::to_string(port) + "\r\n");
+  if (HasFatalFailure()) return;
+  Start(slowMain);
+  slowMain.Command(kCmdSubOpServer);
+  ASSERT_NE(slowMain.Server(), nullptr);
+  slowMain.Server()->ListenButton()->click();
+  SubOpServer* server = slowMain.P().Net().Component().Server();
+  ASSERT_NE(server, nullptr);
+  const std::string garbage = "GET / HTTP/1.0\r\n\r\n";
+  auto knock = [&](int i) {
+    test::TcpPeer peer;
+    ASSERT_TRUE(peer.Connect(port));
+    if (i % 2 == 1) {
+      peer.Send(garbage);
+      ASSERT_TRUE(PumpUntil([&] { return peer.peerClosed; }, 5)) << i;
+    } else {
+      ASSERT_TRUE(PumpUntil([&] { return server->Connected(); }, 5)) << i;
+      peer.Close();
+      ASSERT_TRUE(PumpUntil([&] { return !server->Connected(); }, 5)) << i;
+    }
+  };
+  constexpr int kPeers = 300;
+  for (int i = 0; i < kPeers; ++i) {
+    knock(i);
+    if (HasFatalFailure()) return;
+  }
+  manual.AdvanceMs(1000);
+  knock(1);
+  ASSERT_FALSE(HasFatalFailure());
+
+  const std::string chat = ToCp932(slowMain.Server()->ChatBox()->toPlainText());
+  EXPECT_EQ(Count(chat, J("Sub OPに接続しました")), 1u) << chat;
+  EXPECT_EQ(Count(chat, "Error:The remote host closed the connection"), 1u) << chat;
+  const std::string refused = J("接続を拒否しました: 127.0.0.1 (知らないコマンドを受信した)");
+  EXPECT_EQ(Count(chat, refused), 2u) << chat;
+  EXPECT_EQ(Count(chat, refused + J(" 他") + std::to_string(kPeers - 2) + J("件")), 1u) << chat;
+  EXPECT_LE(slowMain.Server()->ChatBox()->toPlainText().split('\n', Qt::SkipEmptyParts).size(), 5) << chat;
+
+  Start(slowSub);
+  slowSub.Command(kCmdSubOpClient);
+  ASSERT_NE(slowSub.Client(), nullptr);
+  slowSub.Client()->ConnectButton()->click();
+  ASSERT_TRUE(PumpUntil([&] {
+    return Count(ToCp932(slowMain.Server()->ChatBox()->toPlainText()), J("Sub OPに接続しました")) == 2;
+  }, 10));
+  EXPECT_TRUE(server->Connected());
+}
+
 }  // namespace
 }  // namespace qbx

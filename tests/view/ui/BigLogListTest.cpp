@@ -1,8 +1,9 @@
 // A big log in the program's QSO list: every row there once the log is open, the header sort
 // on it keeping the selection, the columns wide enough for every row (not only those on
-// screen), and the QSO cache sized for it.
+// screen), the QSO just logged shown whole, and the QSO cache sized for it.
 #include <QApplication>
 #include <QHeaderView>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,6 +132,49 @@ TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
   EXPECT_TRUE(fits(0, 1)) << list->columnWidth(1);
   for (int c = 0; c < m->columnCount(); ++c)
     EXPECT_GE(list->columnWidth(c), list->horizontalHeader()->sectionSizeHint(c)) << "column " << c;
+}
+
+// The QSO just logged on a big log shows whole at the bottom of the list, after the first and
+// after the sixth QSO, as the last row does when the log opens.
+TEST_F(BigLogList, TheQsoJustLoggedShowsWholeAtTheBottom) {
+  constexpr int kQsos = 60000;
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n");
+  QsoList qsos;
+  for (int i = 0; i < kQsos; ++i) {
+    CQsoData q;
+    q.SetCall(DistinctCall(i));
+    q.SetBand(kBand7);
+    q.SetTime(1700000000 + 10 * static_cast<std::int64_t>(i));
+    qsos.push_back(q);
+  }
+  const std::string log = folder.File("big.lg8");
+  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+  StartProgram(log);
+  auto* list = program->Form().findChild<QsoListView*>("ctl495");
+  ASSERT_NE(list, nullptr);
+  QAbstractItemModel* m = list->model();
+  // The last row's place against the list's visible area (top and bottom).
+  auto lastRowPlace = [&] {
+    const QRect row = list->visualRect(m->index(m->rowCount() - 1, 0));
+    return std::to_string(row.top()) + ".." + std::to_string(row.bottom()) + " in 0.." +
+           std::to_string(list->viewport()->height() - 1);
+  };
+  auto lastRowWhole = [&] {
+    const QRect row = list->visualRect(m->index(m->rowCount() - 1, 0));
+    return row.height() > 0 && row.top() >= 0 && row.bottom() < list->viewport()->height();
+  };
+  ASSERT_EQ(m->rowCount(), kQsos);
+  EXPECT_TRUE(lastRowWhole()) << "at start: " << lastRowPlace();
+
+  const char* calls[] = {"7K1AAA", "7K1AAB", "7K1AAC", "7K1AAD", "7K1AAE", "7K1AAF"};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(calls[i]);
+    ASSERT_EQ(QApplication::focusWidget(), program->Form().Control(kCtlCallBox));
+    test_keys::LogQso(QString::fromLatin1(calls[i]));
+    ASSERT_EQ(m->rowCount(), kQsos + i + 1);
+    ASSERT_EQ(m->index(m->rowCount() - 1, 3).data().toString().toStdString(), calls[i]);
+    EXPECT_TRUE(lastRowWhole()) << lastRowPlace();
+  }
 }
 
 }  // namespace

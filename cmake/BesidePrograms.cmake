@@ -1,0 +1,38 @@
+# The program finds its modules and its shipped data only from where it runs: beside it, or in
+# lib/quelbrix/ and share/quelbrix/ beside its bin/ (the installed layout). No path of the build
+# is compiled in. So that the tests and benchmarks, built in folders of their own, run like the
+# program, every folder of the build that holds a program gets links to what the program would
+# find beside it: the modules (built in the program's folder) and the source tree's res/.
+function(qbx_place_beside_programs)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  set(folders)
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(sub DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${sub})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        get_target_property(folder ${target} BINARY_DIR)
+        list(APPEND folders ${folder})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_DUPLICATES folders)
+  set(modules)
+  foreach(module quelbrix_net quelbrix_media)
+    if(TARGET ${module})
+      list(APPEND modules ${module})
+    endif()
+  endforeach()
+  foreach(folder ${folders})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/res ${folder}/res SYMBOLIC)
+    foreach(module ${modules})
+      get_target_property(built ${module} BINARY_DIR)
+      if(NOT folder STREQUAL built)  # never over the module itself
+        file(CREATE_LINK ${built}/${module}${CMAKE_SHARED_MODULE_SUFFIX} ${folder}/${module}${CMAKE_SHARED_MODULE_SUFFIX} SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
