@@ -2,9 +2,9 @@
 # Installs what is missing, builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer (own build folder) and runs every test; then the reader-thread tests
 # alone under ThreadSanitizer; then the program and its modules as a user gets them (Release,
-# GCC, own build folder), installed and started by scripts/install-check.sh. The Release and
-# ThreadSanitizer builds treat a compiler warning as an error. At the end, whatever happened,
-# it prints how long each phase took and the slowest compile units and test cases.
+# GCC, own build folder), installed and started by scripts/install-check.sh. Every build treats
+# a compiler warning as an error. At the end, whatever happened, it prints how long each phase
+# took and the slowest compile units and test cases.
 # QBX_CI_BENCH=1 builds the benchmarks too (in the Release build; CI does not run them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,9 +45,7 @@ export CCACHE_BASEDIR="$root"
 # The build folder's own path stays out of the hash too (debug builds would include it).
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-# The program's code builds here without a warning; some test files still have clang warnings,
-# so this build does not yet turn warnings into errors (the other two do).
-cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=OFF \
+cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=ON \
   -DQBX_BUILD_BENCH=OFF >/dev/null
 
 phase build
