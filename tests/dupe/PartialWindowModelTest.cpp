@@ -139,7 +139,7 @@ TEST(PartialWindowModel, TheStateExistsWhileAWindowIsAttached) {
   CountingView first, second;
   state.Attach(&first);
   EXPECT_TRUE(state.Exists());
-  state.SetRows({PartialRow{" *", "JA1ABC"}, PartialRow{"", "JA1ABD"}});
+  state.SetRows({PartialRow{" *", "JA1ABC", "", "", "", "", ""}, PartialRow{"", "JA1ABD", "", "", "", "", ""}});
   state.SelectRow(1);
   EXPECT_EQ(first.rows, 1);
   EXPECT_EQ(first.selections, 1);
@@ -160,7 +160,7 @@ TEST(PartialWindowModel, AnAppendedRowKeepsTheRowsAndTheSelection) {
   PartialWindowState state([] {}, [] { return std::size_t{0}; });
   CountingView view;
   state.Attach(&view);
-  state.SetRows({PartialRow{"", "JA1ABC"}, PartialRow{"", "JA1ABD"}});
+  state.SetRows({PartialRow{"", "JA1ABC", "", "", "", "", ""}, PartialRow{"", "JA1ABD", "", "", "", "", ""}});
   state.SelectRow(1);
   state.AppendRow(PartialRow{"", "", "1234", "", "", "", "Tessmark  TOKYO"});
   ASSERT_EQ(state.Rows().size(), 3u);

@@ -47,7 +47,7 @@ struct AdifImportCommandFixture : ::testing::Test {
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
 
   void SetUp() override {
-    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}});
+    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}, {}, {}});
     logio.SetAdifImportDialog(&options);
     doc.CurrentQso() = CQsoData();
     doc.CurrentQso().SetCall("JA1OLD");

@@ -169,7 +169,7 @@ TEST(AdifImport, FileWalkEqualsRecordByRecord) {
       Rec("JA4D", "<APP_N1MM_EXCHANGE1:3>25M<APP_N1MM_MISCTEXT:2>AB<OPERATOR:4>TARO<BAND:2>6m") + "\n" +
       "<CALL:4>JA5E<QSO_DATE:8>20241301<TIME_ON:4>0930<EOR>\n" +  // bad month: the box
       "<QSO_DATE:8>20240101<TIME_ON:4>0930<EOR>\n" +              // no call: dropped quietly
-      "<CALL:4>JA6F<TIME_ON:4>0930<EOR>" + Rec("JA7G", "<SRX_STRING:3>ABC<X_UNKNOWN:3>???<SRX:2>55") +
+      "<CALL:4>JA6F<TIME_ON:4>0930<EOR>" + Rec("JA7G", "<SRX_STRING:3>ABC<X_UNKNOWN:3>?\?\?<SRX:2>55") +
       "<CALL:4>JA8H<QSO_DATE:8>20240101<TIME_ON:4>09";  // cut short
   struct Options {
     const char* name;

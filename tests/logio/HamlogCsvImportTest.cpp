@@ -118,11 +118,11 @@ TEST(HamlogCsvImport, LineRules) {
     const char* name;
     std::string bytes;
     HamlogCsvImportOptions options;
-    std::int64_t time;     // 0: not looked at
-    const char* rcvd;      // nullptr: not looked at
-    const char* sent;
-    const char* remarks;
-    const char* remarksEnd;
+    std::int64_t time = 0;           // 0: not looked at
+    const char* rcvd = nullptr;      // nullptr: not looked at
+    const char* sent = nullptr;
+    const char* remarks = nullptr;
+    const char* remarksEnd = nullptr;
   };
   HamlogCsvImportOptions o;
   auto with = [](HamlogCsvImportOptions x, auto change) {
@@ -430,7 +430,7 @@ struct HamlogCsvCommandFixture : ::testing::Test {
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
 
   void SetUp() override {
-    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}});
+    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}, {}, {}});
     logio.SetHamlogCsvImportLinks({&options, [this] {
                                      HamlogCsvChecks c;
                                      c.scoring = &scoring;

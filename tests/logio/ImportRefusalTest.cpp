@@ -95,7 +95,7 @@ struct ImportRefusalFixture : ::testing::TestWithParam<Format> {
   const std::string logBytes = "the open log as it is on disk";
 
   void SetUp() override {
-    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}});
+    logio.SetTextLogLinks({nullptr, &badLines, [] { return 0; }, {}, {}, {}});
     logio.SetAdifImportDialog(&adifOptions);
     logio.SetHamlogCsvImportLinks({&csvOptions, [] { return HamlogCsvChecks{}; }});
     doc.CurrentQso() = CQsoData();

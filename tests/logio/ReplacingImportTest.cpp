@@ -27,12 +27,6 @@ CQsoData Qso(const std::string& call) {
   return q;
 }
 
-QsoList ListOf(std::initializer_list<const char*> calls) {
-  QsoList list;
-  for (const char* c : calls) list.push_back(Qso(c));
-  return list;
-}
-
 using test::CallsOf;
 
 struct ImportFixture : ::testing::Test {

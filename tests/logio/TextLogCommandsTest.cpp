@@ -58,7 +58,7 @@ struct TextLogCommandFixture : ::testing::Test {
   ScriptedBadLines badLines;
   LogIO logio{LogIOContext{doc, ini, dialog, box, [] {}, [] { return false; }, [](const std::string&) {}}};
 
-  void SetUp() override { logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; }, {}}); }
+  void SetUp() override { logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; }, {}, {}, {}}); }
   void AddQso(const char* call) {
     doc.CurrentQso() = CQsoData();
     doc.CurrentQso().SetCall(call);
@@ -225,7 +225,7 @@ TEST_F(TextLogCommandFixture, StationsWithoutLocatorAskTheGridLocatorStore) {
   GridLocatorStore store(dir.path(), box);
   store.SetRows({{"JA1ABC", "PM95"}, {"JA1ABD", "PM96"}});
   logio.SetTextLogLinks({&dialogs, &badLines, [] { return 0; },
-                         [&store](std::string_view call) { return store.HasCall(call); }});
+                         [&store](std::string_view call) { return store.HasCall(call); }, {}, {}});
   AddQso("JA1ABC");
   AddQso("JA1ABE");
   AddQso("JA1AB");

@@ -439,7 +439,7 @@ TEST(WsjtxDuringFileCommand, TimerImportWaitsForTheAdifImport) {
     input.ImportLastWsjtxQsoWhenFree(0);
   };
   logio.SetAdifImportDialog(&adifDialog);
-  logio.SetTextLogLinks({nullptr, &badRecords, [] { return 0; }, {}});
+  logio.SetTextLogLinks({nullptr, &badRecords, [] { return 0; }, {}, {}, {}});
 
   doc.CurrentQso().SetCall("JA1OLD");
   doc.AddCurrentQso();

@@ -113,7 +113,7 @@ TEST_F(ClientFixture, ABadRecordIsDroppedWithAMessageAndTheLinkStays) {
 }
 
 TEST_F(ClientFixture, FramingErrorsCloseTheLinkAfterWhatCameBefore) {
-  for (const std::string bad : {"RD:0000"s, "QS:0162"s + std::string(162, '0'), "CA:0000"s, "ZZ:0000"s}) {
+  for (const std::string& bad : {"RD:0000"s, "QS:0162"s + std::string(162, '0'), "CA:0000"s, "ZZ:0000"s}) {
     ScriptedTcpConnection& c = Connect();
     c.Receive(BuildSubOpText("TS", "before") + bad + BuildSubOpText("TS", "after"));
     EXPECT_TRUE(c.closed) << bad;

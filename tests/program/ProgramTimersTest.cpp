@@ -4,6 +4,7 @@
 // opens the end timer and leaves the focus in the Call box.
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 

@@ -142,7 +142,11 @@ TEST(RigComponentPresets, ListingTwiceLeavesEachOnce) {
   RigComponent rig(*h.link, h.active, h.settings, list, h.box);
   rig.Bind(&h.Readout(), &h.view);
   rig.SetRigKeyReader(RigKeyReader(h.ini));
-  list.added.push_back({"JA1ZZZ", "7.01", "CW"});
+  FreqListAdd stale;
+  stale.call = "JA1ZZZ";
+  stale.freqText = "7.01";
+  stale.modeText = "CW";
+  list.added.push_back(stale);
   rig.AddPresetsToFreqList();
   rig.AddPresetsToFreqList();
   ASSERT_EQ(list.added.size(), 3u);

@@ -132,7 +132,7 @@ TEST_F(ScoreLoggedQsoTest, ARowHandsItsRuleCopiesPreparedAsTheRowSaysAndCreditsT
 
 TEST_F(ScoreLoggedQsoTest, ARuleThatDropsTheContestLeavesTheNextQsosTheDefault) {
   host.contestNo = 37;
-  scoring.SetEvaluator(37, [this](ScoringContext& ctx, EvaluatorInput&, EvaluatorOutput& out) {
+  scoring.SetEvaluator(37, [](ScoringContext& ctx, EvaluatorInput&, EvaluatorOutput& out) {
     ctx.host.SetContestNumber(0);  // as after a missing list file
     out.points = 0;
   });

@@ -73,7 +73,7 @@ TEST(SetEtcPages, ContestWithoutOnceRuleKeepsItsKeys) {
   EXPECT_EQ(p.File("CurrentData", "DupeOnlySameday"), 1);
   EXPECT_EQ(p.settings.entry.currentData.DupeModeOnce, 0);
 
-  Pages own("[CurrentData]\nDupeModeOnce=0\n", SetEtcContext{kContestUserDefined});
+  Pages own("[CurrentData]\nDupeModeOnce=0\n", SetEtcContext{kContestUserDefined, 0, 0, ""});
   own.model.SetValue(1, 344, 1);
   own.model.Ok(own.settings, own.ini.Store());
   EXPECT_EQ(own.File("CurrentData", "DupeModeOnce"), 1);

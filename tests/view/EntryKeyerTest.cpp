@@ -115,7 +115,7 @@ TEST_F(EntryKeyerTest, ThePttKeyReadsTheKeyersFlagAndTheGuardTimerReleasesIt) {
   view->TimerTarget();  // the view's timers reach the keyer as the keys do
   rig.keyer->KeyerPttOn();
   EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 1);
-  view->TimerTarget().Run(TimerCommand{TimerAction::StartPttTail});
+  view->TimerTarget().Run(TimerCommand{TimerAction::StartPttTail, 0, ""});
   EXPECT_EQ(view->Keys().MakeKeyState(KeyFocus::CallBox).pttOn, 0);
   rig.Run(100);
   EXPECT_EQ(rig.path.Trace(), "P+0 P-20");
@@ -166,9 +166,9 @@ TEST_F(EntryKeyerTest, MacrosReadTheBoxesTheOwnCallAndTheHourWhenTheMessageStart
 TEST_F(EntryKeyerTest, TheTuneTimerAndTheRunModeSpeedReachTheKeyer) {
   rig.keyer->StartCwSend("TTT", 1);
   rig.Run(100);
-  view->TimerTarget().Run(TimerCommand{TimerAction::OnAbortSending});
+  view->TimerTarget().Run(TimerCommand{TimerAction::OnAbortSending, 0, ""});
   EXPECT_EQ(rig.keyer->IsSending(), 0);
-  view->TimerTarget().Run(TimerCommand{TimerAction::SetCwSpeed, 30});
+  view->TimerTarget().Run(TimerCommand{TimerAction::SetCwSpeed, 30, ""});
   EXPECT_EQ(rig.keyer->BaseDotMs(), 40);
 }
 

@@ -135,7 +135,7 @@ TEST_F(EntryPhoneKeys, RunModeCqMarksTheCqFrequency) {
   EXPECT_EQ(Sent(), "PlayVoiceMessage(0) AddRigFreqToFreqList(CQ Freq,0,) PlayRigVoiceMemory(0)");
   EXPECT_EQ(list.calls, (std::vector<std::string>{"DeleteCqFreqEntry()", "RefreshBandMaps()"}));
   EXPECT_DOUBLE_EQ(view->Running().CqFrequency(), 14.195);
-  EXPECT_DOUBLE_EQ(view->TimerTarget().Run({TimerAction::GetCqFreq}).mhz, 14.195);
+  EXPECT_DOUBLE_EQ(view->TimerTarget().Run({TimerAction::GetCqFreq, 0, ""}).mhz, 14.195);
 
   const struct {
     const char* name;

@@ -17,8 +17,10 @@
 
 namespace {
 
+#ifndef FAKE_HAMLOG_NO_READ
 constexpr std::size_t kBufferSize = 7854;
 constexpr std::size_t kTextsAt = 900;
+#endif
 
 using Record = std::vector<std::string>;  // the eight fields in file order
 std::map<void*, std::vector<Record>> g_open;
