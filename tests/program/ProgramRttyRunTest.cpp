@@ -104,15 +104,20 @@ TEST_F(ProgramRttyRun, TheNowCallListHandsItsCallToTheOneKeySequence) {
   program->FrameView().StopMmttyForClose();
 }
 
-// An IC-7300 on a pseudo-terminal on 21.074 MHz in RTTY: the RTTY window's 登録 logs the QSO
-// with the rig's frequency in the remarks.
-TEST_F(ProgramRttyRun, TheRttyWindowsRegistrationNotesTheRigFrequency) {
+// The IC-7300's answers to the frequency and mode reads: 21.074 MHz, RTTY.
+void AnswerAsIc7300On21074Rtty(test::FakeRadio& radio) {
   using test::Bytes;
-  test::FakeRadio radio;
-  ASSERT_TRUE(radio.ok());
   radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x03, 0xFD}),
                   Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x03, 0x00, 0x40, 0x07, 0x21, 0x00, 0xFD}));
   radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x04, 0xFD}), Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x04, 0x04, 0x01, 0xFD}));
+}
+
+// An IC-7300 on a pseudo-terminal on 21.074 MHz in RTTY: the RTTY window's 登録 logs the QSO
+// with the rig's frequency in the remarks.
+TEST_F(ProgramRttyRun, TheRttyWindowsRegistrationNotesTheRigFrequency) {
+  test::FakeRadio radio;
+  ASSERT_TRUE(radio.ok());
+  AnswerAsIc7300On21074Rtty(radio);
   const ScopedEnv receive("QBX_STAND_IN_RECEIVE", kReceived);
   Start("[RIGCTL]\r\nONOFF=1\r\nIcomGet=1\r\nIcomTime=10\r\nREMFREQ=1\r\nRIG=1\r\n[RIG1]\r\nTX=65\r\nCOM=3\r\nBaud=2\r\n"
         "[CurrentData]\r\nFrequency=4\r\nMode=1\r\n[SerialPorts]\r\nCOM3=" +
@@ -136,9 +141,7 @@ TEST_F(ProgramRttyRun, TheEngineProgramsTransmitStateKeysTheRigByItsCommand) {
   using test::Bytes;
   test::FakeRadio radio;
   ASSERT_TRUE(radio.ok());
-  radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x03, 0xFD}),
-                  Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x03, 0x00, 0x40, 0x07, 0x21, 0x00, 0xFD}));
-  radio.OnRequest(Bytes({0xFE, 0xFE, 0x94, 0xE0, 0x04, 0xFD}), Bytes({0xFE, 0xFE, 0xE0, 0x94, 0x04, 0x04, 0x01, 0xFD}));
+  AnswerAsIc7300On21074Rtty(radio);
   const ScopedEnv receive("QBX_STAND_IN_RECEIVE", kReceived);
   Start("[MMVARI]\r\nPTTCW=2\r\n[RIGCTL]\r\nONOFF=1\r\nIcomGet=1\r\nIcomTime=10\r\nRIG=1\r\n[RIG1]\r\nTX=65\r\n"
         "COM=3\r\nBaud=2\r\n[CurrentData]\r\nFrequency=4\r\nMode=1\r\n[SerialPorts]\r\nCOM3=" +

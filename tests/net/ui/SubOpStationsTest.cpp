@@ -441,23 +441,29 @@ class SubOpKeepAlive : public SubOpStations {
     Kill(slowMain);
     SubOpStations::TearDown();
   }
+  // Both stations set up on a free port and the main one's server listening: its server, or
+  // null when a step failed.
+  SubOpServer* StartMainListening() {
+    port = test::FreeTcpPort();
+    if (port == 0) return nullptr;
+    const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
+    Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
+    Prepare(slowSub, common + "[SubOP]\r\nClientIP=127.0.0.1\r\nClientPort=" + std::to_string(port) + "\r\n");
+    if (HasFatalFailure()) return nullptr;
+    Start(slowMain);
+    slowMain.Command(kCmdSubOpServer);
+    if (slowMain.Server() == nullptr) return nullptr;
+    slowMain.Server()->ListenButton()->click();
+    return slowMain.P().Net().Component().Server();
+  }
   ManualClock manual{1700000000};
   Station slowMain{manual};
   Station slowSub{manual};
 };
 
 TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
-  port = test::FreeTcpPort();
-  ASSERT_NE(port, 0);
-  const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
-  Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
-  Prepare(slowSub, common + "[SubOP]\r\nClientIP=127.0.0.1\r\nClientPort=" + std::to_string(port) + "\r\n");
-  if (HasFatalFailure()) return;
-  Start(slowMain);
-  slowMain.Command(kCmdSubOpServer);
-  ASSERT_NE(slowMain.Server(), nullptr);
-  slowMain.Server()->ListenButton()->click();
-  SubOpServer* server = slowMain.P().Net().Component().Server();
+  SubOpServer* server = StartMainListening();
+  ASSERT_NE(server, nullptr);
 
   // A peer that took the link and went silent (a pulled cable) holds it until the keep-alive
   // time has passed.
@@ -489,17 +495,7 @@ TEST_F(SubOpKeepAlive, ASilentLinkIsDroppedAndTheSubOperatorGetsBackIn) {
 // told, the rest come to refusal lines once a second with their count, and the sub operator
 // after them is named as ever.
 TEST_F(SubOpKeepAlive, HundredsOfKnockingPeersLeaveAFewLinesInTheChatBox) {
-  port = test::FreeTcpPort();
-  ASSERT_NE(port, 0);
-  const std::string common = "[CurrentData]\r\nSpaceKeyMode=1\r\nDupeRecDlg=0\r\nmqzr@pw81tx@=1\r\n";
-  Prepare(slowMain, common + "[SubOP]\r\nServerPort=" + std::to_string(port) + "\r\n");
-  Prepare(slowSub, common + "[SubOP]\r\nClientIP=127.0.0.1\r\nClientPort=" + std::to_string(port) + "\r\n");
-  if (HasFatalFailure()) return;
-  Start(slowMain);
-  slowMain.Command(kCmdSubOpServer);
-  ASSERT_NE(slowMain.Server(), nullptr);
-  slowMain.Server()->ListenButton()->click();
-  SubOpServer* server = slowMain.P().Net().Component().Server();
+  SubOpServer* server = StartMainListening();
   ASSERT_NE(server, nullptr);
   const std::string garbage = "GET / HTTP/1.0\r\n\r\n";
   auto knock = [&](int i) {

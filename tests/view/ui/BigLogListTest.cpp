@@ -24,7 +24,32 @@
 namespace qbx {
 namespace {
 
-class BigLogList : public ProgramFixture {};
+// Distinct six-character calls: "JA", a digit and three letters.
+std::string DistinctCall(int n) {
+  std::string call = "JA" + std::to_string(n % 10);
+  n /= 10;
+  for (int k = 0; k < 3; ++k, n /= 26) call += static_cast<char>('A' + n % 26);
+  return call;
+}
+
+class BigLogList : public ProgramFixture {
+ protected:
+  // Starts the program on a log of distinct calls on 7 MHz, the i-th QSO at time(i).
+  template <typename Time>
+  void StartOnBigLog(int qsoCount, Time time) {
+    QsoList qsos;
+    for (int i = 0; i < qsoCount; ++i) {
+      CQsoData q;
+      q.SetCall(DistinctCall(i));
+      q.SetBand(kBand7);
+      q.SetTime(time(i));
+      qsos.push_back(q);
+    }
+    const std::string log = folder.File("big.lg8");
+    ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
+    StartProgram(log);
+  }
+};
 
 TEST_F(BigLogList, A65000QsoLogShowsEveryRowAndSortsByCallKeepingTheSelectedQso) {
   constexpr int kQsos = 65000;
@@ -68,28 +93,10 @@ TEST_F(BigLogList, A65000QsoLogShowsEveryRowAndSortsByCallKeepingTheSelectedQso)
   EXPECT_EQ(m->rowCount(), kQsos);
 }
 
-// Distinct six-character calls: "JA", a digit and three letters.
-std::string DistinctCall(int n) {
-  std::string call = "JA" + std::to_string(n % 10);
-  n /= 10;
-  for (int k = 0; k < 3; ++k, n /= 26) call += static_cast<char>('A' + n % 26);
-  return call;
-}
-
 TEST_F(BigLogList, A65535QsoLogOfDifferentCallsOpensWithoutACacheWarning) {
   constexpr int kQsos = 65535;
   WriteSettings("");
-  QsoList qsos;
-  for (int i = 0; i < kQsos; ++i) {
-    CQsoData q;
-    q.SetCall(DistinctCall(i));
-    q.SetBand(kBand7);
-    q.SetTime(1700000000 + 10 * static_cast<std::int64_t>(i));
-    qsos.push_back(q);
-  }
-  const std::string log = folder.File("big.lg8");
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
-  StartProgram(log);
+  ASSERT_NO_FATAL_FAILURE(StartOnBigLog(kQsos, [](int i) { return 1700000000 + 10 * static_cast<std::int64_t>(i); }));
   EXPECT_TRUE(box.shown().empty()) << box.shown()[0].text;
   ASSERT_EQ(program->Doc().GetQsoList().size(), static_cast<std::size_t>(kQsos));
 }
@@ -100,18 +107,10 @@ TEST_F(BigLogList, A65535QsoLogOfDifferentCallsOpensWithoutACacheWarning) {
 TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
   constexpr int kQsos = 20000;
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n[Column]\r\nLine=12\r\nDate=12\r\nDupe=12\r\n");
-  QsoList qsos;
-  for (int i = 0; i < kQsos; ++i) {
-    CQsoData q;
-    q.SetCall(DistinctCall(i));
-    q.SetBand(kBand7);
-    // The first hundred on 28 December ("12/28"), the rest from 5 January ("1/5" ... "1/7").
-    q.SetTime((i < 100 ? 1703725200 : 1704416400) + 10 * static_cast<std::int64_t>(i));
-    qsos.push_back(q);
-  }
-  const std::string log = folder.File("big.lg8");
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
-  StartProgram(log);
+  // The first hundred on 28 December ("12/28"), the rest from 5 January ("1/5" ... "1/7").
+  ASSERT_NO_FATAL_FAILURE(StartOnBigLog(kQsos, [](int i) {
+    return (i < 100 ? 1703725200 : 1704416400) + 10 * static_cast<std::int64_t>(i);
+  }));
   auto* list = program->Form().findChild<QsoListView*>("ctl495");
   ASSERT_NE(list, nullptr);
   QAbstractItemModel* m = list->model();
@@ -139,17 +138,7 @@ TEST_F(BigLogList, ColumnsFitTheWidestRowOfTheWholeLogAndTheirHeaders) {
 TEST_F(BigLogList, TheQsoJustLoggedShowsWholeAtTheBottom) {
   constexpr int kQsos = 60000;
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\n");
-  QsoList qsos;
-  for (int i = 0; i < kQsos; ++i) {
-    CQsoData q;
-    q.SetCall(DistinctCall(i));
-    q.SetBand(kBand7);
-    q.SetTime(1700000000 + 10 * static_cast<std::int64_t>(i));
-    qsos.push_back(q);
-  }
-  const std::string log = folder.File("big.lg8");
-  ASSERT_TRUE(WriteFileAtomic(log, *BuildLogFile(qsos, LogHeader{}, '8')));
-  StartProgram(log);
+  ASSERT_NO_FATAL_FAILURE(StartOnBigLog(kQsos, [](int i) { return 1700000000 + 10 * static_cast<std::int64_t>(i); }));
   auto* list = program->Form().findChild<QsoListView*>("ctl495");
   ASSERT_NE(list, nullptr);
   QAbstractItemModel* m = list->model();
