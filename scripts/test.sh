@@ -45,7 +45,7 @@ export CCACHE_BASEDIR="$root"
 # The build folder's own path stays out of the hash too (debug builds would include it).
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
-cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=ON \
+cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=ON -DQBX_UNITY_LIBS=ON \
   -DQBX_BUILD_BENCH=OFF >/dev/null
 
 phase build
