@@ -183,10 +183,12 @@ std::string LogBackup::WriteRotation(const Job& job) {
   // ones came meanwhile: those stay until the copy that holds them.
   std::lock_guard<std::mutex> guard(journalLock_);
   journalCovered_ = job.journaled;
-  if (job.journaled == journaled_) waiting_.clear();
-  if (job.journaled == journaled_ && journal_.Clear()) {
-    journalIdentity_.reset();
-    Reached(Step::kJournalCleared, job.rotation);
+  if (job.journaled == journaled_) {
+    waiting_.clear();
+    if (journal_.Clear()) {
+      journalIdentity_.reset();
+      Reached(Step::kJournalCleared, job.rotation);
+    }
   }
   return {};
 }
