@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/LogJournal.h"
-#include "view/CrashRecovery.h"
+#include "keeper/LogJournal.h"
+#include "keeper/CrashRecovery.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

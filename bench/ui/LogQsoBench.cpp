@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "ProgramBench.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 
 namespace qbx {
 namespace {

@@ -116,6 +116,8 @@ bool CQuelbrixDoc::OnNewDocument() {
   recordBytes_.Invalidate();
   modified_ = false;
   SetPathName(JoinPath(logFolder_, kDefaultLogName), false);
+  ++generation_;
+  Notify(LogChange::kLoaded);
   host_.ClearOldRuleFlag();
   host_.ClearQsoCache();
   host_.OnLogReplaced();
@@ -173,6 +175,8 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
 
   modified_ = false;
   SetPathName(path, addToRecent);
+  ++generation_;
+  Notify(LogChange::kLoaded);
   host_.OnLogReplaced();
   return true;
 }
@@ -193,6 +197,8 @@ bool CQuelbrixDoc::ReplaceLog(QsoList qsos, const std::string& path) {
       host_.AddToQsoCache(it->GetCall(), it, it->GetDupeFlag(), it->GetBand(), it->GetMode());
   modified_ = true;
   SetPathName(path, false);
+  ++generation_;
+  Notify(LogChange::kReplaced);
   host_.OnLogReplaced();
   return true;
 }

@@ -52,8 +52,19 @@ class CQuelbrixDoc {
   // modified: the kept records of the temporary copies are serialised again then.
   void SetModifiedFlag(bool modified) {
     modified_ = modified;
-    if (modified) recordBytes_.Invalidate();
+    if (!modified) return;
+    recordBytes_.Invalidate();
+    ++generation_;
+    Notify(LogChange::kEdited);
   }
+
+  // What the keeper of the log on disk hears of, as it happens (before the change shows):
+  // another log read or a new one made (kLoaded), the log replaced by an import (kReplaced),
+  // any change other than an append (kEdited).
+  enum class LogChange { kLoaded, kReplaced, kEdited };
+  void SetChangeListener(std::function<void(LogChange)> listener) { listener_ = std::move(listener); }
+  // Counts the changes other than appends (and the loads): unchanged while the list only grew.
+  std::uint64_t ContentGeneration() const { return generation_; }
   // The path with its last character replaced by '8'; the default log when there is none.
   std::string Version8Name() const;
 
@@ -119,6 +130,9 @@ class CQuelbrixDoc {
   // The header of a save; none (and the warning shown) when the log is too large to save.
   std::optional<LogHeader> HeaderForSave();
   bool SaveToVersion8Name(const char* failText);
+  void Notify(LogChange change) {
+    if (listener_) listener_(change);
+  }
   void Warn(const std::string& cp932Text);
 
   ILogHost& host_;
@@ -134,6 +148,8 @@ class CQuelbrixDoc {
   LogRecordBytes recordBytes_;
   std::string path_;
   bool modified_ = false;
+  std::uint64_t generation_ = 0;
+  std::function<void(LogChange)> listener_;
 };
 
 // Text of the too-long refusal.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileRecovery.h"
 #include "platform/Files.h"
 
 namespace qbx {
@@ -67,6 +68,26 @@ bool AppendLog::Append(std::string_view data) {
 bool AppendLog::PathUsable() const {
   struct stat st {};
   return ::lstat(path_.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+bool AppendLog::Replace(std::string_view data) {
+  if (!PathUsable()) {
+    errno = ENODEV;
+    return false;
+  }
+  const std::string staged = StagingPathFor(path_);
+  if (!WriteNewFile(staged, data)) return false;
+  const int fd = ::open(staged.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 || !RenameDurably(staged, path_)) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    ::unlink(staged.c_str());
+    errno = error;
+    return false;
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  return true;
 }
 
 bool AppendLog::Clear() { return fd_ < 0 || ::ftruncate(fd_, 0) == 0; }

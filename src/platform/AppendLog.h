@@ -22,6 +22,10 @@ class AppendLog {
   bool Append(std::string_view data);
   // Empties the file (nothing when it was never opened). False when it could not.
   bool Clear();
+  // Puts a new file holding just data in the journal's place in one step (written and flushed
+  // beside it, renamed over it, the folder flushed); later appends go to it. False, errno set,
+  // when it could not: the old file then stays as it was and in use.
+  bool Replace(std::string_view data);
   // Closes and removes the file when this object opened it (a file it never wrote stays).
   void Remove();
 

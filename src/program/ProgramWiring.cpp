@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/AppStartup.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "net/NetworkComponent.h"
 #include "net/UdpContactOutput.h"
 #include "app/AppStartupOs.h"

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "app/ContestIds.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/FileAccess.h"

@@ -1,6 +1,6 @@
 #include "view/DocumentLog.h"
 
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 
 namespace qbx {

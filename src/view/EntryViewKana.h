@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/KanaDialog.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/MenuCommandIds.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/WindowServices.h"

@@ -1,6 +1,6 @@
 // The window messages of the entry view (window 0 of the message queue): those other windows
 // and the reader threads post to it, and those it posts to other windows. The log backup's
-// own message (app/LogBackup.h) and the user-contest load (contest/UserContestLoad.h, where
+// own message (keeper/LogBackup.h) and the user-contest load (contest/UserContestLoad.h, where
 // the contest code reads it) keep theirs.
 #pragma once
 

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/QuelbrixDoc.h"
-#include "app/RunMark.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
@@ -43,8 +42,8 @@ void ViewShutdown::OnDestroy() {
   c_.links.CloseSubOpLinks();
   c_.links.CloseLookupProgram();
   if (c_.settings.station.cw.CWMSGCONTEST == 1) c_.links.SaveCwMessageFile();
-  // The clean end: the next start trusts the reopen data written above.
-  if (!c_.state.runMarkPath.empty()) RunMark(c_.state.runMarkPath).Clear();
+  // The clean end: the journal goes when a copy holds every change (else the next start reads it).
+  c_.backup.Close();
   c_.state.shutdownDone = 1;
 }
 

@@ -5,11 +5,9 @@
 #include <cstdio>
 
 #include "app/FileDialog.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/LogFile.h"
-#include "app/LogJournal.h"
 #include "app/QuelbrixDoc.h"
-#include "app/RunMark.h"
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "contest/TextChecks.h"
@@ -22,7 +20,7 @@
 #include "scoring/LogCounters.h"
 #include "settings/catalogue/SettingsLoad.h"
 #include "windows/ChildWindows.h"
-#include "view/CrashRecovery.h"
+#include "keeper/CrashRecovery.h"
 #include "view/MainFrameLogic.h"
 #include "view/QsoListModel.h"
 #include "view/ViewStartupServices.h"
@@ -80,7 +78,7 @@ void ViewStartup::Warn(const std::string& utf8Text) {
 
 void ViewStartup::OnInitialUpdate() {
   if (loadingLatestData_) return;
-  if (FirstRun() && c_.state.runMarkPath.empty()) MarkThisRun();
+  if (FirstRun() && !recovered_) RecoverKilledRuns();
   Prepare();
   ReadEntrySettings();
   if (FirstRun()) {
@@ -112,7 +110,6 @@ void ViewStartup::OnInitialUpdate() {
 
   if (FirstRun() && c_.state.LatestDataReopened == 0) {
     ReopenLatestData();
-    KeepCrashCopies();
     ShowRecoveryNotes();
   }
 
@@ -456,70 +453,19 @@ void ViewStartup::SetOldRuleFlag() {
   c_.links.RepaintScoreWindow();
 }
 
-void ViewStartup::MarkThisRun() {
-  const RunMark mark(RunMark::PathFor(c_.programFolder, c_.ini.Path()));
-  c_.state.runMarkPath = mark.Path();
-  if (const std::optional<std::int64_t> since = mark.LeftByPreviousRun()) {
-    c_.state.previousRunKilled = 1;
-    c_.state.killedRunStartNs = *since;
-    // The series of killed runs goes on until a clean end: this run's mark keeps its start, so
-    // that whatever this run holds only in memory (a reopened copy) or had no time to put
-    // away is found again after its own kill.
-    mark.Set(*since);
-    CompleteCopyFromKilledRunsJournal();
-    return;
-  }
-  mark.Set();
+void ViewStartup::RecoverKilledRuns() {
+  recovered_ = true;
+  LogBackup::StartRecovery recovery = c_.backup.RecoverAtStart();
+  c_.state.previousRunKilled = recovery.runs > 0 ? 1 : 0;
+  for (std::string& note : recovery.notes) recoveryNotes_.push_back(std::move(note));
+  kept_ = std::move(recovery.kept);
 }
 
-void ViewStartup::CompleteCopyFromKilledRunsJournal() {
-  const std::string journal = c_.backup.JournalPath();
-  // A journal that is no plain file (a FIFO, a link, a folder) or can't be read is left as it
-  // is, never followed nor removed, and named.
-  int refusal = NotPlainFileReason(journal);
-  std::optional<std::string> bytes;
-  if (refusal == 0) {
-    if (!FileExists(journal)) return;
-    bytes = ReadWholeFile(journal);
-    if (!bytes) refusal = errno;
-  }
-  if (!bytes) {
-    journalLeftAlone_ = true;
-    recoveryNotes_.push_back(
-        Cp932ToUtf8(WithSystemReason(J("ジャーナル ") + PathForMessage(journal) + J(" を読まずに残しました"), refusal)));
-    return;
-  }
-  JournalContents contents = ReadJournalContents(*bytes);
-  if (contents.skippedBytes > 0)
-    recoveryNotes_.push_back("ジャーナル " + journal + " の壊れた部分 " + std::to_string(contents.skippedBytes) +
-                             "バイトを読み飛ばしました");
-  if (contents.hasIdentity) journalLog_ = contents.logPath;
-  const std::string copy = KilledRunsNewestCopy();
-  if (!copy.empty()) {
-    // The newest copy, completed, is the killed run's whole log: it is reopened or kept as such.
-    if (CompleteCopyFromJournal(copy, contents.qsos)) {
-      DeleteFileAt(journal);
-      return;
-    }
-  }
-  // No copy of the killed run to complete: its QSOs are weighed against the opened log.
-  journalQsos_ = std::move(contents.qsos);
-}
-
-std::string ViewStartup::KilledRunsLogStem() const {
-  // Named by its journal: the killed run's own log, whatever this start opens.
-  if (journalLog_) return FileStemOf(journalLog_->empty() ? CQuelbrixDoc::kDefaultLogName : *journalLog_);
-  return FileStemOf(c_.doc.GetTitle());
-}
-
-bool ViewStartup::JournalOfAnotherLog() const { return journalLog_ && *journalLog_ != c_.doc.GetPathName(); }
-
-std::string ViewStartup::KilledRunsNewestCopy() const {
-  if (c_.state.previousRunKilled != 1) return {};
-  const std::string newest = c_.backup.TempCopyPath(0);
-  const std::optional<std::int64_t> written = FileModifiedNs(newest);
-  // A copy older than that belongs to a run whose QSOs were saved, or kept and told of.
-  return written && *written >= c_.state.killedRunStartNs ? newest : std::string();
+std::string ViewStartup::CrashCopyOf(const std::string& logPath) const {
+  // The newest crash copy this start kept of that log (whole, not the journal's QSOs alone).
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+    if (!it->partial && it->logPath == logPath) return it->path;
+  return {};
 }
 
 void ViewStartup::ReopenLatestData() {
@@ -531,7 +477,7 @@ void ViewStartup::ReopenLatestData() {
     // After a killed run the latest-data copy of the clean exit before it may be older than the
     // log it would be opened as: never let it be saved over a newer file.
     ReopenSource source = ReopenSource::kLatestData;
-    const std::string crashCopy = KilledRunsNewestCopy();
+    const std::string crashCopy = CrashCopyOf(name);
     if (c_.state.previousRunKilled == 1) {
       source = ChooseReopenSource(FileModifiedNs(latest), FileModifiedNs(name),
                                   crashCopy.empty() ? std::nullopt : FileModifiedNs(crashCopy));
@@ -557,96 +503,19 @@ void ViewStartup::ReopenLatestData() {
           c_.doc.SetPathName(name, false);
           recoveryNotes_.push_back("最新データのコピーより新しいログファイルを開きました: " + name);
           break;
-        case ReopenSource::kCrashCopy: {
-          // As the Open command names a temporary copy: saved under a name of its own.
-          const OpenedLogName opened = NameAfterOpen(crashCopy);
+        case ReopenSource::kCrashCopy:
+          // The killed run's log goes on under its own name, not yet saved there.
+          c_.doc.SetPathName(name, false);
           c_.doc.SetModifiedFlag(true);
-          c_.doc.SetPathName(opened.path, false);
-          recoveryNotes_.push_back("一時コピー " + crashCopy + " を " + opened.path +
-                                   " として開きました (保存されていません)");
+          recoveryNotes_.push_back("コピー " + crashCopy + " の内容を " + name + " として開きました (保存されていません)");
           break;
-        }
       }
-      if (source != ReopenSource::kCrashCopy) NoteOlderThanNewestCopy(path);
       c_.state.InitialUpdatePending = 0;
       c_.state.LatestDataReopened = 1;
       OnInitialUpdate();
     }
   }
   c_.state.LatestDataReopened = 1;
-}
-
-void ViewStartup::NoteOlderThanNewestCopy(const std::string& opened) {
-  if (c_.state.previousRunKilled != 1) return;
-  const std::string newest = c_.backup.TempCopyPath(0);
-  const std::optional<std::int64_t> copyWritten = FileModifiedNs(newest);
-  const std::optional<std::int64_t> openedWritten = FileModifiedNs(opened);
-  if (!copyWritten || !openedWritten || *copyWritten <= *openedWritten) return;
-  // Only a copy with QSOs the opened log lacks makes the opened log the older one.
-  const std::optional<std::string> bytes = ReadWholeFile(newest);
-  ParsedLog copy;
-  if (!bytes || ParseLogFile(*bytes, '8', copy) != LogParseResult::kOk) return;
-  if (QsosLacking(copy.qsos, c_.doc.GetQsoList()) > 0)
-    recoveryNotes_.push_back("一時コピー " + newest + " より古いログを開きました: " + opened);
-}
-
-void ViewStartup::KeepCrashCopies() {
-  KeepJournalQsos();
-  CrashCopyScan scan;
-  scan.programFolder = c_.programFolder;
-  scan.backupFolder = c_.backup.BackupFolder();
-  scan.logStem = FileStemOf(c_.doc.GetTitle());
-  scan.now = LocalFields(c_.clock.NowUtc());
-  scan.newestCopy = KilledRunsNewestCopy();
-  scan.newestCopyStem = KilledRunsLogStem();
-  if (c_.state.previousRunKilled == 1) scan.killedSince = c_.state.killedRunStartNs;
-  for (const KeptCrashCopy& kept : RecoverCrashCopies(scan, c_.doc.GetQsoList()))
-    recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(kept.lacking) +
-                             "件を含む一時コピーを保存しました: " + kept.path);
-}
-
-void ViewStartup::KeepJournalQsos() {
-  if (c_.state.previousRunKilled != 1 || journalLeftAlone_ || !FileExists(c_.backup.JournalPath())) return;
-  // What a crash copy already holds (one kept by a start killed before it removed the journal)
-  // is not kept again; another log's QSOs are never weighed against the opened log.
-  const std::string folder = c_.backup.BackupFolder();
-  const bool anotherLog = JournalOfAnotherLog();
-  QsoList safe = KeptCrashCopyQsos(folder);
-  if (!anotherLog) safe.insert(safe.end(), c_.doc.GetQsoList().begin(), c_.doc.GetQsoList().end());
-  QsoList missing = QsosMissingFrom(journalQsos_, safe);
-  journalQsos_.clear();
-  if (!missing.empty()) {
-    // Added to the series' crash copy of the journal's log, else kept as a new one: for the
-    // opened log a copy of it with the QSOs it lacks, for another log its QSOs alone. The crash
-    // copies are told of together.
-    const std::int64_t lacking = static_cast<std::int64_t>(missing.size());
-    const std::string stem = KilledRunsLogStem();
-    ParsedLog whole;
-    if (!anotherLog) {
-      const std::optional<std::string> opened = c_.doc.BuildFileBytes('8');
-      if (!opened || ParseLogFile(*opened, '8', whole) != LogParseResult::kOk) return;
-    }
-    whole.qsos.splice(whole.qsos.end(), missing);
-    const std::string series = SeriesCrashCopy(folder, stem, c_.state.killedRunStartNs);
-    bool kept = false;
-    if (!series.empty()) {
-      kept = CompleteCopyFromJournal(series, whole.qsos).has_value();
-    } else {
-      const std::optional<std::string> bytes = BuildLogFile(whole.qsos, whole.header, '8');
-      const std::string path = JoinPath(folder, CrashCopyName(folder, stem, LocalFields(c_.clock.NowUtc())));
-      kept = bytes && MakeFolder(folder) && WriteFileAtomic(path, *bytes);
-    }
-    if (!kept) {
-      // Out of this run's way (its first QSO starts the journal anew), where the operator is told.
-      const std::string journal = c_.backup.JournalPath();
-      const std::string aside = journal + ".kept";
-      const bool moved = !FileExists(aside) && RenameFile(journal, aside);
-      recoveryNotes_.push_back("開いたログにないQSO " + std::to_string(lacking) + "件が次のファイルに残っています: " +
-                               (moved ? aside : journal));
-      return;
-    }
-  }
-  DeleteFileAt(c_.backup.JournalPath());
 }
 
 void ViewStartup::ShowRecoveryNotes() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/QsoList.h"
+#include "keeper/CrashRecovery.h"
 #include "settings/catalogue/ViewSettings.h"
 
 namespace qbx {
@@ -54,10 +55,7 @@ struct ViewStartupState {
   int cwMessageFileNumber = -1;
   bool stateProvinceFile = false;      // StateProvince.md is in the program folder
   int timeBaseUtc = 0;                 // the QSO list's DupeUTC as the fill used it
-  // The run's mark (cleared by the shut-down) and what the mark of the previous run told.
-  std::string runMarkPath;
-  int previousRunKilled = 0;           // the previous run on this settings file did not end
-  std::int64_t killedRunStartNs = 0;   // copies written since are the killed runs' (RunMark)
+  int previousRunKilled = 0;           // the start found a run that did not end cleanly
 };
 
 // Everything the start-up and the shut-down work on; the view owns it all.
@@ -110,15 +108,9 @@ class ViewStartup {
   void SoundAndLocator();
   void CheckOwnLocator();
   void SetOldRuleFlag();
-  void MarkThisRun();
-  void NoteOlderThanNewestCopy(const std::string& opened);
-  std::string KilledRunsNewestCopy() const;
-  std::string KilledRunsLogStem() const;
-  bool JournalOfAnotherLog() const;
-  void CompleteCopyFromKilledRunsJournal();
+  void RecoverKilledRuns();
+  std::string CrashCopyOf(const std::string& logPath) const;
   void ReopenLatestData();
-  void KeepCrashCopies();
-  void KeepJournalQsos();
   void ShowRecoveryNotes();
   void LoadBandPlan();
   void Warn(const std::string& utf8Text);
@@ -126,9 +118,8 @@ class ViewStartup {
   ViewStartupContext c_;
   bool loadingLatestData_ = false;
   std::vector<std::string> recoveryNotes_;  // told to the operator in one message (UTF-8)
-  QsoList journalQsos_;  // the killed run's journal, when it wrote no copy to add them to
-  std::optional<std::string> journalLog_;  // the log the killed run's journal names, if it does
-  bool journalLeftAlone_ = false;  // the journal is no plain file or can't be read: left as it is
+  bool recovered_ = false;                  // the keeper's recovery ran
+  std::vector<KeptCrashCopy> kept_;         // the crash copies it kept
 };
 
 // True when the previous run's log is to be reloaded: no log on the command line,

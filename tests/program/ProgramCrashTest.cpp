@@ -34,9 +34,9 @@
 #include "support/TestKeys.h"
 #include "view/ui/MainFrame.h"
 #include "program/ProgramFixture.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/LogFile.h"
-#include "app/LogJournal.h"
+#include "keeper/LogJournal.h"
 #include "app/QsoList.h"
 #include "app/QuelbrixDoc.h"
 
@@ -314,7 +314,7 @@ TEST_P(ProgramCrashInCopy, EveryTypedQsoIsFoundAtTheNextStart) {
     EXPECT_NE(std::find(found.begin(), found.end(), call), found.end()) << call << " lost";
   }
   // The journal was read: the next kill finds only its own run's QSOs in it.
-  EXPECT_FALSE(FileExists(program->Backup().JournalPath()));
+  EXPECT_TRUE(ReadJournal(ReadWholeFile(program->Backup().JournalPath()).value_or("")).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ProgramCrashInCopy,
@@ -353,12 +353,13 @@ TEST_F(ProgramCrash, AStartKilledWhileItHeldTheReopenedCopyLeavesItToTheNextStar
   ASSERT_NE(idle, -1);
   ASSERT_TRUE(WaitFor([&] { return Printed().find("keys typed") != std::string::npos; })) << Printed();
   Kill(idle);
-  EXPECT_NE(Printed().find("qbx_temp.lg8"), std::string::npos) << Printed();  // it reopened the copy
+  EXPECT_NE(Printed().find("_crash_"), std::string::npos) << Printed();  // it reopened the crash copy
 
   box.Clear();
   StartProgram();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 5u);
-  EXPECT_EQ(MessagesNaming(Temp(0)), 1);
+  // One crash copy holds the five: the idle run's kill made no second one.
+  EXPECT_EQ(ListFolder(folder.File("Backup"), "*_crash_*.lg8").size(), 1u);
   // Ten QSOs later, the copies gone round, the five are in the log and its newest copy.
   for (int i = 0; i < 10; ++i) {
     LogQso(QString("JH1AA") + QChar('A' + i));
@@ -558,15 +559,15 @@ INSTANTIATE_TEST_SUITE_P(Series, ProgramRepeatedKills,
 TEST_F(ProgramCrash, AQsoTheFullDiskKeptOutOfTheJournalIsThereAfterTheRetry) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
   ::setenv("QUELBRIX_TEST_FULL_JOURNAL", "1", 1);
-  const pid_t pid = Exec(named, Keys("JA1AA", 1), "journaled:1");
+  // The first append (the run's first segment, at the start) fails; the QSO's append then
+  // works. Killed once the first copy is in place, before the journal starts anew from it.
+  const pid_t pid = Exec(named, Keys("JA1AA", 1), "published:1");
   ::unsetenv("QUELBRIX_TEST_FULL_JOURNAL");
   ASSERT_NE(pid, -1);
   const int status = WaitForEnd(pid);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the QSO never got into the journal";
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "no copy was made";
   const JournalContents journal = ReadJournalContents(ReadWholeFile(folder.File("journal_temp.jnl")).value_or(""));
   EXPECT_EQ(journal.logPath, named);
-  EXPECT_EQ(journal.qsos.size(), 1u);
-  EXPECT_FALSE(FileExists(Temp(0)));
 
   Restart();
   program->Backup().WaitIdle();
@@ -583,6 +584,7 @@ TEST_F(ProgramCrash, AQsoTheJournalCannotTakeIsSaidAndWrittenWithTheNext) {
   program->Backup().SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   box.Clear();
   LogQso("JA1AAA");
+  program->Backup().WaitIdle();  // its copy fails too
   QApplication::processEvents();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 1u);  // kept in memory
   int told = 0;
@@ -624,10 +626,15 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
   const std::string journal = folder.File("journal_temp.jnl");
   ASSERT_EQ(::symlink(other.c_str(), journal.c_str()), 0);
   Restart();
-  EXPECT_EQ(MessagesNaming(PathForMessage(journal)), 1);
+  // Named by the recovery (it is never read), and the run takes a series of its own.
+  int named = 0;
+  for (const auto& shown : box.shown())
+    named += shown.text.find(PathForMessage(journal) + J(" を読まずに残しました")) != std::string::npos ? 1 : 0;
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(program->Backup().Series(), "temp1");
   LogQso("JA1AAA");
   program->Backup().WaitIdle();
-  EXPECT_EQ(QsosIn(Temp(0)), 1);
+  EXPECT_EQ(QsosIn(folder.File("temp1.lg8")), 1);
   StopProgram();
   EXPECT_EQ(ReadWholeFile(other), "another log");
   struct stat st {};

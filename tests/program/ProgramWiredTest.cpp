@@ -23,7 +23,7 @@
 #include "view/ui/MainFrame.h"
 #include "program/ProgramFixture.h"
 #include "app/BandCode.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/LogFile.h"
 #include "app/ModeCode.h"
 #include "app/QsoList.h"

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "contest/UrFile.h"
 #include "dupe/CtyDatConvert.h"

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "app/LogFile.h"
-#include "app/LogJournal.h"
+#include "keeper/LogJournal.h"
 #include "platform/Cp932.h"
 #include "support/SavedLog.h"
 #include "view/EntryView.h"

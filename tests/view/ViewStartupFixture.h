@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/FileDialog.h"
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/Clock.h"
 #include "platform/IniStore.h"

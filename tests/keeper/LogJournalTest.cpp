@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LogJournal.h"
+#include "keeper/LogJournal.h"
 #include "app/LogRecordBytes.h"
 #include "app/QsoData.h"
 

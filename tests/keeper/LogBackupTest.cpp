@@ -13,9 +13,9 @@
 #include <vector>
 #include <string>
 
-#include "app/LogBackup.h"
+#include "keeper/LogBackup.h"
 #include "app/LogFile.h"
-#include "app/LogJournal.h"
+#include "keeper/LogJournal.h"
 #include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
+#include "support/SavedLog.h"
 #include "support/TempFolder.h"
 
 namespace qbx {
@@ -93,6 +94,7 @@ struct BackupFixture : ::testing::Test {
 
 TEST_F(BackupFixture, ElevenRotationsKeepTenCopies) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   for (int i = 1; i <= 11; ++i) {
     Add(i);
     backup.StartBackupThread();  // each copy holds the log as it was when started
@@ -111,6 +113,7 @@ TEST_F(BackupFixture, ElevenRotationsKeepTenCopies) {
 // save writes it.
 TEST_F(BackupFixture, EachCopyIsTheWholeLogWhateverChangedBetween) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   QsoList& log = doc.GetQsoList();
   struct Step {
     const char* what;
@@ -148,6 +151,7 @@ TEST_F(BackupFixture, EachCopyIsTheWholeLogWhateverChangedBetween) {
 // fill the kept records past a block's room and an edit has the records built anew.
 TEST_F(BackupFixture, AWaitingCopyKeepsItsLogWhileTheRecordsGrowAndAreRebuilt) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   std::promise<void> release;
   const std::shared_future<void> released = release.get_future().share();
   backup.SetStepHook([&](LogBackup::Step step, int rotation) {
@@ -178,6 +182,7 @@ TEST_F(BackupFixture, AWaitingCopyKeepsItsLogWhileTheRecordsGrowAndAreRebuilt) {
 // in place, and is emptied only when no newer record waits for its copy.
 TEST_F(BackupFixture, TheJournalHoldsEachQsoUntilACopyHoldsIt) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   EXPECT_EQ(backup.JournalPath(), dir.File("journal_temp.jnl"));
   std::mutex lock;
   std::vector<std::string> seen;  // "<step> <rotation>: <calls in the journal>"
@@ -205,12 +210,16 @@ TEST_F(BackupFixture, TheJournalHoldsEachQsoUntilACopyHoldsIt) {
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(QsosOfCopy(0), 2u);
 
-  // A rotation without a new QSO (an edit) journals nothing; the journal goes at the end.
+  // An edit is journaled as it happens; once a copy holds it the journal starts anew from it.
   backup.SetStepHook({});
   doc.GetQsoList().front().SetRemarks("edited");
   doc.SetModifiedFlag(true);
+  EXPECT_EQ(ReadJournalContents(ReadWholeFile(backup.JournalPath()).value_or("")).segments.back().changes.size(), 1u);
   backup.RotateTempLog();
-  EXPECT_EQ(ReadWholeFile(backup.JournalPath()), "");
+  const JournalContents after = ReadJournalContents(ReadWholeFile(backup.JournalPath()).value_or(""));
+  ASSERT_EQ(after.segments.size(), 1u);
+  EXPECT_TRUE(after.segments[0].changes.empty());
+  EXPECT_EQ(after.segments[0].base, StateOfRecords(RecordsOf(doc.GetQsoList())));
 }
 
 TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntilRead) {
@@ -220,10 +229,11 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
   EXPECT_TRUE(FileExists(dir.File("journal_temp.jnl")));
   {
     LogBackup backup(doc, clock, queue, dir.path());
+    backup.RecoverAtStart();
     Add(1);
     backup.RotateTempLog();
-    // The first record of the run starts the journal anew.
-    EXPECT_EQ(ReadWholeFile(dir.File("journal_temp.jnl")), "");
+    // The killed run's journal was read at the start; this run's holds no change once copied.
+    EXPECT_TRUE(ReadJournal(ReadWholeFile(dir.File("journal_temp.jnl")).value_or("")).empty());
   }
   EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
 }
@@ -233,6 +243,7 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
 // waits, and nothing when it is on the disk before the notice is shown.
 TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   bool roomForTheJournal = false;  // the disk is full; later the journal fits, the copies don't
   backup.SetWriteFault([&](bool journal, int) { return journal && roomForTheJournal ? 0 : ENOSPC; });
   std::vector<std::string> journaled;  // the calls in the journal at each journaled step
@@ -245,14 +256,14 @@ TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
   Add(1);
   EXPECT_FALSE(backup.JournalNewQsos());
   EXPECT_EQ(backup.QsosNotOnDisk(), 1u);
-  backup.RotateTempLog();  // tried again, quietly; its copy fails too
-  EXPECT_EQ(queue.Pump(), 2);
-  ASSERT_EQ(box.shown().size(), 2u);
+  backup.WaitIdle();  // the copy started for it fails too: one message says both
+  EXPECT_EQ(queue.Pump(), 1);
+  ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text),
             "ジャーナル " + backup.JournalPath() +
-                " に書き込めません (空き容量がありません)\rディスクに保存されていないQSOが 1 件あります。"
-                "次のQSOの登録で再び書き込みます。空き容量を確かめてください。");
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[1].text), "temporary fileが開けません (空き容量がありません)");
+                " に書き込めません (ディスクがいっぱいです。空き容量を確かめてください)\r"
+                "temporary fileが開けません (空き容量がありません)\rディスクに保存されていないQSOが 1 件あります。"
+                "次のQSOの登録で再び書き込みます。");
   EXPECT_EQ(backup.QsosNotOnDisk(), 1u);
   EXPECT_FALSE(FileExists(dir.File("temp.lg8")));
 
@@ -268,32 +279,34 @@ TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
   EXPECT_FALSE(backup.JournalNewQsos());
   roomForTheJournal = true;
   EXPECT_TRUE(backup.JournalNewQsos());
-  EXPECT_EQ(queue.Pump(), 1);
-  EXPECT_EQ(box.shown().size(), 2u);
+  backup.WaitIdle();
+  queue.Pump();
+  EXPECT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(journaled.back(), " JA1A1 JA1A2 JA1A3");
 }
 
-// A QSO the journal could not take is safe once a copy that holds it is in place.
-TEST_F(BackupFixture, AWaitingQsoIsOnTheDiskWithTheCopyThatHoldsIt) {
+// Something else than a file at the journal's path (a folder here) is left as it is and named
+// at the start; the run takes a series of its own, so no QSO goes without a journal.
+TEST_F(BackupFixture, AJournalPathThatIsNoFileIsNamedAndTheRunTakesAnotherSeries) {
   ASSERT_TRUE(MakeFolder(dir.File("journal_temp.jnl")));
   LogBackup backup(doc, clock, queue, dir.path());
-  EXPECT_EQ(queue.Pump(), 1);  // said at the start
-  ASSERT_EQ(box.shown().size(), 1u);
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[0].text),
-            "ジャーナル " + backup.JournalPath() + " はファイルではないため使えません。QSOは一時コピーにだけ保存されます。");
+  const LogBackup::StartRecovery start = backup.RecoverAtStart();
+  ASSERT_EQ(start.notes.size(), 1u);
+  EXPECT_NE(start.notes[0].find(dir.File("journal_temp.jnl") + " を読まずに残しました"), std::string::npos);
+  EXPECT_EQ(backup.Series(), "temp1");
   Add(1);
+  EXPECT_TRUE(backup.JournalNewQsos());
   backup.RotateTempLog();
-  EXPECT_EQ(backup.QsosNotOnDisk(), 0u);  // in the copy
-  EXPECT_EQ(queue.Pump(), 1);
-  EXPECT_EQ(box.shown().size(), 1u);  // nothing to say any more
-  EXPECT_EQ(QsosOfCopy(0), 1u);
+  EXPECT_EQ(queue.Pump(), 0);  // nothing more to say
   EXPECT_TRUE(IsDirectory(dir.File("journal_temp.jnl")));
+  EXPECT_EQ(QsosIn(dir.File("temp1.lg8")), 1);
 }
 
 // The journal names the log its QSOs belong to, from its first frame; a log saved under
 // another name is named again.
 TEST_F(BackupFixture, TheJournalNamesItsLog) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   doc.SetPathName(dir.File("a.lg8"), false);
   std::vector<std::string> seen;
   backup.SetStepHook([&](LogBackup::Step step, int) {
@@ -314,18 +327,21 @@ TEST_F(BackupFixture, TheJournalNamesItsLog) {
 
 TEST_F(BackupFixture, AFailedCopyIsShownOnTheGuiThread) {
   LogBackup backup(doc, clock, queue, dir.File("no/such/folder"));
+  backup.RecoverAtStart();
   Add(1);
   backup.RotateTempLog();
   EXPECT_TRUE(box.shown().empty());  // nothing shown from the worker
-  // The journal in that folder failed first: the QSO is on no disk, and that is said too.
-  EXPECT_EQ(queue.Pump(), 2);
-  ASSERT_EQ(box.shown().size(), 2u);
-  EXPECT_EQ(Cp932ToUtf8(box.shown()[1].text), "temporary fileが開けません (フォルダーまたはファイルが見つかりません)");
-  EXPECT_EQ(host.beeps, 2);
+  // The journal in that folder failed first: the QSO is on no disk, said once with both causes.
+  EXPECT_EQ(queue.Pump(), 1);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_NE(Cp932ToUtf8(box.shown()[0].text).find("temporary fileが開けません (フォルダーまたはファイルが見つかりません)"),
+            std::string::npos);
+  EXPECT_EQ(host.beeps, 1);
 }
 
 TEST_F(BackupFixture, TooLongALogGetsNoCopy) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   Add(1);
   CQsoData q = doc.GetQsoList().front();
   while (doc.GetQsoList().size() <= kMaxLogQsos) doc.GetQsoList().push_back(q);
@@ -336,6 +352,7 @@ TEST_F(BackupFixture, TooLongALogGetsNoCopy) {
 
 TEST_F(BackupFixture, ExitBackupOfAnUntitledLog) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   EXPECT_TRUE(backup.BackupLogOnExit());
   EXPECT_FALSE(FileExists(dir.File("Backup")));  // empty log: nothing
   Add(1);
@@ -349,6 +366,7 @@ TEST_F(BackupFixture, ExitBackupOfAnUntitledLog) {
 
 TEST_F(BackupFixture, OldBackupsAreRemovedByAge) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   MakeFolder(dir.File("Backup"));
   const std::int64_t day = 86400;
   Touch(dir.File("Backup/young.lg8"), kNow - 59 * day - 23 * 3600);
@@ -379,6 +397,7 @@ TEST_F(BackupFixture, OldBackupsAreRemovedByAge) {
 
 TEST_F(BackupFixture, AssignedBackupFolderIsNeverCleaned) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   MakeFolder(dir.File("elsewhere/Backup"));
   Touch(dir.File("elsewhere/Backup/ancient.lg8"), kNow - 400 * 86400);
   settings.WriteInt("CurrentData", "BACKUPPATH_ASSIGN", 1);
@@ -392,6 +411,7 @@ TEST_F(BackupFixture, AssignedBackupFolderIsNeverCleaned) {
 
 TEST_F(BackupFixture, LatestDataPathFollowsTheSettingsFile) {
   LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
   struct Case { const char* ini; const char* latest; };
   const Case cases[] = {{"quelbrix.ini", "latestdata.lg8"},
                         {"QUELBRIX1.INI", "latestdata1.lg8"},
@@ -467,6 +487,8 @@ TEST_F(BackupFixture, TheSecondInstanceRotatesItsOwnSeries) {
   IniStore secondSettings{dir.File("quelbrix1.ini")};
   CQuelbrixDoc secondDoc{host, secondSettings, box, dialog, clock, dir.path()};
   LogBackup second(secondDoc, clock, queue, dir.path());
+  first.RecoverAtStart();
+  second.RecoverAtStart();
   EXPECT_EQ(first.Series(), "temp");
   EXPECT_EQ(second.Series(), "temp1");
   EXPECT_EQ(second.TempCopyPath(3), dir.File("temp1-3.lg8"));

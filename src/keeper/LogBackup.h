@@ -1,27 +1,31 @@
-// Whole-log copies besides the log file: the rotating temporary copies temp.lg8 .. temp-9.lg8
-// (a second instance keeps its own series temp1.lg8 .. temp1-9.lg8) written by a worker thread, the time-stamped exit backup with the removal of old backups,
-// and the latest-data copy that the next start may reload.
-//
-// The worker never touches the document: each rotation gets the log's bytes, taken on the GUI
-// thread when it is started as views of the records the document keeps (only new QSOs are
-// serialised, nothing is copied; the kept blocks are never changed under a view), and the
-// worker only moves bytes to disk. A failure is posted to the GUI thread
-// (window kLogBackupWindow) and shown there.
-//
-// No QSO is lost to a kill while a copy is on its way: the records of the QSOs logged since the
-// last rotation go to the journal journal_<series>.jnl beside the copies, flushed to the disk,
-// as each QSO is stored and before it is shown (JournalNewQsos), at the latest before its
-// rotation is handed to the worker. A record the journal could not take (a full disk) waits in
-// memory, is said to the operator, and goes with the next append or a copy that holds it. The
-// journal names the log first (and again after a Save As). It is emptied once a copy that
-// holds its records is in place and nothing newer was journaled; the next start after a kill
-// adds the journal's QSOs that the newest copy lacks (CrashRecovery).
+// The keeper of the log on disk: everything that puts the log on disk and brings it back.
+// - The run's files are its own series (RunSeries): the rotating temporary copies temp.lg8 ..
+//   temp-9.lg8 (a second run keeps temp1.lg8 ..) and the journal journal_<series>.jnl, locked
+//   for the run's whole life.
+// - Every change to the log (an append, an edit, a take-back, a deletion, a clear, a log read,
+//   made or imported) goes to the journal, flushed to the disk, before it shows: the document
+//   tells of each change as it happens, the view asks for the appends of a registration. A
+//   journal segment belongs to one log; a change the journal could not take (a full disk)
+//   waits in memory, in its own segment, for the next append or a copy that holds it.
+// - The copies are written by a worker thread from a snapshot taken on the GUI thread (views of
+//   the records the document keeps); once a copy holds every change, the journal starts anew
+//   from it. A failure is posted to the GUI thread (window kLogBackupWindow) and shown there,
+//   once until a write works again; a change is said to be on no disk only when the journal
+//   and the copy both failed.
+// - At start (RecoverAtStart) every series no live run holds and whose journal is left is
+//   recovered (CrashRecovery), whatever settings file or program name its run had; then this
+//   run claims its series and writes its journal's first segment, its mark of running.
+// - A clean exit removes the journal when a copy holds every change, else leaves it for the
+//   next start; the time-stamped exit backup, the clean-up of old backups and the latest-data
+//   copy are here too.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <set>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +34,9 @@
 #include <vector>
 
 #include "app/SharedBytes.h"
+#include "keeper/CrashRecovery.h"
+#include "keeper/LogJournal.h"
+#include "keeper/RunSeries.h"
 #include "platform/AppendLog.h"
 #include "platform/WindowServices.h"
 
@@ -48,18 +55,30 @@ constexpr unsigned WM_LOG_JOURNAL_FAILED = WM_USER + 2;
 class LogBackup {
  public:
   LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queue, std::string programFolder);
-  // Finishes the copies already started, then ends the worker.
+  // Finishes the copies already started, ends the worker and closes the run (Close).
   ~LogBackup();
+
+  // The start: recovers every series left by a run that did not end cleanly, claims this run's
+  // series and writes its journal's first segment. Until then nothing is written (changes
+  // wait). Runs once; a later call returns nothing.
+  struct StartRecovery {
+    std::vector<std::string> notes;  // for the operator (UTF-8)
+    std::vector<KeptCrashCopy> kept;
+    int runs = 0;  // runs found that did not end cleanly
+  };
+  StartRecovery RecoverAtStart();
+  // The clean end: waits for the copies, removes the journal when a copy holds every change
+  // (else it stays for the next start, which says so) and gives up the series.
+  void Close();
+  // Puts every change of the log not yet in the journal there now. False when they are not on
+  // the disk (they wait in memory; a copy is started, and the operator is told when it fails too).
+  bool Commit();
   LogBackup(const LogBackup&) = delete;
   LogBackup& operator=(const LogBackup&) = delete;
 
-  // Puts the records of the QSOs appended to the log since (and of those still waiting) into
-  // the journal on the disk now, before the QSOs are shown. False when they are not there: the
-  // operator is told (as soon as the GUI thread is free) that a QSO is not yet on the disk, and
-  // the records wait in memory for the next append (the next QSO, a copy started) or a copy
-  // that holds them.
-  bool JournalNewQsos();
-  // QSOs of this run on no disk yet (their journal append failed, no copy holds them yet).
+  // The registration's commit (Commit).
+  bool JournalNewQsos() { return Commit(); }
+  // Changes of this run on no disk yet (their journal append failed, no copy holds them yet).
   std::size_t QsosNotOnDisk() const;
   // Takes a snapshot of the log now and has the worker rotate the temporary copies with it
   // (journaling the QSOs appended since first). Copies started in quick succession are
@@ -72,7 +91,8 @@ class LogBackup {
   bool IsBusy() const;
 
   // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then old
-  // backups in the program folder's Backup folder are removed. Nothing for an empty log or
+  // backups in the program folder's Backup folder are removed (by the time each was made; never
+  // a crash copy this run's start told of). Nothing for an empty log or
   // with [CurrentData] BackupFileMode other than 1. False when the copy failed.
   bool BackupLogOnExit();
   // "Backup" below [CurrentData] BACKUPPATH when BACKUPPATH_ASSIGN is 1, else below the program
@@ -98,9 +118,9 @@ class LogBackup {
   // would. Set before the first rotation.
   void SetWriteFault(std::function<int(bool journal, int rotation)> fault) { writeFault_ = std::move(fault); }
 
-  // The series of temporary copies of this instance: "temp", or "temp1" for the second
-  // instance (settings file quelbrix1.ini), fixed when the backup is made.
-  const std::string& Series() const { return series_; }
+  // The series of temporary copies of this run: "temp", or "temp1" for a second instance
+  // (another free one when those are held or left unrecovered), fixed at the start.
+  const std::string& Series() const { return seriesName_; }
   // <program folder>/<series>.lg8 (n 0) or <series>-<n>.lg8.
   std::string TempCopyPath(int n) const;
   static std::string TempCopyName(std::string_view series, int n);
@@ -145,7 +165,10 @@ class LogBackup {
  private:
   struct Job {
     SharedBytes data;
-    std::uint64_t journaled = 0;  // records journaled when the snapshot was taken
+    std::uint64_t changes = 0;   // changes taken when the snapshot was taken
+    std::uint64_t segment = 0;   // the journal segment then
+    std::string logPath;         // the log it is a copy of
+    LogStateId state;            // of its records
     int rotation = 0;
   };
   void Enqueue(Job job);
@@ -153,9 +176,15 @@ class LogBackup {
   // The worker's rotation of one job; the failure text, empty on success.
   std::string WriteRotation(const Job& job);
   void OnFailure(const PostedMessage& msg);
-  // Appends the waiting records and then these to the journal; false (errno set) when they
-  // are not on disk: then all of them wait.
-  bool Journal(const std::vector<std::string>& records, int rotation);
+  // The frames of the changes since the last commit (GUI thread).
+  std::string CollectChanges();
+  // A new segment for the log the document holds now.
+  void StartSegment(bool replaced);
+  // Appends the waiting frames and these; false (errno set) when they are not on disk.
+  bool Flush(std::string frames, std::size_t changes);
+  // The first segment of this run's journal: the log it has open and that log's state.
+  std::string SegmentHead() const;
+  void ClaimSeries();
   int WriteFault(bool journal, int rotation) const { return writeFault_ ? writeFault_(journal, rotation) : 0; }
   void Reached(Step step, int rotation) const {
     if (stepHook_) stepHook_(step, rotation);
@@ -165,7 +194,8 @@ class LogBackup {
   const IClock& clock_;
   IMessageQueue& queue_;
   std::string programFolder_;
-  std::string series_;
+  std::string seriesName_;
+  std::unique_ptr<RunSeries> series_;
 
   mutable std::mutex lock_;
   std::condition_variable wake_;
@@ -174,16 +204,30 @@ class LogBackup {
   bool busy_ = false;  // a rotation is being written
   bool stop_ = false;
   int rotations_ = 0;  // started by this run (GUI thread)
+  bool copyFailureTold_ = false;  // (worker) told since the last copy that worked
   std::function<void(Step, int)> stepHook_;
   std::function<int(bool, int)> writeFault_;
 
-  // The journal: appended by the GUI thread, emptied by the worker, under journalLock_.
+  // What the journal stands for (GUI thread): the records of the log as the journal has them.
+  std::vector<std::uint64_t> hashes_;
+  std::uint64_t seenGeneration_ = 0;
+  bool started_ = false;
+  bool closed_ = false;
+  bool inCommit_ = false;
+  bool startingCopy_ = false;  // StartBackupThread's own commit
+  std::set<std::string> announced_;  // crash copies the start told of (never cleaned up)
+
+  // The journal: appended by the GUI thread, started anew by the worker, under journalLock_.
   mutable std::mutex journalLock_;
-  AppendLog journal_;
-  std::uint64_t journaled_ = 0;       // records taken by this run (in the journal or waiting)
-  std::uint64_t journalCovered_ = 0;  // of them, those in the newest copy
-  std::vector<std::string> waiting_;  // the newest of them, whose append failed
-  std::optional<std::string> journalIdentity_;  // the log the journal names now (none: empty)
+  std::unique_ptr<AppendLog> journal_;
+  std::string segmentLog_;            // the log the journal's segment names now
+  std::uint64_t segment_ = 0;         // segments started by this run
+  std::uint64_t changes_ = 0;         // changes taken by this run (in the journal or waiting)
+  std::uint64_t covered_ = 0;         // of them, those the newest copy holds
+  std::string waiting_;               // frames not on disk yet
+  std::size_t waitingChanges_ = 0;    // changes among them
+  int journalError_ = 0;              // why the last append failed (0: it worked)
+  std::size_t toldNotOnDisk_ = 0;     // waiting changes the operator was told of
   std::thread worker_;
 };
 

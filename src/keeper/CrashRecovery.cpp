@@ -1,0 +1,385 @@
+#include "keeper/CrashRecovery.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <map>
+#include <unistd.h>
+#include <unordered_map>
+
+#include "app/LogFile.h"
+#include "app/LogRecordBytes.h"
+#include "app/QuelbrixDoc.h"
+#include "keeper/LogJournal.h"
+#include "platform/FileRecovery.h"
+#include "platform/Files.h"
+
+namespace qbx {
+namespace {
+
+std::string QsoKey(const CQsoData& q) {
+  std::string key = std::to_string(q.GetTime());
+  for (const char* field : {q.GetCall(), q.GetSent(), q.GetRcvd(), q.GetOperator(), q.GetRemarks()}) {
+    key += '\0';
+    key += field;
+  }
+  key += '\0' + std::to_string(q.GetBand()) + '/' + std::to_string(q.GetMode()) + '/' + std::to_string(q.GetDupeFlag());
+  return key;
+}
+
+// A whole log file read: its QSOs, records, header and state.
+struct LogOnDisk {
+  ParsedLog parsed;
+  std::vector<std::string> records;
+  LogStateId state;
+  std::optional<std::int64_t> modified;
+};
+
+std::optional<LogOnDisk> ReadLog(const std::string& path, char version) {
+  if (!IsKnownLogVersion(version) || NotPlainFileReason(path) != 0) return std::nullopt;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  LogOnDisk log;
+  if (ParseLogFile(*bytes, version, log.parsed) != LogParseResult::kOk) return std::nullopt;
+  log.records = RecordsOf(log.parsed.qsos);
+  log.state = StateOfRecords(log.records);
+  log.modified = FileModifiedNs(path);
+  return log;
+}
+
+std::optional<LogOnDisk> ReadLog(const std::string& path) { return ReadLog(path, LogVersionOf(FileNameOf(path))); }
+
+std::string CrashStamp(const TimeFields& now) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d", now.year, now.month, now.day, now.hour, now.minute);
+  return stamp;
+}
+
+// The files that may hold a segment's state, read once each.
+class Candidates {
+ public:
+  const LogOnDisk* Get(const std::string& path) {
+    auto it = read_.find(path);
+    if (it == read_.end()) it = read_.emplace(path, ReadLog(path)).first;
+    return it->second ? &*it->second : nullptr;
+  }
+
+ private:
+  std::map<std::string, std::optional<LogOnDisk>> read_;
+};
+
+// The log file a journal's identity names (an unnamed log: the default log of the folder).
+std::string NamedLogPath(const RecoveryPlaces& places, const std::string& logPath) {
+  if (logPath.empty()) return JoinPath(places.programFolder, CQuelbrixDoc::kDefaultLogName);
+  return logPath;
+}
+
+// The crash copies of the stem in a folder, newest first.
+std::vector<std::string> CrashCopiesOf(const std::string& folder, const std::string& stem) {
+  std::vector<std::pair<std::int64_t, std::string>> found;
+  for (const DirEntry& e : ListFolder(folder, stem + "_crash_*.lg8")) {
+    if (e.isDirectory) continue;
+    const std::string path = JoinPath(folder, e.name);
+    found.emplace_back(FileModifiedNs(path).value_or(0), path);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::string> paths;
+  for (auto& f : found) paths.push_back(std::move(f.second));
+  return paths;
+}
+
+QsoList QsosOf(const std::vector<std::string>& records) {
+  QsoList qsos;
+  for (const std::string& r : records)
+    if (std::optional<CQsoData> q = QsoOfRecord(r)) qsos.push_back(std::move(*q));
+  return qsos;
+}
+
+class SeriesRecoverer {
+ public:
+  SeriesRecoverer(const RecoveryPlaces& places, std::string series) : p_(places), series_(std::move(series)) {}
+
+  SeriesRecovery Run();
+
+ private:
+  bool RecoverSegment(const JournalSegment& segment, bool legacy, bool last);
+  bool Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header, std::int64_t lacking,
+            bool partial);
+  std::vector<std::string> CandidatePaths(const JournalSegment& segment) const;
+
+  const RecoveryPlaces& p_;
+  std::string series_;
+  std::string journal_;
+  std::optional<std::int64_t> journalWritten_;
+  Candidates files_;
+  SeriesRecovery out_;
+};
+
+std::vector<std::string> SeriesRecoverer::CandidatePaths(const JournalSegment& segment) const {
+  std::vector<std::string> paths;
+  for (int n = 0; n <= 9; ++n)
+    paths.push_back(JoinPath(p_.programFolder, series_ + (n ? "-" + std::to_string(n) : "") + ".lg8"));
+  paths.push_back(NamedLogPath(p_, segment.logPath));
+  for (const DirEntry& e : ListFolder(p_.programFolder, "latestdata*.lg8"))
+    if (!e.isDirectory) paths.push_back(JoinPath(p_.programFolder, e.name));
+  const std::string stem = CrashCopyStem(segment.logPath);
+  for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
+    const std::vector<std::string> copies = CrashCopiesOf(folder, stem);
+    for (std::size_t i = 0; i < copies.size() && i < 3; ++i) paths.push_back(copies[i]);
+  }
+  return paths;
+}
+
+SeriesRecovery SeriesRecoverer::Run() {
+  journal_ = JoinPath(p_.programFolder, JournalName(series_));
+  // Something else than a plain file at the journal's path is never read, followed nor removed.
+  if (const int refusal = NotPlainFileReason(journal_)) {
+    out_.notes.push_back("ジャーナル " + journal_ + " を読まずに残しました (通常のファイルではありません)");
+    (void)refusal;
+    return std::move(out_);
+  }
+  const int tooLarge = RegularFileRefusal(journal_, kMaxJournalBytes);
+  if (tooLarge == EFBIG) {
+    out_.notes.push_back("ジャーナル " + journal_ + " は大きすぎるため読まずに残しました。中身を確かめてから移動してください");
+    return std::move(out_);
+  }
+  const std::optional<std::string> bytes = ReadRegularFile(journal_, kMaxJournalBytes);
+  if (!bytes) {
+    out_.notes.push_back("ジャーナル " + journal_ + " を読めないため残しました");
+    return std::move(out_);
+  }
+  journalWritten_ = FileModifiedNs(journal_);
+  const JournalContents contents = ReadJournalContents(*bytes);
+  if (contents.skippedBytes > 0)
+    out_.notes.push_back("ジャーナル " + journal_ + " の壊れた部分 " + std::to_string(contents.skippedBytes) +
+                         "バイトを読み飛ばしました");
+  bool done = true;
+  for (std::size_t i = 0; i < contents.segments.size(); ++i) {
+    const JournalSegment& segment = contents.segments[i];
+    done = RecoverSegment(segment, !segment.base, i + 1 == contents.segments.size()) && done;
+  }
+  out_.done = done;
+  return std::move(out_);
+}
+
+bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy, bool last) {
+  const std::string named = NamedLogPath(p_, segment.logPath);
+  const LogOnDisk* own = files_.Get(named);
+  const QsoList noQsos;
+  const QsoList& ownQsos = own ? own->parsed.qsos : noQsos;
+
+  if (legacy) {
+    // An older run's journal: its records were appended to its newest copy.
+    const LogOnDisk* copy = files_.Get(JoinPath(p_.programFolder, series_ + ".lg8"));
+    QsoList log = copy ? copy->parsed.qsos : QsoList{};
+    QsoList appended;
+    for (const JournalSplice& change : segment.changes)
+      for (const std::string& record : change.inserted)
+        if (std::optional<CQsoData> q = QsoOfRecord(record)) appended.push_back(std::move(*q));
+    QsoList missing = QsosMissingFrom(appended, log);
+    log.splice(log.end(), missing);
+    const std::int64_t lacking = QsosLacking(log, ownQsos);
+    if (lacking == 0) return true;
+    return Keep(segment.logPath, log, copy ? copy->parsed.header : LogHeader{}, lacking, !copy);
+  }
+
+  // The points of the segment: its base, then the state after each change.
+  std::vector<LogStateId> points{*segment.base};
+  for (const JournalSplice& change : segment.changes) points.push_back(change.after.value_or(LogStateId{}));
+  const LogOnDisk* from = nullptr;
+  std::size_t fromPoint = 0;
+  for (const std::string& path : CandidatePaths(segment)) {
+    const LogOnDisk* file = files_.Get(path);
+    if (!file) continue;
+    for (std::size_t k = points.size(); k-- > 0;) {
+      if (points[k] != file->state) continue;
+      if (!from || k > fromPoint) {
+        from = file;
+        fromPoint = k;
+      }
+      break;
+    }
+  }
+  // Changes the journal could not take but the run's newest copy holds: written after the
+  // journal's last append and leading from none of its points, that copy is the run's log.
+  const std::string newest = JoinPath(p_.programFolder, series_ + ".lg8");
+  const LogOnDisk* newestCopy = last ? files_.Get(newest) : nullptr;
+  if (newestCopy && newestCopy->modified && journalWritten_ &&
+      *newestCopy->modified >= *journalWritten_ && std::find(points.begin(), points.end(), newestCopy->state) == points.end()) {
+    from = newestCopy;
+    fromPoint = points.size() - 1;
+  }
+  ReplayedLog log;
+  if (from) {
+    log.assign(from->records.begin(), from->records.end());
+  } else {
+    fromPoint = 0;
+    log.resize(segment.base->count);  // no file holds the base: stand-ins for its QSOs
+  }
+  std::size_t failed = 0;
+  for (std::size_t i = from ? fromPoint : 0; i < segment.changes.size(); ++i)
+    if (!ApplySplice(log, segment.changes[i])) ++failed;
+  if (failed > 0)
+    out_.notes.push_back("ジャーナル " + journal_ + " の変更 " + std::to_string(failed) + " 件はログに合わないため適用しませんでした");
+
+  std::vector<std::string> known;
+  for (const auto& record : log)
+    if (record) known.push_back(*record);
+  const bool partial = known.size() != log.size();
+  if (!partial && own && own->state == StateOfRecords(known)) return true;  // the log's file holds it
+  QsoList qsos = QsosOf(known);
+  const std::int64_t lacking = QsosLacking(qsos, ownQsos);
+  if (partial && lacking == 0) return true;  // nothing the journal knows is missing from the log
+  if (!partial && !own && qsos.empty()) return true;  // an empty log that was never saved
+  const LogHeader header = from ? from->parsed.header : own ? own->parsed.header : LogHeader{};
+  return Keep(segment.logPath, qsos, header, lacking, partial);
+}
+
+bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header,
+                           std::int64_t lacking, bool partial) {
+  const std::optional<std::string> bytes = BuildLogFile(qsos, header, '8');
+  const std::string stem = CrashCopyStem(logPath);
+  const std::string shown = logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : logPath;
+  if (stem != FileStemOf(shown.empty() ? "quelbr" : shown) && !logPath.empty())
+    out_.notes.push_back("ジャーナルのログ名はファイル名に使えないため " + stem + " としました");
+  std::optional<std::string> path;
+  if (bytes) {
+    // A start killed during its recovery made this copy already: it is not made twice.
+    const LogStateId state = StateOfRecords(RecordsOf(qsos));
+    for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
+      for (const std::string& existing : CrashCopiesOf(folder, stem)) {
+        if (const LogOnDisk* file = files_.Get(existing); file && file->state == state) path = existing;
+        if (path) break;
+      }
+      if (path) break;
+    }
+    // Where it should go, else where the program's files are.
+    if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, stem, p_.now, *bytes);
+    if (!path) {
+      const std::string why = "バックアップフォルダ " + p_.backupFolder + " に保存できないため";
+      path = WriteCrashCopy(p_.programFolder, stem, p_.now, *bytes);
+      if (path) out_.notes.push_back(why + "プログラムフォルダに保存しました");
+    }
+  }
+  if (!path) {
+    out_.notes.push_back("保存されていないQSO " + std::to_string(qsos.size()) + "件がジャーナル " + journal_ +
+                         " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
+    return false;
+  }
+  out_.kept.push_back({logPath, *path, static_cast<std::int64_t>(qsos.size()), lacking, partial});
+  out_.notes.push_back(std::string(partial ? "ジャーナルにあったQSO " : "保存されていないQSO ") + std::to_string(lacking) +
+                       "件を含む " + shown + " のコピーを保存しました: " + *path);
+  return true;
+}
+
+}  // namespace
+
+ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::optional<std::int64_t> namedLog,
+                                std::optional<std::int64_t> crashCopy) {
+  // A crash copy holds what the killed run had and the log's file lacks: it is the better file.
+  if (crashCopy && (!namedLog || *crashCopy > *namedLog) && (!latestData || *crashCopy > *latestData))
+    return ReopenSource::kCrashCopy;
+  if (namedLog && (!latestData || *namedLog >= *latestData)) return ReopenSource::kNamedLog;
+  return ReopenSource::kLatestData;
+}
+
+QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
+  std::unordered_map<std::string, std::int64_t> held;
+  for (const CQsoData& q : base) ++held[QsoKey(q)];
+  QsoList missing;
+  for (const CQsoData& q : journal) {
+    auto it = held.find(QsoKey(q));
+    if (it != held.end() && it->second > 0)
+      --it->second;
+    else
+      missing.push_back(q);
+  }
+  return missing;
+}
+
+std::int64_t QsosLacking(const QsoList& copy, const QsoList& log) {
+  return static_cast<std::int64_t>(QsosMissingFrom(copy, log).size());
+}
+
+std::string CrashCopyStem(std::string_view logPath) {
+  std::string stem = FileStemOf(FileNameOf(logPath));
+  const bool safe = !stem.empty() && stem.size() <= 200 && stem != "." && stem != ".." &&
+                    std::all_of(stem.begin(), stem.end(), [](char c) {
+                      const auto u = static_cast<unsigned char>(c);
+                      return u >= 0x20 && u != 0x7F && c != '/' && c != '\\' && c != ':' && c != '*' && c != '?' &&
+                             c != '"' && c != '<' && c != '>' && c != '|';
+                    });
+  return safe && stem[0] != '.' ? stem : std::string("quelbr");
+}
+
+std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
+                                          std::string_view bytes) {
+  const std::string base = stem + "_crash_" + CrashStamp(now);
+  const std::string staged = StagingPathFor(JoinPath(folder, base + ".lg8"));
+  if (!WriteNewFile(staged, bytes)) return std::nullopt;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string path = JoinPath(folder, n == 1 ? base + ".lg8" : base + "-" + std::to_string(n) + ".lg8");
+    if (FindFileNoCase(folder, FileNameOf(path))) continue;
+    // A second name given in one step never replaces a file that got the name meanwhile.
+    if (::link(staged.c_str(), path.c_str()) == 0) {
+      ::unlink(staged.c_str());
+      RenameDurably(path, path);  // flushes the folder
+      return path;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links here: the new name is made exclusively and written whole.
+    if (WriteNewFile(path, bytes)) {
+      ::unlink(staged.c_str());
+      return path;
+    }
+    if (errno == EEXIST) continue;
+    break;
+  }
+  const int error = errno;
+  ::unlink(staged.c_str());
+  errno = error;
+  return std::nullopt;
+}
+
+std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept) {
+  std::vector<std::string> notes;
+  const long self = static_cast<long>(::getpid());
+  for (const DirEntry& e : ListFolder(places.programFolder, "*.tmp")) {
+    if (e.isDirectory) continue;
+    const std::optional<long> pid = LeftoverWriterPid(e.name);
+    if (!pid || *pid == self || ProcessRuns(*pid)) continue;
+    const std::string path = JoinPath(places.programFolder, e.name);
+    const std::string target = LeftoverTargetName(e.name);
+    // A staged temporary copy: its run's journal brings its QSOs back.
+    const bool isCopy = LowerFileName(target).rfind("temp", 0) == 0;
+    const char version = LogVersionOf(target);
+    if (!isCopy && IsKnownLogVersion(version)) {
+      if (const std::optional<LogOnDisk> left = ReadLog(path, version)) {
+        const std::optional<LogOnDisk> own = ReadLog(JoinPath(places.programFolder, target));
+        const std::int64_t lacking = QsosLacking(left->parsed.qsos, own ? own->parsed.qsos : QsoList{});
+        if (lacking > 0) {
+          const std::optional<std::string> bytes = ReadWholeFile(path);
+          std::optional<std::string> to;
+          if (bytes && MakeFolder(places.backupFolder))
+            to = WriteCrashCopy(places.backupFolder, CrashCopyStem(target), places.now, *bytes);
+          if (!to && bytes) to = WriteCrashCopy(places.programFolder, CrashCopyStem(target), places.now, *bytes);
+          if (!to) {
+            notes.push_back("中断された書き込みのファイル " + path + " にQSO " + std::to_string(lacking) + "件が残っています");
+            continue;
+          }
+          kept.push_back({JoinPath(places.programFolder, target), *to, static_cast<std::int64_t>(left->parsed.qsos.size()),
+                          lacking, false});
+          notes.push_back("保存されていないQSO " + std::to_string(lacking) + "件を含むコピーを保存しました: " + *to);
+        }
+      }
+    }
+    DeleteFileAt(path);
+  }
+  return notes;
+}
+
+SeriesRecovery RecoverSeries(const RecoveryPlaces& places, const std::string& series) {
+  return SeriesRecoverer(places, series).Run();
+}
+
+}  // namespace qbx

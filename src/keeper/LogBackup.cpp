@@ -1,0 +1,556 @@
+#include "keeper/LogBackup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <algorithm>
+
+#include "app/GeneralKeyDefaults.h"
+#include "app/QuelbrixDoc.h"
+#include "app/SettingsFileName.h"
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/FileRecovery.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+
+namespace qbx {
+namespace {
+
+constexpr char kCaption[] = "Quelbrix";
+constexpr std::int64_t kSecondsPerDay = 86400;
+
+// The failure message with the system's reason for it (none when the writer gave none).
+std::string FailureText(int error) { return WithSystemReason(J("temporary fileが開けません"), error); }
+
+std::string JournalRefusedText(const std::string& path) {
+  return J("ジャーナル ") + PathForMessage(path) +
+         J(" はファイルではないため使えません。QSOは一時コピーにだけ保存されます。");
+}
+
+// Why a journal append failed, in words that fit the cause.
+std::string JournalProblem(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return J("ディスクがいっぱいです。空き容量を確かめてください");
+    case EISDIR:
+    case ENODEV:
+    case ELOOP:
+    case ENXIO:
+    case EINVAL: return J("通常のファイルではありません");
+    default: return SystemErrorText(error);
+  }
+}
+
+// The frames of a splice of the log from old to now at, removing so many and inserting these,
+// cut into frames of at most kMaxSpliceRecords records, each with the state it leaves.
+std::string SpliceFrames(std::vector<std::uint64_t>& hashes, std::uint32_t at, std::uint32_t removed,
+                         const std::vector<std::string>& inserted) {
+  std::string frames;
+  std::size_t done = 0;
+  do {
+    const std::size_t n = std::min(kMaxSpliceRecords, inserted.size() - done);
+    const std::vector<std::string> part(inserted.begin() + static_cast<std::ptrdiff_t>(done),
+                                        inserted.begin() + static_cast<std::ptrdiff_t>(done + n));
+    const auto first = hashes.begin() + static_cast<std::ptrdiff_t>(at + done);
+    const std::uint32_t cut = done == 0 ? removed : 0;
+    hashes.erase(first, first + cut);
+    std::vector<std::uint64_t> added;
+    for (const std::string& r : part) added.push_back(RecordHash(r));
+    hashes.insert(hashes.begin() + static_cast<std::ptrdiff_t>(at + done), added.begin(), added.end());
+    frames += JournalSpliceFrame(static_cast<std::uint32_t>(at + done), cut, part, StateOfHashes(hashes));
+    done += n;
+  } while (done < inserted.size());
+  return frames;
+}
+
+std::string Stamp(const TimeFields& f) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", f.year, f.month, f.day, f.hour,
+                f.minute, f.second);
+  return buf;
+}
+
+}  // namespace
+
+LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queue,
+                     std::string programFolder)
+    : doc_(doc),
+      clock_(clock),
+      queue_(queue),
+      programFolder_(std::move(programFolder)),
+      seriesName_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp") {
+  queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
+  doc_.SetChangeListener([this](CQuelbrixDoc::LogChange change) {
+    if (change == CQuelbrixDoc::LogChange::kEdited) {
+      Commit();
+    } else {
+      StartSegment(change == CQuelbrixDoc::LogChange::kReplaced);
+    }
+  });
+  StartSegment(false);  // the log the document holds now
+}
+
+LogBackup::~LogBackup() {
+  Close();
+  doc_.SetChangeListener({});
+  queue_.SetHandler(kLogBackupWindow, MessageHandler());
+}
+
+void LogBackup::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (started_) Commit();
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  std::lock_guard<std::mutex> guard(journalLock_);
+  // Every change is in the newest copy: nothing for the next start to do. Else the journal
+  // stays, and the next start reads it as a killed run's.
+  if (journal_ && waiting_.empty() && covered_ == changes_) journal_->Remove();
+  journal_.reset();
+  series_.reset();
+}
+
+void LogBackup::ClaimSeries() {
+  series_ = RunSeries::Claim(programFolder_, seriesName_);
+  if (series_) seriesName_ = series_->Name();
+  std::lock_guard<std::mutex> guard(journalLock_);
+  journal_ = std::make_unique<AppendLog>(JoinPath(programFolder_, JournalName(seriesName_)));
+}
+
+LogBackup::StartRecovery LogBackup::RecoverAtStart() {
+  StartRecovery out;
+  if (started_) return out;
+  RecoveryPlaces places;
+  places.programFolder = programFolder_;
+  places.backupFolder = BackupFolder();
+  places.now = LocalFields(clock_.NowUtc());
+  // Every series that no live run holds and that a run left its journal in.
+  for (const std::string& name : RunSeries::Names()) {
+    const std::string journal = JoinPath(programFolder_, JournalName(name));
+    if (!FileExists(journal) && NotPlainFileReason(journal) == 0) continue;
+    std::unique_ptr<RunSeries> left = RunSeries::TryLock(programFolder_, name);
+    if (!left || !left->JournalLeft()) continue;
+    SeriesRecovery recovered = RecoverSeries(places, name);
+    ++out.runs;
+    for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
+    for (KeptCrashCopy& kept : recovered.kept) {
+      announced_.insert(kept.path);
+      out.kept.push_back(std::move(kept));
+    }
+    if (recovered.done) DeleteFileAt(journal);
+  }
+  std::vector<KeptCrashCopy> leftovers;
+  for (std::string& note : RecoverLeftoverWrites(places, leftovers)) out.notes.push_back(std::move(note));
+  for (KeptCrashCopy& kept : leftovers) {
+    announced_.insert(kept.path);
+    out.kept.push_back(std::move(kept));
+  }
+
+  ClaimSeries();
+  started_ = true;
+  // The first segment marks the run: a killed run is known by its journal.
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    if (!journal_->PathUsable()) out.notes.push_back(Cp932ToUtf8(JournalRefusedText(journal_->Path())));
+  }
+  if (!Flush({}, 0)) {
+    out.notes.push_back(Cp932ToUtf8(J("ジャーナル ") + PathForMessage(JournalPath()) + J(" に書き込めません (") +
+                                    JournalProblem(journalError_) +
+                                    J(")。書き込めるようになるまで、強制終了したときのQSOは守れません。QSOごとに再び書き込みます。")));
+  }
+  return out;
+}
+
+std::string LogBackup::SegmentHead() const {
+  return JournalIdentityFrame(segmentLog_) + JournalBaseFrame(StateOfHashes(hashes_));
+}
+
+void LogBackup::StartSegment(bool replaced) {
+  // What changed before the switch goes first, under the log it was made in.
+  if (started_) Commit();
+  const std::vector<std::string> records = RecordsOf(doc_.GetQsoList());
+  doc_.TakeAppendedRecords();
+  seenGeneration_ = doc_.ContentGeneration();
+  std::string frames;
+  std::size_t changes = 0;
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    segmentLog_ = doc_.GetPathName();
+    ++segment_;
+  }
+  hashes_.clear();
+  if (replaced && !records.empty()) {
+    // An imported log is in no file: its records go to the journal.
+    frames = SegmentHead() + SpliceFrames(hashes_, 0, 0, records);
+    changes = 1;
+  } else {
+    for (const std::string& r : records) hashes_.push_back(RecordHash(r));
+    frames = SegmentHead();
+  }
+  if (!started_) {
+    // Before the start's recovery nothing is written: the first segment is this one.
+    std::lock_guard<std::mutex> guard(journalLock_);
+    waiting_ = frames;
+    waitingChanges_ = changes;
+    changes_ += changes;
+    return;
+  }
+  Flush(std::move(frames), changes);
+}
+
+std::string LogBackup::CollectChanges() {
+  std::string frames;
+  const std::string& path = doc_.GetPathName();
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    if (path != segmentLog_) {
+      // The same log under another name (a Save As).
+      frames += JournalIdentityFrame(path);
+      segmentLog_ = path;
+    }
+  }
+  std::vector<std::string> appended = doc_.TakeAppendedRecords();
+  const QsoList& log = doc_.GetQsoList();
+  if (doc_.ContentGeneration() == seenGeneration_ && hashes_.size() + appended.size() == log.size()) {
+    if (!appended.empty())
+      frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(hashes_.size()), 0, appended);
+    return frames;
+  }
+  // Changed in another way: the records now against those the journal has.
+  seenGeneration_ = doc_.ContentGeneration();
+  const std::vector<std::string> records = RecordsOf(log);
+  std::vector<std::uint64_t> now;
+  now.reserve(records.size());
+  for (const std::string& r : records) now.push_back(RecordHash(r));
+  std::size_t head = 0;
+  while (head < now.size() && head < hashes_.size() && now[head] == hashes_[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < now.size() - head && tail < hashes_.size() - head &&
+         now[now.size() - 1 - tail] == hashes_[hashes_.size() - 1 - tail])
+    ++tail;
+  const std::size_t removed = hashes_.size() - head - tail;
+  const std::vector<std::string> inserted(records.begin() + static_cast<std::ptrdiff_t>(head),
+                                          records.end() - static_cast<std::ptrdiff_t>(tail));
+  if (removed == 0 && inserted.empty()) return frames;
+  frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(head), static_cast<std::uint32_t>(removed), inserted);
+  return frames;
+}
+
+bool LogBackup::Commit() {
+  if (inCommit_) return true;
+  inCommit_ = true;
+  std::string frames = CollectChanges();
+  const bool change = frames.find("QBXS") != std::string::npos;
+  bool ok = true;
+  if (!started_) {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    waiting_ += frames;
+    if (change) {
+      ++waitingChanges_;
+      ++changes_;
+    }
+  } else {
+    ok = Flush(std::move(frames), change ? 1 : 0);
+    // Not on the disk: a copy that holds them is started now (the operator hears when it fails).
+    if (!ok && change && !closed_ && !startingCopy_) StartBackupThread();
+  }
+  inCommit_ = false;
+  return ok;
+}
+
+bool LogBackup::Flush(std::string frames, std::size_t changes) {
+  std::lock_guard<std::mutex> guard(journalLock_);
+  waiting_ += frames;
+  waitingChanges_ += changes;
+  changes_ += changes;
+  if (waiting_.empty()) return true;
+  if (!journal_) return false;
+  const int rotation = rotations_ + 1;  // the rotation that will copy them
+  const int fault = WriteFault(true, rotation);
+  errno = 0;
+  if (fault == 0 && journal_->Append(waiting_)) {
+    waiting_.clear();
+    waitingChanges_ = 0;
+    toldNotOnDisk_ = 0;
+    journalError_ = 0;
+    Reached(Step::kJournaled, rotation);
+    return true;
+  }
+  journalError_ = fault != 0 ? fault : errno != 0 ? errno : EIO;
+  errno = journalError_;
+  return false;
+}
+
+std::size_t LogBackup::QsosNotOnDisk() const {
+  std::lock_guard<std::mutex> guard(journalLock_);
+  return waitingChanges_;
+}
+
+void LogBackup::StartBackupThread() {
+  if (!started_) return;  // nothing is written before the start's recovery
+  startingCopy_ = true;
+  Commit();
+  startingCopy_ = false;
+  const int rotation = ++rotations_;
+  std::vector<std::string> appended;  // none left: committed above
+  std::optional<SharedBytes> data = doc_.BuildCopyBytes(appended);
+  if (!data) {
+    doc_.Host().WarningBeep();
+    return;
+  }
+  Job job{std::move(*data), 0, 0, {}, StateOfHashes(hashes_), rotation};
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    job.changes = changes_;
+    job.segment = segment_;
+    job.logPath = segmentLog_;
+  }
+  Enqueue(std::move(job));
+}
+
+std::string LogBackup::JournalPath() const { return JoinPath(programFolder_, JournalName(seriesName_)); }
+
+void LogBackup::RotateTempLog() {
+  StartBackupThread();
+  WaitIdle();
+}
+
+void LogBackup::Enqueue(Job job) {
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    jobs_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  }
+  wake_.notify_one();
+}
+
+void LogBackup::WaitIdle() {
+  std::unique_lock<std::mutex> guard(lock_);
+  idle_.wait(guard, [this] { return jobs_.empty() && !busy_; });
+}
+
+bool LogBackup::IsBusy() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return busy_ || !jobs_.empty();
+}
+
+void LogBackup::WorkerLoop() {
+  std::unique_lock<std::mutex> guard(lock_);
+  for (;;) {
+    wake_.wait(guard, [this] { return stop_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, nothing left to write
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    guard.unlock();
+    const std::string failure = WriteRotation(job);
+    if (failure.empty()) {
+      copyFailureTold_ = false;
+    } else {
+      // Changes the journal could not take either are on no disk: said with the journal's
+      // reason, for each such copy. A copy failure alone is said once until a copy works again.
+      std::size_t waiting;
+      int journalError;
+      bool told = false;
+      {
+        std::lock_guard<std::mutex> journalGuard(journalLock_);
+        waiting = waitingChanges_;
+        journalError = journalError_;
+        if (waiting > toldNotOnDisk_) told = true;
+        toldNotOnDisk_ = waiting;
+      }
+      if (told)
+        queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_JOURNAL_FAILED, 0, 0,
+                                  J("ジャーナル ") + PathForMessage(JournalPath()) + J(" に書き込めません (") +
+                                      JournalProblem(journalError) + ")\r" + failure});
+      else if (waiting == 0 && !copyFailureTold_)
+        queue_.Post(PostedMessage{kLogBackupWindow, WM_LOG_BACKUP_FAILED, 0, 0, failure});
+      copyFailureTold_ = true;
+    }
+    guard.lock();
+    busy_ = false;
+    if (jobs_.empty()) idle_.notify_all();
+  }
+}
+
+std::string LogBackup::WriteRotation(const Job& job) {
+  const CopySeries series{seriesName_};
+  if (const int fault = WriteFault(false, job.rotation)) return FailureText(fault);
+  errno = 0;
+  const std::optional<std::string> staged = StageTempCopy(programFolder_, series, job.data);
+  if (!staged) return FailureText(errno);
+  Reached(Step::kStaged, job.rotation);
+  ShiftTempCopies(programFolder_, series);
+  Reached(Step::kShifted, job.rotation);
+  if (!PublishTempCopy(programFolder_, series, *staged)) return FailureText(errno);
+  Reached(Step::kPublished, job.rotation);
+  // The copy holds every change up to its snapshot: when nothing came since, the journal starts
+  // anew from it (in one step; a failure leaves the old journal, which still leads to it).
+  std::lock_guard<std::mutex> guard(journalLock_);
+  covered_ = std::max(covered_, job.changes);
+  if (job.changes == changes_ && job.segment == segment_ && job.logPath == segmentLog_ && journal_ &&
+      WriteFault(true, job.rotation) == 0 &&
+      journal_->Replace(JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state))) {
+    waiting_.clear();
+    waitingChanges_ = 0;
+    toldNotOnDisk_ = 0;
+    Reached(Step::kJournalCleared, job.rotation);
+  }
+  return {};
+}
+
+std::string LogBackup::CopyName(const CopySeries& series, int n) {
+  std::string name = series.stem;
+  if (n > 0) name += "-" + std::to_string(n);
+  return name + series.extension;
+}
+
+std::string LogBackup::TempCopyName(std::string_view series, int n) {
+  return CopyName(CopySeries{std::string(series)}, n);
+}
+
+std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(seriesName_, n)); }
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
+                                                    const std::string& data, const CopyWriter& writer) {
+  SharedBytes pieces;
+  pieces.pieces.push_back(data);
+  return StageTempCopy(folder, series, pieces, writer);
+}
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
+                                                    const SharedBytes& data, const CopyWriter& writer) {
+  const std::string staged = StagingPathFor(JoinPath(folder, CopyName(series, 0)));
+  const bool written = writer ? writer(staged, data.Joined()) : WriteNewFile(staged, data.pieces);
+  if (!written) {
+    const int error = errno;
+    DeleteFileAt(staged);
+    errno = error;
+    return std::nullopt;
+  }
+  return staged;
+}
+
+void LogBackup::ShiftTempCopies(const std::string& folder, const CopySeries& series) {
+  // A copy that can't be moved on stays where it is.
+  if (auto oldest = FindFileNoCase(folder, CopyName(series, series.oldest))) DeleteFileAt(*oldest);
+  for (int n = series.oldest - 1; n >= 1; --n)
+    if (auto from = FindFileNoCase(folder, CopyName(series, n)))
+      RenameFile(*from, JoinPath(folder, CopyName(series, n + 1)));
+  // The newest copy gets its next name too but keeps its own until the new copy replaces it:
+  // there is no moment without a newest copy.
+  if (auto newest = FindFileNoCase(folder, CopyName(series, 0))) {
+    const std::string next = JoinPath(folder, CopyName(series, 1));
+    if (FileNameOf(*newest) != CopyName(series, 0) || !AddFileName(*newest, next)) RenameFile(*newest, next);
+  }
+}
+
+bool LogBackup::PublishTempCopy(const std::string& folder, const CopySeries& series, const std::string& staged) {
+  if (RenameDurably(staged, JoinPath(folder, CopyName(series, 0)))) return true;
+  const int error = errno;
+  DeleteFileAt(staged);
+  errno = error;
+  return false;
+}
+
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, const CopySeries& series,
+                                   const CopyWriter& writer) {
+  errno = 0;
+  const std::optional<std::string> staged = StageTempCopy(folder, series, data, writer);
+  if (!staged) return FailureText(errno);
+  ShiftTempCopies(folder, series);
+  if (!PublishTempCopy(folder, series, *staged)) return FailureText(errno);
+  return {};
+}
+
+std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, std::string_view series,
+                                                    const std::string& data, const CopyWriter& writer) {
+  return StageTempCopy(folder, CopySeries{std::string(series)}, data, writer);
+}
+
+void LogBackup::ShiftTempCopies(const std::string& folder, std::string_view series) {
+  ShiftTempCopies(folder, CopySeries{std::string(series)});
+}
+
+bool LogBackup::PublishTempCopy(const std::string& folder, std::string_view series, const std::string& staged) {
+  return PublishTempCopy(folder, CopySeries{std::string(series)}, staged);
+}
+
+std::string LogBackup::RotateFiles(const std::string& folder, const std::string& data, std::string_view series,
+                                   const CopyWriter& writer) {
+  return RotateFiles(folder, data, CopySeries{std::string(series)}, writer);
+}
+
+void LogBackup::OnFailure(const PostedMessage& msg) {
+  std::string text = msg.payload;
+  if (msg.message == WM_LOG_JOURNAL_FAILED) {
+    const std::size_t waiting = QsosNotOnDisk();
+    if (waiting == 0) return;  // on the disk by now
+    text += "\r" + J("ディスクに保存されていないQSOが ") + std::to_string(waiting) +
+            J(" 件あります。次のQSOの登録で再び書き込みます。");
+  }
+  doc_.MessageBox().Show(text, kCaption, MB_OK | MB_ICONEXCLAMATION);
+  doc_.Host().WarningBeep();
+}
+
+bool LogBackup::BackupLogOnExit() {
+  IniStore& settings = doc_.Settings();
+  if (ReadGeneralKey(settings, GeneralKey::BackupFileMode) != 1) return true;
+  if (doc_.GetQsoList().empty()) return true;
+
+  const std::int64_t now = clock_.NowUtc();
+  const std::string folder = BackupFolder();
+  MakeFolder(folder);
+  std::string title = doc_.GetTitle();
+  if (title.size() > 4) title.resize(title.size() - 4);
+  const std::string name = title + "_" + Stamp(LocalFields(now)) + ".lg8";
+  const std::string path = JoinPath(folder, name);
+  if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
+
+  // Old backups go, always from the program folder's Backup folder; never the one just made.
+  const int delDays = ReadGeneralKey(settings, GeneralKey::DelDay);
+  const std::string cleanFolder = JoinPath(programFolder_, "Backup");
+  for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
+    if (e.isDirectory) continue;
+    const std::string full = JoinPath(cleanFolder, e.name);
+    if (full == path || announced_.count(full)) continue;
+    const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;
+    if (ageDays >= delDays) DeleteFileAt(full);
+  }
+  return true;
+}
+
+std::string LogBackup::BackupFolder() const {
+  const IniStore& settings = doc_.Settings();
+  std::string base = programFolder_;
+  if (settings.GetInt("CurrentData", "BACKUPPATH_ASSIGN", 0) == 1) {
+    std::string assigned = Cp932ToUtf8(settings.GetString("CurrentData", "BACKUPPATH", ""));
+    // A folder written with a trailing backslash names the folder without it.
+    while (assigned.size() > 1 && assigned.back() == '\\') assigned.pop_back();
+    if (!assigned.empty()) base = assigned;
+  }
+  return JoinPath(base, "Backup");
+}
+
+bool LogBackup::SaveLatestData() {
+  if (doc_.Settings().GetInt("CurrentData", "QSOdata24h", 0) != 1) return true;
+  const std::string path = GetLatestDataPath();
+  return doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"));
+}
+
+std::string LogBackup::GetLatestDataPath() const {
+  const std::string& settingsPath = doc_.Settings().Path();
+  std::string name;
+  switch (GetInstanceIndex(settingsPath)) {
+    case 0: name = "latestdata.lg8"; break;
+    case 1: name = "latestdata1.lg8"; break;
+    default: name = "latestdata_" + LowerFileName(FileStemOf(settingsPath)) + ".lg8"; break;
+  }
+  return JoinPath(programFolder_, name);
+}
+
+}  // namespace qbx
