@@ -41,6 +41,7 @@ struct KanaFixture : ::testing::Test {
   TestMessageQueue queue;
   CQuelbrixDoc doc{host, settings, box, fileDialog, clock, dir.path()};
   LogBackup backup{doc, clock, queue, dir.path()};
+  const bool backupStarted = (backup.RecoverAtStart(), true);
   QsoListModel list;
   ScriptedKanaDialog dialog;
   int reinitialised = 0;

@@ -146,7 +146,7 @@ class StationCrash : public ::testing::Test {
     // Nothing but the copies and their journal: no temporary file of a write is left behind.
     for (const DirEntry& e : ListFolder(folder.path(), "*"))
       EXPECT_TRUE(e.isDirectory || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
-                  e.name == "field.lg8" || e.name == ".quelbrix.running" || e.name == JournalName("temp"))
+                  e.name == "field.lg8" || e.name == ".temp.lock" || e.name == JournalName("temp"))
           << e.name;
   }
 
@@ -172,9 +172,8 @@ TEST_F(StationCrash, TheCrashCopyIsKeptOutOfTheRotationAndTheOperatorIsTold) {
   station.Start(named);
   station.backup.WaitIdle();
   EXPECT_EQ(copies(), beforeStart);  // the start wrote no temporary copy
-  // The newest copy left the rotation for the Backup folder, named after the log, and the
-  // operator was told where it is and what it holds.
-  EXPECT_FALSE(FileExists(temp));
+  // The killed run's log is kept as a new file in the Backup folder, named after the log, and
+  // the operator was told where it is and what it holds.
   const auto kept = ListFolder(JoinPath(folder.path(), "Backup"), "field_crash_*.lg8");
   ASSERT_EQ(kept.size(), 1u);
   const std::string keptPath = JoinPath(folder.path(), "Backup/" + kept[0].name);
