@@ -31,7 +31,6 @@ namespace qbx {
 namespace {
 
 QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 bool AutoFit(const IniStore& ini) { return ReadIntSetting(ini, "Settings", "WindowAutoFit") == 1; }
 

@@ -43,7 +43,6 @@ namespace qbx {
 namespace {
 
 QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLineEdit* Edit(QWidget* parent, const std::string& text, int maxChars) {
   auto* e = new QLineEdit(Q(text), parent);

@@ -28,8 +28,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const std::vector<const char*>& JidxEntries() {
   static const std::vector<const char*> t = {
       "AB = SINGLE-OP ALL-BAND HIGH-POWER",           "28 = SINGLE-OP  28MHz Single-BAND HIGH-POWER",

@@ -27,8 +27,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 struct Choice {
   int id;
   const char* label;

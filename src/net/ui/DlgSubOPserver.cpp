@@ -27,8 +27,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QPushButton* Button(QWidget* parent, const QString& text, int id) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QStringLiteral("button%1").arg(id));

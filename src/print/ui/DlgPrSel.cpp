@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 class PrSelDialog : public QDialog {
  public:
   PrSelDialog(QWidget* parent) : QDialog(parent) {}

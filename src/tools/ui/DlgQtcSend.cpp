@@ -32,8 +32,6 @@ constexpr Phrase kPhrases[] = {{kQtcsPhraseQrv, "SQTC_QRV", "SQTC_QRV_BT"},
                                {kQtcsPhraseTnx, "SQTC_TNX", "SQTC_TNX_BT"},
                                {kQtcsPhraseYes, "SQTC_YES", "SQTC_YES_BT"}};
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 void ForceUpperCase(QLineEdit* box) {
