@@ -19,8 +19,8 @@ namespace qbx {
 
 namespace {
 
-constexpr int kDesignWidth = 247;
-constexpr int kDesignHeight = 343;
+constexpr int kQtcSendDesignWidth = 247;
+constexpr int kQtcSendDesignHeight = 343;
 
 struct Phrase {
   int control;
@@ -46,10 +46,10 @@ void ForceUpperCase(QLineEdit* box) {
 
 CDlgQTCSend::CDlgQTCSend(RttyQtcWindowLinks links) : ReportingChildWindow(nullptr, Qt::Window), links_(std::move(links)) {
   setWindowTitle(U("QTC送信"));
-  const DesignSize size = ScaledDesignSize(kDesignWidth, kDesignHeight, links_.scaleX, links_.scaleY);
+  const DesignSize size = ScaledDesignSize(kQtcSendDesignWidth, kQtcSendDesignHeight, links_.scaleX, links_.scaleY);
   setFixedSize(size.width, size.height);
   const auto at = [size](QWidget* w, int x, int y, int width, int height) {
-    PlaceInDesign(w, size, kDesignWidth, kDesignHeight, x, y, width, height);
+    PlaceInDesign(w, size, kQtcSendDesignWidth, kQtcSendDesignHeight, x, y, width, height);
   };
   const auto button = [this, &at](int control, const QString& text, int x, int y, int w, int h) {
     auto* b = new QPushButton(text, this);
