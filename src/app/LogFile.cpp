@@ -17,10 +17,10 @@ constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kFirstClassTag = 0x8001;
 constexpr char kClassName[] = "CQsoData";
 constexpr std::size_t kClassNameLength = sizeof kClassName - 1;
-constexpr char kCaption[] = "Quelbrix";
+constexpr char kLogFileCaption[] = "Quelbrix";
 
 void Warn(IMessageBox& box, const std::string& utf8) {
-  box.Show(J(utf8), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  box.Show(J(utf8), kLogFileCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // True when a rig tells the band and mode: rig control on and the active rig ([RIGCTL] RIG)
@@ -257,7 +257,7 @@ std::optional<int> StoreLogHeader(const ParsedLog& log, char version, IniStore& 
     if (refusal == 0)
       settings.WriteString("CurrentData", "MultiUSERTEST", h.userContestPath);
     else
-      box.Show(WithSystemReason(J("ﾕｰｻﾞ定義ﾌｧｲﾙ ") + h.userContestPath + J("が開けません"), refusal), kCaption,
+      box.Show(WithSystemReason(J("ﾕｰｻﾞ定義ﾌｧｲﾙ ") + h.userContestPath + J("が開けません"), refusal), kLogFileCaption,
                MB_OK | MB_ICONEXCLAMATION);
   }
   return stored;

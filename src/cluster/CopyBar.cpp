@@ -1,17 +1,10 @@
 #include "cluster/CopyBar.h"
 
+#include "cluster/FreqListTable.h"
 #include "cluster/SpotLine.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
-namespace {
-
-bool IsMarkerName(const std::string& call) {
-  return call == "My Freq" || call == "CQ Freq" || call == "CQ1 Freq" || call == "CQ2 Freq";
-}
-
-}  // namespace
-
 void CopyBar::Open() {
   open_ = true;
   contents_ = CopyBarContents{};
@@ -34,7 +27,7 @@ void CopyBar::ClearContents() {
 void CopyBar::ShowCallInCopyBar(const std::string& call, bool worked, const std::string& frequencyText,
                                 const std::string& remark, double mhz) {
   if (!settings_.autoCall || !open_) return;
-  if (worked || IsMarkerName(call)) {
+  if (worked || IsFreqListMarkerName(call)) {
     ClearContents();
     return;
   }

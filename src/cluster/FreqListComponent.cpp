@@ -14,10 +14,6 @@
 
 namespace qbx {
 
-namespace {
-const char kVfoCall[] = "******";
-}  // namespace
-
 FreqListComponent::FreqListComponent(FreqListTable::Clock clock, FreqListSettings settings)
     : table_(std::move(clock), settings) {
   SetIntakeLinks({});
@@ -140,7 +136,7 @@ void FreqListComponent::UpdateVfoRow(const std::string& freqText, const std::str
     e.antenna = std::atoi(option.c_str());
     vfoNumber_ = e.antenna;
   }
-  e.call = kVfoCall;
+  e.call = kFreqListVfoCall;
   if (!freqText.empty() && links_.rigFrequencyChanged) links_.rigFrequencyChanged(std::atof(freqText.c_str()));
   UpdateVfoRowInList();
 }
@@ -430,7 +426,7 @@ bool FreqListComponent::IsWorked(const FreqListEntry& e, BandCode band) const {
 
 void FreqListComponent::MarkFreqListEntry(FreqListEntry& e) const {
   // A frequency without a station and the rig's own row are no stations to mark.
-  if (e.call.empty() || e.call == kVfoCall) return;
+  if (e.call.empty() || e.call == kFreqListVfoCall) return;
   const BandCode band = FrequencyToBand(e.frequency);
   e.worked = IsWorked(e, band) ? 1 : 0;
   const int marks = links_.multiplierMarks ? links_.multiplierMarks() : 0;

@@ -13,14 +13,6 @@
 
 namespace qbx {
 
-namespace {
-const char kVfoCall[] = "******";
-
-bool IsMarkerName(const std::string& call) {
-  return call == "My Freq" || call == "CQ Freq" || call == "CQ1 Freq" || call == "CQ2 Freq";
-}
-}  // namespace
-
 const std::array<FreqListColumn, kFreqListColumnCount>& FreqListColumns() {
   static const std::array<FreqListColumn, kFreqListColumnCount> columns{{{"Dupe", "Dupe", 20, false},
                                                                          {"Freq.", "Freq", 150, true},
@@ -179,12 +171,12 @@ FreqListRowColour FreqListRowColourOf(const FreqListRow& row, double vfoMhz, con
     c.hasText = true;
     c.text = colour;
   };
-  if (call == kVfoCall) text(v.vfo);
+  if (call == kFreqListVfoCall) text(v.vfo);
   else if (row.text[kFreqListColTelnet].empty()) text(v.myInput);
   if (!row.text[8].empty()) c.back = v.newMulti;
   if (std::fabs(row.mhz - vfoMhz) < 0.0001 + 1e-9) c.back = v.call;
   if (row.text[kFreqListColDupe] == "#") text(v.dupe);
-  if (IsMarkerName(call)) text(v.myFreq);
+  if (IsFreqListMarkerName(call)) text(v.myFreq);
   return c;
 }
 
@@ -218,7 +210,7 @@ int FreqListModel::RowOfEntry(int entry) const {
 
 double FreqListModel::VfoRowMhz() const {
   for (const FreqListRow& r : rows_) {
-    if (r.text[kFreqListColCall] == kVfoCall) {
+    if (r.text[kFreqListColCall] == kFreqListVfoCall) {
       const double shown = std::atof(StripCommas(r.text[kFreqListColFreq]).c_str());
       return view_.khz == 1 ? shown / 1000.0 : shown;
     }
@@ -228,7 +220,7 @@ double FreqListModel::VfoRowMhz() const {
 
 std::string FreqListModel::VfoRowModeText() const {
   for (const FreqListRow& r : rows_) {
-    if (r.text[kFreqListColCall] == kVfoCall) return r.text[kFreqListColMode];
+    if (r.text[kFreqListColCall] == kFreqListVfoCall) return r.text[kFreqListColMode];
   }
   return {};
 }
@@ -249,7 +241,7 @@ void FreqListModel::Rebuild(bool sort) {
 void FreqListModel::ShowVfoRow() {
   if (!shown_ || !listener_) return;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
-    if (rows_[r].text[kFreqListColCall] == kVfoCall) {
+    if (rows_[r].text[kFreqListColCall] == kFreqListVfoCall) {
       listener_->FreqListShowRow(static_cast<int>(r));
       return;
     }

@@ -10,8 +10,6 @@ namespace qbx {
 
 namespace {
 
-const char kVfoCall[] = "******";
-
 std::string CleanCall(const std::string& call) {
   std::string out;
   for (char c : call) {
@@ -64,7 +62,7 @@ void FreqListTable::Start(int rig) {
   }
   count_ = 0;
   FreqListSpot vfo;
-  vfo.call = kVfoCall;
+  vfo.call = kFreqListVfoCall;
   vfo.freqText = "0";
   vfo.rig = rig;
   Add(vfo);
@@ -140,7 +138,7 @@ int FreqListTable::Add(const FreqListSpot& spot) {
   for (int i = 0; i < count_; ++i) {
     FreqListEntry& e = Slot(i);
     // The cheap tests first: most entries lie on other frequencies.
-    if (e.bucket != bucket || !(std::fabs(e.frequency - f) < d) || e.call.empty() || e.call == kVfoCall) continue;
+    if (e.bucket != bucket || !(std::fabs(e.frequency - f) < d) || e.call.empty() || e.call == kFreqListVfoCall) continue;
     Fill(e, call, f, spot);
     if (marker_) marker_(e);
     if (listener_) listener_->FreqListRowUpdated(i);
@@ -251,7 +249,7 @@ bool FreqListTable::Expire() {
   for (int i = 0; i < before; ++i) {
     const FreqListEntry& e = Slot(i);
     const bool old = OlderThan(now, e.time, limit) || (settings_.noDupeOnly == 1 && e.worked == 1);
-    if (old && !e.call.empty() && e.call != kVfoCall) {
+    if (old && !e.call.empty() && e.call != kFreqListVfoCall) {
       Dropped(e.call);
       continue;
     }

@@ -23,6 +23,13 @@ inline constexpr std::uint16_t kFreqListNoMode = 0xFFFF;
 // No band lies at or above this frequency (MHz): a spot there is no spot.
 inline constexpr double kFreqListTopMhz = 300000;
 
+// The call of the rig's own row (row 0).
+inline constexpr char kFreqListVfoCall[] = "******";
+// True for the call of one of the operator's marker rows.
+inline bool IsFreqListMarkerName(const std::string& call) {
+  return call == "My Freq" || call == "CQ Freq" || call == "CQ1 Freq" || call == "CQ2 Freq";
+}
+
 // True for a frequency a spot may have: above 0 and below kFreqListTopMhz (not NaN).
 bool IsSpotFrequency(double mhz);
 

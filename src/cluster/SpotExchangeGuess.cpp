@@ -4,15 +4,12 @@
 #include <initializer_list>
 
 #include "app/ContestIds.h"
+#include "app/OneOf.h"
 #include "contest/ContestCatalogue.h"
 
 namespace qbx {
 
 namespace {
-
-bool OneOf(int contest, std::initializer_list<int> set) {
-  return std::find(set.begin(), set.end(), contest) != set.end();
-}
 
 // The earlier exchange is looked up with serial numbers too in these contests.
 bool LooksUpDespiteSerials(int contest, const std::string& call) {

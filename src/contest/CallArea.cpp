@@ -1,12 +1,11 @@
 #include "contest/CallArea.h"
 
+#include "platform/AsciiChars.h"
+
 namespace qbx {
 namespace {
 
 constexpr std::size_t kCallBytes = 19;
-
-inline int S(char c) { return static_cast<signed char>(c); }
-inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
 
 enum class NoSlashRule { kFirstDigit, kWith7K, kBeforeSuffix };
 
@@ -22,9 +21,9 @@ std::string AreaOf(std::string_view input, NoSlashRule rule) {
   char area = 0;
   const std::size_t slash = call.rfind('/');
   if (slash != std::string_view::npos && slash > 0) {
-    if (IsDigit(call.back())) {
+    if (IsAsciiDigit(call.back())) {
       area = call.back();
-    } else if (IsDigit(call[slash - 1])) {
+    } else if (IsAsciiDigit(call[slash - 1])) {
       area = call[slash - 1];
     }
   } else if (rule == NoSlashRule::kWith7K && call.size() >= 2 && call[0] == '7' &&
@@ -33,7 +32,7 @@ std::string AreaOf(std::string_view input, NoSlashRule rule) {
   } else if (rule == NoSlashRule::kBeforeSuffix) {
     area = call.back();
     for (std::size_t i = 1; i + 1 < call.size(); ++i) {
-      if (S(call[i]) <= '9' && S(call[i + 1]) >= 'A') {
+      if (SignedByte(call[i]) <= '9' && SignedByte(call[i + 1]) >= 'A') {
         area = call[i];
         break;
       }
@@ -41,13 +40,13 @@ std::string AreaOf(std::string_view input, NoSlashRule rule) {
   } else {
     area = call.back();
     for (std::size_t i = 1; i < call.size(); ++i) {
-      if (IsDigit(call[i])) {
+      if (IsAsciiDigit(call[i])) {
         area = call[i];
         break;
       }
     }
   }
-  if (!IsDigit(area)) return {};
+  if (!IsAsciiDigit(area)) return {};
   return std::string(1, area);
 }
 

@@ -9,6 +9,7 @@
 #include "contest/ExchangeText.h"
 #include "contest/IaruHqList.h"
 #include "contest/TextChecks.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "ports/EntityInfo.h"
@@ -39,8 +40,6 @@ std::string ReportOf(std::string_view box, ModeCode mode) {
 std::string Joined(std::string_view report, std::string_view text, std::size_t max = kBoxMax) {
   return CutCp932(std::string(report) + std::string(text), max);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ int ExchangeAutoFill::FillExchangeFromPreviousQso(const CQsoData* earlier, std::
   } else if (n == kContestRsgbIota) {
     if (IsAllDigits(text) == 1) return 0;
     std::size_t digits = 0;
-    while (digits < text.size() && IsDigit(text[digits])) ++digits;
+    while (digits < text.size() && IsAsciiDigit(text[digits])) ++digits;
     text = "." + text.substr(digits);  // only the reference is carried over
   } else if (n == kContestUkEiDx) {
     if (IsAllDigits(text) == 1 || text.size() < 2) return 0;
@@ -199,7 +198,7 @@ int ExchangeAutoFill::AutoFillEuDxRegion(std::string_view call, std::string& box
     prefix = "CT";
   } else if (prefix == "P4" || prefix == "PJ2" || prefix == "PJ4" || prefix == "PJ5" || prefix == "PJ7") {
     prefix = "PA";
-  } else if (IsDigit(prefix.back())) {
+  } else if (IsAsciiDigit(prefix.back())) {
     prefix.pop_back();
   }
   const std::optional<std::vector<std::string>> lines = ListFileLines(c_.programFolder, "EUDX.md");
@@ -224,7 +223,7 @@ int ReadRussiaOblast(const std::string& programFolder, std::string_view call, st
   if (call.size() <= 2 || call.find('/') != std::string_view::npos) return 0;
   std::string key;
   for (std::size_t i = 0; i + 1 < call.size(); ++i) {
-    if (IsDigit(call[i]) && static_cast<unsigned char>(call[i + 1]) >= 'A') {
+    if (IsAsciiDigit(call[i]) && static_cast<unsigned char>(call[i + 1]) >= 'A') {
       key = std::string(call.substr(i, 2));
       break;
     }
@@ -252,7 +251,7 @@ int ReadUkraineOblast(const std::string& programFolder, std::string_view call, s
   if (call.size() <= 2 || call.find('/') != std::string_view::npos) return 0;
   char letter = 0;
   for (std::size_t i = 1; i < call.size(); ++i) {
-    if (IsDigit(call[i - 1]) && static_cast<unsigned char>(call[i]) >= 'A') {
+    if (IsAsciiDigit(call[i - 1]) && static_cast<unsigned char>(call[i]) >= 'A') {
       letter = call[i];
       break;
     }

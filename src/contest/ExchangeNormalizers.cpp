@@ -5,15 +5,13 @@
 #include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
 #include "contest/StateTables.h"
+#include "platform/AsciiChars.h"
 
 namespace qbx {
 namespace {
 
-inline int S(char c) { return static_cast<signed char>(c); }
-inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
-
 std::size_t DigitsEnd(std::string_view text, std::size_t from) {
-  while (from < text.size() && IsDigit(text[from])) ++from;
+  while (from < text.size() && IsAsciiDigit(text[from])) ++from;
   return from;
 }
 
@@ -96,7 +94,7 @@ void NormalizeZoneAndState(std::string& text, ModeCode mode) {
   if (text.size() < n) return;
   const std::size_t end = DigitsEnd(text, n);
   std::string out = text.substr(0, n) + TwoDigits(std::string_view(text).substr(n, end - n));
-  if (end < text.size() && S(text[end]) >= 'A') {
+  if (end < text.size() && SignedByte(text[end]) >= 'A') {
     const std::size_t stateAt = out.size();
     out += text.substr(end);
     ReplaceAlias(out, stateAt, LookupWveStateAlias, WveStateTable());

@@ -4,14 +4,12 @@
 
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
 namespace {
 
-inline int S(char c) { return static_cast<signed char>(c); }
-inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // The leading number as the C library's atoi reads it, held to the int range; 0 without one.
@@ -19,7 +17,7 @@ int ReadInt(std::string_view text) { return LeadingNumber(text).value_or(0); }
 
 std::size_t FirstAboveNine(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (S(text[i]) > '9') return i;
+    if (SignedByte(text[i]) > '9') return i;
   }
   return std::string_view::npos;
 }
@@ -44,12 +42,12 @@ int SplitListLine(std::string_view line, std::string& out) {
   out.clear();
   if (line.size() < 4) return 0;
   std::size_t i = 0;
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsSpaceOrTab(line[i])) ++i;
   const std::size_t wordStart = i;
-  while (i < line.size() && !IsBlank(line[i]) && !IsLineEnd(line[i])) ++i;
+  while (i < line.size() && !IsSpaceOrTab(line[i]) && !IsLineEnd(line[i])) ++i;
   if (i == wordStart) return static_cast<int>(wordStart);
   out = CutCp932(line.substr(wordStart, i - wordStart), kListLinePartBytes);
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsSpaceOrTab(line[i])) ++i;
   if (i == line.size() || IsLineEnd(line[i])) return static_cast<int>(wordStart);
   std::size_t end = i;
   while (end < line.size() && !IsLineEnd(line[end])) ++end;
@@ -84,7 +82,7 @@ void SplitSerialAndZone(std::string_view text, int& number, std::string& rest) {
     return;
   }
   std::size_t i = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i;
+  while (i < text.size() && IsAsciiDigit(text[i])) ++i;
   number = ReadInt(text.substr(0, i));
   rest.assign(text.substr(i));
 }
@@ -100,7 +98,7 @@ void PadExchangeNumbers(std::string& text) {
   const std::string middle = text.substr(at, 2);
   std::size_t from = at + 2;
   std::size_t end = from;
-  while (end < text.size() && S(text[end]) <= '9') ++end;
+  while (end < text.size() && SignedByte(text[end]) <= '9') ++end;
   const int second = from < text.size() ? ReadInt(std::string_view(text).substr(from, end - from)) : 0;
   text = Format03(first) + middle + Format03(second);
 }
@@ -109,7 +107,7 @@ std::string ExtractIotaReference(std::string_view exchange, int rewriteNumbers) 
   std::string copy(exchange);
   if (rewriteNumbers == 1) PadExchangeNumbers(copy);
   for (std::size_t i = 0; i < copy.size(); ++i) {
-    if (S(copy[i]) >= 'A') return copy.substr(i);
+    if (SignedByte(copy[i]) >= 'A') return copy.substr(i);
   }
   return {};
 }

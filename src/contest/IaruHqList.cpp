@@ -1,18 +1,17 @@
 #include "contest/IaruHqList.h"
 
+#include "platform/AsciiChars.h"
 #include "platform/Files.h"
 
 namespace qbx {
 namespace {
 
-constexpr std::size_t kMaxLineBytes = 1023;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::size_t kMaxHqLineBytes = 1023;
 
 std::string_view NextWord(std::string_view line, std::size_t& i) {
-  while (i < line.size() && IsBlank(line[i])) ++i;
+  while (i < line.size() && IsSpaceOrTab(line[i])) ++i;
   const std::size_t start = i;
-  while (i < line.size() && !IsBlank(line[i])) ++i;
+  while (i < line.size() && !IsSpaceOrTab(line[i])) ++i;
   return line.substr(start, i - start);
 }
 
@@ -24,7 +23,7 @@ bool IaruHqList::Load() {
   const auto text = path ? ReadWholeFile(*path) : std::nullopt;
   if (!text) return false;
   for (const std::string& whole : SplitLines(*text)) {
-    const std::string_view line = std::string_view(whole).substr(0, kMaxLineBytes);
+    const std::string_view line = std::string_view(whole).substr(0, kMaxHqLineBytes);
     std::size_t i = 0;
     const std::string_view call = NextWord(line, i);
     if (call.empty()) continue;

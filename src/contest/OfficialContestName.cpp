@@ -3,6 +3,7 @@
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "contest/TextChecks.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
@@ -10,9 +11,7 @@
 namespace qbx {
 namespace {
 
-constexpr std::size_t kMaxLineBytes = 2047;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::size_t kMaxNameLineBytes = 2047;
 
 // Value of an all-digit word; -1 when it does not fit (no contest has such a number).
 int WordValue(std::string_view word) {
@@ -39,14 +38,14 @@ int LookupOfficialContestName(const std::string& programFolder, int contestNo,
   if (text) {
     const std::string userKey = fileTitle + ".md";
     for (const std::string& whole : SplitLines(*text)) {
-      const std::string_view line = std::string_view(whole).substr(0, kMaxLineBytes);
+      const std::string_view line = std::string_view(whole).substr(0, kMaxNameLineBytes);
       std::size_t i = 0;
-      while (i < line.size() && IsBlank(line[i])) ++i;
+      while (i < line.size() && IsSpaceOrTab(line[i])) ++i;
       const std::size_t wordStart = i;
-      while (i < line.size() && !IsBlank(line[i]) && line[i] != '\r') ++i;
+      while (i < line.size() && !IsSpaceOrTab(line[i]) && line[i] != '\r') ++i;
       const std::string_view word = line.substr(wordStart, i - wordStart);
       if (word.empty()) continue;
-      while (i < line.size() && IsBlank(line[i])) ++i;
+      while (i < line.size() && IsSpaceOrTab(line[i])) ++i;
       std::string_view name = line.substr(i);
       if (const std::size_t cr = name.find_first_of("\r\n"); cr != std::string_view::npos) {
         name = name.substr(0, cr);

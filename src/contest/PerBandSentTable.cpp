@@ -1,5 +1,6 @@
 #include "contest/PerBandSentTable.h"
 
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 
@@ -7,8 +8,6 @@ namespace qbx {
 
 namespace {
 constexpr const char* kSection = "UrCnum";
-
-bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool IsQuoted(std::string_view text) {
   return text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();

@@ -2,17 +2,14 @@
 
 #include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
+#include "platform/AsciiChars.h"
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
 namespace {
 
-// Bytes compare as signed values: 0x80-0xFF fall below every ASCII letter and digit.
-inline int S(char c) { return static_cast<signed char>(c); }
-inline bool IsDigit(char c) { return S(c) >= '0' && S(c) <= '9'; }
-inline bool IsUpper(char c) { return S(c) >= 'A' && S(c) <= 'Z'; }
-inline bool InRange(char c, char lo, char hi) { return S(c) >= lo && S(c) <= hi; }
+inline bool InRange(char c, char lo, char hi) { return SignedByte(c) >= lo && SignedByte(c) <= hi; }
 
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
@@ -23,7 +20,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 int IsAllDigits(std::string_view text) {
   if (text.empty()) return -1;
   for (char c : text) {
-    if (!IsDigit(c)) return -1;
+    if (!IsAsciiDigit(c)) return -1;
   }
   return 1;
 }
@@ -31,7 +28,7 @@ int IsAllDigits(std::string_view text) {
 int IsAllLetters(std::string_view text) {
   if (text.empty()) return 0;
   for (char c : text) {
-    if (!IsUpper(c)) return 0;
+    if (!IsAsciiUpper(c)) return 0;
   }
   return 1;
 }
@@ -39,7 +36,7 @@ int IsAllLetters(std::string_view text) {
 int IsAllAsciiLetters(std::string_view text) {
   if (text.empty()) return 0;
   for (char c : text) {
-    if (!IsUpper(c) && !InRange(c, 'a', 'z')) return 0;
+    if (!IsAsciiUpper(c) && !InRange(c, 'a', 'z')) return 0;
   }
   return 1;
 }
@@ -47,22 +44,22 @@ int IsAllAsciiLetters(std::string_view text) {
 int IsUpperAlnum(std::string_view text) {
   if (text.empty()) return -1;
   for (char c : text) {
-    if (!IsUpper(c) && !IsDigit(c)) return -1;
+    if (!IsAsciiUpper(c) && !IsAsciiDigit(c)) return -1;
   }
   return 1;
 }
 
 int HasNoUpperLetters(std::string_view text) {
   for (char c : text) {
-    if (IsUpper(c)) return 0;
+    if (IsAsciiUpper(c)) return 0;
   }
   return 1;
 }
 
 int IsGridLocator4(std::string_view text) {
   if (text.size() != 4) return 0;
-  return InRange(text[0], 'A', 'R') && InRange(text[1], 'A', 'R') && IsDigit(text[2]) &&
-                 IsDigit(text[3])
+  return InRange(text[0], 'A', 'R') && InRange(text[1], 'A', 'R') && IsAsciiDigit(text[2]) &&
+                 IsAsciiDigit(text[3])
              ? 1
              : 0;
 }
@@ -90,10 +87,10 @@ int HasTwoLetterSuffix(std::string_view call) {
   for (std::size_t i = 1; i < call.size(); ++i) {
     const char c = call[i];
     const char p = call[i - 1];
-    if (S(c) >= 'A' && InRange(p, '1', '8')) {
+    if (SignedByte(c) >= 'A' && InRange(p, '1', '8')) {
       ++count;
       outside = false;
-    } else if (!outside && S(c) >= 'A' && S(p) >= 'A') {
+    } else if (!outside && SignedByte(c) >= 'A' && SignedByte(p) >= 'A') {
       ++count;
     } else if (c == '/') {
       outside = true;
@@ -134,7 +131,7 @@ int TruncateSjis(std::string& text, std::size_t n) {
 
 void StripLeadingNonLetters(std::string& text) {
   std::size_t i = 0;
-  while (i < text.size() && S(text[i]) < 'A') ++i;
+  while (i < text.size() && SignedByte(text[i]) < 'A') ++i;
   text = CutCp932(std::string_view(text).substr(i), 31);
 }
 
@@ -157,7 +154,7 @@ int CheckFieldDayPortable(std::string_view call, const FieldDayRuleState& state)
   std::string copy;
   if (CopyCallFindSlash(copy, call) == 0) return -1;
   for (std::size_t i = 0; i + 1 < copy.size(); ++i) {
-    if (copy[i] == '/' && IsDigit(copy[i + 1])) return 1;
+    if (copy[i] == '/' && IsAsciiDigit(copy[i + 1])) return 1;
   }
   return -1;
 }

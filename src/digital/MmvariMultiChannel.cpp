@@ -9,15 +9,6 @@
 #include "platform/Cp932.h"
 
 namespace qbx {
-namespace {
-
-std::string TextOf(const MmvariValue& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
-
-}  // namespace
-
 MmvariModeEntry DefaultMmvariMode(int index) {
   const MmvariModeKeys& k = MmvariModeKeysOf(index);
   return {k.nameDefault, k.modeDefault, MmvariNumber(k.speedDefault)};
@@ -116,7 +107,7 @@ void MmvariMultiChannel::MakeChannelMain(int channel) {
   if (!IsMultiChannel(channel)) return;
   IMmvariModem& modem = host_.Modem();
   modem.Set(mmvari::kRxCarrier, modem.Get(mmvari::kRxCarrier, channel), 0);
-  modem.Set(mmvari::kEngineMode, CutCp932(TextOf(modem.Get(mmvari::kEngineMode, channel)), 64), 0);
+  modem.Set(mmvari::kEngineMode, CutCp932(MmvariValueText(modem.Get(mmvari::kEngineMode, channel)), 64), 0);
   modem.Set(mmvari::kBaud, modem.Get(mmvari::kBaud, channel), 0);
   host_.SetMmvariMode(At(channel).mode);
 }
@@ -162,7 +153,7 @@ void MmvariMultiChannel::OnChannelText(int channel, std::string_view text) {
     if (!call.empty()) {
       r.call = call;
       const double mhz = DecoderFrequencyMhz(r.freqText);
-      const std::string engine = CutCp932(TextOf(host_.Modem().Get(mmvari::kEngineMode, channel)), 64);
+      const std::string engine = CutCp932(MmvariValueText(host_.Modem().Get(mmvari::kEngineMode, channel)), 64);
       if (links_.addSpot) links_.addSpot(call, ModeText(ParseModeOrEmission(engine)), mhz);
     }
   }

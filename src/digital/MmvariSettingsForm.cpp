@@ -32,12 +32,7 @@ std::string Fixed2(double v) {
   return buf;
 }
 
-std::string TextOf(const MmvariValue& v) {
-  const auto* s = std::get_if<std::string>(&v);
-  return s ? *s : std::string();
-}
-
-int IntOf(const MmvariValue& v) {
+int Int32Of(const MmvariValue& v) {
   if (const auto* i = std::get_if<std::int32_t>(&v)) return *i;
   return 0;
 }
@@ -82,11 +77,11 @@ void MmvariCombo::SelectFirstBeginning(std::string_view prefix) {
 }
 
 std::vector<std::string> MmvariEngineModes(IMmvariModem& modem) {
-  int count = IntOf(modem.Get(mmvari::kEngineModeCount));
+  int count = Int32Of(modem.Get(mmvari::kEngineModeCount));
   if (count < 0) count = 0;
   if (count > kMaxEngineModes) count = kMaxEngineModes;
   std::vector<std::string> modes;
-  for (int i = 0; i < count; ++i) modes.push_back(TextOf(modem.Get(mmvari::kEngineModeName, i)));
+  for (int i = 0; i < count; ++i) modes.push_back(MmvariValueText(modem.Get(mmvari::kEngineModeName, i)));
   return modes;
 }
 

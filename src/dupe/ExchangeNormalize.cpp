@@ -13,6 +13,7 @@
 #include "dupe/ExchangeListLookups.h"
 #include "dupe/ExchangePrediction.h"
 #include "dupe/KcjConvTable.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "ports/EntityInfo.h"
 
@@ -23,9 +24,8 @@ using K = NormalizeKind;
 using C = ListCondition;
 using L = ListLookupKind;
 
-constexpr std::size_t kTextMax = 29;
+constexpr std::size_t kNormalizedTextMax = 29;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool Digits(std::string_view t) { return !t.empty() && IsAllDigits(t) == 1; }
 bool Letters(std::string_view t) { return !t.empty() && IsAllLetters(t) == 1; }
 int LeadingNumber(std::string_view t) { return std::atoi(std::string(t).c_str()); }
@@ -240,7 +240,7 @@ int ListRuleRun(const Lookup& k, const NormalizeRule& r, std::string_view text, 
       return 0;
     case C::CutDigitsClub:
       if (!Digits(cut) || ListLookupRun(k.c, r, cut, out) != 1) return 0;
-      out = CutCp932(out + "C", kTextMax);
+      out = CutCp932(out + "C", kNormalizedTextMax);
       return 1;
     case C::Entity:
       return entityIn() ? ListLookupRun(k.c, r, text, out) : 0;
@@ -293,7 +293,7 @@ int TokyoRule(const Lookup& k, std::string_view text, std::string& out) {
       return 1;
     }
     if (cut.size() == 5) {
-      const std::string whole = CutCp932(std::string(text), kTextMax);
+      const std::string whole = CutCp932(std::string(text), kNormalizedTextMax);
       for (const TokyoLetter& t : kTokyoLetters) {
         if (whole == t.exchange) {
           out = t.result;
@@ -338,7 +338,7 @@ int PrefectureRun(const Lookup& k, const NormalizeRule& r, std::string_view text
 }
 
 int SaitamaRule(const Lookup& k, std::string_view text, std::string& out) {
-  const std::string whole = CutCp932(std::string(text), kTextMax);
+  const std::string whole = CutCp932(std::string(text), kNormalizedTextMax);
   if (whole.size() > 3 && whole.starts_with("13")) {
     if (Digits(whole)) {
       if (whole.size() == 5) {
@@ -385,9 +385,9 @@ const NormalizeRule* FindNormalizeRule(int contest) {
 bool IsJaAreaNumber(int number) { return (number >= 101 && number <= 114) || (number >= 2 && number <= 50); }
 
 std::string CutPowerLetter(std::string_view exchange) {
-  std::string cut = CutCp932(std::string(exchange), kTextMax);
+  std::string cut = CutCp932(std::string(exchange), kNormalizedTextMax);
   const std::size_t n = cut.size();
-  if (n >= 2 && cut[n - 1] >= 'A' && cut[n - 1] <= 'Z' && IsDigit(cut[n - 2])) cut.pop_back();
+  if (n >= 2 && cut[n - 1] >= 'A' && cut[n - 1] <= 'Z' && IsAsciiDigit(cut[n - 2])) cut.pop_back();
   return cut;
 }
 
@@ -446,7 +446,7 @@ int PredictExchangeFromPartial(const NormalizeContext& context, const PartialEnt
   for (std::size_t i = static_cast<std::size_t>(index); i < entries.size() && entries[i].call == call; ++i) {
     std::string result;
     if (NormalizeExchange(context, entries[i].exchange, call, result) == 1) {
-      box = CutCp932(box + result, kTextMax);
+      box = CutCp932(box + result, kNormalizedTextMax);
       return 1;
     }
   }
@@ -468,7 +468,7 @@ int NormalizeExchange(const NormalizeContext& c, std::string_view exchange, std:
   const NormalizeRule* rule = FindNormalizeRule(c.contest);
   if (!rule) return 1;  // contest 0 and numbers beyond the table
   const Lookup k{c, call};
-  const std::string text = CutCp932(std::string(exchange), kTextMax);
+  const std::string text = CutCp932(std::string(exchange), kNormalizedTextMax);
   const std::string cut = CutPowerLetter(text);
   auto keep = [&](const std::string& value) {
     out = value;
@@ -523,7 +523,7 @@ int NormalizeExchange(const NormalizeContext& c, std::string_view exchange, std:
     }
     case K::Iota: {
       static constexpr const char* kContinents[] = {"AS", "AF", "EU", "NA", "SA", "OC"};
-      if (Digits(text) || text.size() < 4 || !IsDigit(text[3])) return 0;
+      if (Digits(text) || text.size() < 4 || !IsAsciiDigit(text[3])) return 0;
       for (const char* cont : kContinents)
         if (text.starts_with(cont)) return keep(text);
       return 0;

@@ -8,20 +8,19 @@
 #include "contest/ExchangeAutoFill.h"
 #include "contest/ExchangeText.h"
 #include "dupe/KcjConvTable.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "ports/EntityInfo.h"
 
 namespace qbx {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Contest 57's continent codes; kept as a table so a correction is one row.
-struct ContinentCode {
+struct Contest57Continent {
   const char* continent;
   const char* code;
 };
-constexpr ContinentCode kContest57Continents[] = {
+constexpr Contest57Continent kContest57Continents[] = {
     {"AS", "AS"}, {"OC", "OC"}, {"EU", "EU"}, {"NA", "NA"}, {"SA", "SA"}, {"AF", "AN"}, {"AN", "SA"},
 };
 
@@ -30,7 +29,7 @@ constexpr ContinentCode kContest57Continents[] = {
 int DigitsWithOptionalLetter(std::string_view text, std::string& out) {
   out.clear();
   std::size_t digits = 0;
-  while (digits < text.size() && IsDigit(text[digits])) ++digits;
+  while (digits < text.size() && IsAsciiDigit(text[digits])) ++digits;
   if (digits == 0) return 0;
   if (digits == text.size() ||
       (digits + 1 == text.size() && text[digits] >= 'A' && text[digits] <= 'z')) {
@@ -108,7 +107,7 @@ int PredictExchangeFromEntity(IEntityLookup& entities, const KcjConvTable& kcj, 
     return 0;
   }
   if (contest == kContestKcjOld) {
-    for (const ContinentCode& c : kContest57Continents) {
+    for (const Contest57Continent& c : kContest57Continents) {
       if (info.continent == c.continent) {
         out = c.code;
         return 1;

@@ -16,16 +16,16 @@ namespace {
 
 constexpr std::size_t kLineMax = 2047;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The first words of a line (at most n).
 std::vector<std::string_view> Words(std::string_view line, std::size_t n) {
   std::vector<std::string_view> words;
   std::size_t i = 0;
   while (i < line.size() && words.size() < n) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
+    while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;
     const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
+    while (i < line.size() && !IsBlankOrLineEnd(line[i])) ++i;
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
@@ -77,9 +77,9 @@ GridLocatorRows ReadGridLocatorText(std::string_view text, std::size_t limit, in
     int word = 0;
     std::size_t i = 0;
     while (i < line.size() && word <= locatorWord) {
-      while (i < line.size() && IsBlank(line[i])) ++i;
+      while (i < line.size() && IsBlankOrLineEnd(line[i])) ++i;
       const std::size_t start = i;
-      while (i < line.size() && !IsBlank(line[i])) ++i;
+      while (i < line.size() && !IsBlankOrLineEnd(line[i])) ++i;
       if (i == start) break;
       const std::string_view w = line.substr(start, i - start);
       if (word == 0) p.call = w.substr(0, SjisSafeCutLength(w, kGridCallMax));

@@ -7,6 +7,7 @@
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/TextChecks.h"
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -45,8 +46,6 @@ Recorded RecordedKind(int n) {
   if (n == 162) return Recorded::Full;
   return Recorded::Stripped;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The received exchange without its report; whole in a contest without a report.
 std::string WithoutReport(std::string_view received, ModeCode mode, bool noReport) {
@@ -88,12 +87,12 @@ int ExtractRecordedNumber(int contestNo, std::string_view /*call*/, std::string_
       break;
     case Recorded::DropLetterAfterDigit:
       out = stripped;
-      if (out.size() >= 2 && out.back() >= 'A' && out.back() <= 'Z' && IsDigit(out[out.size() - 2])) out.pop_back();
+      if (out.size() >= 2 && out.back() >= 'A' && out.back() <= 'Z' && IsAsciiDigit(out[out.size() - 2])) out.pop_back();
       break;
     case Recorded::AfterDigits:
       if (IsAllDigits(stripped) != 1) {
         std::size_t i = 0;
-        while (i < stripped.size() && IsDigit(stripped[i])) ++i;
+        while (i < stripped.size() && IsAsciiDigit(stripped[i])) ++i;
         out = stripped.substr(i);
       }
       break;

@@ -11,7 +11,7 @@ namespace {
 // end of the message, '_' a short pause and a letter space. 0x81-0x9F repeat 0xA1-0xBF and
 // 0xE0-0xFF repeat 0xC0-0xDF (0xEE excepted), so that either byte of a half-width katakana
 // keys the same Wabun code.
-constexpr std::array<const char*, 256> kRows = {
+constexpr std::array<const char*, 256> kMorseRows = {
     "4", "4", "4", "4", "4", "4", "4", "4",  // 00
     "4", "4", "4", "4", "4", "4", "4", "4",  // 08
     "4", "4", "4", "4", "4", "4", "4", "4",  // 10
@@ -48,6 +48,6 @@ constexpr std::array<const char*, 256> kRows = {
 
 }  // namespace
 
-std::string_view MorseElementTable::Lookup(unsigned char c) { return kRows[c]; }
+std::string_view MorseElementTable::Lookup(unsigned char c) { return kMorseRows[c]; }
 
 }  // namespace qbx

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/ModeCode.h"
+#include "app/OneOf.h"
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "contest/ExchangeText.h"
@@ -80,12 +81,6 @@ std::string FrequencyText(const CQsoData& q, bool show18) {
   return text;
 }
 
-bool In(int contest, std::initializer_list<int> list) {
-  for (int c : list)
-    if (c == contest) return true;
-  return false;
-}
-
 std::string ContestWord(std::string_view rcvd, ModeCode mode, int contest) {
   if (contest == kContestTaraGridDip) return WordOf(rcvd, 0);
   if (contest == kContestNaQsoParty || contest == kContestTaraSkirmish)
@@ -97,9 +92,9 @@ std::string ContestWord(std::string_view rcvd, ModeCode mode, int contest) {
 std::string GridColumn(const CQsoData& q, int contest) {
   const std::string rcvd = q.GetRcvd();
   std::string candidate;
-  if (In(contest, {kContestHiroshimaWas, kContestToecWwGrid, kContestDigiFest})) {
+  if (OneOf(contest, {kContestHiroshimaWas, kContestToecWwGrid, kContestDigiFest})) {
     candidate = WithoutReport(rcvd, q.GetMode());
-  } else if (In(contest,
+  } else if (OneOf(contest,
                 {kContestStewPerry, kContestMakrothen, kContestCqWwVhf, kContestWwDigi,
                  kContestBataviaFt8, kContestYbdxpiFt8, kContestArrlIntlDigital,
                  kContestJagDigital2023To2025, kContestFtChallenge, kContestQrpSprintDigital2025,
@@ -168,9 +163,9 @@ int GridFromRemark(const CQsoData& qso, std::string& out) {
 }
 
 std::string AccessJccCode(std::string_view rcvd, ModeCode mode, BandCode band, int contest, int jccRule) {
-  if (In(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400, kContestGigahertz,
+  if (OneOf(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400, kContestGigahertz,
                    kContestAllAsahikawa}) ||
-      (In(contest, {kContest6mAndDown, kContestFieldDay}) && band >= 13 && band <= 21) ||
+      (OneOf(contest, {kContest6mAndDown, kContestFieldDay}) && band >= 13 && band <= 21) ||
       (contest == kContest6mAndDownFieldDayOld && band >= 12 && band <= 21)) {
     std::string t(rcvd);
     CutAfterLeadingDigits(t);

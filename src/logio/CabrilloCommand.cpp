@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppStartup.h"
+#include "app/OneOf.h"
 #include "app/Version.h"
 #include "app/ContestIds.h"
 #include "logio/CabrilloContestNames.h"
@@ -19,10 +20,6 @@ namespace qbx {
 namespace {
 
 constexpr char kSection[] = "Gabrillo";
-
-bool IsOneOf(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
-}
 
 int ModeIndexOfMode(ModeCode mode) {
   switch (mode) {
@@ -104,7 +101,7 @@ CabrilloDialogState LoadCabrilloDialogState(IniStore& ini, const CabrilloPresetI
   v.createdBy = CabrilloCreatedBy();
   v.realFrequency = true;
   v.jst = false;
-  if (IsOneOf(in.contest, {7, 9, 10, 18, 37, 72, 73, 81, 96, 100, 132, 133, 154, 168, 190, 194, 208, 213, 222, 244,
+  if (OneOf(in.contest, {7, 9, 10, 18, 37, 72, 73, 81, 96, 100, 132, 133, 154, 168, 190, 194, 208, 213, 222, 244,
                            245}))
     v.section = "DX";
   const CabrilloNamePreset preset = CabrilloContestNamePreset(in.contest, in.currentMode, in.version);
@@ -193,7 +190,7 @@ void SaveCabrilloValues(IniStore& ini, const CabrilloDialogState& s) {
   WriteTextSetting(ini, kSection, "Soap2", v.soapbox[1]);
   WriteTextSetting(ini, kSection, "Soap3", v.soapbox[2]);
   WriteTextSetting(ini, kSection, "Name", v.name);
-  if (IsOneOf(s.contest, {9, 18, 37, 72, 73, 97, 100, 133, 154, 208})) WriteTextSetting(ini, kSection, "ARRL", v.section);
+  if (OneOf(s.contest, {9, 18, 37, 72, 73, 97, 100, 133, 154, 208})) WriteTextSetting(ini, kSection, "ARRL", v.section);
   WriteIntSetting(ini, kSection, "ClubSel", s.clubSel);
   WriteIntSetting(ini, kSection, "Power", v.power);
   WriteIntSetting(ini, kSection, "Overlay", v.overlay);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/ContestIds.h"
+#include "app/OneOf.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/ExchangeText.h"
 #include "contest/QtcRemark.h"
@@ -20,10 +21,6 @@ namespace {
 
 const char* TextAt(const std::vector<const char*>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[index] : "";
-}
-
-bool IsOneOf(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
 }
 
 bool IsBlankText(const std::string& text) {
@@ -310,7 +307,7 @@ std::string Side(int contest, const std::string& call, const std::string& x, boo
       return out;
     }
     default: {
-      const bool txColumn = received && IsOneOf(contest, {7, 9, 10, 58, 86, 91});
+      const bool txColumn = received && OneOf(contest, {7, 9, 10, 58, 86, 91});
       const std::string shownReport = contest == kContestYuDxOldItuOnly ? std::string() : report;
       std::string out = FormatBytes(" %-13s %-3s %-6s", call.c_str(), txColumn ? Kept(shownReport).c_str() : shownReport.c_str(),
                                     txColumn ? Kept(rest).c_str() : rest.c_str());
@@ -412,7 +409,7 @@ std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
   std::int64_t m = 0;
   if (contest == kContestArrl10m) {
     m = s.Contest18CwMultipliers() + s.Contest18OtherMultipliers();
-  } else if (IsOneOf(contest, {21, 24, 42, 51, 232, 243})) {
+  } else if (OneOf(contest, {21, 24, 42, 51, 232, 243})) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi1) * SumBands(s, 15, &CabrilloBandTotal::multi2);
   } else if (contest == kContestTokaiMarathon) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi1) * s.CountOperatingDays();
@@ -423,7 +420,7 @@ std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
       const int weight = b == 0 || b == 1 || b == 22 ? 4 : b == 2 || b == 3 ? 3 : 2;
       m += weight * s.BandTotal(static_cast<BandCode>(b)).multi1;
     }
-  } else if (IsOneOf(contest, {184, 199, 248, 254})) {
+  } else if (OneOf(contest, {184, 199, 248, 254})) {
     m = 1;
   } else if (contest == kContestJagDigital) {
     m = SumBands(s, 15, &CabrilloBandTotal::multi2);
@@ -432,13 +429,13 @@ std::int64_t CabrilloClaimedScore(int contest, int twice, ICabrilloScoring& s) {
   }
 
   std::int64_t f = static_cast<std::int64_t>(twice) + 1;
-  if (IsOneOf(contest, {89, 150, 156, 158, 175, 209})) f = s.CountWorkedContinents();
+  if (OneOf(contest, {89, 150, 156, 158, 175, 209})) f = s.CountWorkedContinents();
   else if (contest == kContestAllShigaOutside)
     f = s.CountBonusBands();
   else if (contest == kContestVoltaRtty)
     f = s.CountValidQsos();
 
-  if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) return p * m * f / 23;
+  if (OneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) return p * m * f / 23;
   if (contest == kContestSaSprint) return m == 0 ? p * f : p * m * f / 23;
   if (contest == kContestKyotoOutside || contest == kContestKyotoInside)
     return f <= 1 ? p * m * f : (p * m * f + 9) / 10;
@@ -499,7 +496,7 @@ std::string CabrilloHeader(const CabrilloOptions& o, int contest) {
       V2LINE(true); line("CATEGORY-DXPEDITION", TextAt(DxpeditionTexts(), o.dxpedition)); TIME(); SCORE();
       line("IOTA-ISLAND-NAME", o.island);
     }
-  } else if (IsOneOf(contest, {73, 100, 132, 154, 208})) {
+  } else if (OneOf(contest, {73, 100, 132, 154, 208})) {
     line("CATEGORY", yu); SCORE();
   } else if (contest == kContestJarlWwRtty) {
     if (v3) { OPERATOR(); MODE(); POWER(); BAND(); SCORE(); }

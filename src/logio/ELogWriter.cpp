@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppStartup.h"
+#include "app/OneOf.h"
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "logio/ExportText.h"
@@ -21,12 +22,8 @@ namespace qbx {
 
 namespace {
 
-constexpr char kSection[] = "ELogJARL";
-constexpr std::size_t kValueMax = 1024;
-
-bool IsOneOf(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
-}
+constexpr char kELogSection[] = "ELogJARL";
+constexpr std::size_t kELogValueMax = 1024;
 
 bool HasWideByte(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) {
@@ -43,7 +40,7 @@ constexpr const char* kScoreBands[kBandCount] = {
 
 std::int64_t BandMultipliers(int contest, BandCode b, const CabrilloBandTotal& t, ICabrilloScoring& s) {
   const bool upTo10G = b <= kBand10G;
-  if (IsOneOf(contest, {21, 24, 51, 232, 243})) return upTo10G ? t.multi1 * t.multi2 : 0;
+  if (OneOf(contest, {21, 24, 51, 232, 243})) return upTo10G ? t.multi1 * t.multi2 : 0;
   if (contest == kContestJagDigital) return upTo10G ? t.multi2 : 0;
   if (contest == kContestKoko) return upTo10G ? t.multi1 + t.multi2 : 0;
   if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
@@ -51,13 +48,13 @@ std::int64_t BandMultipliers(int contest, BandCode b, const CabrilloBandTotal& t
     if (b == kBand7 || b == kBand10) return t.multi1 * 3;
     return t.multi1 * 2;
   }
-  if (IsOneOf(contest, {184, 199, 227, 248, 254})) return 0;
+  if (OneOf(contest, {184, 199, 227, 248, 254})) return 0;
   if (contest == kContestArrl10m && b == kBand28)
     return s.Contest18CwMultipliers() + s.Contest18OtherMultipliers();
   return t.multi1;
 }
 
-std::string Cut(const std::string& text) { return CutCp932(text, kValueMax); }
+std::string Cut(const std::string& text) { return CutCp932(text, kELogValueMax); }
 
 void Tag(std::string& out, const char* tag, const std::string& value) {
   out += std::string("<") + tag + ">" + Cut(value) + "</" + tag + ">\n";
@@ -90,7 +87,7 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
   std::int64_t& total = f.totalMultipliers;
   std::int64_t& score = f.totalScore;
   total = M;
-  if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) {
+  if (OneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 226})) {
     total = M / 23;
     score = P * M * F / 23;
   } else if (contest == kContestSaSprint) {
@@ -98,7 +95,7 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
     score = M > 0 ? P * M * F / 23 : P * F;
   } else if (contest == kContestJa0VhfUntil2005) {
     score = (P + 10 * M) * F;
-  } else if (IsOneOf(contest, {21, 24, 51, 232, 243})) {
+  } else if (OneOf(contest, {21, 24, 51, 232, 243})) {
     total = sa * sb;
     score = P * sa * sb * F;
   } else if (contest == kContestJagDigital) {
@@ -117,7 +114,7 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
     score = F > 1 ? P * M * F / 10 : P * M * F;
   } else if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
     score = F > 1 ? (P * M * F + 9) / 10 : P * M * F;
-  } else if (IsOneOf(contest, {184, 199, 227, 248, 254})) {
+  } else if (OneOf(contest, {184, 199, 227, 248, 254})) {
     total = 1;
     score = P * F;
   } else if (contest == kContestOpenUkraineRtty) {
@@ -129,7 +126,7 @@ ELogFigures ComputeELogFigures(int contest, const BandCounts& counts, ICabrilloS
 }
 
 void LoadELogFields(const IniStore& ini, ELogDialogState& s) {
-  const auto get = [&ini](const char* key) { return ReadTextSetting(ini, kSection, key); };
+  const auto get = [&ini](const char* key) { return ReadTextSetting(ini, kELogSection, key); };
   // Without a stored name the selected contest's own name is offered.
   s.contestName = ini.HasKey("SummaryJARL", "CName1") ? ReadTextSetting(ini, "SummaryJARL", "CName1")
                                                       : GetCurrentContestName(s.contest, ini);
@@ -157,7 +154,7 @@ void LoadELogFields(const IniStore& ini, ELogDialogState& s) {
 
 void SaveELogSettings(IniStore& ini, const ELogDialogState& s) {
   IniStore::Batch batch(ini);
-  const auto put = [&ini](const char* key, const std::string& value) { WriteTextSetting(ini, kSection, key, value); };
+  const auto put = [&ini](const char* key, const std::string& value) { WriteTextSetting(ini, kELogSection, key, value); };
   const bool old = s.format == 0 || s.format == 1;
   WriteTextSetting(ini, "SummaryJARL", "CName1", s.contestName);
   if (old) put("CatName", s.catName);
@@ -252,7 +249,7 @@ std::string SummarySheetText(const ELogDialogState& s) {
   std::string oath;
   for (char c : s.oath)
     if (c != '\r' && c != '\n') oath += c;
-  out += "<OATH>" + CutCp932(oath, kValueMax - 1) + "</OATH>\n";
+  out += "<OATH>" + CutCp932(oath, kELogValueMax - 1) + "</OATH>\n";
   Tag(out, "DATE", s.date);
   Tag(out, "SIGNATURE", s.sign);
   out += "</SUMMARYSHEET>\n";
@@ -279,7 +276,7 @@ std::string OathAsWritten(const std::string& oath) {
   std::string out;
   for (char c : oath)
     if (c != '\r' && c != '\n') out += c;
-  return CutCp932(out, kValueMax - 1);
+  return CutCp932(out, kELogValueMax - 1);
 }
 
 }  // namespace

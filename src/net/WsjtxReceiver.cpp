@@ -7,7 +7,7 @@ namespace qbx {
 
 namespace {
 
-constexpr std::size_t kAddressMax = 127;
+constexpr std::size_t kListenAddressMax = 127;
 constexpr std::size_t kErrorTextMax = 64;
 
 }  // namespace
@@ -22,7 +22,7 @@ void WsjtxReceiver::OpenWsjtxSocket() {
   CloseWsjtxSocket();
   const WsjtxSettings s = WsjtxSettings::Load(ini_);
   socket_ = sockets_.CreateUdpSocket(*this);
-  socket_->Bind(CutCp932(s.address, kAddressMax), s.port);
+  socket_->Bind(CutCp932(s.address, kListenAddressMax), s.port);
 }
 
 void WsjtxReceiver::CloseWsjtxSocket() { socket_.reset(); }

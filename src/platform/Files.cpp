@@ -13,6 +13,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 
 namespace qbx {
@@ -20,8 +21,6 @@ namespace {
 
 // Links followed before a chain is taken for a loop, as the system itself does.
 constexpr int kMaxLinkDepth = 40;
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool WriteAll(int fd, std::string_view data) {
   const char* p = data.data();

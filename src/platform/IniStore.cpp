@@ -3,6 +3,7 @@
 #include <climits>
 #include <optional>
 
+#include "platform/AsciiChars.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 
@@ -16,8 +17,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   return s;
 }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Case-insensitive for ASCII letters only; the trail byte of a double-byte character is
 // compared exactly (it may look like a letter).

@@ -26,7 +26,7 @@ bool IsOneOf(int contest, std::initializer_list<int> list) {
   return std::find(list.begin(), list.end(), contest) != list.end();
 }
 
-std::string Format(const char* format, std::int64_t value) {
+std::string FormatSheetValue(const char* format, std::int64_t value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, format, static_cast<long long>(value));
   return buffer;
@@ -39,7 +39,7 @@ std::string Format2(const char* format, std::int64_t a, std::int64_t b) {
 }
 
 // "%d" of a count, empty below 1.
-std::string CountText(std::int64_t n) { return n < 1 ? std::string() : Format("%lld", n); }
+std::string CountText(std::int64_t n) { return n < 1 ? std::string() : FormatSheetValue("%lld", n); }
 
 // The weight of a band's multipliers in contests 141 and 164.
 std::int64_t QtcWeight(BandCode b) {
@@ -84,7 +84,7 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
     } else if (IsOneOf(contest, {21, 24, 42, 51, 232, 243})) {
       if (IsTableBand(b) && (a > 0 || bb > 0)) text = Format2("%2lld,%2lld", a, bb);
     } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
-      if (a >= 1) text = Format("%lld", a * QtcWeight(b));
+      if (a >= 1) text = FormatSheetValue("%lld", a * QtcWeight(b));
     } else if (contest == kContestJagDigital) {
       text = CountText(bb);
     } else if (contest == kContestArrl10m && b == kBand28) {
@@ -112,13 +112,13 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
     text.clear();
     score = 0;
   } else if (IsOneOf(contest, {10, 39, 68, 86, 133, 149, 150, 162, 175, 185, 187, 192, 193, 226})) {
-    text = Format("%-3lld", sa / 23);
+    text = FormatSheetValue("%-3lld", sa / 23);
     score = sa * P * F / 23;
   } else if (contest == kContestJa0VhfUntil2005) {
-    text = Format("%lld x 10", sa16);
+    text = FormatSheetValue("%lld x 10", sa16);
     score = (P + 10 * sa16) * F;
   } else if (contest == kContestArrl10m) {
-    text = Format("%-3lld", k18);
+    text = FormatSheetValue("%-3lld", k18);
     score = k18 * P * F;
   } else if (IsOneOf(contest, {21, 24, 51})) {
     text = Format2("%lld X %lld", sa16, sb16);
@@ -127,34 +127,34 @@ SummaryFigures ComputeSummaryFigures(int contest, const BandCounts& counts, ICab
     text = Format2("%lld x %lld", sa16, sb16);
     score = sb16 * sa16 * P * F;
   } else if (contest == kContestKyotoOutside || contest == kContestKyotoInside) {
-    text = Format("%-3lld", sa);
+    text = FormatSheetValue("%-3lld", sa);
     score = F > 1 ? (sa * P * F + 9) / 10 : sa * P * F;
   } else if (contest == kContestKoko) {
     text = Format2("%lld + %lld", sa16, sb16);
     score = (sa16 + sb16) * P * F;
   } else if (contest == kContestAllYokohama60th) {
-    text = Format("%-3lld", sa);
+    text = FormatSheetValue("%-3lld", sa);
     score = F >= 2 ? sa * P * 6 / 5 : sa * P;
   } else if (contest == kContestFcwaCwQsoParty) {
     text.clear();
     score = P;
   } else if (contest == kContestWaeDx || contest == kContestWaeDxRtty) {
-    text = Format("%-3lld", w);
+    text = FormatSheetValue("%-3lld", w);
     score = (s.CountQtcs() + P) * w * F;
   } else if (contest == kContestStewPerry) {
-    text = Format("%-3lld", sa);
+    text = FormatSheetValue("%-3lld", sa);
     score = F > 1 ? sa * P * F / 10 : sa * P * F;
   } else if (IsOneOf(contest, {184, 199, 227, 248, 254})) {
-    text = Format("%-3lld", 1);
+    text = FormatSheetValue("%-3lld", 1);
     score = P * F;
   } else if (contest == kContestOpenUkraineRtty) {
-    text = Format("%-3lld", sa);
+    text = FormatSheetValue("%-3lld", sa);
     score = P + 10 * sa;
   } else if (contest == kContestJagDigital) {
-    text = Format("%-3lld", sb);
+    text = FormatSheetValue("%-3lld", sb);
     score = sb * P * F;
   } else {
-    text = Format("%-3lld", sa);
+    text = FormatSheetValue("%-3lld", sa);
     score = sa * P * F;
   }
   return f;

@@ -9,7 +9,7 @@
 namespace qbx {
 namespace {
 
-constexpr int kNone = 0xFFFF;
+constexpr int kRigctldNone = 0xFFFF;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void RigComponent::ApplyRigctldFrequency() {
     readout_->FreqText = text;
     if (mhz > 0.1 && validBand && band != host_->CurrentBand()) host_->SetCurrentBand(band);
   } else if (mhz > 0.1) {
-    host_->NotifyOtherRigBandMode(validBand ? band : kNone, kNone, mhz, rig);
+    host_->NotifyOtherRigBandMode(validBand ? band : kRigctldNone, kRigctldNone, mhz, rig);
   }
 }
 
@@ -84,7 +84,7 @@ void RigComponent::ApplyRigctldMode() {
     freqList_.UpdateVfoRow("", text, "", rig);
     host_->SetModeFromRig(code);
   } else {
-    host_->NotifyOtherRigBandMode(kNone, code, -1.0, -1);
+    host_->NotifyOtherRigBandMode(kRigctldNone, code, -1.0, -1);
   }
 }
 

@@ -21,6 +21,8 @@
 namespace qbx {
 
 using RigBytes = std::vector<std::uint8_t>;
+// The bytes of a command text.
+inline RigBytes RigBytesOf(std::string_view text) { return RigBytes(text.begin(), text.end()); }
 
 // Units of a frequency in MHz (unitsPerMhz 1e6 for Hz, 1e5 for 10 Hz) when they fit `digits`
 // decimal digits; false for negative, non-finite or too large values.

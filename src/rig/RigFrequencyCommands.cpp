@@ -7,13 +7,11 @@
 namespace qbx {
 namespace {
 
-RigBytes Text(const std::string& s) { return RigBytes(s.begin(), s.end()); }
-
 // head + the frequency in Hz as `digits` digits + tail; empty when it does not fit.
 RigBytes HzText(const std::string& head, double mhz, int digits, const std::string& tail) {
   std::string number;
   if (!FormatFrequencyDigits(mhz, 1e6, digits, number)) return {};
-  return Text(head + number + tail);
+  return RigBytesOf(head + number + tail);
 }
 
 }  // namespace
@@ -55,7 +53,7 @@ RigBytes RigFrequencyCommand(const RigModel& model, double mhz, std::uint8_t ico
 
 RigBytes JrcAntennaCommand(int antenna) {
   if (antenna < 1 || antenna > 3) return {};
-  return Text("H1\rA" + std::to_string(antenna) + "\rH0\rI1\r");
+  return RigBytesOf("H1\rA" + std::to_string(antenna) + "\rH0\rI1\r");
 }
 
 }  // namespace qbx

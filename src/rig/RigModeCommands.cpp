@@ -128,8 +128,6 @@ int ValueOf(std::span<const ModeRow> table, const RigModel& m, RigModeCode code,
   return kNothing;
 }
 
-RigBytes Text(const std::string& s) { return RigBytes(s.begin(), s.end()); }
-
 }  // namespace
 
 RigModeCode MapDigitalMode(int mode, const RigDigitalModes& d) {
@@ -155,18 +153,18 @@ RigBytes RigModeCommand(const RigModel& model, RigModeCode code, int band, std::
       return BuildCivFrame(icomAddress, payload);
     }
     case RigFamily::kJrc:
-      return Text("H1\rD" + c + "\rH0\rI1\r");
+      return RigBytesOf("H1\rD" + c + "\rH0\rI1\r");
     case RigFamily::kYaesuAscii:
-      return Text("MD0" + c + ";");
+      return RigBytesOf("MD0" + c + ";");
     case RigFamily::kKenwood:
-      return Text((IsModel(model, rig_model::kTs990) ? "OM0" : "MD") + c + ";");
+      return RigBytesOf((IsModel(model, rig_model::kTs990) ? "OM0" : "MD") + c + ";");
     case RigFamily::kYaesuBinary:
       if (IsModel(model, rig_model::kFt1000Mp)) return RigBytes{0x00, 0x00, 0x00, b, 0x0C};
       return RigBytes{b, 0x00, 0x00, 0x00, 0x07};
     case RigFamily::kYaesuBinaryOld:
       return RigBytes{0x00, 0x00, 0x00, b, 0x0C};
     case RigFamily::kTenTec:
-      return Text("*RMM" + c + "\r");
+      return RigBytesOf("*RMM" + c + "\r");
     default:
       return {};
   }

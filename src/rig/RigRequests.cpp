@@ -7,8 +7,6 @@
 namespace qbx {
 namespace {
 
-RigBytes Text(std::string_view s) { return RigBytes(s.begin(), s.end()); }
-
 RigBytes Civ(std::uint8_t address, std::initializer_list<std::uint8_t> payload) {
   return BuildCivFrame(address, std::span<const std::uint8_t>(payload.begin(), payload.size()));
 }
@@ -21,14 +19,14 @@ RigBytes IcomKeyerSpeedCommand(std::uint8_t address, const IcomKeyerSpeedBcd& va
   return Civ(address, {0x14, 0x0C, value.hundreds, value.bcd});
 }
 
-RigBytes JrcStatusRequest() { return Text("L\r"); }
-RigBytes JrcRemoteOffCommand() { return Text("H0\r"); }
+RigBytes JrcStatusRequest() { return RigBytesOf("L\r"); }
+RigBytes JrcRemoteOffCommand() { return RigBytesOf("H0\r"); }
 
-RigBytes KenwoodInfoRequest() { return Text("IF;"); }
-RigBytes KenwoodModeRequest() { return Text("MD;"); }
-RigBytes ReceiveVfoRequest() { return Text("FR;"); }
-RigBytes VfoFrequencyRequest(std::string_view vfoText) { return Text(vfoText == "1" ? "FB;" : "FA;"); }
-RigBytes AutoInformationOffCommand() { return Text("AI0;"); }
+RigBytes KenwoodInfoRequest() { return RigBytesOf("IF;"); }
+RigBytes KenwoodModeRequest() { return RigBytesOf("MD;"); }
+RigBytes ReceiveVfoRequest() { return RigBytesOf("FR;"); }
+RigBytes VfoFrequencyRequest(std::string_view vfoText) { return RigBytesOf(vfoText == "1" ? "FB;" : "FA;"); }
+RigBytes AutoInformationOffCommand() { return RigBytesOf("AI0;"); }
 
 RigBytes KeyerSpeedKsCommand(int elementMs) {
   int wpm = KeyerSpeedWpm(elementMs);
@@ -36,14 +34,14 @@ RigBytes KeyerSpeedKsCommand(int elementMs) {
   if (wpm > 60) wpm = 60;
   char buf[8];
   std::snprintf(buf, sizeof buf, "KS%03d;", wpm);
-  return Text(buf);
+  return RigBytesOf(buf);
 }
 
-RigBytes YaesuModeRequest() { return Text("MD0;"); }
-RigBytes YaesuVfoRequest() { return Text("VS;"); }
+RigBytes YaesuModeRequest() { return RigBytesOf("MD0;"); }
+RigBytes YaesuVfoRequest() { return RigBytesOf("VS;"); }
 
-RigBytes TenTecFrequencyRequest() { return Text("?AF\r"); }
-RigBytes TenTecModeRequest() { return Text("?RMM\r"); }
+RigBytes TenTecFrequencyRequest() { return RigBytesOf("?AF\r"); }
+RigBytes TenTecModeRequest() { return RigBytesOf("?RMM\r"); }
 
 RigRequest YaesuBinaryRequest(const RigModel& model) {
   RigRequest r;
@@ -87,12 +85,12 @@ RigBytes StartupCommand(const RigModel& model, std::uint8_t icomAddress, const R
       }
       return {};
     case RigFamily::kJrc:
-      return Text("I1\r");
+      return RigBytesOf("I1\r");
     case RigFamily::kYaesuAscii:
-      return poll.yaesuGet == 0 ? Text("AI1;") : RigBytes{};
+      return poll.yaesuGet == 0 ? RigBytesOf("AI1;") : RigBytes{};
     case RigFamily::kKenwood:
       if (poll.kenwoodGet != 0) return {};
-      return Text(IsModel(model, rig_model::kKenwoodNew) || IsModel(model, rig_model::kTs990) ? "AI2;" : "AI1;");
+      return RigBytesOf(IsModel(model, rig_model::kKenwoodNew) || IsModel(model, rig_model::kTs990) ? "AI2;" : "AI1;");
     case RigFamily::kYaesuBinary:
       return IsModel(model, rig_model::kFt847) ? RigBytes{0, 0, 0, 0, 0} : RigBytes{};
     default:

@@ -13,7 +13,7 @@
 namespace qbx {
 namespace {
 
-ScoringContext Scoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
+ScoringContext EntityScoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
 
 EvaluatorInput EvaluatorInputOf(const CheckInput& in) {
   EvaluatorInput e;
@@ -38,7 +38,7 @@ int CheckMultiUserContest(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   std::string key = stripped;
   std::string name;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = EntityScoring(ctx);
   LookupUserContestMulti(ctx.lists, UserContestFilePath(sc), key, name);
   name = CutCp932(name, 40);
   return ApplyKeyAndNamePattern(ctx, in.band, key, name, stripped);
@@ -49,7 +49,7 @@ int CheckMultiUserContestPoints(CheckContext& ctx, const CheckInput& in) {
   std::string key = stripped;
   std::string name;
   int points = 0;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = EntityScoring(ctx);
   ScoreQsoUserContest(ctx.lists, UserContestFilePath(sc), key, name, points, in.call);
   // The keys of this list may hold the user's wildcards: searched with the pattern compare.
   int index = 0;
@@ -87,7 +87,7 @@ int CheckMultiBirthday(CheckContext& ctx, const CheckInput& in) {
   EvaluatorInput e = EvaluatorInputOf(in);
   const std::string stripped = e.rcvd;
   EvaluatorOutput out;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = EntityScoring(ctx);
   ScoreQsoBirthday(sc, e, out);
   // Not a date: reported, not counted as the multiplier "*".
   const std::string key = out.mainText == "*" ? std::string() : out.mainText;
@@ -100,7 +100,7 @@ int CheckMultiMiyazaki(CheckContext& ctx, const CheckInput& in) {
   EvaluatorInput e = EvaluatorInputOf(in);
   const std::string stripped = e.rcvd;
   EvaluatorOutput out;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = EntityScoring(ctx);
   ScoreQsoMiyazaki(sc, e, out);
   if (in.contest == kContestMiyazakiOutside && out.result != 1 && out.mainText.empty()) {
     // A listed code of 3 characters or fewer counts for no multiplier outside the prefecture,
@@ -135,7 +135,7 @@ int CheckMultiUec(CheckContext& ctx, const CheckInput& in) {
   EvaluatorInput e = EvaluatorInputOf(in);
   const std::string stripped = e.rcvd;
   EvaluatorOutput out;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = EntityScoring(ctx);
   ScoreQsoUec(sc, e, out);
   return ApplyKeyAndNamePattern(ctx, in.band, out.secondText, out.mainText, stripped);
 }

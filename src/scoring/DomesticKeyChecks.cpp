@@ -14,7 +14,7 @@
 namespace qbx {
 namespace {
 
-ScoringContext Scoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
+ScoringContext KeyScoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
 
 // The letter flags (one per capital letter) of the letter contests: 1 when the letter is new.
 bool LetterIsNew(const CheckContext& ctx, char letter) {
@@ -97,7 +97,7 @@ int CheckMultiTokyo(CheckContext& ctx, const CheckInput& in) {
   CutAfterLeadingDigits(number);
   StripReportFromExchange(number, in.mode);
   std::string name;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = KeyScoring(ctx);
   LookupTokyoName(sc, number, name);
   KeyPatternOptions noStar;
   noStar.starCase = false;
@@ -136,7 +136,7 @@ int CheckMultiKansaiVus(CheckContext& ctx, const CheckInput& in) {
     return -1;
   }
   std::string name, code;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = KeyScoring(ctx);
   LookupKansaiVhfMulti(sc, stripped, name, code, in.sent);
   return ApplyKeyAndNamePattern(ctx, in.band, code, name, stripped);
 }
@@ -149,7 +149,7 @@ int CheckMultiAllYamaguchi(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   std::string name, code;
   int points = 0;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = KeyScoring(ctx);
   ScoreQsoAllYamaguchi(sc, in.contest, stripped, name, code, points, in.band);
   return ApplyKeyAndNamePattern(ctx, in.band, code, name, stripped);
 }

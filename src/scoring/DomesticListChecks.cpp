@@ -15,7 +15,7 @@
 namespace qbx {
 namespace {
 
-ScoringContext Scoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
+ScoringContext ListScoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
 
 // The key pattern of the contests that always have a key: an empty one is valid, nothing shown.
 int KeyNeverMissing(CheckContext& ctx, BandCode band, const std::string& key) {
@@ -38,7 +38,7 @@ int IwateNumberFault(std::string_view text, ModeCode mode) {
 
 int CheckMultiAllOsaka(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = ListScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoAllOsaka(sc, stripped, name, points, code);
@@ -47,7 +47,7 @@ int CheckMultiAllOsaka(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiAllSaitama(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = ListScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoAllSaitama(sc, stripped, name, points, code, in.mode);
@@ -56,7 +56,7 @@ int CheckMultiAllSaitama(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiIwateWinter(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = ListScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoIwateWinter(sc, stripped, name, points, code, in.mode, in.call, in.sent);
@@ -71,7 +71,7 @@ int CheckMultiJa0Vhf(CheckContext& ctx, const CheckInput& in) {
     StripRstFromExchange(key);  // a second report
   std::string code = key;
   std::string name;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = ListScoring(ctx);
   const int listed = LookupJa0VhfName(sc, in.contest, code, name);
   if (listed == 1 && name.empty() && in.contest == kContestJa0VhfOutside) {
     // A prefecture or subprefecture number: only stations inside the 0 area count them.
@@ -95,7 +95,7 @@ int CheckMultiHiroshimaWas(CheckContext& ctx, const CheckInput& in) {
   std::string exchange = StrippedExchange(in.rcvd, in.mode);
   const bool square = IsGridLocator4(exchange) == 1;
   const std::string stripped = exchange;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = ListScoring(ctx);
   std::string name;
   int points = 0;
   ScoreQsoHiroshimaWas(sc, exchange, name, points);

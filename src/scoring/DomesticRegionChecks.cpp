@@ -10,9 +10,9 @@
 namespace qbx {
 namespace {
 
-ScoringContext Scoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
+ScoringContext RegionScoring(CheckContext& ctx) { return ScoringContext{ctx.host, ctx.lists, ctx.totals}; }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
+bool RegionEndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
@@ -20,7 +20,7 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 
 int CheckMultiKcwa(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   LookupKcwaMulti(sc, stripped, name, code);
   return ApplyKeyAndNamePattern(ctx, in.band, code, name, stripped);
@@ -39,7 +39,7 @@ int CheckMultiAllJa0Hf(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiKyoto(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code, second;
   int points = 0;
   ScoreQsoKyoto(sc, in.contest, stripped, name, points, code, second, in.call);
@@ -62,7 +62,7 @@ int CheckMultiKyoto(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiShizuoka(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoShizuoka(sc, stripped, name, points, code, in.mode, in.band, in.call);
@@ -72,7 +72,7 @@ int CheckMultiShizuoka(CheckContext& ctx, const CheckInput& in) {
 int CheckMultiAllChiba(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   std::string exchange = stripped;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoAllChiba(sc, in.contest, exchange, name, points, code, in.mode);
@@ -81,7 +81,7 @@ int CheckMultiAllChiba(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiAllKanagawa(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   LookupAllKanagawaMulti(sc, in.contest, stripped, name, code);
   if (in.contest == kContestAllKanagawaOutside && name.empty()) {
@@ -96,7 +96,7 @@ int CheckMultiAllKanagawa(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiHighSchool(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code, mark;
   int points = 0;
   int flag = 1;
@@ -111,7 +111,7 @@ int CheckMultiHighSchool(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiKcj(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoKcj(sc, in.contest, stripped, name, points, code, in.mode);
@@ -129,7 +129,7 @@ int CheckMultiKcj(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiJa9Vu(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoJa9Vu(sc, in.contest, stripped, name, code, in.mode, points);
@@ -138,7 +138,7 @@ int CheckMultiJa9Vu(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiIshikariShiribeshiOld(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoIshikariShiribeshi(sc, in.contest, stripped, name, code, in.mode, points);
@@ -164,7 +164,7 @@ int CheckMultiHamlandSummer(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiYamanashi(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoYamanashi(sc, in.contest, stripped, name, points, code, in.mode, in.band, in.call);
@@ -173,7 +173,7 @@ int CheckMultiYamanashi(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiIburiHidaka(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoIburiHidaka(sc, stripped, name, code, in.mode, points, in.sent);
@@ -191,7 +191,7 @@ int CheckMultiIburiHidaka(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiAichiExpo(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoAichiExpo(sc, in.contest, stripped, name, code, in.mode, points, in.call);
@@ -200,7 +200,7 @@ int CheckMultiAichiExpo(CheckContext& ctx, const CheckInput& in) {
 
 int CheckMultiTelecomDay(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name, code;
   int points = 0;
   ScoreQsoTelecomDay(sc, stripped, name, points, code);
@@ -219,11 +219,11 @@ int CheckMultiTelecomDay(CheckContext& ctx, const CheckInput& in) {
 int CheckMultiAllYokohama(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   std::string key = stripped;
-  ScoringContext sc = Scoring(ctx);
+  ScoringContext sc = RegionScoring(ctx);
   std::string name;
   int points = 0;
   ScoreQsoAllYokohama(sc, in.contest, key, name, points, in.call, in.mode, in.sent);
-  if (!IsKeyWorked(ctx, key) && name.empty() && EndsWith(in.rcvd, "00") && EndsWith(in.sent, "00")) {
+  if (!IsKeyWorked(ctx, key) && name.empty() && RegionEndsWith(in.rcvd, "00") && RegionEndsWith(in.sent, "00")) {
     // Two stations outside the city: a valid QSO without a multiplier, no beep.
     ctx.host.SetMultiStatus(J("市外局同士のマルチは非カウント"), ctx.host.MultiError());
     return 1;

@@ -13,8 +13,8 @@
 namespace qbx {
 namespace {
 
-std::string NotFound(std::string_view text) { return J("ﾏﾙﾁ") + std::string(text) + J("が見つかりません"); }
-std::string NewText(std::string_view key) { return J("ﾏﾙﾁ") + std::string(key) + J("は NEW です"); }
+std::string TwoKeyNotFound(std::string_view text) { return J("ﾏﾙﾁ") + std::string(text) + J("が見つかりません"); }
+std::string TwoKeyNewText(std::string_view key) { return J("ﾏﾙﾁ") + std::string(key) + J("は NEW です"); }
 
 // A fault these checks report without the warning beep.
 void QuietFault(CheckContext& ctx, const std::string& text) { ctx.host.SetMultiStatus(text, 1); }
@@ -59,7 +59,7 @@ int CheckMultiEaRtty(CheckContext& ctx, const CheckInput& in) {
       return -1;
     }
   } else if (out.secondText.empty()) {
-    ReportCheckFault(ctx, NotFound(s));
+    ReportCheckFault(ctx, TwoKeyNotFound(s));
     return -1;
   }
   return ApplyKeyPattern(ctx, in.band, key, in.call);
@@ -80,14 +80,14 @@ int CheckMultiKingOfSpain(CheckContext& ctx, const CheckInput& in) {
     return 1;
   }
   if (key1.empty() && key2.empty()) {
-    ReportCheckFault(ctx, NotFound(in.rcvd));
+    ReportCheckFault(ctx, TwoKeyNotFound(in.rcvd));
     return -1;
   }
   if (IsKeyWorked(ctx, key2)) {
     ShowWorkedMulti(ctx, key2);
     return 1;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(key1.empty() ? key2 : key1));
+  AnnounceNewMulti(ctx, in.band, TwoKeyNewText(key1.empty() ? key2 : key1));
   return 0;
 }
 
@@ -108,12 +108,12 @@ int CheckMultiWapc(CheckContext& ctx, const CheckInput& in) {
 int CheckMultiOkOmDx(CheckContext& ctx, const CheckInput& in) {
   const EvaluatorOutput out = RunContestRule(ctx, in);
   if (out.mainText.empty() && out.secondText.empty() && out.points == 0) {
-    ReportCheckFault(ctx, NotFound(StrippedExchange(in.rcvd, in.mode)));
+    ReportCheckFault(ctx, TwoKeyNotFound(StrippedExchange(in.rcvd, in.mode)));
     return -1;
   }
   // Only the first key is announced.
   if (!out.mainText.empty() && !IsKeyWorked(ctx, out.mainText)) {
-    AnnounceNewMulti(ctx, in.band, NewText(out.mainText));
+    AnnounceNewMulti(ctx, in.band, TwoKeyNewText(out.mainText));
     return 0;
   }
   ShowWorkedMulti(ctx, out.mainText);
@@ -128,7 +128,7 @@ int CheckMultiEpcUkraine(CheckContext& ctx, const CheckInput& in) {
     StripReportFromExchange(shown, kModeCW);  // a three-character report
   }
   if (out.mainText.empty() || (out.mainText == "UR" && out.secondText.empty())) {
-    ReportCheckFault(ctx, NotFound(out.mainText.empty() ? out.mainText : shown));
+    ReportCheckFault(ctx, TwoKeyNotFound(out.mainText.empty() ? out.mainText : shown));
     return -1;
   }
   return EntityThenDistrict(ctx, in, out.mainText, out.secondText, shown);
@@ -148,10 +148,10 @@ int CheckMultiUkrainianDxDigi(CheckContext& ctx, const CheckInput& in) {
     return -1;
   }
   if (out.mainText == "UR" && out.secondText.empty()) {
-    ReportCheckFault(ctx, NotFound(StrippedExchange(in.rcvd, in.mode)));
+    ReportCheckFault(ctx, TwoKeyNotFound(StrippedExchange(in.rcvd, in.mode)));
     return -1;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(out.mainText));
+  AnnounceNewMulti(ctx, in.band, TwoKeyNewText(out.mainText));
   return 0;
 }
 
@@ -187,14 +187,14 @@ int CheckMultiUbaPsk63(CheckContext& ctx, const CheckInput& in) {
   if (!prefix.empty()) result = ApplyKeyPattern(ctx, in.band, prefix, prefix);
   if (club.empty()) return result;
   if (IsKeyWorked(ctx, club)) return 1;
-  AnnounceNewMulti(ctx, in.band, NewText(club));
+  AnnounceNewMulti(ctx, in.band, TwoKeyNewText(club));
   return 0;
 }
 
 int CheckMultiYuDxHf(CheckContext& ctx, const CheckInput& in) {
   const EvaluatorOutput out = RunContestRule(ctx, in);
   if (out.mainText == "YU" && out.secondText.empty()) {
-    ReportCheckFault(ctx, NotFound(""));
+    ReportCheckFault(ctx, TwoKeyNotFound(""));
     return -1;
   }
   if (out.mainText.empty()) return 1;

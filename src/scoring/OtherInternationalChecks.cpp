@@ -17,8 +17,8 @@
 namespace qbx {
 namespace {
 
-std::string NotFound(std::string_view text) { return J("ﾏﾙﾁ") + std::string(text) + J("が見つかりません"); }
-std::string NewText(std::string_view key) { return J("ﾏﾙﾁ") + std::string(key) + J("は NEW です"); }
+std::string OtherNotFound(std::string_view text) { return J("ﾏﾙﾁ") + std::string(text) + J("が見つかりません"); }
+std::string OtherNewText(std::string_view key) { return J("ﾏﾙﾁ") + std::string(key) + J("は NEW です"); }
 
 // The key is searched as usual; a key not yet worked is new when the rule gave points, and
 // refused with the given text when it gave none.
@@ -68,7 +68,7 @@ int CheckMultiHungarianDx(CheckContext& ctx, const CheckInput& in) {
     return 1;
   }
   if (out.points == 0) {
-    ReportCheckFault(ctx, NotFound(StrippedExchange(in.rcvd, in.mode)));
+    ReportCheckFault(ctx, OtherNotFound(StrippedExchange(in.rcvd, in.mode)));
     return -1;
   }
   // Only a Hungarian county is a multiplier; a serial number from elsewhere is valid.
@@ -94,17 +94,17 @@ int CheckMultiPortugalDay(CheckContext& ctx, const CheckInput& in) {
     return 1;
   }
   if (s.key.empty() && s.secondKey.empty()) {
-    ReportCheckFault(ctx, NotFound(stripped));
+    ReportCheckFault(ctx, OtherNotFound(stripped));
     return -1;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(s.key));
+  AnnounceNewMulti(ctx, in.band, OtherNewText(s.key));
   return 0;
 }
 
 int CheckMultiWag(CheckContext& ctx, const CheckInput& in) {
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   if (stripped.empty() || stripped[0] < 'A' || stripped[0] > 'Z') {
-    ReportCheckFault(ctx, NotFound(stripped));
+    ReportCheckFault(ctx, OtherNotFound(stripped));
     return -1;
   }
   // The letters share the flags of the zones, one flag per letter.
@@ -127,7 +127,7 @@ int CheckMultiYuDxOld(CheckContext& ctx, const CheckInput& in) {
       return 1;
     }
     if (out.secondText.empty()) return out.points > 1 ? 1 : static_cast<int>(out.points);
-    AnnounceNewMulti(ctx, in.band, NewText(out.secondText));
+    AnnounceNewMulti(ctx, in.band, OtherNewText(out.secondText));
     return 0;
   }
   if (IsKeyWorked(ctx, out.mainText)) {
@@ -135,11 +135,11 @@ int CheckMultiYuDxOld(CheckContext& ctx, const CheckInput& in) {
     return 1;
   }
   if (!out.mainText.empty()) {
-    AnnounceNewMulti(ctx, in.band, NewText(out.mainText));
+    AnnounceNewMulti(ctx, in.band, OtherNewText(out.mainText));
     return 0;
   }
   if (dx::LeadingInt(stripped) == 0) return 0;
-  ReportCheckFault(ctx, NotFound(stripped));
+  ReportCheckFault(ctx, OtherNotFound(stripped));
   return -1;
 }
 
@@ -155,10 +155,10 @@ int CheckMultiUkrainianDx(CheckContext& ctx, const CheckInput& in) {
     return -1;
   }
   if (key == "UR" && out.secondText.empty()) {
-    ReportCheckFault(ctx, NotFound(StrippedExchange(in.rcvd, in.mode)));
+    ReportCheckFault(ctx, OtherNotFound(StrippedExchange(in.rcvd, in.mode)));
     return -1;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(key));
+  AnnounceNewMulti(ctx, in.band, OtherNewText(key));
   return 0;
 }
 
@@ -166,7 +166,7 @@ int CheckMultiHolyland(CheckContext& ctx, const CheckInput& in) {
   const EvaluatorOutput out = RunContestRule(ctx, in);
   const std::string stripped = StrippedExchange(in.rcvd, in.mode);
   if (out.result != 1) {
-    ReportCheckFault(ctx, NotFound(stripped));
+    ReportCheckFault(ctx, OtherNotFound(stripped));
     return -1;
   }
   if (out.secondText.empty()) return 1;  // a maritime-mobile station counts without a key
@@ -184,7 +184,7 @@ int CheckMultiUbaDx(CheckContext& ctx, const CheckInput& in) {
     return -1;
   }
   const EvaluatorOutput out = RunContestRule(ctx, in);
-  return KeyByPoints(ctx, in.band, out.mainText, out.points, NotFound(stripped));
+  return KeyByPoints(ctx, in.band, out.mainText, out.points, OtherNotFound(stripped));
 }
 
 int CheckMultiBartg(CheckContext& ctx, const CheckInput& in) {
@@ -225,7 +225,7 @@ int CheckMultiJarlWwRtty(CheckContext& ctx, const CheckInput& in) {
   }
   // A call the entity lookup cannot place gives no key either, but it is no maritime station.
   if (out.points == 0 || (either.empty() && !dx::IsMaritimeMobile(in.call))) {
-    ReportCheckFault(ctx, NotFound(StrippedExchange(in.rcvd, in.mode)));
+    ReportCheckFault(ctx, OtherNotFound(StrippedExchange(in.rcvd, in.mode)));
     return -1;
   }
   if (either.empty()) {
@@ -233,7 +233,7 @@ int CheckMultiJarlWwRtty(CheckContext& ctx, const CheckInput& in) {
     ctx.host.SetMultiStatus("", 0);
     return 0;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(either));
+  AnnounceNewMulti(ctx, in.band, OtherNewText(either));
   return 0;
 }
 
@@ -258,10 +258,10 @@ int CheckMultiUndx(CheckContext& ctx, const CheckInput& in) {
     return 1;
   }
   if (out.secondText.empty()) {
-    ReportCheckFault(ctx, NotFound(stripped));
+    ReportCheckFault(ctx, OtherNotFound(stripped));
     return -1;
   }
-  AnnounceNewMulti(ctx, in.band, NewText(out.secondText));
+  AnnounceNewMulti(ctx, in.band, OtherNewText(out.secondText));
   return 0;
 }
 

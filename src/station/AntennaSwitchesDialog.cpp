@@ -8,28 +8,28 @@
 namespace qbx {
 namespace {
 
-constexpr const char* kSection = "AntSW";
+constexpr const char* kDialogSection = "AntSW";
 
-bool ValidSwitch(int sw) { return sw >= 0 && sw < kAntennaSwitchCount; }
+bool ValidDialogSwitch(int sw) { return sw >= 0 && sw < kAntennaSwitchCount; }
 
-std::string Key(const char* stem, int sw) { return stem + std::to_string(sw); }
+std::string DialogKey(const char* stem, int sw) { return stem + std::to_string(sw); }
 
 std::string ButtonKey(int sw, int button) { return "ANTmanualSW" + std::to_string(button) + std::to_string(sw); }
 
 }  // namespace
 
 void AntennaSwitches::SetEnabledLive(int sw, int enabled) {
-  if (ValidSwitch(sw)) Sw(sw).enabled = enabled == 1 ? 1 : 0;
+  if (ValidDialogSwitch(sw)) Sw(sw).enabled = enabled == 1 ? 1 : 0;
 }
 
 void AntennaSwitches::SetModeLive(int sw, int manual) {
-  if (!ValidSwitch(sw)) return;
+  if (!ValidDialogSwitch(sw)) return;
   Sw(sw).manual = manual == 1 ? 1 : 0;
   LoadAntennaTable(sw);
 }
 
 void AntennaSwitches::TestLine(int sw, AntennaTestLine line) {
-  if (!ValidSwitch(sw)) return;
+  if (!ValidDialogSwitch(sw)) return;
   ISerialPort* port = Sw(sw).port.get();
   if (port == nullptr) return;
   switch (line) {
@@ -45,25 +45,25 @@ void AntennaSwitches::TestLine(int sw, AntennaTestLine line) {
 }
 
 void AntennaSwitches::ApplyDialog(int sw, const AntennaSwitchDialogData& data, int enabledAtOpen) {
-  if (!ValidSwitch(sw)) return;
+  if (!ValidDialogSwitch(sw)) return;
   AntennaSwitchConfig& s = Sw(sw);
   s.delayMs = std::clamp(data.delayMs, 0, 1000);
-  WriteIntSetting(ini_, kSection, Key("Delay", sw), s.delayMs);
+  WriteIntSetting(ini_, kDialogSection, DialogKey("Delay", sw), s.delayMs);
   s.enabled = data.enabled == 1 ? 1 : 0;
-  WriteIntSetting(ini_, kSection, Key("Enable", sw), s.enabled);
+  WriteIntSetting(ini_, kDialogSection, DialogKey("Enable", sw), s.enabled);
   if (s.enabled == 1) {
     const int newPort = std::max(0, data.comPort);
     const bool reopen = newPort != s.comPort || !s.port;
     s.comPort = newPort;
-    WriteIntSetting(ini_, kSection, Key("comp", sw), s.comPort);
+    WriteIntSetting(ini_, kDialogSection, DialogKey("comp", sw), s.comPort);
     if (reopen) {
       s.port.reset();
       OpenAntennaSwitchPort(sw);
     }
     s.manual = data.manual == 1 ? 1 : 0;
     s.remarks = data.remarks == 1 ? 1 : 0;
-    WriteIntSetting(ini_, kSection, Key("manual", sw), s.manual);
-    WriteIntSetting(ini_, kSection, Key("Rem", sw), s.remarks);
+    WriteIntSetting(ini_, kDialogSection, DialogKey("manual", sw), s.manual);
+    WriteIntSetting(ini_, kDialogSection, DialogKey("Rem", sw), s.remarks);
     s.codes = data.codes;
     s.disabled = data.disabled;
     SaveAntennaTable(sw);
@@ -74,20 +74,20 @@ void AntennaSwitches::ApplyDialog(int sw, const AntennaSwitchDialogData& data, i
 }
 
 void AntennaSwitches::SelectManualButton(int sw, int button) {
-  if (!ValidSwitch(sw) || button < 1 || button > kAntennaButtons) return;
+  if (!ValidDialogSwitch(sw) || button < 1 || button > kAntennaButtons) return;
   SelectAntenna(button - 1, 1, sw, 0);
   Sw(sw).currentAntenna = button;
-  WriteIntSetting(ini_, kSection, Key("currentSW", sw), button);
+  WriteIntSetting(ini_, kDialogSection, DialogKey("currentSW", sw), button);
 }
 
 std::string AntennaSwitches::ButtonName(int sw, int button) const {
-  if (!ValidSwitch(sw) || button < 1 || button > kAntennaButtons) return {};
-  return ReadTextSetting(ini_, kSection, ButtonKey(sw, button));
+  if (!ValidDialogSwitch(sw) || button < 1 || button > kAntennaButtons) return {};
+  return ReadTextSetting(ini_, kDialogSection, ButtonKey(sw, button));
 }
 
 void AntennaSwitches::RenameButton(int sw, int button, const std::string& name) {
-  if (!ValidSwitch(sw) || button < 1 || button > kAntennaButtons) return;
-  WriteTextSetting(ini_, kSection, ButtonKey(sw, button), name);
+  if (!ValidDialogSwitch(sw) || button < 1 || button > kAntennaButtons) return;
+  WriteTextSetting(ini_, kDialogSection, ButtonKey(sw, button), name);
 }
 
 }  // namespace qbx

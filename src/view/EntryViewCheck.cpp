@@ -9,7 +9,7 @@
 #include "view/EntryText.h"
 #include "view/EntryView.h"
 #include "view/TypedFrequency.h"
-#include "view/OneOf.h"
+#include "app/OneOf.h"
 #include "ports/ILogDocument.h"
 
 namespace qbx {

@@ -6,7 +6,7 @@
 #include "contest/SerialNumberRules.h"
 #include "contest/TextChecks.h"
 #include "platform/Cp932.h"
-#include "view/OneOf.h"
+#include "app/OneOf.h"
 
 namespace qbx {
 namespace {

@@ -9,7 +9,7 @@
 #include "view/EntryViewSettings.h"
 #include "view/IEntryForm.h"
 #include "view/IEntryWindow.h"
-#include "view/OneOf.h"
+#include "app/OneOf.h"
 
 namespace qbx {
 

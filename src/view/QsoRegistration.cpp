@@ -18,7 +18,7 @@
 #include "view/TenMinuteRule.h"
 #include "platform/WindowServices.h"
 #include "view/AnalysisRefresh.h"
-#include "view/OneOf.h"
+#include "app/OneOf.h"
 #include "view/TxMark.h"
 #include "ports/ILogDocument.h"
 

@@ -11,8 +11,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QLabel* LinkLabel(const QString& text, std::function<void()> action, QWidget* parent) {
   auto* label = new QLabel(QString("<a href=\"#\" style=\"color: rgb(20,20,255); text-decoration: underline\">%1</a>")
                                .arg(text.toHtmlEscaped()),

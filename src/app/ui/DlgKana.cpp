@@ -9,9 +9,6 @@
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
 
 CDlgKana::CDlgKana(QWidget* parent) : QDialog(parent) {
   setObjectName("dialog128");

@@ -9,11 +9,6 @@
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 CDlgSelinifile::CDlgSelinifile(IniChoiceDialogModel& model, IMessageBox& box, QWidget* parent)
     : QDialog(parent), model_(model), box_(box) {

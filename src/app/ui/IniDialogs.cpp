@@ -10,9 +10,6 @@
 #include "platform/ui/QtConvert.h"
 
 namespace qbx {
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
 
 CDlgFnameIn::CDlgFnameIn(QWidget* parent) : QDialog(parent) {
   setObjectName("dialog304");

@@ -21,8 +21,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 int Number(const QLineEdit* box) { return std::atoi(box->text().toStdString().c_str()); }
 
 void AddOkCancel(QDialog* dialog, QBoxLayout* layout) {

@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::size_t kEditFieldMax = 64;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- one node

@@ -34,8 +34,6 @@ constexpr std::size_t kInputMax = 1023;
 constexpr int kQuitWaitMs = 1000;
 constexpr int kDesignWidth = 208;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The output text as the view shows it: CR LF and a lone CR end a line as LF does; the bytes
 // are CP932 text of whole characters.
 QString ShownText(std::string_view text, bool& afterCr) {

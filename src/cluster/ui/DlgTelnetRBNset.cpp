@@ -10,11 +10,10 @@
 #include "contest/ui/OkCancelButtons.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kBandTexts[kArFilterBandCount] = {
     "1.801～1.820MHz", "3.510～3.530MHz",   "7.010～7.040MHz",     "14.050～14.080MHz", "21.050～21.080MHz",

@@ -24,8 +24,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr const char* kSection = "TelnetSetting";
 
 // The flag boxes: id, key, text, the value shown while the key is absent (-1: the key's own

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "digital/MmvariDecoderText.h"
+#include "digital/ui/QtRttyShortHands.h"
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/ui/QtConvert.h"
@@ -30,8 +31,7 @@ namespace qbx {
 
 namespace {
 
-QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using rtty_ui::Q;
 
 bool AutoFit(const IniStore& ini) { return ReadIntSetting(ini, "Settings", "WindowAutoFit") == 1; }
 

@@ -19,8 +19,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QLineEdit* Edit(const std::string& text, int width = 70) {
   auto* e = new QLineEdit(FromCp932(text));
   e->setFixedWidth(width);

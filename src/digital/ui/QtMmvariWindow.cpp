@@ -23,8 +23,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr const char* kPlaceKeys = "mmvari";
 const WinRect kDefaultPlace{0, 0, 830, 205};
 constexpr int kMaxHeight = 205;

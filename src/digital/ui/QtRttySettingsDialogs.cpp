@@ -1,5 +1,6 @@
 // The RTTY settings dialogs: the 4-button window's captions and texts, and the RTTY settings
 // with the engine, the message file commands and the PTT lines.
+#include "digital/ui/QtRttyShortHands.h"
 #include "digital/ui/QtRttyWindows.h"
 
 #include <QApplication>
@@ -42,8 +43,7 @@ namespace qbx {
 
 namespace {
 
-QString Q(std::string_view cp932) { return FromCp932(cp932); }
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using rtty_ui::Q;
 
 QLineEdit* Edit(QWidget* parent, const std::string& text, int maxChars) {
   auto* e = new QLineEdit(Q(text), parent);

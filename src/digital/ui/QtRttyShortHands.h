@@ -1,4 +1,5 @@
-// Short hands of the RTTY windows' code: texts into Qt and optional callbacks.
+// Short hands of the RTTY windows' code: texts into Qt (captions: U of QtConvert.h) and optional
+// callbacks.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,6 @@ namespace qbx::rtty_ui {
 
 // A CP932 text of the settings or the engine.
 inline QString Q(std::string_view cp932) { return FromCp932(cp932); }
-// A caption written in the source.
-inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Runs the action when the window was given one.
 inline void Call(const std::function<void()>& f) {
   if (f) f();

@@ -21,7 +21,6 @@ namespace qbx {
 namespace {
 
 using rtty_ui::Q;
-using rtty_ui::U;
 
 using rtty_ui::Call;
 

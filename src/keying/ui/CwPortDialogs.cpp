@@ -15,12 +15,12 @@
 #include <algorithm>
 
 #include "contest/ui/OkCancelButtons.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 namespace {
 
 QString Id(int id) { return QStringLiteral("c%1").arg(id); }
-QString U(const char* text) { return QString::fromUtf8(text); }
 
 QRadioButton* Radio(const char* text, int id, QButtonGroup* group, int value, QLayout* layout) {
   auto* r = new QRadioButton(U(text));

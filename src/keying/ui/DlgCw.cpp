@@ -12,10 +12,6 @@
 
 namespace qbx {
 
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 QSpinBox* CDlgCw::Spin(int id, int min, int max, int& value) {
   auto* spin = new QSpinBox;
   spin->setRange(min, max);

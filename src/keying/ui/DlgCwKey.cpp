@@ -6,13 +6,10 @@
 
 #include "platform/Cp932.h"
 #include "platform/IniStore.h"
+#include "platform/ui/QtConvert.h"
 #include "settings/catalogue/SettingsLoad.h"
 
 namespace qbx {
-
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
 
 CDlgCwKey::CDlgCwKey(ChildWindows* windows, const ChildWindowRequest& request, const CwKeyWindowServices& services)
     : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), s_(services), input_(*services.keyer) {

@@ -15,8 +15,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QComboBox* DeviceCombo(QWidget* parent, const std::vector<std::string>& names, int selected) {
   auto* combo = new QComboBox(parent);
   combo->addItem("Default");

@@ -11,12 +11,6 @@
 
 namespace qbx {
 
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 CDlgSoundPlay::CDlgSoundPlay(ChildWindows* windows, const ChildWindowRequest& request, SoundPlayServices services)
     : ReportingChildWindow(nullptr, Qt::Tool), windows_(windows), s_(std::move(services)) {
   setWindowTitle(U("音声メモ"));

@@ -16,8 +16,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 std::string ChooseSoundFile(QWidget* parent) {
   const QString path = QFileDialog::getOpenFileName(
       parent, U("音声ファイル(wav,wmaまたはmp3)を指定してください"), QString(),

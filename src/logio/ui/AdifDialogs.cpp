@@ -24,8 +24,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QCheckBox* Check(QDialog& dialog, QLayout* layout, int id, const char* label, bool on) {
   auto* box = new QCheckBox(U(label), &dialog);
   box->setObjectName(QString("check%1").arg(id));

@@ -21,14 +21,12 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct Choice {
+struct AdifChoice {
   int id;
   const char* label;
 };
 
-QButtonGroup* Radios(QDialog& dialog, QVBoxLayout* into, const char* title, const Choice* choices, int count,
+QButtonGroup* Radios(QDialog& dialog, QVBoxLayout* into, const char* title, const AdifChoice* choices, int count,
                      int value, QLineEdit* besideLast = nullptr, int besideIndex = -1) {
   auto* box = new QGroupBox(U(title), &dialog);
   auto* layout = new QVBoxLayout(box);
@@ -91,9 +89,9 @@ bool QtAdifImportDialog::Run(const std::string& sample, AdifImportOptions& optio
   columns->addLayout(right);
   layout->addLayout(columns);
 
-  static const Choice kRcvd[] = {{1574, "SRX欄"}, {1575, "APP_N1MM_EXCHANGE1欄"}, {1576, "COMMENT欄"},
+  static const AdifChoice kRcvd[] = {{1574, "SRX欄"}, {1575, "APP_N1MM_EXCHANGE1欄"}, {1576, "COMMENT欄"},
                                  {1577, "Grid Locator(4桁,RST無し)"}, {1584, "無し"}, {1586, "APP_N1MM_MISCTEXT欄"}};
-  static const Choice kSent[] = {{1578, "STX欄"}, {1579, "COMMENT欄"}, {1580, "右の文字 ⇒"},
+  static const AdifChoice kSent[] = {{1578, "STX欄"}, {1579, "COMMENT欄"}, {1580, "右の文字 ⇒"},
                                  {1582, "Grid Locator(4桁,RST無し)"}, {1585, "無し"}};
   QButtonGroup* rcvd = Radios(dialog, left, "受信コンテストナンバー", kRcvd, 6, options.rcvdSource);
   auto* fixed = new QLineEdit(FromCp932(options.fixedSent), &dialog);

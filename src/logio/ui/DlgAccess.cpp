@@ -21,8 +21,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 // The rows in the dialog's order with their controls: label, rig, power, antenna.
 struct RowIds {
   BandCode band;

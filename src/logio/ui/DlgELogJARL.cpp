@@ -28,8 +28,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The band rows of the figures table: label and the ids of QSOs, points and multipliers, by
 // band code.
 struct FigureRow {

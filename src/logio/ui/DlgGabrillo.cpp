@@ -28,8 +28,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 const std::vector<const char*>& JidxEntries() {
   static const std::vector<const char*> t = {
       "AB = SINGLE-OP ALL-BAND HIGH-POWER",           "28 = SINGLE-OP  28MHz Single-BAND HIGH-POWER",
@@ -52,7 +50,7 @@ const std::vector<const char*> kTxEntries = {"ONE", "TWO", "LIMITED", "UNLIMITED
 const std::vector<const char*> kStationEntries = {"FIXED", "MOBILE", "PORTABLE", "ROVER", "EXPEDITION",
                                                   "HQ",    "SCHOOL", "DISTRIBUTED", "EXPLORER"};
 
-std::string Text(QWidget* w) {
+std::string FieldText(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return ToCp932(e->text());
   if (auto* c = qobject_cast<QComboBox*>(w)) return ToCp932(c->currentText());
   return {};
@@ -223,8 +221,8 @@ void CDlgGabrillo::UpdateAssignNames() {
 
 void CDlgGabrillo::ReadBack() {
   CabrilloOptions& v = state_.values;
-  v.callsign = Text(controls_[501]);
-  v.section = Text(controls_[502]);
+  v.callsign = FieldText(controls_[501]);
+  v.section = FieldText(controls_[502]);
   state_.catOp = Index(controls_[503]);
   const auto& table = CabrilloCategoryTable(state_.version);
   if (state_.catOp >= 0 && static_cast<std::size_t>(state_.catOp) < table.size()) v.categoryText = table[state_.catOp];
@@ -232,45 +230,45 @@ void CDlgGabrillo::ReadBack() {
   v.band = Index(controls_[504]);
   v.power = Index(controls_[505]);
   v.mode = Index(controls_[506]);
-  v.claimedScore = std::strtoll(Text(controls_[507]).c_str(), nullptr, 10);
+  v.claimedScore = std::strtoll(FieldText(controls_[507]).c_str(), nullptr, 10);
   v.overlay = Index(controls_[508]);
-  v.contestName = Text(controls_[309]);
-  v.name = Text(controls_[512]);
-  v.operators = Text(controls_[514]);
-  v.address[0] = Text(controls_[515]);
-  v.address[1] = Text(controls_[516]);
-  v.address[2] = Text(controls_[517]);
-  v.soapbox[0] = Text(controls_[513]);
-  v.soapbox[1] = Text(controls_[518]);
-  v.soapbox[2] = Text(controls_[519]);
+  v.contestName = FieldText(controls_[309]);
+  v.name = FieldText(controls_[512]);
+  v.operators = FieldText(controls_[514]);
+  v.address[0] = FieldText(controls_[515]);
+  v.address[1] = FieldText(controls_[516]);
+  v.address[2] = FieldText(controls_[517]);
+  v.soapbox[0] = FieldText(controls_[513]);
+  v.soapbox[1] = FieldText(controls_[518]);
+  v.soapbox[2] = FieldText(controls_[519]);
   v.jidx = Index(controls_[520]);
   v.time = Index(controls_[521]);
   v.assisted = Index(controls_[522]);
-  v.island = Text(controls_[523]);
+  v.island = FieldText(controls_[523]);
   v.dxpedition = Index(controls_[524]);
   v.yu = Index(controls_[525]);
-  v.email = Text(controls_[526]);
+  v.email = FieldText(controls_[526]);
   v.tx = Index(controls_[527]);
   v.station = Index(controls_[528]);
   v.jst = jst_->isChecked();
   v.realFrequency = realFreq_->isChecked();
-  v.club = Text(controls_[1892]);
+  v.club = FieldText(controls_[1892]);
   CabrilloModeNames& n = v.names;
-  n.psk31 = Text(controls_[1352]);
-  n.qpsk = Text(controls_[1353]);
-  n.mfsk = Text(controls_[1354]);
-  n.gmsk = Text(controls_[1355]);
-  n.fsk = Text(controls_[1358]);
-  n.dstar = Text(controls_[1359]);
-  n.jt65 = Text(controls_[1356]);
-  n.ft8 = Text(controls_[1360]);
-  n.ft4 = Text(controls_[1363]);
-  n.fst4 = Text(controls_[1364]);
-  n.ft2 = Text(controls_[1365]);
+  n.psk31 = FieldText(controls_[1352]);
+  n.qpsk = FieldText(controls_[1353]);
+  n.mfsk = FieldText(controls_[1354]);
+  n.gmsk = FieldText(controls_[1355]);
+  n.fsk = FieldText(controls_[1358]);
+  n.dstar = FieldText(controls_[1359]);
+  n.jt65 = FieldText(controls_[1356]);
+  n.ft8 = FieldText(controls_[1360]);
+  n.ft4 = FieldText(controls_[1363]);
+  n.fst4 = FieldText(controls_[1364]);
+  n.ft2 = FieldText(controls_[1365]);
   v.assign.mode0 = Index(controls_[1774]);
   v.assign.mode1 = Index(controls_[1775]);
-  v.assign.name0 = Text(controls_[1361]);
-  v.assign.name1 = Text(controls_[1362]);
+  v.assign.name0 = FieldText(controls_[1361]);
+  v.assign.name1 = FieldText(controls_[1362]);
 }
 
 void CDlgGabrillo::accept() {

@@ -29,8 +29,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QString Id(int id) { return QString::number(id); }
 
 void MakeRed(QLabel* label) {

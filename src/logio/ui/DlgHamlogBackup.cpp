@@ -10,14 +10,10 @@
 #include <QVBoxLayout>
 
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 #include "windows/CommonDialogs.h"
 
 namespace qbx {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 CDlgHamlogBackup::CDlgHamlogBackup(HamlogBackupValues values, ICommonDialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {

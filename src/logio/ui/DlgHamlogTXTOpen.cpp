@@ -16,9 +16,7 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct Choice {
+struct TxtChoice {
   int id;
   const char* label;
 };
@@ -34,7 +32,7 @@ void UpperCaseTyping(QLineEdit* edit) {
   });
 }
 
-QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const Choice& c, int value) {
+QRadioButton* Radio(QWidget* parent, QButtonGroup* group, const TxtChoice& c, int value) {
   auto* radio = new QRadioButton(U(c.label), parent);
   radio->setObjectName(QString("radio%1").arg(c.id));
   group->addButton(radio, value);
@@ -57,7 +55,7 @@ CDlgHamlogTXTOpen::CDlgHamlogTXTOpen(const HamlogCsvImportOptions& presets, QWid
   auto* layout = new QVBoxLayout(this);
 
   // Received number.
-  static const Choice kRcvd[] = {{990, "Nameを入れる(QSO Party用)"},
+  static const TxtChoice kRcvd[] = {{990, "Nameを入れる(QSO Party用)"},
                                  {992, "Remarks１を取り込む(先頭の文字列)"},
                                  {995, "Remarks１を取り込む(２番目の文字列)"},
                                  {994, "Remarks２を取り込む(先頭の文字列)"},
@@ -79,7 +77,7 @@ CDlgHamlogTXTOpen::CDlgHamlogTXTOpen(const HamlogCsvImportOptions& presets, QWid
   layout->addWidget(rcvdBox);
 
   // Sent number.
-  static const Choice kSent[] = {{1173, "固定ナンバーをセットする(右の値を入れる)"},
+  static const TxtChoice kSent[] = {{1173, "固定ナンバーをセットする(右の値を入れる)"},
                                  {1174, "Remarks１を取り込む(先頭の文字列)"},
                                  {1178, "Remarks１を取り込む(２番目の文字列)"},
                                  {1175, "Remarks２を取り込む(先頭の文字列)"},

@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QDialogButtonBox* OkCancel(QDialog& dialog, const char* cancelText) {
   auto* buttons = new QDialogButtonBox(&dialog);
   buttons->addButton(QDialogButtonBox::Ok);

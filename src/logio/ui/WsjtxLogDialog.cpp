@@ -27,14 +27,12 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-struct Choice {
+struct WsjtxChoice {
   int id;
   const char* label;
 };
 
-QButtonGroup* Radios(QWidget* owner, QVBoxLayout* into, const Choice* choices, int count, int value) {
+QButtonGroup* Radios(QWidget* owner, QVBoxLayout* into, const WsjtxChoice* choices, int count, int value) {
   auto* group = new QButtonGroup(owner);
   for (int i = 0; i < count; ++i) {
     auto* radio = new QRadioButton(U(choices[i].label), owner);
@@ -65,7 +63,7 @@ bool QtWsjtxLogDialog::Run(WsjtxSettings& values) {
   // The manual import's choice and its window.
   auto* manual = new QGroupBox(U("手動で取り込むデータを選択してください（既存データに追加されます）"), &dialog);
   auto* manualLayout = new QVBoxLayout(manual);
-  static const Choice kManual[] = {{1784, "全データを取り込む"},
+  static const WsjtxChoice kManual[] = {{1784, "全データを取り込む"},
                                    {1785, "指定時間以内の全データを取り込む"},
                                    {1786, "指定時間内の最新の1局データのみ取り込む"},
                                    {1788, "データを取り込まない"}};
@@ -80,7 +78,7 @@ bool QtWsjtxLogDialog::Run(WsjtxSettings& values) {
 
   auto* rst = new QGroupBox(U("RST欄の取込み"), &dialog);
   auto* rstLayout = new QVBoxLayout(rst);
-  static const Choice kRst[] = {{1782, "RST(信号強度)"}, {1783, "Grid Locator 4桁(信号強度無し)"}, {1789, "無し"}};
+  static const WsjtxChoice kRst[] = {{1782, "RST(信号強度)"}, {1783, "Grid Locator 4桁(信号強度無し)"}, {1789, "無し"}};
   QButtonGroup* source = Radios(rst, rstLayout, kRst, 3, values.rstSel);
   layout->addWidget(rst);
 
@@ -91,7 +89,7 @@ bool QtWsjtxLogDialog::Run(WsjtxSettings& values) {
   layout->addWidget(autoOn);
   auto* autoBox = new QWidget(&dialog);
   auto* autoLayout = new QVBoxLayout(autoBox);
-  static const Choice kAuto[] = {{1822, "リアルタイム(UDP)"}, {1823, "ログファイルを周期的に読む"}};
+  static const WsjtxChoice kAuto[] = {{1822, "リアルタイム(UDP)"}, {1823, "ログファイルを周期的に読む"}};
   QButtonGroup* autoSel = Radios(autoBox, autoLayout, kAuto, 2, values.autoSel == 0 ? 0 : 1);
   auto* period = new QGroupBox(U("取込み周期"), autoBox);
   auto* periodRow = new QHBoxLayout(period);

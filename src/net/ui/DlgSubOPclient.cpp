@@ -34,8 +34,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QPushButton* Button(QWidget* parent, const QString& text, int id, const char* tip = nullptr) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QStringLiteral("button%1").arg(id));

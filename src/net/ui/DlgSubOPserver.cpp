@@ -27,9 +27,7 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QPushButton* Button(QWidget* parent, const QString& text, int id) {
+QPushButton* ServerButton(QWidget* parent, const QString& text, int id) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(QStringLiteral("button%1").arg(id));
   b->setAutoDefault(false);
@@ -44,7 +42,7 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
   auto* grid = new QGridLayout;
   grid->setSpacing(2);
   for (int i = 0; i < 8; ++i) {
-    QPushButton* b = Button(this, {}, 1830 + i);
+    QPushButton* b = ServerButton(this, {}, 1830 + i);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(24);
     slots_[static_cast<std::size_t>(i)] = b;
@@ -69,17 +67,17 @@ CDlgSubOPserver::CDlgSubOPserver(SubOpServerWindowLinks links, const ChildWindow
   input_ = new QLineEdit(this);
   input_->setObjectName(QStringLiteral("edit1839"));
   input_->setMaxLength(254);
-  roger_ = Button(this, U("了解"), 1859);
-  clear_ = Button(this, QStringLiteral("CLR"), 1842);
+  roger_ = ServerButton(this, U("了解"), 1859);
+  clear_ = ServerButton(this, QStringLiteral("CLR"), 1842);
   clear_->setToolTip(U("チャット受信画面クリア"));
-  purge_ = Button(this, U("15分以前削除"), 1860);
+  purge_ = ServerButton(this, U("15分以前削除"), 1860);
   purge_->setToolTip(U("15分を経過したコールサインをボタンから削除"));
-  listen_ = Button(this, U("待受"), 1841);
+  listen_ = ServerButton(this, U("待受"), 1841);
   listen_->setToolTip(U("sub OPからの通信接続待ち開始"));
   port_ = new QLineEdit(this);
   port_->setObjectName(QStringLiteral("edit1843"));
   port_->setToolTip(U("sub OPと通信のport番号(sub OP側と番号を同じにする)"));
-  font_ = Button(this, QStringLiteral("Font"), 1863);
+  font_ = ServerButton(this, QStringLiteral("Font"), 1863);
   address_ = new QLineEdit(this);
   address_->setObjectName(QStringLiteral("editServerAddress"));
   address_->setMaxLength(64);

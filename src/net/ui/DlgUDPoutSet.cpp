@@ -14,12 +14,6 @@
 
 namespace qbx {
 
-namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
-
 bool QtDlgUDPoutSet::Run(UdpOutputDialogValues& values) {
   QDialog dialog(parent_ ? parent_() : nullptr);
   dialog.setObjectName("CDlgUDPoutSet");

@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 QLineEdit* Edit(QWidget* parent, int id, const std::string& text, int limit) {
   auto* e = new QLineEdit(FromCp932(text), parent);
   e->setObjectName(QString("edit%1").arg(id));

@@ -12,10 +12,6 @@
 
 namespace qbx {
 
-namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 CDlgOathChange::CDlgOathChange(SummaryOathFields& fields, QWidget* parent) : QDialog(parent), fields_(fields) {
   setWindowTitle(U("宣誓文変更"));
   auto* layout = new QVBoxLayout(this);

@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 class PrSelDialog : public QDialog {
  public:
   PrSelDialog(QWidget* parent) : QDialog(parent) {}
@@ -30,7 +28,7 @@ class PrSelDialog : public QDialog {
   void reject() override { done(kPrSelCancel); }
 };
 
-QPushButton* Button(QWidget* parent, int id, const char* text) {
+QPushButton* PrSelButton(QWidget* parent, int id, const char* text) {
   auto* b = new QPushButton(U(text), parent);
   b->setObjectName(QString("button%1").arg(id));
   b->setAutoDefault(false);
@@ -62,7 +60,7 @@ int QtPrintSelection::Run(PrSelControls& c, ColorRef formColour, ColorRef dataCo
   // JARL contest formats.
   auto* jarl = new QGroupBox(U("JARLコンテストフォーマット印刷"), &dialog);
   auto* jarlLayout = new QVBoxLayout(jarl);
-  jarlLayout->addWidget(Button(jarl, kPrSelLogSheet, "JARL ログシート印刷"));
+  jarlLayout->addWidget(PrSelButton(jarl, kPrSelLogSheet, "JARL ログシート印刷"));
   auto* paperBox = new QGroupBox(U("用紙の種類"), jarl);
   auto* paperLayout = new QVBoxLayout(paperBox);
   auto* paper = new QButtonGroup(&dialog);
@@ -100,7 +98,7 @@ int QtPrintSelection::Run(PrSelControls& c, ColorRef formColour, ColorRef dataCo
 
   // Summary sheet.
   auto* summary = new QVBoxLayout;
-  summary->addWidget(Button(&dialog, kPrSelSummary, "JARL サマリーシート印刷"));
+  summary->addWidget(PrSelButton(&dialog, kPrSelSummary, "JARL サマリーシート印刷"));
   auto* summaryScales = new QGroupBox(U("フォント縮小"), &dialog);
   auto* ssLayout = new QGridLayout(summaryScales);
   const ScaleRow summaryRows[] = {{1575, "部門種目名称", 3, 100}, {1576, "部門種目コード", 4, 140}, {1577, "宣誓文", 5, 100}};
@@ -117,8 +115,8 @@ int QtPrintSelection::Run(PrSelControls& c, ColorRef formColour, ColorRef dataCo
   // Log list and dupe check list.
   auto* lists = new QGroupBox(U("Print Log/Dupe check List"), &dialog);
   auto* listLayout = new QGridLayout(lists);
-  listLayout->addWidget(Button(lists, kPrSelLogList, "ログ印刷"), 0, 0);
-  listLayout->addWidget(Button(lists, kPrSelDupeList, "デュプチェックリスト印刷"), 0, 1);
+  listLayout->addWidget(PrSelButton(lists, kPrSelLogList, "ログ印刷"), 0, 0);
+  listLayout->addWidget(PrSelButton(lists, kPrSelDupeList, "デュプチェックリスト印刷"), 0, 1);
   auto* timeBox = new QGroupBox(U("Time"), lists);
   auto* timeLayout = new QHBoxLayout(timeBox);
   auto* jst = new QRadioButton(U("JST"), timeBox);
@@ -168,16 +166,16 @@ int QtPrintSelection::Run(PrSelControls& c, ColorRef formColour, ColorRef dataCo
   dataSwatch->setObjectName("swatch1040");
   dataSwatch->setFixedSize(40, 20);
   PaintSwatch(dataSwatch, dataColour);
-  QPushButton* formButton = Button(&dialog, kPrSelFormColourButton, "書式");
-  QPushButton* dataButton = Button(&dialog, kPrSelDataColourButton, "QSOﾃﾞｰﾀ");
+  QPushButton* formButton = PrSelButton(&dialog, kPrSelFormColourButton, "書式");
+  QPushButton* dataButton = PrSelButton(&dialog, kPrSelDataColourButton, "QSOﾃﾞｰﾀ");
   colours->addWidget(formSwatch, 0, 0);
   colours->addWidget(formButton, 0, 1);
   colours->addWidget(dataSwatch, 1, 0);
   colours->addWidget(dataButton, 1, 1);
   right->addLayout(colours);
-  QPushButton* limit = Button(&dialog, 889, " 印刷\nモード\n周波数\n 限定");
+  QPushButton* limit = PrSelButton(&dialog, 889, " 印刷\nモード\n周波数\n 限定");
   right->addWidget(limit);
-  QPushButton* cancel = Button(&dialog, 492, "印刷\n取消");
+  QPushButton* cancel = PrSelButton(&dialog, 492, "印刷\n取消");
   right->addWidget(cancel);
   right->addStretch();
   top->addLayout(right);

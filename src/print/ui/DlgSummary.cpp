@@ -26,8 +26,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 struct BandBoxes {
   const char* label;
   int ids[3];

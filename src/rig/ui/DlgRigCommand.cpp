@@ -20,8 +20,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 std::string Key(int rig, int key) { return "RigCommandF" + std::string(key < 10 ? "0" : "") + std::to_string(key) + "Rig" + std::to_string(rig); }
 
 }  // namespace

@@ -28,8 +28,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The spins whose buttons stay usable with rig control off (their edits do not).
 constexpr int kSpins[6] = {933, 937, 950, 953, 957, 960};
 

@@ -15,11 +15,6 @@
 #include "contest/ui/OkCancelButtons.h"
 
 namespace qbx {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 CDlgICOMaddress::CDlgICOMaddress(const std::string& text, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlg212"));

@@ -18,8 +18,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 std::string VoiceKey(int rig, int key) {
   if (key == 19) return "RigVoiceESCRig" + std::to_string(rig);
   return "RigVoiceF" + std::string(key < 10 ? "0" : "") + std::to_string(key) + "Rig" + std::to_string(rig);

@@ -10,6 +10,7 @@
 #include "contest/MultiKey.h"
 #include "contest/TextChecks.h"
 #include "dupe/DupeSearchCall.h"
+#include "platform/AsciiChars.h"
 #include "scoring/BandScoreTotals.h"
 #include "scoring/ListFileReaders.h"
 #include "scoring/ListFileTable.h"
@@ -20,13 +21,11 @@ namespace qbx {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char Last(std::string_view s) { return s.empty() ? '\0' : s.back(); }
-bool EndsWith(std::string_view s, std::string_view tail) {
+char ListLast(std::string_view s) { return s.empty() ? '\0' : s.back(); }
+bool ListEndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
-bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+bool ListStartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
 // How a list is read and reported, as its row of the list table says (taken from the table
 // once per file: the report's text is converted to CP932 only then).
@@ -111,11 +110,11 @@ int KagoshimaOrOita(ScoringContext& ctx, const char* file, std::string_view ownA
                     std::string& name, int& points, std::string& code, ModeCode mode, std::string_view sent) {
   name.clear();
   points = 0;
-  if (EndsWith(exchange, "KJ")) exchange.resize(exchange.size() - 2);
+  if (ListEndsWith(exchange, "KJ")) exchange.resize(exchange.size() - 2);
   code = exchange;
   std::string key = code;
   if (Lookup(ctx, file, key, name) == 1) {
-    if (StartsWith(Sent(sent, mode), ownArea) || code.size() > 3) {
+    if (ListStartsWith(Sent(sent, mode), ownArea) || code.size() > 3) {
       points = 1;
     } else {
       name.clear();
@@ -124,7 +123,7 @@ int KagoshimaOrOita(ScoringContext& ctx, const char* file, std::string_view ownA
   } else {
     name.clear();
   }
-  return EndsWith(sent, "KJ") ? 1 : 0;
+  return ListEndsWith(sent, "KJ") ? 1 : 0;
 }
 
 }  // namespace
@@ -175,7 +174,7 @@ void ScoreQsoKyoto(ScoringContext& ctx, int contest, std::string_view exchange, 
       code = std::string(exchange.substr(0, 3));
       break;
     case 6:
-      if (IsUpper(exchange[4]) && IsUpper(exchange[5])) {
+      if (IsAsciiUpper(exchange[4]) && IsAsciiUpper(exchange[5])) {
         code = std::string(exchange.substr(0, 4));
       } else {
         code = std::string(exchange.substr(0, 3));
@@ -212,7 +211,7 @@ void ScoreQsoHiroshimaWas(ScoringContext& ctx, std::string& exchange, std::strin
 void ScoreQsoAllOsaka(ScoringContext& ctx, std::string_view exchange, std::string& name, int& points,
                       std::string& code) {
   points = 0;
-  const char last = Last(exchange);
+  const char last = ListLast(exchange);
   code = std::string(last == 'Y' || last == 'X' ? exchange.substr(0, exchange.size() - 1) : exchange);
   std::string key = code;
   if (Lookup(ctx, "osaka.md", key, name) == 1) {
@@ -232,13 +231,13 @@ void ScoreQsoShizuoka(ScoringContext& ctx, std::string_view exchange, std::strin
     return;
   }
   points = BandPointValue(ctx, mode, band);
-  if (call.size() >= 5 && EndsWith(call, "/QRP")) points *= 2;
+  if (call.size() >= 5 && ListEndsWith(call, "/QRP")) points *= 2;
 }
 
 void ScoreQsoAllChiba(ScoringContext& ctx, int contest, std::string& exchange, std::string& name, int& points,
                       std::string& code, ModeCode mode) {
   points = 0;
-  const char last = Last(exchange);
+  const char last = ListLast(exchange);
   if (last == 'H' || last == 'L' || last == 'M' || last == 'P') exchange.pop_back();
   code = exchange;
   std::string key = code;
@@ -297,7 +296,7 @@ void ScoreQsoAllYamaguchi(ScoringContext& ctx, int contest, std::string_view exc
              band == 12) {
     points = 5;
   } else {
-    points = StartsWith(code, "33") ? 2 : 1;
+    points = ListStartsWith(code, "33") ? 2 : 1;
   }
 }
 
@@ -365,14 +364,14 @@ void ScoreQsoTelecomDay(ScoringContext& ctx, std::string_view exchange, std::str
                         std::string& code) {
   points = 0;
   std::string_view e = exchange;
-  if (Last(e) == 'N') {
+  if (ListLast(e) == 'N') {
     e.remove_suffix(1);
-    if (Last(e) == '/') e.remove_suffix(1);
+    if (ListLast(e) == '/') e.remove_suffix(1);
   }
   std::string key(e);
   const bool rightForm = key.size() >= 2 && key.size() <= 5 && key[0] == '0' && IsAllDigits(key) == 1;
-  const char last = Last(exchange);
-  if (rightForm && (last == 'N' || IsDigit(last)) && Lookup(ctx, "NTT.md", key, name) == 1) {
+  const char last = ListLast(exchange);
+  if (rightForm && (last == 'N' || IsAsciiDigit(last)) && Lookup(ctx, "NTT.md", key, name) == 1) {
     points = last == 'N' ? 2 : 1;
     code = key;
     return;
@@ -402,7 +401,7 @@ void ScoreQsoAllYokohama(ScoringContext& ctx, int contest, std::string& exchange
       }
     }
   }
-  const bool bothEnd00 = EndsWith(sent, "00") && EndsWith(exchange, "00");
+  const bool bothEnd00 = ListEndsWith(sent, "00") && ListEndsWith(exchange, "00");
   if (special) {
     points = 5;
   } else if (!listed) {
@@ -475,8 +474,8 @@ void ScoreQsoIwateWinter(ScoringContext& ctx, std::string_view exchange, std::st
     code.clear();
     return;
   }
-  const bool ownInIwate = StartsWith(Sent(sent, mode), "03");
-  const bool codeInIwate = StartsWith(code, "03");
+  const bool ownInIwate = ListStartsWith(Sent(sent, mode), "03");
+  const bool codeInIwate = ListStartsWith(code, "03");
   if (ownInIwate) {
     points = codeInIwate ? 1 : 2;
   } else if (codeInIwate) {
@@ -520,12 +519,12 @@ void ScoreQsoHighSchool(ScoringContext& ctx, std::string_view exchange, std::str
   ScoreQsoHighSchoolPoints(ctx, points, mode, band, call, flag);
   if (points == 0) return;
   code = std::string(exchange);
-  if (EndsWith(code, "HS")) {
+  if (ListEndsWith(code, "HS")) {
     code.resize(code.size() - 2);
     mark = "HS";
-  } else if (Last(code) == 'C') {
+  } else if (ListLast(code) == 'C') {
     code.pop_back();
-  } else if (Last(code) != 'S') {
+  } else if (ListLast(code) != 'S') {
     code.clear();
   }
   // An empty code names no school district (a "*" line would match it).
@@ -585,8 +584,8 @@ void LookupTokyoName(ScoringContext& ctx, std::string_view code, std::string& na
 void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std::string& name) {
   name.clear();
   // The list's name comes from the exchange: only two digits may name it.
-  if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return;
-  const std::string file = contest == kContestOitaUntil2010 && StartsWith(code, "44")
+  if (code.size() < 2 || !IsAsciiDigit(code[0]) || !IsAsciiDigit(code[1])) return;
+  const std::string file = contest == kContestOitaUntil2010 && ListStartsWith(code, "44")
                                ? "oita.md"
                                : std::string(code.substr(0, 2)) + "jccg.md";
   std::string key(code);
@@ -594,10 +593,10 @@ void LookupJccName(ScoringContext& ctx, int contest, std::string_view code, std:
 }
 
 int IsListedCityNumber(ScoringContext& ctx, int contest, std::string_view code) {
-  if (code.size() < 2 || !IsDigit(code[0]) || !IsDigit(code[1])) return 0;
+  if (code.size() < 2 || !IsAsciiDigit(code[0]) || !IsAsciiDigit(code[1])) return 0;
   const int area = (code[0] - '0') * 10 + (code[1] - '0');
   if (area < 1 || area > 47) return 0;  // no list holds a number outside the 47 prefectures
-  const std::string file = contest == kContestOitaUntil2010 && StartsWith(code, "44")
+  const std::string file = contest == kContestOitaUntil2010 && ListStartsWith(code, "44")
                                ? "oita.md"
                                : std::string(code.substr(0, 2)) + "jccg.md";
   const ListRule& rule = RuleOf(file);
@@ -614,9 +613,9 @@ void GetPrefectureName(ScoringContext& ctx, int number, std::string& name) {
 void ExtractMieCode(std::string_view exchange, std::string& code) {
   code.clear();
   std::string_view rest = exchange;
-  if (EndsWith(rest, "ME")) {
+  if (ListEndsWith(rest, "ME")) {
     rest.remove_suffix(2);
-  } else if (EndsWith(rest, "MEJ")) {
+  } else if (ListEndsWith(rest, "MEJ")) {
     rest.remove_suffix(3);
   }
   if (IsAllDigits(rest) != 1) return;

@@ -17,7 +17,7 @@ bool Distance(std::string_view received, std::string_view own, double& km, Evalu
   return true;
 }
 
-std::string_view WithoutLeadingDigits(std::string_view text) {
+std::string_view GridWithoutLeadingDigits(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
   return i == text.size() ? text : text.substr(i);
@@ -75,7 +75,7 @@ void ScoreQsoDigiFest(ScoringContext&, EvaluatorInput& in, EvaluatorOutput& out)
 
 void ScoreQsoMakrothen(ScoringContext&, EvaluatorInput& in, EvaluatorOutput& out) {
   double km = 0;
-  if (!Distance(WithoutLeadingDigits(in.rcvd), WithoutLeadingDigits(in.sent), km, out)) return;
+  if (!Distance(GridWithoutLeadingDigits(in.rcvd), GridWithoutLeadingDigits(in.sent), km, out)) return;
   out.points = MakrothenPointsForKm(km, in.band);
   out.secondText = " ";
 }

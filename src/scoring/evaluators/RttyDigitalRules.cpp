@@ -68,7 +68,7 @@ std::string RussianOblast(ScoringContext& ctx, const std::string& exchange, cons
   return LookupListFile(ctx.lists, "RussiaDigi.md", key, name, points, reader) == 1 ? exchange : std::string();
 }
 
-std::int64_t ByClass(int cls, std::int64_t asJapan, std::int64_t asAsia, std::int64_t elsewhere) {
+std::int64_t ByRttyClass(int cls, std::int64_t asJapan, std::int64_t asAsia, std::int64_t elsewhere) {
   switch (cls) {
     case 0: return asJapan;
     case 1: return asAsia;
@@ -98,7 +98,7 @@ void ScoreQsoEaRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& ou
   if (newRules) {
     out.points = !IsCountedClass(e.entityClass) ? 0 : spanish ? 3 : 1;
   } else {
-    out.points = ByClass(e.entityClass, low ? 3 : 1, low ? 3 : 1, low ? 6 : 2);
+    out.points = ByRttyClass(e.entityClass, low ? 3 : 1, low ? 3 : 1, low ? 6 : 2);
   }
 }
 
@@ -115,7 +115,7 @@ void ScoreQsoJarlWwRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput
   } else {
     out.mainText = e.prefix;
   }
-  out.points = ByClass(e.entityClass, 2, 2, 3);
+  out.points = ByRttyClass(e.entityClass, 2, 2, 3);
 }
 
 void ScoreQsoDrcg(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -135,14 +135,14 @@ void ScoreQsoOkDxRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
   out.mainText = e.prefix;
   if (e.prefix == "OK") out.secondText = std::string(CallWord(in.call));
   const bool low = in.band <= kBand10;
-  out.points = ByClass(e.entityClass, low ? 3 : 1, low ? 3 : 1, low ? 6 : 2);
+  out.points = ByRttyClass(e.entityClass, low ? 3 : 1, low ? 3 : 1, low ? 6 : 2);
 }
 
 void ScoreQsoSartg(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const EntityInfo e = LookUp(ctx, in.call, 1);
   out.mainText = e.prefix;
   out.secondText = AreaDistrict(e.prefix, in.call);
-  out.points = ByClass(e.entityClass, 5, 10, 15);
+  out.points = ByRttyClass(e.entityClass, 5, 10, 15);
 }
 
 int GetScryNordicPrefix(std::string_view entity, std::string_view call, std::string& mainText) {
@@ -181,7 +181,7 @@ void ScoreQsoSpDxRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
     else LookupSpDxRttyProvince(ctx.lists, exchange, key);
     out.secondText = WithBlank(key);
   }
-  out.points = ByClass(e.entityClass, e.prefix == "JA" ? 2 : 5, 5, 10);
+  out.points = ByRttyClass(e.entityClass, e.prefix == "JA" ? 2 : 5, 5, 10);
 }
 
 void ScoreQsoPolskaPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -192,7 +192,7 @@ void ScoreQsoPolskaPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput&
     LookupSpDxProvince(ctx.lists, WithoutRttyReport(in.rcvd), name, key);
     out.secondText = WithBlank(key);
   }
-  out.points = ByClass(e.entityClass, e.prefix == "JA" ? 1 : 2, 2, 3);
+  out.points = ByRttyClass(e.entityClass, e.prefix == "JA" ? 1 : 2, 2, 3);
 }
 
 void ScoreQsoRussianPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -201,7 +201,7 @@ void ScoreQsoRussianPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput
   if (!IsCountedClass(e.entityClass)) return;
   out.mainText = e.prefix;
   const bool low = IsLowBand(in.band);
-  out.points = ByClass(e.entityClass, low ? 2 : 1, low ? 6 : 3, low ? 10 : 5);
+  out.points = ByRttyClass(e.entityClass, low ? 2 : 1, low ? 6 : 3, low ? 10 : 5);
 }
 
 void ScoreQsoRussianWwRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -218,7 +218,7 @@ void ScoreQsoRussianWwRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOut
   if (IsOneOf(e.prefix, {"UA", "UA9", "R1MV", "R1FJ"})) elsewhere = 10;
   // Russian stations in Antarctica.
   if (e.prefix == "CE9" && (call.starts_with("R1AN") || call.starts_with("RI1AN"))) elsewhere = 10;
-  out.points = ByClass(e.entityClass, 2, IsOneOf(e.prefix, {"UA", "UA9"}) ? 10 : 3, elsewhere);
+  out.points = ByRttyClass(e.entityClass, 2, IsOneOf(e.prefix, {"UA", "UA9"}) ? 10 : 3, elsewhere);
 }
 
 void ScoreQsoRussianDigital(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -227,7 +227,7 @@ void ScoreQsoRussianDigital(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOu
   if (!oblast.empty()) out.secondText = oblast + ModeSuffix(ModeSuffixSet::kRussianDigitalOblast, in.mode);
   if (!IsCountedClass(e.entityClass)) return;
   out.mainText = e.prefix + ModeSuffix(ModeSuffixSet::kRussianDigitalEntity, in.mode);
-  out.points = ByClass(e.entityClass, 1, 3, 5);
+  out.points = ByRttyClass(e.entityClass, 1, 3, 5);
   const std::string_view call = CallWord(in.call);
   if (call.size() > 4 && call.ends_with("/QRP")) out.points = 5;
   if (IsLowBand(in.band)) out.points *= 2;
@@ -243,7 +243,7 @@ void ScoreQsoUkDxRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
   std::string exchange = in.rcvd;
   StripReportFromExchange(exchange, in.mode);
   // The UK and EI stations send their district, everyone else a serial number.
-  out.points = IsAllDigits(exchange) != 1 ? 5 : ByClass(e.entityClass, 1, 2, 3);
+  out.points = IsAllDigits(exchange) != 1 ? 5 : ByRttyClass(e.entityClass, 1, 2, 3);
 }
 
 void ScoreQsoUrcDxRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -300,14 +300,14 @@ void ScoreQsoMexicoRtty(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput
     return;
   }
   out.mainText = e.prefix;
-  out.points = ByClass(e.entityClass, 2, 3, 3);
+  out.points = ByRttyClass(e.entityClass, 2, 3, 3);
 }
 
 void ScoreQsoYbdxpiFt8(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const EntityInfo e = LookUp(ctx, in.call, 1);
   out.mainText = e.prefix;
   out.secondText = GetWpxCallPrefix(in.call, 1);
-  out.points = ByClass(e.entityClass, 1, 2, 3);
+  out.points = ByRttyClass(e.entityClass, 1, 2, 3);
   if (IsYbdxpiListed(ctx.lists, in.call) == 1) out.points = 5;
 }
 
@@ -315,7 +315,7 @@ void ScoreQsoYbdxpiSsb(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput&
   const EntityInfo e = LookUp(ctx, in.call, 1);
   out.mainText = e.prefix;
   out.secondText = WithBlank(GetWpxCallPrefix(in.call, 1));
-  out.points = ByClass(e.entityClass, 0, 2, 3);
+  out.points = ByRttyClass(e.entityClass, 0, 2, 3);
   if (IsYbdxpiListed(ctx.lists, in.call) == 1) out.points = 5;
 }
 

@@ -20,7 +20,7 @@ using dx::Own;
 namespace {
 
 // Points by class 0, 1 and 3; any other class is worth nothing.
-std::int64_t ByClass(int cls, std::int64_t c0, std::int64_t c1, std::int64_t c3) {
+std::int64_t ByWorldwideClass(int cls, std::int64_t c0, std::int64_t c1, std::int64_t c3) {
   switch (cls) {
     case 0: return c0;
     case 1: return c1;
@@ -42,11 +42,11 @@ void ScoreQsoCqWw(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
       else out.points = e.continent() == "NA" ? 2 : 1;
       break;
     case kContestWwsaGacw:
-      out.points = ctx.lists.IsSaListedEntity(e.prefix()) == 1 ? 5 : ByClass(e.cls(), 0, 1, 3);
+      out.points = ctx.lists.IsSaListedEntity(e.prefix()) == 1 ? 5 : ByWorldwideClass(e.cls(), 0, 1, 3);
       break;
     case kContestCqWwRttyDx: out.points = e.continent() != own.CONTINENT ? 3 : 1; break;
     default:
-      out.points = ByClass(e.cls(), 0, 1, 3);
+      out.points = ByWorldwideClass(e.cls(), 0, 1, 3);
       break;
   }
   out.result = 1;
@@ -94,7 +94,7 @@ void ScoreQsoByContinent(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutpu
       return;
     default:
       out.mainText = e.prefix();
-      out.points = ByClass(e.cls(), 0, dx::PhoneValue(ctx, in.band), dx::OtherValue(ctx, in.band));
+      out.points = ByWorldwideClass(e.cls(), 0, dx::PhoneValue(ctx, in.band), dx::OtherValue(ctx, in.band));
       return;
   }
 }
@@ -232,7 +232,7 @@ void ScoreQsoToecGrid(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& 
   const std::string field = ex.substr(0, 2);
   out.mainText = field;
   const Entity e = Lookup(ctx, in.call, 1);
-  out.points = ByClass(e.cls(), 1, 1, 3);
+  out.points = ByWorldwideClass(e.cls(), 1, 1, 3);
   if (!dx::IsMobileOrMaritime(in.call)) return;
   // A mobile station counts once per field: its first QSO on the band tells where it was.
   out.points = 3;
@@ -253,7 +253,7 @@ void ScoreQsoEuDx(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out)
   const Entity e = Lookup(ctx, in.call, 0);
   out.mainText = e.prefix();
   if (e.cls() != 3) {
-    out.points = ByClass(e.cls(), 2, 3, 0);
+    out.points = ByWorldwideClass(e.cls(), 2, 3, 0);
     return;
   }
   // Only stations outside Asia send a region; the list is opened for them alone.
@@ -271,7 +271,7 @@ void ScoreQsoEpcWw(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out
   const Entity e = Lookup(ctx, in.call, 1);
   out.mainText = e.prefix();
   const BandCode b = in.band;
-  out.points = ByClass(e.cls(), 1, b <= kBand18 ? 2 : 3, b <= kBand3R5 ? 6 : b <= kBand24 ? 4 : 5);
+  out.points = ByWorldwideClass(e.cls(), 1, b <= kBand18 ? 2 : 3, b <= kBand3R5 ? 6 : b <= kBand24 ? 4 : 5);
 }
 
 void ScoreQsoEuropeanPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -290,14 +290,14 @@ void ScoreQsoEuropeanPsk(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutpu
     }
     return;
   }
-  out.points = ByClass(e.cls(), 1, 2, 3);
+  out.points = ByWorldwideClass(e.cls(), 1, 2, 3);
 }
 
 void ScoreQsoTriathlon(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
   const Entity e = Lookup(ctx, in.call, 1);
   out.result = 1;
   out.mainText = e.prefix() + ModeSuffix(ModeSuffixSet::kTriathlonEntity, in.mode);
-  out.points = ByClass(e.cls(), 1, 2, e.IsAny({"SV", "SV5", "SV9", "SV/a"}) ? 6 : 3);
+  out.points = ByWorldwideClass(e.cls(), 1, 2, e.IsAny({"SV", "SV5", "SV9", "SV/a"}) ? 6 : 3);
 }
 
 void ScoreQsoRsgbFt4(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutput& out) {
@@ -318,7 +318,7 @@ void ScoreQsoSouthAmerica(ScoringContext& ctx, EvaluatorInput& in, EvaluatorOutp
     out.points = 0;
     out.mainText.clear();
   } else {
-    out.points = ByClass(e.cls(), 1, 3, 5);
+    out.points = ByWorldwideClass(e.cls(), 1, 3, 5);
   }
 }
 

@@ -319,7 +319,7 @@ void ClearLetter(RegistrarContext& ctx, char letter) {
   if (flag == 1) flag = 0;
 }
 
-std::string NoReport(const RegistrarInput& in) {
+std::string FixedSetNoReport(const RegistrarInput& in) {
   std::string text = in.rcvd;
   StripReportFromExchange(text, in.mode);
   return text;
@@ -327,7 +327,7 @@ std::string NoReport(const RegistrarInput& in) {
 
 // 21: the grid locator's field letters, then its key into the list.
 int RegisterMultiKansaiVhfOld(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  const std::string text = NoReport(in);
+  const std::string text = FixedSetNoReport(in);
   std::string key, fifth, sixth;
   if (SplitGridLocator(text, key, fifth, sixth) != 1) {
     Report(ctx, "Error! Can't find multi " + text, -1);
@@ -347,7 +347,7 @@ int RegisterMultiKansaiVhfOld(RegistrarContext& ctx, RegistrarInput& in, std::in
 
 // 24: the two digits into the list, the call's last letter into the flags.
 int RegisterMultiNaraVuhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  const std::string text = NoReport(in);
+  const std::string text = FixedSetNoReport(in);
   std::string key, letter;
   if (NaraVuhfMulti(text, key, letter, in.call) != 1) {
     Report(ctx, "Error! Can't find multi " + text, -1);
@@ -360,7 +360,7 @@ int RegisterMultiNaraVuhf(RegistrarContext& ctx, RegistrarInput& in, std::int64_
 
 // 69: the exchange's first letter.
 int RegisterMultiWagLetter(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
-  const std::string text = NoReport(in);
+  const std::string text = FixedSetNoReport(in);
   if (text.empty() || text.front() < 'A' || text.front() > 'Z') {
     Report(ctx, "Error! Can't find multi " + text, -1);
     return 0;
@@ -373,7 +373,7 @@ int RegisterMultiWagLetter(RegistrarContext& ctx, RegistrarInput& in, std::int64
 int RegisterMultiLastLetter(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
   if (LastLetterOfCall({}, key, in.call) != 1) {
-    Report(ctx, "Error! Can't find multi " + NoReport(in), -1);
+    Report(ctx, "Error! Can't find multi " + FixedSetNoReport(in), -1);
     return 0;
   }
   if (!key.empty()) ClearLetter(ctx, key.front());
@@ -384,7 +384,7 @@ int RegisterMultiLastLetter(RegistrarContext& ctx, RegistrarInput& in, std::int6
 int RegisterMultiQrpAreaOld(RegistrarContext& ctx, RegistrarInput& in, std::int64_t&) {
   std::string key;
   if (GetQrpOldAreaKey(ctx.Entities(), in.call, key) != 1) {
-    Report(ctx, "Error! Can't find multi " + NoReport(in), -1);
+    Report(ctx, "Error! Can't find multi " + FixedSetNoReport(in), -1);
     return 0;
   }
   if (key.empty()) return 0;

@@ -12,6 +12,7 @@
 #include "app/ContestIds.h"
 #include "platform/Cp932.h"
 #include "platform/WindowServices.h"
+#include "platform/ui/QtConvert.h"
 
 namespace qbx {
 
@@ -25,8 +26,6 @@ const char* const kBandLabels[kBandCount] = {"1.9MHz", "3.5MHz", "7MHz",    "10M
                                              "21MHz",  "24MHz",  "28MHz",   "50MHz",   "144MHz", "430MHz",
                                              "1200MHz", "2400MHz", "5600MHz", "10GHz", "24GHz", "47GHz",
                                              "75GHz",  "77GHz",  "135GHz",  "248GHz",  "136kHz"};
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLineEdit* MakeEdit(QWidget* parent, int id) {
   auto* edit = new QLineEdit(parent);

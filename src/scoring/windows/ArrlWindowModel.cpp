@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/ContestIds.h"
+#include "app/OneOf.h"
 #include "contest/StateTables.h"
 #include "platform/IniStore.h"
 #include "scoring/WorkedMultiFlags.h"
@@ -13,20 +14,16 @@
 namespace qbx {
 namespace {
 
-bool In(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
-}
-
 std::vector<std::string> Entries(int contest, const std::vector<std::string>& names) {
   std::span<const char* const> table;
-  if (In(contest,
+  if (OneOf(contest,
          {kContestArrlIntlDx, kContestCqWwRttyDx, kContestCqWw160m, kContestArrlRttyRoundup}))
     table = WveStateTable();
   else if (contest == kContestArrl10m)
     table = NaStateTable();
   else if (contest == kContestNaQsoParty)
     table = NaqpStateTable();
-  else if (In(contest, {kContestRussianDx, kContestRussianRadioRtty, kContestUkDxRtty}))
+  else if (OneOf(contest, {kContestRussianDx, kContestRussianRadioRtty, kContestUkDxRtty}))
     return names;
   return {table.begin(), table.end()};
 }
@@ -40,7 +37,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool ArrlHasCallAreas(int contest) {
-  return In(contest, {kContestArrlIntlDx, kContestArrl10m, kContestCqWwRttyDx, kContestCqWw160m,
+  return OneOf(contest, {kContestArrlIntlDx, kContestArrl10m, kContestCqWwRttyDx, kContestCqWw160m,
                       kContestArrlRttyRoundup});
 }
 
@@ -104,7 +101,7 @@ ArrlPaint PaintArrlWindow(const MultiWindowView& view, const ListGeometry& geo, 
   // The plain grid ends its last row in the copy text too.
   if (!areas && c > 0) out.copyText += "\r\n";
 
-  const char* footer = In(view.contest, {kContestRussianDx, kContestRussianRadioRtty})
+  const char* footer = OneOf(view.contest, {kContestRussianDx, kContestRussianRadioRtty})
                            ? "Worked %d oblast "
                        : view.contest == kContestUkDxRtty ? "Worked %d UK area "
                                                           : "Worked %d states/province ";

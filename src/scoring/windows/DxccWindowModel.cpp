@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "app/OneOf.h"
 #include "contest/ContestCatalogue.h"
 #include "app/ContestIds.h"
 #include "platform/Cp932.h"
@@ -13,15 +14,11 @@
 namespace qbx {
 namespace {
 
-bool In(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
-}
-
 std::vector<std::string> Keys(const MultiWindowView& view) {
   std::vector<std::string> keys;
   if (!view.worked) return keys;
   for (int i = 0; i < view.worked->Count(); ++i) keys.emplace_back(view.worked->Key(i));
-  if (In(view.contest,
+  if (OneOf(view.contest,
          {kContestHamlandSummer2005, kContestHamlandSummer2006, kContestHamlandSummer}))
     SortHamlandKeys(keys);
   return keys;
@@ -29,7 +26,7 @@ std::vector<std::string> Keys(const MultiWindowView& view) {
 
 int Columns(const MultiWindowView& view, const ListGeometry& geo, bool paint) {
   int divider = DxccColumnMetrics(view.contest, geo.h).divider;
-  if (paint && In(view.contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
+  if (paint && OneOf(view.contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
     divider = 5 * geo.h;
   if (divider <= 0) divider = 30;
   return std::max(1, geo.clientWidth / divider);
@@ -50,16 +47,16 @@ bool IsGridKey(std::string_view k) {
 }  // namespace
 
 DxccColumns DxccColumnMetrics(int contest, int h) {
-  if (In(contest,
+  if (OneOf(contest,
          {kContestRsgbIotaOld, kContestAriIntlDx, kContestYoDx, kContestUkrainianDxClassicRtty,
           kContestUbaDx, kContestJlrsHinaUntil2025, kContestUndx, kContestRsgbIota,
           kContestTriathlonDx, kContestWapcDxUntil2018, kContestRussianWwPsk,
           kContestUkrainianDxDigi, kContestEuropeanPskDx, kContestUkEiDx, kContestUbaPsk63Prefix,
           kContestWapcDx2019, kContestWapcDx, kContestScryRttyops}))
     return {ScaledHeight(h, 4.0f), ScaledHeight(h, 3.6f)};
-  if (In(contest, {kContestTelecomQsoParty, kContestCqmmDx}))
+  if (OneOf(contest, {kContestTelecomQsoParty, kContestCqmmDx}))
     return {ScaledHeight(h, 4.2f), ScaledHeight(h, 3.8f)};
-  if (In(contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
+  if (OneOf(contest, {kContestRussianWwDigital, kContestRussianWwRtty}))
     return {ScaledHeight(h, 4.8f), ScaledHeight(h, 4.1f)};
   return {ScaledHeight(h, 3.6f), ScaledHeight(h, 3.4f)};
 }
@@ -95,20 +92,20 @@ std::string DxccFooter(const MultiWindowView& view) {
   const int c = view.contest;
   const long long n = view.worked ? view.worked->Count() : 0;
   auto pick = [&](const char* one, const char* many, long long count) { return Format(count <= 1 ? one : many, count); };
-  if (In(c,
+  if (OneOf(c,
          {kContest6mAndDown, kContestZenshiZengun, kContestKantoUhf, kContest6mAndDownFieldDayOld,
           kContestLocal, kContestNiigata2400, kContestGigahertz, kContestOitaUntil2010,
           kContestFieldDay, kContestOita2011To2017, kContestHabikino, kContestAllAsahikawa}))
     return Format(" Worked %lld JCC/JCG", n);
   const bool entity =
-      In(c, {kContestCqWwDx, kContestJapanIntlDx, kContestArrl10m, kContestMarconiMemorialUntil2013,
+      OneOf(c, {kContestCqWwDx, kContestJapanIntlDx, kContestArrl10m, kContestMarconiMemorialUntil2013,
              kContestRussianDx, kContestWwsaGacw, kContestCqWwRttyDx, kContestCqWw160m,
              kContestArrlRttyRoundup, kContestWaeDx, kContestRussianRadioRtty, kContestUkDxRtty,
              kContestWaeDxRtty, kContestOkOmDx, kContestMarconiMemorial2014To2017,
              kContestMarconiMemorial, kContestEuDx});
   if (entity || (c == kContestAllAsianDx && view.ownContinent != "AS"))
     return pick(" Worked %lld entity", " Worked %lld entities", n);
-  if (In(c, {kContestTokaiMarathon, kContestQrpQrppOld}))
+  if (OneOf(c, {kContestTokaiMarathon, kContestQrpQrppOld}))
     return pick(" Operated %lld day", " Operated %lld days", n);
   if (c == kContestNaQsoParty)
     return pick("Worked %lld North American entity", "Worked %lld North American entities", n);
@@ -121,7 +118,7 @@ std::string DxccFooter(const MultiWindowView& view) {
       }
     return pick(" Operated %lld day", " Operated %lld days", days);
   }
-  if (In(c, {kContestJagDigital2023To2025, kContestQrpSprintDigital2025})) {
+  if (OneOf(c, {kContestJagDigital2023To2025, kContestQrpSprintDigital2025})) {
     long long grids = 0, others = 0;
     for (int i = 0; view.worked && i < view.worked->Count(); ++i) (IsGridKey(view.worked->Key(i)) ? grids : others)++;
     return Format(Utf8ToCp932(" Worked %lld GL + %lld prefix 　total %lld multi").c_str(), grids, others, n);
@@ -148,12 +145,12 @@ DxccPaint PaintDxccWindow(const MultiWindowView& view, const ListGeometry& geo) 
 
   const char* prefix = "Worked multi ";
   const int c = view.contest;
-  if (In(c,
+  if (OneOf(c,
          {kContest6mAndDown, kContestZenshiZengun, kContestKantoUhf, kContest6mAndDownFieldDayOld,
           kContestLocal, kContestNiigata2400, kContestGigahertz, kContestOitaUntil2010,
           kContestFieldDay, kContestOita2011To2017, kContestHabikino, kContestAllAsahikawa}))
     prefix = "JCC/JCG Multi ";
-  else if (In(c, {kContestCqWwDx, kContestAllAsianDx, kContestJapanIntlDx, kContestArrl10m,
+  else if (OneOf(c, {kContestCqWwDx, kContestAllAsianDx, kContestJapanIntlDx, kContestArrl10m,
                   kContestMarconiMemorialUntil2013, kContestRussianDx, kContestNaQsoParty,
                   kContestWwsaGacw, kContestCqWwRttyDx, kContestCqWw160m, kContestArrlRttyRoundup,
                   kContestWaeDx, kContestRussianRadioRtty, kContestUkDxRtty, kContestWaeDxRtty,

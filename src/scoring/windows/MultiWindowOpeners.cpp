@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/ContestIds.h"
+#include "app/OneOf.h"
 #include "scoring/windows/JccWindowModel.h"
 #include "scoring/windows/MultiWindowSlots.h"
 
@@ -13,10 +14,6 @@ namespace qbx {
 namespace {
 
 using K = MultiWindowKind;
-
-bool In(int contest, std::initializer_list<int> set) {
-  return std::find(set.begin(), set.end(), contest) != set.end();
-}
 
 // The list files of the user-test windows: name, the contests that open it alone, the
 // contests that open CDlgDxcc after it.
@@ -104,48 +101,48 @@ bool BandSelectsChooser(int contest, BandCode band) {
 ContestWindowPlan ContestMultiWindows(int contest, BandCode band) {
   ContestWindowPlan plan;
   if (contest < 1 || contest >= kContestCount ||
-      In(contest, {kContest7MhzExpansionQsoParty, kContestNewcomerHamtteWelcome})) {
+      OneOf(contest, {kContest7MhzExpansionQsoParty, kContestNewcomerHamtteWelcome})) {
     plan.focusCallBox = false;
     return plan;
   }
-  if (In(contest, {kContestFcwaCwQsoParty, kContestStewPerry, kContestMakrothen, kContestAegeanRtty,
+  if (OneOf(contest, {kContestFcwaCwQsoParty, kContestStewPerry, kContestMakrothen, kContestAegeanRtty,
                    kContestArrlIntlDigital, kContestJlrsHina, kContestJlrsParty}))
     return plan;
   auto& w = plan.windows;
-  if (In(contest, {kContest6mAndDown, kContest6mAndDownFieldDayOld, kContestFieldDay})) {
+  if (OneOf(contest, {kContest6mAndDown, kContest6mAndDownFieldDayOld, kContestFieldDay})) {
     if (BandSelectsChooser(contest, band)) w = {K::kJccChooser};
     else w = {K::kPref};
     return plan;
   }
-  if (In(contest, {kContestAllJa, kContestXpoKinen, kContestNenmatsu, kContestQrpSprint,
+  if (OneOf(contest, {kContestAllJa, kContestXpoKinen, kContestNenmatsu, kContestQrpSprint,
                    kContestKanhamUntil2013, kContestKanham2014To2018, kContestQrp, kContestKanham}))
     w = {K::kPref};
-  else if (In(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400,
+  else if (OneOf(contest, {kContestZenshiZengun, kContestKantoUhf, kContestNiigata2400,
                         kContestGigahertz, kContestOitaUntil2010, kContestOita2011To2017,
                         kContestHabikino, kContestAllAsahikawa, kContestDentsudaiVus}))
     w = {K::kJccChooser};
   else if (contest == kContestLocal)
     w = {K::kJccChooser, K::kPref};
-  else if (In(contest, {kContestAllShigaOutsideOld, kContestAllShigaInsideOld,
+  else if (OneOf(contest, {kContestAllShigaOutsideOld, kContestAllShigaInsideOld,
                         kContestAllShigaInside, kContestAllShigaOutside}))
     w = {K::kJccShiga, K::kPref};
-  else if (In(contest, {kContestCqWwDx, kContestJapanIntlDx, kContestWwsaGacw}))
+  else if (OneOf(contest, {kContestCqWwDx, kContestJapanIntlDx, kContestWwsaGacw}))
     w = {K::kDxcc, K::kZone};
   else if (contest == kContestArrlIntlDx)
     w = {K::kArrl};
-  else if (In(contest, {kContestCqWw160m, kContestArrlRttyRoundup}))
+  else if (OneOf(contest, {kContestCqWw160m, kContestArrlRttyRoundup}))
     w = {K::kArrl, K::kDxcc};
   else if (contest == kContestCqWwRttyDx)
     w = {K::kDxcc, K::kArrl, K::kZone};
-  else if (In(contest, {kContestArrl10m, kContestNaQsoParty, kContestRussianDx,
+  else if (OneOf(contest, {kContestArrl10m, kContestNaQsoParty, kContestRussianDx,
                         kContestRussianRadioRtty, kContestUkDxRtty}))
     w = {K::kDxcc, K::kArrl};
-  else if (In(contest, {kContestTokyoUhf, kContestTokyoCw}))
+  else if (OneOf(contest, {kContestTokyoUhf, kContestTokyoCw}))
     w = {K::kTokyo};
-  else if (In(contest, {kContestJa0VhfUntil2005, kContestJa0Vhf2006To2012, kContestJa0Vhf2013To2019,
+  else if (OneOf(contest, {kContestJa0VhfUntil2005, kContestJa0Vhf2006To2012, kContestJa0Vhf2013To2019,
                         kContestJa0VhfInside, kContestJa0VhfOutside}))
     w = {K::kJa0vhf};
-  else if (In(contest,
+  else if (OneOf(contest,
               {kContestKansaiVhfOld, kContestNaraVuhf, kContestTokaiMarathon, kContestQrpQrppOld}))
     w = {K::kJa3vhf, K::kDxcc};
   else if (contest == kContestWorkedAllGermany)
@@ -162,13 +159,13 @@ ContestWindowPlan ContestMultiWindows(int contest, BandCode band) {
   } else if (contest == kContestIshikariShiribeshiInsideOld) {
     w = {K::kUserTestPoint};
     plan.listFile = "石狩後志-管内(点数付).md";
-  } else if (In(contest, {kContestAiChikyuhakuOld, kContestAiChikyuhaku})) {
+  } else if (OneOf(contest, {kContestAiChikyuhakuOld, kContestAiChikyuhaku})) {
     w = {K::kUserTestPoint};
     plan.listFile = "愛_地球博記念_点数付.md";
   } else {
     for (const ListFileRow& row : kUserTestFiles) {
-      if (In(contest, row.alone)) w = {K::kUserTest};
-      else if (In(contest, row.withDxcc)) w = {K::kUserTest, K::kDxcc};
+      if (OneOf(contest, row.alone)) w = {K::kUserTest};
+      else if (OneOf(contest, row.withDxcc)) w = {K::kUserTest, K::kDxcc};
       else continue;
       plan.listFile = row.file;
       return plan;

@@ -11,24 +11,24 @@
 namespace qbx {
 namespace {
 
-struct Pair {
+struct ListPair {
   std::string code, name;
 };
 
-std::vector<Pair> Pairs(const std::string& text) {
+std::vector<ListPair> ListPairs(const std::string& text) {
   const std::vector<std::string> w = ListWindowWords(text);
-  std::vector<Pair> out;
+  std::vector<ListPair> out;
   for (std::size_t i = 0; i + 1 < w.size(); i += 2) out.push_back({w[i], w[i + 1]});
   return out;
 }
 
-std::string PairCell(const Pair& p) {
+std::string PairCell(const ListPair& p) {
   std::string cell = FormatCells("%-4s%-10s", p.code, p.name);
   TruncateSjis(cell, kListWindowWordMax);
   return cell;
 }
 
-int Columns(const ListGeometry& geo) { return std::max(1, geo.clientWidth / std::max(1, 8 * geo.h - 5)); }
+int PairListColumns(const ListGeometry& geo) { return std::max(1, geo.clientWidth / std::max(1, 8 * geo.h - 5)); }
 
 bool Ja0vhfShows(int contest, const std::string& code) {
   return contest == kContestJa0VhfInside || (contest == kContestJa0VhfOutside && code.size() >= 4);
@@ -38,8 +38,8 @@ PaintModel PaintPairs(const MultiWindowView& view, const ListGeometry& geo, cons
                       bool (*shows)(int, const std::string&)) {
   PaintModel model;
   if (!list) return model;
-  CellGrid grid(Columns(geo), 8 * geo.h, geo.h, 1 - geo.firstLine);
-  for (const Pair& p : Pairs(*list)) {
+  CellGrid grid(PairListColumns(geo), 8 * geo.h, geo.h, 1 - geo.firstLine);
+  for (const ListPair& p : ListPairs(*list)) {
     if (shows && !shows(view.contest, p.code)) continue;
     const bool worked = IsWorkedKey(view.worked, p.code);
     model.cells.push_back({PairCell(p), grid.X(), grid.Y(), worked ? CellColour::kWorked : CellColour::kNormal});
@@ -61,8 +61,8 @@ int TokyoContentHeight(const ListGeometry& geo, const std::optional<std::string>
   const int h = geo.h > 0 ? geo.h : 10;
   ListGeometry g = geo;
   g.h = h;
-  CellGrid grid(Columns(g), 8 * h, h, 1 - geo.firstLine);
-  for (std::size_t i = 0, n = Pairs(*list).size(); i < n; ++i) grid.Step();
+  CellGrid grid(PairListColumns(g), 8 * h, h, 1 - geo.firstLine);
+  for (std::size_t i = 0, n = ListPairs(*list).size(); i < n; ++i) grid.Step();
   return h * (grid.Row() + 1);
 }
 
@@ -78,9 +78,9 @@ int Ja0vhfContentHeight(const MultiWindowView& view, const ListGeometry& geo, co
   ListGeometry g = geo;
   g.h = h;
   int shown = 0;
-  for (const Pair& p : Pairs(*list))
+  for (const ListPair& p : ListPairs(*list))
     if (Ja0vhfShows(view.contest, p.code)) ++shown;
-  const int filledRows = shown / Columns(g);
+  const int filledRows = shown / PairListColumns(g);
   return (1 - geo.firstLine + filledRows + 1) * h;
 }
 

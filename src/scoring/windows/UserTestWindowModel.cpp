@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ContestIds.h"
+#include "app/OneOf.h"
 #include "contest/ExchangeSplitters.h"
 #include "contest/LeadingNumber.h"
 #include "contest/TextChecks.h"
@@ -19,10 +20,7 @@ namespace {
 // double-byte character).
 constexpr std::size_t kWordMax = 255;
 
-bool In(int contest, std::initializer_list<int> list) {
-  return std::find(list.begin(), list.end(), contest) != list.end();
-}
-bool In(int contest, const std::vector<int>& list) {
+bool InContests(int contest, const std::vector<int>& list) {
   return std::find(list.begin(), list.end(), contest) != list.end();
 }
 
@@ -77,13 +75,13 @@ std::vector<Entry> Entries(UserTestForm form, std::string_view text) {
 }
 
 const char* GenericFormat(int contest) {
-  if (In(contest, {kContestAllJa8, kContestKcwaCw})) return "%-3s%-10s";
+  if (OneOf(contest, {kContestAllJa8, kContestKcwaCw})) return "%-3s%-10s";
   if (contest == kContestKyotoInside) return "%-5s%-14s";
-  if (In(contest,
+  if (OneOf(contest,
          {kContestRacCanadaDayWinter, kContestSpDx, kContestHelvetiaOld, kContestDutchPaccOld,
           kContestSpDxRttyOld, kContestPolskaBpsk63, kContestDutchPacc, kContestHelvetia}))
     return "%-3s%-20s";
-  if (In(contest,
+  if (OneOf(contest,
          {kContestPortugalDayDxOld, kContestMexicoRtty, kContestPortugalDayDx, kContestYuDx}))
     return "%-4s%-20s";
   if (contest == kContestAllJa8Special2013) return "%-8s%-10s";
@@ -92,7 +90,7 @@ const char* GenericFormat(int contest) {
 }
 
 UserTestKey GenericKey(int contest) {
-  if (In(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestSpDxRttyOld,
+  if (OneOf(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestSpDxRttyOld,
                    kContestPolskaBpsk63, kContestHelvetia}))
     return UserTestKey::kCodeBlank;
   if (contest == kContestDutchPacc) return UserTestKey::kPhoneLetter;
@@ -161,7 +159,7 @@ std::string CellText(const UserTestReading& r, const Entry& e) {
   return Cut(FormatCells(format, e.code, e.name), kWordMax);
 }
 
-const std::string& FullWidthBlank() {
+const std::string& UserTestFullWidthBlank() {
   static const std::string s = Utf8ToCp932("　");
   return s;
 }
@@ -183,7 +181,7 @@ void LayOut(const UserTestView& view, const UserTestReading& reading, std::strin
     // A "|" line: closes a partly filled row; a name other than "　" stands on a row of its own.
     if (grid.Column() > 0) grid.NewRow();
     grid.SetColumn(0);
-    if (name != FullWidthBlank()) {
+    if (name != UserTestFullWidthBlank()) {
       cell(name, CellColour::kInfo);
       grid.NewRow();
     }
@@ -191,7 +189,7 @@ void LayOut(const UserTestView& view, const UserTestReading& reading, std::strin
 
   UserTestForm form = reading.form;
   // The resize counts these pair lists by the generic layout's rules.
-  if (counting && In(view.contest,
+  if (counting && OneOf(view.contest,
                      {kContestHolyland, kContestWapcDxUntil2018, kContestWwPmc, kContestWapcDx2019,
                       kContestHungarianDx, kContestWapcDx, kContestCroatianDx}))
     form = UserTestForm::kGeneric;
@@ -359,16 +357,16 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
   };
   if (contest == kContestKyotoOutside)
     pairs("%-6s%-13s", K::kCode, 3);
-  else if (In(contest, {kContestAllChibaOutside, kContestMiyazakiOutside}))
+  else if (OneOf(contest, {kContestAllChibaOutside, kContestMiyazakiOutside}))
     pairs("%-6s%-13s", K::kCode, 4);
-  else if (In(contest, {kContestDenshinDenwaKinenbi, kContestMiyazakiInside, kContestKagoshima,
+  else if (OneOf(contest, {kContestDenshinDenwaKinenbi, kContestMiyazakiInside, kContestKagoshima,
                         kContestOita}))
     pairs("%-6s%-13s", K::kCode);
-  else if (In(contest, {kContestKcjOld, kContestKcj})) {
+  else if (OneOf(contest, {kContestKcjOld, kContestKcj})) {
     r.form = F::kTriples;
     r.format = "%-4s%-13s";
     r.digitsAlone = contest == kContestKcj;
-  } else if (In(contest, {kContestWapcDxUntil2018, kContestWapcDx2019, kContestWapcDx})) {
+  } else if (OneOf(contest, {kContestWapcDxUntil2018, kContestWapcDx2019, kContestWapcDx})) {
     pairs("%-3s%-20s", K::kCodeBlank);
     r.cutName40 = true;
   } else if (contest == kContestHungarianDx) {
@@ -386,10 +384,10 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
   } else if (contest == kContestAllKanagawaOutside) {
     pairs("%-7s%-10s", K::kCode, 4);
     r.headingLines = true;
-  } else if (In(contest, {kContestRsgb21And28Mhz, kContestLzDx})) {
+  } else if (OneOf(contest, {kContestRsgb21And28Mhz, kContestLzDx})) {
     r.form = F::kWords;
     r.format = "%s";
-  } else if (In(contest,
+  } else if (OneOf(contest,
                 {kContestUndx, kContestRussianWwPsk, kContestSpDxRtty, kContestRussianWwRtty})) {
     r.form = F::kWords;
     r.format = "%s ";
@@ -398,7 +396,7 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
     r.form = F::kWords;
     r.format = "%s";
     r.key = K::kAnyModeSuffix;
-  } else if (In(contest, {kContestUkrainianDxClassicRtty, kContestUkrainianDxDigi, kContestUkEiDx,
+  } else if (OneOf(contest, {kContestUkrainianDxClassicRtty, kContestUkrainianDxDigi, kContestUkEiDx,
                           kContestUbaPsk63Prefix})) {
     r.form = F::kShortLines;
     r.format = "%s ";
@@ -409,7 +407,7 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
   } else if (contest == kContestArrl160m) {
     r.form = F::kLines;
     r.format = "%s";
-  } else if (In(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) {
+  } else if (OneOf(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) {
     r.form = F::kNamedLines;
     r.format = "%-3s %-30s";
     r.nameCut = 32;
@@ -418,9 +416,9 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
     r.format = "%-3s %-20s";
     r.nameCut = 17;
     r.key = K::kPhoneLetter;
-  } else if (In(contest, {kContestKingOfSpainOld}))
+  } else if (OneOf(contest, {kContestKingOfSpainOld}))
     headings(false, HeadingRule::kDigitEndsIn1);
-  else if (In(contest, {kContestEaRttyOld, kContestKingOfSpain2005To2012, kContestKingOfSpain,
+  else if (OneOf(contest, {kContestEaRttyOld, kContestKingOfSpain2005To2012, kContestKingOfSpain,
                         kContestEaDxRttyPsk63}))
     headings(true, HeadingRule::kDigitEndsIn1);
   else if (contest == kContestAriIntlDx)
@@ -446,16 +444,16 @@ UserTestReading UserTestReadingOf(int contest, ModeCode mode) {
 
 int UserTestColumnChars(int contest) {
   if (contest == kContestUrcDxRtty) return 2;
-  if (In(contest, {kContestKingOfSpainOld, kContestAriIntlDx, kContestYoDx, kContestRsgb21And28Mhz,
+  if (OneOf(contest, {kContestKingOfSpainOld, kContestAriIntlDx, kContestYoDx, kContestRsgb21And28Mhz,
                    kContestLzDx, kContestUkrainianDxClassicRtty, kContestUbaDx, kContestEaRttyOld,
                    kContestKingOfSpain2005To2012, kContestKingOfSpain, kContestEaDxRttyPsk63,
                    kContestUkrainianDxDigi, kContestUkEiDx, kContestSpDxRtty}))
     return 3;
-  if (In(contest, {kContestOkOmDxCwOld, kContestUndx, kContestOkOmDx, kContestRussianWwDigital,
+  if (OneOf(contest, {kContestOkOmDxCwOld, kContestUndx, kContestOkOmDx, kContestRussianWwDigital,
                    kContestRussianWwPsk, kContestUbaPsk63Prefix, kContestArrl160m, kContestEuDx,
                    kContestRussianWwRtty}))
     return 4;
-  if (In(contest,
+  if (OneOf(contest,
          {kContestAllKanagawaInside, kContestAllYamaguchiIndividual2005,
           kContestAllYamaguchiClub2005, kContestAllYamaguchiIndividual2006To2010,
           kContestAllYamaguchiClub2006To2010, kContestMiyazakiOutside, kContestMiyazakiInside,
@@ -463,21 +461,21 @@ int UserTestColumnChars(int contest) {
           kContestKagoshima, kContestAllKanagawaOutside, kContestOidemaseAllYamaguchi, kContestOita,
           kContestIwateWinter, kContestAllJa8Special2023}))
     return 10;
-  if (In(contest, {kContestHiroshimaWas, kContestYamanashiOld, kContestAllYokohamaUntil2015,
+  if (OneOf(contest, {kContestHiroshimaWas, kContestYamanashiOld, kContestAllYokohamaUntil2015,
                    kContestYamanashi, kContestAllYokohama}))
     return 11;
-  if (In(contest, {kContestKyotoOutside, kContestKyotoInside, kContestHungarianDxOld, kContestSpDx,
+  if (OneOf(contest, {kContestKyotoOutside, kContestKyotoInside, kContestHungarianDxOld, kContestSpDx,
                    kContestDutchPaccOld, kContestMexicoRtty, kContestAustralianShires,
                    kContestWapcDxUntil2018, kContestSpDxRttyOld, kContestPolskaBpsk63,
                    kContestEpcUkraineDx, kContestDutchPacc, kContestWapcDx2019, kContestYuDx,
                    kContestHungarianDx, kContestWapcDx, kContestCroatianDx}))
     return 12;
-  if (In(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestWwPmc})) return 14;
-  if (In(contest, {kContestRacCanadaDayWinter, kContestHelvetiaOld, kContestDenshinDenwaKinenbi,
+  if (OneOf(contest, {kContestPortugalDayDxOld, kContestPortugalDayDx, kContestWwPmc})) return 14;
+  if (OneOf(contest, {kContestRacCanadaDayWinter, kContestHelvetiaOld, kContestDenshinDenwaKinenbi,
                    kContestHelvetia}))
     return 15;
   if (contest == kContestAllJa8Special2013) return 17;
-  if (In(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) return 20;
+  if (OneOf(contest, {kContestHawaiiQsoParty, kContestBcQsoParty})) return 20;
   return 8;
 }
 
@@ -491,7 +489,7 @@ int UserTestColumnWidth(int contest, int h, int pitch, int pitchOffset) {
 
 const char* UserTestTitleUtf8(int contest) {
   for (const TitleRow& row : Titles())
-    if (In(contest, row.contests)) return row.text;
+    if (InContests(contest, row.contests)) return row.text;
   return nullptr;
 }
 

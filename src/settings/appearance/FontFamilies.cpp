@@ -16,7 +16,7 @@ constexpr auto kNo = FontHeightUnit::kNone;
 constexpr std::size_t kFaceMaxBytes = 30;
 
 // clang-format off
-constexpr FontFamilyRow kRows[] = {
+constexpr FontFamilyRow kFontFamilyRows[] = {
     // family             face               size unit scaled command commandFace     commandSize
     {"Timer",             "Century",          48, kPx, true,  32845, nullptr,        0},
     {"EndTimer",          "Century",          48, kPx, true,  32964, nullptr,        0},
@@ -59,10 +59,10 @@ std::string Key(const char* what, const FontFamilyRow& row) { return std::string
 
 }  // namespace
 
-std::span<const FontFamilyRow> FontFamilyRows() { return kRows; }
+std::span<const FontFamilyRow> FontFamilyRows() { return kFontFamilyRows; }
 
 const FontFamilyRow* FontFamilyOf(std::string_view family) {
-  for (const FontFamilyRow& row : kRows)
+  for (const FontFamilyRow& row : kFontFamilyRows)
     if (family == row.family) return &row;
   return nullptr;
 }
@@ -70,7 +70,7 @@ const FontFamilyRow* FontFamilyOf(std::string_view family) {
 const FontFamilyRow* FontFamilyOfCommand(int command) {
   if (command == 32883) command = 32779;  // the QSO list's own font command
   if (command == 0) return nullptr;
-  for (const FontFamilyRow& row : kRows)
+  for (const FontFamilyRow& row : kFontFamilyRows)
     if (row.command == command) return &row;
   return nullptr;
 }

@@ -18,8 +18,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr int kSwatchSize = 50;
 constexpr int kGroupColumns = 4;
 

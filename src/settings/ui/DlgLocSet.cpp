@@ -15,8 +15,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QLineEdit* MakeBox(QWidget* parent, int id) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QStringLiteral("ctl%1").arg(id));

@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 std::string KeyOf(int page, int id, const char* suffix) {
   std::string k = std::to_string(page) + "/" + std::to_string(id);
   if (suffix) k += std::string("/") + suffix;

@@ -38,8 +38,6 @@ const char* const kModeTips[4] = {
     "CQ送出中は、非選択リグを聞く\nRig1, Rig2交互にCQ送出", "CQ送出中は、非選択リグを聞く\n受信時はRig1,Rig2をステレオで聞く"};
 const char* const kModeTexts[4] = {"SO1R", "Rx: TX rig", "CQ Rig1/Rig2", "Rx: stereo"};
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 template <typename W>

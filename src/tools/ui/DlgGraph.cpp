@@ -28,8 +28,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The plot: the window's client area below its menu and controls.
 class RateGraphCanvas : public QWidget {
  public:

@@ -38,8 +38,6 @@ constexpr Reply kReplies[] = {
     {kQtcrGroupAgain, RttyQtcReply::kGroupAgain, "RQTC_SENDGRP", nullptr, "GRP AGN"},
 };
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QColor SettingColour(const IniStore& ini, std::string_view section, std::string_view key) {
   return QColorOfColorRef(static_cast<std::uint32_t>(ReadIntSetting(ini, section, key)));
 }

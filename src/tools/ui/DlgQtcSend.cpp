@@ -19,8 +19,8 @@ namespace qbx {
 
 namespace {
 
-constexpr int kDesignWidth = 247;
-constexpr int kDesignHeight = 343;
+constexpr int kQtcSendDesignWidth = 247;
+constexpr int kQtcSendDesignHeight = 343;
 
 struct Phrase {
   int control;
@@ -31,8 +31,6 @@ constexpr Phrase kPhrases[] = {{kQtcsPhraseQrv, "SQTC_QRV", "SQTC_QRV_BT"},
                                {kQtcsPhraseQsl, "SQTC_QSL", "SQTC_QSL_BT"},
                                {kQtcsPhraseTnx, "SQTC_TNX", "SQTC_TNX_BT"},
                                {kQtcsPhraseYes, "SQTC_YES", "SQTC_YES_BT"}};
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
@@ -48,10 +46,10 @@ void ForceUpperCase(QLineEdit* box) {
 
 CDlgQTCSend::CDlgQTCSend(RttyQtcWindowLinks links) : ReportingChildWindow(nullptr, Qt::Window), links_(std::move(links)) {
   setWindowTitle(U("QTC送信"));
-  const DesignSize size = ScaledDesignSize(kDesignWidth, kDesignHeight, links_.scaleX, links_.scaleY);
+  const DesignSize size = ScaledDesignSize(kQtcSendDesignWidth, kQtcSendDesignHeight, links_.scaleX, links_.scaleY);
   setFixedSize(size.width, size.height);
   const auto at = [size](QWidget* w, int x, int y, int width, int height) {
-    PlaceInDesign(w, size, kDesignWidth, kDesignHeight, x, y, width, height);
+    PlaceInDesign(w, size, kQtcSendDesignWidth, kQtcSendDesignHeight, x, y, width, height);
   };
   const auto button = [this, &at](int control, const QString& text, int x, int y, int w, int h) {
     auto* b = new QPushButton(text, this);

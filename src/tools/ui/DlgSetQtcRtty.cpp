@@ -20,8 +20,6 @@ namespace qbx {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // One row of a group: the label, the phrase key and its caption key (nullptr: none).
 struct Row {
   const char* label;

@@ -79,7 +79,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& caption) {
 
 // The combo entry whose text begins with the operator, searched from the second entry on and
 // the first entry last; -1 when none does. No operator at all is the first entry.
-int OperatorIndex(const std::vector<std::string>& names, const std::string& op) {
+int InputOperatorIndex(const std::vector<std::string>& names, const std::string& op) {
   if (names.empty()) return -1;
   if (op.empty()) return 0;
   for (std::size_t i = 1; i < names.size(); ++i)
@@ -214,7 +214,7 @@ void CDlgInput::Load(const OfflineInputFields& f, const OfflineEntryContext& con
   clearRemarks_->setChecked(f.clearRemarks);
   operators_->clear();
   for (const std::string& n : context.operators) operators_->addItem(FromCp932(n));
-  operators_->setCurrentIndex(OperatorIndex(context.operators, f.op));
+  operators_->setCurrentIndex(InputOperatorIndex(context.operators, f.op));
   for (int i = 0; i < 6; ++i) {
     remarkButtons_[i]->setText(FromCp932(context.remarks.captions[static_cast<std::size_t>(i)]));
     remarkButtons_[i]->setToolTip(FromCp932(context.remarks.texts[static_cast<std::size_t>(i)]));

@@ -25,8 +25,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The name of a path without its folder and extension.
 std::string BaseName(const std::string& path) {
   std::string name = path;

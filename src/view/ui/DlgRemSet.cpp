@@ -16,8 +16,6 @@
 namespace qbx {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr const char* kCaptionKeys[6] = {"QSL_BT", "JARL_BT", "QRP_BT", "MOB_BT", "CALL_Q_BT", "MUL_Q_BT"};
 constexpr const char* kTextKeys[6] = {"QSL_CONT", "JARL_CONT", "QRP_CONT", "MOB_CONT", "CALL_Q_CONT", "MUL_Q_CONT"};
 

@@ -38,11 +38,6 @@
 #include "windows/ui/WindowPlacementQt.h"
 
 namespace qbx {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 CMainFrame::CMainFrame(IniStore& ini, CQuelbrixDoc& doc, IFrameView& view, ITelnetStatus& telnet,
                        IMessageBox& box, IFileDialog& fileDialog, QWidget* central)
