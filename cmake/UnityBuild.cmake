@@ -8,11 +8,5 @@
 # a helper of one file's own takes a name that says whose it is. -DCMAKE_UNITY_BUILD_BATCH_SIZE=0
 # compiles each library in one unit: its errors list the names files of one library still
 # share, which a new file can bring into one batch.
-#
-# The files below still compile alone, each for the reason beside it.
-set(QBX_UNITY_ALONE
-  view/ViewStartup.cpp  # its own copies of timer numbers ViewTimers.h declares
-)
-list(TRANSFORM QBX_UNITY_ALONE PREPEND "${PROJECT_SOURCE_DIR}/src/")
-set_source_files_properties(${QBX_UNITY_ALONE} DIRECTORY "${PROJECT_SOURCE_DIR}/src"
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+# Every file joins its batch; a file that cannot would be listed here with its reason.
+set(QBX_UNITY_ALONE)

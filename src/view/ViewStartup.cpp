@@ -24,6 +24,7 @@
 #include "view/MainFrameLogic.h"
 #include "view/QsoListModel.h"
 #include "view/ViewStartupServices.h"
+#include "view/ViewTimers.h"
 
 namespace qbx {
 namespace {
@@ -33,9 +34,6 @@ constexpr std::size_t kSideToneBytes = 2000;
 constexpr std::size_t kPathMax = 260;
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// Timer ids and the rig polling table: switch, period (tenths of a second), timer id.
-constexpr int kTimerRigCts = 12;
-constexpr int kTimerWsjtxPoll = 22;
 
 std::string ComName(int n) { return "COM" + std::to_string(n); }
 
