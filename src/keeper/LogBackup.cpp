@@ -170,13 +170,17 @@ std::string LogBackup::SegmentHead() const {
 }
 
 void LogBackup::StartSegment(bool replaced) {
-  // What changed before the switch goes first, under the log it was made in.
-  if (started_) Commit();
-  const std::vector<std::string> records = RecordsOf(doc_.GetQsoList());
-  doc_.TakeAppendedRecords();
-  seenGeneration_ = doc_.ContentGeneration();
+  // The document holds the new log already. Every other change of the old one went to the
+  // journal as it happened; QSOs appended to it since the last commit go now, under the log
+  // they were made in.
   std::string frames;
   std::size_t changes = 0;
+  if (const std::vector<std::string> appended = doc_.TakeAppendedRecords(); !appended.empty()) {
+    frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(hashes_.size()), 0, appended);
+    changes = 1;
+  }
+  const std::vector<std::string> records = RecordsOf(doc_.GetQsoList());
+  seenGeneration_ = doc_.ContentGeneration();
   {
     std::lock_guard<std::mutex> guard(journalLock_);
     segmentLog_ = doc_.GetPathName();
@@ -185,17 +189,18 @@ void LogBackup::StartSegment(bool replaced) {
   hashes_.clear();
   if (replaced && !records.empty()) {
     // An imported log is in no file: its records go to the journal.
-    frames = SegmentHead() + SpliceFrames(hashes_, 0, 0, records);
-    changes = 1;
+    frames += SegmentHead() + SpliceFrames(hashes_, 0, 0, records);
+    changes += 1;
   } else {
     for (const std::string& r : records) hashes_.push_back(RecordHash(r));
-    frames = SegmentHead();
+    frames += SegmentHead();
   }
   if (!started_) {
     // Before the start's recovery nothing is written: the first segment is this one.
     std::lock_guard<std::mutex> guard(journalLock_);
-    waiting_ = frames;
-    waitingChanges_ = changes;
+    if (waitingChanges_ == 0) waiting_.clear();
+    waiting_ += frames;
+    waitingChanges_ += changes;
     changes_ += changes;
     return;
   }
@@ -247,7 +252,9 @@ bool LogBackup::Commit() {
   const bool change = frames.find("QBXS") != std::string::npos;
   bool ok = true;
   if (!started_) {
+    // Before the start's recovery nothing is written: the first segment is this one.
     std::lock_guard<std::mutex> guard(journalLock_);
+    if (waitingChanges_ == 0) waiting_.clear();
     waiting_ += frames;
     if (change) {
       ++waitingChanges_;

@@ -108,8 +108,9 @@ class LogBackup {
 
   // The steps of a rotation, for tests that stop the program at one of them: the journal
   // flushed (GUI thread), the new copy written beside the series, the series moved on, the new
-  // copy in place, the journal emptied (worker).
+  // copy in place, the journal started anew from it (worker).
   enum class Step { kJournaled, kStaged, kShifted, kPublished, kJournalCleared };
+#if QBX_TEST_SWITCHES
   // Called at each step with the rotation's number (1 for the first of the run); set before
   // the first rotation.
   void SetStepHook(std::function<void(Step, int rotation)> hook) { stepHook_ = std::move(hook); }
@@ -117,6 +118,7 @@ class LogBackup {
   // copy with the rotation's number; a non-zero errno has that write fail as a full disk's
   // would. Set before the first rotation.
   void SetWriteFault(std::function<int(bool journal, int rotation)> fault) { writeFault_ = std::move(fault); }
+#endif
 
   // The series of temporary copies of this run: "temp", or "temp1" for a second instance
   // (another free one when those are held or left unrecovered), fixed at the start.

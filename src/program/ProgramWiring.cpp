@@ -9,6 +9,8 @@
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 
 #include "app/AppStartup.h"
@@ -320,11 +322,13 @@ void QuelbrixProgram::SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&
   keying_->SetCwSubDialogs(std::move(serialSet), std::move(usbSet));
 }
 
+#if QBX_TEST_SWITCHES
 namespace {
 
 // For tests of the whole program: types the text into the focused control as the keyboard
-// would, one key every 30 ms ("\n" is Enter), then prints that the keys are typed (with no
-// keys: once the start-up is over and no message waits).
+// would, one key every 30 ms ("\n" is Enter; "{^x}" is Ctrl+x, "{F3}" a function key, "{Esc}"),
+// then prints that the keys are typed (with no keys: once the start-up is over and no message
+// waits).
 // For tests of a kill: "<step>:<rotation>" (journaled, staged, shifted, published, cleared)
 // ends the program with SIGKILL, as a crash or a power cut would, when that rotation of the
 // temporary copies reaches that step.
@@ -363,14 +367,41 @@ void AnswerTestMessages(QObject* owner) {
   answerer->start();
 }
 
-// For tests of a full disk: the first n journal appends fail as they would on a full disk.
-void FailJournalAppends(LogBackup& backup, int n) {
-  auto left = std::make_shared<int>(n);
+// For tests of a full disk: the first journal appends and the first copies fail as they would
+// on a full disk (QUELBRIX_TEST_FULL_JOURNAL, QUELBRIX_TEST_FULL_COPIES: how many of each).
+void FailWrites(LogBackup& backup, int journals, int copies) {
+  auto left = std::make_shared<std::array<std::atomic<int>, 2>>();
+  (*left)[0] = journals;
+  (*left)[1] = copies;
   backup.SetWriteFault([left](bool journal, int) {
-    if (!journal || *left <= 0) return 0;
-    --*left;
-    return ENOSPC;
+    return (*left)[journal ? 0 : 1].fetch_sub(1) > 0 ? ENOSPC : 0;
   });
+}
+
+// One key of the test text at at: its key code, modifiers and text; at moves past it.
+struct TestKey {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+TestKey NextTestKey(const QString& keys, qsizetype& at) {
+  const QChar c = keys[at++];
+  if (c == '{') {
+    const qsizetype close = keys.indexOf('}', at);
+    if (close > at) {
+      const QString name = keys.mid(at, close - at);
+      at = close + 1;
+      if (name.startsWith('^') && name.size() == 2) {
+        const QChar k = name[1].toUpper();
+        return {k == '/' ? int(Qt::Key_Slash) : int(k.unicode()), Qt::ControlModifier, QString()};
+      }
+      if (name == "Esc") return {Qt::Key_Escape, Qt::NoModifier, QString()};
+      if (name.startsWith('F')) return {Qt::Key_F1 + name.mid(1).toInt() - 1, Qt::NoModifier, QString()};
+    }
+  }
+  if (c == '\n') return {Qt::Key_Return, Qt::NoModifier, "\r"};
+  if (c == ' ') return {Qt::Key_Space, Qt::NoModifier, " "};
+  return {c.toUpper().unicode(), Qt::NoModifier, QString(c)};
 }
 
 void TypeTestKeys(QWidget* owner, const QString& keys) {
@@ -387,22 +418,15 @@ void TypeTestKeys(QWidget* owner, const QString& keys) {
       std::fflush(stdout);
       return;
     }
-    const QChar c = keys[(*at)++];
-    int key = c.toUpper().unicode();
-    QString text(c);
-    if (c == '\n') {
-      key = Qt::Key_Return;
-      text = "\r";
-    } else if (c == ' ') {
-      key = Qt::Key_Space;
-    }
-    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    const TestKey k = NextTestKey(keys, *at);
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k.key, k.modifiers, k.text));
+    QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k.key, k.modifiers, k.text));
   });
   typer->start();
 }
 
 }  // namespace
+#endif
 
 int RunQuelbrix(int argc, char** argv) {
   const std::string programPath = argc > 0 && argv[0] ? argv[0] : "quelbrix";
@@ -436,7 +460,9 @@ int RunQuelbrix(int argc, char** argv) {
   RealClock clock;
   QtFileDialog fileDialog;
   int result = EXIT_SUCCESS;
+#if QBX_TEST_SWITCHES
   if (std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES")) AnswerTestMessages(&app);
+#endif
   {
     QuelbrixProgram program({folder, commandLine}, ini, box, fileDialog, clock);
     CMainFrame& frame = program.Frame();
@@ -452,15 +478,22 @@ int RunQuelbrix(int argc, char** argv) {
                    socketName.c_str(), why.c_str());
     }
 
+#if QBX_TEST_SWITCHES
     if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
-    if (const char* n = std::getenv("QUELBRIX_TEST_FULL_JOURNAL")) FailJournalAppends(program.Backup(), std::atoi(n));
+    const char* fullJournal = std::getenv("QUELBRIX_TEST_FULL_JOURNAL");
+    const char* fullCopies = std::getenv("QUELBRIX_TEST_FULL_COPIES");
+    if (fullJournal || fullCopies)
+      FailWrites(program.Backup(), fullJournal ? std::atoi(fullJournal) : 0, fullCopies ? std::atoi(fullCopies) : 0);
+#endif
     // The start-up's reading (log, tables, settings) is done: what the allocator keeps of the
     // buffers freed since goes back to the system before the window comes up.
     ::malloc_trim(0);
     program.Show();
     if (ModuleReportAsked()) PrintModuleReport();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
+#if QBX_TEST_SWITCHES
     if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
+#endif
 
     // For tests of the whole program: close the main window after the given time.
     if (const char* quitAfter = std::getenv("QUELBRIX_QUIT_AFTER_MS")) {

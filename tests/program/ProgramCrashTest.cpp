@@ -79,10 +79,12 @@ class ProgramCrash : public ProgramFixture {
       const int out = output.empty() ? ::open("/dev/null", O_WRONLY)
                                      : ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       if (out >= 0) ::dup2(out, STDOUT_FILENO);
+      for (const auto& [name, value] : extraEnv) ::setenv(name.c_str(), value.c_str(), 1);
+      const std::string path = programAs.empty() ? kProgram : programAs;
       if (commandLine.empty())
-        ::execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+        ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
       else
-        ::execl(kProgram.c_str(), kProgram.c_str(), commandLine.c_str(), static_cast<char*>(nullptr));
+        ::execl(path.c_str(), path.c_str(), commandLine.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     if (pid > 0) running.push_back(pid);
@@ -132,6 +134,11 @@ class ProgramCrash : public ProgramFixture {
   }
 
   std::vector<pid_t> running;
+  // The program's path as started (empty: the built program itself; a link gives it another
+  // name, and so another settings file).
+  std::string programAs;
+  // More environment for what Exec starts.
+  std::vector<std::pair<std::string, std::string>> extraEnv;
   // What Exec starts answers every message box with OK (else it waits at the first one).
   bool answerMessages = false;
   // Where the program started by Exec prints (empty: nowhere).
@@ -640,6 +647,167 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
   struct stat st {};
   ASSERT_EQ(::lstat(journal.c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// The crash copies in the Backup folder (or where given) and the calls each holds.
+std::map<std::string, std::vector<std::string>> CrashCopies(const std::string& where) {
+  std::map<std::string, std::vector<std::string>> found;
+  for (const DirEntry& e : ListFolder(where, "*_crash_*.lg8"))
+    if (const auto qsos = SavedQsos(JoinPath(where, e.name)))
+      for (const CQsoData& q : *qsos) found[e.name].push_back(q.GetCall());
+  return found;
+}
+
+// A run is found by its lock, not by its settings file: started with the log's own settings
+// file (chosen at start, IniSel), killed with its QSOs in the copies; the next start on the
+// program's settings file keeps them, named after their log, before its own QSOs go round.
+TEST_F(ProgramCrash, ARunIsRecoveredWhicheverSettingsFileTheNextStartTakes) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nIniSel=1\r\n");
+  ASSERT_TRUE(WriteFileAtomic(folder.File("field.ini"), "[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\n"));
+  const pid_t pid = Exec(named, Keys("JA1AA", 2));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
+  Kill(pid);
+
+  StartProgram(folder.File("other.lg8"));
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->first.rfind("field_crash_", 0), 0u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA1AAA", "JA1AAB"}));
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+  for (int i = 0; i < 11; ++i) {
+    LogQso(QString("JH1AA") + QChar('A' + i));
+    program->Backup().WaitIdle();
+  }
+  EXPECT_EQ(CrashCopies(folder.File("Backup")), kept);
+}
+
+// Two instances of the program under another name (a link "qbx": settings qbx.ini and
+// qbx1.ini), each on its own log, killed together: the next start keeps each run's QSOs in a
+// crash copy named after that run's own log, none mixed into the other.
+TEST_F(ProgramCrash, TwoInstancesKilledTogetherKeepEachLogApart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nMultiRun=1\r\n");
+  ASSERT_TRUE(CopyFileTo(folder.File("quelbrix.ini"), folder.File("qbx.ini"), false));
+  for (const char* log : {"run.lg8", "mult.lg8"})
+    ASSERT_TRUE(WriteFileAtomic(folder.File(log), *BuildLogFile(QsoList{}, LogHeader{}, '8')));
+  programAs = folder.File("qbx");
+  ASSERT_EQ(::symlink(kProgram.c_str(), programAs.c_str()), 0);
+  ASSERT_NE(Exec(folder.File("run.lg8"), Keys("JA1AA", 3)), -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 3; }));
+  ASSERT_NE(Exec(folder.File("mult.lg8"), Keys("JH2BB", 2)), -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(folder.File("temp1.lg8")) == 2; }));
+  while (!running.empty()) Kill(running.back());  // one power cut
+
+  StartProgram(named);
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 2u);
+  for (const auto& [name, calls] : kept) {
+    const bool run = name.rfind("run_crash_", 0) == 0;
+    EXPECT_TRUE(run || name.rfind("mult_crash_", 0) == 0) << name;
+    const std::vector<std::string> expected =
+        run ? std::vector<std::string>{"JA1AAA", "JA1AAB", "JA1AAC"} : std::vector<std::string>{"JH2BBA", "JH2BBB"};
+    EXPECT_EQ(calls, expected) << name;
+  }
+}
+
+// Taken back, corrected and logged again; logged, taken back and cleared: on a disk where the
+// journal's small appends fit and no copy does, the kill brings back each QSO in its last
+// version only.
+TEST_F(ProgramCrash, ATakeBackOrADeletionNeverComesBackAfterAKill) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  extraEnv = {{"QUELBRIX_TEST_FULL_COPIES", "1000"}};
+  answerMessages = true;
+  output = folder.File("run.out");
+  const pid_t pid = Exec(named, "JA0PRE 59913\nJA1ABC 59915\n{^/}{F3}JA1ABC 59916\nJA1DEL 59913\n{^/}{F3}");
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return Printed().find("keys typed") != std::string::npos; })) << Printed();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(FileExists(Temp(0)));  // no copy was written
+  Kill(pid);
+
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA0PRE", "JA1ABC"}));
+  const auto qsos = SavedQsos(folder.File("Backup/" + kept.begin()->first));
+  ASSERT_TRUE(qsos);
+  EXPECT_NE(std::string(qsos->back().GetRcvd()).find("16"), std::string::npos) << qsos->back().GetRcvd();
+}
+
+// A start that cannot write its journal (a full disk) says so at once; the QSOs logged once
+// the disk has room are found after a kill all the same.
+TEST_F(ProgramCrash, AStartThatCannotMarkItselfSaysSoAndItsQsosAreFoundLater) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  extraEnv = {{"QUELBRIX_TEST_FULL_JOURNAL", "1"}};
+  answerMessages = true;
+  output = folder.File("run.out");
+  const pid_t pid = Exec(named, Keys("JA1AA", 2));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
+  Kill(pid);
+  EXPECT_NE(Printed().find("に書き込めません"), std::string::npos) << Printed();
+
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA1AAA", "JA1AAB"}));
+}
+
+// A backup folder that cannot be made: the killed run's QSOs are kept in the program folder,
+// and the message names the file and says why.
+TEST_F(ProgramCrash, ACrashCopyThatCannotGoToTheBackupFolderStaysInTheProgramFolder) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n"
+                "BACKUPPATH_ASSIGN=1\r\nBACKUPPATH=/proc/no-such-folder\r\n");
+  const pid_t pid = Exec(named, Keys("JA1AA", 2));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
+  Kill(pid);
+
+  Restart();
+  const auto kept = CrashCopies(folder.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA1AAA", "JA1AAB"}));
+  EXPECT_EQ(MessagesNaming(folder.File(kept.begin()->first)), 1);
+  EXPECT_EQ(MessagesNaming(J("プログラムフォルダに保存しました")), 1);
+  for (int i = 0; i < 11; ++i) {
+    LogQso(QString("JH1AA") + QChar('A' + i));
+    program->Backup().WaitIdle();
+  }
+  EXPECT_EQ(CrashCopies(folder.path()), kept);
+}
+
+// A crash copy the start told of survives the exit's clean-up of old backups, whatever DELDAY.
+TEST_F(ProgramCrash, ACrashCopyTheStartToldOfOutlivesTheExitsCleanUp) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n"
+                "BackupFileMode=1\r\nDELDAY=0\r\n");
+  const pid_t pid = Exec(named, Keys("JA1AA", 2));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
+  Kill(pid);
+
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  box.Answer(IDNO);  // not saved
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  EXPECT_EQ(CrashCopies(folder.File("Backup")), kept);
+}
+
+// A journal far larger than its records could be is set aside unread and named at every start
+// until it is put away; the runs take a series of their own meanwhile.
+TEST_F(ProgramCrash, AnOversizedJournalIsNamedAtEveryStartAndNeverRead) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  const std::string journal = folder.File("journal_temp.jnl");
+  ASSERT_TRUE(WriteFileAtomic(journal, JournalIdentityFrame("x")));
+  ASSERT_EQ(::truncate(journal.c_str(), (std::int64_t{64} << 20) + 1), 0);
+  for (int start = 0; start < 2; ++start) {
+    box.Clear();
+    Restart();
+    EXPECT_EQ(MessagesNaming(journal + J(" は大きすぎるため読まずに残しました")), 1) << start;
+    EXPECT_EQ(program->Backup().Series(), "temp1");
+    StopProgram();
+  }
 }
 
 }  // namespace

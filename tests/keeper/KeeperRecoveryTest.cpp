@@ -1,0 +1,229 @@
+// The keeper's recovery on the files a run leaves, built in the test: the program folder as a
+// kill left it is a copy of the running keeper's folder, taken while it still runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/LogFile.h"
+#include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "keeper/CrashRecovery.h"
+#include "keeper/LogBackup.h"
+#include "keeper/LogJournal.h"
+#include "platform/Clock.h"
+#include "platform/FileRecovery.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+constexpr std::int64_t kNow = 1709629620;  // 2024-03-05 18:07:00 JST
+
+// One program folder with its document and keeper.
+struct Station {
+  explicit Station(const std::string& folder)
+      : settings(JoinPath(folder, "quelbrix.ini")), doc(host, settings, box, dialog, clock, folder), backup(doc, clock, queue, folder) {}
+  FakeLogHost host;
+  IniStore settings;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock{kNow};
+  TestMessageQueue queue;
+  CQuelbrixDoc doc;
+  LogBackup backup;
+
+  void Log(const char* call, const char* rcvd = "59913") {
+    CQsoData q;
+    q.SetCall(call);
+    q.SetRcvd(rcvd);
+    q.SetTime(kNow + static_cast<std::int64_t>(doc.GetQsoList().size()));
+    doc.AppendQso(q);
+    backup.JournalNewQsos();
+  }
+  void TakeBack() {
+    doc.GetQsoList().pop_back();
+    doc.SetModifiedFlag(true);
+  }
+};
+
+std::vector<std::string> Calls(const std::optional<QsoList>& qsos) {
+  std::vector<std::string> calls;
+  if (qsos)
+    for (const CQsoData& q : *qsos) calls.push_back(std::string(q.GetCall()) + "/" + q.GetRcvd());
+  return calls;
+}
+
+struct KeeperRecovery : ::testing::Test {
+  TempFolder live;     // where the running station writes
+  TempFolder after;    // the same folder as a kill leaves it
+  void WriteLog(const std::string& folder, const char* name, const std::vector<const char*>& calls) {
+    QsoList qsos;
+    for (const char* c : calls) {
+      qsos.emplace_back();
+      qsos.back().SetCall(c);
+      qsos.back().SetRcvd("59913");
+    }
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(folder, name), *BuildLogFile(qsos, LogHeader{}, '8')));
+  }
+  // The files of the live folder as they are now, with the paths inside the journal pointing
+  // to the copy's folder (the logs are named by path).
+  void Kill() {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(live.path())) {
+      if (!e.is_regular_file()) continue;
+      std::string bytes = *ReadWholeFile(e.path().string());
+      if (e.path().extension() == ".jnl") {
+        // Identity frames carry the live folder's paths: a journal is rebuilt from its parts.
+        const JournalContents read = ReadJournalContents(bytes);
+        bytes.clear();
+        for (const JournalSegment& s : read.segments) {
+          std::string log = s.logPath;
+          if (log.rfind(live.path(), 0) == 0) log = after.path() + log.substr(live.path().size());
+          bytes += JournalIdentityFrame(log);
+          if (s.base) bytes += JournalBaseFrame(*s.base);
+          for (const JournalSplice& c : s.changes) bytes += JournalSpliceFrame(c.at, c.removed, c.inserted, *c.after);
+        }
+      }
+      ASSERT_TRUE(WriteFileAtomic(JoinPath(after.path(), e.path().filename().string()), bytes));
+    }
+  }
+  std::vector<std::string> CrashCopies() const {
+    std::vector<std::string> names;
+    for (const DirEntry& e : ListFolder(after.File("Backup"), "*_crash_*.lg8")) names.push_back(e.name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// Full disk for the copies, room for the journal: a QSO taken back and logged again corrected,
+// one logged and taken back for good, one edited in the list; the log comes back with each QSO
+// in its last version, none twice, the one taken back not at all.
+TEST_F(KeeperRecovery, EditsTakeBacksAndDeletionsReplayInOrder) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  s.backup.SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });
+  s.Log("JA1ABC", "59915");
+  s.TakeBack();
+  s.Log("JA1ABC", "59916");
+  s.Log("JA1DEL");
+  s.TakeBack();
+  s.Log("JA1EDT", "59901");
+  s.doc.GetQsoList().back().SetRcvd("59902");
+  s.doc.SetModifiedFlag(true);
+  s.backup.StartBackupThread();
+  s.backup.WaitIdle();
+  Kill();
+
+  Station next(after.path());
+  const LogBackup::StartRecovery start = next.backup.RecoverAtStart();
+  ASSERT_EQ(CrashCopies().size(), 1u);
+  EXPECT_EQ(CrashCopies()[0], "a_crash_20240305-1807.lg8");
+  EXPECT_EQ(Calls(SavedQsos(after.File("Backup/" + CrashCopies()[0]))),
+            (std::vector<std::string>{"JA0PRE/59913", "JA1ABC/59916", "JA1EDT/59902"}));
+  ASSERT_EQ(start.kept.size(), 1u);
+  EXPECT_EQ(start.kept[0].lacking, 2);
+}
+
+// The journal failing: a QSO logged in log a waits; log b is opened; the disk frees up and a
+// QSO is logged in b. Each log's changes come back under its own name, none in the other's.
+TEST_F(KeeperRecovery, WaitingChangesStayWithTheLogTheyWereMadeIn) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  WriteLog(live.path(), "b.lg8", {"JH0PRE"});
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  bool full = true;
+  s.backup.SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
+  s.Log("JA1AAA");
+  s.backup.WaitIdle();
+  EXPECT_EQ(s.backup.QsosNotOnDisk(), 1u);
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
+  full = false;
+  s.Log("JH1BBB");
+  EXPECT_EQ(s.backup.QsosNotOnDisk(), 0u);
+  Kill();
+
+  Station next(after.path());
+  const LogBackup::StartRecovery start = next.backup.RecoverAtStart();
+  const std::vector<std::string> kept = CrashCopies();
+  std::string said;
+  for (const std::string& note : start.notes) said += note + "\n";
+  ASSERT_EQ(kept.size(), 2u) << said << ::testing::PrintToString(kept);
+  EXPECT_EQ(Calls(SavedQsos(after.File("Backup/" + kept[0]))), (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"}));
+  EXPECT_EQ(kept[0].rfind("a_crash_", 0), 0u);
+  EXPECT_EQ(Calls(SavedQsos(after.File("Backup/" + kept[1]))), (std::vector<std::string>{"JH0PRE/59913", "JH1BBB/59913"}));
+  EXPECT_EQ(kept[1].rfind("b_crash_", 0), 0u);
+}
+
+// A clean exit that could put its last change in neither the journal nor a copy keeps the
+// journal; the next start reads it as a killed run's and says so.
+TEST_F(KeeperRecovery, ACleanExitThatCouldNotCopyEverythingLeavesItsJournalToTheNextStart) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  {
+    Station s(live.path());
+    ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+    s.backup.RecoverAtStart();
+    s.Log("JA1AAA");                                                // in the journal
+    s.backup.SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });  // no copy fits
+    s.backup.Close();
+  }
+  EXPECT_TRUE(FileExists(live.File("journal_temp.jnl")));
+  Station next(live.path());
+  const LogBackup::StartRecovery start = next.backup.RecoverAtStart();
+  EXPECT_EQ(start.runs, 1);
+  ASSERT_EQ(start.kept.size(), 1u);
+  EXPECT_EQ(Calls(SavedQsos(start.kept[0].path)), (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"}));
+}
+
+// What a journal names is data: a log name that is no file name gives the default stem; a
+// second crash copy in the same minute takes a name of its own and never replaces the first.
+TEST_F(KeeperRecovery, CrashCopiesTakeSafeNamesOfTheirOwn) {
+  const struct {
+    std::string logPath;
+    std::string stem;
+  } cases[] = {
+      {"/logs/field.lg8", "field"}, {"", "quelbr"}, {std::string("/x/evil\0.lg8", 12), "quelbr"},
+      {"/x/../..", "quelbr"},        {"/x/.hidden.lg8", "quelbr"}, {"C:\\\\logs\\\\a|b.lg8", "quelbr"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CrashCopyStem(c.logPath), c.stem) << c.logPath;
+
+  TempFolder folder;
+  const TimeFields now = LocalFields(kNow);
+  const auto first = WriteCrashCopy(folder.path(), "field", now, "one");
+  const auto second = WriteCrashCopy(folder.path(), "field", now, "two");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(FileNameOf(*first), "field_crash_20240305-1807.lg8");
+  EXPECT_EQ(FileNameOf(*second), "field_crash_20240305-1807-2.lg8");
+  EXPECT_EQ(ReadWholeFile(*first), "one");
+  EXPECT_EQ(ReadWholeFile(*second), "two");
+  EXPECT_TRUE(ListFolder(folder.path(), "*.tmp").empty());
+}
+
+// A start killed during its recovery finds the same journal again: the crash copy it made is
+// found by its contents and not made twice.
+TEST_F(KeeperRecovery, ARecoveryRunAgainMakesNoSecondCrashCopy) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  s.Log("JA1AAA");
+  s.backup.RotateTempLog();
+  Kill();
+  const std::string journal = *ReadWholeFile(after.File("journal_temp.jnl"));
+  RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
+  EXPECT_TRUE(RecoverSeries(places, "temp").done);
+  EXPECT_TRUE(RecoverSeries(places, "temp").done);  // the journal not yet removed: done again
+  EXPECT_EQ(CrashCopies().size(), 1u);
+}
+
+}  // namespace
+}  // namespace qbx
