@@ -1,6 +1,6 @@
-# The program finds its modules and its shipped data only from where it runs: beside it, or in
-# lib/quelbrix/ and share/quelbrix/ beside its bin/ (the installed layout). No path of the build
-# is compiled in. So that the tests and benchmarks, built in folders of their own, run like the
+# The program finds its modules beside itself or in the installed lib/quelbrix/ of the
+# configured install prefix, and its shipped data beside itself or in share/quelbrix/ beside its
+# bin/. No path of the build is compiled in. So that the tests and benchmarks, built in folders of their own, run like the
 # program, every folder of the build that holds a program gets links to what the program would
 # find beside it: the modules (built in the program's folder) and the source tree's res/.
 function(qbx_place_beside_programs)

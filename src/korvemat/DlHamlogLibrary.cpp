@@ -5,20 +5,32 @@
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/TrustedFile.h"
 
 namespace qbx::korvemat {
 
-DlHamlogLibrary::DlHamlogLibrary(std::string programFolder) : folder_(std::move(programFolder)) {}
+DlHamlogLibrary::DlHamlogLibrary(std::string programFolder, std::string fullPath)
+    : folder_(std::move(programFolder)), fullPath_(std::move(fullPath)) {}
 
 DlHamlogLibrary::~DlHamlogLibrary() { Unload(); }
 
 bool DlHamlogLibrary::Load() {
   Unload();
-  if (!folder_.empty()) {
-    const std::string beside = JoinPath(folder_, kHamlogLibraryName);
-    if (FileExists(beside)) handle_ = ::dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
+  refusal_.clear();
+  // A path given is the only place tried: with a slash, dlopen never searches.
+  auto open = [this](const std::string& path) {
+    refusal_ = UntrustedReason(path);
+    if (refusal_.empty()) handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  };
+  if (!fullPath_.empty()) {
+    open(fullPath_.front() == '/' ? fullPath_ : "./" + fullPath_);
+  } else {
+    if (!folder_.empty()) {
+      const std::string beside = JoinPath(folder_, kHamlogLibraryName);
+      if (FileExists(beside)) open(beside);
+    }
+    if (handle_ == nullptr && refusal_.empty()) handle_ = ::dlopen(kHamlogLibraryName, RTLD_NOW | RTLD_LOCAL);
   }
-  if (handle_ == nullptr) handle_ = ::dlopen(kHamlogLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) return false;
   version_ = reinterpret_cast<VersionFn>(::dlsym(handle_, "GetThdllVersion"));
   open_ = reinterpret_cast<OpenFn>(::dlsym(handle_, "HamlogOpen"));

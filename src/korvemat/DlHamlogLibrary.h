@@ -1,6 +1,8 @@
-// Hamlog's database library bound at run time: the file Hamlog50.dll is loaded first from the
+// Hamlog's database library bound at run time: the file named by the full path in
+// $QUELBRIX_HAMLOG_LIBRARY (the program's copy) when that is set, else Hamlog50.dll from the
 // folder of the korvemat executable, then by its plain name (the system's search for shared
-// libraries), and its four functions are looked up by name.
+// libraries); its four functions are looked up by name. A file named by a path is loaded only
+// when no other user can write it or its folders (platform/TrustedFile.h).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +14,15 @@
 namespace qbx::korvemat {
 
 inline constexpr const char* kHamlogLibraryName = "Hamlog50.dll";
+inline constexpr const char* kHamlogLibraryVariable = "QUELBRIX_HAMLOG_LIBRARY";
 
 class DlHamlogLibrary : public IHamlogLibrary {
  public:
-  // programFolder: where the library is looked for first (empty: the plain name only).
-  explicit DlHamlogLibrary(std::string programFolder);
+  // programFolder: where the library is looked for when no full path is given (empty: the
+  // plain name only); fullPath: the library's file (empty: none given).
+  explicit DlHamlogLibrary(std::string programFolder, std::string fullPath = {});
+  // Why the file named by a path was not loaded (CP932; empty: it was, or none was named).
+  const std::string& Refusal() const { return refusal_; }
   ~DlHamlogLibrary() override;
   DlHamlogLibrary(const DlHamlogLibrary&) = delete;
   DlHamlogLibrary& operator=(const DlHamlogLibrary&) = delete;
@@ -36,6 +42,8 @@ class DlHamlogLibrary : public IHamlogLibrary {
   using CloseFn = std::int32_t (*)(void*, std::int32_t);
 
   std::string folder_;
+  std::string fullPath_;
+  std::string refusal_;
   void* handle_ = nullptr;
   VersionFn version_ = nullptr;
   OpenFn open_ = nullptr;

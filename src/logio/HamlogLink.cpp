@@ -1,10 +1,12 @@
 #include "logio/HamlogLink.h"
 
-#include <cstdlib>
+#include <optional>
 
+#include "korvemat/DlHamlogLibrary.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/ProcessRunner.h"
+#include "platform/TrustedFile.h"
 
 namespace qbx {
 
@@ -38,8 +40,10 @@ int RunHamlogTool(const HamlogToolContext& context, const std::string& databaseP
                   const HamlogToolRun& run) {
   IHamlogToolHost& host = *context.host;
   host.ShowProgressWindow();
-  if (!FindFileNoCase(context.programFolder, kHamlogLibraryFile) &&
-      FindHamlogDll(context.programFolder, databasePath) == 0) {
+  std::optional<std::string> library = FindFileNoCase(context.programFolder, kHamlogLibraryFile);
+  if (!library && FindHamlogDll(context.programFolder, databasePath) == 1)
+    library = JoinPath(context.programFolder, kHamlogLibraryFile);
+  if (!library) {
     host.ShowMessage(J("Hamlog50.dllが見つかりません。HamlogのフォルダーからQuelbrixのフォルダーに手動で"
                        "コピーしてください"));
     return 0;
@@ -54,12 +58,17 @@ int RunHamlogTool(const HamlogToolContext& context, const std::string& databaseP
   request.program = JoinPath(context.toolFolder, kHamlogToolFile);
   request.arguments = {databasePath, outputPath};
   if (run.everyRecord) request.arguments.push_back("1");
-  // korvemat loads the library copy of the program folder by its plain name.
-  std::string searchPath = context.programFolder;
-  if (const char* inherited = std::getenv("LD_LIBRARY_PATH"); inherited != nullptr && *inherited != '\0') {
-    searchPath += ":" + std::string(inherited);
+  // The tool is run only where no other user can change it; one that is not there fails to
+  // start below.
+  if (FileExists(request.program)) {
+    if (const std::string why = UntrustedReason(request.program); !why.empty()) {
+      host.ShowMessage(J("korvemat.exeの起動に失敗しました\r\n") + why);
+      return 0;
+    }
   }
-  request.environment = {"LD_LIBRARY_PATH=" + searchPath};
+  // korvemat loads the library copy by its full path; the program folder is not made a place
+  // the system looks for libraries in (a library there must not replace one of the system's).
+  request.environment = {std::string(korvemat::kHamlogLibraryVariable) + "=" + *library};
   host.SetProgressCaption(!run.caption.empty() ? run.caption : J("HAMLOGからデータを抽出中"));
   const ProcessOutcome outcome = context.runner->Run(request);
   if (!outcome.started) {

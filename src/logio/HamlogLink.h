@@ -28,7 +28,7 @@ class IHamlogToolHost {
 
 struct HamlogToolContext {
   std::string programFolder;  // the library copy lives here
-  std::string toolFolder;     // korvemat is looked for here (beside the program)
+  std::string toolFolder;     // korvemat is looked for here (HamlogToolFolder)
   IProcessRunner* runner = nullptr;
   IHamlogToolHost* host = nullptr;
 };
@@ -46,7 +46,9 @@ struct HamlogToolRun {
 
 // Dumps the database (UTF-8 path) into outputPath with korvemat, every record written. 1 when
 // korvemat ended with exit code 1; else 0 after a message. A library found and copied on the
-// way is used at once.
+// way is used at once. korvemat is run only when no other user can write it (platform/
+// TrustedFile.h), with the library's full path in korvemat::kHamlogLibraryVariable and no change to
+// where the system looks for libraries.
 int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath);
 int RunHamlogTool(const HamlogToolContext& context, const std::string& databasePath, const std::string& outputPath,
                   const HamlogToolRun& run);

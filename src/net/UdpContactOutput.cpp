@@ -52,6 +52,7 @@ void UdpContactOutput::InitUdpOutput() {
   if (enabled_ != 1) return;
   socket_.reset();
   socket_ = sockets_.CreateUdpSocket(*this);
+  failureSaid_ = false;
   address_ = ParseDottedIpv4(s.address);
   port_ = s.port;
 }
@@ -62,6 +63,12 @@ void UdpContactOutput::SendContactInfo(const CQsoData& qso) {
   if (enabled_ != 1 || !socket_ || !address_ || port_ < 1 || port_ > 65535) return;
   const ContactInfoContext context = context_ ? context_() : ContactInfoContext{};
   (void)socket_->SendTo(ContactInfoDatagram(qso, context), *address_, port_);
+}
+
+void UdpContactOutput::OnUdpError(const std::string& reason) {
+  if (failureSaid_ || reason.empty()) return;
+  failureSaid_ = true;
+  box_.Show(J("UDP出力を送れません: ") + reason, "", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void UdpContactOutput::OnUdpOutputSettings() {

@@ -71,7 +71,9 @@ class UdpContactOutput : private IUdpSocketEvents {
   void InitUdpOutput();
   // The socket closed (shut-down, or the output switched off).
   void CloseUdpOutput();
-  // One datagram for a QSO just logged while the output is on; the send's result is ignored.
+  // One datagram for a QSO just logged while the output is on. A send that fails is not
+  // retried; a socket that fails with a reason (the network module refused, say) says it once,
+  // in a message box.
   void SendContactInfo(const CQsoData& qso);
   // "UDP出力設定": the dialog, then on OK the settings written and applied; a port outside
   // 1-65535 is refused with a message and the old settings kept.
@@ -85,7 +87,7 @@ class UdpContactOutput : private IUdpSocketEvents {
  private:
   void OnUdpBound() override {}
   void OnUdpDatagram(std::string_view) override {}
-  void OnUdpError(const std::string&) override {}
+  void OnUdpError(const std::string& reason) override;
 
   IniStore& ini_;
   IMessageBox& box_;
@@ -96,6 +98,7 @@ class UdpContactOutput : private IUdpSocketEvents {
   std::unique_ptr<IUdpSocket> socket_;
   std::optional<unsigned> address_;
   int port_ = 0;
+  bool failureSaid_ = false;  // for this socket
 };
 
 }  // namespace qbx

@@ -1,6 +1,6 @@
 // Where the sound and printing module (Qt Multimedia and Qt PrintSupport behind the platform's
-// sound and printer interfaces) may lie: beside the running executable, then in lib/quelbrix/
-// beside its bin/.
+// sound and printer interfaces) may lie: beside the running executable, then in the installed
+// lib/quelbrix/ (platform/SharedModule.h, ModulePlaces).
 #pragma once
 
 #include <string>

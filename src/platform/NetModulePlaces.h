@@ -1,5 +1,6 @@
 // Where the network module (Qt Network behind the platform's TCP, UDP and local-socket
-// interfaces) may lie: beside the running executable, then in lib/quelbrix/ beside its bin/.
+// interfaces) may lie: beside the running executable, then in the installed lib/quelbrix/
+// (platform/SharedModule.h, ModulePlaces).
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -21,16 +22,44 @@ std::string HomeFolder() {
   return "/tmp";
 }
 
-// Copies every file of `from` that `to` lacks, folders included; nothing is overwritten.
-bool CopyMissing(const std::string& from, const std::string& to) {
-  if (!MakeFolder(to)) return false;
+// How far the copy of the shipped data goes: a folder of it that holds more (a link loop, a
+// tree copied in by mistake) is copied only this far.
+constexpr int kShippedDepthMax = 8;
+constexpr int kShippedEntriesMax = 10000;
+
+std::string RealPathOf(const std::string& path) {
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return std::string();
+  std::string out(real);
+  std::free(real);
+  return out;
+}
+
+// Inside the folder root (a real path) or the folder itself.
+bool Inside(const std::string& path, const std::string& root) {
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          (root == "/" || path[root.size()] == '/'));
+}
+
+// Copies every file of `from` that `to` lacks, folders included; nothing is overwritten. A link
+// is taken only to a file inside root; a link to a folder is never followed. Stops (false) past
+// kShippedDepthMax folders down or kShippedEntriesMax entries.
+bool CopyMissing(const std::string& from, const std::string& to, const std::string& root, int depth, int& entries) {
+  if (depth > kShippedDepthMax || !MakeFolder(to)) return false;
   bool ok = true;
   for (const auto& entry : ListFolder(from)) {
+    if (++entries > kShippedEntriesMax) return false;
     const std::string source = JoinPath(from, entry.name);
     const std::string target = JoinPath(to, entry.name);
-    if (entry.isDirectory) {
-      ok = CopyMissing(source, target) && ok;
-    } else if (!FileExists(target)) {
+    struct stat st{};
+    if (::lstat(source.c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) {
+      const std::string real = RealPathOf(source);
+      if (real.empty() || !Inside(real, root) || ::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    }
+    if (S_ISDIR(st.st_mode)) {
+      ok = CopyMissing(source, target, root, depth + 1, entries) && ok;
+    } else if (S_ISREG(st.st_mode) && !FileExists(target)) {
       ok = CopyFileTo(source, target, true) && ok;
     }
   }
@@ -57,7 +86,10 @@ bool EnsureProgramFolder() {
   if (!MakeFolder(folder)) return false;
   const std::string resources = ResourceFolder();
   if (!IsDirectory(resources)) return true;  // nothing shipped to copy
-  return CopyMissing(resources, folder);
+  const std::string root = RealPathOf(resources);  // the shipped folder may itself be a link
+  if (root.empty()) return true;
+  int entries = 0;
+  return CopyMissing(root, folder, root, 0, entries);
 }
 
 std::string ResourceFolder() {

@@ -5,6 +5,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TrustedFile.h"
 
 namespace qbx {
 
@@ -31,6 +32,10 @@ ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* e
     load.error = Utf8ToCp932(name) + J(" が見つかりません");
     return load;
   }
+  if (std::string why = UntrustedReason(*found); !why.empty()) {
+    load.error = Refused(*found, why);
+    return load;
+  }
   void* handle = ::dlopen(found->c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle) {
     const char* why = ::dlerror();
@@ -55,9 +60,19 @@ ModuleLoad LoadModuleTable(const std::vector<std::string>& places, const char* e
 }
 
 std::vector<std::string> ModulePlaces(std::string_view file) {
-  const std::string beside = ExecutableFolder();
-  if (beside.empty()) return {};
-  return {JoinPath(beside, file), JoinPath(JoinPath(FolderOf(beside), "lib/quelbrix"), file)};
+  std::vector<std::string> places;
+  if (const std::string beside = ExecutableFolder(); !beside.empty()) places.push_back(JoinPath(beside, file));
+  if (const std::string installed = InstalledLibraryFolder(); !installed.empty()) {
+    const std::string place = JoinPath(installed, file);
+    if (places.empty() || places.front() != place) places.push_back(place);
+  }
+  return places;
+}
+
+std::string FirstModulePlace(std::string_view file) {
+  for (const std::string& place : ModulePlaces(file))
+    if (FileExists(place)) return place;
+  return std::string();
 }
 
 const ModuleTableHead* ModuleOnce::Table(std::string* error) {

@@ -67,6 +67,8 @@ class INetworkInterfaces {
   virtual ~INetworkInterfaces() = default;
   // The system's interfaces; empty when they cannot be read.
   virtual std::vector<NetworkInterfaceState> List() = 0;
+  // Why the last List could not read them (CP932); empty when it could, or without a reason.
+  virtual std::string Refused() const { return std::string(); }
 };
 
 // True when an Ethernet interface is up and running (wireless and loopback never count).

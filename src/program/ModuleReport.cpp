@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "logio/HamlogLink.h"
 #include "platform/Cp932.h"
 #include "platform/MediaModulePlaces.h"
 #include "platform/NetModulePlaces.h"
+#include "platform/TrustedFile.h"
 #include "platform/ui/MediaModule.h"
 #include "platform/ui/NetModule.h"
 
@@ -39,6 +41,15 @@ void PrintModuleReport() {
   error.clear();
   const MediaModuleTable* media = MediaModule(&error);
   PrintOne(kMediaModuleFile, media, error);
+  // The console tool, where the Hamlog commands would run it.
+  const std::string tool = FirstModulePlace(kHamlogToolFile);
+  const std::string why = tool.empty() ? J(" が見つかりません") : UntrustedReason(tool);
+  if (why.empty()) {
+    std::printf("quelbrix: tool %s at %s\n", kHamlogToolFile, tool.c_str());
+  } else {
+    std::printf("quelbrix: tool %s refused: %s%s\n", kHamlogToolFile, tool.empty() ? kHamlogToolFile : "",
+                Cp932ToUtf8(why).c_str());
+  }
   std::fflush(stdout);
 }
 

@@ -408,9 +408,12 @@ void TypeTestKeys(QWidget* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
   typer->setInterval(30);
-  QObject::connect(typer, &QTimer::timeout, owner, [typer, keys, at] {
+  QObject::connect(typer, &QTimer::timeout, owner, [owner, typer, keys, at] {
     if (QApplication::activeModalWidget()) return;
+    // Without a window manager the frame is not made active again when a message box closes:
+    // the keys go on to the box that had the focus in it.
     QWidget* target = QApplication::focusWidget();
+    if (!target) target = owner->focusWidget();
     if (!target) return;
     if (*at >= keys.size()) {
       typer->stop();

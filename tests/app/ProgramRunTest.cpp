@@ -106,10 +106,11 @@ TEST_F(ProgramRunTest, KilledInstanceLeavesNothingThatRefusesTheNextStart) {
   EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
 }
 
-// A copy of the program, placed as a package or the operator places it, finds its modules and
-// its shipped data only from its own place (beside it, or lib/quelbrix/ and share/quelbrix/
-// beside its bin/), never at the build's folder; a module it cannot load says why.
-TEST_F(ProgramRunTest, ACopyFindsModulesAndDataOnlyFromItsOwnPlace) {
+// A copy of the program finds its modules only beside itself (or in the installed folder the
+// build was configured with), never in a lib/quelbrix/ beside its bin/ (which anyone may make
+// when the copy lies in /tmp/x/); its shipped data comes from share/quelbrix/ beside its bin/.
+// A module it cannot or may not load says why.
+TEST_F(ProgramRunTest, ACopyLoadsModulesOnlyFromBesideItself) {
   TempFolder place;
   // The data (the program asks about missing tables at start) comes from share/quelbrix/.
   ASSERT_TRUE(MakeFolder(place.File("bin")) && MakeFolder(place.File("lib/quelbrix")) && MakeFolder(place.File("share")));
@@ -118,9 +119,10 @@ TEST_F(ProgramRunTest, ACopyFindsModulesAndDataOnlyFromItsOwnPlace) {
   if (::link(kProgram.c_str(), program.c_str()) != 0) ASSERT_TRUE(CopyFileTo(kProgram, program, false));
   ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
   const std::string built = FolderOf(kProgram);
-  auto install = [&](const char* module) {
-    return ::symlink(JoinPath(built, module).c_str(), place.File(std::string("lib/quelbrix/") + module).c_str()) == 0;
+  auto install = [&](const char* folder, const char* module) {
+    return ::symlink(JoinPath(built, module).c_str(), place.File(std::string(folder) + module).c_str()) == 0;
   };
+  const std::string bin = place.File("bin");
   struct Row {
     const char* name;
     std::function<bool()> arrange;  // added to what the rows before arranged
@@ -129,17 +131,26 @@ TEST_F(ProgramRunTest, ACopyFindsModulesAndDataOnlyFromItsOwnPlace) {
       {"the bare program", [] { return true; },
        {"module quelbrix_net.so refused: quelbrix_net.so が見つかりません",
         "module quelbrix_media.so refused: quelbrix_media.so が見つかりません"}},
-      {"installed layout",
-       [&] { return install("quelbrix_net.so") && install("quelbrix_media.so"); },
-       {"module quelbrix_net.so loaded from " + place.File("lib/quelbrix/quelbrix_net.so"),
-        "module quelbrix_media.so loaded from " + place.File("lib/quelbrix/quelbrix_media.so")}},
-      {"a broken module beside the program is tried first and says why",
+      {"lib/quelbrix/ beside bin/ is not looked in",
+       [&] { return install("lib/quelbrix/", "quelbrix_net.so") && install("lib/quelbrix/", "quelbrix_media.so"); },
+       {"module quelbrix_net.so refused: quelbrix_net.so が見つかりません",
+        "module quelbrix_media.so refused: quelbrix_media.so が見つかりません"}},
+      {"modules beside the program",
+       [&] { return install("bin/", "quelbrix_net.so") && install("bin/", "quelbrix_media.so"); },
+       {"module quelbrix_net.so loaded from " + place.File("bin/quelbrix_net.so"),
+        "module quelbrix_media.so loaded from " + place.File("bin/quelbrix_media.so")}},
+      {"a broken module beside the program says why",
        [&] {
+         ::unlink(place.File("bin/quelbrix_net.so").c_str());
          place.Write("bin/quelbrix_net.so", "not a module");
          return true;
        },
        {"module quelbrix_net.so refused: " + place.File("bin/quelbrix_net.so") + " を読み込めません: ",
-        "module quelbrix_media.so loaded from " + place.File("lib/quelbrix/quelbrix_media.so")}},
+        "module quelbrix_media.so loaded from " + place.File("bin/quelbrix_media.so")}},
+      {"a folder anyone may write is refused",
+       [&] { return ::chmod(bin.c_str(), 0777) == 0; },
+       {"module quelbrix_media.so refused: " + place.File("bin/quelbrix_media.so") + " を読み込めません: " + bin +
+        " はだれでも書き込めます"}},
   };
   for (Row& r : rows) {
     SCOPED_TRACE(r.name);

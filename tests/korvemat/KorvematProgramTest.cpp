@@ -13,13 +13,14 @@
 namespace qbx {
 namespace {
 
-enum class Library { Beside, BesideWithoutRead, OnSearchPath, Absent };
+enum class Library { Beside, BesideWithoutRead, OnSearchPath, Absent, ByPath, ByPathAnyoneMayWrite };
 
 // The tool copied into a folder of its own with the library chosen beside it (or found by the
-// system's search, or nowhere), run with the arguments.
+// system's search, or named by its full path, or nowhere), run with the arguments.
 struct ToolRun {
   TempFolder bin;
   TempFolder empty;
+  TempFolder named;
   ProcessOutcome Run(Library library, std::vector<std::string> args, std::string version = "") {
     std::string tool = QBX_KORVEMAT_PATH;
     std::string searchPath = empty.path();
@@ -32,10 +33,17 @@ struct ToolRun {
     } else if (library == Library::OnSearchPath) {
       searchPath = QBX_FAKE_HAMLOG_DIR;
     }
+    std::string byPath;
+    if (library == Library::ByPath || library == Library::ByPathAnyoneMayWrite) {
+      byPath = named.File("hamlog50.DLL");
+      EXPECT_TRUE(CopyFileTo(JoinPath(QBX_FAKE_HAMLOG_DIR, "Hamlog50.dll"), byPath, false));
+      if (library == Library::ByPathAnyoneMayWrite) ::chmod(named.path().c_str(), 0777);
+    }
     ProcessRequest request;
     request.program = tool;
     request.arguments = std::move(args);
-    request.environment = {"LD_LIBRARY_PATH=" + searchPath, "FAKE_HAMLOG_VERSION=" + version};
+    request.environment = {"LD_LIBRARY_PATH=" + searchPath, "FAKE_HAMLOG_VERSION=" + version,
+                           "QUELBRIX_HAMLOG_LIBRARY=" + byPath};
     request.captureOutput = true;
     return PosixProcessRunner().Run(request);
   }
@@ -76,6 +84,9 @@ TEST(KorvematProgram, ExitCodesMessagesAndOutput) {
       {"flag 10", Library::Beside, {db, out, "10"}, "", 1, "", "", out, kDumpEveryRecord},
       {"four arguments", Library::Beside, {db, out, "1", "x"}, "", 1, "", "", out, kDumpWithoutFlag},
       {"library by plain name", Library::OnSearchPath, {db, out, "1"}, "", 1, "", "", out, kDumpEveryRecord},
+      {"library by full path", Library::ByPath, {db, out, "1"}, "", 1, "", "", out, kDumpEveryRecord},
+      {"library in a folder anyone may write", Library::ByPathAnyoneMayWrite, {db, out, "1"}, "", 3, argvLines,
+       J("はだれでも書き込めます"), out, "-"},
   };
   for (const Case& c : cases) {
     DeleteFileAt(out);

@@ -1,6 +1,8 @@
 // Running korvemat from the program: the library copy, the command, and the exit codes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "fakes/ScriptedProcessRunner.h"
 #include "logio/HamlogLink.h"
 #include "platform/Cp932.h"
@@ -67,8 +69,9 @@ TEST(HamlogLink, CommandLineAndExitCodes) {
     EXPECT_EQ(requests[0].program, "/opt/quelbrix/bin/korvemat");
     EXPECT_EQ(requests[0].arguments,
               (std::vector<std::string>{f.data.File("hamlog.hdb"), f.program.File("hldat.csv"), "1"}));
-    ASSERT_FALSE(requests[0].environment.empty());
-    EXPECT_EQ(requests[0].environment[0].rfind("LD_LIBRARY_PATH=" + f.program.path(), 0), 0u);
+    // The library by its full path; where the system looks for libraries is left alone.
+    EXPECT_EQ(requests[0].environment,
+              std::vector<std::string>{"QUELBRIX_HAMLOG_LIBRARY=" + f.program.File("Hamlog50.dll")});
   }
 }
 
@@ -81,6 +84,34 @@ TEST(HamlogLink, LibraryFoundBesideTheDatabaseIsCopiedAndUsed) {
   EXPECT_EQ(ReadWholeFile(f.program.File("Hamlog50.dll")).value_or(""), "the library");
   EXPECT_EQ(f.runner.requests().size(), 1u);
   EXPECT_TRUE(f.host.messages.empty());
+}
+
+// The copy found under another spelling is handed over by its own name.
+TEST(HamlogLink, LibraryCopyOfAnotherSpellingIsNamedAsItIs) {
+  LinkFixture f;
+  f.program.Write("hamlog50.DLL", "lib");
+  f.data.Write("hamlog.hdb", "db");
+  f.runner.Answer(1);
+  EXPECT_EQ(RunHamlogTool(f.Context(), f.data.File("hamlog.hdb"), f.program.File("hldat.csv")), 1);
+  ASSERT_EQ(f.runner.requests().size(), 1u);
+  EXPECT_EQ(f.runner.requests()[0].environment,
+            std::vector<std::string>{"QUELBRIX_HAMLOG_LIBRARY=" + f.program.File("hamlog50.DLL")});
+}
+
+// korvemat in a folder another user may write is not run; the message says why.
+TEST(HamlogLink, ToolInAFolderAnyoneMayWriteIsNotRun) {
+  LinkFixture f;
+  TempFolder tools;
+  tools.Write("korvemat", "#!/bin/sh\n");
+  ASSERT_EQ(::chmod(tools.path().c_str(), 0777), 0);
+  f.program.Write("Hamlog50.dll", "lib");
+  f.data.Write("hamlog.hdb", "db");
+  HamlogToolContext context = f.Context();
+  context.toolFolder = tools.path();
+  EXPECT_EQ(RunHamlogTool(context, f.data.File("hamlog.hdb"), f.program.File("hldat.csv")), 0);
+  EXPECT_TRUE(f.runner.requests().empty());
+  EXPECT_EQ(f.host.messages,
+            std::vector<std::string>{J("korvemat.exeの起動に失敗しました\r\n" + tools.path() + " はだれでも書き込めます")});
 }
 
 TEST(HamlogLink, LibraryNowhere) {

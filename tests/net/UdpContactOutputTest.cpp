@@ -5,6 +5,7 @@
 
 #include "fakes/ScriptedUdpSocket.h"
 #include "net/UdpContactOutput.h"
+#include "platform/Cp932.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "settings/catalogue/SettingsLoad.h"
@@ -69,6 +70,24 @@ TEST_F(UdpOutputTest, OnSendsOneDatagramPerQsoToTheStoredDestination) {
   EXPECT_NE(sent[0].bytes.find("<mycall>JA1ZZZ</mycall>"), std::string::npos);
   EXPECT_NE(sent[0].bytes.find("<call>K1ABC</call>"), std::string::npos);
   EXPECT_NE(sent[1].bytes.find("<call>W1AW</call>"), std::string::npos);
+}
+
+// A socket that fails (the network module refused) says why once, in one box; a new socket (the
+// output switched on again) says it again.
+TEST_F(UdpOutputTest, AFailedSocketSaysWhyOncePerSocket) {
+  WriteIntSetting(ini, "UDPout", "Enable", 1);
+  output.InitUdpOutput();
+  const std::string reason = J("quelbrix_net.so を読み込めません: file too short");
+  output.SendContactInfo(Qso());
+  sockets.last().Fail(reason);
+  output.SendContactInfo(Qso());
+  sockets.last().Fail(reason);
+  ASSERT_EQ(box.shown().size(), 1u);
+  EXPECT_EQ(box.shown()[0].text, J("UDP出力を送れません: ") + reason);
+  EXPECT_EQ(box.shown()[0].flags, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
+  output.InitUdpOutput();
+  sockets.last().Fail(reason);
+  EXPECT_EQ(box.shown().size(), 2u);
 }
 
 TEST_F(UdpOutputTest, DestinationsThatAreNoAddressSendNothing) {

@@ -2,6 +2,8 @@
 // version and size asked for is taken; every refusal names the module and the reason.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -23,7 +25,9 @@ using test::StubModuleTable;
 
 struct LoadCase {
   const char* name;
-  std::vector<std::string> places;  // "stub": the stub module, "garbage": a file that is no library
+  // "stub": the stub module, "garbage": a file that is no library, "open": a copy of the stub
+  // in a folder anyone may write
+  std::vector<std::string> places;
   const char* entry;
   std::uint32_t version;
   std::uint32_t size;
@@ -37,9 +41,14 @@ TEST_P(SharedModuleLoad, TakesOnlyTheTableAskedFor) {
   TempFolder dir;
   const std::string garbage = dir.File("garbage.so");
   ASSERT_TRUE(WriteFileAtomic(garbage, "not a library\n"));
+  ASSERT_TRUE(MakeFolder(dir.File("open")) && CopyFileTo(QBX_STUB_MODULE, dir.File("open/stub.so"), false));
+  ASSERT_EQ(::chmod(dir.File("open").c_str(), 0777), 0);
   std::vector<std::string> places;
   for (const std::string& p : c.places)
-    places.push_back(p == "stub" ? std::string(QBX_STUB_MODULE) : p == "garbage" ? garbage : dir.File(p));
+    places.push_back(p == "stub"      ? std::string(QBX_STUB_MODULE)
+                     : p == "garbage" ? garbage
+                     : p == "open"    ? dir.File("open/stub.so")
+                                      : dir.File(p));
 
   const ModuleLoad load = LoadModuleTable(places, c.entry, c.version, c.size);
   if (*c.error == '\0') {
@@ -66,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "入口 qbx_other_module がありません"},
         LoadCase{"OtherVersion", {"stub"}, kStubModuleEntry, kStubModuleVersion + 1, kSize, "版が合いません (7 / 8)"},
         LoadCase{"OtherSize", {"stub"}, kStubModuleEntry, kStubModuleVersion, kSize + 8, "版が合いません"},
+        LoadCase{"FolderAnyoneMayWrite", {"open", "stub"}, kStubModuleEntry, kStubModuleVersion, kSize,
+                 "open/stub.so を読み込めません: "},
         LoadCase{"FirstPlaceThatHoldsIt", {"missing.so", "stub"}, kStubModuleEntry, kStubModuleVersion, kSize, ""}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
@@ -93,21 +104,18 @@ TEST(ModuleOnce, LooksOnceAndKeepsTheTableOrTheFailure) {
   EXPECT_EQ(stub.Table(nullptr), table);
 }
 
-// Modules are looked for only where the running program lies: beside it, then in the
-// installed layout's lib/quelbrix/ beside its bin/; never at a path the build fixed (a copy
-// of the program elsewhere must not load what another user put at the build's old place).
-TEST(ModulePlaces, OnlyFromTheRunningProgramsOwnPlace) {
+// Modules are looked for only beside the running program, then in the installed folder the
+// build was configured with; never in a folder guessed from the program's place (a copy of
+// the program in /tmp/x/ must not load what another user put in /tmp/lib/quelbrix/).
+TEST(ModulePlaces, BesideTheProgramThenTheInstalledFolder) {
   const std::string bin = ExecutableFolder();
-  const std::string prefix = FolderOf(bin);
-  EXPECT_EQ(ModulePlaces("x.so"), (std::vector<std::string>{bin + "/x.so", prefix + "/lib/quelbrix/x.so"}));
-  for (const auto& places : {NetModulePlaces(), MediaModulePlaces()}) {
-    ASSERT_EQ(places.size(), 2u);
-    for (const std::string& place : places) {
-      const bool own = place == JoinPath(bin, FileNameOf(place)) ||
-                       place == JoinPath(prefix + "/lib/quelbrix", FileNameOf(place));
-      EXPECT_TRUE(own) << place;
-    }
-  }
+  const std::string installed = InstalledLibraryFolder();
+  ASSERT_FALSE(installed.empty());
+  EXPECT_EQ(installed.front(), '/');
+  EXPECT_EQ(FileNameOf(installed), "quelbrix");
+  EXPECT_EQ(ModulePlaces("x.so"), (std::vector<std::string>{bin + "/x.so", installed + "/x.so"}));
+  EXPECT_EQ(NetModulePlaces(), ModulePlaces(kNetModuleFile));
+  EXPECT_EQ(MediaModulePlaces(), ModulePlaces(kMediaModuleFile));
 }
 
 }  // namespace

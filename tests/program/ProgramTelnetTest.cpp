@@ -1,7 +1,8 @@
 // The real program with its telnet sessions: a session connected to a fake cluster node feeds
 // the live frequency list, the main window refuses to close while it is connected, the saved
-// list holds the spots after quitting; the Ethernet check decides the windows' reopening; a
-// click on a line of the window reaches the entry form.
+// list holds the spots after quitting; the Ethernet check decides the windows' reopening (an
+// interface list the network module could not give says why, once); a click on a line of the
+// window reaches the entry form.
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
@@ -40,7 +41,9 @@ using test::PumpUntil;
 
 struct Interfaces : INetworkInterfaces {
   std::vector<NetworkInterfaceState> List() override { return list; }
+  std::string Refused() const override { return refused; }
   std::vector<NetworkInterfaceState> list;
+  std::string refused;  // CP932
 };
 
 class ProgramTelnet : public ProgramFixture {
@@ -132,21 +135,30 @@ TEST_F(ProgramTelnet, SavedWindowsReopenOnlyWithEthernetUp) {
     const char* name;
     std::vector<NetworkInterfaceState> list;
     bool reopened;
+    const char* refused = "";  // UTF-8: the list unread for this reason, said once in a box
   };
   const Case cases[] = {
       {"eth0 up", {{"eth0", NetworkInterfaceKind::kEthernet, true, true}}, true},
       {"wireless only", {{"wlan0", NetworkInterfaceKind::kWireless, true, true}}, false},
       {"loopback only", {{"lo", NetworkInterfaceKind::kLoopback, true, true}}, false},
       {"eth0 down", {{"eth0", NetworkInterfaceKind::kEthernet, false, false}}, false},
+      {"network module refused", {}, false, "quelbrix_net.so が見つかりません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Interfaces interfaces;
     interfaces.list = c.list;
+    interfaces.refused = J(c.refused);
     this->interfaces = &interfaces;
     WriteSettings("[Window]\r\nTelnet=1\r\nTelnet5=1\r\n");
+    box.Clear();
     StartProgram();
     EXPECT_EQ(program->Telnet().IsEthernetConnected(), c.reopened);
+    std::vector<std::string> said;
+    for (const auto& shown : box.shown())
+      if (Cp932ToUtf8(shown.text).rfind("ネットワーク", 0) == 0) said.push_back(Cp932ToUtf8(shown.text));
+    EXPECT_EQ(said, *c.refused ? std::vector<std::string>{std::string("ネットワークの接続を調べられません: ") + c.refused}
+                               : std::vector<std::string>{});
     EXPECT_EQ(program->Windows().HasWindow(ChildWindowId::kTelnet, 0), c.reopened);
     EXPECT_EQ(program->Windows().HasWindow(ChildWindowId::kTelnet, 5), c.reopened);
     EXPECT_FALSE(program->Windows().HasWindow(ChildWindowId::kTelnet, 1));

@@ -100,10 +100,16 @@ class ModuleUdpSocket : public IUdpSocket {
     }
     later_.Post([this, error] { events_.OnUdpError(error); });
   }
+  // Without the module the first send fails with its reason, as a socket that broke; later
+  // sends fail without saying it again.
   long long SendTo(std::string_view bytes, unsigned ipv4, int port) override {
     std::string error;
-    IUdpSocket* s = Made(made_, &NetModuleTable::newUdpSocket, error, events_);
-    return s ? s->SendTo(bytes, ipv4, port) : -1;
+    if (IUdpSocket* s = Made(made_, &NetModuleTable::newUdpSocket, error, events_)) return s->SendTo(bytes, ipv4, port);
+    if (!refusalSaid_) {
+      refusalSaid_ = true;
+      later_.Post([this, error] { events_.OnUdpError(error); });
+    }
+    return -1;
   }
   void Close() override {
     later_.Cancel();
@@ -114,6 +120,7 @@ class ModuleUdpSocket : public IUdpSocket {
   IUdpSocketEvents& events_;
   std::unique_ptr<IUdpSocket> made_;
   LaterEvents later_;
+  bool refusalSaid_ = false;
 };
 
 class ModuleLocalServer : public ILocalServer {
@@ -160,8 +167,7 @@ std::unique_ptr<ILocalServer> ModuleLocalServerFactory::CreateLocalServer(ILocal
 }
 
 std::vector<NetworkInterfaceState> ModuleNetworkInterfaces::List() {
-  std::string error;
-  INetworkInterfaces* i = Made(made_, &NetModuleTable::newNetworkInterfaces, error);
+  INetworkInterfaces* i = Made(made_, &NetModuleTable::newNetworkInterfaces, refusal_);
   return i ? i->List() : std::vector<NetworkInterfaceState>();
 }
 

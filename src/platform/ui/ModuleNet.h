@@ -1,7 +1,8 @@
 // The sockets of the network module, made at their first real use (a connect, a bind, a
 // listen, a send, a look at the interfaces): nothing is loaded while they only stand by. When
 // the module cannot be loaded each behaves as one that failed, with the module's reason: a
-// connect that fails, a bind that errors, a listen that returns false, no interfaces.
+// connect that fails, a bind that errors, a first send that errors, a listen that returns
+// false, no interfaces (and the reason in Refused).
 #pragma once
 
 #include <memory>
@@ -36,9 +37,11 @@ class ModuleLocalServerFactory : public ILocalServerFactory {
 class ModuleNetworkInterfaces : public INetworkInterfaces {
  public:
   std::vector<NetworkInterfaceState> List() override;
+  std::string Refused() const override { return refusal_; }
 
  private:
   std::unique_ptr<INetworkInterfaces> made_;
+  std::string refusal_;
 };
 
 }  // namespace qbx

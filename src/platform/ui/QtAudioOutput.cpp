@@ -79,9 +79,15 @@ void QtAudioOutput::OpenDevice() {
     source = source_.get();
     format = format_;
   }
-  // The sound module is loaded here, at the first play; without it the tone stays silent.
-  const MediaModuleTable* module = MediaModule();
-  if (!module) return;
+  // The sound module is loaded here, at the first play; without it the tone stays silent, and
+  // the reason is told once.
+  std::string refused;
+  const MediaModuleTable* module = MediaModule(&refused);
+  if (!module) {
+    if (!refusalSaid_ && moduleRefused_) moduleRefused_(refused);
+    refusalSaid_ = true;
+    return;
+  }
   // Only this thread releases the source: it outlives the opening.
   std::unique_ptr<IAudioPlayingSink> sink(module->playOnDefaultOutput(source, format));
   if (!sink) return;

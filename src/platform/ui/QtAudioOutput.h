@@ -8,8 +8,10 @@
 
 #include <QIODevice>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "platform/AudioOutput.h"
 
@@ -54,6 +56,11 @@ class QtAudioOutput : public IAudioOutput {
   void Release() override;
   // True once a Play has opened the sound device (until Release).
   bool DeviceOpen() const;
+  // Told, on the GUI thread and once for this output, why the sound module could not be
+  // loaded when a Play wanted the device (CP932).
+  void SetModuleRefusedHandler(std::function<void(const std::string&)> handler) {
+    moduleRefused_ = std::move(handler);
+  }
 
  private:
   // On the GUI thread: opens the default device for the loaded samples.
@@ -65,6 +72,8 @@ class QtAudioOutput : public IAudioOutput {
   std::unique_ptr<LoopedSampleSource> source_;
   AudioFormat format_;
   bool deviceAsked_ = false;  // a Play asked for the device since the Load
+  std::function<void(const std::string&)> moduleRefused_;  // GUI thread only
+  bool refusalSaid_ = false;                               // GUI thread only
 };
 
 }  // namespace qbx

@@ -15,6 +15,7 @@
 #include "logio/ui/HamlogReferenceDialogs.h"
 #include "platform/Files.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SharedModule.h"
 #include "view/EntryView.h"
 #include "view/PartialCheckView.h"
 #include "view/ui/EntryForm.h"
@@ -26,13 +27,23 @@
 
 namespace qbx {
 
+namespace {
+
+// korvemat is found as the modules are: beside the program, then in the installed lib/quelbrix/.
+std::string HamlogToolFolder() {
+  const std::string place = FirstModulePlace(kHamlogToolFile);
+  return place.empty() ? ExecutableFolder() : FolderOf(place);
+}
+
+}  // namespace
+
 HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& scoring, DupeWiring& dupeCheck)
     : p_(p), scoring_(scoring), dupeCheck_(dupeCheck), logio_(logio) {
   p_.commands.AddAll(kHamlogCommands, "hamlog", [this](int c) { return Hamlog().OnCommand(c); });
   hamlogFrame_ = std::make_unique<HamlogWorkerFrame>(p_.queue, p_.box, &p_.progress);
   hamlogBackupDialog_ = std::make_unique<QtHamlogBackupDialog>(*p_.commonDialogs, p_.form);
   hamlog_ = std::make_unique<HamlogCommands>(
-      HamlogCommandsContext{p_.ini, p_.box, p_.clock, p_.folder, ExecutableFolder(), hamlogRunner_, *hamlogFrame_});
+      HamlogCommandsContext{p_.ini, p_.box, p_.clock, p_.folder, HamlogToolFolder(), hamlogRunner_, *hamlogFrame_});
   hamlog_->SetBackupDialog(hamlogBackupDialog_.get());
   // The Hamlog-family exports: the output dialog and what they read of the program.
   HamlogDialogServices hamlogServices;

@@ -105,8 +105,13 @@ KeyingWiring::KeyingWiring(ProgramParts& p, const ProgramPlace& place, RigWiring
                                                    *usbPath_, *winKeyerPath_);
   IAudioOutput* audio = place.audio;
   if (!audio) {
-    ownAudio_ = std::make_unique<QtAudioOutput>();
-    audio = ownAudio_.get();
+    auto own = std::make_unique<QtAudioOutput>();
+    // A side tone without the sound module says why once, in the station status line.
+    own->SetModuleRefusedHandler([this](const std::string& reason) {
+      if (p_.view) p_.view->Lines().ShowStationStatus(J("CWモニタ音を出せません: ") + reason, true);
+    });
+    audio = own.get();
+    ownAudio_ = std::move(own);
   }
   sideTone_ = std::make_unique<CwSideTone>(*audio, p_.box);
   keyer_ = std::make_unique<CwKeyer>(

@@ -133,7 +133,15 @@ void TelnetWiring::CloseTelnetSession(int n, bool drain) {
   Session(n).CloseTelnetSession(drain);
 }
 
-bool TelnetWiring::IsEthernetConnected() { return qbx::IsEthernetConnected(*interfaces_) == 1; }
+bool TelnetWiring::IsEthernetConnected() {
+  const bool connected = qbx::IsEthernetConnected(*interfaces_) == 1;
+  // The interfaces unread for a reason (the network module refused): said once, in one box.
+  if (const std::string why = interfaces_->Refused(); !connected && !why.empty() && !interfacesRefusalSaid_) {
+    interfacesRefusalSaid_ = true;
+    p_.box.Show(J("ネットワークの接続を調べられません: ") + why, kAppCaption, MB_OK | MB_ICONEXCLAMATION);
+  }
+  return connected;
+}
 
 void TelnetWiring::SendMainTelnetMacro(int slot) {
   if (slot < 1 || slot > 8) return;

@@ -110,6 +110,7 @@ class TelnetWiring : private ITelnetLineSink, private ITelnetSessionHooks {
   std::unique_ptr<INetworkInterfaces> ownInterfaces_;
   ITcpClientFactory* sockets_;
   INetworkInterfaces* interfaces_;
+  bool interfacesRefusalSaid_ = false;
   std::unique_ptr<TelnetSessionTable> sessions_;
   std::array<QPointer<QWidget>, kTelnetSessionCount> windows_{};
   std::unique_ptr<SkimmerScan> skimmer_;
