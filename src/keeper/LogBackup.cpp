@@ -280,11 +280,12 @@ bool LogBackup::Flush(std::string frames, std::size_t changes) {
   const int fault = WriteFault(true, rotation);
   errno = 0;
   if (fault == 0 && journal_->Append(waiting_)) {
+    const bool carriedChanges = waitingChanges_ > 0;
     waiting_.clear();
     waitingChanges_ = 0;
     toldNotOnDisk_ = 0;
     journalError_ = 0;
-    Reached(Step::kJournaled, rotation);
+    if (carriedChanges) Reached(Step::kJournaled, rotation);
     return true;
   }
   journalError_ = fault != 0 ? fault : errno != 0 ? errno : EIO;

@@ -83,6 +83,7 @@ QuelbrixProgram::QuelbrixProgram(const ProgramPlace& place, IniStore& ini, IMess
                                  const IClock& clock)
     : parts_(std::make_unique<ProgramParts>(place, ini, box, dialog, clock)) {
   ProgramParts& p = *parts_;
+  if (place.prepareKeeper) place.prepareKeeper(p.backup);
   BuildServices(place);
   WireServicesToView();
   BuildWindows(place);
@@ -467,7 +468,17 @@ int RunQuelbrix(int argc, char** argv) {
   if (std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES")) AnswerTestMessages(&app);
 #endif
   {
-    QuelbrixProgram program({folder, commandLine}, ini, box, fileDialog, clock);
+    ProgramPlace place{folder, commandLine};
+#if QBX_TEST_SWITCHES
+    place.prepareKeeper = [](LogBackup& backup) {
+      if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(backup, where);
+      const char* fullJournal = std::getenv("QUELBRIX_TEST_FULL_JOURNAL");
+      const char* fullCopies = std::getenv("QUELBRIX_TEST_FULL_COPIES");
+      if (fullJournal || fullCopies)
+        FailWrites(backup, fullJournal ? std::atoi(fullJournal) : 0, fullCopies ? std::atoi(fullCopies) : 0);
+    };
+#endif
+    QuelbrixProgram program(place, ini, box, fileDialog, clock);
     CMainFrame& frame = program.Frame();
     box.SetParent(&frame);
     fileDialog.SetParent(&frame);
@@ -481,13 +492,6 @@ int RunQuelbrix(int argc, char** argv) {
                    socketName.c_str(), why.c_str());
     }
 
-#if QBX_TEST_SWITCHES
-    if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(program.Backup(), where);
-    const char* fullJournal = std::getenv("QUELBRIX_TEST_FULL_JOURNAL");
-    const char* fullCopies = std::getenv("QUELBRIX_TEST_FULL_COPIES");
-    if (fullJournal || fullCopies)
-      FailWrites(program.Backup(), fullJournal ? std::atoi(fullJournal) : 0, fullCopies ? std::atoi(fullCopies) : 0);
-#endif
     // The start-up's reading (log, tables, settings) is done: what the allocator keeps of the
     // buffers freed since goes back to the system before the window comes up.
     ::malloc_trim(0);

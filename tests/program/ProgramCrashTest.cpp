@@ -565,6 +565,7 @@ INSTANTIATE_TEST_SUITE_P(Series, ProgramRepeatedKills,
 // that names the log.
 TEST_F(ProgramCrash, AQsoTheFullDiskKeptOutOfTheJournalIsThereAfterTheRetry) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  answerMessages = true;  // the start says at once that it cannot write its journal
   ::setenv("QUELBRIX_TEST_FULL_JOURNAL", "1", 1);
   // The first append (the run's first segment, at the start) fails; the QSO's append then
   // works. Killed once the first copy is in place, before the journal starts anew from it.

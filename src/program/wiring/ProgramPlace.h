@@ -3,12 +3,16 @@
 // program's own).
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
 #include "keying/ui/VoiceDevices.h"
 
 namespace qbx {
+
+class LogBackup;
 
 class IViewStartupLinks;
 class ISerialPortFactory;
@@ -62,6 +66,9 @@ struct ProgramPlace {
   IUdpSocketFactory* udpSockets = nullptr;
   // The Sub OP link's listener (its client side uses `sockets`); null: the network module's.
   ITcpListenerFactory* listeners = nullptr;
+  // Called with the log keeper before the start-up runs (the whole-program tests set their
+  // faults and kill points there); empty: nothing.
+  std::function<void(LogBackup&)> prepareKeeper{};
 };
 
 // The place's part when it names one; else the program's own, an Own made once and kept in
