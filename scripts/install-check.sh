@@ -4,12 +4,15 @@
 # The program loads its modules and runs its console tool only from beside itself or from the
 # lib/quelbrix/ of the prefix the build was configured with, so the build is configured for a
 # fresh temporary prefix and rebuilt (the prefix it had is set back, and the build brought up to
-# date again, at the end). Installs it there, then checks that
+# date again, at the end); a build already configured for the empty folder that
+# QBX_INSTALL_CHECK_PREFIX names (as CI's is) is installed there as it is. Installs it there,
+# then checks that
 #  - the program, its two modules, the console tool korvemat, its shipped data, the desktop
 #    entry and the icon are there;
 #  - hardening-check passes on the program, the tool and the modules (PIE, stack protector,
 #    fortified functions, read-only relocations, immediate binding);
-#  - no installed file carries the path of the build folder or of the source folder;
+#  - no installed file carries the path of the build folder or of the source folder, nor a
+#    switch of the whole-program tests (QUELBRIX_TEST_...);
 #  - the INSTALLED program starts offscreen with a fresh home to its main window, loads both
 #    modules from <prefix>/lib/quelbrix/, finds korvemat there, fills the program folder from
 #    <prefix>/share/quelbrix/ and exits cleanly;
@@ -30,6 +33,13 @@ prefix="$work/prefix"
 home="$work/home"
 mkdir -p "$home"
 old_prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
+ready=0
+if [ -n "${QBX_INSTALL_CHECK_PREFIX:-}" ] && [ "$old_prefix" = "$QBX_INSTALL_CHECK_PREFIX" ] &&
+   [ -d "$old_prefix" ] && [ -z "$(ls -A "$old_prefix")" ]; then
+  prefix="$old_prefix"
+  old_prefix=""
+  ready=1
+fi
 restore() {
   status=$?
   if [ -n "$old_prefix" ]; then
@@ -37,6 +47,7 @@ restore() {
       { cat "$work/restore.log" >&2; echo "install-check: the build's install prefix could not be set back" >&2; }
   fi
   rm -rf "$work"
+  [ "$ready" = 1 ] && rm -rf "${prefix:?}"/*
   exit "$status"
 }
 trap restore EXIT
@@ -47,8 +58,10 @@ fail() {
 }
 ok() { echo "install-check: ok: $*"; }
 
-{ cmake -DCMAKE_INSTALL_PREFIX="$prefix" "$build" && cmake --build "$build" --parallel 4; } >"$work/build.log" 2>&1 ||
-  { cat "$work/build.log" >&2; fail "configuring and building for the prefix $prefix"; }
+if [ "$ready" = 0 ]; then
+  { cmake -DCMAKE_INSTALL_PREFIX="$prefix" "$build" && cmake --build "$build" --parallel 4; } >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "configuring and building for the prefix $prefix"; }
+fi
 cmake --install "$build" >"$work/install.log" || { cat "$work/install.log" >&2; fail "cmake --install"; }
 ok "configured for, built for and installed into a temporary prefix"
 
@@ -83,6 +96,15 @@ hardening-check --nocfprotection --nofortify "${modules[@]}" >>"$work/hardening.
 sed 's/^/  /' "$work/hardening.log"
 ok "hardening-check: PIE, stack protector, fortify (program and tool), RELRO, BIND_NOW"
 
+# The switches of the whole-program tests (typed keys, kills, answered messages, failing writes)
+# are compiled only into the test builds.
+while IFS= read -r -d '' f; do
+  if grep -qaF "QUELBRIX_TEST_" "$f"; then
+    fail "${f#"$prefix"/} holds a test switch (QUELBRIX_TEST_...)"
+  fi
+done < <(find "$prefix" -type f -print0)
+ok "no installed file holds a switch of the tests (QUELBRIX_TEST_...)"
+
 leaked=0
 while IFS= read -r -d '' f; do
   for path in "$build" "$source"; do
@@ -100,7 +122,7 @@ ok "no installed file holds $build or $source"
 # display, no variables of ours; it closes its main window right after showing it.
 set +e
 (cd "$work" && env -u QUELBRIX_HOME -u QUELBRIX_RES HOME="$home" TZ=Asia/Tokyo QT_QPA_PLATFORM=offscreen \
-  QUELBRIX_QUIT_AFTER_MS=200 QUELBRIX_TEST_MODULES=1 timeout 60 "$program") >"$work/run.out" 2>"$work/run.err"
+  QUELBRIX_QUIT_AFTER_MS=200 QUELBRIX_MODULE_REPORT=1 timeout 60 "$program") >"$work/run.out" 2>"$work/run.err"
 status=$?
 set -e
 sed 's/^/  /' "$work/run.out"
@@ -140,7 +162,7 @@ cp "$program" "${modules[0]}" "$open/"
 chmod 0777 "$open"
 set +e
 (cd "$work" && env HOME="$home" QUELBRIX_HOME="$work/open-home" QUELBRIX_RES="$prefix/share/quelbrix" TZ=Asia/Tokyo \
-  QT_QPA_PLATFORM=offscreen QUELBRIX_QUIT_AFTER_MS=200 QUELBRIX_TEST_MODULES=1 QUELBRIX_TEST_ANSWER_MESSAGES=1 \
+  QT_QPA_PLATFORM=offscreen QUELBRIX_QUIT_AFTER_MS=200 QUELBRIX_MODULE_REPORT=1 QUELBRIX_TEST_ANSWER_MESSAGES=1 \
   timeout 60 "$open/quelbrix") >"$work/open.out" 2>"$work/open.err"
 status=$?
 set -e

@@ -74,10 +74,15 @@ rm -rf build-tsan/test-results
 phase release
 bench=OFF
 [ "${QBX_CI_BENCH:-0}" = 1 ] && bench=ON
+# Configured for an empty folder outside the checkout, where the install check installs it (the
+# program finds its modules in the prefix it was built for).
+install_prefix="${TMPDIR:-/tmp}/quelbrix-install-check-$(id -u)"
+rm -rf "$install_prefix" && mkdir -p "$install_prefix"
 cmake -S . -B build-release -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
-  -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH="$bench" -DQBX_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH="$bench" -DQBX_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+  -DCMAKE_INSTALL_PREFIX="$install_prefix" >/dev/null
 cmake --build build-release -j "$jobs"
 phase install-check
 if [ -f scripts/install-check.sh ]; then
-  bash scripts/install-check.sh build-release
+  QBX_INSTALL_CHECK_PREFIX="$install_prefix" bash scripts/install-check.sh build-release
 fi

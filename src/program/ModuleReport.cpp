@@ -30,7 +30,7 @@ void PrintOne(const char* file, const void* table, const std::string& error) {
 }  // namespace
 
 bool ModuleReportAsked() {
-  const char* asked = std::getenv("QUELBRIX_TEST_MODULES");
+  const char* asked = std::getenv("QUELBRIX_MODULE_REPORT");
   return asked && std::string(asked) == "1";
 }
 

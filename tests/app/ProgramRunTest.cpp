@@ -157,7 +157,7 @@ TEST_F(ProgramRunTest, ACopyLoadsModulesOnlyFromBesideItself) {
     ASSERT_TRUE(r.arrange());
     TempFolder runHome;
     std::string out;
-    EXPECT_EQ(Finish(Start(runHome.path(), 300, program, {"QUELBRIX_TEST_MODULES=1"}), out), 0);
+    EXPECT_EQ(Finish(Start(runHome.path(), 300, program, {"QUELBRIX_MODULE_REPORT=1"}), out), 0);
     EXPECT_NE(out.find("main window shown"), std::string::npos) << out;
     for (const std::string& line : r.lines) EXPECT_NE(out.find("quelbrix: " + line), std::string::npos) << out;
     EXPECT_TRUE(FileExists(runHome.File("DXCC.md")));  // from share/quelbrix/

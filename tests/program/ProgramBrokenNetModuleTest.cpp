@@ -56,7 +56,7 @@ TEST(ProgramBrokenNetModule, UdpOutputSaysWhyOnce) {
   if (pid == 0) {
     ::setenv("QUELBRIX_HOME", home.path().c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("QUELBRIX_TEST_MODULES", "1", 1);
+    ::setenv("QUELBRIX_MODULE_REPORT", "1", 1);
     ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", "1", 1);
     ::setenv("QUELBRIX_TEST_KEYS", "JA1AAA 59913\nJA1AAB 59913\n", 1);
     ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
