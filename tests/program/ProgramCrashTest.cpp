@@ -439,9 +439,13 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 }
 
 // A series of starts without a file, each killed at a random moment: during the start-up (and
-// the recovery it runs), while idle, while typing, or at a step of a copy's rotation. Every QSO
-// that reached a copy or the journal is found afterwards in the log the last start opens or a
-// file, and no file holds a QSO twice. The seed is printed: a failure repeats with it.
+// the recovery it runs), while idle, while typing, or at a step of a copy's rotation; some take
+// a QSO back for good (Ctrl+/, F3), some are started under another name (settings qbx.ini),
+// some end cleanly, and some run as two instances killed together. Every QSO that reached a
+// copy or the journal is found afterwards in the log the last start opens or a file; no file
+// holds a QSO twice; a QSO taken back before the kill comes back nowhere the recovery writes;
+// every crash copy a start named is still there at the end. The seed is printed: a failure
+// repeats with it.
 struct KillSeries {
   int qsoData24h;
   unsigned seed;
@@ -449,7 +453,7 @@ struct KillSeries {
 
 class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInterface<KillSeries> {
  protected:
-  static constexpr int kRuns = 10;
+  static constexpr int kRuns = 12;
 
   // Calls that are each typed once: JA1AAA, JA1AAB, ...
   static std::string Call(int n) {
@@ -480,7 +484,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   const KillSeries series = GetParam();
   std::cout << "kill series seed " << series.seed << " (QSOdata24h=" << series.qsoData24h << ")\n";
   SCOPED_TRACE("seed " + std::to_string(series.seed));
-  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nQSOdata24h=" +
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nMultiRun=1\r\nQSOdata24h=" +
                 std::to_string(series.qsoData24h) + "\r\n");
   StartProgram();  // one clean exit first
   ASSERT_TRUE(program->Frame().close());
@@ -492,21 +496,48 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   output = folder.File("run.out");
   const char* steps[] = {"journaled", "staged", "shifted", "published", "cleared"};
   std::set<std::string> onDisk;
+  std::set<std::string> named;  // crash copies a start named
   std::vector<std::string> doubled;
   int typed = 0;
+  ASSERT_TRUE(CopyFileTo(folder.File("quelbrix.ini"), folder.File("qbx.ini"), false));
+  const std::string link = folder.File("qbx");
+  ASSERT_EQ(::symlink(kProgram.c_str(), link.c_str()), 0);
+  std::set<std::string> takenBack;  // typed, then taken back for good before a kill
+  std::map<int, int> moments;       // how often each moment came up
   for (int run = 0; run < kRuns; ++run) {
-    enum Moment { kStartup, kIdle, kTyping, kRotation };
-    const auto moment = static_cast<Moment>(below(4));
+    enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
+    const auto moment = static_cast<Moment>(below(7));
+    ++moments[moment];
     std::string keys;
     const int qsos = moment == kIdle ? 0 : 1 + below(4);
     for (int i = 0; i < qsos; ++i) keys += Call(typed++) + " 59913\n";
+    std::string gone;
+    if (moment == kTakeBack) {
+      gone = Call(typed++);
+      keys += gone + " 59913\n{^/}{F3}";
+    }
     const std::string killAt =
         moment == kRotation ? std::string(steps[below(5)]) + ":" + std::to_string(1 + below(qsos)) : std::string();
     const std::optional<std::int64_t> copyBefore = FileModifiedNs(Temp(0));
+    const std::optional<std::int64_t> secondBefore = FileModifiedNs(folder.File("temp1.lg8"));
+    programAs = below(2) ? link : std::string();
+    extraEnv.clear();
+    if (moment == kCleanExit) extraEnv = {{"QUELBRIX_QUIT_AFTER_MS", std::to_string(1500 + 400 * qsos)}};
     const pid_t pid = Exec("", keys, killAt);
     ASSERT_NE(pid, -1);
+    if (moment == kTwo) {
+      // A second instance beside it (the settings allow two), both cut off together.
+      std::string other;
+      for (int i = 0; i < 2; ++i) other += Call(typed++) + " 59913\n";
+      const std::string firstOut = output;
+      output = folder.File("run2.out");
+      const pid_t second = Exec("", other);
+      output = firstOut;
+      ASSERT_NE(second, -1);
+    }
     int status = 0;
-    auto ended = [&] { return ::waitpid(pid, &status, WNOHANG) == pid; };
+    bool reaped = false;
+    auto ended = [&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; };
     auto keysTyped = [&] { return Printed().find("keys typed") != std::string::npos; };
     switch (moment) {
       case kStartup:  // within the start-up, its recovery or the first keys
@@ -519,6 +550,22 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
         EXPECT_TRUE(WaitFor([&] { return FileModifiedNs(Temp(0)) != copyBefore; }));
         std::this_thread::sleep_for(std::chrono::milliseconds(below(400 * qsos)));
         break;
+      case kTwo: {  // once either instance (whichever took which series) has a copy
+        EXPECT_TRUE(WaitFor([&] {
+          return FileModifiedNs(Temp(0)) != copyBefore || FileModifiedNs(folder.File("temp1.lg8")) != secondBefore;
+        }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(below(400 * qsos)));
+        while (running.size() > 1) Kill(running.back());
+        break;
+      }
+      case kTakeBack:  // once every key is in, the take-back included
+        EXPECT_TRUE(WaitFor(keysTyped)) << Printed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        takenBack.insert(gone);
+        break;
+      case kCleanExit:
+        EXPECT_TRUE(WaitFor(ended)) << Printed();
+        break;
       case kRotation:  // it kills itself at that step
         EXPECT_TRUE(WaitFor([&] { return ended() || keysTyped(); })) << killAt;
         break;
@@ -530,6 +577,12 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
         Kill(pid);
     }
     for (const std::string& d : ReadCallsOnDisk(onDisk)) doubled.push_back("run " + std::to_string(run) + " " + d);
+    for (const std::string& out : {output, folder.File("run2.out")})
+      for (const std::string& line : SplitLines(ReadWholeFile(out).value_or("")))
+        for (std::size_t at = line.find("_crash_"); at != std::string::npos; at = line.find("_crash_", at + 1)) {
+          const std::size_t start = line.rfind(' ', at) + 1, end = line.find(".lg8", at);
+          if (end != std::string::npos) named.insert(line.substr(start, end + 4 - start));
+        }
   }
 
   // The last start, in this process, logs ten QSOs: the copies go round once.
@@ -547,7 +600,19 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   for (const std::string& d : ReadCallsOnDisk(found)) doubled.push_back("at the end " + d);
   std::vector<std::string> lost;
   for (const std::string& call : onDisk)
-    if (!found.count(call)) lost.push_back(call);
+    if (!found.count(call) && !takenBack.count(call)) lost.push_back(call);
+  // Taken back for good: in no crash copy and not in the log the last start opened.
+  std::set<std::string> kept;
+  for (const CQsoData& q : program->Doc().GetQsoList()) kept.insert(q.GetCall());
+  for (const DirEntry& e : ListFolder(folder.File("Backup"), "*_crash_*.lg8"))
+    if (const auto qsos = SavedQsos(folder.File("Backup/" + e.name)))
+      for (const CQsoData& q : *qsos) kept.insert(q.GetCall());
+  for (const std::string& call : takenBack) EXPECT_FALSE(kept.count(call)) << call << " was taken back and came back";
+  for (const std::string& path : named) EXPECT_TRUE(FileExists(path)) << path << " was named and is gone";
+  std::cout << "runs " << kRuns << " (start-up " << moments[0] << ", idle " << moments[1] << ", typing " << moments[2]
+            << ", rotation " << moments[3] << ", take-back " << moments[4] << ", clean exit " << moments[5]
+            << ", two instances " << moments[6] << "), QSOs on disk " << onDisk.size() << ", crash copies named "
+            << named.size() << "\n";
   EXPECT_TRUE(lost.empty()) << lost.size() << " of " << onDisk.size() << " QSOs on disk lost, e.g. " << lost.front();
   EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
 }
