@@ -1,9 +1,9 @@
 // The entry view's first update (OnInitialUpdate): reads the settings into the view, lays the
 // form out, opens the keying ports and links the settings enable, fills the QSO list from the
-// log and recounts the scores, reopens the child windows of the last exit, may reload the
-// previous run's log (after a killed run from the newest whole file, keeping every crash copy
-// that holds QSOs the log lacks; the run's mark carries the series of killed runs on), and
-// starts the view's timers. It runs again after the reload and after
+// log and recounts the scores, reopens the child windows of the last exit, has the log keeper
+// recover the runs that did not end cleanly and tells what it kept, may reload the previous
+// run's log (after a killed run from the newest whole file: the log, the latest-data copy or the
+// crash copy the keeper made of it), and starts the view's timers. It runs again after the reload and after
 // the log is sorted by time: what must happen once (ports, devices, tooltips, windows, the
 // reload) runs only while InitialUpdatePending is 1; every other step gives the same result
 // when run again. GUI thread only.
