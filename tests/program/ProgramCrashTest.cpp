@@ -876,5 +876,62 @@ TEST_F(ProgramCrash, AnOversizedJournalIsNamedAtEveryStartAndNeverRead) {
   }
 }
 
+// A clean exit whose last QSO reached the journal but no copy (the disk full for whole files),
+// the save answered No: the journal stays, and the next start keeps the QSO and says where.
+TEST_F(ProgramCrash, ACleanExitKeepsWhatNoCopyHoldsForTheNextStart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=1\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  Restart();
+  program->Backup().SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });
+  LogQso("JA1AAA");
+  program->Backup().WaitIdle();
+  box.Answer(IDNO);  // "save?" No
+  program->Frame().close();
+  StopProgram();
+  EXPECT_FALSE(ReadJournal(ReadWholeFile(folder.File("journal_temp.jnl")).value_or("")).empty());
+
+  box.Clear();
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+}
+
+// The journal failing, a QSO logged in log A waits in memory; log B is opened (A not saved);
+// the disk frees up, a QSO is logged in B; no copy fits, and the program ends. The next start
+// keeps each log's QSOs under that log's own name, none in the other's.
+TEST_F(ProgramCrash, WaitingQsosAreKeptUnderTheLogTheyWereLoggedIn) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  QsoList ofB(1);
+  ofB.front().SetCall("JH0PRE");
+  ofB.front().SetTime(1720000000);
+  const std::string logB = folder.File("b.lg8");
+  ASSERT_TRUE(WriteFileAtomic(logB, *BuildLogFile(ofB, LogHeader{}, '8')));
+  Restart();
+  bool journalFull = true;
+  program->Backup().SetWriteFault([&](bool journal, int) { return journal && !journalFull ? 0 : ENOSPC; });
+  LogQso("JA1AAA");
+  program->Backup().WaitIdle();
+  QApplication::processEvents();
+  ASSERT_EQ(program->Backup().QsosNotOnDisk(), 1u);
+  box.Answer(IDNO);  // "save?" No
+  ASSERT_TRUE(program->Doc().OnOpenDocument(logB));
+  journalFull = false;
+  LogQso("JH1BBB");
+  program->Backup().WaitIdle();
+  EXPECT_EQ(program->Backup().QsosNotOnDisk(), 0u);
+  box.Answer(IDNO);
+  program->Frame().close();
+  StopProgram();
+
+  box.Clear();
+  Restart();
+  std::map<std::string, std::vector<std::string>> byLog;
+  for (const auto& [name, calls] : CrashCopies(folder.File("Backup"))) byLog[name.substr(0, name.find("_crash_"))] = calls;
+  EXPECT_EQ(byLog["field"], std::vector<std::string>{"JA1AAA"});
+  EXPECT_EQ(byLog["b"], (std::vector<std::string>{"JH0PRE", "JH1BBB"}));
+  EXPECT_EQ(byLog.size(), 2u);
+}
+
 }  // namespace
 }  // namespace qbx
