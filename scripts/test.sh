@@ -22,8 +22,10 @@ phase() {  # phase NAME: ends the running phase and starts NAME
   phase_name=$1
   phase_start=$now
 }
+background=""
 report() {
   local status=$?
+  [ -n "$background" ] && kill "$background" 2>/dev/null
   phase ""
   python3 "$root/scripts/ci-times.py" "$phases" "$root/build-test" "$root/build-tsan" "$root/build-release" || true
   exit "$status"
@@ -51,6 +53,32 @@ cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQB
 phase build
 cmake --build build-test -j "$jobs"
 
+# The ThreadSanitizer build (the reader-thread tests alone, own build folder) and the program
+# and its modules as they are installed go on in the background, at a lower priority, while the
+# tests run: the whole-program tests spend much of their time waiting for the program. The
+# installed build: GCC (the compiler a user's build takes), Release, no tests, one unit per batch
+# of a library's sources (unity build: GCC parses the Qt and standard headers once a batch),
+# configured for an empty folder outside the checkout where the install check installs it (the
+# program finds its modules in the prefix it was built for).
+bench=OFF
+[ "${QBX_CI_BENCH:-0}" = 1 ] && bench=ON
+install_prefix="${TMPDIR:-/tmp}/quelbrix-install-check-$(id -u)"
+rm -rf "$install_prefix" && mkdir -p "$install_prefix"
+rm -f build-tsan/.built
+background_builds() {
+  set -e
+  nice -n 10 cmake -S . -B build-tsan -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON -DQBX_WERROR=ON
+  nice -n 10 cmake --build build-tsan -j "$jobs"
+  touch build-tsan/.built
+  nice -n 10 cmake -S . -B build-release -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
+    -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH="$bench" -DQBX_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
+    -DCMAKE_INSTALL_PREFIX="$install_prefix"
+  nice -n 10 cmake --build build-release -j "$jobs"
+}
+background_log="$root/build-test/background-builds.log"
+(background_builds) >"$background_log" 2>&1 &
+background=$!
+
 phase tests
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 # Leaks inside system libraries the windows load are not ours (tests/lsan.supp).
@@ -61,27 +89,23 @@ export TZ=Asia/Tokyo
 rm -rf build-test/test-results
 (cd build-test && ctest --output-on-failure -j "$jobs" --timeout 300)
 
-# The reader-thread tests again, alone, with ThreadSanitizer (own build folder).
 phase tsan
-cmake -S . -B build-tsan -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_TSAN=ON -DQBX_WERROR=ON >/dev/null
-cmake --build build-tsan -j "$jobs"
+while [ ! -f build-tsan/.built ] && kill -0 "$background" 2>/dev/null; do sleep 1; done
+if [ ! -f build-tsan/.built ]; then
+  cat "$background_log" >&2
+  echo "the ThreadSanitizer build failed" >&2
+  exit 1
+fi
 rm -rf build-tsan/test-results
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$jobs" --timeout 300)
 
-# The program and its modules as they are installed: GCC (the compiler a user's build takes),
-# Release, no tests. One unit per batch of a library's sources (unity build): GCC then parses
-# the Qt and standard headers once a batch instead of once a file.
 phase release
-bench=OFF
-[ "${QBX_CI_BENCH:-0}" = 1 ] && bench=ON
-# Configured for an empty folder outside the checkout, where the install check installs it (the
-# program finds its modules in the prefix it was built for).
-install_prefix="${TMPDIR:-/tmp}/quelbrix-install-check-$(id -u)"
-rm -rf "$install_prefix" && mkdir -p "$install_prefix"
-cmake -S . -B build-release -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release \
-  -DQBX_BUILD_TESTS=OFF -DQBX_BUILD_BENCH="$bench" -DQBX_WERROR=ON -DCMAKE_UNITY_BUILD=ON \
-  -DCMAKE_INSTALL_PREFIX="$install_prefix" >/dev/null
-cmake --build build-release -j "$jobs"
+if ! wait "$background"; then
+  cat "$background_log" >&2
+  echo "the Release build failed" >&2
+  exit 1
+fi
+background=""
 phase install-check
 if [ -f scripts/install-check.sh ]; then
   QBX_INSTALL_CHECK_PREFIX="$install_prefix" bash scripts/install-check.sh build-release
