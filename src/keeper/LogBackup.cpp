@@ -116,8 +116,10 @@ void LogBackup::Close() {
 
 void LogBackup::ClaimSeries() {
   series_ = RunSeries::Claim(programFolder_, seriesName_);
-  if (series_) seriesName_ = series_->Name();
   std::lock_guard<std::mutex> guard(journalLock_);
+  // Every series held by a live run or left unrecovered: this run writes into none of them.
+  if (!series_) return;
+  seriesName_ = series_->Name();
   journal_ = std::make_unique<AppendLog>(JoinPath(programFolder_, JournalName(seriesName_)));
 }
 
@@ -152,6 +154,11 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
 
   ClaimSeries();
   started_ = true;
+  if (!series_) {
+    out.notes.push_back("一時コピーとジャーナルの系列 (temp .. temp9) がすべて使用中か回復できないため、"
+                        "このQUELBRIXは一時コピーもジャーナルも書きません。こまめに保存してください。");
+    return out;
+  }
   // The first segment marks the run: a killed run is known by its journal.
   {
     std::lock_guard<std::mutex> guard(journalLock_);
@@ -299,7 +306,7 @@ std::size_t LogBackup::QsosNotOnDisk() const {
 }
 
 void LogBackup::StartBackupThread() {
-  if (!started_) return;  // nothing is written before the start's recovery
+  if (!started_ || !series_) return;  // nothing is written before the start's recovery, nor without a series
   startingCopy_ = true;
   Commit();
   startingCopy_ = false;

@@ -302,6 +302,22 @@ TEST_F(BackupFixture, AJournalPathThatIsNoFileIsNamedAndTheRunTakesAnotherSeries
   EXPECT_EQ(QsosIn(dir.File("temp1.lg8")), 1);
 }
 
+// Every series held by live runs: this run writes into none of them (their copies and journals
+// are theirs) and says so at the start.
+TEST_F(BackupFixture, ARunThatFindsEverySeriesHeldWritesIntoNone) {
+  std::vector<std::unique_ptr<RunSeries>> held;
+  for (const std::string& name : RunSeries::Names()) held.push_back(RunSeries::TryLock(dir.path(), name));
+  ASSERT_TRUE(WriteFileAtomic(dir.File("temp.lg8"), "another run's copy"));
+  LogBackup backup(doc, clock, queue, dir.path());
+  const LogBackup::StartRecovery start = backup.RecoverAtStart();
+  ASSERT_EQ(start.notes.size(), 1u);
+  EXPECT_NE(start.notes[0].find("すべて使用中"), std::string::npos);
+  Add(1);
+  backup.RotateTempLog();
+  EXPECT_EQ(ReadWholeFile(dir.File("temp.lg8")), "another run's copy");
+  EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
+}
+
 // The journal names the log its QSOs belong to, from its first frame; a log saved under
 // another name is named again.
 TEST_F(BackupFixture, TheJournalNamesItsLog) {
