@@ -32,4 +32,6 @@ if(NOT QBX_SANITIZE AND NOT QBX_TSAN AND NOT QBX_FUZZ)
   add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE>
                       $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
+  # The optimisation level Debian's packages are built with (CMake's Release default is -O3).
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()

@@ -23,9 +23,14 @@ phase() {  # phase NAME: ends the running phase and starts NAME
   phase_start=$now
 }
 background=""
+kill_tree() {  # kill_tree PID: the process and everything it started
+  local child
+  for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 report() {
   local status=$?
-  [ -n "$background" ] && kill "$background" 2>/dev/null
+  [ -n "$background" ] && kill_tree "$background"
   phase ""
   python3 "$root/scripts/ci-times.py" "$phases" "$root/build-test" "$root/build-tsan" "$root/build-release" || true
   exit "$status"

@@ -107,8 +107,15 @@ class SeriesRecoverer {
             bool partial);
   std::vector<std::string> CandidatePaths(const JournalSegment& segment) const;
 
+  // The run's newest copy, when it holds changes the journal never got (its appends failed, the
+  // copy worked, the run was killed before the journal started anew from it): which log it is a
+  // copy of is not known, so it is kept under the series' own name, never added to a log's.
+  bool KeepNewerCopy();
+
   const RecoveryPlaces& p_;
   std::string series_;
+  std::vector<std::string> recovered_;  // the records of every state recovered
+  std::optional<LogStateId> lastState_;
   std::string journal_;
   std::optional<std::int64_t> journalWritten_;
   Candidates files_;
@@ -158,6 +165,7 @@ SeriesRecovery SeriesRecoverer::Run() {
     const JournalSegment& segment = contents.segments[i];
     done = RecoverSegment(segment, !segment.base, i + 1 == contents.segments.size()) && done;
   }
+  done = KeepNewerCopy() && done;
   out_.done = done;
   return std::move(out_);
 }
@@ -178,6 +186,7 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
         if (std::optional<CQsoData> q = QsoOfRecord(record)) appended.push_back(std::move(*q));
     QsoList missing = QsosMissingFrom(appended, log);
     log.splice(log.end(), missing);
+    for (const std::string& r : RecordsOf(log)) recovered_.push_back(r);
     const std::int64_t lacking = QsosLacking(log, ownQsos);
     if (lacking == 0) return true;
     return Keep(segment.logPath, log, copy ? copy->parsed.header : LogHeader{}, lacking, !copy);
@@ -200,15 +209,6 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
       break;
     }
   }
-  // Changes the journal could not take but the run's newest copy holds: written after the
-  // journal's last append and leading from none of its points, that copy is the run's log.
-  const std::string newest = JoinPath(p_.programFolder, series_ + ".lg8");
-  const LogOnDisk* newestCopy = last ? files_.Get(newest) : nullptr;
-  if (newestCopy && newestCopy->modified && journalWritten_ &&
-      *newestCopy->modified >= *journalWritten_ && std::find(points.begin(), points.end(), newestCopy->state) == points.end()) {
-    from = newestCopy;
-    fromPoint = points.size() - 1;
-  }
   ReplayedLog log;
   if (from) {
     log.assign(from->records.begin(), from->records.end());
@@ -226,6 +226,8 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   for (const auto& record : log)
     if (record) known.push_back(*record);
   const bool partial = known.size() != log.size();
+  if (last) lastState_ = StateOfRecords(known);
+  for (const std::string& r : known) recovered_.push_back(r);
   if (!partial && own && own->state == StateOfRecords(known)) return true;  // the log's file holds it
   QsoList qsos = QsosOf(known);
   const std::int64_t lacking = QsosLacking(qsos, ownQsos);
@@ -233,6 +235,28 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   if (!partial && !own && qsos.empty()) return true;  // an empty log that was never saved
   const LogHeader header = from ? from->parsed.header : own ? own->parsed.header : LogHeader{};
   return Keep(segment.logPath, qsos, header, lacking, partial);
+}
+
+bool SeriesRecoverer::KeepNewerCopy() {
+  const LogOnDisk* copy = files_.Get(JoinPath(p_.programFolder, series_ + ".lg8"));
+  if (!copy || !copy->modified || !journalWritten_ || *copy->modified < *journalWritten_) return true;
+  if (lastState_ && *lastState_ == copy->state) return true;
+  const std::int64_t lacking = QsosLacking(copy->parsed.qsos, QsosOf(recovered_));
+  if (lacking == 0) return true;
+  const std::optional<std::string> bytes = ReadWholeFile(JoinPath(p_.programFolder, series_ + ".lg8"));
+  std::optional<std::string> path;
+  // Kept already by a start killed during its recovery.
+  for (const std::string& folder : {p_.backupFolder, p_.programFolder})
+    for (const std::string& existing : CrashCopiesOf(folder, series_))
+      if (const LogOnDisk* file = files_.Get(existing); !path && file && file->state == copy->state) path = existing;
+  if (path) return true;
+  if (bytes && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, *bytes);
+  if (!path && bytes) path = WriteCrashCopy(p_.programFolder, series_, p_.now, *bytes);
+  if (!path) return false;
+  out_.kept.push_back({"", *path, static_cast<std::int64_t>(copy->parsed.qsos.size()), lacking, true});
+  out_.notes.push_back("ジャーナルにない変更 (QSO " + std::to_string(lacking) +
+                       "件) を含む一時コピーを保存しました。どのログのものか確かめてください: " + *path);
+  return true;
 }
 
 bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header,
