@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -82,7 +83,10 @@ std::vector<std::string> CrashCopiesOf(const std::string& folder, const std::str
     const std::string path = JoinPath(folder, e.name);
     found.emplace_back(FileModifiedNs(path).value_or(0), path);
   }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Newest first; made in the same clock tick, the later name (-2, -3 ...) first.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    return std::make_tuple(a.first, a.second.size(), a.second) > std::make_tuple(b.first, b.second.size(), b.second);
+  });
   std::vector<std::string> paths;
   for (auto& f : found) paths.push_back(std::move(f.second));
   return paths;
@@ -197,6 +201,14 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   for (const JournalSplice& change : segment.changes) points.push_back(change.after.value_or(LogStateId{}));
   const LogOnDisk* from = nullptr;
   std::size_t fromPoint = 0;
+  bool fromIsCrashCopy = false;  // read from the log's newest crash copy
+  std::string newestCrashCopy;
+  for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
+    const std::vector<std::string> copies = CrashCopiesOf(folder, CrashCopyStem(segment.logPath));
+    if (!copies.empty() && (newestCrashCopy.empty() ||
+                            FileModifiedNs(copies.front()).value_or(0) > FileModifiedNs(newestCrashCopy).value_or(0)))
+      newestCrashCopy = copies.front();
+  }
   for (const std::string& path : CandidatePaths(segment)) {
     const LogOnDisk* file = files_.Get(path);
     if (!file) continue;
@@ -205,6 +217,7 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
       if (!from || k > fromPoint) {
         from = file;
         fromPoint = k;
+        fromIsCrashCopy = path == newestCrashCopy;
       }
       break;
     }
@@ -228,7 +241,10 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   const bool partial = known.size() != log.size();
   if (last) lastState_ = StateOfRecords(known);
   for (const std::string& r : known) recovered_.push_back(r);
-  if (!partial && own && own->state == StateOfRecords(known)) return true;  // the log's file holds it
+  const LogStateId finalState = StateOfRecords(known);
+  if (!partial && own && own->state == finalState) return true;  // the log's file holds it
+  // Nothing changed since the log's newest crash copy it was read from (a reopened crash copy).
+  if (!partial && from && from->state == finalState && fromIsCrashCopy) return true;
   QsoList qsos = QsosOf(known);
   const std::int64_t lacking = QsosLacking(qsos, ownQsos);
   if (partial && lacking == 0) return true;  // nothing the journal knows is missing from the log
@@ -272,6 +288,9 @@ bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, cons
     const LogStateId state = StateOfRecords(RecordsOf(qsos));
     for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
       for (const std::string& existing : CrashCopiesOf(folder, stem)) {
+        // Only one a recovery of this same journal made (after the journal's last write).
+        const std::optional<std::int64_t> made = FileModifiedNs(existing);
+        if (journalWritten_ && made && *made < *journalWritten_) break;
         if (const LogOnDisk* file = files_.Get(existing); file && file->state == state) path = existing;
         if (path) break;
       }

@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/LogFile.h"
@@ -189,8 +190,11 @@ TEST(KeeperKill, EveryChangeOnTheDiskComesBackInItsLastVersionAndNothingMixes) {
           files[e.name.substr(0, 1) + ".lg8"].emplace_back(FileModifiedNs(JoinPath(where, e.name)).value_or(0),
                                                           JoinPath(where, e.name));
         }
+      // Newest last: by time, then (made in the same clock tick) by the name's -2, -3 ...
       for (auto& [log, list] : files) {
-        std::sort(list.begin(), list.end());
+        std::sort(list.begin(), list.end(), [](const auto& x, const auto& y) {
+          return std::make_tuple(x.first, x.second.size(), x.second) < std::make_tuple(y.first, y.second.size(), y.second);
+        });
         for (const auto& [t, path] : list) {
           const std::optional<QsoList> qsos = SavedQsos(path);
           ASSERT_TRUE(qsos) << path;
