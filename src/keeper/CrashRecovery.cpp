@@ -75,20 +75,20 @@ std::string NamedLogPath(const RecoveryPlaces& places, const std::string& logPat
   return logPath;
 }
 
-// The crash copies of the stem in a folder, newest first.
-std::vector<std::string> CrashCopiesOf(const std::string& folder, const std::string& stem) {
-  std::vector<std::pair<std::int64_t, std::string>> found;
-  for (const DirEntry& e : ListFolder(folder, stem + "_crash_*.lg8")) {
-    if (e.isDirectory) continue;
-    const std::string path = JoinPath(folder, e.name);
-    found.emplace_back(FileModifiedNs(path).value_or(0), path);
-  }
-  // Newest first; made in the same clock tick, the later name (-2, -3 ...) first.
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return std::make_tuple(a.first, a.second.size(), a.second) > std::make_tuple(b.first, b.second.size(), b.second);
-  });
+// Where a crash copy stands among the copies of its log: by the time it was made; made in the
+// same clock tick, the later name (-2, -3 ...) after.
+using CopyOrder = std::tuple<std::int64_t, std::size_t, std::string>;
+CopyOrder OrderOf(const std::string& path) { return {FileModifiedNs(path).value_or(0), path.size(), path}; }
+
+// The crash copies of the stem in the backup folder and the program folder, newest first.
+std::vector<std::string> CrashCopiesOf(const RecoveryPlaces& places, const std::string& stem) {
+  std::vector<CopyOrder> found;
+  for (const std::string& folder : {places.backupFolder, places.programFolder})
+    for (const DirEntry& e : ListFolder(folder, stem + "_crash_*.lg8"))
+      if (!e.isDirectory) found.push_back(OrderOf(JoinPath(folder, e.name)));
+  std::sort(found.begin(), found.end(), std::greater<>());
   std::vector<std::string> paths;
-  for (auto& f : found) paths.push_back(std::move(f.second));
+  for (auto& f : found) paths.push_back(std::move(std::get<2>(f)));
   return paths;
 }
 
@@ -99,6 +99,18 @@ QsoList QsosOf(const std::vector<std::string>& records) {
   return qsos;
 }
 
+// Puts bytes as a new crash copy of the stem where crash copies go, else (said in notes) in the
+// program folder; nullopt when neither took it.
+std::optional<std::string> PlaceCrashCopy(const RecoveryPlaces& places, const std::string& stem, std::string_view bytes,
+                                          std::vector<std::string>& notes) {
+  if (MakeFolder(places.backupFolder))
+    if (std::optional<std::string> path = WriteCrashCopy(places.backupFolder, stem, places.now, bytes)) return path;
+  std::optional<std::string> path = WriteCrashCopy(places.programFolder, stem, places.now, bytes);
+  if (path)
+    notes.push_back("バックアップフォルダ " + places.backupFolder + " に保存できないためプログラムフォルダに保存しました: " + *path);
+  return path;
+}
+
 class SeriesRecoverer {
  public:
   SeriesRecoverer(const RecoveryPlaces& places, std::string series) : p_(places), series_(std::move(series)) {}
@@ -107,9 +119,14 @@ class SeriesRecoverer {
 
  private:
   bool RecoverSegment(const JournalSegment& segment, bool legacy, bool last);
+  // Keeps the QSOs as the log's newest crash copy: one that a start killed during this same
+  // recovery made already, else a new one.
   bool Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header, std::int64_t lacking,
             bool partial);
-  std::vector<std::string> CandidatePaths(const JournalSegment& segment) const;
+  // The log's newest crash copy holds its last state already (a reopened copy the run did not
+  // change): it is named again, and the reopen takes it.
+  void NameAgain(const std::string& logPath, const std::string& path, std::int64_t qsos, std::int64_t lacking);
+  std::vector<std::string> CandidatePaths(const JournalSegment& segment, const std::vector<std::string>& crashCopies) const;
 
   // The run's newest copy, when it holds changes the journal never got (its appends failed, the
   // copy worked, the run was killed before the journal started anew from it): which log it is a
@@ -123,30 +140,29 @@ class SeriesRecoverer {
   std::string journal_;
   std::optional<std::int64_t> journalWritten_;
   Candidates files_;
+  // The crash copy this recovery kept or named last of each log (by stem): a later segment of
+  // the same log (the run left it and opened it again) is kept after it.
+  std::map<std::string, std::string> lastKept_;
   SeriesRecovery out_;
 };
 
-std::vector<std::string> SeriesRecoverer::CandidatePaths(const JournalSegment& segment) const {
+std::vector<std::string> SeriesRecoverer::CandidatePaths(const JournalSegment& segment,
+                                                         const std::vector<std::string>& crashCopies) const {
   std::vector<std::string> paths;
   for (int n = 0; n <= 9; ++n)
     paths.push_back(JoinPath(p_.programFolder, series_ + (n ? "-" + std::to_string(n) : "") + ".lg8"));
   paths.push_back(NamedLogPath(p_, segment.logPath));
   for (const DirEntry& e : ListFolder(p_.programFolder, "latestdata*.lg8"))
     if (!e.isDirectory) paths.push_back(JoinPath(p_.programFolder, e.name));
-  const std::string stem = CrashCopyStem(segment.logPath);
-  for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
-    const std::vector<std::string> copies = CrashCopiesOf(folder, stem);
-    for (std::size_t i = 0; i < copies.size() && i < 3; ++i) paths.push_back(copies[i]);
-  }
+  for (std::size_t i = 0; i < crashCopies.size() && i < 6; ++i) paths.push_back(crashCopies[i]);
   return paths;
 }
 
 SeriesRecovery SeriesRecoverer::Run() {
   journal_ = JoinPath(p_.programFolder, JournalName(series_));
   // Something else than a plain file at the journal's path is never read, followed nor removed.
-  if (const int refusal = NotPlainFileReason(journal_)) {
+  if (NotPlainFileReason(journal_) != 0) {
     out_.notes.push_back("ジャーナル " + journal_ + " を読まずに残しました (通常のファイルではありません)");
-    (void)refusal;
     return std::move(out_);
   }
   const int tooLarge = RegularFileRefusal(journal_, kMaxJournalBytes);
@@ -199,17 +215,11 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   // The points of the segment: its base, then the state after each change.
   std::vector<LogStateId> points{*segment.base};
   for (const JournalSplice& change : segment.changes) points.push_back(change.after.value_or(LogStateId{}));
+  const std::string stem = CrashCopyStem(segment.logPath);
+  const std::vector<std::string> crashCopies = CrashCopiesOf(p_, stem);
   const LogOnDisk* from = nullptr;
   std::size_t fromPoint = 0;
-  bool fromIsCrashCopy = false;  // read from the log's newest crash copy
-  std::string newestCrashCopy;
-  for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
-    const std::vector<std::string> copies = CrashCopiesOf(folder, CrashCopyStem(segment.logPath));
-    if (!copies.empty() && (newestCrashCopy.empty() ||
-                            FileModifiedNs(copies.front()).value_or(0) > FileModifiedNs(newestCrashCopy).value_or(0)))
-      newestCrashCopy = copies.front();
-  }
-  for (const std::string& path : CandidatePaths(segment)) {
+  for (const std::string& path : CandidatePaths(segment, crashCopies)) {
     const LogOnDisk* file = files_.Get(path);
     if (!file) continue;
     for (std::size_t k = points.size(); k-- > 0;) {
@@ -217,7 +227,6 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
       if (!from || k > fromPoint) {
         from = file;
         fromPoint = k;
-        fromIsCrashCopy = path == newestCrashCopy;
       }
       break;
     }
@@ -242,32 +251,48 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   if (last) lastState_ = StateOfRecords(known);
   for (const std::string& r : known) recovered_.push_back(r);
   const LogStateId finalState = StateOfRecords(known);
-  if (!partial && own && own->state == finalState) return true;  // the log's file holds it
-  // Nothing changed since the log's newest crash copy it was read from (a reopened crash copy).
-  if (!partial && from && from->state == finalState && fromIsCrashCopy) return true;
+  // A copy of this log that an earlier segment kept is newer than the log's file: the state the
+  // run left the log in must then come after it.
+  const bool keptBefore = lastKept_.count(stem) > 0;
+  if (!partial && own && own->state == finalState && !keptBefore) return true;  // the log's file holds it
   QsoList qsos = QsosOf(known);
   const std::int64_t lacking = QsosLacking(qsos, ownQsos);
+  if (!partial && !crashCopies.empty()) {
+    // (Listed after the earlier segments: the copies this recovery made are among them.)
+    if (const LogOnDisk* file = files_.Get(crashCopies.front()); file && file->state == finalState) {
+      NameAgain(segment.logPath, crashCopies.front(), static_cast<std::int64_t>(qsos.size()), lacking);
+      return true;
+    }
+  }
   if (partial && lacking == 0) return true;  // nothing the journal knows is missing from the log
   if (!partial && !own && qsos.empty()) return true;  // an empty log that was never saved
   const LogHeader header = from ? from->parsed.header : own ? own->parsed.header : LogHeader{};
   return Keep(segment.logPath, qsos, header, lacking, partial);
 }
 
+void SeriesRecoverer::NameAgain(const std::string& logPath, const std::string& path, std::int64_t qsos,
+                                std::int64_t lacking) {
+  lastKept_[CrashCopyStem(logPath)] = path;
+  for (const KeptCrashCopy& kept : out_.kept)
+    if (kept.path == path) return;  // kept by this recovery: told of already
+  out_.kept.push_back({logPath, path, qsos, lacking, false});
+  const std::string shown = logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : logPath;
+  out_.notes.push_back("保存されていないQSO " + std::to_string(lacking) + "件を含む " + shown +
+                       " は、前に保存したコピーのままです: " + path);
+}
+
 bool SeriesRecoverer::KeepNewerCopy() {
-  const LogOnDisk* copy = files_.Get(JoinPath(p_.programFolder, series_ + ".lg8"));
+  const std::string newest = JoinPath(p_.programFolder, series_ + ".lg8");
+  const LogOnDisk* copy = files_.Get(newest);
   if (!copy || !copy->modified || !journalWritten_ || *copy->modified < *journalWritten_) return true;
   if (lastState_ && *lastState_ == copy->state) return true;
   const std::int64_t lacking = QsosLacking(copy->parsed.qsos, QsosOf(recovered_));
   if (lacking == 0) return true;
-  const std::optional<std::string> bytes = ReadWholeFile(JoinPath(p_.programFolder, series_ + ".lg8"));
-  std::optional<std::string> path;
   // Kept already by a start killed during its recovery.
-  for (const std::string& folder : {p_.backupFolder, p_.programFolder})
-    for (const std::string& existing : CrashCopiesOf(folder, series_))
-      if (const LogOnDisk* file = files_.Get(existing); !path && file && file->state == copy->state) path = existing;
-  if (path) return true;
-  if (bytes && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, *bytes);
-  if (!path && bytes) path = WriteCrashCopy(p_.programFolder, series_, p_.now, *bytes);
+  for (const std::string& existing : CrashCopiesOf(p_, series_))
+    if (const LogOnDisk* file = files_.Get(existing); file && file->state == copy->state) return true;
+  const std::optional<std::string> bytes = ReadWholeFile(newest);
+  const std::optional<std::string> path = bytes ? PlaceCrashCopy(p_, series_, *bytes, out_.notes) : std::nullopt;
   if (!path) return false;
   out_.kept.push_back({"", *path, static_cast<std::int64_t>(copy->parsed.qsos.size()), lacking, true});
   out_.notes.push_back("ジャーナルにない変更 (QSO " + std::to_string(lacking) +
@@ -284,31 +309,27 @@ bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, cons
     out_.notes.push_back("ジャーナルのログ名はファイル名に使えないため " + stem + " としました");
   std::optional<std::string> path;
   if (bytes) {
-    // A start killed during its recovery made this copy already: it is not made twice.
+    // A start killed during its recovery made this copy already: it is not made twice. Only a
+    // copy made after the journal's last write and after the copy this recovery kept last of
+    // the log counts, the oldest first, so that the copies keep the order of the segments.
     const LogStateId state = StateOfRecords(RecordsOf(qsos));
-    for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
-      for (const std::string& existing : CrashCopiesOf(folder, stem)) {
-        // Only one a recovery of this same journal made (after the journal's last write).
-        const std::optional<std::int64_t> made = FileModifiedNs(existing);
-        if (journalWritten_ && made && *made < *journalWritten_) break;
-        if (const LogOnDisk* file = files_.Get(existing); file && file->state == state) path = existing;
-        if (path) break;
-      }
-      if (path) break;
+    const auto last = lastKept_.find(stem);
+    const std::optional<CopyOrder> after =
+        last == lastKept_.end() ? std::nullopt : std::optional<CopyOrder>(OrderOf(last->second));
+    const std::vector<std::string> copies = CrashCopiesOf(p_, stem);
+    for (auto it = copies.rbegin(); it != copies.rend() && !path; ++it) {
+      const CopyOrder order = OrderOf(*it);
+      if ((journalWritten_ && std::get<0>(order) < *journalWritten_) || (after && order <= *after)) continue;
+      if (const LogOnDisk* file = files_.Get(*it); file && file->state == state) path = *it;
     }
-    // Where it should go, else where the program's files are.
-    if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, stem, p_.now, *bytes);
-    if (!path) {
-      const std::string why = "バックアップフォルダ " + p_.backupFolder + " に保存できないため";
-      path = WriteCrashCopy(p_.programFolder, stem, p_.now, *bytes);
-      if (path) out_.notes.push_back(why + "プログラムフォルダに保存しました");
-    }
+    if (!path) path = PlaceCrashCopy(p_, stem, *bytes, out_.notes);
   }
   if (!path) {
     out_.notes.push_back("保存されていないQSO " + std::to_string(qsos.size()) + "件がジャーナル " + journal_ +
                          " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
     return false;
   }
+  lastKept_[stem] = *path;
   out_.kept.push_back({logPath, *path, static_cast<std::int64_t>(qsos.size()), lacking, partial});
   out_.notes.push_back(std::string(partial ? "ジャーナルにあったQSO " : "保存されていないQSO ") + std::to_string(lacking) +
                        "件を含む " + shown + " のコピーを保存しました: " + *path);
@@ -402,10 +423,8 @@ std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std
         const std::int64_t lacking = QsosLacking(left->parsed.qsos, own ? own->parsed.qsos : QsoList{});
         if (lacking > 0) {
           const std::optional<std::string> bytes = ReadWholeFile(path);
-          std::optional<std::string> to;
-          if (bytes && MakeFolder(places.backupFolder))
-            to = WriteCrashCopy(places.backupFolder, CrashCopyStem(target), places.now, *bytes);
-          if (!to && bytes) to = WriteCrashCopy(places.programFolder, CrashCopyStem(target), places.now, *bytes);
+          const std::optional<std::string> to =
+              bytes ? PlaceCrashCopy(places, CrashCopyStem(target), *bytes, notes) : std::nullopt;
           if (!to) {
             notes.push_back("中断された書き込みのファイル " + path + " にQSO " + std::to_string(lacking) + "件が残っています");
             continue;

@@ -211,7 +211,15 @@ void LogBackup::StartSegment(bool replaced) {
     changes_ += changes;
     return;
   }
-  Flush(std::move(frames), changes);
+  if (Flush(std::move(frames), changes)) return;
+  {
+    // The old log's changes wait with the new segment: no copy of the new log stands for them.
+    std::lock_guard<std::mutex> guard(journalLock_);
+    if (waitingChanges_ > 0) waitingOtherLog_ = true;
+  }
+  // The journal does not know of the switch: a copy of the log open now tells a killed run's
+  // recovery which log the run went on with.
+  if (!closed_ && !startingCopy_) StartBackupThread();
 }
 
 std::string LogBackup::CollectChanges() {
@@ -290,6 +298,7 @@ bool LogBackup::Flush(std::string frames, std::size_t changes) {
     const bool carriedChanges = waitingChanges_ > 0;
     waiting_.clear();
     waitingChanges_ = 0;
+    waitingOtherLog_ = false;
     toldNotOnDisk_ = 0;
     journalError_ = 0;
     if (carriedChanges) Reached(Step::kJournaled, rotation);
@@ -303,6 +312,11 @@ bool LogBackup::Flush(std::string frames, std::size_t changes) {
 std::size_t LogBackup::QsosNotOnDisk() const {
   std::lock_guard<std::mutex> guard(journalLock_);
   return waitingChanges_;
+}
+
+bool LogBackup::JournalHoldsEverything() const {
+  std::lock_guard<std::mutex> guard(journalLock_);
+  return waiting_.empty();
 }
 
 void LogBackup::StartBackupThread() {
@@ -406,6 +420,7 @@ std::string LogBackup::WriteRotation(const Job& job) {
   // The copy holds every change up to its snapshot: when nothing came since, the journal starts
   // anew from it (in one step; a failure leaves the old journal, which still leads to it).
   std::lock_guard<std::mutex> guard(journalLock_);
+  if (waitingOtherLog_) return {};  // another log's changes wait for the journal: it stays as it is
   covered_ = std::max(covered_, job.changes);
   if (job.changes == changes_ && job.segment == segment_ && job.logPath == segmentLog_ && journal_ &&
       WriteFault(true, job.rotation) == 0 &&

@@ -80,6 +80,9 @@ class LogBackup {
   bool JournalNewQsos() { return Commit(); }
   // Changes of this run on no disk yet (their journal append failed, no copy holds them yet).
   std::size_t QsosNotOnDisk() const;
+  // Whether the journal (or the copy it starts anew from) holds the log as it is now, its
+  // opening too: a log opened while the journal failed is not there yet though no QSO waits.
+  bool JournalHoldsEverything() const;
   // Takes a snapshot of the log now and has the worker rotate the temporary copies with it
   // (journaling the QSOs appended since first). Copies started in quick succession are
   // written one after another.
@@ -228,6 +231,7 @@ class LogBackup {
   std::uint64_t covered_ = 0;         // of them, those the newest copy holds
   std::string waiting_;               // frames not on disk yet
   std::size_t waitingChanges_ = 0;    // changes among them
+  bool waitingOtherLog_ = false;      // some of them were made in a log the run has left
   int journalError_ = 0;              // why the last append failed (0: it worked)
   std::size_t toldNotOnDisk_ = 0;     // waiting changes the operator was told of
   std::thread worker_;

@@ -132,7 +132,7 @@ QtcRecordResult QtcTraffic::RecordSentQtc(const QtcRow& row, int line, int group
   std::string remarks = qso.GetRemarks();
   if (HasQtcMarker(remarks)) remarks = RemoveQtcMarkers(remarks);
   qso.SetRemarks(remarks + marker);
-  links_.doc->ReplaceQso(*found, qso);
+  links_.doc->ReplaceQso(*found, qso);  // marks the log modified
   if (links_.remarksChanged) {
     std::int64_t index = 0;
     for (auto it = log.begin(); it != *found; ++it) ++index;
@@ -140,7 +140,6 @@ QtcRecordResult QtcTraffic::RecordSentQtc(const QtcRow& row, int line, int group
   }
   if (!noBackupWorker) links_.doc->StartBackup();
   if (links_.backupEveryLine && links_.backupEveryLine()) BackupQtcFile();
-  links_.doc->SetModified();
   return QtcRecordResult::kRecorded;
 }
 

@@ -13,15 +13,13 @@ std::optional<QsoPos> QsoAtNumber(QsoList& log, long long number) {
 }
 
 void ChangeLoggedQso(EntryServices& s, QsoPos pos, const CQsoData& qso) {
-  s.doc->ReplaceQso(pos, qso);
+  s.doc->ReplaceQso(pos, qso);  // marks the log modified (once: each mark has it journaled)
   if (s.dupe) s.dupe->OnLogEdited();
-  s.doc->SetModified();
 }
 
 QsoPos RemoveLoggedQso(EntryServices& s, QsoPos pos) {
-  QsoPos next = s.doc->RemoveQso(pos);
+  QsoPos next = s.doc->RemoveQso(pos);  // marks the log modified
   if (s.dupe) s.dupe->OnLogEdited();
-  s.doc->SetModified();
   return next;
 }
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -58,7 +59,7 @@ std::string Shape(const QsoList& log) {
   LogBackup backup(doc, clock, queue, folder);
   backup.RecoverAtStart();
   std::mt19937 rng(seed);
-  bool full = false;
+  std::atomic<bool> full{false};  // read by the copies' worker too
   backup.SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   int serial = 0;
   auto say = [fd](const std::string& line) {
@@ -70,7 +71,7 @@ std::string Shape(const QsoList& log) {
     QsoList& log = doc.GetQsoList();
     const bool inA = FileNameOf(doc.GetPathName()) == "a.lg8";
     if (op < 8) {
-      full = !full;  // the disk fills up or is freed
+      full = !full.load();  // the disk fills up or is freed
       continue;
     }
     if (op < 12) {
@@ -106,9 +107,10 @@ std::string Shape(const QsoList& log) {
         log.erase(real);
       doc.SetModifiedFlag(true);
     }
-    // On the disk: in the journal, or (the journal failing) in a copy that holds it.
+    // On the disk: in the journal, or (the journal failing) in a copy that holds it. A log
+    // opened while the journal failed is on the disk once the journal takes its opening.
     if (backup.QsosNotOnDisk() > 0) backup.RotateTempLog();
-    if (backup.QsosNotOnDisk() == 0) say("done");
+    if (backup.QsosNotOnDisk() == 0 && backup.JournalHoldsEverything()) say("done");
     if (rng() % 4 == 0) backup.StartBackupThread();
   }
   ::pause();
@@ -136,10 +138,7 @@ Seen ReadChild(int fd) {
   return seen;
 }
 
-// Disabled until the fault it shows under load is mended: now and then (about one run in ten
-// with the whole suite beside it) the newest file of the killed run's log is an older version
-// of the log than the last change on the disk (seen: seed 20080).
-TEST(KeeperKill, DISABLED_EveryChangeOnTheDiskComesBackInItsLastVersionAndNothingMixes) {
+TEST(KeeperKill, EveryChangeOnTheDiskComesBackInItsLastVersionAndNothingMixes) {
   int rounds = 0, kills = 0, steps = 0;
   for (const unsigned seed : {20261217u, 4242u}) {
     std::printf("seed %u\n", seed);

@@ -2,7 +2,10 @@
 // kill left it is a copy of the running keeper's folder, taken while it still runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -141,7 +144,7 @@ TEST_F(KeeperRecovery, WaitingChangesStayWithTheLogTheyWereMadeIn) {
   Station s(live.path());
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
   s.backup.RecoverAtStart();
-  bool full = true;
+  std::atomic<bool> full{true};  // read by the copies' worker too
   s.backup.SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   s.Log("JA1AAA");
   s.backup.WaitIdle();
@@ -224,6 +227,64 @@ TEST_F(KeeperRecovery, ARecoveryRunAgainMakesNoSecondCrashCopy) {
   EXPECT_TRUE(RecoverSeries(places, "temp").done);  // the journal not yet removed: done again
   EXPECT_EQ(CrashCopies().size(), 1u);
 }
+
+// Log a changed and left unsaved, log b opened, then log a opened again from its file (the
+// operator answered No to saving it); killed. The newest file of a is a as the run last had it,
+// after the copy of the first visit, and a recovery run again (a start killed during it) keeps
+// that order and makes no copy twice.
+struct Return {
+  const char* what;
+  std::vector<const char*> onReturn;  // logged after a is opened again
+  std::vector<std::string> last;      // a as the run last had it
+};
+struct KeeperRecoveryReturn : KeeperRecovery, ::testing::WithParamInterface<Return> {};
+
+TEST_P(KeeperRecoveryReturn, ALogOpenedAgainComesBackAsTheRunLastHadIt) {
+  {
+    const Return& c = GetParam();
+    WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+    WriteLog(live.path(), "b.lg8", {"JH0PRE"});
+    {
+      Station s(live.path());
+      ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+      s.backup.RecoverAtStart();
+      s.Log("JA1AAA");
+      s.backup.RotateTempLog();
+      ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
+      ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+      for (const char* call : c.onReturn) s.Log(call);
+      s.backup.WaitIdle();
+      Kill();
+    }
+    // The newest crash copy of a (by the time it was made, then by name).
+    auto newestOfA = [&] {
+      std::vector<std::tuple<std::int64_t, std::size_t, std::string>> copies;
+      for (const DirEntry& e : ListFolder(after.File("Backup"), "a_crash_*.lg8")) {
+        const std::string path = after.File("Backup/" + e.name);
+        copies.emplace_back(FileModifiedNs(path).value_or(0), path.size(), path);
+      }
+      return copies.empty() ? std::string() : std::get<2>(*std::max_element(copies.begin(), copies.end()));
+    };
+    RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
+    const SeriesRecovery first = RecoverSeries(places, "temp");
+    EXPECT_TRUE(first.done);
+    EXPECT_EQ(Calls(SavedQsos(newestOfA())), c.last);
+    ASSERT_FALSE(first.kept.empty());
+    EXPECT_EQ(first.kept.back().path, newestOfA());
+    const std::size_t copies = CrashCopies().size();
+    const SeriesRecovery again = RecoverSeries(places, "temp");
+    EXPECT_EQ(Calls(SavedQsos(newestOfA())), c.last);
+    EXPECT_EQ(CrashCopies().size(), copies);
+    ASSERT_FALSE(again.kept.empty());
+    EXPECT_EQ(again.kept.back().path, newestOfA());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, KeeperRecoveryReturn,
+    ::testing::Values(Return{"NothingLogged", {}, {"JA0PRE/59913"}},
+                      Return{"OneQsoLogged", {"JA1BBB"}, {"JA0PRE/59913", "JA1BBB/59913"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace qbx

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -244,7 +245,8 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
 TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
   LogBackup backup(doc, clock, queue, dir.path());
   backup.RecoverAtStart();
-  bool roomForTheJournal = false;  // the disk is full; later the journal fits, the copies don't
+  // The disk is full; later the journal fits, the copies don't (read by the copies' worker too).
+  std::atomic<bool> roomForTheJournal{false};
   backup.SetWriteFault([&](bool journal, int) { return journal && roomForTheJournal ? 0 : ENOSPC; });
   std::vector<std::string> journaled;  // the calls in the journal at each journaled step
   backup.SetStepHook([&](LogBackup::Step step, int) {
@@ -283,6 +285,49 @@ TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
   queue.Pump();
   EXPECT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(journaled.back(), " JA1A1 JA1A2 JA1A3");
+}
+
+// The journal failing (a full disk) when another log is opened: nothing waits, so nothing is
+// said, but a copy of the log open now is made at once, so that a killed run's recovery knows
+// which log the run went on with. A change of the log left that waits for the journal stays
+// waiting though the copy of the new log works: it goes to the journal with the next append.
+TEST_F(BackupFixture, ALogOpenedWhileTheJournalFailsIsToldOfByACopy) {
+  ASSERT_TRUE(WriteFileAtomic(dir.File("b.lg8"), *BuildLogFile(TwoQsos(), LogHeader{}, '8')));
+  ASSERT_TRUE(WriteFileAtomic(dir.File("c.lg8"), *BuildLogFile(QsoList(1), LogHeader{}, '8')));
+  LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
+  std::atomic<bool> journalFull{true}, copiesFail{false};
+  backup.SetWriteFault([&](bool journal, int) { return (journal ? journalFull.load() : copiesFail.load()) ? ENOSPC : 0; });
+  backup.SetStepHook([&](LogBackup::Step step, int) {
+    if (step == LogBackup::Step::kPublished) journalFull = false;  // room again before the journal restarts
+  });
+  ASSERT_TRUE(doc.LoadLogFile(dir.File("b.lg8"), false));
+  backup.WaitIdle();
+  EXPECT_EQ(QsosOfCopy(0), 2u);
+  EXPECT_EQ(backup.QsosNotOnDisk(), 0u);
+  EXPECT_EQ(queue.Pump(), 0);
+
+  // A QSO of b on no disk, then c opened: the copy of c does not stand for b's QSO.
+  journalFull = true;
+  copiesFail = true;
+  Add(1);
+  EXPECT_FALSE(backup.JournalNewQsos());
+  backup.WaitIdle();
+  copiesFail = false;
+  ASSERT_TRUE(doc.LoadLogFile(dir.File("c.lg8"), false));
+  backup.WaitIdle();
+  EXPECT_EQ(QsosOfCopy(0), 1u);
+  EXPECT_EQ(backup.QsosNotOnDisk(), 1u);
+  Add(2);
+  EXPECT_TRUE(backup.JournalNewQsos());
+  const JournalContents journal = ReadJournalContents(ReadWholeFile(backup.JournalPath()).value_or(""));
+  bool underB = false;
+  for (const JournalSegment& segment : journal.segments)
+    for (const JournalSplice& change : segment.changes)
+      for (const std::string& record : change.inserted)
+        if (const auto q = QsoOfRecord(record); q && std::string(q->GetCall()) == "JA1A1")
+          underB = underB || segment.logPath == dir.File("b.lg8");
+  EXPECT_TRUE(underB);
 }
 
 // Something else than a file at the journal's path (a folder here) is left as it is and named

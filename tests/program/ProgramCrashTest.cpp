@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -127,6 +128,14 @@ class ProgramCrash : public ProgramFixture {
   int MessagesNaming(const std::string& path) const {
     int n = 0;
     for (const auto& shown : box.shown()) n += shown.text.find(path) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  // The messages in which the start's recovery names a journal it left unread (the run's own
+  // word about a journal it cannot use is another message).
+  int RecoveryLeftUnread(const std::string& journal) const {
+    int n = 0;
+    for (const auto& shown : box.shown())
+      n += shown.text.find(PathForMessage(journal) + J(" を読まずに残しました")) != std::string::npos ? 1 : 0;
     return n;
   }
   static std::string Keys(const char* prefix, int qsos) {
@@ -367,8 +376,11 @@ TEST_F(ProgramCrash, AStartKilledWhileItHeldTheReopenedCopyLeavesItToTheNextStar
   box.Clear();
   StartProgram();
   EXPECT_EQ(program->Doc().GetQsoList().size(), 5u);
-  // Each crash copy holds the five, once each (the idle run's kill may keep them a second time).
-  for (const auto& [name, calls] : CrashCopies(folder.File("Backup"))) EXPECT_EQ(calls.size(), 5u) << name;
+  // The one crash copy holds the five, once each: the idle run changed nothing, so its recovery
+  // names that copy again rather than keeping a second.
+  const auto copies = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies.begin()->second.size(), 5u);
   // Ten QSOs later, the copies gone round, the five are in the log and its newest copy.
   for (int i = 0; i < 10; ++i) {
     LogQso(QString("JH1AA") + QChar('A' + i));
@@ -431,7 +443,7 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 
     box.Clear();
     StartProgram(named);
-    EXPECT_GE(MessagesNaming(journal), 1);  // the recovery's message (the run may say it too)
+    EXPECT_EQ(RecoveryLeftUnread(journal), 1);
     StopProgram();
     struct stat st {};
     ASSERT_EQ(::lstat(journal.c_str(), &st), 0) << "the journal was removed";
@@ -655,7 +667,7 @@ TEST_F(ProgramCrash, AQsoTheFullDiskKeptOutOfTheJournalIsThereAfterTheRetry) {
 TEST_F(ProgramCrash, AQsoTheJournalCannotTakeIsSaidAndWrittenWithTheNext) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
   Restart();
-  bool full = true;
+  std::atomic<bool> full{true};  // read by the copies' worker too
   program->Backup().SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   box.Clear();
   LogQso("JA1AAA");
@@ -678,7 +690,7 @@ TEST_F(ProgramCrash, AQsoTheJournalCannotTakeIsSaidAndWrittenWithTheNext) {
 TEST_F(ProgramCrash, AQsoTheJournalCouldNotTakeIsJournaledAtTheNextSave) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
   Restart();
-  bool full = true;
+  std::atomic<bool> full{true};  // read by the copies' worker too
   program->Backup().SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   LogQso("JA1AAA");
   program->Backup().WaitIdle();
@@ -702,10 +714,7 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
   ASSERT_EQ(::symlink(other.c_str(), journal.c_str()), 0);
   Restart();
   // Named by the recovery (it is never read), and the run takes a series of its own.
-  int named = 0;
-  for (const auto& shown : box.shown())
-    named += shown.text.find(PathForMessage(journal) + J(" を読まずに残しました")) != std::string::npos ? 1 : 0;
-  EXPECT_EQ(named, 1);
+  EXPECT_EQ(RecoveryLeftUnread(journal), 1);
   EXPECT_EQ(program->Backup().Series(), "temp1");
   LogQso("JA1AAA");
   program->Backup().WaitIdle();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "view/LogEdit.h"
+#include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
 #include "ports/EntryServices.h"
+#include "view/DocumentLog.h"
 #include "EntryViewFixture.h"
 
 namespace qbx {
@@ -70,6 +74,25 @@ TEST_F(LogEditTest, RemovalReachesTheDupeSearchAndMarksTheLogModified) {
   RemoveLoggedQso(s, *QsoAtNumber(doc.log, 1));
   EXPECT_TRUE(doc.log.empty());
   EXPECT_FALSE(Worked("JA1ABC"));
+}
+
+// On the program's document each change marks the log once: every mark has the keeper compare
+// the whole log with its journal, so a second mark would cost a second pass over a big log.
+TEST_F(LogEditTest, EachChangeOfTheProgramsDocumentMarksItOnce) {
+  FakeLogHost host;
+  ScriptedFileDialog dialog;
+  CQuelbrixDoc real{host, ini, box, dialog, clock, folder.path()};
+  for (const char* call : {"JA1ABC", "JA1XYZ"}) real.GetQsoList().push_back(Qso(call, 4, 0, 1700000000));
+  DocumentLog log(real, nullptr);
+  s.doc = &log;
+  const std::uint64_t before = real.ContentGeneration();
+  CQsoData edited = real.GetQsoList().front();
+  edited.SetCall("JA1ABD");
+  ChangeLoggedQso(s, real.GetQsoList().begin(), edited);
+  EXPECT_EQ(real.ContentGeneration(), before + 1);
+  RemoveLoggedQso(s, real.GetQsoList().begin());
+  EXPECT_EQ(real.ContentGeneration(), before + 2);
+  EXPECT_TRUE(real.IsModified());
 }
 
 }  // namespace

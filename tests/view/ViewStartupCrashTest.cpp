@@ -14,6 +14,7 @@
 
 #include "app/LogFile.h"
 #include "keeper/LogJournal.h"
+#include "platform/FileRecovery.h"
 #include "platform/Cp932.h"
 #include "support/SavedLog.h"
 #include "view/EntryView.h"
@@ -143,11 +144,14 @@ class StationCrash : public ::testing::Test {
     ASSERT_TRUE(childDone);
     ASSERT_EQ(seen, 3);
     EXPECT_FALSE(partial) << "a temporary copy was seen half written";
-    // Nothing but the copies and their journal: no temporary file of a write is left behind.
-    for (const DirEntry& e : ListFolder(folder.path(), "*"))
-      EXPECT_TRUE(e.isDirectory || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
+    // Nothing but the copies and their journal: no temporary file of a write is left behind,
+    // but the one the kill cut short (the killed process's own, which the next start removes).
+    for (const DirEntry& e : ListFolder(folder.path(), "*")) {
+      const bool cutShort = LeftoverWriterPid(e.name) == static_cast<long>(pid);
+      EXPECT_TRUE(e.isDirectory || cutShort || WildcardMatch("temp*.lg8", e.name) || WildcardMatch("*.ini", e.name) ||
                   e.name == "field.lg8" || e.name == ".temp.lock" || e.name == JournalName("temp"))
           << e.name;
+    }
   }
 
   TempFolder folder;
