@@ -1,6 +1,6 @@
 # The tests of the program's reader threads, built alone with ThreadSanitizer (own build
 # folder, -DQBX_TSAN=ON): the platform layer, the rig protocol code, the WinKeyer link, the serial key path and the tests that run
-# real reader threads against fake devices. Not a second build of the whole program; later
+# real reader threads against fake devices; the log keeper, whose copies a worker thread writes. Not a second build of the whole program; later
 # reader-thread tests add their files to the lists below.
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
@@ -36,3 +36,15 @@ target_include_directories(test_threads_tsan PRIVATE ${_tests})
 target_link_libraries(test_threads_tsan PRIVATE qbx_thread_code GTest::gtest GTest::gtest_main)
 enable_testing()
 qbx_add_test_shards(test_threads_tsan "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
+
+# The log keeper and the document it keeps (the copies are written by its worker thread, the
+# journal by the GUI thread and the worker).
+file(GLOB _app CONFIGURE_DEPENDS ${_src}/app/*.cpp)
+list(REMOVE_ITEM _app ${_codes})
+file(GLOB _keeper CONFIGURE_DEPENDS ${_src}/keeper/*.cpp)
+add_library(qbx_keeper_code STATIC ${_app} ${_keeper})
+target_link_libraries(qbx_keeper_code PUBLIC qbx_thread_code)
+add_executable(test_keeper_tsan ${_tests}/keeper/LogBackupTest.cpp ${_tests}/keeper/KeeperRecoveryTest.cpp)
+target_include_directories(test_keeper_tsan PRIVATE ${_tests})
+target_link_libraries(test_keeper_tsan PRIVATE qbx_keeper_code GTest::gtest GTest::gtest_main)
+qbx_add_test_shards(test_keeper_tsan "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")

@@ -10,6 +10,7 @@
 #include <malloc.h>
 #include <cstdio>
 #include <array>
+#include <chrono>
 #include <atomic>
 #include <cstdlib>
 
@@ -327,7 +328,7 @@ void QuelbrixProgram::SetCwSubDialogs(std::function<bool(QWidget*, ViewSettings&
 namespace {
 
 // For tests of the whole program: types the text into the focused control as the keyboard
-// would, one key every 30 ms ("\n" is Enter; "{^x}" is Ctrl+x, "{F3}" a function key, "{Esc}"),
+// would, one key every QUELBRIX_TEST_KEY_MS ms, 30 unless given ("\n" is Enter; "{^x}" is Ctrl+x, "{F3}" a function key, "{Esc}"),
 // then prints that the keys are typed (with no keys: once the start-up is over and no message
 // waits).
 // For tests of a kill: "<step>:<rotation>" (journaled, staged, shifted, published, cleared)
@@ -405,10 +406,13 @@ TestKey NextTestKey(const QString& keys, qsizetype& at) {
   return {c.toUpper().unicode(), Qt::NoModifier, QString(c)};
 }
 
+// Each Enter posted is printed with the monotonic clock's time ("quelbrix: enter <ns>"): a
+// test that kills the program knows which QSOs were logged how long before.
 void TypeTestKeys(QWidget* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
-  typer->setInterval(30);
+  const char* pace = std::getenv("QUELBRIX_TEST_KEY_MS");
+  typer->setInterval(pace && std::atoi(pace) > 0 ? std::atoi(pace) : 30);
   QObject::connect(typer, &QTimer::timeout, owner, [owner, typer, keys, at] {
     if (QApplication::activeModalWidget()) return;
     // Without a window manager the frame is not made active again when a message box closes:
@@ -425,6 +429,12 @@ void TypeTestKeys(QWidget* owner, const QString& keys) {
     const TestKey k = NextTestKey(keys, *at);
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k.key, k.modifiers, k.text));
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k.key, k.modifiers, k.text));
+    if (k.key == Qt::Key_Return) {
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::printf("quelbrix: enter %lld\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+      std::fflush(stdout);
+    }
   });
   typer->start();
 }

@@ -726,6 +726,73 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// The operator typing fast (a key every 6 ms, about twelve QSOs a second) when the program is
+// killed, 0.1 to 1.6 s into the typing, with the latest-data reload off and on: every QSO whose
+// Enter went out 0.3 s or more before the kill is on the disk at the kill (in a copy, the
+// journal or a crash copy). The seed is printed.
+class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProgramKillWhileTyping, EveryQsoEnteredBeforeTheKillIsOnTheDisk) {
+  const int latestData = GetParam();
+  const unsigned seed = 20261218u + static_cast<unsigned>(latestData);
+  std::printf("seed %u\n", seed);
+  std::mt19937 rng(seed);
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nQSOdata24h=" +
+                std::to_string(latestData) + "\r\n");
+  auto call = [](int n) {
+    std::string c = "JA1";
+    for (int div : {676, 26, 1}) c += static_cast<char>('A' + n / div % 26);
+    return c;
+  };
+  answerMessages = true;
+  output = folder.File("typing.out");
+  extraEnv = {{"QUELBRIX_TEST_KEY_MS", "6"}};
+  constexpr int kRuns = 8, kQsos = 30;
+  int entered = 0, early = 0;
+  long long longestGap = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    std::string keys;
+    for (int i = 0; i < kQsos; ++i) keys += call(run * kQsos + i) + " 59913\n";
+    const pid_t pid = Exec(run == 0 ? named : "", keys);
+    ASSERT_NE(pid, -1);
+    ASSERT_TRUE(WaitFor([&] { return Printed().find("quelbrix: enter ") != std::string::npos; })) << Printed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 1500));
+    const long long killedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch()).count();
+    Kill(pid);
+
+    // What is on the disk now: the copies, the journal, the crash copies, the log.
+    std::set<std::string> onDisk;
+    for (const std::string& where : {folder.path(), folder.File("Backup")})
+      for (const DirEntry& e : ListFolder(where, "*.lg8"))
+        if (const auto qsos = SavedQsos(JoinPath(where, e.name)))
+          for (const CQsoData& q : *qsos) onDisk.insert(q.GetCall());
+    for (const DirEntry& e : ListFolder(folder.path(), "journal_*.jnl"))
+      for (const CQsoData& q : ReadJournal(ReadWholeFile(folder.File(e.name)).value_or("")))
+        onDisk.insert(q.GetCall());
+    int k = 0;
+    long long previous = 0;
+    for (const std::string& line : SplitLines(Printed())) {
+      if (line.rfind("quelbrix: enter ", 0) != 0) continue;
+      const long long at = std::atoll(line.c_str() + 16);
+      if (previous) longestGap = std::max(longestGap, at - previous);
+      previous = at;
+      ++entered;
+      if (killedAt - at >= 300'000'000LL) {
+        ++early;
+        EXPECT_TRUE(onDisk.count(call(run * kQsos + k))) << "run " << run << ": " << call(run * kQsos + k)
+                                                         << " entered " << (killedAt - at) / 1'000'000 << " ms before the kill";
+      }
+      ++k;
+    }
+  }
+  std::printf("QSOdata24h %d: %d Enters, %d of them 0.3 s or more before a kill; longest gap between Enters %lld ms\n",
+              latestData, entered, early, longestGap / 1'000'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(LatestData, ProgramKillWhileTyping, ::testing::Values(0, 1),
+                         [](const auto& info) { return "QSOdata24h" + std::to_string(info.param); });
+
 // The crash copies in the Backup folder (or where given) and the calls each holds.
 std::map<std::string, std::vector<std::string>> CrashCopies(const std::string& where) {
   std::map<std::string, std::vector<std::string>> found;
