@@ -203,12 +203,7 @@ void LogBackup::StartSegment(bool replaced) {
     frames += SegmentHead();
   }
   if (!started_) {
-    // Before the start's recovery nothing is written: the first segment is this one.
-    std::lock_guard<std::mutex> guard(journalLock_);
-    if (waitingChanges_ == 0) waiting_.clear();
-    waiting_ += frames;
-    waitingChanges_ += changes;
-    changes_ += changes;
+    HoldBeforeStart(frames, changes);
     return;
   }
   if (Flush(std::move(frames), changes)) return;
@@ -220,6 +215,15 @@ void LogBackup::StartSegment(bool replaced) {
   // The journal does not know of the switch: a copy of the log open now tells a killed run's
   // recovery which log the run went on with.
   if (!closed_ && !startingCopy_) StartBackupThread();
+}
+
+void LogBackup::HoldBeforeStart(const std::string& frames, std::size_t changes) {
+  // Before the start's recovery nothing is written: the first segment is the last one held.
+  std::lock_guard<std::mutex> guard(journalLock_);
+  if (waitingChanges_ == 0) waiting_.clear();
+  waiting_ += frames;
+  waitingChanges_ += changes;
+  changes_ += changes;
 }
 
 std::string LogBackup::CollectChanges() {
@@ -267,14 +271,7 @@ bool LogBackup::Commit() {
   const bool change = frames.find("QBXS") != std::string::npos;
   bool ok = true;
   if (!started_) {
-    // Before the start's recovery nothing is written: the first segment is this one.
-    std::lock_guard<std::mutex> guard(journalLock_);
-    if (waitingChanges_ == 0) waiting_.clear();
-    waiting_ += frames;
-    if (change) {
-      ++waitingChanges_;
-      ++changes_;
-    }
+    HoldBeforeStart(frames, change ? 1 : 0);
   } else {
     ok = Flush(std::move(frames), change ? 1 : 0);
     // Not on the disk: a copy that holds them is started now (the operator hears when it fails).

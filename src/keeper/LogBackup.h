@@ -185,6 +185,8 @@ class LogBackup {
   std::string CollectChanges();
   // A new segment for the log the document holds now.
   void StartSegment(bool replaced);
+  // Keeps frames (and their changes) for the first segment, before the start's recovery.
+  void HoldBeforeStart(const std::string& frames, std::size_t changes);
   // Appends the waiting frames and these; false (errno set) when they are not on disk.
   bool Flush(std::string frames, std::size_t changes);
   // The first segment of this run's journal: the log it has open and that log's state.

@@ -21,14 +21,19 @@ constexpr std::size_t kBaseBytes = 12;         // count, hash
 constexpr std::size_t kSpliceHeadBytes = 24;   // at, removed, inserted, count after, hash after
 constexpr std::uint32_t kAtEnd = 0xFFFFFFFFu;  // an older run's append
 
-std::uint32_t CheckSum(std::string_view bytes) {
-  std::uint32_t h = 2166136261u;
+// FNV-1a over the bytes, 32 or 64 bits wide.
+template <typename Hash, Hash kBasis, Hash kPrime>
+Hash Fnv1a(std::string_view bytes) {
+  Hash h = kBasis;
   for (char c : bytes) {
     h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
+    h *= kPrime;
   }
   return h;
 }
+
+// Guards a frame against damage.
+std::uint32_t CheckSum(std::string_view bytes) { return Fnv1a<std::uint32_t, 2166136261u, 16777619u>(bytes); }
 
 std::string Frame(std::uint32_t mark, std::string_view body) {
   LogArchiveWriter ar;
@@ -115,12 +120,7 @@ JournalSplice SpliceOf(std::string_view body, std::size_t recordSize) {
 std::string JournalName(std::string_view series) { return "journal_" + std::string(series) + ".jnl"; }
 
 std::uint64_t RecordHash(std::string_view record) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : record) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  return h;
+  return Fnv1a<std::uint64_t, 14695981039346656037ull, 1099511628211ull>(record);
 }
 
 LogStateId StateOfHashes(const std::vector<std::uint64_t>& recordHashes) {

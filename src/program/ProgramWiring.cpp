@@ -352,18 +352,19 @@ void KillAtCopyStep(LogBackup& backup, const std::string& where) {
   }
 }
 
-// For tests of the whole program: answers every message box with its default button (OK)
-// as soon as it is shown, printing its text first (from before the program is built: the
+// For tests of the whole program: answers every message box with its default button (OK), or
+// with No where it has one ("no"), as soon as it is shown, printing its text first (from before the program is built: the
 // start-up's messages come up while it is).
-void AnswerTestMessages(QObject* owner) {
+void AnswerTestMessages(QObject* owner, bool answerNo) {
   auto* answerer = new QTimer(owner);
   answerer->setInterval(20);
-  QObject::connect(answerer, &QTimer::timeout, owner, [] {
+  QObject::connect(answerer, &QTimer::timeout, owner, [answerNo] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     std::printf("quelbrix: message: %s\n", box->text().toUtf8().replace('\n', ' ').replace('\r', ' ').constData());
     std::fflush(stdout);
-    if (QAbstractButton* button = box->defaultButton()) button->click();
+    if (QAbstractButton* no = box->button(QMessageBox::No); answerNo && no) no->click();
+    else if (QAbstractButton* button = box->defaultButton()) button->click();
     else box->accept();
   });
   answerer->start();
@@ -475,7 +476,8 @@ int RunQuelbrix(int argc, char** argv) {
   QtFileDialog fileDialog;
   int result = EXIT_SUCCESS;
 #if QBX_TEST_SWITCHES
-  if (std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES")) AnswerTestMessages(&app);
+  if (const char* answer = std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES"))
+    AnswerTestMessages(&app, std::string_view(answer) == "no");
 #endif
   {
     ProgramPlace place{folder, commandLine};

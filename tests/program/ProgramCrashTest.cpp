@@ -76,7 +76,7 @@ class ProgramCrash : public ProgramFixture {
       ::setenv("QUELBRIX_TEST_KEYS", keys.c_str(), 1);
       ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
       if (answerMessages)
-        ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", "1", 1);
+        ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", answerNo ? "no" : "1", 1);
       else
         ::unsetenv("QUELBRIX_TEST_ANSWER_MESSAGES");
       const int out = output.empty() ? ::open("/dev/null", O_WRONLY)
@@ -150,8 +150,10 @@ class ProgramCrash : public ProgramFixture {
   std::string programAs;
   // More environment for what Exec starts.
   std::vector<std::pair<std::string, std::string>> extraEnv;
-  // What Exec starts answers every message box with OK (else it waits at the first one).
+  // What Exec starts answers every message box with OK (else it waits at the first one); with
+  // answerNo a question with No so.
   bool answerMessages = false;
+  bool answerNo = false;
   // Where the program started by Exec prints (empty: nowhere).
   std::string output;
   // What the program printed so far.
@@ -463,6 +465,7 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 struct KillSeries {
   int qsoData24h;
   unsigned seed;
+  bool iniSel = false;  // every start names a log, and the settings file is the log's own
 };
 
 class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInterface<KillSeries> {
@@ -489,17 +492,25 @@ class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInt
     for (const std::string& dir : {folder.path(), folder.File("Backup")})
       for (const DirEntry& e : ListFolder(dir, "*.lg8"))
         if (const auto qsos = SavedQsos(JoinPath(dir, e.name))) add(*qsos, e.name);
-    if (const auto journal = ReadWholeFile(folder.File(JournalName("temp")))) add(ReadJournal(*journal), "journal");
+    for (const DirEntry& e : ListFolder(folder.path(), "journal_*.jnl"))
+      if (const auto journal = ReadWholeFile(folder.File(e.name))) add(ReadJournal(*journal), e.name);
     return doubled;
   }
 };
 
 TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   const KillSeries series = GetParam();
-  std::cout << "kill series seed " << series.seed << " (QSOdata24h=" << series.qsoData24h << ")\n";
+  std::cout << "kill series seed " << series.seed << " (QSOdata24h=" << series.qsoData24h
+            << (series.iniSel ? ", IniSel=1" : "") << ")\n";
   SCOPED_TRACE("seed " + std::to_string(series.seed));
-  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nMultiRun=1\r\nQSOdata24h=" +
-                std::to_string(series.qsoData24h) + "\r\n");
+  const std::string settings = "[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nMultiRun=1\r\nQSOdata24h=" +
+                               std::to_string(series.qsoData24h) + "\r\n";
+  WriteSettings(settings + (series.iniSel ? "IniSel=1\r\n" : ""));
+  // Another log, and (IniSel) each log's own settings file.
+  const std::string other = folder.File("other.lg8");
+  ASSERT_TRUE(WriteFileAtomic(other, *BuildLogFile(QsoList{}, LogHeader{}, '8')));
+  if (series.iniSel)
+    for (const char* ini : {"field.ini", "other.ini"}) ASSERT_TRUE(WriteFileAtomic(folder.File(ini), settings));
   StartProgram();  // one clean exit first
   ASSERT_TRUE(program->Frame().close());
   StopProgram();
@@ -518,6 +529,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   ASSERT_EQ(::symlink(kProgram.c_str(), link.c_str()), 0);
   std::set<std::string> takenBack;  // typed, then taken back for good before a kill
   std::map<int, int> moments;       // how often each moment came up
+  int fullDisk = 0;                 // runs that met a full disk
   for (int run = 0; run < kRuns; ++run) {
     enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
     const auto moment = static_cast<Moment>(below(7));
@@ -536,8 +548,22 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     const std::optional<std::int64_t> secondBefore = FileModifiedNs(folder.File("temp1.lg8"));
     programAs = below(2) ? link : std::string();
     extraEnv.clear();
-    if (moment == kCleanExit) extraEnv = {{"QUELBRIX_QUIT_AFTER_MS", std::to_string(1500 + 400 * qsos)}};
-    const pid_t pid = Exec("", keys, killAt);
+    answerNo = false;
+    if (moment == kCleanExit) {
+      extraEnv = {{"QUELBRIX_QUIT_AFTER_MS", std::to_string(1500 + 400 * qsos)}};
+      answerNo = below(2) == 1;  // "save?" No
+    }
+    // A third of the runs meet a full disk for their first writes (a take-back that never
+    // reaches the disk may come back, as nothing could keep it).
+    if (moment != kTakeBack && below(3) == 0) {
+      extraEnv.emplace_back("QUELBRIX_TEST_FULL_JOURNAL", std::to_string(1 + below(3)));
+      extraEnv.emplace_back("QUELBRIX_TEST_FULL_COPIES", std::to_string(1 + below(3)));
+      ++fullDisk;
+    }
+    // A log on the command line: always with IniSel (the settings file follows it), else now
+    // and then.
+    const std::string log = series.iniSel || below(4) == 0 ? (below(2) ? ProgramCrash::named : other) : std::string();
+    const pid_t pid = Exec(log, keys, killAt);
     ASSERT_NE(pid, -1);
     if (moment == kTwo) {
       // A second instance beside it (the settings allow two), both cut off together.
@@ -560,13 +586,14 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       case kIdle:
         EXPECT_TRUE(WaitFor(keysTyped)) << Printed();
         break;
-      case kTyping:  // once the first QSO is in a copy, before or after the last
-        EXPECT_TRUE(WaitFor([&] { return FileModifiedNs(Temp(0)) != copyBefore; }));
+      case kTyping:  // once the first QSO is in a copy (or all are typed), before or after the last
+        EXPECT_TRUE(WaitFor([&] { return FileModifiedNs(Temp(0)) != copyBefore || keysTyped(); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(below(400 * qsos)));
         break;
       case kTwo: {  // once either instance (whichever took which series) has a copy
         EXPECT_TRUE(WaitFor([&] {
-          return FileModifiedNs(Temp(0)) != copyBefore || FileModifiedNs(folder.File("temp1.lg8")) != secondBefore;
+          return FileModifiedNs(Temp(0)) != copyBefore || FileModifiedNs(folder.File("temp1.lg8")) != secondBefore ||
+                 keysTyped();
         }));
         std::this_thread::sleep_for(std::chrono::milliseconds(below(400 * qsos)));
         while (running.size() > 1) Kill(running.back());
@@ -625,7 +652,8 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   for (const std::string& path : named) EXPECT_TRUE(FileExists(path)) << path << " was named and is gone";
   std::cout << "runs " << kRuns << " (start-up " << moments[0] << ", idle " << moments[1] << ", typing " << moments[2]
             << ", rotation " << moments[3] << ", take-back " << moments[4] << ", clean exit " << moments[5]
-            << ", two instances " << moments[6] << "), QSOs on disk " << onDisk.size() << ", crash copies named "
+            << ", two instances " << moments[6] << "; full disk " << fullDisk << "), QSOs on disk " << onDisk.size()
+            << ", crash copies named "
             << named.size() << "\n";
   EXPECT_TRUE(lost.empty()) << lost.size() << " of " << onDisk.size() << " QSOs on disk lost, e.g. " << lost.front();
   EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
@@ -633,10 +661,10 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
 
 INSTANTIATE_TEST_SUITE_P(Series, ProgramRepeatedKills,
                          ::testing::Values(KillSeries{1, 20261217}, KillSeries{1, 4051}, KillSeries{0, 20261217},
-                                           KillSeries{0, 4051}),
+                                           KillSeries{0, 4051}, KillSeries{0, 777, true}),
                          [](const auto& info) {
                            return "reload" + std::to_string(info.param.qsoData24h) + "_seed" +
-                                  std::to_string(info.param.seed);
+                                  std::to_string(info.param.seed) + (info.param.iniSel ? "_iniSel" : "");
                          });
 
 // A full disk: the first journal append of the QSO fails, the one at the start of its copy
@@ -986,7 +1014,7 @@ TEST_F(ProgramCrash, WaitingQsosAreKeptUnderTheLogTheyWereLoggedIn) {
   const std::string logB = folder.File("b.lg8");
   ASSERT_TRUE(WriteFileAtomic(logB, *BuildLogFile(ofB, LogHeader{}, '8')));
   Restart();
-  bool journalFull = true;
+  std::atomic<bool> journalFull{true};  // read by the copies' worker too
   program->Backup().SetWriteFault([&](bool journal, int) { return journal && !journalFull ? 0 : ENOSPC; });
   LogQso("JA1AAA");
   program->Backup().WaitIdle();
