@@ -186,10 +186,16 @@ void LogBackup::StartSegment(bool replaced) {
     frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(hashes_.size()), 0, appended);
     changes = 1;
   }
+  const std::size_t oldBytes = frames.size();
   const std::vector<std::string> records = RecordsOf(doc_.GetQsoList());
   seenGeneration_ = doc_.ContentGeneration();
   {
     std::lock_guard<std::mutex> guard(journalLock_);
+    segmentFrames_ += frames;
+    // The log left holds changes no copy holds (yet): its segment stays at the head of the
+    // journal when the journal starts anew from a copy of another log.
+    if (started_ && covered_ < changes_ + changes) leftFrames_ += segmentFrames_;
+    segmentFrames_.clear();
     segmentLog_ = doc_.GetPathName();
     ++segment_;
   }
@@ -206,7 +212,7 @@ void LogBackup::StartSegment(bool replaced) {
     HoldBeforeStart(frames, changes);
     return;
   }
-  if (Flush(std::move(frames), changes)) return;
+  if (Flush(std::move(frames), changes, oldBytes)) return;
   {
     // The old log's changes wait with the new segment: no copy of the new log stands for them.
     std::lock_guard<std::mutex> guard(journalLock_);
@@ -220,8 +226,12 @@ void LogBackup::StartSegment(bool replaced) {
 void LogBackup::HoldBeforeStart(const std::string& frames, std::size_t changes) {
   // Before the start's recovery nothing is written: the first segment is the last one held.
   std::lock_guard<std::mutex> guard(journalLock_);
-  if (waitingChanges_ == 0) waiting_.clear();
+  if (waitingChanges_ == 0) {
+    waiting_.clear();
+    segmentFrames_.clear();
+  }
   waiting_ += frames;
+  segmentFrames_ += frames;
   waitingChanges_ += changes;
   changes_ += changes;
 }
@@ -281,8 +291,9 @@ bool LogBackup::Commit() {
   return ok;
 }
 
-bool LogBackup::Flush(std::string frames, std::size_t changes) {
+bool LogBackup::Flush(std::string frames, std::size_t changes, std::size_t oldBytes) {
   std::lock_guard<std::mutex> guard(journalLock_);
+  segmentFrames_.append(frames, std::min(oldBytes, frames.size()));
   waiting_ += frames;
   waitingChanges_ += changes;
   changes_ += changes;
@@ -419,9 +430,10 @@ std::string LogBackup::WriteRotation(const Job& job) {
   std::lock_guard<std::mutex> guard(journalLock_);
   if (waitingOtherLog_) return {};  // another log's changes wait for the journal: it stays as it is
   covered_ = std::max(covered_, job.changes);
+  const std::string head = JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state);
   if (job.changes == changes_ && job.segment == segment_ && job.logPath == segmentLog_ && journal_ &&
-      WriteFault(true, job.rotation) == 0 &&
-      journal_->Replace(JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state))) {
+      WriteFault(true, job.rotation) == 0 && journal_->Replace(leftFrames_ + head)) {
+    segmentFrames_ = head;
     waiting_.clear();
     waitingChanges_ = 0;
     toldNotOnDisk_ = 0;

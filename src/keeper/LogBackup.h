@@ -9,7 +9,7 @@
 //   waits in memory, in its own segment, for the next append or a copy that holds it.
 // - The copies are written by a worker thread from a snapshot taken on the GUI thread (views of
 //   the records the document keeps); once a copy holds every change, the journal starts anew
-//   from it. A failure is posted to the GUI thread (window kLogBackupWindow) and shown there,
+//   from it, after the segments of the logs the run left with changes no copy held. A failure is posted to the GUI thread (window kLogBackupWindow) and shown there,
 //   once until a write works again; a change is said to be on no disk only when the journal
 //   and the copy both failed.
 // - At start (RecoverAtStart) every series no live run holds and whose journal is left is
@@ -187,8 +187,9 @@ class LogBackup {
   void StartSegment(bool replaced);
   // Keeps frames (and their changes) for the first segment, before the start's recovery.
   void HoldBeforeStart(const std::string& frames, std::size_t changes);
-  // Appends the waiting frames and these; false (errno set) when they are not on disk.
-  bool Flush(std::string frames, std::size_t changes);
+  // Appends the waiting frames and these (the first oldBytes of them of the log the run just
+  // left); false (errno set) when they are not on disk.
+  bool Flush(std::string frames, std::size_t changes, std::size_t oldBytes = 0);
   // The first segment of this run's journal: the log it has open and that log's state.
   std::string SegmentHead() const;
   void ClaimSeries();
@@ -234,6 +235,9 @@ class LogBackup {
   std::string waiting_;               // frames not on disk yet
   std::size_t waitingChanges_ = 0;    // changes among them
   bool waitingOtherLog_ = false;      // some of them were made in a log the run has left
+  std::string segmentFrames_;         // the frames of the segment, since the journal's last new start
+  std::string leftFrames_;            // segments of logs left with changes no copy held: kept
+                                      // at the head of the journal whenever it starts anew
   int journalError_ = 0;              // why the last append failed (0: it worked)
   std::size_t toldNotOnDisk_ = 0;     // waiting changes the operator was told of
   std::thread worker_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -165,6 +166,35 @@ TEST_F(KeeperRecovery, WaitingChangesStayWithTheLogTheyWereMadeIn) {
   EXPECT_EQ(kept[0].rfind("a_crash_", 0), 0u);
   EXPECT_EQ(Calls(SavedQsos(after.File("Backup/" + kept[1]))), (std::vector<std::string>{"JH0PRE/59913", "JH1BBB/59913"}));
   EXPECT_EQ(kept[1].rfind("b_crash_", 0), 0u);
+}
+
+// A QSO of log a in the journal and in no copy (the copies failing); log b opened (a not
+// saved); then the copies work again and the journal starts anew from b's. Killed: a's QSO is
+// still in the journal, and comes back under a's name.
+TEST_F(KeeperRecovery, AChangeOfALogLeftOutlivesTheJournalsNewStart) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  WriteLog(live.path(), "b.lg8", {"JH0PRE"});
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  std::atomic<bool> copiesFail{true};  // read by the copies' worker
+  s.backup.SetWriteFault([&](bool journal, int) { return !journal && copiesFail ? ENOSPC : 0; });
+  s.Log("JA1AAA");
+  s.backup.RotateTempLog();
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
+  copiesFail = false;
+  s.Log("JH1BBB");
+  s.backup.RotateTempLog();
+  ASSERT_EQ(QsosIn(live.File("temp.lg8")), 2);  // b's copy, which the journal started anew from
+  Kill();
+
+  Station next(after.path());
+  next.backup.RecoverAtStart();
+  std::map<std::string, std::vector<std::string>> byLog;
+  for (const std::string& name : CrashCopies())
+    byLog[name.substr(0, 1)] = Calls(SavedQsos(after.File("Backup/" + name)));
+  EXPECT_EQ(byLog["a"], (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"}));
+  EXPECT_EQ(byLog["b"], (std::vector<std::string>{"JH0PRE/59913", "JH1BBB/59913"}));
 }
 
 // A clean exit that could put its last change in neither the journal nor a copy keeps the
