@@ -258,8 +258,11 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   QsoList qsos = QsosOf(known);
   const std::int64_t lacking = QsosLacking(qsos, ownQsos);
   if (!partial && !crashCopies.empty()) {
-    // (Listed after the earlier segments: the copies this recovery made are among them.)
-    if (const LogOnDisk* file = files_.Get(crashCopies.front()); file && file->state == finalState) {
+    // (Listed after the earlier segments: the copies this recovery made are among them.) Only
+    // a copy newer than the log's file: the reopen takes the newer of the two.
+    const LogOnDisk* file = files_.Get(crashCopies.front());
+    if (file && file->state == finalState &&
+        (!own || !own->modified || (file->modified && *file->modified > *own->modified))) {
       NameAgain(segment.logPath, crashCopies.front(), static_cast<std::int64_t>(qsos.size()), lacking);
       return true;
     }
