@@ -193,8 +193,10 @@ void LogBackup::StartSegment(bool replaced) {
     std::lock_guard<std::mutex> guard(journalLock_);
     segmentFrames_ += frames;
     // The log left holds changes no copy holds (yet): its segment stays at the head of the
-    // journal when the journal starts anew from a copy of another log.
-    if (started_ && covered_ < changes_ + changes) leftFrames_ += segmentFrames_;
+    // journal when the journal starts anew from a copy of another log, until a copy of it as it
+    // was left is written.
+    if (started_ && covered_ < changes_ + changes)
+      leftSegments_.push_back({segment_, changes_ + changes, std::move(segmentFrames_)});
     segmentFrames_.clear();
     segmentLog_ = doc_.GetPathName();
     ++segment_;
@@ -430,9 +432,15 @@ std::string LogBackup::WriteRotation(const Job& job) {
   std::lock_guard<std::mutex> guard(journalLock_);
   if (waitingOtherLog_) return {};  // another log's changes wait for the journal: it stays as it is
   covered_ = std::max(covered_, job.changes);
-  const std::string head = JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state);
+  std::erase_if(leftSegments_, [&](const LeftSegment& left) {
+    return left.segment == job.segment && job.changes >= left.changes;  // in this copy as it was left
+  });
   if (job.changes == changes_ && job.segment == segment_ && job.logPath == segmentLog_ && journal_ &&
-      WriteFault(true, job.rotation) == 0 && journal_->Replace(leftFrames_ + head)) {
+      WriteFault(true, job.rotation) == 0) {
+    std::string journal;
+    for (const LeftSegment& left : leftSegments_) journal += left.frames;
+    const std::string head = JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state);
+    if (!journal_->Replace(journal + head)) return {};
     segmentFrames_ = head;
     waiting_.clear();
     waitingChanges_ = 0;

@@ -9,9 +9,10 @@
 //   waits in memory, in its own segment, for the next append or a copy that holds it.
 // - The copies are written by a worker thread from a snapshot taken on the GUI thread (views of
 //   the records the document keeps); once a copy holds every change, the journal starts anew
-//   from it, after the segments of the logs the run left with changes no copy held. A failure is posted to the GUI thread (window kLogBackupWindow) and shown there,
-//   once until a write works again; a change is said to be on no disk only when the journal
-//   and the copy both failed.
+//   from it, after the segments of the logs the run left with changes no copy held. A failure
+//   is posted to the GUI thread (window kLogBackupWindow) and shown there, once until a write
+//   works again; a change is said to be on no disk only when the journal and the copy both
+//   failed.
 // - At start (RecoverAtStart) every series no live run holds and whose journal is left is
 //   recovered (CrashRecovery), whatever settings file or program name its run had; then this
 //   run claims its series and writes its journal's first segment, its mark of running.
@@ -236,8 +237,14 @@ class LogBackup {
   std::size_t waitingChanges_ = 0;    // changes among them
   bool waitingOtherLog_ = false;      // some of them were made in a log the run has left
   std::string segmentFrames_;         // the frames of the segment, since the journal's last new start
-  std::string leftFrames_;            // segments of logs left with changes no copy held: kept
-                                      // at the head of the journal whenever it starts anew
+  // A log the run left with changes no copy held: its segment goes at the head of the journal
+  // whenever the journal starts anew, until a copy of it holding its changes is written.
+  struct LeftSegment {
+    std::uint64_t segment = 0;
+    std::uint64_t changes = 0;  // the run's changes when it was left
+    std::string frames;
+  };
+  std::vector<LeftSegment> leftSegments_;
   int journalError_ = 0;              // why the last append failed (0: it worked)
   std::size_t toldNotOnDisk_ = 0;     // waiting changes the operator was told of
   std::thread worker_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <tuple>
 #include <string>
@@ -168,34 +169,53 @@ TEST_F(KeeperRecovery, WaitingChangesStayWithTheLogTheyWereMadeIn) {
   EXPECT_EQ(kept[1].rfind("b_crash_", 0), 0u);
 }
 
-// A QSO of log a in the journal and in no copy (the copies failing); log b opened (a not
-// saved); then the copies work again and the journal starts anew from b's. Killed: a's QSO is
-// still in the journal, and comes back under a's name.
-TEST_F(KeeperRecovery, AChangeOfALogLeftOutlivesTheJournalsNewStart) {
+// A QSO of log a in the journal; log b opened (a not saved); then the journal starts anew from
+// a copy of b. When no copy held a's QSO (the copies failing), a's segment stays in the
+// journal and a kill brings the QSO back under a's name; when a copy of a holds it (written
+// while b was being opened), the journal starts anew without it (the QSO is in the copies).
+struct KeeperRecoveryLeft : KeeperRecovery, ::testing::WithParamInterface<bool> {};
+
+TEST_P(KeeperRecoveryLeft, AChangeOfALogLeftOutlivesTheJournalsNewStartTillACopyHoldsIt) {
+  const bool copyOfA = GetParam();  // a's copy was written before b was opened
   WriteLog(live.path(), "a.lg8", {"JA0PRE"});
   WriteLog(live.path(), "b.lg8", {"JH0PRE"});
   Station s(live.path());
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
   s.backup.RecoverAtStart();
-  std::atomic<bool> copiesFail{true};  // read by the copies' worker
+  std::atomic<bool> copiesFail{!copyOfA};  // read by the copies' worker
   s.backup.SetWriteFault([&](bool journal, int) { return !journal && copiesFail ? ENOSPC : 0; });
+  // a's copy is held at its write until b is open: b is opened while the copy is under way.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  s.backup.SetStepHook([released](LogBackup::Step step, int rotation) {
+    if (step == LogBackup::Step::kStaged && rotation == 1) released.wait();
+  });
   s.Log("JA1AAA");
-  s.backup.RotateTempLog();
+  s.backup.StartBackupThread();
+  if (!copyOfA) s.backup.WaitIdle();  // failed at once
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
+  release.set_value();
+  s.backup.WaitIdle();
   copiesFail = false;
   s.Log("JH1BBB");
   s.backup.RotateTempLog();
   ASSERT_EQ(QsosIn(live.File("temp.lg8")), 2);  // b's copy, which the journal started anew from
+  const JournalContents journal = ReadJournalContents(ReadWholeFile(s.backup.JournalPath()).value_or(""));
+  EXPECT_EQ(journal.segments.size(), copyOfA ? 1u : 2u);
   Kill();
 
   Station next(after.path());
   next.backup.RecoverAtStart();
   std::map<std::string, std::vector<std::string>> byLog;
-  for (const std::string& name : CrashCopies())
-    byLog[name.substr(0, 1)] = Calls(SavedQsos(after.File("Backup/" + name)));
-  EXPECT_EQ(byLog["a"], (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"}));
+  for (const std::string& name : CrashCopies()) byLog[name.substr(0, 1)] = Calls(SavedQsos(after.File("Backup/" + name)));
+  const std::vector<std::string> aComesBack =
+      copyOfA ? std::vector<std::string>{} : std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"};
+  EXPECT_EQ(byLog["a"], aComesBack);
   EXPECT_EQ(byLog["b"], (std::vector<std::string>{"JH0PRE/59913", "JH1BBB/59913"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(CopyOfA, KeeperRecoveryLeft, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Written" : "Failed"; });
 
 // A clean exit that could put its last change in neither the journal nor a copy keeps the
 // journal; the next start reads it as a killed run's and says so.
