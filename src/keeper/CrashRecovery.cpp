@@ -234,9 +234,13 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   ReplayedLog log;
   if (from) {
     log.assign(from->records.begin(), from->records.end());
-  } else {
+  } else if (segment.base->count <= kMaxLogQsos) {
     fromPoint = 0;
     log.resize(segment.base->count);  // no file holds the base: stand-ins for its QSOs
+  } else {
+    // More QSOs than a log can hold: a damaged base, never a reason to fill the memory.
+    out_.notes.push_back("ジャーナル " + journal_ + " の基準 (QSO " + std::to_string(segment.base->count) +
+                         "件) はログに合わないため、変更だけを読みました");
   }
   std::size_t failed = 0;
   for (std::size_t i = from ? fromPoint : 0; i < segment.changes.size(); ++i)

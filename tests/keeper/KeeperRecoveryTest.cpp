@@ -261,6 +261,24 @@ TEST_F(KeeperRecovery, CrashCopiesTakeSafeNamesOfTheirOwn) {
   EXPECT_TRUE(ListFolder(folder.path(), "*.tmp").empty());
 }
 
+// A damaged journal whose base claims more QSOs than a log can hold (no file holds it): the
+// recovery does not try to make room for them, says so, and keeps the QSO the journal holds.
+TEST_F(KeeperRecovery, ABaseLargerThanAnyLogIsReadWithoutIt) {
+  WriteLog(after.path(), "a.lg8", {"JA0PRE"});
+  QsoList one(1);
+  one.front().SetCall("JA1NEW");
+  one.front().SetRcvd("59913");
+  const std::string journal = JournalIdentityFrame(after.File("a.lg8")) + JournalBaseFrame(LogStateId{0xFFFFFFFFu, 1}) +
+                              JournalSpliceFrame(0, 0, RecordsOf(one), LogStateId{1, 2});
+  ASSERT_TRUE(WriteFileAtomic(after.File(JournalName("temp")), journal));
+  const SeriesRecovery recovered = RecoverSeries({after.path(), after.File("Backup"), LocalFields(kNow)}, "temp");
+  std::string said;
+  for (const std::string& note : recovered.notes) said += note + "\n";
+  EXPECT_NE(said.find("4294967295件"), std::string::npos) << said;
+  ASSERT_EQ(recovered.kept.size(), 1u) << said;
+  EXPECT_EQ(Calls(SavedQsos(recovered.kept[0].path)), std::vector<std::string>{"JA1NEW/59913"});
+}
+
 // A start killed during its recovery finds the same journal again: the crash copy it made is
 // found by its contents and not made twice.
 TEST_F(KeeperRecovery, ARecoveryRunAgainMakesNoSecondCrashCopy) {
