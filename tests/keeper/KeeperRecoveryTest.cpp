@@ -143,10 +143,10 @@ TEST_F(KeeperRecovery, EditsTakeBacksAndDeletionsReplayInOrder) {
 TEST_F(KeeperRecovery, WaitingChangesStayWithTheLogTheyWereMadeIn) {
   WriteLog(live.path(), "a.lg8", {"JA0PRE"});
   WriteLog(live.path(), "b.lg8", {"JH0PRE"});
+  std::atomic<bool> full{true};  // read by the copies' worker too; outlives the keeper
   Station s(live.path());
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
   s.backup.RecoverAtStart();
-  std::atomic<bool> full{true};  // read by the copies' worker too
   s.backup.SetWriteFault([&](bool, int) { return full ? ENOSPC : 0; });
   s.Log("JA1AAA");
   s.backup.WaitIdle();
@@ -179,10 +179,10 @@ TEST_P(KeeperRecoveryLeft, AChangeOfALogLeftOutlivesTheJournalsNewStartTillACopy
   const bool copyOfA = GetParam();  // a's copy was written before b was opened
   WriteLog(live.path(), "a.lg8", {"JA0PRE"});
   WriteLog(live.path(), "b.lg8", {"JH0PRE"});
+  std::atomic<bool> copiesFail{!copyOfA};  // read by the copies' worker; outlives the keeper
   Station s(live.path());
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
   s.backup.RecoverAtStart();
-  std::atomic<bool> copiesFail{!copyOfA};  // read by the copies' worker
   s.backup.SetWriteFault([&](bool journal, int) { return !journal && copiesFail ? ENOSPC : 0; });
   // a's copy is held at its write until b is open: b is opened while the copy is under way.
   std::promise<void> release;
@@ -305,6 +305,7 @@ struct Return {
   std::vector<const char*> onReturn;  // logged after a is opened again
   std::vector<std::string> last;      // a as the run last had it
 };
+void PrintTo(const Return& r, std::ostream* os) { *os << r.what; }
 struct KeeperRecoveryReturn : KeeperRecovery, ::testing::WithParamInterface<Return> {};
 
 TEST_P(KeeperRecoveryReturn, ALogOpenedAgainComesBackAsTheRunLastHadIt) {

@@ -243,10 +243,11 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
 // waits in memory and goes into the journal with the next QSO; nothing is said again while it
 // waits, and nothing when it is on the disk before the notice is shown.
 TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
+  // The disk is full; later the journal fits, the copies don't (read by the copies' worker too,
+  // and by the keeper's end).
+  std::atomic<bool> roomForTheJournal{false};
   LogBackup backup(doc, clock, queue, dir.path());
   backup.RecoverAtStart();
-  // The disk is full; later the journal fits, the copies don't (read by the copies' worker too).
-  std::atomic<bool> roomForTheJournal{false};
   backup.SetWriteFault([&](bool journal, int) { return journal && roomForTheJournal ? 0 : ENOSPC; });
   std::vector<std::string> journaled;  // the calls in the journal at each journaled step
   backup.SetStepHook([&](LogBackup::Step step, int) {
@@ -294,9 +295,9 @@ TEST_F(BackupFixture, AQsoTheJournalCouldNotTakeWaitsForTheNextAppend) {
 TEST_F(BackupFixture, ALogOpenedWhileTheJournalFailsIsToldOfByACopy) {
   ASSERT_TRUE(WriteFileAtomic(dir.File("b.lg8"), *BuildLogFile(TwoQsos(), LogHeader{}, '8')));
   ASSERT_TRUE(WriteFileAtomic(dir.File("c.lg8"), *BuildLogFile(QsoList(1), LogHeader{}, '8')));
+  std::atomic<bool> journalFull{true}, copiesFail{false};  // outlive the keeper that reads them
   LogBackup backup(doc, clock, queue, dir.path());
   backup.RecoverAtStart();
-  std::atomic<bool> journalFull{true}, copiesFail{false};
   backup.SetWriteFault([&](bool journal, int) { return (journal ? journalFull.load() : copiesFail.load()) ? ENOSPC : 0; });
   backup.SetStepHook([&](LogBackup::Step step, int) {
     if (step == LogBackup::Step::kPublished) journalFull = false;  // room again before the journal restarts
