@@ -332,7 +332,7 @@ bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, cons
     if (!path) path = PlaceCrashCopy(p_, stem, *bytes, out_.notes);
   }
   if (!path) {
-    out_.notes.push_back("保存されていないQSO " + std::to_string(qsos.size()) + "件がジャーナル " + journal_ +
+    out_.notes.push_back("保存されていないQSO " + std::to_string(lacking) + "件がジャーナル " + journal_ +
                          " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
     return false;
   }

@@ -155,17 +155,17 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
   ClaimSeries();
   started_ = true;
   if (!series_) {
-    out.notes.push_back("一時コピーとジャーナルの系列 (temp .. temp9) がすべて使用中か回復できないため、"
+    out.runNotes.push_back("一時コピーとジャーナルの系列 (temp .. temp9) がすべて使用中か回復できないため、"
                         "このQUELBRIXは一時コピーもジャーナルも書きません。こまめに保存してください。");
     return out;
   }
   // The first segment marks the run: a killed run is known by its journal.
   {
     std::lock_guard<std::mutex> guard(journalLock_);
-    if (!journal_->PathUsable()) out.notes.push_back(Cp932ToUtf8(JournalRefusedText(journal_->Path())));
+    if (!journal_->PathUsable()) out.runNotes.push_back(Cp932ToUtf8(JournalRefusedText(journal_->Path())));
   }
   if (!Flush({}, 0)) {
-    out.notes.push_back(Cp932ToUtf8(J("ジャーナル ") + PathForMessage(JournalPath()) + J(" に書き込めません (") +
+    out.runNotes.push_back(Cp932ToUtf8(J("ジャーナル ") + PathForMessage(JournalPath()) + J(" に書き込めません (") +
                                     JournalProblem(journalError_) +
                                     J(")。書き込めるようになるまで、強制終了したときのQSOは守れません。QSOごとに再び書き込みます。")));
   }

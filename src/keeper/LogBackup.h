@@ -63,7 +63,8 @@ class LogBackup {
   // series and writes its journal's first segment. Until then nothing is written (changes
   // wait). Runs once; a later call returns nothing.
   struct StartRecovery {
-    std::vector<std::string> notes;  // for the operator (UTF-8)
+    std::vector<std::string> notes;     // for the operator, of the runs before (UTF-8)
+    std::vector<std::string> runNotes;  // for the operator, of this run's copies and journal (UTF-8)
     std::vector<KeptCrashCopy> kept;
     int runs = 0;  // runs found that did not end cleanly
   };

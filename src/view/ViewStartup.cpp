@@ -456,6 +456,7 @@ void ViewStartup::RecoverKilledRuns() {
   LogBackup::StartRecovery recovery = c_.backup.RecoverAtStart();
   c_.state.previousRunKilled = recovery.runs > 0 ? 1 : 0;
   for (std::string& note : recovery.notes) recoveryNotes_.push_back(std::move(note));
+  runNotes_ = std::move(recovery.runNotes);
   kept_ = std::move(recovery.kept);
 }
 
@@ -517,10 +518,13 @@ void ViewStartup::ReopenLatestData() {
 }
 
 void ViewStartup::ShowRecoveryNotes() {
-  if (recoveryNotes_.empty()) return;
-  std::string text = "前回のQUELBRIXは正常に終了しませんでした。";
+  if (recoveryNotes_.empty() && runNotes_.empty()) return;
+  // Only a run before that left something behind is said to have ended badly.
+  std::string text = recoveryNotes_.empty() ? "" : "前回のQUELBRIXは正常に終了しませんでした。";
   for (const std::string& note : recoveryNotes_) text += "\r" + note;
+  for (const std::string& note : runNotes_) text += (text.empty() ? "" : "\r") + note;
   recoveryNotes_.clear();
+  runNotes_.clear();
   Warn(text);
 }
 

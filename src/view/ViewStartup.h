@@ -117,7 +117,10 @@ class ViewStartup {
 
   ViewStartupContext c_;
   bool loadingLatestData_ = false;
-  std::vector<std::string> recoveryNotes_;  // told to the operator in one message (UTF-8)
+  // Told to the operator in one message (UTF-8): what came back of the runs before, then what
+  // this run's copies and journal cannot do.
+  std::vector<std::string> recoveryNotes_;
+  std::vector<std::string> runNotes_;
   bool recovered_ = false;                  // the keeper's recovery ran
   std::vector<KeptCrashCopy> kept_;         // the crash copies it kept
 };

@@ -356,8 +356,9 @@ TEST_F(BackupFixture, ARunThatFindsEverySeriesHeldWritesIntoNone) {
   ASSERT_TRUE(WriteFileAtomic(dir.File("temp.lg8"), "another run's copy"));
   LogBackup backup(doc, clock, queue, dir.path());
   const LogBackup::StartRecovery start = backup.RecoverAtStart();
-  ASSERT_EQ(start.notes.size(), 1u);
-  EXPECT_NE(start.notes[0].find("すべて使用中"), std::string::npos);
+  EXPECT_TRUE(start.notes.empty());
+  ASSERT_EQ(start.runNotes.size(), 1u);
+  EXPECT_NE(start.runNotes[0].find("すべて使用中"), std::string::npos);
   Add(1);
   backup.RotateTempLog();
   EXPECT_EQ(ReadWholeFile(dir.File("temp.lg8")), "another run's copy");

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -1037,6 +1040,107 @@ TEST_F(ProgramCrash, WaitingQsosAreKeptUnderTheLogTheyWereLoggedIn) {
   EXPECT_EQ(byLog["field"], std::vector<std::string>{"JA1AAA"});
   EXPECT_EQ(byLog["b"], (std::vector<std::string>{"JH0PRE", "JH1BBB"}));
   EXPECT_EQ(byLog.size(), 2u);
+}
+
+// A real small file system (tmpfs) mounted on the program folder, where the machine lets the
+// tests mount one: the full disk is the kernel's, with its pages, not a write hook's.
+class ProgramCrashOnASmallDisk : public ProgramCrash {
+ protected:
+  void SetUp() override {
+    ProgramCrash::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=4m,mode=0700") != 0)
+      GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    mounted = true;
+    ASSERT_TRUE(WriteFileAtomic(folder.File("dxcc.md"), ""));
+    ASSERT_TRUE(WriteFileAtomic(named, *BuildLogFile(QsoList{}, LogHeader{}, '8')));
+    output = outside.File("run.out");  // the program's print goes on when the disk is full
+  }
+  ~ProgramCrashOnASmallDisk() override {
+    if (mounted) ::umount2(folder.path().c_str(), MNT_DETACH);
+  }
+  // Fills the file system until not one more page fits (what is left is room in the last
+  // pages of the files already there).
+  void FillTheDisk() {
+    const int fd = ::open(folder.File("filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string chunk(4096, 'x');
+    while (::write(fd, chunk.data(), chunk.size()) > 0) {
+    }
+    ::close(fd);
+  }
+  void FreeTheDisk() { ASSERT_EQ(::unlink(folder.File("filler").c_str()), 0); }
+  // Whether a message the program printed holds the text (UTF-8).
+  bool SaidNaming(const std::string& text) const { return Printed().find(text) != std::string::npos; }
+
+  TempFolder outside;
+  bool mounted = false;
+};
+
+// The take-back case on a disk that is really full: the journal's small appends fit in its
+// last page, no copy does. The start after the kill finds the disk still full: it keeps the
+// journal and names it; once there is room, the next start keeps each QSO in its last version
+// only.
+TEST_F(ProgramCrashOnASmallDisk, ATakeBackOrADeletionNeverComesBackAfterAKill) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  QsoList saved(1);  // the log's file holds one QSO already
+  saved.front().SetCall("JA0OLD");
+  saved.front().SetTime(1720000000);
+  ASSERT_TRUE(WriteFileAtomic(named, *BuildLogFile(saved, LogHeader{}, '8')));
+  extraEnv = {{"QUELBRIX_TEST_KEY_MS", "120"}};
+  answerMessages = true;
+  const pid_t pid = Exec(named, "JA0PRE 59913\nJA1ABC 59915\n{^/}{F3}JA1ABC 59916\nJA1DEL 59913\n{^/}{F3}");
+  ASSERT_NE(pid, -1);
+  // JA0PRE reaches a copy and the journal starts again; then the disk fills up.
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  FillTheDisk();
+  ASSERT_TRUE(WaitFor([&] { return Printed().find("keys typed") != std::string::npos; })) << Printed();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(QsosIn(Temp(0)), 2);  // no later copy fitted
+  EXPECT_FALSE(SaidNaming("ディスクに保存されていない")) << Printed();  // each change is in the journal
+  Kill(pid);
+
+  // Still full: nothing can be copied; the journal stays, named with the two QSOs the log's
+  // file lacks.
+  Restart();
+  EXPECT_TRUE(CrashCopies(folder.File("Backup")).empty());
+  EXPECT_EQ(MessagesNaming(J("保存されていないQSO 2件がジャーナル ") + PathForMessage(folder.File("journal_temp.jnl"))), 1);
+  StopProgram();
+
+  FreeTheDisk();
+  box.Clear();
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA0OLD", "JA0PRE", "JA1ABC"}));
+  const auto qsos = SavedQsos(folder.File("Backup/" + kept.begin()->first));
+  ASSERT_TRUE(qsos);
+  EXPECT_NE(std::string(qsos->back().GetRcvd()).find("16"), std::string::npos) << qsos->back().GetRcvd();
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+}
+
+// A start on a disk with not one page free cannot mark itself or start its journal: it says so
+// at once. The operator frees space and logs; the run keeps trying, and after a kill the next
+// start finds the QSOs.
+TEST_F(ProgramCrashOnASmallDisk, AStartOnAFullDiskSaysSoAndItsQsosAreFoundAfterAKill) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  FillTheDisk();
+  extraEnv = {{"QUELBRIX_TEST_KEY_MS", "120"}};
+  answerMessages = true;
+  const pid_t pid = Exec(named, Keys("JA1AA", 2));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return SaidNaming("quelbrix: message:"); })) << Printed();
+  EXPECT_TRUE(SaidNaming("journal_temp.jnl に書き込めません (ディスクがいっぱいです")) << Printed();
+  EXPECT_FALSE(SaidNaming("正常に終了しませんでした")) << Printed();  // no run before this one
+  FreeTheDisk();
+  ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; })) << Printed();
+  Kill(pid);
+
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA1AAA", "JA1AAB"}));
 }
 
 }  // namespace
