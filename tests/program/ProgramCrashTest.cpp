@@ -1143,5 +1143,29 @@ TEST_F(ProgramCrashOnASmallDisk, AStartOnAFullDiskSaysSoAndItsQsosAreFoundAfterA
   EXPECT_EQ(kept.begin()->second, (std::vector<std::string>{"JA1AAA", "JA1AAB"}));
 }
 
+// The clean exit on a disk that is really full: the QSO reached the journal's last page, no
+// copy, no latest data, no backup; "save?" No. The next start, with room again, keeps it.
+TEST_F(ProgramCrashOnASmallDisk, ACleanExitKeepsWhatNoCopyHoldsForTheNextStart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=1\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  Restart();
+  program->Backup().WaitIdle();
+  FillTheDisk();
+  LogQso("JA1AAA");
+  program->Backup().WaitIdle();
+  EXPECT_EQ(program->Backup().QsosNotOnDisk(), 0u);  // in the journal
+  box.Answer(IDNO);  // "save?" No
+  program->Frame().close();
+  StopProgram();
+  EXPECT_FALSE(ReadJournal(ReadWholeFile(folder.File("journal_temp.jnl")).value_or("")).empty());
+
+  FreeTheDisk();
+  box.Clear();
+  Restart();
+  const auto kept = CrashCopies(folder.File("Backup"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+}
+
 }  // namespace
 }  // namespace qbx
