@@ -202,6 +202,22 @@ class ProgramCrash : public ProgramFixture {
   // The program again, in this process, on the named log.
   void Restart() { StartProgram(named); }
 
+  // The program in this process closed with "save?" answered No, its JA1AAA on no copy: the
+  // journal stays, and the next start (after between) keeps JA1AAA in one crash copy it names.
+  void ExitUnsavedAndFindJa1aaaAtTheNextStart(const std::function<void()>& between = {}) {
+    box.Answer(IDNO);
+    program->Frame().close();
+    StopProgram();
+    EXPECT_FALSE(ReadJournal(ReadWholeFile(folder.File("journal_temp.jnl")).value_or("")).empty());
+    if (between) between();
+    box.Clear();
+    Restart();
+    const auto kept = CrashCopies(folder.File("Backup"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
+    EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+  }
+
   std::vector<std::optional<std::string>> Copies() const {
     std::vector<std::optional<std::string>> all;
     for (int n = 0; n <= 9; ++n) all.push_back(ReadWholeFile(Temp(n)));
@@ -993,17 +1009,7 @@ TEST_F(ProgramCrash, ACleanExitKeepsWhatNoCopyHoldsForTheNextStart) {
   program->Backup().SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });
   LogQso("JA1AAA");
   program->Backup().WaitIdle();
-  box.Answer(IDNO);  // "save?" No
-  program->Frame().close();
-  StopProgram();
-  EXPECT_FALSE(ReadJournal(ReadWholeFile(folder.File("journal_temp.jnl")).value_or("")).empty());
-
-  box.Clear();
-  Restart();
-  const auto kept = CrashCopies(folder.File("Backup"));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
-  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+  ExitUnsavedAndFindJa1aaaAtTheNextStart();
 }
 
 // The journal failing, a QSO logged in log A waits in memory; log B is opened (A not saved);
@@ -1153,18 +1159,7 @@ TEST_F(ProgramCrashOnASmallDisk, ACleanExitKeepsWhatNoCopyHoldsForTheNextStart) 
   LogQso("JA1AAA");
   program->Backup().WaitIdle();
   EXPECT_EQ(program->Backup().QsosNotOnDisk(), 0u);  // in the journal
-  box.Answer(IDNO);  // "save?" No
-  program->Frame().close();
-  StopProgram();
-  EXPECT_FALSE(ReadJournal(ReadWholeFile(folder.File("journal_temp.jnl")).value_or("")).empty());
-
-  FreeTheDisk();
-  box.Clear();
-  Restart();
-  const auto kept = CrashCopies(folder.File("Backup"));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
-  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
+  ExitUnsavedAndFindJa1aaaAtTheNextStart([this] { FreeTheDisk(); });
 }
 
 }  // namespace
