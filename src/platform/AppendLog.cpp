@@ -9,16 +9,6 @@
 #include "platform/Files.h"
 
 namespace qbx {
-namespace {
-
-void SyncFolderOfFile(const std::string& path) {
-  const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
 
 bool AppendLog::Open() {
   // Never through a link, never into a pipe, a device or a folder: only a file of its own,
@@ -38,7 +28,7 @@ bool AppendLog::Open() {
     return false;
   }
   fd_ = fd;
-  SyncFolderOfFile(path_);
+  SyncFolderOf(path_);
   return true;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/FileRecovery.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,14 +17,6 @@ bool AllDigits(std::string_view s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
-}
-
-void SyncFolderOf(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -61,12 +51,6 @@ bool WriteNewFile(const std::string& path, std::span<const std::string_view> pie
   return ok;
 }
 
-std::string StagingPathFor(const std::string& target) {
-  static std::atomic<unsigned> counter{0};
-  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-  return target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(tick & 0xFFFFFF) + ".tmp";
-}
 
 bool RenameDurably(const std::string& from, const std::string& to) {
   if (!RenameFile(from, to)) return false;

@@ -18,10 +18,6 @@ bool WriteNewFile(const std::string& path, std::string_view data);
 // The same for data in pieces, written one after another.
 bool WriteNewFile(const std::string& path, std::span<const std::string_view> pieces);
 
-// A fresh name beside target in the form of the atomic write's temporary files
-// ("<name>.~<pid>-<n>-<t>.tmp"), so that a leftover is recognised at the next start.
-std::string StagingPathFor(const std::string& target);
-
 // Renames a file and flushes the folder, so that the new name survives a power cut.
 bool RenameDurably(const std::string& from, const std::string& to);
 

@@ -59,15 +59,22 @@ bool ResolveWriteTarget(const std::string& path, std::string& target) {
   return false;
 }
 
-// Makes the rename itself durable; failure here does not undo a finished replace.
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}  // namespace
+
+std::string StagingPathFor(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  return target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(tick & 0xFFFFFF) + ".tmp";
+}
+
+void SyncFolderOf(std::string_view path) {
+  const std::string folder = FolderOf(path);
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-
-}  // namespace
 
 bool FileExists(const std::string& path) {
   struct stat st;
@@ -255,12 +262,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
     errno = ENOENT;
     return false;
   }
-  static std::atomic<unsigned> counter{0};
   // Through a symbolic link the file it points to is replaced and the link stays a link; the
   // temporary file lies beside that file, so the rename never crosses a disk.
   std::string target;
   if (!ResolveWriteTarget(path, target)) return false;
-  const std::string folder = FolderOf(target);
   // Keep the permissions of the file being replaced.
   mode_t mode = 0666;
   struct stat old;
@@ -269,9 +274,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    temp = target + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(tick & 0xFFFFFF) + ".tmp";
+    temp = StagingPathFor(target);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -287,7 +290,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
     errno = error;
     return false;
   }
-  SyncFolder(folder);
+  SyncFolderOf(target);  // the rename itself outlives a power cut
   return true;
 }
 

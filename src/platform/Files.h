@@ -77,6 +77,13 @@ std::string WithSystemReason(std::string_view cp932Text, int error);
 // A path (UTF-8, as on disk) as CP932 text, to be joined to a message.
 std::string PathForMessage(std::string_view path);
 
+// A fresh name beside target in the form of the atomic write's temporary files
+// ("<name>.~<pid>-<n>-<t>.tmp"), so that a leftover is recognised at the next start.
+std::string StagingPathFor(const std::string& target);
+// Flushes the folder that holds the file at path, so that a name made or changed there outlives
+// a power cut (nothing when the folder cannot be opened).
+void SyncFolderOf(std::string_view path);
+
 // Path helpers.
 std::string JoinPath(std::string_view folder, std::string_view name);
 std::string FileNameOf(std::string_view path);
