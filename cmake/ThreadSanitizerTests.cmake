@@ -48,3 +48,12 @@ add_executable(test_keeper_tsan ${_tests}/keeper/LogBackupTest.cpp ${_tests}/kee
 target_include_directories(test_keeper_tsan PRIVATE ${_tests})
 target_link_libraries(test_keeper_tsan PRIVATE qbx_keeper_code GTest::gtest GTest::gtest_main)
 qbx_add_test_shards(test_keeper_tsan "TZ=Asia/Tokyo;LANG=C.UTF-8;TSAN_OPTIONS=halt_on_error=1")
+
+# The precompiled headers of the other builds (the standard library; GoogleTest for the test
+# programs), built once with this build's own flags.
+foreach(target qbx_thread_code qbx_keeper_code)
+  qbx_use_pch(${target})
+endforeach()
+foreach(target test_threads_tsan test_keeper_tsan)
+  qbx_use_pch(${target} TESTS)
+endforeach()

@@ -53,7 +53,7 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 cmake -S . -B build-test -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=Debug -DQBX_SANITIZE=ON -DQBX_WERROR=ON -DQBX_UNITY_LIBS=ON \
-  -DQBX_BUILD_BENCH=OFF >/dev/null
+  -DQBX_BUILD_BENCH=OFF -DQBX_TEST_DEBUG_INFO=OFF >/dev/null
 
 phase build
 cmake --build build-test -j "$jobs"
