@@ -119,10 +119,10 @@ class SeriesRecoverer {
 
  private:
   bool RecoverSegment(const JournalSegment& segment, bool legacy, bool last);
-  // Keeps the QSOs as the log's newest crash copy: one that a start killed during this same
-  // recovery made already, else a new one.
+  // Keeps the QSOs as the log's newest crash copy: one of its crash copies (newest first) that
+  // a start killed during this same recovery made already, else a new one.
   bool Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header, std::int64_t lacking,
-            bool partial);
+            bool partial, const std::vector<std::string>& crashCopies);
   // The log's newest crash copy holds its last state already (a reopened copy the run did not
   // change): it is named again, and the reopen takes it.
   void NameAgain(const std::string& logPath, const std::string& path, std::int64_t qsos, std::int64_t lacking);
@@ -195,6 +195,7 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   const LogOnDisk* own = files_.Get(named);
   const QsoList noQsos;
   const QsoList& ownQsos = own ? own->parsed.qsos : noQsos;
+  const std::string stem = CrashCopyStem(segment.logPath);
 
   if (legacy) {
     // An older run's journal: its records were appended to its newest copy.
@@ -209,13 +210,13 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
     for (const std::string& r : RecordsOf(log)) recovered_.push_back(r);
     const std::int64_t lacking = QsosLacking(log, ownQsos);
     if (lacking == 0) return true;
-    return Keep(segment.logPath, log, copy ? copy->parsed.header : LogHeader{}, lacking, !copy);
+    return Keep(segment.logPath, log, copy ? copy->parsed.header : LogHeader{}, lacking, !copy,
+                CrashCopiesOf(p_, stem));
   }
 
   // The points of the segment: its base, then the state after each change.
   std::vector<LogStateId> points{*segment.base};
   for (const JournalSplice& change : segment.changes) points.push_back(change.after.value_or(LogStateId{}));
-  const std::string stem = CrashCopyStem(segment.logPath);
   const std::vector<std::string> crashCopies = CrashCopiesOf(p_, stem);
   const LogOnDisk* from = nullptr;
   std::size_t fromPoint = 0;
@@ -274,7 +275,7 @@ bool SeriesRecoverer::RecoverSegment(const JournalSegment& segment, bool legacy,
   if (partial && lacking == 0) return true;  // nothing the journal knows is missing from the log
   if (!partial && !own && qsos.empty()) return true;  // an empty log that was never saved
   const LogHeader header = from ? from->parsed.header : own ? own->parsed.header : LogHeader{};
-  return Keep(segment.logPath, qsos, header, lacking, partial);
+  return Keep(segment.logPath, qsos, header, lacking, partial, crashCopies);
 }
 
 void SeriesRecoverer::NameAgain(const std::string& logPath, const std::string& path, std::int64_t qsos,
@@ -308,7 +309,7 @@ bool SeriesRecoverer::KeepNewerCopy() {
 }
 
 bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, const LogHeader& header,
-                           std::int64_t lacking, bool partial) {
+                           std::int64_t lacking, bool partial, const std::vector<std::string>& crashCopies) {
   const std::optional<std::string> bytes = BuildLogFile(qsos, header, '8');
   const std::string stem = CrashCopyStem(logPath);
   const std::string shown = logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : logPath;
@@ -323,8 +324,7 @@ bool SeriesRecoverer::Keep(const std::string& logPath, const QsoList& qsos, cons
     const auto last = lastKept_.find(stem);
     const std::optional<CopyOrder> after =
         last == lastKept_.end() ? std::nullopt : std::optional<CopyOrder>(OrderOf(last->second));
-    const std::vector<std::string> copies = CrashCopiesOf(p_, stem);
-    for (auto it = copies.rbegin(); it != copies.rend() && !path; ++it) {
+    for (auto it = crashCopies.rbegin(); it != crashCopies.rend() && !path; ++it) {
       const CopyOrder order = OrderOf(*it);
       if ((journalWritten_ && std::get<0>(order) < *journalWritten_) || (after && order <= *after)) continue;
       if (const LogOnDisk* file = files_.Get(*it); file && file->state == state) path = *it;
