@@ -87,6 +87,8 @@ void CQuelbrixDoc::AddCurrentQso() {
     const QsoPos pos = std::prev(qsos_.end());
     host_.AddToQsoCache(pos->GetCall(), pos, pos->GetDupeFlag(), pos->GetBand(), pos->GetMode());
   }
+  // On the disk before anything shows it, whichever way it came in.
+  Notify(LogChange::kAppended);
 }
 
 void CQuelbrixDoc::AppendQso(const CQsoData& qso) {

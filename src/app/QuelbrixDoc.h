@@ -60,9 +60,33 @@ class CQuelbrixDoc {
 
   // What the keeper of the log on disk hears of, as it happens (before the change shows):
   // another log read or a new one made (kLoaded), the log replaced by an import (kReplaced),
-  // any change other than an append (kEdited).
-  enum class LogChange { kLoaded, kReplaced, kEdited };
+  // any change other than an append (kEdited), a QSO appended (kAppended).
+  enum class LogChange { kLoaded, kReplaced, kEdited, kAppended };
   void SetChangeListener(std::function<void(LogChange)> listener) { listener_ = std::move(listener); }
+  // One operator action that changes many QSOs (an edit of several, a merge): while a batch is
+  // open, edits and appends are told once, when the outermost batch ends (or Flush is called,
+  // before a question to the operator). A log read or replaced meanwhile tells them first.
+  void BeginChangeBatch() { ++batchDepth_; }
+  void EndChangeBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0) FlushBatchedChanges();
+  }
+  void FlushBatchedChanges() {
+    if (!batched_) return;
+    batched_ = false;
+    if (listener_) listener_(LogChange::kEdited);
+  }
+  class ChangeBatch {
+   public:
+    explicit ChangeBatch(CQuelbrixDoc& doc) : doc_(doc) { doc_.BeginChangeBatch(); }
+    ~ChangeBatch() { doc_.EndChangeBatch(); }
+    // What changed so far goes to the keeper now.
+    void Flush() { doc_.FlushBatchedChanges(); }
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+   private:
+    CQuelbrixDoc& doc_;
+  };
   // Counts the changes other than appends (and the loads): unchanged while the list only grew.
   std::uint64_t ContentGeneration() const { return generation_; }
   // The path with its last character replaced by '8'; the default log when there is none.
@@ -131,6 +155,14 @@ class CQuelbrixDoc {
   std::optional<LogHeader> HeaderForSave();
   bool SaveToVersion8Name(const char* failText);
   void Notify(LogChange change) {
+    if (change == LogChange::kEdited || change == LogChange::kAppended) {
+      if (batchDepth_ > 0) {
+        batched_ = true;
+        return;
+      }
+    } else {
+      FlushBatchedChanges();
+    }
     if (listener_) listener_(change);
   }
   void Warn(const std::string& cp932Text);
@@ -150,6 +182,8 @@ class CQuelbrixDoc {
   bool modified_ = false;
   std::uint64_t generation_ = 0;
   std::function<void(LogChange)> listener_;
+  int batchDepth_ = 0;
+  bool batched_ = false;  // an edit or an append not told yet (a batch is open)
 };
 
 // Text of the too-long refusal.

@@ -3,8 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "app/GeneralKeyDefaults.h"
+#include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "app/SettingsFileName.h"
 #include "platform/Clock.h"
@@ -63,6 +67,25 @@ std::string SpliceFrames(std::vector<std::uint64_t>& hashes, std::uint32_t at, s
   return frames;
 }
 
+// Whether two paths name one file: the same file on the disk, or (either missing) the same
+// path once made absolute.
+bool SameLogFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ignored;
+  return std::filesystem::absolute(a, ignored).lexically_normal() == std::filesystem::absolute(b, ignored).lexically_normal();
+}
+
+// The QSOs of a log file; nothing when it can't be read whole.
+std::optional<QsoList> ReadLogQsos(const std::string& path) {
+  const char version = LogVersionOf(FileNameOf(path));
+  if (!IsKnownLogVersion(version)) return std::nullopt;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  ParsedLog parsed;
+  if (!bytes || ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) return std::nullopt;
+  return std::move(parsed.qsos);
+}
+
 std::string Stamp(const TimeFields& f) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", f.year, f.month, f.day, f.hour,
@@ -81,16 +104,20 @@ LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queu
       seriesName_(GetInstanceIndex(doc.Settings().Path()) == 1 ? "temp1" : "temp") {
   queue_.SetHandler(kLogBackupWindow, [this](const PostedMessage& msg) { OnFailure(msg); });
   doc_.SetChangeListener([this](CQuelbrixDoc::LogChange change) {
-    if (change == CQuelbrixDoc::LogChange::kEdited) {
-      Commit();
-    } else {
-      StartSegment(change == CQuelbrixDoc::LogChange::kReplaced);
+    switch (change) {
+      case CQuelbrixDoc::LogChange::kEdited:
+      case CQuelbrixDoc::LogChange::kAppended: Commit(); break;
+      case CQuelbrixDoc::LogChange::kLoaded:
+      case CQuelbrixDoc::LogChange::kReplaced: StartSegment(change == CQuelbrixDoc::LogChange::kReplaced); break;
     }
   });
   StartSegment(false);  // the log the document holds now
 }
 
 LogBackup::~LogBackup() {
+  // What the document's host offered is gone by now: no last copy, the journal stays when a
+  // copy lacks something.
+  lastCopyAtClose_ = false;
   Close();
   doc_.SetChangeListener({});
   queue_.SetHandler(kLogBackupWindow, MessageHandler());
@@ -98,8 +125,19 @@ LogBackup::~LogBackup() {
 
 void LogBackup::Close() {
   if (closed_) return;
+  if (started_) {
+    Commit();
+    // Changes no copy holds yet (a dupe re-check, a sort, a QSO with copies after each QSO
+    // off, all answered "save?" No): a last copy takes them, so that a clean exit leaves
+    // nothing the next start would take for a crash. Only when it fails does the journal stay.
+    bool uncovered;
+    {
+      std::lock_guard<std::mutex> guard(journalLock_);
+      uncovered = covered_ < changes_;
+    }
+    if (uncovered && lastCopyAtClose_) StartBackupThread();
+  }
   closed_ = true;
-  if (started_) Commit();
   {
     std::lock_guard<std::mutex> guard(lock_);
     stop_ = true;
@@ -108,19 +146,102 @@ void LogBackup::Close() {
   if (worker_.joinable()) worker_.join();
   std::lock_guard<std::mutex> guard(journalLock_);
   // Every change is in the newest copy: nothing for the next start to do. Else the journal
-  // stays, and the next start reads it as a killed run's.
-  if (journal_ && waiting_.empty() && covered_ == changes_) journal_->Remove();
+  // stays, and the next start reads it as a killed run's; so does a recovered journal the
+  // operator was never told of.
+  if (journal_ && waiting_.empty() && covered_ == changes_ && carried_.empty() && !carryPending_) journal_->Remove();
   journal_.reset();
   series_.reset();
+  recoveredSeries_.clear();  // their journals stay for the next start
 }
 
 void LogBackup::ClaimSeries() {
-  series_ = RunSeries::Claim(programFolder_, seriesName_);
+  // The run's own series when its journal was recovered just now: the run goes on in it, the
+  // recovered journal carried at the head of its own until the operator was told.
+  std::vector<std::string> order{seriesName_};
+  for (const std::string& name : RunSeries::Names())
+    if (name != seriesName_) order.push_back(name);
+  for (const std::string& name : order) {
+    auto recovered = std::find_if(recoveredSeries_.begin(), recoveredSeries_.end(),
+                                  [&](const std::unique_ptr<RunSeries>& r) { return r->Name() == name; });
+    if (recovered != recoveredSeries_.end()) {
+      std::optional<std::string> bytes = ReadRegularFile((*recovered)->JournalPath(), kMaxJournalBytes);
+      if (!bytes) continue;  // it can't be carried: it stays where it is
+      series_ = std::move(*recovered);
+      recoveredSeries_.erase(recovered);
+      std::lock_guard<std::mutex> guard(journalLock_);
+      carried_ = std::move(*bytes);
+      carryPending_ = true;
+      break;
+    }
+    std::unique_ptr<RunSeries> series = RunSeries::TryLock(programFolder_, name);
+    if (series && !series->JournalLeft()) {
+      series_ = std::move(series);
+      break;
+    }
+  }
   std::lock_guard<std::mutex> guard(journalLock_);
   // Every series held by a live run or left unrecovered: this run writes into none of them.
   if (!series_) return;
   seriesName_ = series_->Name();
   journal_ = std::make_unique<AppendLog>(JoinPath(programFolder_, JournalName(seriesName_)));
+}
+
+void LogBackup::SyncSeriesCopy(const std::string& series, const std::vector<KeptCrashCopy>& kept) {
+  // The killed run's newest temporary copy may hold a version the run went past (a take-back
+  // that no copy reached): operators open temp.lg8 by hand after a crash, so it holds what the
+  // crash copy of the run's last log holds, the old one moved on in the rotation.
+  if (kept.empty() || kept.back().partial) return;
+  const std::optional<std::string> bytes = ReadWholeFile(kept.back().path);
+  if (!bytes || ReadWholeFile(JoinPath(programFolder_, TempCopyName(series, 0))) == bytes) return;
+  RotateFiles(programFolder_, *bytes, series);
+}
+
+void LogBackup::RecoveryTold() {
+  told_ = true;
+  SettleRecovery();
+}
+
+void LogBackup::SettleRecovery() {
+  if (!told_ || !started_) return;
+  {
+    std::lock_guard<std::mutex> guard(journalLock_);
+    // The log the run goes on with is not on the disk yet: the recovered journals stay.
+    if (carryPending_ || !waiting_.empty()) return;
+    if (!carried_.empty()) {
+      if (!journal_) return;
+      std::string journal;
+      for (const LeftSegment& left : leftSegments_) journal += left.frames;
+      if (!journal_->Replace(journal + segmentFrames_)) return;  // carried on; tried again later
+      carried_.clear();
+      journalBytes_ = static_cast<std::int64_t>(journal.size() + segmentFrames_.size());
+    }
+  }
+  for (const std::unique_ptr<RunSeries>& recovered : recoveredSeries_) DeleteFileAt(recovered->JournalPath());
+  recoveredSeries_.clear();
+}
+
+void LogBackup::QsoLogged() {
+  Commit();
+  if (!copyEachQso_ || copyEachQso_()) StartBackupThread();
+}
+
+LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, const std::string& latestData) const {
+  // The crash copy this start kept of that log: what the killed run left it as, which the log's
+  // own file lacks.
+  for (auto it = keptAtStart_.rbegin(); it != keptAtStart_.rend(); ++it) {
+    if (it->partial) continue;
+    const std::string logPath =
+        it->logPath.empty() ? JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName) : it->logPath;
+    if (SameLogFile(logPath, namedLog) && FileExists(it->path)) return {ReopenSource::kCrashCopy, it->path};
+  }
+  if (!FileExists(latestData)) return {ReopenSource::kNamedLog, namedLog};
+  if (!previousRunKilled_ || !FileExists(namedLog)) return {ReopenSource::kLatestData, latestData};
+  // After a killed run that left no copy of it: the log's file when it holds QSOs the
+  // latest-data copy of the clean exit before lacks (never a copy saved over a fuller file).
+  const std::optional<QsoList> named = ReadLogQsos(namedLog);
+  const std::optional<QsoList> latest = ReadLogQsos(latestData);
+  if (named && (!latest || QsosLacking(*named, *latest) > 0)) return {ReopenSource::kNamedLog, namedLog};
+  return {ReopenSource::kLatestData, latestData};
 }
 
 LogBackup::StartRecovery LogBackup::RecoverAtStart() {
@@ -130,7 +251,8 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
   places.programFolder = programFolder_;
   places.backupFolder = BackupFolder();
   places.now = LocalFields(clock_.NowUtc());
-  // Every series that no live run holds and that a run left its journal in.
+  // Every series that no live run holds and that a run left its journal in. A journal
+  // recovered whole stays, its lock held, until the operator was told (RecoveryTold).
   for (const std::string& name : RunSeries::Names()) {
     const std::string journal = JoinPath(programFolder_, JournalName(name));
     if (!FileExists(journal) && NotPlainFileReason(journal) == 0) continue;
@@ -141,9 +263,10 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
     for (KeptCrashCopy& kept : recovered.kept) {
       announced_.insert(kept.path);
-      out.kept.push_back(std::move(kept));
+      out.kept.push_back(kept);
     }
-    if (recovered.done) DeleteFileAt(journal);
+    SyncSeriesCopy(name, recovered.kept);
+    if (recovered.done) recoveredSeries_.push_back(std::move(left));
   }
   std::vector<KeptCrashCopy> leftovers;
   for (std::string& note : RecoverLeftoverWrites(places, leftovers)) out.notes.push_back(std::move(note));
@@ -151,6 +274,8 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     announced_.insert(kept.path);
     out.kept.push_back(std::move(kept));
   }
+  keptAtStart_ = out.kept;
+  previousRunKilled_ = out.runs > 0;
 
   ClaimSeries();
   started_ = true;
@@ -214,7 +339,11 @@ void LogBackup::StartSegment(bool replaced) {
     HoldBeforeStart(frames, changes);
     return;
   }
-  if (Flush(std::move(frames), changes, oldBytes)) return;
+  if (Flush(std::move(frames), changes, oldBytes)) {
+    if (copyWanted_ && !closed_ && !startingCopy_) StartBackupThread();
+    SettleRecovery();
+    return;
+  }
   {
     // The old log's changes wait with the new segment: no copy of the new log stands for them.
     std::lock_guard<std::mutex> guard(journalLock_);
@@ -238,7 +367,8 @@ void LogBackup::HoldBeforeStart(const std::string& frames, std::size_t changes) 
   changes_ += changes;
 }
 
-std::string LogBackup::CollectChanges() {
+std::string LogBackup::CollectChanges(bool& changed) {
+  changed = false;
   std::string frames;
   const std::string& path = doc_.GetPathName();
   {
@@ -252,8 +382,10 @@ std::string LogBackup::CollectChanges() {
   std::vector<std::string> appended = doc_.TakeAppendedRecords();
   const QsoList& log = doc_.GetQsoList();
   if (doc_.ContentGeneration() == seenGeneration_ && hashes_.size() + appended.size() == log.size()) {
-    if (!appended.empty())
+    if (!appended.empty()) {
       frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(hashes_.size()), 0, appended);
+      changed = true;
+    }
     return frames;
   }
   // Changed in another way: the records now against those the journal has.
@@ -273,21 +405,24 @@ std::string LogBackup::CollectChanges() {
                                           records.end() - static_cast<std::ptrdiff_t>(tail));
   if (removed == 0 && inserted.empty()) return frames;
   frames += SpliceFrames(hashes_, static_cast<std::uint32_t>(head), static_cast<std::uint32_t>(removed), inserted);
+  changed = true;
   return frames;
 }
 
 bool LogBackup::Commit() {
   if (inCommit_) return true;
   inCommit_ = true;
-  std::string frames = CollectChanges();
-  const bool change = frames.find("QBXS") != std::string::npos;
+  bool change = false;
+  std::string frames = CollectChanges(change);
   bool ok = true;
   if (!started_) {
     HoldBeforeStart(frames, change ? 1 : 0);
   } else {
     ok = Flush(std::move(frames), change ? 1 : 0);
     // Not on the disk: a copy that holds them is started now (the operator hears when it fails).
-    if (!ok && change && !closed_ && !startingCopy_) StartBackupThread();
+    // A journal grown large: a copy, and so a new journal.
+    if (((!ok && change) || copyWanted_) && !closed_ && !startingCopy_) StartBackupThread();
+    if (ok) SettleRecovery();
   }
   inCommit_ = false;
   return ok;
@@ -304,7 +439,13 @@ bool LogBackup::Flush(std::string frames, std::size_t changes, std::size_t oldBy
   const int rotation = rotations_ + 1;  // the rotation that will copy them
   const int fault = WriteFault(true, rotation);
   errno = 0;
-  if (fault == 0 && journal_->Append(waiting_)) {
+  // The first write of a journal that carries a recovered one puts both in place in one step:
+  // until it works, the recovered journal stays as it was.
+  const bool written = fault == 0 && (carryPending_ ? journal_->Replace(carried_ + waiting_) : journal_->Append(waiting_));
+  if (written) {
+    journalBytes_ += static_cast<std::int64_t>(waiting_.size() + (carryPending_ ? carried_.size() : 0));
+    carryPending_ = false;
+    if (journalBytes_ > kJournalCopyBytes) copyWanted_ = true;
     const bool carriedChanges = waitingChanges_ > 0;
     waiting_.clear();
     waitingChanges_ = 0;
@@ -334,6 +475,7 @@ void LogBackup::StartBackupThread() {
   startingCopy_ = true;
   Commit();
   startingCopy_ = false;
+  copyWanted_ = false;
   const int rotation = ++rotations_;
   std::vector<std::string> appended;  // none left: committed above
   std::optional<SharedBytes> data = doc_.BuildCopyBytes(appended);
@@ -436,11 +578,13 @@ std::string LogBackup::WriteRotation(const Job& job) {
     return left.segment == job.segment && job.changes >= left.changes;  // in this copy as it was left
   });
   if (job.changes == changes_ && job.segment == segment_ && job.logPath == segmentLog_ && journal_ &&
-      WriteFault(true, job.rotation) == 0) {
-    std::string journal;
+      !carryPending_ && WriteFault(true, job.rotation) == 0) {
+    // A recovered journal the operator was not told of yet stays at the head.
+    std::string journal = carried_;
     for (const LeftSegment& left : leftSegments_) journal += left.frames;
     const std::string head = JournalIdentityFrame(job.logPath) + JournalBaseFrame(job.state);
     if (!journal_->Replace(journal + head)) return {};
+    journalBytes_ = static_cast<std::int64_t>(journal.size() + head.size());
     segmentFrames_ = head;
     waiting_.clear();
     waitingChanges_ = 0;

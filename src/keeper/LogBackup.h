@@ -68,7 +68,34 @@ class LogBackup {
     std::vector<KeptCrashCopy> kept;
     int runs = 0;  // runs found that did not end cleanly
   };
+  // What a start recovered stays the killed run's until the operator was told and the log this
+  // run goes on with is in its journal: a recovered journal of this run's own series is carried
+  // at the head of the new journal, one of another series stays where it is, its lock held.
+  // A start killed before that leaves it all to the next start, which finds the same copies
+  // again by their contents.
   StartRecovery RecoverAtStart();
+  // The operator has been told of the recovery and the log to go on with is open: the
+  // recovered journals go as soon as this run's journal holds that log.
+  void RecoveryTold();
+
+  // Which file the start opens as the log it reloads (with [CurrentData] QSOdata24h): decided by
+  // content. The crash copy this start kept of that log when there is one (it holds what the
+  // log's file lacks); after a killed run, the log's own file when it holds QSOs the latest-data
+  // copy lacks; else the latest-data copy.
+  struct ReopenChoice {
+    ReopenSource source = ReopenSource::kLatestData;
+    std::string path;
+  };
+  ReopenChoice ChooseReopen(const std::string& namedLog, const std::string& latestData) const;
+
+  // Whether a temporary copy follows each QSO ([CurrentData] FSMode); asked at each QSO. The
+  // journal takes every change whatever it says.
+  void SetCopyEachQso(std::function<bool()> copyEachQso) { copyEachQso_ = std::move(copyEachQso); }
+  // A QSO was logged (and is in the journal already): a copy follows when the setting asks.
+  void QsoLogged();
+  // A journal grown past this many bytes starts a copy (and so a new journal), whatever the
+  // settings say: a recovery never meets a journal too large to read.
+  static constexpr std::int64_t kJournalCopyBytes = std::int64_t{4} << 20;
   // The clean end: waits for the copies, removes the journal when a copy holds every change
   // (else it stays for the next start, which says so) and gives up the series.
   void Close();
@@ -184,7 +211,8 @@ class LogBackup {
   std::string WriteRotation(const Job& job);
   void OnFailure(const PostedMessage& msg);
   // The frames of the changes since the last commit (GUI thread).
-  std::string CollectChanges();
+  // changed: whether they hold a change of the records (else only a new name, or nothing).
+  std::string CollectChanges(bool& changed);
   // A new segment for the log the document holds now.
   void StartSegment(bool replaced);
   // Keeps frames (and their changes) for the first segment, before the start's recovery.
@@ -195,6 +223,10 @@ class LogBackup {
   // The first segment of this run's journal: the log it has open and that log's state.
   std::string SegmentHead() const;
   void ClaimSeries();
+  // The recovered series' newest copy made to hold the crash copy of its last log.
+  void SyncSeriesCopy(const std::string& series, const std::vector<KeptCrashCopy>& kept);
+  // After a successful append: the recovered journals go once the operator was told.
+  void SettleRecovery();
   int WriteFault(bool journal, int rotation) const { return writeFault_ ? writeFault_(journal, rotation) : 0; }
   void Reached(Step step, int rotation) const {
     if (stepHook_) stepHook_(step, rotation);
@@ -226,6 +258,14 @@ class LogBackup {
   bool inCommit_ = false;
   bool startingCopy_ = false;  // StartBackupThread's own commit
   std::set<std::string> announced_;  // crash copies the start told of (never cleaned up)
+  std::vector<KeptCrashCopy> keptAtStart_;
+  bool previousRunKilled_ = false;
+  std::function<bool()> copyEachQso_;
+  // The journals the start recovered, each with its series' lock held, until the operator was
+  // told (RecoveryTold) and this run's journal holds the log it goes on with.
+  std::vector<std::unique_ptr<RunSeries>> recoveredSeries_;
+  bool told_ = false;
+  bool lastCopyAtClose_ = true;  // Close copies what no copy holds (not when the keeper is destroyed)
 
   // The journal: appended by the GUI thread, started anew by the worker, under journalLock_.
   mutable std::mutex journalLock_;
@@ -247,6 +287,13 @@ class LogBackup {
   };
   std::vector<LeftSegment> leftSegments_;
   int journalError_ = 0;              // why the last append failed (0: it worked)
+  // The recovered journal of this run's own series, carried at the head of the journal until
+  // the operator was told; carryPending_ while the new journal does not hold it yet (it is
+  // written in one step with the first frames: the old file stays until then).
+  std::string carried_;
+  bool carryPending_ = false;
+  std::int64_t journalBytes_ = 0;     // written since the journal last started anew
+  bool copyWanted_ = false;           // the journal grew past kJournalCopyBytes
   std::size_t toldNotOnDisk_ = 0;     // waiting changes the operator was told of
   std::thread worker_;
 };

@@ -29,8 +29,12 @@ LogMergeOutcome MergeLogFile(const LogMergeEnv& env) {
     return LogMergeOutcome::kFailed;
   }
 
-  for (const CQsoData& q : other.qsos) env.doc->AppendQso(q);
-  env.doc->SetModifiedFlag(true);
+  {
+    // One action: the merged QSOs go to the disk together.
+    CQuelbrixDoc::ChangeBatch together(*env.doc);
+    for (const CQsoData& q : other.qsos) env.doc->AppendQso(q);
+    env.doc->SetModifiedFlag(true);
+  }
   if (env.initialUpdate) env.initialUpdate();
   if (env.sortByTime) env.sortByTime();
   return LogMergeOutcome::kMerged;

@@ -23,9 +23,17 @@ class ILogDocument {
   virtual bool JournalNewQsos() = 0;
   // Starts a temporary copy of the log.
   virtual void StartBackup() = 0;
+  // A QSO was logged: the keeper makes a temporary copy now when the settings ask for one
+  // after each QSO.
+  virtual void QsoLogged() { StartBackup(); }
   // Saves the log to its file now; false when the write failed (the old file is kept).
   virtual bool SaveLogNow() = 0;
   virtual void SetModified() = 0;
+  // The changes between BeginChanges and EndChanges are one operator action: they go to the
+  // disk together when it ends (FlushChanges: those so far, before a question to the operator).
+  virtual void BeginChanges() {}
+  virtual void EndChanges() {}
+  virtual void FlushChanges() {}
 };
 
 }  // namespace qbx

@@ -35,8 +35,18 @@ void DocumentLog::StartBackup() {
   if (backup_) backup_->StartBackupThread();
 }
 
+void DocumentLog::QsoLogged() {
+  if (backup_) backup_->QsoLogged();
+}
+
 bool DocumentLog::SaveLogNow() { return doc_.SaveLogNow(true); }
 
 void DocumentLog::SetModified() { doc_.SetModifiedFlag(true); }
+
+void DocumentLog::BeginChanges() { doc_.BeginChangeBatch(); }
+
+void DocumentLog::EndChanges() { doc_.EndChangeBatch(); }
+
+void DocumentLog::FlushChanges() { doc_.FlushBatchedChanges(); }
 
 }  // namespace qbx

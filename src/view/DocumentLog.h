@@ -20,8 +20,12 @@ class DocumentLog : public ILogDocument {
   QsoPos RemoveQso(QsoPos pos) override;
   bool JournalNewQsos() override;
   void StartBackup() override;
+  void QsoLogged() override;
   bool SaveLogNow() override;
   void SetModified() override;
+  void BeginChanges() override;
+  void EndChanges() override;
+  void FlushChanges() override;
 
  private:
   CQuelbrixDoc& doc_;

@@ -7,6 +7,12 @@
 
 namespace qbx {
 
+LogChangesTogether::LogChangesTogether(ILogDocument& doc) : doc_(doc) { doc_.BeginChanges(); }
+
+LogChangesTogether::~LogChangesTogether() { doc_.EndChanges(); }
+
+void LogChangesTogether::Flush() { doc_.FlushChanges(); }
+
 std::optional<QsoPos> QsoAtNumber(QsoList& log, long long number) {
   if (number < 1 || static_cast<unsigned long long>(number) > log.size()) return std::nullopt;
   return std::next(log.begin(), static_cast<long>(number - 1));

@@ -9,6 +9,21 @@
 namespace qbx {
 
 struct EntryServices;
+class ILogDocument;
+
+// The changes made while it lives are one operator action: they reach the disk together when it
+// ends (Flush: those made so far, before the operator is asked something).
+class LogChangesTogether {
+ public:
+  explicit LogChangesTogether(ILogDocument& doc);
+  ~LogChangesTogether();
+  void Flush();
+  LogChangesTogether(const LogChangesTogether&) = delete;
+  LogChangesTogether& operator=(const LogChangesTogether&) = delete;
+
+ private:
+  ILogDocument& doc_;
+};
 
 // The QSO a list row shows by its number (1 = the first QSO of the log); nothing when the
 // number lies outside the log (a list that still holds a row the log no longer has).

@@ -58,9 +58,8 @@ void QsoRegistration::OnRegisterButton() {
 
 void QsoRegistration::StoreQso(const CQsoData& qso) {
   const QsoPos pos = s_.doc->AppendQso(qso);
-  // On the disk before it shows as logged or goes to the other stations; when it can't be, the
-  // operator is told now (and it is written with the next QSO).
-  if (settings_.fsMode) s_.doc->JournalNewQsos();
+  // The append above put it on the disk (the document tells the keeper of every append); when
+  // it could not, the operator is told, and it is written with the next change.
   takenBack_.pending = 0;
   s_.dupe->OnQsoAppended(pos);
   if (form_.Analysis()) form_.Analysis()->OnQsoStored();
@@ -168,7 +167,7 @@ int QsoRegistration::RegisterQso(int forced) {
         form_.ResetNumberBox();
         s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, "", rec.GetTime());
         // A logged dupe is kept as safely as any other QSO.
-        if (settings_.fsMode) s_.doc->StartBackup();
+        s_.doc->QsoLogged();
         if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
         form_.SetBoxText(kCtlRemarks, "");
         s_.contest->StepSentNumber(1);
@@ -265,7 +264,7 @@ int QsoRegistration::RegisterQso(int forced) {
     if (!invalid) s_.scoring->RegisterQsoMulti(state_.mode, state_.band, rcvd, call, sent, t);
     form_.ShowStatus(kNoQsoBefore, StatusColour::Normal);
     s_.multi->MultiCaptionDispatch(state_.band);
-    if (settings_.fsMode) s_.doc->StartBackup();
+    s_.doc->QsoLogged();
     if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
     s_.contest->StepSentNumber(1);
     if (settings_.qsoWindowMulFlag == 1) s_.scoring->RegisterNewMultipliers();
@@ -320,7 +319,7 @@ void QsoRegistration::RegisterFlaggedQso(int qtcOnly, int otherMode) {
     s_.network->SendSubOpQso(rec);
     s_.rig->ClearRigRit();
     if (settings_.recOnOff == 1 && s_.keyer->CheckRecordingFolder() == 1) s_.keyer->SaveQsoRecording(call, rec.GetTime());
-    if (settings_.fsMode) s_.doc->StartBackup();
+    s_.doc->QsoLogged();
     if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
     form_.ResetNumberBox();
     form_.SetBoxText(kCtlRemarks, "");

@@ -57,6 +57,7 @@ void QsoRegistration::OnEditSeveralQsos() {
   QsoList& log = s_.doc->Log();
   if (end == kQsoEditOk) {
     s_.scoring->ClearBandScores();
+    LogChangesTogether together(*s_.doc);
     for (QsoPos pos : SelectedQsos(log, SelectedInLogOrder())) {
       CQsoData q = *pos;
       if (!f.op.empty()) q.SetOperator(f.op == J("個人局") ? std::string() : CutCp932(f.op, 20));
@@ -85,6 +86,7 @@ void QsoRegistration::OnEditSeveralQsos() {
       // Searched with the QSO's own time, so a same-day rule judges the QSO's own day.
       const std::optional<QsoPos> found = FindOtherDupe(*pos);
       if (!found) continue;
+      together.Flush();  // on the disk before the question
       const int choice = AskDupeChoice(*found);
       if (choice == kDupeChoiceDelete) {
         RemoveQsoFromLog(pos);
@@ -104,7 +106,10 @@ void QsoRegistration::OnEditSeveralQsos() {
   } else if (end == kQsoEditDelete) {
     if (s_.box->Show(J("本当に消去していいですか？"), "", MB_YESNO | MB_ICONQUESTION) == IDYES) {
       s_.scoring->ClearBandScores();
-      for (QsoPos pos : SelectedQsos(log, SelectedInLogOrder())) RemoveQsoFromLog(pos);
+      {
+        LogChangesTogether together(*s_.doc);
+        for (QsoPos pos : SelectedQsos(log, SelectedInLogOrder())) RemoveQsoFromLog(pos);
+      }
       AfterQsosEdited();
     }
   }
@@ -123,14 +128,20 @@ void QsoRegistration::OnMarkSelectedAsDupe() {
   }
   std::vector<int> numbers = SelectedInLogOrder();
   std::sort(numbers.begin(), numbers.end());
-  for (int n : numbers) {
-    const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), n);
-    if (!pos) break;
-    CQsoData q = **pos;
-    q.SetDupeFlag(1);
-    ChangeLoggedQso(s_, *pos, q);
-    list_.UpdateQsoByNumber(n, **pos);
+  std::vector<std::pair<int, QsoPos>> marked;
+  {
+    LogChangesTogether together(*s_.doc);
+    for (int n : numbers) {
+      const std::optional<QsoPos> pos = QsoAtNumber(s_.doc->Log(), n);
+      if (!pos) break;
+      CQsoData q = **pos;
+      q.SetDupeFlag(1);
+      ChangeLoggedQso(s_, *pos, q);
+      marked.emplace_back(n, *pos);
+    }
   }
+  // The rows show the marks once they are on the disk.
+  for (const auto& [n, pos] : marked) list_.UpdateQsoByNumber(n, *pos);
   AfterQsosEdited();
   s_.multi->OnViewPoints(true);
   form_.FocusCallBox();

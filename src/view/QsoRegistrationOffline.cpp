@@ -234,7 +234,7 @@ void QsoRegistration::RegisterOfflineQso(OfflineSeries& s, OfflineInputFields& f
 
   // 12.
   s_.multi->MultiCaptionDispatch(s.band);
-  if (settings_.fsMode) s_.doc->StartBackup();
+  s_.doc->QsoLogged();
   if (settings_.qsoDataSave == 1) s_.doc->SaveLogNow();
 
   // 13.

@@ -35,7 +35,7 @@ void QsoRegistration::AfterOutsideQso(const CQsoData& qso) {
     s_.scoring->RegisterQsoMulti(qso.GetMode(), qso.GetBand(), qso.GetRcvd(), qso.GetCall(), qso.GetSent(),
                                  qso.GetTime());
   ShowAppendedQsoRows();
-  if (settings_.fsMode) s_.doc->StartBackup();
+  s_.doc->QsoLogged();
 }
 
 void QsoRegistration::ShowAppendedQsoRows() {
@@ -99,7 +99,7 @@ void QsoRegistration::AfterOutsideQsos() {
   form_.ShowQsoCount();
   form_.Window().ShowLastQsoRow();
   s_.multi->MultiCaptionDispatch(state_.band);
-  if (settings_.fsMode) s_.doc->StartBackup();
+  s_.doc->QsoLogged();
 }
 
 void QsoRegistration::RegisterSubOpQso(const CQsoData& qso) {
@@ -114,7 +114,7 @@ void QsoRegistration::RegisterSubOpQso(const CQsoData& qso) {
 void QsoRegistration::AfterSubOpQsos() {
   ShowAppendedQsoRows();
   form_.RefreshAllWindows();
-  if (settings_.fsMode) s_.doc->StartBackup();
+  s_.doc->QsoLogged();
 }
 
 }  // namespace qbx

@@ -457,14 +457,6 @@ void ViewStartup::RecoverKilledRuns() {
   c_.state.previousRunKilled = recovery.runs > 0 ? 1 : 0;
   for (std::string& note : recovery.notes) recoveryNotes_.push_back(std::move(note));
   runNotes_ = std::move(recovery.runNotes);
-  kept_ = std::move(recovery.kept);
-}
-
-std::string ViewStartup::CrashCopyOf(const std::string& logPath) const {
-  // The newest crash copy this start kept of that log (whole, not the journal's QSOs alone).
-  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
-    if (!it->partial && it->logPath == logPath) return it->path;
-  return {};
 }
 
 void ViewStartup::ReopenLatestData() {
@@ -473,17 +465,10 @@ void ViewStartup::ReopenLatestData() {
     const std::string latest = c_.backup.GetLatestDataPath();
     std::string name = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
     if (name.empty()) name = JoinPath(c_.programFolder, CQuelbrixDoc::kDefaultLogName);
-    // After a killed run the latest-data copy of the clean exit before it may be older than the
-    // log it would be opened as: never let it be saved over a newer file.
-    ReopenSource source = ReopenSource::kLatestData;
-    const std::string crashCopy = CrashCopyOf(name);
-    if (c_.state.previousRunKilled == 1) {
-      source = ChooseReopenSource(FileModifiedNs(latest), FileModifiedNs(name),
-                                  crashCopy.empty() ? std::nullopt : FileModifiedNs(crashCopy));
-    }
-    const std::string& path = source == ReopenSource::kNamedLog   ? name
-                              : source == ReopenSource::kCrashCopy ? crashCopy
-                                                                    : latest;
+    // After a killed run the keeper says which file holds the log as the run left it.
+    const LogBackup::ReopenChoice choice = c_.backup.ChooseReopen(name, latest);
+    const ReopenSource source = choice.source;
+    const std::string& path = choice.path;
     bool loaded = false;
     if (FileExists(path)) {
       loadingLatestData_ = true;
@@ -506,7 +491,7 @@ void ViewStartup::ReopenLatestData() {
           // The killed run's log goes on under its own name, not yet saved there.
           c_.doc.SetPathName(name, false);
           c_.doc.SetModifiedFlag(true);
-          recoveryNotes_.push_back("コピー " + crashCopy + " の内容を " + name + " として開きました (保存されていません)");
+          recoveryNotes_.push_back("コピー " + path + " の内容を " + name + " として開きました (保存されていません)");
           break;
       }
       c_.state.InitialUpdatePending = 0;
@@ -518,6 +503,12 @@ void ViewStartup::ReopenLatestData() {
 }
 
 void ViewStartup::ShowRecoveryNotes() {
+  ShowNotes();
+  // Told, and the log this run goes on with is open: the recovered journals may go.
+  c_.backup.RecoveryTold();
+}
+
+void ViewStartup::ShowNotes() {
   if (recoveryNotes_.empty() && runNotes_.empty()) return;
   // Only a run before that left something behind is said to have ended badly.
   std::string text = recoveryNotes_.empty() ? "" : "前回のQUELBRIXは正常に終了しませんでした。";

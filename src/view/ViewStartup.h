@@ -109,9 +109,10 @@ class ViewStartup {
   void CheckOwnLocator();
   void SetOldRuleFlag();
   void RecoverKilledRuns();
-  std::string CrashCopyOf(const std::string& logPath) const;
   void ReopenLatestData();
+  // The notes of the recovery and of this run's files, then the keeper hears they were told.
   void ShowRecoveryNotes();
+  void ShowNotes();
   void LoadBandPlan();
   void Warn(const std::string& utf8Text);
 
@@ -122,7 +123,6 @@ class ViewStartup {
   std::vector<std::string> recoveryNotes_;
   std::vector<std::string> runNotes_;
   bool recovered_ = false;                  // the keeper's recovery ran
-  std::vector<KeptCrashCopy> kept_;         // the crash copies it kept
 };
 
 // True when the previous run's log is to be reloaded: no log on the command line,

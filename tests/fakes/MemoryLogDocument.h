@@ -1,4 +1,5 @@
-// A log document in memory that counts its temporary copies and saves.
+// A log document in memory that counts its temporary copies and saves; like the real one, it
+// journals each append as it is made.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@ class MemoryLogDocument : public ILogDocument {
   QsoPos AppendQso(const CQsoData& qso) override {
     log.push_back(qso);
     modified = true;
+    JournalNewQsos();
     return std::prev(log.end());
   }
   void RemoveLastQso() override { log.pop_back(); }
@@ -30,6 +32,7 @@ class MemoryLogDocument : public ILogDocument {
     return true;
   }
   void StartBackup() override { ++backups; }
+  void QsoLogged() override { ++backups; }
   bool SaveLogNow() override { ++saves; return true; }
   void SetModified() override { modified = true; }
 

@@ -231,12 +231,154 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
   {
     LogBackup backup(doc, clock, queue, dir.path());
     backup.RecoverAtStart();
+    backup.RecoveryTold();
     Add(1);
     backup.RotateTempLog();
     // The killed run's journal was read at the start; this run's holds no change once copied.
     EXPECT_TRUE(ReadJournal(ReadWholeFile(dir.File("journal_temp.jnl")).value_or("")).empty());
   }
   EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
+}
+
+// A start ended before the operator was told of what it recovered (killed at its first box, or
+// closed at once): the killed run's journal is still there for the next start, at the head of
+// this run's own, whatever this run copied meanwhile; once told, it goes.
+TEST_F(BackupFixture, WhatAStartRecoveredStaysTillTheOperatorWasTold) {
+  dir.Write("journal_temp.jnl", JournalFrame(LogRecordBytes::RecordOf(TwoQsos().front())));
+  const auto callsOfFirstSegment = [&] {
+    const JournalContents c = ReadJournalContents(ReadWholeFile(dir.File("journal_temp.jnl")).value_or(""));
+    std::vector<std::string> calls;
+    if (!c.segments.empty())
+      for (const JournalSplice& change : c.segments.front().changes)
+        for (const std::string& r : change.inserted) calls.push_back(QsoOfRecord(r)->GetCall());
+    return calls;
+  };
+  std::string firstCopy;
+  {
+    LogBackup start(doc, clock, queue, dir.path());
+    EXPECT_EQ(start.RecoverAtStart().runs, 1);
+    EXPECT_EQ(start.Series(), "temp");  // the run goes on in its own series
+    Add(1);
+    start.RotateTempLog();
+    EXPECT_EQ(callsOfFirstSegment(), std::vector<std::string>{"JA1ZZZ"});
+    firstCopy = ReadWholeFile(start.TempCopyPath(0)).value_or("");
+  }  // closed without telling
+  EXPECT_EQ(callsOfFirstSegment(), std::vector<std::string>{"JA1ZZZ"});
+
+  LogBackup next(doc, clock, queue, dir.path());
+  const LogBackup::StartRecovery again = next.RecoverAtStart();
+  EXPECT_EQ(again.runs, 1);
+  ASSERT_EQ(again.kept.size(), 1u) << "the same copy, found again";
+  next.RecoveryTold();
+  EXPECT_TRUE(callsOfFirstSegment().empty());
+  Add(2);
+  next.Close();
+  EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*_crash_*.lg8").size(), 1u);
+}
+
+// The log a start reloads after a killed run is chosen by what the files hold, never by their
+// times (a clock set back after a power cut): the crash copy of the log when the start kept
+// one, else the log's own file only when it holds QSOs the latest-data copy lacks.
+TEST_F(BackupFixture, TheLogToReopenIsChosenByContentNotByFileTimes) {
+  const std::string named = dir.File("field.lg8"), latest = dir.File("latestdata.lg8");
+  QsoList three(3), five(5);
+  int n = 0;
+  for (CQsoData& q : three) q.SetCall(("JA1B" + std::to_string(++n)).c_str());
+  n = 0;
+  for (CQsoData& q : five) q.SetCall(("JA1B" + std::to_string(++n)).c_str());
+  const auto write = [&](const std::string& path, const QsoList& qsos, std::int64_t secondsAhead) {
+    ASSERT_TRUE(WriteFileAtomic(path, *BuildLogFile(qsos, LogHeader{}, '8')));
+    const timeval times[2] = {{time(nullptr) + secondsAhead, 0}, {time(nullptr) + secondsAhead, 0}};
+    ASSERT_EQ(::utimes(path.c_str(), times), 0);
+  };
+  // The killed run: the log's three QSOs, then two more that only its journal holds.
+  const auto killedRun = [&] {
+    std::string journal = JournalIdentityFrame(named) + JournalBaseFrame(StateOfRecords(RecordsOf(three)));
+    std::vector<std::string> records = RecordsOf(three);
+    for (auto it = std::next(five.begin(), 3); it != five.end(); ++it) {
+      const std::string r = LogRecordBytes::RecordOf(*it);
+      records.push_back(r);
+      journal += JournalSpliceFrame(static_cast<std::uint32_t>(records.size() - 1), 0, {r}, StateOfRecords(records));
+    }
+    dir.Write("journal_temp.jnl", journal);
+  };
+  const struct {
+    const char* what;
+    bool killed;
+    int namedQsos, latestQsos;
+    ReopenSource expected;
+  } cases[] = {
+      {"a crash copy kept, the log's file newer", true, 3, 3, ReopenSource::kCrashCopy},
+      {"no run killed: the latest data", false, 5, 3, ReopenSource::kLatestData},
+      {"killed, the log's file fuller", true, 5, 3, ReopenSource::kNamedLog},
+      {"killed, the latest data as full, older", true, 3, 3, ReopenSource::kLatestData},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    dir.Write("journal_temp.jnl", "");
+    ::unlink(dir.File("journal_temp.jnl").c_str());
+    for (const DirEntry& e : ListFolder(dir.File("Backup"), "*.lg8")) ::unlink(dir.File("Backup/" + e.name).c_str());
+    write(named, c.namedQsos == 5 ? five : three, 600);
+    write(latest, c.latestQsos == 5 ? five : three, 0);
+    if (c.killed && c.expected == ReopenSource::kCrashCopy) {
+      killedRun();
+    } else if (c.killed) {
+      // A killed run that changed nothing: only its mark.
+      dir.Write("journal_temp.jnl", JournalIdentityFrame(named) + JournalBaseFrame(StateOfRecords(RecordsOf(three))));
+    }
+    LogBackup backup(doc, clock, queue, dir.path());
+    backup.RecoverAtStart();
+    const LogBackup::ReopenChoice choice = backup.ChooseReopen(named, latest);
+    EXPECT_EQ(choice.source, c.expected);
+    if (c.expected == ReopenSource::kCrashCopy) EXPECT_EQ(QsosIn(choice.path), 5);
+    backup.RecoveryTold();
+  }
+}
+
+// FSMode only says whether a copy follows each QSO: the journal takes every append either way,
+// before the append returns, and a clean end copies what no copy held, so the journal goes.
+TEST_F(BackupFixture, EveryAppendIsJournaledWhetherACopyFollowsEachQsoOrNot) {
+  for (const bool copyEachQso : {false, true}) {
+    SCOPED_TRACE(copyEachQso);
+    TempFolder folder;
+    CQuelbrixDoc log{host, settings, box, dialog, clock, folder.path()};
+    {
+      LogBackup backup(log, clock, queue, folder.path());
+      backup.SetCopyEachQso([copyEachQso] { return copyEachQso; });
+      backup.RecoverAtStart();
+      CQsoData q;
+      q.SetCall("JA1FSM");
+      log.AppendQso(q);
+      EXPECT_EQ(ReadJournal(ReadWholeFile(backup.JournalPath()).value_or("")).size(), 1u);
+      backup.QsoLogged();
+      backup.WaitIdle();
+      EXPECT_EQ(FileExists(backup.TempCopyPath(0)), copyEachQso);
+    }
+    EXPECT_FALSE(FileExists(folder.File("journal_temp.jnl")));
+    EXPECT_EQ(QsosIn(folder.File("temp.lg8")), 1);
+  }
+}
+
+// Whole-log changes (a re-check, a sort, an import) of a large log write the whole log to the
+// journal each time: past a few MiB a copy starts and the journal starts anew from it, whether
+// copies follow each QSO or not.
+TEST_F(BackupFixture, AJournalGrownLargeStartsACopyAndANewJournal) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  backup.SetCopyEachQso([] { return false; });
+  backup.RecoverAtStart();
+  QsoList big(12000);
+  int n = 0;
+  for (CQsoData& q : big) q.SetCall(("JA" + std::to_string(++n)).c_str());
+  ASSERT_TRUE(doc.ReplaceLog(big, dir.File("big.lg8")));
+  for (int round = 0; round < 8; ++round) {
+    for (CQsoData& q : doc.GetQsoList()) q.SetRemarks(("round " + std::to_string(round)).c_str());
+    doc.SetModifiedFlag(true);
+    backup.WaitIdle();
+    EXPECT_LT(SizeOf(backup.JournalPath()), 2 * static_cast<std::size_t>(LogBackup::kJournalCopyBytes)) << round;
+  }
+  EXPECT_EQ(QsosIn(backup.TempCopyPath(0)), 12000);
 }
 
 // A QSO whose journal append fails (a full disk) is told as soon as the GUI thread is free,

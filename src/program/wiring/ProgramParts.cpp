@@ -35,7 +35,10 @@ ProgramParts::ProgramParts(const ProgramPlace& place, IniStore& ini, IMessageBox
       backup(doc, clock, queue, place.folder),
       documentLog(doc, &backup),
       dupe(documentLog, clock, box, [this] { return CurrentDupeSettings(); }, settings.entry.currentData.QSOcache),
-      contest(documentLog, ini) {}
+      contest(documentLog, ini) {
+  // [CurrentData] FSMode as the view has it now (the settings dialog changes it at once).
+  backup.SetCopyEachQso([this] { return view ? view->Settings().fsMode == 1 : settings.entry.currentData.FSMode == 1; });
+}
 
 DupeSettings ProgramParts::CurrentDupeSettings() const {
   const EntrySettings::CurrentData& cd = settings.entry.currentData;
