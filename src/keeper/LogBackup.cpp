@@ -443,7 +443,7 @@ bool LogBackup::Flush(std::string frames, std::size_t changes, std::size_t oldBy
   // until it works, the recovered journal stays as it was.
   const bool written = fault == 0 && (carryPending_ ? journal_->Replace(carried_ + waiting_) : journal_->Append(waiting_));
   if (written) {
-    journalBytes_ += static_cast<std::int64_t>(waiting_.size() + (carryPending_ ? carried_.size() : 0));
+    journalBytes_ += static_cast<std::int64_t>(waiting_.size());  // a carried journal is not this run's growth
     carryPending_ = false;
     if (journalBytes_ > kJournalCopyBytes) copyWanted_ = true;
     const bool carriedChanges = waitingChanges_ > 0;

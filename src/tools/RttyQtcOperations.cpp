@@ -57,7 +57,7 @@ bool RegisterRttyQtcSendGroup(const RttyQtcLinks& l, const RttyQtcSendGroup& gro
   group.Register(*l.traffic);
   if (FsMode(l)) l.traffic->BackupQtcFile();
   Call(l.repaintScore);
-  if (FsMode(l)) Call(l.startBackupWorker);
+  Call(l.startBackupWorker);
   return true;
 }
 
@@ -86,10 +86,8 @@ bool RegisterRttyQtcReceived(const RttyQtcLinks& l, const RttyQtcReceiveRows& ro
     if (l.traffic->GetLastQsoCall().empty()) Warn(l, J("ログにQSOがないため、受信QTCを登録できません"));
     return false;
   }
-  if (FsMode(l)) {
-    Call(l.startBackupWorker);
-    l.traffic->BackupQtcFile();
-  }
+  Call(l.startBackupWorker);
+  if (FsMode(l)) l.traffic->BackupQtcFile();
   Call(l.repaintScore);
   return true;
 }

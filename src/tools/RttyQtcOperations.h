@@ -37,7 +37,7 @@ struct RttyQtcLinks {
   std::function<void()> focusEntry;         // the entry form's Call box
   std::function<void()> repaintScore;       // the score window, when open
   std::function<bool()> backupEveryLine;    // [CurrentData] FSMode
-  std::function<void()> startBackupWorker;  // the log's backup
+  std::function<void()> startBackupWorker;  // the QTC is in the log: a copy when the keeper's settings ask
 };
 
 // ---- the send window ----
@@ -58,8 +58,8 @@ bool SendRttyQtcText(const RttyQtcLinks& links, const std::string& text);
 // The phrase buttons: a [RTTY] text through the macros, without number.
 void SendRttyQtcPhrase(const RttyQtcLinks& links, std::string_view key);
 // "QTC登録": refused with its warning before "Send All" (false); otherwise the lines sent are
-// recorded, the QTC file backed up and the log's backup started when FSMode is set, the score
-// window repainted; true: the window closes.
+// recorded, the QTC file backed up when FSMode is set, the keeper told (it copies the log when
+// its settings ask), the score window repainted; true: the window closes.
 bool RegisterRttyQtcSendGroup(const RttyQtcLinks& links, const RttyQtcSendGroup& group);
 
 // ---- the receive window ----
@@ -74,8 +74,8 @@ RttyQtcReceiveOpening OpenRttyQtcReceive(const RttyQtcLinks& links);
 int SendRttyQtcReply(const RttyQtcLinks& links, RttyQtcReply reply, int row = 0);
 // "QTC登録": the header's and the rows' checks (the first failure shown, nothing recorded,
 // false); then the lines are written to the QTC file (sender: the log's last QSO now), the
-// log's backup started and the QTC file backed up when FSMode is set, the score window
-// repainted. True: the window closes (not when no line could be written).
+// keeper told (it copies the log when its settings ask), the QTC file backed up when FSMode is
+// set, the score window repainted. True: the window closes (not when no line could be written).
 bool RegisterRttyQtcReceived(const RttyQtcLinks& links, const RttyQtcReceiveRows& rows);
 
 }  // namespace qbx

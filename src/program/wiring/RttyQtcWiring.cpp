@@ -82,7 +82,7 @@ RttyQtcLinks RttyQtcWiring::Links() {
   };
   l.repaintScore = [this] { scoring_.ScoreWindows().RefreshWindows(); };
   l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
-  l.startBackupWorker = [&p] { p.backup.StartBackupThread(); };
+  l.startBackupWorker = [&p] { p.backup.QsoLogged(); };
   return l;
 }
 
