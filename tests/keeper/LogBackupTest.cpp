@@ -355,6 +355,7 @@ TEST_F(BackupFixture, EveryAppendIsJournaledWhetherACopyFollowsEachQsoOrNot) {
       backup.QsoLogged();
       backup.WaitIdle();
       EXPECT_EQ(FileExists(backup.TempCopyPath(0)), copyEachQso);
+      backup.Close();
     }
     EXPECT_FALSE(FileExists(folder.File("journal_temp.jnl")));
     EXPECT_EQ(QsosIn(folder.File("temp.lg8")), 1);
