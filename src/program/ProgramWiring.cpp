@@ -1,5 +1,7 @@
 #include "program/ProgramWiring.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -13,8 +15,10 @@
 #include <chrono>
 #include <atomic>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/AppStartup.h"
+#include "app/QuelbrixDoc.h"
 #include "keeper/LogBackup.h"
 #include "net/NetworkComponent.h"
 #include "net/UdpContactOutput.h"
@@ -354,15 +358,20 @@ void KillAtCopyStep(LogBackup& backup, const std::string& where) {
 
 // For tests of the whole program: answers every message box with its default button (OK), or
 // with No where it has one ("no"), as soon as it is shown, printing its text first (from before the program is built: the
-// start-up's messages come up while it is).
-void AnswerTestMessages(QObject* owner, bool answerNo) {
+// start-up's messages come up while it is). "wait" prints each box's text once and leaves it
+// waiting for the operator.
+void AnswerTestMessages(QObject* owner, std::string_view how) {
+  const bool answerNo = how == "no", wait = how == "wait";
   auto* answerer = new QTimer(owner);
   answerer->setInterval(20);
-  QObject::connect(answerer, &QTimer::timeout, owner, [answerNo] {
+  QObject::connect(answerer, &QTimer::timeout, owner, [answerNo, wait] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
+    if (wait && box->property("quelbrixTestPrinted").toBool()) return;
+    box->setProperty("quelbrixTestPrinted", true);
     std::printf("quelbrix: message: %s\n", box->text().toUtf8().replace('\n', ' ').replace('\r', ' ').constData());
     std::fflush(stdout);
+    if (wait) return;
     if (QAbstractButton* no = box->button(QMessageBox::No); answerNo && no) no->click();
     else if (QAbstractButton* button = box->defaultButton()) button->click();
     else box->accept();
@@ -371,12 +380,14 @@ void AnswerTestMessages(QObject* owner, bool answerNo) {
 }
 
 // For tests of a full disk: the first journal appends and the first copies fail as they would
-// on a full disk (QUELBRIX_TEST_FULL_JOURNAL, QUELBRIX_TEST_FULL_COPIES: how many of each).
-void FailWrites(LogBackup& backup, int journals, int copies) {
+// on a full disk (QUELBRIX_TEST_FULL_JOURNAL, QUELBRIX_TEST_FULL_COPIES: how many of each), and
+// every copy from the rotation QUELBRIX_TEST_FULL_COPIES_FROM on (0: none).
+void FailWrites(LogBackup& backup, int journals, int copies, int copiesFrom) {
   auto left = std::make_shared<std::array<std::atomic<int>, 2>>();
   (*left)[0] = journals;
   (*left)[1] = copies;
-  backup.SetWriteFault([left](bool journal, int) {
+  backup.SetWriteFault([left, copiesFrom](bool journal, int rotation) {
+    if (!journal && copiesFrom > 0 && rotation >= copiesFrom) return ENOSPC;
     return (*left)[journal ? 0 : 1].fetch_sub(1) > 0 ? ENOSPC : 0;
   });
 }
@@ -386,6 +397,7 @@ struct TestKey {
   int key;
   Qt::KeyboardModifiers modifiers;
   QString text;
+  int command = 0;  // a menu command ("{cmd:<id>}") instead of a key
 };
 TestKey NextTestKey(const QString& keys, qsizetype& at) {
   const QChar c = keys[at++];
@@ -394,6 +406,7 @@ TestKey NextTestKey(const QString& keys, qsizetype& at) {
     if (close > at) {
       const QString name = keys.mid(at, close - at);
       at = close + 1;
+      if (name.startsWith("cmd:")) return {0, Qt::NoModifier, QString(), name.mid(4).toInt()};
       if (name.startsWith('^') && name.size() == 2) {
         const QChar k = name[1].toUpper();
         return {k == '/' ? int(Qt::Key_Slash) : int(k.unicode()), Qt::ControlModifier, QString()};
@@ -408,8 +421,9 @@ TestKey NextTestKey(const QString& keys, qsizetype& at) {
 }
 
 // Each Enter posted is printed with the monotonic clock's time ("quelbrix: enter <ns>"): a
-// test that kills the program knows which QSOs were logged how long before.
-void TypeTestKeys(QWidget* owner, const QString& keys) {
+// test that kills the program knows which QSOs were logged how long before. "{cmd:<id>}" runs
+// the main menu's command of that id.
+void TypeTestKeys(CMainFrame* owner, const QString& keys) {
   auto* typer = new QTimer(owner);
   auto at = std::make_shared<qsizetype>(0);
   const char* pace = std::getenv("QUELBRIX_TEST_KEY_MS");
@@ -428,6 +442,10 @@ void TypeTestKeys(QWidget* owner, const QString& keys) {
       return;
     }
     const TestKey k = NextTestKey(keys, *at);
+    if (k.command) {
+      if (QAction* action = owner->MenuAction(k.command)) action->trigger();
+      return;
+    }
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, k.key, k.modifiers, k.text));
     QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, k.key, k.modifiers, k.text));
     if (k.key == Qt::Key_Return) {
@@ -438,6 +456,30 @@ void TypeTestKeys(QWidget* owner, const QString& keys) {
     }
   });
   typer->start();
+}
+
+// For tests of a kill: the log the start-up left open, with its QSOs' calls (up to a thousand)
+// ("quelbrix: opened <n> <path>: <call> ..."), and each QSO as its row shows in the list, with
+// the monotonic clock's time ("quelbrix: shown <call> <ns>").
+void PrintOpenedLog(QuelbrixProgram& program) {
+  const QsoList& log = program.Doc().GetQsoList();
+  std::string line = "quelbrix: opened " + std::to_string(log.size()) + " " + program.Doc().GetPathName() + ":";
+  if (log.size() <= 1000)
+    for (const CQsoData& q : log) line += " " + std::string(q.GetCall());
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+void PrintShownQsos(CMainFrame& frame) {
+  auto* list = frame.findChild<QAbstractItemView*>("ctl495");
+  if (!list || !list->model()) return;
+  QAbstractItemModel* rows = list->model();
+  QObject::connect(rows, &QAbstractItemModel::rowsInserted, list, [rows](const QModelIndex&, int first, int last) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    for (int r = first; r <= last; ++r)
+      std::printf("quelbrix: shown %s %lld\n", rows->index(r, 3).data().toString().toUtf8().constData(),
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+  });
 }
 
 }  // namespace
@@ -477,7 +519,7 @@ int RunQuelbrix(int argc, char** argv) {
   int result = EXIT_SUCCESS;
 #if QBX_TEST_SWITCHES
   if (const char* answer = std::getenv("QUELBRIX_TEST_ANSWER_MESSAGES"))
-    AnswerTestMessages(&app, std::string_view(answer) == "no");
+    AnswerTestMessages(&app, answer);
 #endif
   {
     ProgramPlace place{folder, commandLine};
@@ -486,8 +528,10 @@ int RunQuelbrix(int argc, char** argv) {
       if (const char* where = std::getenv("QUELBRIX_TEST_KILL_AT")) KillAtCopyStep(backup, where);
       const char* fullJournal = std::getenv("QUELBRIX_TEST_FULL_JOURNAL");
       const char* fullCopies = std::getenv("QUELBRIX_TEST_FULL_COPIES");
-      if (fullJournal || fullCopies)
-        FailWrites(backup, fullJournal ? std::atoi(fullJournal) : 0, fullCopies ? std::atoi(fullCopies) : 0);
+      const char* copiesFrom = std::getenv("QUELBRIX_TEST_FULL_COPIES_FROM");
+      if (fullJournal || fullCopies || copiesFrom)
+        FailWrites(backup, fullJournal ? std::atoi(fullJournal) : 0, fullCopies ? std::atoi(fullCopies) : 0,
+                   copiesFrom ? std::atoi(copiesFrom) : 0);
     };
 #endif
     QuelbrixProgram program(place, ini, box, fileDialog, clock);
@@ -511,7 +555,11 @@ int RunQuelbrix(int argc, char** argv) {
     if (ModuleReportAsked()) PrintModuleReport();
     if (currentOs == 1) RunUsbKeyerProbe(ini, box);
 #if QBX_TEST_SWITCHES
-    if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) TypeTestKeys(&frame, QString::fromUtf8(keys));
+    if (const char* keys = std::getenv("QUELBRIX_TEST_KEYS")) {
+      PrintOpenedLog(program);
+      PrintShownQsos(frame);
+      TypeTestKeys(&frame, QString::fromUtf8(keys));
+    }
 #endif
 
     // For tests of the whole program: close the main window after the given time.
