@@ -63,6 +63,92 @@ inline std::map<std::string, std::vector<std::string>> CrashCopies(const std::st
 }
 
 
+// What a program started by the fixture printed (UTF-8): the log its start-up left open (none
+// when it did not get that far), the QSOs as their rows showed, the messages.
+struct OpenedLog {
+  std::size_t qsos = 0;
+  std::string path;
+  std::vector<std::string> calls;  // up to a thousand QSOs
+};
+inline std::optional<OpenedLog> OpenedIn(const std::string& printed) {
+  for (const std::string& line : SplitLines(printed)) {
+    if (line.rfind("quelbrix: opened ", 0) != 0) continue;
+    OpenedLog opened;
+    std::size_t at = 17;
+    opened.qsos = static_cast<std::size_t>(std::strtoull(line.c_str() + at, nullptr, 10));
+    at = line.find(' ', at) + 1;
+    const std::size_t colon = line.find(": ", at) == std::string::npos ? line.size() - 1 : line.find(": ", at);
+    opened.path = line.substr(at, colon - at);
+    for (std::size_t c = colon + 1; c < line.size();) {
+      while (c < line.size() && line[c] == ' ') ++c;
+      const std::size_t end = std::min(line.find(' ', c), line.size());
+      if (end > c) opened.calls.push_back(line.substr(c, end - c));
+      c = end;
+    }
+    return opened;
+  }
+  return std::nullopt;
+}
+struct ShownQso {
+  std::string call;
+  long long at = 0;  // the monotonic clock, ns
+};
+inline std::vector<ShownQso> ShownIn(const std::string& printed) {
+  std::vector<ShownQso> shown;
+  for (const std::string& line : SplitLines(printed)) {
+    if (line.rfind("quelbrix: shown ", 0) != 0) continue;
+    const std::size_t space = line.find(' ', 16);
+    if (space == std::string::npos) continue;
+    shown.push_back({line.substr(16, space - 16), std::atoll(line.c_str() + space + 1)});
+  }
+  return shown;
+}
+inline std::vector<std::string> MessagesIn(const std::string& printed) {
+  std::vector<std::string> messages;
+  for (const std::string& line : SplitLines(printed))
+    if (line.rfind("quelbrix: message: ", 0) == 0) messages.push_back(line.substr(19));
+  return messages;
+}
+// The log files (*.lg8, whole paths) a message names.
+inline std::set<std::string> LogFilesNamedIn(const std::string& message) {
+  std::set<std::string> named;
+  for (std::size_t end = message.find(".lg8"); end != std::string::npos; end = message.find(".lg8", end + 1)) {
+    const std::size_t space = message.find_last_of(" \r\n", end);
+    const std::size_t start = space == std::string::npos ? 0 : space + 1;
+    if (message[start] == '/') named.insert(message.substr(start, end + 4 - start));
+  }
+  return named;
+}
+inline std::vector<std::string> CallsOf(const QsoList& qsos) {
+  std::vector<std::string> calls;
+  for (const CQsoData& q : qsos) calls.push_back(q.GetCall());
+  return calls;
+}
+// A file's size; -1 when it is not there.
+inline std::int64_t FileBytes(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+}
+// The calls of a log file (none when it is missing or not a whole log).
+inline std::vector<std::string> CallsIn(const std::string& path) {
+  const auto qsos = SavedQsos(path);
+  return qsos ? CallsOf(*qsos) : std::vector<std::string>{};
+}
+// A log file of QSOs with these calls, one a minute.
+inline bool WriteLogOf(const std::string& path, const std::vector<std::string>& calls) {
+  QsoList qsos;
+  std::int64_t t = 1720000000;
+  for (const std::string& call : calls) {
+    CQsoData q;
+    q.SetCall(call);
+    q.SetSent("59913");
+    q.SetRcvd("59914");
+    q.SetTime(t += 60);
+    qsos.push_back(q);
+  }
+  return WriteLogFile(path, qsos);
+}
+
 class ProgramCrash : public ProgramFixture {
  protected:
   void SetUp() override {
@@ -78,6 +164,8 @@ class ProgramCrash : public ProgramFixture {
   // test at the latest.
   // killAt: where the program ends itself with SIGKILL ("<step>:<rotation>"), or empty.
   pid_t Exec(const std::string& commandLine, const std::string& keys, const std::string& killAt = {}) {
+    // Emptied before the child runs: what the last run printed is not read as this one's.
+    if (!output.empty()) (void)::truncate(output.c_str(), 0);
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("QUELBRIX_HOME", folder.path().c_str(), 1);
@@ -90,6 +178,8 @@ class ProgramCrash : public ProgramFixture {
       ::unsetenv("QUELBRIX_QUIT_AFTER_MS");
       if (answerMessages)
         ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", answerNo ? "no" : "1", 1);
+      else if (waitAtMessages)
+        ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", "wait", 1);
       else
         ::unsetenv("QUELBRIX_TEST_ANSWER_MESSAGES");
       const int out = output.empty() ? ::open("/dev/null", O_WRONLY)
@@ -167,6 +257,9 @@ class ProgramCrash : public ProgramFixture {
   // answerNo a question with No so.
   bool answerMessages = false;
   bool answerNo = false;
+  // Without answerMessages: what Exec starts prints each message box's text and leaves it
+  // waiting, as an operator away from the keyboard would.
+  bool waitAtMessages = false;
   // Where the program started by Exec prints (empty: nowhere).
   std::string output;
   // What the program printed so far.
@@ -227,6 +320,28 @@ class ProgramCrash : public ProgramFixture {
     EXPECT_EQ(kept.begin()->second, std::vector<std::string>{"JA1AAA"});
     EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 1);
   }
+
+  // The crash copies in the program folder and the Backup folder, whole paths.
+  std::vector<std::string> AllCrashCopies() const {
+    std::vector<std::string> all;
+    for (const std::string& where : {folder.path(), folder.File("Backup")})
+      for (const DirEntry& e : ListFolder(where, "*_crash_*.lg8")) all.push_back(JoinPath(where, e.name));
+    return all;
+  }
+  // The messages the program in this process showed, as UTF-8.
+  std::vector<std::string> MessagesShown() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : box.shown()) texts.push_back(Cp932ToUtf8(shown.text));
+    return texts;
+  }
+  // Whether a message the program in this process showed holds the text (UTF-8).
+  bool ShowedText(const std::string& text) const {
+    for (const std::string& message : MessagesShown())
+      if (message.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The calls of the log the program in this process has open.
+  std::vector<std::string> OpenCalls() const { return CallsOf(program->Doc().GetQsoList()); }
 
   std::vector<std::optional<std::string>> Copies() const {
     std::vector<std::optional<std::string>> all;
