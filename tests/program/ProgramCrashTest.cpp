@@ -262,11 +262,14 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 // A series of starts without a file, each killed at a random moment: during the start-up (and
 // the recovery it runs), while idle, while typing, or at a step of a copy's rotation; some take
 // a QSO back for good (Ctrl+/, F3), some are started under another name (settings qbx.ini),
-// some end cleanly, and some run as two instances killed together. Every QSO that reached a
-// copy or the journal is found afterwards in the log the last start opens or a file; no file
-// holds a QSO twice; a QSO taken back before the kill comes back nowhere the recovery writes;
-// every crash copy a start named is still there at the end. The seed is printed: a failure
-// repeats with it.
+// some end cleanly, and some run as two instances killed together. What a killed run had on
+// the disk (the log it opened and the QSOs it typed that reached a copy or the journal) is
+// judged at the next start that gets through its start-up: when that start opens the same log,
+// in the log it opens or a crash copy named since the kill; else in a file a start named, the
+// log's own file or a latest-data copy (which a later start reopens). No file holds a QSO
+// twice; a QSO taken back before the kill comes back nowhere the recovery writes; every crash
+// copy on the disk was named by a start, and is still there at the end. The seed is printed: a
+// failure repeats with it.
 struct KillSeries {
   int qsoData24h;
   unsigned seed;
@@ -301,6 +304,73 @@ class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInt
       if (const auto journal = ReadWholeFile(folder.File(e.name))) add(ReadJournal(*journal), e.name);
     return doubled;
   }
+
+  // What a start showed the operator: the log it opened (none when it was killed before) and
+  // the messages.
+  struct StartSeen {
+    std::optional<OpenedLog> opened;
+    std::vector<std::string> messages;
+  };
+  // What the killed runs had on the disk, by the log's path (two instances killed together may
+  // both have had a log of that name: the next start reopens one of them, loose), and the files
+  // the starts named: ever, and since the last kill that left something to judge.
+  struct Owed {
+    std::set<std::string> calls;
+    bool loose = false;
+  };
+  std::map<std::string, Owed> owed;
+  std::set<std::string> namedEver, namedSinceKill;
+  int strictJudged = 0, looseJudged = 0;
+
+  static std::set<std::string> CallsOfFiles(const std::set<std::string>& paths) {
+    std::set<std::string> calls;
+    for (const std::string& path : paths)
+      for (const std::string& call : CallsIn(path)) calls.insert(call);
+    return calls;
+  }
+  // Takes what the starts of a run showed: the files named, and the judgement of what the
+  // killed runs before left, once a start got through its start-up. Returns what was lost.
+  std::vector<std::string> Judge(const std::vector<StartSeen>& starts, const std::string& when) {
+    for (const StartSeen& start : starts)
+      for (const std::string& message : start.messages)
+        for (const std::string& path : LogFilesNamedIn(message)) {
+          namedEver.insert(path);
+          namedSinceKill.insert(path);
+        }
+    bool through = false;
+    for (const StartSeen& start : starts) through = through || start.opened.has_value();
+    if (!through) return {};
+    std::vector<std::string> lost;
+    for (const auto& [path, had] : owed) {
+      std::set<std::string> kept;
+      bool sameLog = false;
+      for (const StartSeen& start : starts)
+        if (start.opened && start.opened->path == path && !had.loose) {
+          sameLog = true;
+          kept.insert(start.opened->calls.begin(), start.opened->calls.end());
+        }
+      if (sameLog) {
+        // The log reopened under its own name is what the operator goes on with (and saves
+        // over its file): the file itself keeps nothing here.
+        ++strictJudged;
+        std::set<std::string> files = namedSinceKill;
+        files.erase(path);
+        for (const std::string& call : CallsOfFiles(files)) kept.insert(call);
+      } else {
+        ++looseJudged;
+        std::set<std::string> files = namedEver;
+        for (const char* log : {"quelbr.lg8", "field.lg8", "other.lg8"}) files.insert(folder.File(log));
+        for (const DirEntry& e : ListFolder(folder.path(), "latestdata*.lg8")) files.insert(folder.File(e.name));
+        kept = CallsOfFiles(files);
+      }
+      for (const std::string& call : had.calls)
+        if (!kept.count(call))
+          lost.push_back(when + ": " + call + " of " + FileNameOf(path) + (sameLog ? " (reopened)" : ""));
+    }
+    owed.clear();
+    namedSinceKill.clear();
+    return lost;
+  }
 };
 
 TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
@@ -324,10 +394,9 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   answerMessages = true;
   output = folder.File("run.out");
+  const std::string secondOut = folder.File("run2.out");
   const char* steps[] = {"journaled", "staged", "shifted", "published", "cleared"};
-  std::set<std::string> onDisk;
-  std::set<std::string> named;  // crash copies a start named
-  std::vector<std::string> doubled;
+  std::vector<std::string> doubled, lost;
   int typed = 0;
   ASSERT_TRUE(CopyFileTo(folder.File("quelbrix.ini"), folder.File("qbx.ini"), false));
   const std::string link = folder.File("qbx");
@@ -335,13 +404,18 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   std::set<std::string> takenBack;  // typed, then taken back for good before a kill
   std::map<int, int> moments;       // how often each moment came up
   int fullDisk = 0;                 // runs that met a full disk
+  int startupKills = 0;             // runs killed before their start-up was through
   for (int run = 0; run < kRuns; ++run) {
     enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
     const auto moment = static_cast<Moment>(below(7));
     ++moments[moment];
     std::string keys;
+    std::vector<std::string> calls;  // typed by the first instance
     const int qsos = moment == kIdle ? 0 : 1 + below(4);
-    for (int i = 0; i < qsos; ++i) keys += Call(typed++) + " 59913\n";
+    for (int i = 0; i < qsos; ++i) {
+      calls.push_back(Call(typed++));
+      keys += calls.back() + " 59913\n";
+    }
     std::string gone;
     if (moment == kTakeBack) {
       gone = Call(typed++);
@@ -368,14 +442,19 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     // A log on the command line: always with IniSel (the settings file follows it), else now
     // and then.
     const std::string log = series.iniSel || below(4) == 0 ? (below(2) ? ProgramCrash::named : other) : std::string();
+    (void)::truncate(secondOut.c_str(), 0);
     const pid_t pid = Exec(log, keys, killAt);
     ASSERT_NE(pid, -1);
+    std::vector<std::string> secondCalls;  // typed by the second instance
     if (moment == kTwo) {
       // A second instance beside it (the settings allow two), both cut off together.
       std::string other;
-      for (int i = 0; i < 2; ++i) other += Call(typed++) + " 59913\n";
+      for (int i = 0; i < 2; ++i) {
+        secondCalls.push_back(Call(typed++));
+        other += secondCalls.back() + " 59913\n";
+      }
       const std::string firstOut = output;
-      output = folder.File("run2.out");
+      output = secondOut;
       const pid_t second = Exec("", other);
       output = firstOut;
       ASSERT_NE(second, -1);
@@ -422,45 +501,85 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       else
         Kill(pid);
     }
+    std::set<std::string> onDisk;
     for (const std::string& d : ReadCallsOnDisk(onDisk)) doubled.push_back("run " + std::to_string(run) + " " + d);
-    for (const std::string& out : {output, folder.File("run2.out")})
-      for (const std::string& line : SplitLines(ReadWholeFile(out).value_or("")))
-        for (std::size_t at = line.find("_crash_"); at != std::string::npos; at = line.find("_crash_", at + 1)) {
-          const std::size_t start = line.rfind(' ', at) + 1, end = line.find(".lg8", at);
-          if (end != std::string::npos) named.insert(line.substr(start, end + 4 - start));
-        }
+
+    // What the starts showed; then what this run, if killed, leaves to the next start.
+    std::vector<StartSeen> starts;
+    std::vector<std::vector<std::string>> typedBy;
+    for (const std::string& out : {output, secondOut}) {
+      const std::string printed = ReadWholeFile(out).value_or("");
+      if (printed.empty()) continue;
+      starts.push_back({OpenedIn(printed), MessagesIn(printed)});
+      typedBy.push_back(out == output ? calls : secondCalls);
+    }
+    for (const std::string& l : Judge(starts, "run " + std::to_string(run))) lost.push_back(l);
+    bool through = false;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      if (!starts[i].opened) continue;
+      through = true;
+      if (moment == kCleanExit) continue;  // the operator's own: saved or not
+      Owed& had = owed[starts[i].opened->path];
+      had.loose = had.loose || starts.size() > 1;
+      had.calls.insert(starts[i].opened->calls.begin(), starts[i].opened->calls.end());
+      for (const std::string& call : typedBy[i])
+        if (onDisk.count(call)) had.calls.insert(call);
+      had.calls.erase(gone);
+    }
+    startupKills += through ? 0 : 1;
+    // One line a run: a failure reads with the seed.
+    const char* names[] = {"start-up", "idle", "typing", "rotation", "take-back", "clean exit", "two"};
+    std::cout << "run " << run << ": " << names[moment] << (programAs.empty() ? "" : " as qbx")
+              << (log.empty() ? "" : " on " + FileNameOf(log)) << (killAt.empty() ? "" : " kill at " + killAt);
+    for (const StartSeen& start : starts) {
+      std::cout << (start.opened ? "; opened " + FileNameOf(start.opened->path) + " " + std::to_string(start.opened->qsos)
+                                 : std::string("; not through"));
+      for (const std::string& message : start.messages)
+        for (const std::string& path : LogFilesNamedIn(message))
+          if (path.find("_crash_") != std::string::npos) std::cout << ", named " << FileNameOf(path) << " (" << CallsIn(path).size() << ")";
+    }
+    std::cout << "; typed";
+    for (const std::string& call : calls) std::cout << " " << call << (onDisk.count(call) ? "" : "(-)");
+    for (const std::string& call : secondCalls) std::cout << " " << call << (onDisk.count(call) ? "" : "(-)");
+    std::cout << "\n";
   }
 
   // The last start, in this process, logs ten QSOs: the copies go round once.
+  box.Clear();
   StartProgram();
+  {
+    StartSeen last{OpenedLog{program->Doc().GetQsoList().size(), program->Doc().GetPathName(), OpenCalls()},
+                   MessagesShown()};
+    for (const std::string& l : Judge({last}, "the last start")) lost.push_back(l);
+  }
   for (int i = 0; i < 10; ++i) {
     LogQso(QString::fromStdString(Call(typed++)));
     program->Backup().WaitIdle();
   }
-  std::set<std::string> found;
   std::map<std::string, int> inLog;
-  for (const CQsoData& q : program->Doc().GetQsoList()) {
-    found.insert(q.GetCall());
+  for (const CQsoData& q : program->Doc().GetQsoList())
     if (++inLog[q.GetCall()] == 2) doubled.push_back(std::string("opened log: ") + q.GetCall());
-  }
-  for (const std::string& d : ReadCallsOnDisk(found)) doubled.push_back("at the end " + d);
-  std::vector<std::string> lost;
-  for (const std::string& call : onDisk)
-    if (!found.count(call) && !takenBack.count(call)) lost.push_back(call);
+  std::set<std::string> unused;
+  for (const std::string& d : ReadCallsOnDisk(unused)) doubled.push_back("at the end " + d);
   // Taken back for good: in no crash copy and not in the log the last start opened.
   std::set<std::string> kept;
   for (const CQsoData& q : program->Doc().GetQsoList()) kept.insert(q.GetCall());
-  for (const DirEntry& e : ListFolder(folder.File("Backup"), "*_crash_*.lg8"))
-    if (const auto qsos = SavedQsos(folder.File("Backup/" + e.name)))
-      for (const CQsoData& q : *qsos) kept.insert(q.GetCall());
+  for (const std::string& copy : AllCrashCopies())
+    for (const std::string& call : CallsIn(copy)) kept.insert(call);
   for (const std::string& call : takenBack) EXPECT_FALSE(kept.count(call)) << call << " was taken back and came back";
-  for (const std::string& path : named) EXPECT_TRUE(FileExists(path)) << path << " was named and is gone";
+  int crashCopiesNamed = 0;
+  for (const std::string& path : namedEver)
+    if (path.find("_crash_") != std::string::npos) {
+      ++crashCopiesNamed;
+      EXPECT_TRUE(FileExists(path)) << path << " was named and is gone";
+    }
+  for (const std::string& copy : AllCrashCopies()) EXPECT_TRUE(namedEver.count(copy)) << copy << " was never named";
   std::cout << "runs " << kRuns << " (start-up " << moments[0] << ", idle " << moments[1] << ", typing " << moments[2]
             << ", rotation " << moments[3] << ", take-back " << moments[4] << ", clean exit " << moments[5]
-            << ", two instances " << moments[6] << "; full disk " << fullDisk << "), QSOs on disk " << onDisk.size()
-            << ", crash copies named "
-            << named.size() << "\n";
-  EXPECT_TRUE(lost.empty()) << lost.size() << " of " << onDisk.size() << " QSOs on disk lost, e.g. " << lost.front();
+            << ", two instances " << moments[6] << "; full disk " << fullDisk << "; killed before the start-up was through "
+            << startupKills << "), judged at a start that reopened the log " << strictJudged << ", at another "
+            << looseJudged << ", crash copies named " << crashCopiesNamed << "\n";
+  EXPECT_TRUE(lost.empty()) << lost.size() << " QSOs of killed runs lost, e.g. " << lost.front();
   EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
 }
 
