@@ -679,18 +679,24 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
 }
 
 // The operator typing fast (a key every 6 ms, about twelve QSOs a second) when the program is
-// killed, 0.1 to 1.6 s into the typing, with the latest-data reload off and on: every QSO whose
-// Enter went out 0.3 s or more before the kill is on the disk at the kill (in a copy, the
-// journal or a crash copy). The seed is printed.
-class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<int> {};
+// killed, 0.1 to 1.6 s into the typing, with the latest-data reload off and on, and with and
+// without a temporary copy after each QSO (FSMode): every QSO that showed in the list before
+// the kill is on the disk at the kill (in a copy, the journal or a crash copy). The seed is
+// printed.
+struct TypingSettings {
+  int latestData;  // QSOdata24h
+  int fsMode;      // FSMode
+};
 
-TEST_P(ProgramKillWhileTyping, EveryQsoEnteredBeforeTheKillIsOnTheDisk) {
-  const int latestData = GetParam();
+class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<TypingSettings> {};
+
+TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsOnTheDisk) {
+  const int latestData = GetParam().latestData;
   const unsigned seed = 20261218u + static_cast<unsigned>(latestData);
   std::printf("seed %u\n", seed);
   std::mt19937 rng(seed);
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nFrequency=2\r\nQSOdataSave=0\r\nQSOdata24h=" +
-                std::to_string(latestData) + "\r\n");
+                std::to_string(latestData) + "\r\nFSMode=" + std::to_string(GetParam().fsMode) + "\r\n");
   auto call = [](int n) {
     std::string c = "JA1";
     for (int div : {676, 26, 1}) c += static_cast<char>('A' + n / div % 26);
@@ -700,7 +706,7 @@ TEST_P(ProgramKillWhileTyping, EveryQsoEnteredBeforeTheKillIsOnTheDisk) {
   output = folder.File("typing.out");
   extraEnv = {{"QUELBRIX_TEST_KEY_MS", "6"}};
   constexpr int kRuns = 8, kQsos = 30;
-  int entered = 0, early = 0;
+  int shownInAll = 0;
   long long longestGap = 0;
   for (int run = 0; run < kRuns; ++run) {
     std::string keys;
@@ -709,8 +715,6 @@ TEST_P(ProgramKillWhileTyping, EveryQsoEnteredBeforeTheKillIsOnTheDisk) {
     ASSERT_NE(pid, -1);
     ASSERT_TRUE(WaitFor([&] { return Printed().find("quelbrix: enter ") != std::string::npos; })) << Printed();
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 1500));
-    const long long killedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                   std::chrono::steady_clock::now().time_since_epoch()).count();
     Kill(pid);
 
     // What is on the disk now: the copies, the journal, the crash copies, the log.
@@ -722,28 +726,31 @@ TEST_P(ProgramKillWhileTyping, EveryQsoEnteredBeforeTheKillIsOnTheDisk) {
     for (const DirEntry& e : ListFolder(folder.path(), "journal_*.jnl"))
       for (const CQsoData& q : ReadJournal(ReadWholeFile(folder.File(e.name)).value_or("")))
         onDisk.insert(q.GetCall());
-    int k = 0;
+    // Every QSO the killed run showed (printed as its row came up, before the kill).
+    const std::vector<ShownQso> shown = ShownIn(Printed());
     long long previous = 0;
-    for (const std::string& line : SplitLines(Printed())) {
-      if (line.rfind("quelbrix: enter ", 0) != 0) continue;
-      const long long at = std::atoll(line.c_str() + 16);
-      if (previous) longestGap = std::max(longestGap, at - previous);
-      previous = at;
-      ++entered;
-      if (killedAt - at >= 300'000'000LL) {
-        ++early;
-        EXPECT_TRUE(onDisk.count(call(run * kQsos + k))) << "run " << run << ": " << call(run * kQsos + k)
-                                                         << " entered " << (killedAt - at) / 1'000'000 << " ms before the kill";
-      }
-      ++k;
+    std::vector<std::string> lost;
+    for (const ShownQso& q : shown) {
+      if (previous) longestGap = std::max(longestGap, q.at - previous);
+      previous = q.at;
+      if (!onDisk.count(q.call)) lost.push_back(q.call);
     }
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "run " << run << ": " << lost.size() << " of " << shown.size()
+                                                << " QSOs that showed are on no disk";
+    shownInAll += static_cast<int>(shown.size());
   }
-  std::printf("QSOdata24h %d: %d Enters, %d of them 0.3 s or more before a kill; longest gap between Enters %lld ms\n",
-              latestData, entered, early, longestGap / 1'000'000);
+  EXPECT_GT(shownInAll, 0);
+  std::printf("QSOdata24h %d, FSMode %d: %d QSOs showed before the kills; longest gap between them %lld ms\n",
+              latestData, GetParam().fsMode, shownInAll, longestGap / 1'000'000);
 }
 
-INSTANTIATE_TEST_SUITE_P(LatestData, ProgramKillWhileTyping, ::testing::Values(0, 1),
-                         [](const auto& info) { return "QSOdata24h" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Settings, ProgramKillWhileTyping,
+                         ::testing::Values(TypingSettings{0, 1}, TypingSettings{1, 1}, TypingSettings{0, 0},
+                                           TypingSettings{1, 0}),
+                         [](const auto& info) {
+                           return "QSOdata24h" + std::to_string(info.param.latestData) + "_FSMode" +
+                                  std::to_string(info.param.fsMode);
+                         });
 
 
 // A run is found by its lock, not by its settings file: started with the log's own settings
