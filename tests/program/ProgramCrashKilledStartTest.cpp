@@ -34,15 +34,15 @@ class ProgramCrashKilledStart : public ProgramCrash {
     ASSERT_EQ(CallsIn(DefaultLog()), std::vector<std::string>{"JA1RUN"});
     ASSERT_EQ(QsosIn(folder.File("latestdata.lg8")), 1);
   }
-  // A start without a file, killed while its first box (the keying port's) waits.
+  // A start without a file, killed while its first box (the keying port's, or the recovery's
+  // when it comes first) waits.
   void KillAStartAtItsFirstBox() {
     answerMessages = false;
     waitAtMessages = true;
     const pid_t pid = Exec("", "");
     ASSERT_NE(pid, -1);
     ASSERT_TRUE(WaitFor([&] { return Printed().find("quelbrix: message: ") != std::string::npos; })) << Printed();
-    EXPECT_NE(Printed().find("COM9"), std::string::npos) << Printed();
-    EXPECT_EQ(OpenedIn(Printed()), std::nullopt) << "the start got past its first box";
+    EXPECT_EQ(OpenedIn(Printed()), std::nullopt) << "the start got past its first box: " << Printed();
     Kill(pid);
   }
   // The calls that are neither in the log the program in this process opened nor in a crash

@@ -60,19 +60,22 @@ std::string DupeMarks(const QsoList& log) {
 
 class ProgramCrashWholeLog : public ProgramCrash {};
 
-// A big log opened from the command line, re-checked for dupes twice (the second time the
-// other QSO of every pair becomes the dupe, so every record changes each time): the journal
-// never grows far past a few MB (a copy starts it anew), and after a kill the next start
-// recovers the run and points to a file that holds the last re-check's marks.
-TEST_F(ProgramCrashWholeLog, RechecksOfABigLogKeepTheJournalSmallAndAKillIsRecovered) {
+// A big log opened from the command line, re-checked for dupes again and again (each time the
+// other QSO of every pair becomes the dupe, so every record changes): the journal never grows
+// far past a few MB (a copy starts it anew), and after a kill the next start recovers the run
+// and points to a file that holds the last re-check's marks.
+TEST_F(ProgramCrashWholeLog, RepeatedRechecksOfABigLogKeepTheJournalSmallAndAKillIsRecovered) {
   WriteSettings(kSettings);
-  constexpr int kStations = 30000;  // 60,000 QSOs: each re-check changes some 10 MB of records
+  // 20,000 QSOs: each re-check changes some 3.4 MB of records, six of them some 20 MB.
+  constexpr int kStations = 10000;
   const std::string big = folder.File("big.lg8");
   ASSERT_TRUE(WriteLogFile(big, Pairs(kStations)));
   answerMessages = true;
   output = folder.File("run.out");
-  const pid_t pid = Exec(big, "{cmd:" + std::to_string(dupe_cmd::kRecheckFirst) + "}{cmd:" +
-                                  std::to_string(dupe_cmd::kRecheckLast) + "}");
+  std::string keys;
+  for (int i = 0; i < 3; ++i)
+    keys += "{cmd:" + std::to_string(dupe_cmd::kRecheckFirst) + "}{cmd:" + std::to_string(dupe_cmd::kRecheckLast) + "}";
+  const pid_t pid = Exec(big, keys);
   ASSERT_NE(pid, -1);
   std::int64_t largest = 0;
   const std::string journal = folder.File("journal_temp.jnl");
