@@ -180,6 +180,55 @@ std::optional<FileIdentity> FileIdentityOf(const std::string& path) {
   return id;
 }
 
+bool DescriptorIsAtPath(int fd, const std::string& path) {
+  struct stat open {};
+  struct stat there {};
+  return fd >= 0 && ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &there) == 0 && open.st_dev == there.st_dev &&
+         open.st_ino == there.st_ino;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return AbsolutePath(a) == AbsolutePath(b);
+}
+
+std::string AbsolutePath(std::string_view path) {
+  if (path.empty()) return {};
+  std::string whole;
+  if (path.front() != '/') {
+    std::string here(256, '\0');
+    while (!::getcwd(here.data(), here.size())) {
+      if (errno != ERANGE) return std::string(path);  // no working folder to join: left as it is
+      here.resize(here.size() * 2);
+    }
+    here.resize(std::strlen(here.c_str()));
+    whole = here + "/";
+  }
+  whole += path;
+  std::vector<std::string_view> steps;
+  std::string_view rest = whole;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view step = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (step.empty() || step == ".") continue;
+    if (step == "..") {
+      if (!steps.empty()) steps.pop_back();
+      continue;
+    }
+    steps.push_back(step);
+  }
+  std::string out;
+  for (const std::string_view step : steps) {
+    out += '/';
+    out += step;
+  }
+  return out.empty() ? "/" : out;
+}
+
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name) {
   if (name.empty()) return std::nullopt;
   std::string exact = JoinPath(folder, name);

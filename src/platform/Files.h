@@ -45,6 +45,18 @@ struct FileIdentity {
 // The identity of a regular file; nullopt when there is none at the path.
 std::optional<FileIdentity> FileIdentityOf(const std::string& path);
 
+// Whether the open file is the one at the path now (the same device and file number): false
+// when it was removed or another file took its name.
+bool DescriptorIsAtPath(int fd, const std::string& path);
+// Whether the two paths name one file (the same device and file number, whatever links or
+// spellings lead there); when either does not exist, whether they read the same once made
+// absolute and normalised (AbsolutePath).
+bool SameFile(const std::string& a, const std::string& b);
+// The path made absolute against the working folder and normalised: "." steps, empty steps and
+// ".." steps (with the step before them) taken out, no trailing separator. Links are not
+// followed, so the path names the same entry from any working folder. Empty stays empty.
+std::string AbsolutePath(std::string_view path);
+
 // The actual name of a file in a folder matched case-insensitively (full path), if any.
 std::optional<std::string> FindFileNoCase(const std::string& folder, std::string_view name);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -173,6 +176,71 @@ TEST(Files, SplitLines) {
       {"a\rb\n", V{"a\rb"}},  // a lone CR is no line end
   };
   for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.want) << c.text;
+}
+
+
+// A path names one entry from any working folder, spelt one way.
+TEST(Files, AbsolutePathIsTheSameEntryFromAnyWorkingFolder) {
+  std::string here(4096, '\0');
+  ASSERT_NE(::getcwd(here.data(), here.size()), nullptr);
+  here.resize(std::strlen(here.c_str()));
+  struct Case {
+    std::string path, want;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"/a/b/quelbr.lg8", "/a/b/quelbr.lg8"},
+      {"//a/./b//quelbr.lg8", "/a/b/quelbr.lg8"},
+      {"/a/b/../c/", "/a/c"},
+      {"/../a", "/a"},
+      {"/", "/"},
+      {"quelbr.lg8", here + "/quelbr.lg8"},
+      {"./x/../quelbr.lg8", here + "/quelbr.lg8"},
+      {"\x83\x8d\x83\x4f.lg8", here + "/\x83\x8d\x83\x4f.lg8"},  // bytes kept as they are
+  };
+  for (const Case& c : cases) EXPECT_EQ(AbsolutePath(c.path), c.want) << c.path;
+  const std::string longName = "/" + std::string(300, 'a') + "/" + std::string(200, 'b') + ".lg8";
+  EXPECT_EQ(AbsolutePath(longName), longName);
+}
+
+// Two names of one file are the same file; names of no file compare as normalised paths.
+TEST(Files, SameFileByFileNumberElseByNormalisedPath) {
+  TempFolder dir;
+  dir.Write("a.lg8", "x");
+  dir.Write("b.lg8", "x");
+  ASSERT_EQ(::symlink(dir.File("a.lg8").c_str(), dir.File("link.lg8").c_str()), 0);
+  ASSERT_EQ(::link(dir.File("a.lg8").c_str(), dir.File("hard.lg8").c_str()), 0);
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {dir.File("a.lg8"), dir.File("a.lg8"), true},
+      {dir.File("a.lg8"), dir.File("./x/../a.lg8"), true},
+      {dir.File("a.lg8"), dir.File("link.lg8"), true},
+      {dir.File("a.lg8"), dir.File("hard.lg8"), true},
+      {dir.File("a.lg8"), dir.File("b.lg8"), false},
+      {dir.File("none.lg8"), dir.File("./none.lg8"), true},
+      {dir.File("none.lg8"), dir.File("a.lg8"), false},
+      {dir.File("none.lg8"), dir.File("other.lg8"), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
+// An open file is at its path until it is removed or another takes its name.
+TEST(Files, DescriptorIsAtPathUntilRemovedOrReplaced) {
+  TempFolder dir;
+  dir.Write("a", "x");
+  const int fd = ::open(dir.File("a").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(DescriptorIsAtPath(fd, dir.File("a")));
+  dir.Write("b", "y");
+  ASSERT_EQ(::rename(dir.File("b").c_str(), dir.File("a").c_str()), 0);
+  EXPECT_FALSE(DescriptorIsAtPath(fd, dir.File("a")));
+  ::unlink(dir.File("a").c_str());
+  EXPECT_FALSE(DescriptorIsAtPath(fd, dir.File("a")));
+  ::close(fd);
+  EXPECT_FALSE(DescriptorIsAtPath(-1, dir.File("a")));
 }
 
 }  // namespace
