@@ -1,8 +1,10 @@
 // A file that grows by appends, each one on the disk before Append returns (a journal): opened
 // anew (emptied) at the first append, emptied again with Clear, removed with Remove. Only a
 // regular file is used: a link, a pipe, a device or a folder at the path is left as it is and
-// every append fails (tried again at the next). Not shared between threads by itself: its
-// owner locks.
+// every append fails (tried again at the next). The writer holds an exclusive lock (flock) on
+// the file while it has it open, so another process that cannot take that lock knows the
+// writer lives; a file another live writer holds is neither emptied, written nor replaced.
+// Not shared between threads by itself: its owner locks.
 #pragma once
 
 #include <string>
@@ -18,7 +20,9 @@ class AppendLog {
   AppendLog& operator=(const AppendLog&) = delete;
 
   // Appends the bytes and flushes them (and, when the file was just made, its name) to the
-  // disk. False, errno set, when they are not all there: then nothing of them is left.
+  // disk. False, errno set, when they are not all there: then nothing of them is left. A file
+  // that was removed or lost its name to another since it was opened is not there either
+  // (ENOENT), nor is one another writer holds (EWOULDBLOCK).
   bool Append(std::string_view data);
   // Empties the file (nothing when it was never opened). False when it could not.
   bool Clear();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 
@@ -71,6 +72,61 @@ TEST(AppendLog, UsesNothingButARegularFile) {
   }
   EXPECT_EQ(ReadWholeFile(dir.File("other.lg8")), "another file's bytes");
   EXPECT_FALSE(FileExists(dir.File("missing")));
+}
+
+
+// An append to a file that was removed or lost its name to another is in no file a start
+// reads: it fails, until a new file of the writer's own takes the path.
+TEST(AppendLog, AnAppendToAFileNoLongerAtItsPathFails) {
+  const std::function<void(const TempFolder&)> changes[] = {
+      [](const TempFolder& dir) { ::unlink(dir.File("journal.jnl").c_str()); },
+      [](const TempFolder& dir) {
+        dir.Write("other", "another file");
+        ::rename(dir.File("other").c_str(), dir.File("journal.jnl").c_str());
+      },
+  };
+  for (const auto& change : changes) {
+    TempFolder dir;
+    AppendLog log(dir.File("journal.jnl"));
+    ASSERT_TRUE(log.Append("one "));
+    change(dir);
+    errno = 0;
+    EXPECT_FALSE(log.Append("two"));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(log.Append("two"));
+    ASSERT_TRUE(log.Replace("anew "));
+    ASSERT_TRUE(log.Append("three"));
+    EXPECT_EQ(ReadWholeFile(dir.File("journal.jnl")), "anew three");
+    log.Remove();
+    EXPECT_FALSE(FileExists(dir.File("journal.jnl")));
+  }
+}
+
+// A file another live writer holds (a run whose own lock file was taken from it) is neither
+// emptied, written, replaced nor removed by a second writer of the same path.
+TEST(AppendLog, AFileAnotherWriterHoldsIsLeftToIt) {
+  TempFolder dir;
+  AppendLog live(dir.File("journal.jnl"));
+  ASSERT_TRUE(live.Append("the live run's"));
+  {
+    AppendLog second(dir.File("journal.jnl"));
+    errno = 0;
+    EXPECT_FALSE(second.Append("x"));
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_FALSE(second.Replace("y"));
+    second.Remove();
+  }
+  EXPECT_EQ(ReadWholeFile(dir.File("journal.jnl")), "the live run's");
+  EXPECT_TRUE(live.Append(" frames"));
+  // The live writer's file removed, another writer's put in its place: the first one's Replace
+  // and Remove leave it.
+  ::unlink(dir.File("journal.jnl").c_str());
+  AppendLog other(dir.File("journal.jnl"));
+  ASSERT_TRUE(other.Append("another run's"));
+  EXPECT_FALSE(live.Replace("z"));
+  live.Remove();
+  EXPECT_EQ(ReadWholeFile(dir.File("journal.jnl")), "another run's");
+  EXPECT_EQ(ListFolder(dir.path()).size(), 1u);  // no staged file left
 }
 
 }  // namespace
