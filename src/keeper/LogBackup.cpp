@@ -702,11 +702,12 @@ bool LogBackup::BackupLogOnExit() {
   const std::string path = JoinPath(folder, name);
   if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
-  // Old backups go, always from the program folder's Backup folder; never the one just made.
+  // Old backups go, always from the program folder's Backup folder; never the one just made,
+  // nor a crash copy of any run: it may hold QSOs that are in no other file.
   const int delDays = ReadGeneralKey(settings, GeneralKey::DelDay);
   const std::string cleanFolder = JoinPath(programFolder_, "Backup");
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
-    if (e.isDirectory) continue;
+    if (e.isDirectory || WildcardMatch("*_crash_*", e.name)) continue;
     const std::string full = JoinPath(cleanFolder, e.name);
     if (full == path || announced_.count(full)) continue;
     const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;

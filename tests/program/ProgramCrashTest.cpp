@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace qbx {
 namespace {
 
@@ -871,19 +873,43 @@ TEST_F(ProgramCrash, ACrashCopyThatCannotGoToTheBackupFolderStaysInTheProgramFol
   EXPECT_EQ(CrashCopies(folder.path()), kept);
 }
 
-// A crash copy the start told of survives the exit's clean-up of old backups, whatever DELDAY.
+// A crash copy outlives every clean-up of old backups: the exit of the run whose start told of
+// it, and the exit of a later run that never named it, both after the copy is older than
+// DELDAY.
 TEST_F(ProgramCrash, ACrashCopyTheStartToldOfOutlivesTheExitsCleanUp) {
   WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n"
-                "BackupFileMode=1\r\nDELDAY=0\r\n");
+                "BackupFileMode=1\r\nDELDAY=1\r\n");
   const pid_t pid = Exec(named, Keys("JA1AA", 2));
   ASSERT_NE(pid, -1);
   ASSERT_TRUE(WaitFor([&] { return QsosIn(Temp(0)) == 2; }));
   Kill(pid);
 
+  const auto twoDaysOld = [&](const std::string& name) {
+    const std::string path = folder.File("Backup/" + name);
+    const struct timespec times[2] = {{::time(nullptr) - 2 * 86400, 0}, {::time(nullptr) - 2 * 86400, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+  };
   Restart();
   const auto kept = CrashCopies(folder.File("Backup"));
   ASSERT_EQ(kept.size(), 1u);
+  twoDaysOld(kept.begin()->first);
+  // An exit backup two days old goes at the same exit: the clean-up ran.
+  ASSERT_TRUE(WriteFileAtomic(folder.File("Backup/field_20240301120000.lg8"), *ReadWholeFile(named)));
+  twoDaysOld("field_20240301120000.lg8");
+  LogQso("JA3CCC");
   box.Answer(IDNO);  // not saved
+  ASSERT_TRUE(program->Frame().close());
+  StopProgram();
+  EXPECT_FALSE(FileExists(folder.File("Backup/field_20240301120000.lg8")));
+  EXPECT_EQ(CrashCopies(folder.File("Backup")), kept);
+
+  // Two days later a run that did not tell of the copy logs one QSO and ends.
+  twoDaysOld(kept.begin()->first);
+  box.Clear();
+  Restart();
+  EXPECT_EQ(MessagesNaming(folder.File("Backup/" + kept.begin()->first)), 0);
+  LogQso("JA4DDD");
+  box.Answer(IDNO);
   ASSERT_TRUE(program->Frame().close());
   StopProgram();
   EXPECT_EQ(CrashCopies(folder.File("Backup")), kept);
