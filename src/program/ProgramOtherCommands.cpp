@@ -82,13 +82,11 @@ void ProgramOtherCommands::OnAbout() {
 void ProgramOtherCommands::OnKanaConversion() {
   CDlgKana dialog(c_.parent());
   KanaConversionContext k{c_.doc,
-                          c_.backup,
                           c_.view.List().Model(),
                           c_.box,
                           dialog,
                           c_.view.State().contest,
-                          c_.settings.entry.currentData.k1R8MHz == 1,
-                          c_.reinitialise};
+                          c_.settings.entry.currentData.k1R8MHz == 1};
   qbx::OnKanaConversion(k);
 }
 

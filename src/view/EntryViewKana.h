@@ -1,13 +1,12 @@
 // The kana conversion command: QSO by QSO, the exchange with its romaji turned into kana is
-// offered to the operator, who applies, skips or stops; a stopped run can be undone from the
-// temporary copy written before the first offer.
+// offered to the operator, who applies, skips or stops. Each conversion applied is an edit of
+// the log (the keeper journals it); a stopped run can be undone: the command keeps each
+// exchange's text before it was converted and puts it back, as one more edit.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "app/KanaDialog.h"
-#include "keeper/LogBackup.h"
 #include "app/MenuCommandIds.h"
 #include "app/QuelbrixDoc.h"
 #include "platform/WindowServices.h"
@@ -21,14 +20,11 @@ bool KanaConversionContest(int contest);
 
 struct KanaConversionContext {
   CQuelbrixDoc& doc;
-  LogBackup& backup;
   QsoListModel& list;
   IMessageBox& box;
   IKanaDialog& dialog;
   int contest = 0;      // the contest number
   bool show18 = false;  // [CurrentData] 1R8MHz
-  // Repaints the view and runs its initial update (after a revert that read nothing).
-  std::function<void()> reinitialise;
 };
 
 void OnKanaConversion(KanaConversionContext& c);
