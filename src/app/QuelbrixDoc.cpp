@@ -54,7 +54,9 @@ void CQuelbrixDoc::Warn(const std::string& cp932Text) {
 }
 
 void CQuelbrixDoc::SetPathName(std::string path, bool addToRecent) {
-  path_ = std::move(path);
+  // Absolute and normalised where it enters: the log is the same file, named the same way (in
+  // the journal, the settings, the recent files), whatever working folder a later start has.
+  path_ = AbsolutePath(path);
   if (addToRecent) host_.AddToRecentFiles(path_);
 }
 

@@ -44,6 +44,7 @@ class CQuelbrixDoc {
   const std::string& LogFolder() const { return logFolder_; }
 
   const std::string& GetPathName() const { return path_; }
+  // The log's path, made absolute against the working folder and normalised (AbsolutePath).
   void SetPathName(std::string path, bool addToRecent);
   // The file name of the path ("quelbr.lg8" for a new log).
   std::string GetTitle() const;
