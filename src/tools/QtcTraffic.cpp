@@ -56,7 +56,8 @@ bool QtcTraffic::AppendQtcLine(const std::string& text) {
 bool QtcTraffic::BackupQtcFile() {
   const std::optional<std::string> data = ReadWholeFile(QtcFilePath());
   if (!data) return false;  // nothing recorded yet
-  const LogBackup::CopySeries series{"temp", ".qtc", 4};
+  const std::string stem = links_.copySeries ? links_.copySeries() : std::string("temp");
+  const LogBackup::CopySeries series{stem, ".qtc", 4};
   const std::string failure = LogBackup::RotateFiles(links_.programFolder, *data, series);
   if (failure.empty()) return true;
   ShowFailure(failure);

@@ -32,7 +32,11 @@ struct QtcLinks {
   std::function<int()> contest;
   std::function<bool()> show18;             // band 0 shown as 1.8 MHz
   std::function<std::string()> qtcFilePath; // the log's QTC file now
-  std::string programFolder;                // where temp.qtc .. temp-4.qtc lie
+  std::string programFolder;                // where the QTC file's copies lie
+  // The run's own series of temporary copies (the keeper's: temp, temp1 ..): the QTC file's
+  // copies are <series>.qtc .. <series>-4.qtc, so that runs side by side keep their own.
+  // Unlinked: temp.
+  std::function<std::string()> copySeries;
   std::function<bool()> backupEveryLine;    // [CurrentData] FSMode
   // A QSO's remarks changed: its list row (index + 1) shows them again.
   std::function<void(std::int64_t index, QsoPos pos)> remarksChanged;
@@ -85,7 +89,8 @@ class QtcTraffic : public IContestTools {
   // Appends a line with its line end; false (shown, nothing changed) when it could not be
   // written.
   bool AppendQtcLine(const std::string& text);
-  // temp.qtc (newest) .. temp-4.qtc in the program folder; false when the copy failed (shown).
+  // <series>.qtc (newest) .. <series>-4.qtc in the program folder, of the run's series
+  // (temp.qtc .. for the first run); false when the copy failed (shown).
   bool BackupQtcFile();
   // The QTC file's lines for the Cabrillo log, in time order, the own call in place.
   std::vector<CabrilloQtcLine> QtcLinesForCabrillo(const std::string& ownCall) const;

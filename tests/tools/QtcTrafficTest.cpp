@@ -163,6 +163,22 @@ TEST(QtcTraffic, SixthBackupDropsTheFirst) {
   EXPECT_FALSE(FileExists(r.dir.File("temp.lg8")));
 }
 
+// A second run rotates the copies of its own series: the first run's temp.qtc .. stay.
+TEST(QtcTraffic, EachRunRotatesItsOwnSeriesOfCopies) {
+  QtcRig r;
+  ASSERT_TRUE(r.traffic.AppendQtcLine("first run"));
+  ASSERT_TRUE(r.traffic.BackupQtcFile());
+  QtcLinks second = r.Links();
+  second.copySeries = [] { return std::string("temp1"); };
+  QtcTraffic other(second);
+  ASSERT_TRUE(other.AppendQtcLine("second run"));
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(other.BackupQtcFile());
+  EXPECT_EQ(ReadWholeFile(r.dir.File("temp.qtc")), "first run\r\n");
+  EXPECT_FALSE(FileExists(r.dir.File("temp-1.qtc")));
+  EXPECT_EQ(ReadWholeFile(r.dir.File("temp1.qtc")), r.File());
+  EXPECT_EQ(ReadWholeFile(r.dir.File("temp1-1.qtc")), r.File());
+}
+
 TEST(QtcTraffic, CabrilloInterleavesTheLinesAtTheirTimes) {
   QtcRig r;
   r.Log(2);

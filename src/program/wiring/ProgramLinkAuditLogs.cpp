@@ -92,8 +92,8 @@ QBX_LINK_FIELDS(MmvariHostLinks, changeMode, setSpeed, sendToView, ptt, pttSetti
 QBX_LINK_FIELDS(MmvariMultiChannelLinks, rigMhz, addSpot, pickCall, startScan, stopScan, changed);
 QBX_LINK_FIELDS(MmvariRttyEngine::Links, host, txState, ptt, pttSettings, whenTxIdle);
 QBX_LINK_FIELDS(PrSelHooks, chooseColour, outputLimit);
-QBX_LINK_FIELDS(QtcLinks, doc, clock, box, contest, show18, qtcFilePath, programFolder, backupEveryLine, remarksChanged,
-                openWindow);
+QBX_LINK_FIELDS(QtcLinks, doc, clock, box, contest, show18, qtcFilePath, programFolder, copySeries, backupEveryLine,
+                remarksChanged, openWindow);
 QBX_LINK_FIELDS(QtcSessionLinks, traffic, keyer, repaintScore, pause, stopAllSending);
 QBX_LINK_FIELDS(QtcWindowLinks, windows, ini, traffic, keyer, fontChooser, focusEntry, repaintScore, stopAllSending,
                 pause, scaleY);

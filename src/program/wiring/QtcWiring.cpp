@@ -23,6 +23,7 @@ QtcWiring::QtcWiring(ProgramParts& p, ScoringWiring& scoring) : p_(p), scoring_(
   l.show18 = [&p] { return p.view && p.view->Settings().band18MHz; };
   l.qtcFilePath = [&p] { return QtcFilePath(p.doc.GetPathName(), p.doc.LogFolder()); };
   l.programFolder = p.folder;
+  l.copySeries = [&p] { return p.backup.Series(); };
   l.backupEveryLine = [&p] { return ReadIntSetting(p.ini, "CurrentData", "FSMode") == 1; };
   l.remarksChanged = [&p](std::int64_t index, QsoPos pos) {
     if (p.view) p.view->List().Model().UpdateQsoByNumber(static_cast<int>(index + 1), *pos);
