@@ -17,8 +17,8 @@ set(QBX_PCH_QT <QtWidgets/QtWidgets>)
 
 # One header per kind of target, built once and shared (REUSE_FROM) by every target of that
 # kind: the window libraries, the other libraries, the test programs and the window test
-# programs. A target that shares a header waits for its donor, so each donor is a library of
-# one empty unit that builds the header and nothing else. (A header per target cost about 14 s
+# programs. A target that shares a header waits for its donor, so each donor is a library (or,
+# for the test programs, a program) of one empty unit that builds the header and nothing else. (A header per target cost about 14 s
 # of compiler time per test program, each parsing the same GoogleTest and Qt headers.)
 function(qbx_use_pch target)  # qbx_use_pch(target [TESTS] [QT])
   if(NOT QBX_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -39,13 +39,26 @@ function(qbx_use_pch target)  # qbx_use_pch(target [TESTS] [QT])
     list(APPEND libraries Qt6::Widgets)
   endif()
   if(NOT TARGET ${donor})
-    set(unit "${PROJECT_BINARY_DIR}/qbx_pch_donor.cpp")
-    if(NOT EXISTS "${unit}")
-      file(WRITE "${unit}" "// The unit the shared precompiled headers are built with.\n")
+    # Of the kind of the targets that share it, so that it is compiled as they are: a static
+    # library for the libraries (whatever is added to those, the start-up order probe's
+    # instrumentation, is added to it too), a program for the test programs (position-
+    # independent code is -fPIE there and -fPIC in a library, and clang refuses a header built
+    # the other way).
+    if(PCH_TESTS)
+      set(unit "${PROJECT_BINARY_DIR}/qbx_pch_donor_program.cpp")
+      set(text "// The program the test programs' shared precompiled headers are built with.\nint main() { return 0; }\n")
+    else()
+      set(unit "${PROJECT_BINARY_DIR}/qbx_pch_donor.cpp")
+      set(text "// The unit the shared precompiled headers are built with.\n")
     endif()
-    # A static library, as the targets that share it: whatever is added to those (the start-up
-    # order probe's instrumentation) is added to it too.
-    add_library(${donor} STATIC "${unit}")
+    if(NOT EXISTS "${unit}")
+      file(WRITE "${unit}" "${text}")
+    endif()
+    if(PCH_TESTS)
+      add_executable(${donor} "${unit}")
+    else()
+      add_library(${donor} STATIC "${unit}")
+    endif()
     target_link_libraries(${donor} PRIVATE ${libraries})
     target_precompile_headers(${donor} PRIVATE ${headers})
     # Without its time stamps the header's output is the same each build, so ccache can keep it.
