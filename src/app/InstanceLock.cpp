@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -11,11 +12,26 @@ namespace qbx {
 namespace {
 
 int OpenRetry(const char* path, int flags) {
+  // Readable by all: a lock needs no more, and so another user's process can take it too and
+  // sees a live run's (a lock file it could not open would have to count as held).
   int fd;
   do {
-    fd = ::open(path, flags | O_CLOEXEC, 0600);
+    fd = ::open(path, flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+enum class Witness { kFree, kHeld, kUnknown };
+
+// Whether another process holds a lock on the open file: kUnknown when the file system has no
+// locks for it (or it is not open).
+Witness LockOf(int fd) {
+  if (fd < 0) return Witness::kUnknown;
+  if (FlockRetry(fd, LOCK_EX | LOCK_NB) == 0) {
+    FlockRetry(fd, LOCK_UN);
+    return Witness::kFree;
+  }
+  return errno == EWOULDBLOCK ? Witness::kHeld : Witness::kUnknown;
 }
 
 }  // namespace
@@ -38,12 +54,14 @@ int FlockRetry(int fd, int op) {
 
 InstanceLock::InstanceLock(std::string folder, std::string name)
     : lockPath_(JoinPath(folder, "." + name + ".lock")),
-      gatePath_(JoinPath(folder, "." + name + ".start")) {}
+      gatePath_(JoinPath(folder, "." + name + ".start")),
+      folder_(std::move(folder)) {}
 
 InstanceLock::~InstanceLock() {
   Release();
   LeaveStartup();
   if (lockFd_ >= 0) ::close(lockFd_);
+  if (folderFd_ >= 0) ::close(folderFd_);
 }
 
 bool InstanceLock::EnterStartup() {
@@ -64,35 +82,46 @@ void InstanceLock::LeaveStartup() {
   gateFd_ = -1;
 }
 
-bool InstanceLock::OpenLockFile() {
-  if (lockFd_ >= 0) return true;
-  lockFd_ = OpenForLocking(lockPath_);
-  // No lock file and no way to make one: every instance of such a folder locks the folder
-  // itself, so a second start is still seen.
-  if (lockFd_ < 0) lockFd_ = OpenRetry(FolderOf(lockPath_).c_str(), O_RDONLY | O_DIRECTORY);
-  return lockFd_ >= 0;
+bool InstanceLock::OpenLocks() {
+  if (!opened_) {
+    opened_ = true;
+    lockFd_ = OpenForLocking(lockPath_);
+    if (lockFd_ < 0) {
+      // A lock file there that this process cannot open (another user's) may be a live
+      // instance's; none there and none can be made: the folder alone is locked.
+      struct stat st {};
+      lockFileUnopenable_ = ::lstat(lockPath_.c_str(), &st) == 0 || errno != ENOENT;
+    }
+    folderFd_ = OpenRetry(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY);
+  }
+  return lockFd_ >= 0 || folderFd_ >= 0;
 }
 
 bool InstanceLock::AnotherInstanceRuns() {
-  if (!OpenLockFile()) return false;
-  if (FlockRetry(lockFd_, LOCK_EX | LOCK_NB) == 0) {
-    FlockRetry(lockFd_, LOCK_UN);
-    return false;
-  }
-  return errno == EWOULDBLOCK;
+  if (!OpenLocks()) return lockFileUnopenable_;
+  // Every live instance holds a shared lock on the folder and on the lock file. The folder's
+  // tells of it still when the lock file was removed or replaced (a clean-up of dot files).
+  const Witness folder = LockOf(folderFd_);
+  if (folder == Witness::kHeld || LockOf(lockFd_) == Witness::kHeld) return true;
+  if (folder == Witness::kFree) return false;
+  // The folder tells nothing (a file system without locks on folders): a lock file that cannot
+  // be opened counts as held.
+  return lockFd_ < 0 && lockFileUnopenable_;
 }
 
 bool InstanceLock::Hold() {
   if (held_) return true;
-  if (!OpenLockFile()) return false;
-  if (FlockRetry(lockFd_, LOCK_SH) != 0) return false;
-  held_ = true;
-  return true;
+  if (!OpenLocks()) return false;
+  const bool folder = folderFd_ >= 0 && FlockRetry(folderFd_, LOCK_SH) == 0;
+  const bool file = lockFd_ >= 0 && FlockRetry(lockFd_, LOCK_SH) == 0;
+  held_ = folder || file;
+  return held_;
 }
 
 void InstanceLock::Release() {
   if (!held_) return;
-  FlockRetry(lockFd_, LOCK_UN);
+  if (lockFd_ >= 0) FlockRetry(lockFd_, LOCK_UN);
+  if (folderFd_ >= 0) FlockRetry(folderFd_, LOCK_UN);
   held_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sched.h>
 #include <sys/stat.h>
@@ -89,6 +90,51 @@ TEST_F(StartupTest, SecondStartWithoutMultiRunIsRefused) {
   ASSERT_EQ(box.shown().size(), 1u);
   EXPECT_EQ(box.shown()[0].text, J("２重起動はできません"));
   EXPECT_FALSE(second.lock->Held());
+}
+
+// A live instance is seen though its lock file was removed (a clean-up of dot files), replaced,
+// or cannot be opened by the next start (another user's); once it ends, the next start is the
+// first again.
+TEST_F(StartupTest, ALiveInstanceIsSeenWhateverBecameOfItsLockFile) {
+  WriteFirst("[CurrentData]\r\nMultiRun=0\r\n");
+  const std::string lockFile = dir.File(".QuelbrixByQQ1QQQ.lock");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"removed", [&] { ::unlink(lockFile.c_str()); }},
+      {"replaced",
+       [&] {
+         WriteFileAtomic(dir.File("other"), "");
+         ::rename(dir.File("other").c_str(), lockFile.c_str());
+       }},
+      {"not to be opened",
+       [&] {
+         ::unlink(lockFile.c_str());
+         ::symlink(dir.File("no-such-folder/x").c_str(), lockFile.c_str());
+       }},
+  };
+  for (const Case& c : cases) {
+    box.Clear();
+    Instance first = Start();
+    ASSERT_EQ(first.decision.outcome, StartupOutcome::kFirstInstance) << c.what;
+    c.change();
+    EXPECT_EQ(Start().decision.outcome, StartupOutcome::kRefused) << c.what;
+    first.lock.reset();
+    EXPECT_EQ(Start().decision.outcome, StartupOutcome::kFirstInstance) << c.what;
+    ::unlink(lockFile.c_str());
+  }
+}
+
+// Lock files are readable by all, so that another user's start can take them.
+TEST_F(StartupTest, LockFilesAreReadableByAll) {
+  const mode_t mask = ::umask(022);
+  Instance first = Start();
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat(dir.File(".QuelbrixByQQ1QQQ.lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 TEST_F(StartupTest, MultiRunAllowsOneSecondInstanceOnItsOwnSeededFile) {
