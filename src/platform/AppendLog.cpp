@@ -50,7 +50,7 @@ bool AppendLog::Open() {
   // neither emptied nor written.
   if (!TakeWriterLock(fd)) {
     ::close(fd);
-    errno = EWOULDBLOCK;
+    errno = EBUSY;
     return false;
   }
   if (::ftruncate(fd, 0) != 0) {
@@ -110,7 +110,7 @@ bool AppendLog::Replace(std::string_view data) {
   if (fd >= 0 && (!TakeWriterLock(fd) || AnotherWriterHolds(path_, fd_))) {
     ::close(fd);
     fd = -1;
-    errno = EWOULDBLOCK;
+    errno = EBUSY;
   }
   if (fd < 0 || !RenameDurably(staged, path_)) {
     const int error = errno;

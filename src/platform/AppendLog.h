@@ -22,7 +22,7 @@ class AppendLog {
   // Appends the bytes and flushes them (and, when the file was just made, its name) to the
   // disk. False, errno set, when they are not all there: then nothing of them is left. A file
   // that was removed or lost its name to another since it was opened is not there either
-  // (ENOENT), nor is one another writer holds (EWOULDBLOCK).
+  // (ENOENT), nor is one another writer holds (EBUSY).
   bool Append(std::string_view data);
   // Empties the file (nothing when it was never opened). False when it could not.
   bool Clear();

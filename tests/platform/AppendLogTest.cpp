@@ -112,7 +112,7 @@ TEST(AppendLog, AFileAnotherWriterHoldsIsLeftToIt) {
     AppendLog second(dir.File("journal.jnl"));
     errno = 0;
     EXPECT_FALSE(second.Append("x"));
-    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_EQ(errno, EBUSY);
     EXPECT_FALSE(second.Replace("y"));
     second.Remove();
   }
