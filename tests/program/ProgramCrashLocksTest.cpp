@@ -81,11 +81,11 @@ TEST_P(ProgramCrashLockLost, ASecondStartLeavesTheLiveRunAlone) {
   const bool asRoot = ::geteuid() == 0;
   if (loss.removed) {
     ASSERT_EQ(::unlink(lock.c_str()), 0);
-  } else if (asRoot) {
-    // The lock file is the first user's (0600); the second user may write the folder.
-    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
   } else {
-    ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+    // A lock file the second run cannot open: as root, the second run is another user, who may
+    // write the folder but not open the first user's 0600 lock file; else no one may open it.
+    ASSERT_EQ(::chmod(lock.c_str(), asRoot ? 0600 : 0), 0);
+    if (asRoot) ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
   }
 
   // The second run starts beside it and ends by itself once its window showed.
@@ -108,7 +108,7 @@ TEST_P(ProgramCrashLockLost, ASecondStartLeavesTheLiveRunAlone) {
   EXPECT_TRUE(WaitFor([&] { return Journaled(journal) == 4; })) << Journaled(journal);
   EXPECT_EQ(InodeOf(journal), inode);
   Kill(first);
-  if (!loss.removed && !asRoot) ::chmod(lock.c_str(), 0600);
+  if (!loss.removed) ::chmod(lock.c_str(), 0644);
 
   // Killed now: the next start finds all four.
   Restart();
