@@ -168,6 +168,7 @@ void LogBackup::ClaimSeries() {
       if (!bytes) continue;  // it can't be carried: it stays where it is
       series_ = std::move(*recovered);
       recoveredSeries_.erase(recovered);
+      series_->ReleaseJournal();
       std::lock_guard<std::mutex> guard(journalLock_);
       carried_ = std::move(*bytes);
       carryPending_ = true;
@@ -261,19 +262,13 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     SeriesRecovery recovered = RecoverSeries(places, name);
     ++out.runs;
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
-    for (KeptCrashCopy& kept : recovered.kept) {
-      announced_.insert(kept.path);
-      out.kept.push_back(kept);
-    }
+    for (KeptCrashCopy& kept : recovered.kept) out.kept.push_back(kept);
     SyncSeriesCopy(name, recovered.kept);
     if (recovered.done) recoveredSeries_.push_back(std::move(left));
   }
   std::vector<KeptCrashCopy> leftovers;
   for (std::string& note : RecoverLeftoverWrites(places, leftovers)) out.notes.push_back(std::move(note));
-  for (KeptCrashCopy& kept : leftovers) {
-    announced_.insert(kept.path);
-    out.kept.push_back(std::move(kept));
-  }
+  for (KeptCrashCopy& kept : leftovers) out.kept.push_back(std::move(kept));
   keptAtStart_ = out.kept;
   previousRunKilled_ = out.runs > 0;
 
@@ -439,6 +434,8 @@ bool LogBackup::Flush(std::string frames, std::size_t changes, std::size_t oldBy
   const int rotation = rotations_ + 1;  // the rotation that will copy them
   const int fault = WriteFault(true, rotation);
   errno = 0;
+  // A lock file removed meanwhile (a clean-up of dot files) leads to this run's lock again.
+  if (series_) series_->KeepHold();
   // The first write of a journal that carries a recovered one puts both in place in one step:
   // until it works, the recovered journal stays as it was.
   const bool written = fault == 0 && (carryPending_ ? journal_->Replace(carried_ + waiting_) : journal_->Append(waiting_));
@@ -709,7 +706,7 @@ bool LogBackup::BackupLogOnExit() {
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
     if (e.isDirectory || WildcardMatch("*_crash_*", e.name)) continue;
     const std::string full = JoinPath(cleanFolder, e.name);
-    if (full == path || announced_.count(full)) continue;
+    if (full == path) continue;
     const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;
     if (ageDays >= delDays) DeleteFileAt(full);
   }

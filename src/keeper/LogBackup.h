@@ -26,7 +26,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -124,7 +123,7 @@ class LogBackup {
 
   // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then old
   // backups in the program folder's Backup folder are removed (by the time each was made; never
-  // a crash copy this run's start told of). Nothing for an empty log or
+  // a crash copy of any run). Nothing for an empty log or
   // with [CurrentData] BackupFileMode other than 1. False when the copy failed.
   bool BackupLogOnExit();
   // "Backup" below [CurrentData] BACKUPPATH when BACKUPPATH_ASSIGN is 1, else below the program
@@ -257,7 +256,6 @@ class LogBackup {
   bool closed_ = false;
   bool inCommit_ = false;
   bool startingCopy_ = false;  // StartBackupThread's own commit
-  std::set<std::string> announced_;  // crash copies the start told of (never cleaned up)
   std::vector<KeptCrashCopy> keptAtStart_;
   bool previousRunKilled_ = false;
   std::function<bool()> copyEachQso_;

@@ -139,4 +139,9 @@ bool RunSeries::KeepHold() {
   return true;
 }
 
+void RunSeries::ReleaseJournal() {
+  CloseIfOpen(journalFd_);
+  journalFd_ = -1;
+}
+
 }  // namespace qbx

@@ -49,6 +49,9 @@ class RunSeries {
   // run's lock again. False when that lock is held by another process now (tried again at the
   // next call); the journal's own lock still keeps the run's journal from others meanwhile.
   bool KeepHold();
+  // Gives up the lock of the left journal (its series' lock stays): this run's own journal
+  // writer takes that file over and locks it itself.
+  void ReleaseJournal();
 
  private:
   RunSeries(std::string folder, std::string name, int fd, int journalFd)
