@@ -32,6 +32,16 @@ Hash Fnv1a(std::string_view bytes) {
   return h;
 }
 
+constexpr std::uint64_t kStatePrime = 1099511628211ull;
+// The inverse of the prime modulo 2^64 (Newton's iteration doubles the bits right each step).
+constexpr std::uint64_t InverseOf(std::uint64_t odd) {
+  std::uint64_t x = odd;
+  for (int i = 0; i < 6; ++i) x *= 2 - odd * x;
+  return x;
+}
+constexpr std::uint64_t kStatePrimeInverse = InverseOf(kStatePrime);
+static_assert(kStatePrime * kStatePrimeInverse == 1);
+
 // Guards a frame against damage.
 std::uint32_t CheckSum(std::string_view bytes) { return Fnv1a<std::uint32_t, 2166136261u, 16777619u>(bytes); }
 
@@ -115,6 +125,215 @@ JournalSplice SpliceOf(std::string_view body, std::size_t recordSize) {
   return change;
 }
 
+JournalDamage Worse(JournalDamage a, JournalDamage b) { return a < b ? b : a; }
+
+bool IsMark(std::uint32_t mark) {
+  return mark == kRecordMark || mark == kIdentityMark || mark == kBaseMark || mark == kSpliceMark;
+}
+
+JournalDamage DamageOfMark(std::uint32_t mark) {
+  switch (mark) {
+    case kSpliceMark: return JournalDamage::kChange;
+    case kRecordMark: return JournalDamage::kRecord;
+    case kIdentityMark: return JournalDamage::kIdentity;
+    case kBaseMark: return JournalDamage::kBase;
+    default: return JournalDamage::kUnknown;
+  }
+}
+
+// What the damaged bytes between two whole frames (or before the end) were, from the head of
+// the first frame in them.
+JournalDamage DamageOf(std::string_view region, bool atEnd, std::size_t recordSize) {
+  if (region.size() < kHeadBytes) {
+    // The first bytes of a frame head, and nothing after them: a write cut short.
+    static constexpr std::string_view kMarkStart = "QBX";
+    const bool headStart = kMarkStart.substr(0, std::min(region.size(), kMarkStart.size())) ==
+                           region.substr(0, std::min(region.size(), kMarkStart.size()));
+    return atEnd && headStart ? JournalDamage::kCutShort : JournalDamage::kUnknown;
+  }
+  LogArchiveReader ar(region);
+  const std::uint32_t mark = ar.U32();
+  const std::uint32_t length = ar.U32();
+  const std::size_t whole = kHeadBytes + std::size_t{length} + kSumBytes;
+  if (IsMark(mark)) {
+    if (LengthFits(mark, length, recordSize)) {
+      if (whole == region.size()) return DamageOfMark(mark);  // its bytes or its sum damaged
+      if (whole > region.size()) return JournalDamage::kCutShort;
+      return JournalDamage::kUnknown;  // more than one frame
+    }
+    // Its length damaged: the bytes are just one frame of its kind.
+    if (region.size() >= kHeadBytes + kSumBytes &&
+        LengthFits(mark, static_cast<std::uint32_t>(region.size() - kHeadBytes - kSumBytes), recordSize))
+      return DamageOfMark(mark);
+    return JournalDamage::kUnknown;
+  }
+  // Its mark damaged: a length that spans the bytes exactly tells a change frame.
+  if (whole == region.size() && LengthFits(kSpliceMark, length, recordSize)) return JournalDamage::kChange;
+  return JournalDamage::kUnknown;
+}
+
+// Reads the frames in one pass; each frame's bytes are looked at a bounded number of times, and
+// an identity is copied only when a segment takes it, so any bytes read in time linear in their
+// size.
+class JournalReader {
+ public:
+  JournalReader(std::string_view bytes, JournalContents& out)
+      : bytes_(bytes), out_(out), recordSize_(static_cast<std::size_t>(CQsoData::SerializedSize('8'))) {}
+
+  void Read() {
+    std::size_t pos = 0;
+    std::optional<std::size_t> damageFrom;
+    while (pos < bytes_.size()) {
+      const std::optional<FrameView> frame = FrameAt(bytes_.substr(pos), recordSize_);
+      if (!frame) {
+        if (!damageFrom) damageFrom = pos;
+        const std::size_t next = NextMark(bytes_, pos + 1);
+        out_.skippedBytes += static_cast<std::int64_t>(next - pos);
+        pos = next;
+        continue;
+      }
+      const JournalDamage damage = damageFrom
+                                       ? DamageOf(bytes_.substr(*damageFrom, pos - *damageFrom), false, recordSize_)
+                                       : JournalDamage::kNone;
+      damageFrom.reset();
+      pos += frame->size;
+      Take(*frame, damage);
+    }
+    End(damageFrom ? DamageOf(bytes_.substr(*damageFrom), true, recordSize_) : JournalDamage::kNone);
+  }
+
+ private:
+  JournalSegment* Current() { return out_.segments.empty() ? nullptr : &out_.segments.back(); }
+
+  // Damaged bytes after the current segment's last frame: a change of its log may be lost.
+  void DamageAfterCurrent(JournalDamage damage) {
+    if (JournalSegment* cur = Current()) cur->damageAfter = Worse(cur->damageAfter, damage);
+  }
+
+  JournalSegment& NewSegment(bool named) {
+    JournalSegment& segment = out_.segments.emplace_back();
+    if (named && identity_) {
+      segment.logPath = std::string(*identity_);
+      segment.hasIdentity = true;
+    } else {
+      segment.nameLost = true;
+    }
+    return segment;
+  }
+
+  void Rename(JournalSegment& segment) {
+    segment.logPath.assign(*identity_);  // (the same name again reuses the bytes it has)
+    segment.hasIdentity = true;
+    segment.nameLost = false;
+  }
+
+  void Take(const FrameView& frame, JournalDamage damage) {
+    switch (frame.mark) {
+      case kIdentityMark:
+        if (identity_) {
+          // An identity, then another: the first renamed the segment's log (a Save As with no
+          // change after it) when nothing came between them.
+          if (damage <= JournalDamage::kCutShort) {
+            if (JournalSegment* cur = Current()) Rename(*cur);
+          } else {
+            DamageAfterCurrent(Worse(beforeIdentity_, damage));
+          }
+        } else {
+          DamageAfterCurrent(damage);
+        }
+        identity_ = frame.body;
+        beforeIdentity_ = damage;
+        break;
+      case kBaseMark: {
+        // A base starts a segment of the log the identity just before it names; without one
+        // (its identity damaged) the segment is a log of unknown name.
+        const bool named = identity_.has_value() && damage <= JournalDamage::kCutShort;
+        DamageAfterCurrent(identity_ ? Worse(beforeIdentity_, damage) : damage);
+        LogArchiveReader ar(frame.body);
+        NewSegment(named).base = TakeState(ar);
+        identity_.reset();
+        break;
+      }
+      case kSpliceMark: {
+        JournalSplice change = SpliceOf(frame.body, recordSize_);
+        JournalSegment* cur = Current();
+        if (identity_) {
+          // An identity followed by a change renames the segment's log (a Save As). When a base
+          // may have been lost after the identity, or another log's frames before it, the
+          // change starts a segment of the named log instead, its base not known.
+          const bool rename = cur && damage <= JournalDamage::kChange && beforeIdentity_ <= JournalDamage::kChange;
+          if (rename) {
+            Rename(*cur);
+            change.damageBefore = Worse(beforeIdentity_, damage);
+          } else {
+            DamageAfterCurrent(beforeIdentity_);
+            cur = &NewSegment(true);
+            change.damageBefore = damage;
+          }
+          identity_.reset();
+        } else if (!cur) {
+          cur = &NewSegment(false);  // no identity at all before it
+          change.damageBefore = damage;
+        } else {
+          // A lost identity within a segment was a rename: the log's name is not known now.
+          if (damage == JournalDamage::kIdentity) cur->nameLost = true;
+          change.damageBefore = damage;
+        }
+        cur->changes.push_back(std::move(change));
+        break;
+      }
+      default: {
+        if (!QsoOfRecord(frame.body)) {
+          out_.skippedBytes += static_cast<std::int64_t>(frame.size);  // a record that is no record
+          return;
+        }
+        // The same QSO again (a frame written twice) adds nothing.
+        if (!seen_.insert(frame.body).second) {
+          ++out_.repeatedRecords;
+          return;
+        }
+        JournalSegment* cur = Current();
+        if (!cur) cur = &out_.segments.emplace_back();  // an older run's journal
+        if (identity_) {
+          Rename(*cur);
+          identity_.reset();
+        } else if (damage == JournalDamage::kIdentity) {
+          cur->nameLost = true;
+        }
+        JournalSplice append;
+        append.at = kAtEnd;
+        append.inserted.emplace_back(frame.body);
+        append.damageBefore = damage;
+        cur->changes.push_back(std::move(append));
+        break;
+      }
+    }
+  }
+
+  void End(JournalDamage damage) {
+    if (identity_) {
+      // A last identity renamed the log (a Save As); one cut short after it was written with
+      // frames that never were, so it never took effect.
+      if (damage == JournalDamage::kNone) {
+        JournalSegment* cur = Current();
+        Rename(cur ? *cur : out_.segments.emplace_back());
+      } else if (damage != JournalDamage::kCutShort) {
+        DamageAfterCurrent(Worse(beforeIdentity_, damage));
+      }
+      identity_.reset();
+      return;
+    }
+    DamageAfterCurrent(damage);
+  }
+
+  std::string_view bytes_;
+  JournalContents& out_;
+  std::size_t recordSize_;
+  std::optional<std::string_view> identity_;             // read, not yet taken by a base or a change
+  JournalDamage beforeIdentity_ = JournalDamage::kNone;  // damaged bytes just before it
+  std::unordered_set<std::string_view> seen_;            // older runs' records, each taken once
+};
+
 }  // namespace
 
 std::string JournalName(std::string_view series) { return "journal_" + std::string(series) + ".jnl"; }
@@ -123,13 +342,21 @@ std::uint64_t RecordHash(std::string_view record) {
   return Fnv1a<std::uint64_t, 14695981039346656037ull, 1099511628211ull>(record);
 }
 
+std::uint64_t StateHashAfter(std::uint64_t state, std::uint64_t recordHash) {
+  state ^= recordHash;
+  state *= kStatePrime;
+  return state ^ (state >> 29);
+}
+
+std::uint64_t StateHashBefore(std::uint64_t state, std::uint64_t recordHash) {
+  state ^= (state >> 29) ^ (state >> 58);  // x ^ (x >> 29) undone
+  state *= kStatePrimeInverse;
+  return state ^ recordHash;
+}
+
 LogStateId StateOfHashes(const std::vector<std::uint64_t>& recordHashes) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (std::uint64_t r : recordHashes) {
-    h ^= r;
-    h *= 1099511628211ull;
-    h ^= h >> 29;
-  }
+  std::uint64_t h = kEmptyStateHash;
+  for (std::uint64_t r : recordHashes) h = StateHashAfter(h, r);
   return LogStateId{static_cast<std::uint32_t>(recordHashes.size()), h};
 }
 
@@ -184,65 +411,7 @@ std::optional<CQsoData> QsoOfRecord(std::string_view record) {
 
 JournalContents ReadJournalContents(std::string_view bytes) {
   JournalContents out;
-  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize('8'));
-  std::unordered_set<std::string> seen;  // older runs' records, each taken once
-  // An identity followed by a base starts a segment; one followed by anything else renames
-  // the segment's log (a Save As).
-  std::optional<std::string> identity;
-  auto segment = [&out, &identity]() -> JournalSegment& {
-    if (out.segments.empty()) out.segments.emplace_back();
-    if (identity) {
-      out.segments.back().logPath = std::move(*identity);
-      out.segments.back().hasIdentity = true;
-      identity.reset();
-    }
-    return out.segments.back();
-  };
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    const std::optional<FrameView> frame = FrameAt(bytes.substr(pos), recordSize);
-    if (!frame) {
-      const std::size_t next = NextMark(bytes, pos + 1);
-      out.skippedBytes += static_cast<std::int64_t>(next - pos);
-      pos = next;
-      continue;
-    }
-    pos += frame->size;
-    switch (frame->mark) {
-      case kIdentityMark: identity.emplace(frame->body); break;
-      case kBaseMark: {
-        LogArchiveReader ar(frame->body);
-        JournalSegment next;
-        if (!out.segments.empty()) {
-          next.logPath = out.segments.back().logPath;
-          next.hasIdentity = out.segments.back().hasIdentity;
-        }
-        // A journal's first segment without changes yet is the one the base belongs to.
-        if (out.segments.empty() || out.segments.back().base || !out.segments.back().changes.empty())
-          out.segments.push_back(std::move(next));
-        segment().base = TakeState(ar);
-        break;
-      }
-      case kSpliceMark: segment().changes.push_back(SpliceOf(frame->body, recordSize)); break;
-      default: {
-        if (!QsoOfRecord(frame->body)) {
-          out.skippedBytes += static_cast<std::int64_t>(frame->size);  // a record that is no record
-          break;
-        }
-        // The same QSO again (a frame written twice) adds nothing.
-        if (!seen.insert(std::string(frame->body)).second) {
-          ++out.repeatedRecords;
-          break;
-        }
-        JournalSplice append;
-        append.at = kAtEnd;
-        append.inserted.emplace_back(frame->body);
-        segment().changes.push_back(std::move(append));
-        break;
-      }
-    }
-  }
-  if (identity) segment();
+  JournalReader(bytes, out).Read();
   if (!out.segments.empty()) {
     const JournalSegment& last = out.segments.back();
     out.logPath = last.logPath;

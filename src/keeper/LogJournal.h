@@ -2,16 +2,20 @@
 // flushed to the disk) before the change shows. A journal is a run of frames, each a mark, its
 // length, its bytes and a check sum:
 // - an identity frame names the log the following frames belong to (its path as the document
-//   names it; empty for an unnamed log). It starts a segment: the run writes one at its start
-//   and whenever another log is opened, made or imported; one written again within a segment
-//   (a Save As) renames the segment's log;
+//   names it; empty for an unnamed log). Followed by a base frame it starts a segment: the run
+//   writes the two at its start and whenever another log is opened, made or imported; one
+//   followed by anything else (a Save As) renames the segment's log;
 // - a base frame follows the identity: the state of the log (count and hash of its records)
 //   the segment's changes apply to;
 // - a splice frame is one change: at a position, so many records removed and these inserted
 //   (an append, an edit, a take-back, a deletion, a clear), with the state it leaves;
 // - a record frame (written by older runs) appends one QSO to the newest copy.
 // The reader passes over damaged bytes (a flipped bit, an absurd length, a write cut short) to
-// the next frame mark and reads on, so one bad frame costs only itself.
+// the next frame mark and reads on, and says where they were and what they were as far as the
+// first frame head in them tells (JournalDamage). What it does not do is guess: a change read
+// after damaged bytes is marked so, and the recovery places it only where the states the frames
+// carry show where it goes (CrashRecovery). A segment whose identity frame was damaged is a log
+// of unknown name, never the log of the segment before it.
 #pragma once
 
 #include <cstdint>
@@ -51,18 +55,38 @@ std::string JournalSpliceFrame(std::uint32_t at, std::uint32_t removed, const st
                                LogStateId after);
 constexpr std::size_t kMaxSpliceRecords = 1024;
 
+// What damaged bytes the reader passed over were, as far as the first frame head in them tells
+// (in the order of how much they may have held: a merge of two keeps the larger).
+enum class JournalDamage : std::uint8_t {
+  kNone,
+  kCutShort,  // a frame that ends past the bytes there are: a write cut short (a kill during
+              // the append, so the change never showed), or a frame whose length was damaged
+  kChange,    // one whole splice frame: one change lost
+  kRecord,    // one whole record frame of an older run
+  kIdentity,  // one whole identity frame: a log's name lost
+  kBase,      // one whole base frame
+  kUnknown,   // anything else: it may have held any frames, another log's among them
+};
+
 struct JournalSplice {
   std::uint32_t at = 0;
   std::uint32_t removed = 0;
   std::vector<std::string> inserted;
   std::optional<LogStateId> after;  // none: an older run's append at the end
+  // Damaged bytes between this change and the frame before it: the state it was made for is
+  // not known from the frames alone.
+  JournalDamage damageBefore = JournalDamage::kNone;
 };
 
 struct JournalSegment {
-  std::string logPath;       // the last identity of the segment
-  bool hasIdentity = false;  // false for a journal of older runs
-  std::optional<LogStateId> base;
+  std::string logPath;       // the last intact identity of the segment
+  bool hasIdentity = false;  // false for a journal of older runs and for a segment whose identity was lost
+  // Its identity, or a rename within it, was in damaged bytes: which log it is, is not known.
+  bool nameLost = false;
+  std::optional<LogStateId> base;  // none: an older run's journal, or the base frame was lost
   std::vector<JournalSplice> changes;
+  // Damaged bytes after its last frame, before the next segment or the end of the journal.
+  JournalDamage damageAfter = JournalDamage::kNone;
 };
 
 struct JournalContents {
@@ -79,6 +103,13 @@ JournalContents ReadJournalContents(std::string_view bytes);
 
 // The QSOs the journal inserts into the log it last names (ReadJournalContents(bytes).qsos).
 QsoList ReadJournal(std::string_view bytes);
+
+// The state hash of records is a fold over their hashes, one step a record; each step can be
+// undone, so the state of the records before a known run of records follows from the state
+// after them.
+constexpr std::uint64_t kEmptyStateHash = 14695981039346656037ull;
+std::uint64_t StateHashAfter(std::uint64_t state, std::uint64_t recordHash);
+std::uint64_t StateHashBefore(std::uint64_t state, std::uint64_t recordHash);
 
 // A log being replayed: a record, or nothing for a QSO of a base no file holds.
 using ReplayedLog = std::vector<std::optional<std::string>>;

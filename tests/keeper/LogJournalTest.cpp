@@ -115,7 +115,7 @@ TEST(LogJournal, TheLastIdentityHolds) {
       {"one log", JournalIdentityFrame("/logs/field.lg8") + Frame(1), true, "/logs/field.lg8"},
       {"saved as another", JournalIdentityFrame("/logs/a.lg8") + Frame(1) + JournalIdentityFrame("/logs/b.lg8") + Frame(2),
        true, "/logs/b.lg8"},
-      {"a damaged second identity",
+      {"a damaged second identity (its name is lost)",
        JournalIdentityFrame("/logs/a.lg8") + Frame(1) + [] {
          std::string f = JournalIdentityFrame("/logs/b.lg8");
          f[10] ^= 0x20;
@@ -128,6 +128,78 @@ TEST(LogJournal, TheLastIdentityHolds) {
     EXPECT_EQ(read.hasIdentity, c.hasIdentity) << c.what;
     EXPECT_EQ(read.logPath, c.logPath) << c.what;
     EXPECT_GE(read.qsos.size(), 1u) << c.what;
+    EXPECT_EQ(read.segments.back().nameLost, std::string(c.what).find("lost") != std::string::npos) << c.what;
+  }
+}
+
+// How frames make segments, and what the reader says of damaged bytes between them: an identity
+// followed by a base starts a segment of that log; one followed by anything else renames the
+// segment's log (a Save As); a base without an intact identity just before it starts a log of
+// unknown name; damaged bytes are told by the first frame head in them (one whole change, one
+// identity, one base, a write cut short, or bytes that may have held anything).
+TEST(LogJournal, SegmentsAndWhatDamagedBytesMayHaveHeld) {
+  using D = JournalDamage;
+  const std::string record = LogRecordBytes::RecordOf(Qso(1));
+  auto id = [](const char* path) { return JournalIdentityFrame(path); };
+  const std::string base = JournalBaseFrame(LogStateId{1, 2});
+  const std::string change = JournalSpliceFrame(0, 0, {record}, LogStateId{1, 3});
+  auto damaged = [](std::string frame) {
+    frame[frame.size() / 2] ^= 0x20;
+    return frame;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    // Each segment: its name ('?' when lost), base or not, then the damage before each change,
+    // then '|' and the damage after it (N none, C cut short, S change, I identity, B base, U unknown).
+    std::vector<std::string> segments;
+  };
+  auto letter = [](D d) {
+    switch (d) {
+      case D::kNone: return 'N';
+      case D::kCutShort: return 'C';
+      case D::kChange: return 'S';
+      case D::kRecord: return 'R';
+      case D::kIdentity: return 'I';
+      case D::kBase: return 'B';
+      case D::kUnknown: return 'U';
+    }
+    return '-';
+  };
+  const Case cases[] = {
+      {"a log opened, two changes", id("a") + base + change + change, {"a+ NN|N"}},
+      {"saved as another", id("a") + base + change + id("b") + change, {"b+ NN|N"}},
+      {"saved as another, nothing after", id("a") + base + change + id("b"), {"b+ N|N"}},
+      {"another log opened", id("a") + base + change + id("b") + base + change, {"a+ N|N", "b+ N|N"}},
+      {"the identity of the other log damaged", id("a") + base + change + damaged(id("b")) + base + change,
+       {"a+ N|I", "?+ N|N"}},
+      {"the identity of a Save As damaged", id("a") + base + change + damaged(id("b")) + change, {"?+ NI|N"}},
+      {"the base of the other log damaged", id("a") + base + change + id("b") + damaged(base) + change,
+       {"a+ N|N", "b- B|N"}},
+      {"a change damaged", id("a") + base + change + damaged(change) + change, {"a+ NS|N"}},
+      {"a change's length damaged", id("a") + base + change + [&] {
+         std::string f = change;
+         f[5] ^= 0x01;
+         return f;
+       }() + change,
+       {"a+ NS|N"}},
+      {"the last change damaged", id("a") + base + change + damaged(change), {"a+ N|S"}},
+      {"the last change cut short", id("a") + base + change + change.substr(0, 40), {"a+ N|C"}},
+      {"a head cut short", id("a") + base + change + change.substr(0, 3), {"a+ N|C"}},
+      {"zeros over two frames", id("a") + base + change + std::string(2 * change.size(), '\0') + change, {"a+ NU|N"}},
+      {"a Save As and a base cut short after it", id("a") + base + change + id("b") + base.substr(0, 10), {"a+ N|N"}},
+      {"damage before the first frame", damaged(id("a")) + base + change, {"?+ N|N"}},
+      {"changes with no identity or base", change + change, {"?- NN|N"}},
+  };
+  for (const Case& c : cases) {
+    const JournalContents read = ReadJournalContents(c.bytes);
+    std::vector<std::string> segments;
+    for (const JournalSegment& s : read.segments) {
+      std::string text = (s.nameLost ? "?" : s.logPath) + (s.base ? "+ " : "- ");
+      for (const JournalSplice& c : s.changes) text += letter(c.damageBefore);
+      segments.push_back(text + "|" + letter(s.damageAfter));
+    }
+    EXPECT_EQ(segments, c.segments) << c.what;
   }
 }
 
