@@ -1,8 +1,10 @@
 // The start-up's recovery of a killed run: a journal rebuilt from what the reader makes of the
 // bytes (its logs named a.lg8, b.lg8 or none, in a folder of two logs and a temporary copy; a
-// segment's base now and then the named log's own state), recovered twice as a start killed
-// during its recovery would. Never a crash; every crash copy told of is there and reads as a
-// log; the second recovery keeps no copy the first did not.
+// segment's base now and then the named log's own state), or (the first byte odd) the bytes
+// themselves, damaged frames and all; recovered twice as a start killed during its recovery
+// would. Never a crash; every crash copy told of is there and reads as a log; every log said
+// to be held whole by a file is held by it; the second recovery of a journal the first was done
+// with keeps no copy the first did not.
 #include <unistd.h>
 
 #include <cstdint>
@@ -58,11 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [name, qsos] : {std::pair{"a.lg8", a}, std::pair{"b.lg8", b}, std::pair{"temp.lg8", temp}})
     if (!qbx::WriteFileAtomic(folder + "/" + name, *qbx::BuildLogFile(qsos, qbx::LogHeader{}, '8'))) return 0;
 
-  // The journal: the reader's segments, each naming one of the folder's logs.
-  const qbx::JournalContents read =
-      qbx::ReadJournalContents(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string journal;
-  for (const qbx::JournalSegment& segment : read.segments) {
+  // The journal: the bytes as they are, or the reader's segments, each naming one of the
+  // folder's logs.
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const bool raw = data[0] % 2 == 1;
+  const qbx::JournalContents read = qbx::ReadJournalContents(bytes);
+  std::string journal = raw ? std::string(bytes) : std::string();
+  for (const qbx::JournalSegment& segment : raw ? std::vector<qbx::JournalSegment>{} : read.segments) {
     const std::size_t pick = segment.logPath.size() % 3;
     const std::string log = pick == 0 ? folder + "/a.lg8" : pick == 1 ? folder + "/b.lg8" : std::string();
     journal += qbx::JournalIdentityFrame(log);
@@ -82,6 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> bytes = qbx::ReadWholeFile(kept.path);
     qbx::ParsedLog parsed;
     if (!bytes || qbx::ParseLogFile(*bytes, '8', parsed) != qbx::LogParseResult::kOk) std::abort();
+  }
+  for (const qbx::RecoveredLog& log : first.logs) {
+    if (log.holder.empty()) continue;
+    if (!log.partial && qbx::FileHoldingState({log.holder}, log.state) != log.holder) std::abort();
   }
   const std::size_t copies = CrashCopiesIn(folder);
   const qbx::SeriesRecovery again = qbx::RecoverSeries(places, "temp");

@@ -1,16 +1,38 @@
 // What the start-up does with the files of a run that did not end cleanly (killed by a crash or
 // a power cut, or a clean exit that had to keep its journal), so that no change typed before is
-// lost, none comes back twice and no log's QSOs end up in another log's file:
-// - each segment of the run's journal (one per log the run had open) is replayed onto the
-//   newest whole file that held the log's state at one of the segment's points (the run's
-//   temporary copies, the log file itself, the latest-data copies, the log's crash copies);
-//   when none did, onto a stand-in of the base, so that at least the QSOs the journal holds
-//   come back;
-// - when the result is not what the log's own file holds, it is kept as a crash copy named
-//   after that log (<log stem>_crash_<YYYYMMDD-hhmm>.lg8), made under a name of its own in one
-//   step in the backup folder (else the program folder), dated by when it was made;
-// - a start killed during the recovery finds the same journal again: a crash copy it made
-//   already is found by its contents and not made twice;
+// lost, none comes back twice and no log's QSOs end up in another log's file. Every decision
+// goes by content (the states the journal's frames carry against the states of the files),
+// never by a file's time:
+// - each segment of the run's journal (one per log the run had open) is replayed from the
+//   newest of its points (its base, the state after each change) that a whole file holds (the
+//   run's temporary copies, the log file itself, the latest-data copies, the log's crash
+//   copies, a state this recovery replayed before); when none does, from stand-ins of the base,
+//   so that at least the QSOs the journal holds come back;
+// - each change is placed only on the state it was made for: the frames before it lead there
+//   without a gap and the state it leaves is the one it carries. Where damaged bytes broke the
+//   chain, the change after them is placed when the states show what the damaged frame did (it
+//   held no change, or it took back or deleted records: the records it removed are found from
+//   the state the next change was made for); otherwise the log keeps what it was before the
+//   damaged change, and the changes after it at positions past the records the log had then (new
+//   QSOs, their edits and take-backs) are placed after those records, in place among
+//   themselves and checked against the states they carry. So one damaged change costs itself:
+//   its QSOs are missing, a take-back or deletion it made is undone, an edit it made is in its
+//   older version; the note says so. A change that reaches into the records the damaged change
+//   left unknown cannot be placed; its QSOs are kept as their own partial copy. Damaged bytes
+//   that may have held another log's frames never get the changes after them put into this
+//   log: those changes are a log of unknown name;
+// - a segment whose identity frame was damaged is a log of unknown name: kept under the series'
+//   name (<series>_crash_...), never under the log of the segment before it;
+// - the last state of each log the run touched is kept in a whole file: its own file, a crash
+//   copy that holds it already (named again, not made twice), else a new crash copy named after
+//   the log (<log stem>_crash_<YYYYMMDD-hhmm>.lg8), made under a name of its own in one step in
+//   the backup folder (else the program folder). An earlier state of a log the run left and
+//   opened again is kept only when it holds QSOs no file of the log holds. A segment with no
+//   change makes no copy and says nothing;
+// - at most kMaxRecoveredSegments segments (the last ones) and kMaxNewCrashCopies new copies per
+//   journal; what is set aside stays in the journal (which then is not done) and is said once;
+// - a start killed during the recovery finds the same journal again: the copies it made are
+//   found by their contents and named again;
 // - temporary files of atomic writes that a killed process left in the program folder are
 //   removed, or kept like a crash copy when they are a whole log with QSOs their log lacks.
 #pragma once
@@ -22,6 +44,7 @@
 #include <vector>
 
 #include "app/QsoList.h"
+#include "keeper/LogJournal.h"
 #include "platform/Clock.h"
 
 namespace qbx {
@@ -33,6 +56,9 @@ enum class ReopenSource { kLatestData, kNamedLog, kCrashCopy };
 // of that log. A copy is never opened under the name of a log written after it.
 ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::optional<std::int64_t> namedLog,
                                 std::optional<std::int64_t> crashCopy);
+
+// The first of the files that holds exactly the state (read as logs); nullopt when none does.
+std::optional<std::string> FileHoldingState(const std::vector<std::string>& paths, const LogStateId& state);
 
 // The QSOs of copy that log does not hold (each QSO of the log answers for one of the copy).
 std::int64_t QsosLacking(const QsoList& copy, const QsoList& log);
@@ -56,10 +82,29 @@ struct KeptCrashCopy {
   bool partial = false;      // only the QSOs the journal held (no file held the rest)
 };
 
+// The last state the killed run left a log in, and a file that holds exactly that state.
+struct RecoveredLog {
+  std::string logPath;   // the log as the journal names it ("" an unnamed log); a log whose
+                         // identity frame was damaged: the series' name, unknown = true
+  bool unknown = false;  // no intact identity: which log it is, is not known
+  std::string holder;    // a file that holds exactly the killed run's last state of this log
+                         // (the crash copy made or found, the log's own file, a temporary copy,
+                         // a latest-data copy); empty when no whole file holds it
+  LogStateId state;      // that last state
+  std::int64_t qsos = 0;
+  bool partial = false;  // only part of it could be placed
+};
+
+// Segments of one journal replayed at most (the last ones), and crash copies made at most by
+// one recovery of a journal: what is beyond stays in the journal, said once.
+constexpr std::size_t kMaxRecoveredSegments = 256;
+constexpr std::size_t kMaxNewCrashCopies = 64;
+
 struct SeriesRecovery {
   std::vector<std::string> notes;  // for the operator (UTF-8)
   std::vector<KeptCrashCopy> kept;
-  bool done = false;  // everything the journal held is in a file now: the journal may go
+  std::vector<RecoveredLog> logs;  // one per log, the last state the run left it in, in the order last touched
+  bool done = false;  // every state of the journal is in a file now: the journal may go
 };
 
 // Recovers the run whose journal is journal_<series>.jnl in the program folder.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -279,27 +280,122 @@ TEST_F(KeeperRecovery, ABaseLargerThanAnyLogIsReadWithoutIt) {
   EXPECT_EQ(Calls(SavedQsos(recovered.kept[0].path)), std::vector<std::string>{"JA1NEW/59913"});
 }
 
-// A start killed during its recovery finds the same journal again: the crash copy it made is
-// found by its contents and not made twice.
-TEST_F(KeeperRecovery, ARecoveryRunAgainMakesNoSecondCrashCopy) {
+// The files of a killed run recovered a second time: a start killed during its recovery or
+// before it told (the same journal, or carried into the next run's journal), a killed run that
+// had reopened the crash copy and changed nothing; file times that say something else. No second
+// copy of the same state is made: the copy that holds it is found by its contents and named
+// again, and it is the file that holds the log as the run left it.
+struct Again {
+  const char* what;
+  bool carried;   // the journal carried at the head of the next run's, which reopened the copy
+  bool reopened;  // the next run's own journal: the copy reopened as a.lg8, nothing changed
+  bool journalDatedForward;
+  bool logDatedForward;
+};
+void PrintTo(const Again& a, std::ostream* os) { *os << a.what; }
+struct KeeperRecoveryAgain : KeeperRecovery, ::testing::WithParamInterface<Again> {};
+
+void DateForward(const std::string& path, std::int64_t seconds) {
+  const std::filesystem::file_time_type t = std::filesystem::last_write_time(path);
+  std::filesystem::last_write_time(path, t + std::chrono::seconds(seconds));
+}
+
+TEST_P(KeeperRecoveryAgain, NoSecondCopyOfTheSameStateWhateverTheTimes) {
+  const Again& c = GetParam();
   WriteLog(live.path(), "a.lg8", {"JA0PRE"});
   Station s(live.path());
   ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
   s.backup.RecoverAtStart();
+  s.backup.SetWriteFault([](bool journal, int) { return journal ? 0 : ENOSPC; });  // only the journal holds them
   s.Log("JA1AAA");
-  s.backup.RotateTempLog();
+  s.Log("JA1BBB");
   Kill();
-  const std::string journal = *ReadWholeFile(after.File("journal_temp.jnl"));
+  const std::string journal = after.File("journal_temp.jnl");
   RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
-  EXPECT_TRUE(RecoverSeries(places, "temp").done);
-  EXPECT_TRUE(RecoverSeries(places, "temp").done);  // the journal not yet removed: done again
-  EXPECT_EQ(CrashCopies().size(), 1u);
+  const SeriesRecovery first = RecoverSeries(places, "temp");
+  ASSERT_EQ(CrashCopies().size(), 1u);
+  const std::string copy = after.File("Backup/" + CrashCopies()[0]);
+  EXPECT_EQ(Calls(SavedQsos(copy)), (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"}));
+  ASSERT_EQ(first.logs.size(), 1u);
+  EXPECT_EQ(first.logs[0].holder, copy);
+
+  if (c.carried || c.reopened) {
+    const std::string reopened =
+        JournalIdentityFrame(after.File("a.lg8")) + JournalBaseFrame(StateOfRecords(RecordsOf(*SavedQsos(copy))));
+    ASSERT_TRUE(WriteFileAtomic(journal, (c.carried ? *ReadWholeFile(journal) : std::string()) + reopened));
+  }
+  if (c.journalDatedForward) DateForward(journal, 600);
+  if (c.logDatedForward) DateForward(after.File("a.lg8"), 600);
+  const SeriesRecovery again = RecoverSeries(places, "temp");
+  std::string said;
+  for (const std::string& note : again.notes) said += note + "\n";
+  EXPECT_EQ(CrashCopies().size(), 1u) << said;
+  EXPECT_TRUE(again.done);
+  ASSERT_EQ(again.logs.size(), 1u) << said;
+  EXPECT_EQ(again.logs[0].holder, copy);
+  EXPECT_FALSE(again.logs[0].partial);
+  EXPECT_EQ(again.logs[0].qsos, 3);
+  EXPECT_NE(said.find("前に保存したコピーのままです: " + copy), std::string::npos) << said;
+  EXPECT_EQ(std::count_if(again.kept.begin(), again.kept.end(), [&](const KeptCrashCopy& k) { return k.path == copy; }), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeeperRecoveryAgain,
+    ::testing::Values(Again{"TheSameJournal", false, false, false, false},
+                      Again{"TheJournalWrittenSince", false, false, true, false},
+                      Again{"TheLogDatedForward", false, false, false, true},
+                      Again{"CarriedIntoARunThatReopenedTheCopy", true, false, true, true},
+                      Again{"ARunThatReopenedTheCopyUnchanged", false, true, true, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A segment with no change (a start killed before it reopened the log leaves one for the empty
+// document; a log opened and left as it was) makes no copy and says nothing; the log's own file
+// is the log as the run left it, and an empty document no file holds is no log to tell of.
+TEST_F(KeeperRecovery, ASegmentWithNoChangeMakesNoCopyAndSaysNothing) {
+  WriteLog(after.path(), "a.lg8", {"JA0PRE"});
+  WriteLog(after.path(), "quelbr.lg8", {"JA9OLD", "JA9OLD2"});  // the default log, not the empty document
+  QsoList pre(1);
+  pre.front().SetCall("JA0PRE");
+  pre.front().SetRcvd("59913");
+  QsoList more = pre;
+  more.emplace_back();
+  more.back().SetCall("JA1AAA");
+  more.back().SetRcvd("59913");
+  const std::string emptyDocument = JournalIdentityFrame("") + JournalBaseFrame(StateOfRecords({}));
+  const std::string aOpened = JournalIdentityFrame(after.File("a.lg8")) + JournalBaseFrame(StateOfRecords(RecordsOf(pre)));
+  const std::string aChanged = aOpened + JournalSpliceFrame(1, 0, {RecordsOf(more).back()}, StateOfRecords(RecordsOf(more)));
+  const struct {
+    const char* what;
+    std::string journal;
+    std::vector<std::vector<std::string>> copies;
+    std::vector<std::string> logs;  // holders
+  } cases[] = {
+      {"the empty document of a start killed before it reopened", emptyDocument, {}, {}},
+      {"a log opened, nothing done", aOpened, {}, {"a.lg8"}},
+      {"a killed run's journal carried, then the empty document",
+       aChanged + emptyDocument,
+       {{"JA0PRE/59913", "JA1AAA/59913"}},
+       {"a_crash_20240305-1807.lg8"}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(after.File("Backup"));
+    ASSERT_TRUE(WriteFileAtomic(after.File(JournalName("temp")), c.journal));
+    const SeriesRecovery r = RecoverSeries({after.path(), after.File("Backup"), LocalFields(kNow)}, "temp");
+    std::vector<std::vector<std::string>> copies;
+    for (const std::string& name : CrashCopies()) copies.push_back(Calls(SavedQsos(after.File("Backup/" + name))));
+    EXPECT_EQ(copies, c.copies) << c.what;
+    EXPECT_EQ(r.notes.size(), c.copies.size()) << c.what << ": " << ::testing::PrintToString(r.notes);
+    std::vector<std::string> holders;
+    for (const RecoveredLog& log : r.logs) holders.push_back(FileNameOf(log.holder));
+    EXPECT_EQ(holders, c.logs) << c.what;
+    EXPECT_TRUE(r.done) << c.what;
+  }
 }
 
 // Log a changed and left unsaved, log b opened, then log a opened again from its file (the
-// operator answered No to saving it); killed. The newest file of a is a as the run last had it,
-// after the copy of the first visit, and a recovery run again (a start killed during it) keeps
-// that order and makes no copy twice.
+// operator answered No to saving it); killed. The changes of the first visit, which no file of
+// a holds, are kept; the file holding a as the run last had it is named for it; a recovery run
+// again makes no copy twice.
 struct Return {
   const char* what;
   std::vector<const char*> onReturn;  // logged after a is opened again
@@ -309,44 +405,35 @@ void PrintTo(const Return& r, std::ostream* os) { *os << r.what; }
 struct KeeperRecoveryReturn : KeeperRecovery, ::testing::WithParamInterface<Return> {};
 
 TEST_P(KeeperRecoveryReturn, ALogOpenedAgainComesBackAsTheRunLastHadIt) {
+  const Return& c = GetParam();
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  WriteLog(live.path(), "b.lg8", {"JH0PRE"});
   {
-    const Return& c = GetParam();
-    WriteLog(live.path(), "a.lg8", {"JA0PRE"});
-    WriteLog(live.path(), "b.lg8", {"JH0PRE"});
-    {
-      Station s(live.path());
-      ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
-      s.backup.RecoverAtStart();
-      s.Log("JA1AAA");
-      s.backup.RotateTempLog();
-      ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
-      ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
-      for (const char* call : c.onReturn) s.Log(call);
-      s.backup.WaitIdle();
-      Kill();
-    }
-    // The newest crash copy of a (by the time it was made, then by name).
-    auto newestOfA = [&] {
-      std::vector<std::tuple<std::int64_t, std::size_t, std::string>> copies;
-      for (const DirEntry& e : ListFolder(after.File("Backup"), "a_crash_*.lg8")) {
-        const std::string path = after.File("Backup/" + e.name);
-        copies.emplace_back(FileModifiedNs(path).value_or(0), path.size(), path);
-      }
-      return copies.empty() ? std::string() : std::get<2>(*std::max_element(copies.begin(), copies.end()));
-    };
-    RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
-    const SeriesRecovery first = RecoverSeries(places, "temp");
-    EXPECT_TRUE(first.done);
-    EXPECT_EQ(Calls(SavedQsos(newestOfA())), c.last);
-    ASSERT_FALSE(first.kept.empty());
-    EXPECT_EQ(first.kept.back().path, newestOfA());
-    const std::size_t copies = CrashCopies().size();
-    const SeriesRecovery again = RecoverSeries(places, "temp");
-    EXPECT_EQ(Calls(SavedQsos(newestOfA())), c.last);
-    EXPECT_EQ(CrashCopies().size(), copies);
-    ASSERT_FALSE(again.kept.empty());
-    EXPECT_EQ(again.kept.back().path, newestOfA());
+    Station s(live.path());
+    ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+    s.backup.RecoverAtStart();
+    s.Log("JA1AAA");
+    s.backup.RotateTempLog();
+    ASSERT_TRUE(s.doc.LoadLogFile(live.File("b.lg8"), false));
+    ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+    for (const char* call : c.onReturn) s.Log(call);
+    s.backup.WaitIdle();
+    Kill();
   }
+  RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
+  auto check = [&](const SeriesRecovery& r) {
+    EXPECT_TRUE(r.done);
+    std::vector<std::vector<std::string>> kept;
+    for (const KeptCrashCopy& k : r.kept) kept.push_back(Calls(SavedQsos(k.path)));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913"}), kept.end());
+    ASSERT_FALSE(r.logs.empty());
+    EXPECT_EQ(r.logs.back().logPath, after.File("a.lg8"));
+    EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), c.last);
+  };
+  check(RecoverSeries(places, "temp"));
+  const std::size_t copies = CrashCopies().size();
+  check(RecoverSeries(places, "temp"));
+  EXPECT_EQ(CrashCopies().size(), copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,368 @@
+// The recovery of journals built frame by frame in the test, one of their frames damaged as a
+// flipped bit on the disk would damage it: what can be placed by the states the frames carry
+// comes back in place, what cannot is kept apart and said, no log gets another log's QSOs, and
+// journals made to hold the start (thousands of segments, megabytes of one frame repeated)
+// make a bounded number of files and a short note.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/LogFile.h"
+#include "app/LogRecordBytes.h"
+#include "keeper/CrashRecovery.h"
+#include "keeper/LogJournal.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "support/SavedLog.h"
+#include "support/TempFolder.h"
+
+namespace qbx {
+namespace {
+
+constexpr std::int64_t kNow = 1709629620;  // 2024-03-05 18:07:00 JST
+
+std::string Record(const std::string& call, const char* rcvd = "59913") {
+  CQsoData q;
+  q.SetCall(call.c_str());
+  q.SetRcvd(rcvd);
+  return LogRecordBytes::RecordOf(q);
+}
+
+std::string CallOf(const std::string& record) {
+  const std::optional<CQsoData> q = QsoOfRecord(record);
+  return q ? std::string(q->GetCall()) + "/" + q->GetRcvd() : "?";
+}
+
+std::vector<std::string> Calls(const std::optional<QsoList>& qsos) {
+  std::vector<std::string> calls;
+  if (qsos)
+    for (const CQsoData& q : *qsos) calls.push_back(std::string(q.GetCall()) + "/" + q.GetRcvd());
+  return calls;
+}
+
+// A run's journal, frame by frame, written as the keeper writes it: each change with the state
+// it leaves the log in.
+struct RunJournal {
+  std::vector<std::string> frames;
+  std::vector<std::string> log;  // the log as the run has it
+
+  void Open(const std::string& path, std::vector<std::string> records) {
+    log = std::move(records);
+    frames.push_back(JournalIdentityFrame(path));
+    frames.push_back(JournalBaseFrame(StateOfRecords(log)));
+  }
+  void SaveAs(const std::string& path) { frames.push_back(JournalIdentityFrame(path)); }
+  void Splice(std::size_t at, std::size_t removed, const std::vector<std::string>& inserted) {
+    log.erase(log.begin() + static_cast<std::ptrdiff_t>(at), log.begin() + static_cast<std::ptrdiff_t>(at + removed));
+    log.insert(log.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
+    frames.push_back(JournalSpliceFrame(static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(removed), inserted,
+                                        StateOfRecords(log)));
+  }
+  void Log(const std::string& call) { Splice(log.size(), 0, {Record(call)}); }
+  void TakeBack() { Splice(log.size() - 1, 1, {}); }
+  void Edit(std::size_t at, const char* rcvd) {
+    Splice(at, 1, {Record(CallOf(log[at]).substr(0, CallOf(log[at]).find('/')), rcvd)});
+  }
+  // A bit of the frame's bytes flipped, as the disk damaged it.
+  void DamageLast() { frames.back()[frames.back().size() / 2] ^= 0x20; }
+  std::string Bytes() const {
+    std::string bytes;
+    for (const std::string& f : frames) bytes += f;
+    return bytes;
+  }
+};
+
+struct DamagedJournal : ::testing::Test {
+  TempFolder folder;
+  RecoveryPlaces Places() const { return {folder.path(), folder.File("Backup"), LocalFields(kNow)}; }
+  void WriteLog(const char* name, const std::vector<std::string>& calls) {
+    QsoList qsos;
+    for (const std::string& c : calls) {
+      qsos.emplace_back();
+      qsos.back().SetCall(c.c_str());
+      qsos.back().SetRcvd("59913");
+    }
+    ASSERT_TRUE(WriteFileAtomic(folder.File(name), *BuildLogFile(qsos, LogHeader{}, '8')));
+  }
+  std::vector<std::string> Records(const std::vector<std::string>& calls) {
+    std::vector<std::string> records;
+    for (const std::string& c : calls) records.push_back(Record(c));
+    return records;
+  }
+  SeriesRecovery Recover(const std::string& journal) {
+    EXPECT_TRUE(WriteFileAtomic(folder.File(JournalName("temp")), journal));
+    return RecoverSeries(Places(), "temp");
+  }
+  // The crash copies by name, each with its QSOs.
+  std::map<std::string, std::vector<std::string>> CrashCopies() const {
+    std::map<std::string, std::vector<std::string>> copies;
+    for (const std::string& where : {folder.File("Backup"), folder.path()})
+      for (const DirEntry& e : ListFolder(where, "*_crash_*.lg8"))
+        copies[e.name] = Calls(SavedQsos(JoinPath(where, e.name)));
+    return copies;
+  }
+  static std::string Said(const SeriesRecovery& r) {
+    std::string said;
+    for (const std::string& note : r.notes) said += note + "\n";
+    return said;
+  }
+};
+
+// One log, a few changes, one of them damaged (the copies failing, so only the journal holds
+// them). What follows the damaged change is placed where its state shows it goes; the log comes
+// back as the run had it without the damaged change, never with a change put on a state it was
+// not made for; when the damaged change cannot be worked out from the states, the note says a
+// change could not be placed and the journal stays.
+struct Damage {
+  const char* what;
+  std::function<void(RunJournal&)> run;  // after a.lg8 [JA0PRE] is opened
+  std::vector<std::string> kept;         // the crash copy of a
+  std::vector<std::string> apart;        // QSOs of changes that could not be placed, kept apart
+  std::vector<std::string> unknown;      // a copy under the series' name: a log of unknown name
+  bool placed;                           // every change placed (the journal may go)
+};
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
+struct DamagedJournalChanges : DamagedJournal, ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedJournalChanges, WhatTheStatesPlaceComesBackInPlaceAndTheRestApart) {
+  const Damage& c = GetParam();
+  WriteLog("a.lg8", {"JA0PRE"});
+  RunJournal run;
+  run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+  c.run(run);
+  const SeriesRecovery r = Recover(run.Bytes());
+  const std::string said = Said(r);
+  std::vector<std::string> kept, apart, unknown;
+  for (const auto& [name, calls] : CrashCopies()) {
+    if (name.rfind("temp_crash_", 0) == 0) {
+      unknown = calls;
+    } else {
+      ASSERT_EQ(name.rfind("a_crash_", 0), 0u) << name;
+      (calls.size() > 0 && calls.front() == "JA0PRE/59913" ? kept : apart) = calls;
+    }
+  }
+  EXPECT_EQ(kept, c.kept) << said;
+  EXPECT_EQ(apart, c.apart) << said;
+  EXPECT_EQ(unknown, c.unknown) << said;
+  EXPECT_EQ(r.done, c.placed) << said;
+  EXPECT_EQ(said.find("を置けませんでした") != std::string::npos, !c.placed) << said;
+  EXPECT_NE(said.find("読み飛ばしました"), std::string::npos) << said;
+  ASSERT_FALSE(r.logs.empty());
+  EXPECT_EQ(r.logs.front().logPath, folder.File("a.lg8"));
+  EXPECT_EQ(r.logs.front().partial, !c.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedJournalChanges,
+    ::testing::Values(Damage{"TheSecondOfFourQsos",
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.DamageLast();
+                               r.Log("JA1CCC");
+                               r.Log("JA1DDD");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913", "JA1DDD/59913"},
+                             {},
+                             {},
+                             false},
+                      Damage{"ATakeBackFollowedByAQso",  // the state of the next change shows what was taken back
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.TakeBack();
+                               r.DamageLast();
+                               r.Log("JA1CCC");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913"},
+                             {},
+                             {},
+                             true},
+                      Damage{"ADeletionInTheMiddleFollowedByAQso",
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.Log("JA1CCC");
+                               r.Splice(2, 1, {});  // JA1BBB deleted from the list
+                               r.DamageLast();
+                               r.Log("JA1DDD");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913", "JA1DDD/59913"},
+                             {},
+                             {},
+                             true},
+                      Damage{"ATakeBackAsTheLastChange",  // nothing after it tells: it comes back, and the note says so
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.TakeBack();
+                               r.DamageLast();
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"},
+                             {},
+                             {},
+                             false},
+                      Damage{"AnEditThenNewQsosTheirEditsAndTakeBacks",
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.Edit(1, "59901");
+                               r.DamageLast();
+                               r.Log("JA1CCC");
+                               r.Edit(3, "59902");
+                               r.Log("JA1DDD");
+                               r.Log("JA1EEE");
+                               r.TakeBack();
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913", "JA1CCC/59902", "JA1DDD/59913"},
+                             {},
+                             {},
+                             false},
+                      Damage{"AnEditOfAnEarlierQsoAfterIt",  // its place among the records before is not known
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.DamageLast();
+                               r.Edit(1, "59904");
+                               r.Log("JA1CCC");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913"},
+                             {"JA1AAA/59904"},
+                             {},
+                             false},
+                      Damage{"ALaterChangeOfTheWholeLog",  // a sort: the log is known again
+                             [](RunJournal& r) {
+                               r.Log("JA1BBB");
+                               r.Log("JA1AAA");
+                               r.DamageLast();
+                               r.Log("JA1CCC");
+                               std::vector<std::string> sorted = r.log;
+                               std::sort(sorted.begin(), sorted.end());
+                               r.Splice(0, r.log.size(), sorted);
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913", "JA1CCC/59913"},
+                             {},
+                             {},
+                             true},
+                      Damage{"BytesThatMayHaveHeldAnotherLogsFrames",  // zeros over two frames
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               const std::size_t two = r.frames.back().size() * 2;
+                               r.frames.back().assign(two, '\0');
+                               r.Log("JA1CCC");
+                               r.Log("JA1DDD");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59913"},
+                             {},
+                             {"JA1CCC/59913", "JA1DDD/59913"},
+                             false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A damaged identity frame: the segment after it is a log of unknown name, kept under the
+// series' name, never under the log of the segment before it.
+TEST_F(DamagedJournal, ASegmentWhoseIdentityIsDamagedIsALogOfUnknownName) {
+  WriteLog("a.lg8", {"JA0PRE"});
+  WriteLog("b.lg8", {"JH0PRE"});
+  struct Case {
+    const char* what;
+    bool saveAs;  // the damaged identity renamed a (a Save As), else it opened b
+    std::vector<std::string> a;
+    std::vector<std::string> unknown;
+  };
+  const Case cases[] = {
+      {"another log opened", false, {"JA0PRE/59913", "JA1AAA/59913"}, {"JH0PRE/59913", "JH1BBB/59913"}},
+      {"the log saved as another", true, {}, {"JA0PRE/59913", "JA1AAA/59913", "JH1BBB/59913"}},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder.File("Backup"));
+    RunJournal run;
+    run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+    run.Log("JA1AAA");
+    if (c.saveAs) {
+      run.SaveAs(folder.File("b.lg8"));
+    } else {
+      run.Open(folder.File("b.lg8"), Records({"JH0PRE"}));
+      run.frames.pop_back();  // (the base goes after the damaged identity)
+    }
+    run.DamageLast();
+    if (!c.saveAs) run.frames.push_back(JournalBaseFrame(StateOfRecords(Records({"JH0PRE"}))));
+    run.Log("JH1BBB");
+    const SeriesRecovery r = Recover(run.Bytes());
+    std::vector<std::string> a, unknown;
+    for (const auto& [name, calls] : CrashCopies()) {
+      if (name.rfind("a_crash_", 0) == 0)
+        a = calls;
+      else if (name.rfind("temp_crash_", 0) == 0)
+        unknown = calls;
+      else
+        ADD_FAILURE() << c.what << ": " << name;
+    }
+    EXPECT_EQ(a, c.a) << c.what << "\n" << Said(r);
+    EXPECT_EQ(unknown, c.unknown) << c.what << "\n" << Said(r);
+    ASSERT_FALSE(r.logs.empty()) << c.what;
+    EXPECT_TRUE(r.logs.back().unknown) << c.what;
+    EXPECT_EQ(r.logs.back().logPath, "temp") << c.what;
+    EXPECT_EQ(FileNameOf(r.logs.back().holder).rfind("temp_crash_", 0), 0u) << c.what;
+  }
+}
+
+// Journals made to hold the start, or a run of starts killed one after another: the recovery
+// reads them in time linear in their size (the benchmark measures it), makes a bounded number
+// of files and says in a few lines what it set aside.
+TEST_F(DamagedJournal, JournalsOfThousandsOfSegmentsOrRepeatedFramesMakeFewFilesAndAShortNote) {
+  WriteLog("a.lg8", {"JA0PRE"});
+  struct Case {
+    const char* what;
+    std::function<std::string()> journal;
+    std::vector<std::string> last;  // the log as the run left it
+    bool done;
+  };
+  const std::string a = folder.File("a.lg8");
+  const Case cases[] = {
+      {"4,000 one-QSO segments",
+       [&] {
+         std::string bytes;
+         for (int i = 0; i < 4000; ++i) {
+           RunJournal run;
+           run.Open(a, Records({"JA0PRE"}));
+           run.Log("JA1N" + std::to_string(i));
+           bytes += run.Bytes();
+         }
+         return bytes;
+       },
+       {"JA0PRE/59913", "JA1N3999/59913"},
+       false},
+      {"60 MB of one identity frame repeated, then three good frames",
+       [&] {
+         const std::string identity = JournalIdentityFrame(a);
+         std::string bytes;
+         bytes.reserve((std::size_t{60} << 20) + 1000);
+         while (bytes.size() < (std::size_t{60} << 20)) bytes += identity;
+         RunJournal run;
+         run.Open(a, Records({"JA0PRE"}));
+         run.Log("JA1AAA");
+         return bytes + run.Bytes();
+       },
+       {"JA0PRE/59913", "JA1AAA/59913"},
+       true},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder.File("Backup"));
+    const SeriesRecovery r = Recover(c.journal());
+    const std::string said = Said(r);
+    EXPECT_LE(CrashCopies().size(), kMaxNewCrashCopies) << c.what;
+    EXPECT_LT(said.size(), 16u * 1024) << c.what;
+    EXPECT_EQ(r.done, c.done) << c.what << "\n" << said.substr(0, 2000);
+    ASSERT_FALSE(r.logs.empty()) << c.what;
+    EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), c.last) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace qbx
