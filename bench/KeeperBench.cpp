@@ -1,7 +1,8 @@
 // The keeper of the log on disk: reading a journal at the start (whole frames, a damaged or
-// hostile one that the reader has to resync through), and the work one change of a big log
-// costs on the GUI thread before it shows (an append, an edit that has the log compared with
-// the journal).
+// hostile one that the reader has to resync through), recovering a killed run's journal made
+// to hold the start (thousands of segments, one frame repeated for megabytes), and the work one
+// change of a big log costs on the GUI thread before it shows (an append, an edit that has the
+// log compared with the journal).
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -9,12 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/LogFile.h"
+#include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
+#include "keeper/CrashRecovery.h"
 #include "keeper/LogBackup.h"
 #include "keeper/LogJournal.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
 #include "support/TempFolder.h"
@@ -71,6 +76,56 @@ BENCHMARK(BM_JournalReadRepeatedIdentities)->Arg(8)->Arg(64)->Unit(benchmark::kM
 // A journal of zeros (a file system that lost its data): no frame, the reader resyncs through.
 void BM_JournalReadZeros(benchmark::State& state) { ReadJournal(state, std::string()); }
 BENCHMARK(BM_JournalReadZeros)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The start's recovery of a journal (made for the log a.lg8 of the program folder, which
+// holds one QSO): its segments, its crash copies (removed between iterations), its notes.
+template <typename MakeJournal>
+void RecoverJournal(benchmark::State& state, MakeJournal make) {
+  TempFolder folder;
+  QsoList pre(1);
+  pre.front().SetCall("JA0PRE");
+  WriteFileAtomic(folder.File("a.lg8"), *BuildLogFile(pre, LogHeader{}, '8'));
+  const std::string journal = make(folder.File("a.lg8"), RecordsOf(pre));
+  WriteFileAtomic(folder.File(JournalName("temp")), journal);
+  const RecoveryPlaces places{folder.path(), folder.File("Backup"), LocalFields(kStart)};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RecoverSeries(places, "temp"));
+    state.PauseTiming();
+    for (const DirEntry& e : ListFolder(folder.File("Backup"))) DeleteFileAt(folder.File("Backup/" + e.name));
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(journal.size()));
+}
+
+// That many segments of one QSO each (each its own state of the log): the recovery replays the
+// last segments only and makes a bounded number of copies.
+void BM_RecoverOneQsoSegments(benchmark::State& state) {
+  RecoverJournal(state, [&](const std::string& log, const std::vector<std::string>& base) {
+    std::string journal;
+    for (int i = 0; i < state.range(0); ++i) {
+      std::vector<std::string> records = base;
+      records.push_back(LogRecordBytes::RecordOf(BenchQso(i)));
+      journal += JournalIdentityFrame(log) + JournalBaseFrame(StateOfRecords(base)) +
+                 JournalSpliceFrame(1, 0, {records.back()}, StateOfRecords(records));
+    }
+    return journal;
+  });
+}
+BENCHMARK(BM_RecoverOneQsoSegments)->Arg(4000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Megabytes of one identity frame repeated, then a segment of one QSO.
+void BM_RecoverRepeatedIdentities(benchmark::State& state) {
+  RecoverJournal(state, [&](const std::string& log, const std::vector<std::string>& base) {
+    const std::string identity = JournalIdentityFrame(log);
+    std::string journal = RepeatedJournal(static_cast<std::size_t>(state.range(0)) << 20, identity);
+    journal.resize(journal.size() - journal.size() % identity.size());
+    std::vector<std::string> records = base;
+    records.push_back(LogRecordBytes::RecordOf(BenchQso(1)));
+    return journal + identity + JournalBaseFrame(StateOfRecords(base)) +
+           JournalSpliceFrame(1, 0, {records.back()}, StateOfRecords(records));
+  });
+}
+BENCHMARK(BM_RecoverRepeatedIdentities)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // A running keeper over a log of that many QSOs, its copies off (no worker write is timed).
 struct KeptLog {

@@ -128,7 +128,8 @@ class RecoveryFiles {
 
   // A crash copy this recovery made.
   void Made(const std::string& path, LogOnDisk log, std::int64_t size) {
-    read_.insert_or_assign(path, std::move(log));
+    std::optional<LogOnDisk>& known = read_[path];  // (a new name: never read before)
+    if (!known) known = std::move(log);
     backup_.insert(backup_.begin(), {path, size});
   }
 
@@ -448,7 +449,7 @@ class ChainReplay {
     std::uint64_t v = h;
     for (std::size_t j = count;; --j) {
       if (*folds_.After(log_, j, budget_) == v) return j;
-      if (j == 0 || !budget_.Spend(1)) return std::nullopt;
+      if (j == 0 || run == 0 || !budget_.Spend(1)) return std::nullopt;  // (no run: one place is all)
       v = StateHashBefore(v, log_[j - 1 + run].hash);
     }
   }

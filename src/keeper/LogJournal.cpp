@@ -143,13 +143,12 @@ JournalDamage DamageOfMark(std::uint32_t mark) {
 
 // What the damaged bytes between two whole frames (or before the end) were, from the head of
 // the first frame in them.
-JournalDamage DamageOf(std::string_view region, bool atEnd, std::size_t recordSize) {
+JournalDamage DamageOf(std::string_view region, std::size_t recordSize) {
   if (region.size() < kHeadBytes) {
     // The first bytes of a frame head, and nothing after them: a write cut short.
     static constexpr std::string_view kMarkStart = "QBX";
-    const bool headStart = kMarkStart.substr(0, std::min(region.size(), kMarkStart.size())) ==
-                           region.substr(0, std::min(region.size(), kMarkStart.size()));
-    return atEnd && headStart ? JournalDamage::kCutShort : JournalDamage::kUnknown;
+    const std::size_t n = std::min(region.size(), kMarkStart.size());
+    return region.substr(0, n) == kMarkStart.substr(0, n) ? JournalDamage::kCutShort : JournalDamage::kUnknown;
   }
   LogArchiveReader ar(region);
   const std::uint32_t mark = ar.U32();
@@ -193,13 +192,13 @@ class JournalReader {
         continue;
       }
       const JournalDamage damage = damageFrom
-                                       ? DamageOf(bytes_.substr(*damageFrom, pos - *damageFrom), false, recordSize_)
+                                       ? DamageOf(bytes_.substr(*damageFrom, pos - *damageFrom), recordSize_)
                                        : JournalDamage::kNone;
       damageFrom.reset();
       pos += frame->size;
       Take(*frame, damage);
     }
-    End(damageFrom ? DamageOf(bytes_.substr(*damageFrom), true, recordSize_) : JournalDamage::kNone);
+    End(damageFrom ? DamageOf(bytes_.substr(*damageFrom), recordSize_) : JournalDamage::kNone);
   }
 
  private:

@@ -11,11 +11,11 @@
 //   (an append, an edit, a take-back, a deletion, a clear), with the state it leaves;
 // - a record frame (written by older runs) appends one QSO to the newest copy.
 // The reader passes over damaged bytes (a flipped bit, an absurd length, a write cut short) to
-// the next frame mark and reads on, and says where they were and what they were as far as the
-// first frame head in them tells (JournalDamage). What it does not do is guess: a change read
-// after damaged bytes is marked so, and the recovery places it only where the states the frames
-// carry show where it goes (CrashRecovery). A segment whose identity frame was damaged is a log
-// of unknown name, never the log of the segment before it.
+// the next frame mark and reads on, and tells at the frame after them what they were, as far as
+// the first frame head in them shows (JournalDamage). It does not guess: a change read after
+// damaged bytes is marked so, and the recovery places it only where the states the frames carry
+// show where it goes (CrashRecovery). A segment whose identity frame was damaged is a log of
+// unknown name, never the log of the segment before it.
 #pragma once
 
 #include <cstdint>
