@@ -1,7 +1,7 @@
-// The journal reader and the replay of its changes: any bytes (a damaged journal of a killed
-// run). What was skipped is never more than what was read; every segment replays onto a
-// stand-in of its base without a crash; the frames of what was read, written again, read back
-// the same.
+// The journal reader: any bytes (a damaged journal of a killed run). What was skipped is never
+// more than what was read; no change holds more records than a frame may; the frames of what
+// was read, written again, read back whole (nothing skipped, no damage told) and in no more
+// segments.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string again;
   for (const qbx::JournalSegment& segment : read.segments) {
     if (segment.hasIdentity) again += qbx::JournalIdentityFrame(segment.logPath);
-    qbx::ReplayedLog log;
-    if (segment.base) {
-      again += qbx::JournalBaseFrame(*segment.base);
-      log.resize(segment.base->count % 4096);
-    }
+    if (segment.base) again += qbx::JournalBaseFrame(*segment.base);
     for (const qbx::JournalSplice& change : segment.changes) {
       if (change.inserted.size() > qbx::kMaxSpliceRecords) std::abort();
-      qbx::ApplySplice(log, change);
       if (change.after) again += qbx::JournalSpliceFrame(change.at, change.removed, change.inserted, *change.after);
     }
   }
   const qbx::JournalContents reread = qbx::ReadJournalContents(again);
   if (reread.skippedBytes != 0 || reread.segments.size() > read.segments.size()) std::abort();
+  for (const qbx::JournalSegment& segment : reread.segments) {
+    if (segment.damageAfter != qbx::JournalDamage::kNone) std::abort();
+    for (const qbx::JournalSplice& change : segment.changes)
+      if (change.damageBefore != qbx::JournalDamage::kNone) std::abort();
+  }
   return 0;
 }

@@ -424,13 +424,4 @@ JournalContents ReadJournalContents(std::string_view bytes) {
 
 QsoList ReadJournal(std::string_view bytes) { return std::move(ReadJournalContents(bytes).qsos); }
 
-bool ApplySplice(ReplayedLog& log, const JournalSplice& change) {
-  const std::size_t at = change.at == kAtEnd ? log.size() : change.at;
-  if (at > log.size() || change.removed > log.size() - at) return false;
-  const auto first = log.begin() + static_cast<std::ptrdiff_t>(at);
-  log.erase(first, first + change.removed);
-  log.insert(log.begin() + static_cast<std::ptrdiff_t>(at), change.inserted.begin(), change.inserted.end());
-  return true;
-}
-
 }  // namespace qbx

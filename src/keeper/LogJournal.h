@@ -111,10 +111,6 @@ constexpr std::uint64_t kEmptyStateHash = 14695981039346656037ull;
 std::uint64_t StateHashAfter(std::uint64_t state, std::uint64_t recordHash);
 std::uint64_t StateHashBefore(std::uint64_t state, std::uint64_t recordHash);
 
-// A log being replayed: a record, or nothing for a QSO of a base no file holds.
-using ReplayedLog = std::vector<std::optional<std::string>>;
-// Applies a change; false (the log unchanged) when it does not fit the log.
-bool ApplySplice(ReplayedLog& log, const JournalSplice& change);
 // The QSO of a record; nullopt when the bytes are no record.
 std::optional<CQsoData> QsoOfRecord(std::string_view record);
 
