@@ -249,7 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
                              {},
                              {},
                              true},
-                      Damage{"BytesThatMayHaveHeldAnotherLogsFrames",  // zeros over two frames
+                      Damage{"TheBaseFrame",  // the first change shows it was made for the log's file
+               [](RunJournal& r) {
+                 r.frames[1][r.frames[1].size() / 2] ^= 0x20;
+                 r.Log("JA1AAA");
+                 r.Log("JA1BBB");
+               },
+               {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"},
+               {},
+               {},
+               true},
+        Damage{"BytesThatMayHaveHeldAnotherLogsFrames",  // zeros over two frames
                              [](RunJournal& r) {
                                r.Log("JA1AAA");
                                r.Log("JA1BBB");
