@@ -1173,15 +1173,6 @@ std::optional<std::string> FileHoldingState(const std::vector<std::string>& path
   return std::nullopt;
 }
 
-ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::optional<std::int64_t> namedLog,
-                                std::optional<std::int64_t> crashCopy) {
-  // A crash copy holds what the killed run had and the log's file lacks: it is the better file.
-  if (crashCopy && (!namedLog || *crashCopy > *namedLog) && (!latestData || *crashCopy > *latestData))
-    return ReopenSource::kCrashCopy;
-  if (namedLog && (!latestData || *namedLog >= *latestData)) return ReopenSource::kNamedLog;
-  return ReopenSource::kLatestData;
-}
-
 QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
   std::unordered_map<std::string, std::int64_t> held;
   for (const CQsoData& q : base) ++held[QsoKey(q)];

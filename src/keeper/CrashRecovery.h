@@ -51,12 +51,6 @@ namespace qbx {
 
 enum class ReopenSource { kLatestData, kNamedLog, kCrashCopy };
 
-// Which file to reload after a killed run, from the modification times (nullopt: no such
-// file) of the latest-data copy, the log it would be opened as and the killed run's crash copy
-// of that log. A copy is never opened under the name of a log written after it.
-ReopenSource ChooseReopenSource(std::optional<std::int64_t> latestData, std::optional<std::int64_t> namedLog,
-                                std::optional<std::int64_t> crashCopy);
-
 // The first of the files that holds exactly the state (read as logs); nullopt when none does.
 std::optional<std::string> FileHoldingState(const std::vector<std::string>& paths, const LogStateId& state);
 

@@ -3,9 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
-#include <filesystem>
-
-#include <sys/stat.h>
 
 #include "app/GeneralKeyDefaults.h"
 #include "app/LogFile.h"
@@ -65,15 +62,6 @@ std::string SpliceFrames(std::vector<std::uint64_t>& hashes, std::uint32_t at, s
     done += n;
   } while (done < inserted.size());
   return frames;
-}
-
-// Whether two paths name one file: the same file on the disk, or (either missing) the same
-// path once made absolute.
-bool SameLogFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  std::error_code ignored;
-  return std::filesystem::absolute(a, ignored).lexically_normal() == std::filesystem::absolute(b, ignored).lexically_normal();
 }
 
 // The QSOs of a log file; nothing when it can't be read whole.
@@ -187,12 +175,13 @@ void LogBackup::ClaimSeries() {
   journal_ = std::make_unique<AppendLog>(JoinPath(programFolder_, JournalName(seriesName_)));
 }
 
-void LogBackup::SyncSeriesCopy(const std::string& series, const std::vector<KeptCrashCopy>& kept) {
+void LogBackup::SyncSeriesCopy(const std::string& series, const std::vector<RecoveredLog>& logs) {
   // The killed run's newest temporary copy may hold a version the run went past (a take-back
-  // that no copy reached): operators open temp.lg8 by hand after a crash, so it holds what the
-  // crash copy of the run's last log holds, the old one moved on in the rotation.
-  if (kept.empty() || kept.back().partial) return;
-  const std::optional<std::string> bytes = ReadWholeFile(kept.back().path);
+  // that no copy reached): operators open temp.lg8 by hand after a crash, so it holds the last
+  // state of the run's last log (its crash copy, or its own file), the old one moved on in the
+  // rotation.
+  if (logs.empty() || logs.back().partial || logs.back().holder.empty()) return;
+  const std::optional<std::string> bytes = ReadWholeFile(logs.back().holder);
   if (!bytes || ReadWholeFile(JoinPath(programFolder_, TempCopyName(series, 0))) == bytes) return;
   RotateFiles(programFolder_, *bytes, series);
 }
@@ -227,18 +216,31 @@ void LogBackup::QsoLogged() {
 }
 
 LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, const std::string& latestData) const {
-  // The crash copy this start kept of that log: what the killed run left it as, which the log's
-  // own file lacks.
+  const std::string defaultLog = JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName);
+  // The state a killed run left that log in, by the journal: the file that holds it.
+  for (auto it = recoveredLogs_.rbegin(); it != recoveredLogs_.rend(); ++it) {
+    if (it->unknown || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
+    if (it->holder.empty() || it->partial || !FileExists(it->holder)) break;  // no whole file holds it
+    if (SameFile(it->holder, namedLog)) {
+      // Its own file (saved after a take-back, say): not the latest-data copy of the clean exit
+      // before when that holds QSOs the run went past.
+      const std::optional<QsoList> named = ReadLogQsos(namedLog);
+      const std::optional<QsoList> latest = ReadLogQsos(latestData);
+      if (named && latest && QsosLacking(*latest, *named) > 0) return {ReopenSource::kNamedLog, namedLog};
+      break;
+    }
+    if (SameFile(it->holder, latestData)) break;
+    return {ReopenSource::kCrashCopy, it->holder};
+  }
+  // Else the newest whole crash copy this start kept of it (what the log's own file lacks).
   for (auto it = keptAtStart_.rbegin(); it != keptAtStart_.rend(); ++it) {
-    if (it->partial) continue;
-    const std::string logPath =
-        it->logPath.empty() ? JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName) : it->logPath;
-    if (SameLogFile(logPath, namedLog) && FileExists(it->path)) return {ReopenSource::kCrashCopy, it->path};
+    if (it->partial || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
+    if (FileExists(it->path)) return {ReopenSource::kCrashCopy, it->path};
   }
   if (!FileExists(latestData)) return {ReopenSource::kNamedLog, namedLog};
   if (!previousRunKilled_ || !FileExists(namedLog)) return {ReopenSource::kLatestData, latestData};
-  // After a killed run that left no copy of it: the log's file when it holds QSOs the
-  // latest-data copy of the clean exit before lacks (never a copy saved over a fuller file).
+  // A killed run that left no state of it: the log's file when it holds QSOs the latest-data
+  // copy of the clean exit before lacks (never a copy saved over a fuller file).
   const std::optional<QsoList> named = ReadLogQsos(namedLog);
   const std::optional<QsoList> latest = ReadLogQsos(latestData);
   if (named && (!latest || QsosLacking(*named, *latest) > 0)) return {ReopenSource::kNamedLog, namedLog};
@@ -263,7 +265,8 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     ++out.runs;
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
     for (KeptCrashCopy& kept : recovered.kept) out.kept.push_back(kept);
-    SyncSeriesCopy(name, recovered.kept);
+    SyncSeriesCopy(name, recovered.logs);
+    for (RecoveredLog& log : recovered.logs) recoveredLogs_.push_back(std::move(log));
     if (recovered.done) recoveredSeries_.push_back(std::move(left));
   }
   std::vector<KeptCrashCopy> leftovers;

@@ -78,9 +78,10 @@ class LogBackup {
   void RecoveryTold();
 
   // Which file the start opens as the log it reloads (with [CurrentData] QSOdata24h): decided by
-  // content. The crash copy this start kept of that log when there is one (it holds what the
-  // log's file lacks); after a killed run, the log's own file when it holds QSOs the latest-data
-  // copy lacks; else the latest-data copy.
+  // content. The file that holds the state a killed run left that log in (its own file, a crash
+  // copy, the latest-data copy); else a whole crash copy this start kept of it; after a killed
+  // run that left no state of it, the log's own file when it holds QSOs the latest-data copy
+  // lacks; else the latest-data copy.
   struct ReopenChoice {
     ReopenSource source = ReopenSource::kLatestData;
     std::string path;
@@ -222,8 +223,8 @@ class LogBackup {
   // The first segment of this run's journal: the log it has open and that log's state.
   std::string SegmentHead() const;
   void ClaimSeries();
-  // The recovered series' newest copy made to hold the crash copy of its last log.
-  void SyncSeriesCopy(const std::string& series, const std::vector<KeptCrashCopy>& kept);
+  // The recovered series' newest copy made to hold the last state of its last log.
+  void SyncSeriesCopy(const std::string& series, const std::vector<RecoveredLog>& logs);
   // After a successful append: the recovered journals go once the operator was told.
   void SettleRecovery();
   int WriteFault(bool journal, int rotation) const { return writeFault_ ? writeFault_(journal, rotation) : 0; }
@@ -257,6 +258,7 @@ class LogBackup {
   bool inCommit_ = false;
   bool startingCopy_ = false;  // StartBackupThread's own commit
   std::vector<KeptCrashCopy> keptAtStart_;
+  std::vector<RecoveredLog> recoveredLogs_;  // the last state of each log the killed runs touched
   bool previousRunKilled_ = false;
   std::function<bool()> copyEachQso_;
   // The journals the start recovered, each with its series' lock held, until the operator was

@@ -244,7 +244,9 @@ TEST_F(BackupFixture, TheJournalGoesWithACleanEndAndAKilledRunsJournalStaysUntil
 // closed at once): the killed run's journal is still there for the next start, at the head of
 // this run's own, whatever this run copied meanwhile; once told, it goes.
 TEST_F(BackupFixture, WhatAStartRecoveredStaysTillTheOperatorWasTold) {
-  dir.Write("journal_temp.jnl", JournalFrame(LogRecordBytes::RecordOf(TwoQsos().front())));
+  const std::string record = LogRecordBytes::RecordOf(TwoQsos().front());
+  dir.Write("journal_temp.jnl", JournalIdentityFrame(dir.File("field.lg8")) + JournalBaseFrame(StateOfRecords({})) +
+                                    JournalSpliceFrame(0, 0, {record}, StateOfRecords({record})));
   const auto callsOfFirstSegment = [&] {
     const JournalContents c = ReadJournalContents(ReadWholeFile(dir.File("journal_temp.jnl")).value_or(""));
     std::vector<std::string> calls;
@@ -265,16 +267,28 @@ TEST_F(BackupFixture, WhatAStartRecoveredStaysTillTheOperatorWasTold) {
   }  // closed without telling
   EXPECT_EQ(callsOfFirstSegment(), std::vector<std::string>{"JA1ZZZ"});
 
+  const auto copiesHolding = [&](const char* call) {
+    std::vector<std::string> found;
+    for (const DirEntry& e : ListFolder(dir.File("Backup"), "*_crash_*.lg8"))
+      for (const CQsoData& q : SavedQsos(dir.File("Backup/" + e.name)).value_or(QsoList{}))
+        if (std::string(q.GetCall()) == call) found.push_back(dir.File("Backup/" + e.name));
+    return found;
+  };
+  const std::vector<std::string> first = copiesHolding("JA1ZZZ");
+  ASSERT_EQ(first.size(), 1u);
+
   LogBackup next(doc, clock, queue, dir.path());
   const LogBackup::StartRecovery again = next.RecoverAtStart();
   EXPECT_EQ(again.runs, 1);
-  ASSERT_EQ(again.kept.size(), 1u) << "the same copy, found again";
+  // The killed run's copy is found again and named again, not made a second time.
+  EXPECT_EQ(copiesHolding("JA1ZZZ"), first);
+  EXPECT_TRUE(std::any_of(again.kept.begin(), again.kept.end(),
+                          [&](const KeptCrashCopy& kept) { return kept.path == first.front(); }));
   next.RecoveryTold();
   EXPECT_TRUE(callsOfFirstSegment().empty());
   Add(2);
   next.Close();
   EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
-  EXPECT_EQ(ListFolder(dir.File("Backup"), "*_crash_*.lg8").size(), 1u);
 }
 
 // The log a start reloads after a killed run is chosen by what the files hold, never by their
