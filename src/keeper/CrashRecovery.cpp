@@ -667,6 +667,9 @@ class SeriesRecoverer {
             const std::string& note);
   void Recovered(const std::string& key, RecoveredLog log);
   bool KeepNewerCopy();
+  // Keeps the journal's bytes as <series>_crash_<stamp>.jnl in the backup folder (one found
+  // with the same bytes is named again); false when it could not.
+  bool KeepJournalItself(const std::string& bytes);
 
   const RecoveryPlaces& p_;
   std::string series_;
@@ -687,6 +690,7 @@ class SeriesRecoverer {
   static constexpr std::size_t kToldUnplaced = 8;  // logs told of one by one, the others together
   std::size_t unplacedParts_ = 0;
   bool done_ = true;
+  bool writeFailed_ = false;  // a copy could not be written (a full disk): read again next time
   SeriesRecovery out_;
 };
 
@@ -766,12 +770,19 @@ SeriesRecovery SeriesRecoverer::Run() {
   if (unplacedParts_ > kToldUnplaced)
     out_.notes.push_back("ほかに " + std::to_string(unplacedParts_ - kToldUnplaced) + " 個のログにも、ジャーナル " +
                          journal_ + " の壊れた部分のため置けなかった変更があります");
-  done_ = KeepNewerCopy() && done_;
+  if (!KeepNewerCopy()) {
+    done_ = false;
+    writeFailed_ = true;
+  }
   if (setAside_ > 0) {
     out_.notes.push_back("ジャーナル " + journal_ + " から作るコピーが多すぎるため、" + std::to_string(setAside_) +
                          " 個の版はコピーにせずジャーナルに残しました");
     done_ = false;
   }
+  // What no copy could take (damaged parts, parts set aside) stays in a copy of the journal
+  // itself, named like a crash copy, so that the series is free again and no later start
+  // recovers and names the same things once more.
+  if (!done_ && !writeFailed_) done_ = KeepJournalItself(*bytes);
   out_.done = done_;
   return std::move(out_);
 }
@@ -971,6 +982,7 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
                          journal_ + " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
     done_ = false;
+    writeFailed_ = true;
     return std::nullopt;
   }
   made = true;
@@ -1133,6 +1145,18 @@ void SeriesRecoverer::RecoverLegacy(const JournalSegment& segment) {
   }
 }
 
+bool SeriesRecoverer::KeepJournalItself(const std::string& bytes) {
+  std::optional<std::string> path;
+  // Kept already by a start killed before it told of it.
+  for (const std::string& folder : {p_.backupFolder, p_.programFolder})
+    for (const DirEntry& e : ListFolder(folder, series_ + "_crash_*.jnl"))
+      if (!path && !e.isDirectory && ReadWholeFile(JoinPath(folder, e.name)) == bytes) path = JoinPath(folder, e.name);
+  if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl");
+  if (!path) return false;
+  out_.notes.push_back("ジャーナル " + journal_ + " の置けなかった部分は、ジャーナルのコピー " + *path + " に残しました");
+  return true;
+}
+
 bool SeriesRecoverer::KeepNewerCopy() {
   // The run's newest copy, when its state is none the journal names and it holds QSOs no log
   // recovered holds: its appends failed, the copy worked, and the run was killed before the
@@ -1203,12 +1227,13 @@ std::string CrashCopyStem(std::string_view logPath) {
 }
 
 std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
-                                          std::string_view bytes) {
+                                          std::string_view bytes, std::string_view extension) {
   const std::string base = stem + "_crash_" + CrashStamp(now);
-  const std::string staged = StagingPathFor(JoinPath(folder, base + ".lg8"));
+  const std::string ext(extension);
+  const std::string staged = StagingPathFor(JoinPath(folder, base + ext));
   if (!WriteNewFile(staged, bytes)) return std::nullopt;
   for (int n = 1; n < 1000; ++n) {
-    const std::string path = JoinPath(folder, n == 1 ? base + ".lg8" : base + "-" + std::to_string(n) + ".lg8");
+    const std::string path = JoinPath(folder, n == 1 ? base + ext : base + "-" + std::to_string(n) + ext);
     if (FindFileNoCase(folder, FileNameOf(path))) continue;
     // A second name given in one step never replaces a file that got the name meanwhile.
     if (::link(staged.c_str(), path.c_str()) == 0) {

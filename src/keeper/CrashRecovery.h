@@ -30,7 +30,9 @@
 //   opened again is kept only when it holds QSOs no file of the log holds. A segment with no
 //   change makes no copy and says nothing;
 // - at most kMaxRecoveredSegments segments (the last ones) and kMaxNewCrashCopies new copies per
-//   journal; what is set aside stays in the journal (which then is not done) and is said once;
+//   journal; what is set aside, and what damaged bytes kept from being placed, stays in a copy
+//   of the journal itself (<series>_crash_<stamp>.jnl in the backup folder), said once; only a
+//   journal whose copies could not be written (a full disk) stays where it is for the next start;
 // - a start killed during the recovery finds the same journal again: the copies it made are
 //   found by their contents and named again;
 // - temporary files of atomic writes that a killed process left in the program folder are
@@ -115,6 +117,6 @@ std::string CrashCopyStem(std::string_view logPath);
 // Writes bytes as a new crash copy <stem>_crash_<YYYYMMDD-hhmm>[-n].lg8 in the folder, under a
 // name no other file has, in one step; the path, or nullopt (errno set) when it could not.
 std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
-                                          std::string_view bytes);
+                                          std::string_view bytes, std::string_view extension = ".lg8");
 
 }  // namespace qbx

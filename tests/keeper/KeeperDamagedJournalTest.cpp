@@ -149,7 +149,9 @@ TEST_P(DamagedJournalChanges, WhatTheStatesPlaceComesBackInPlaceAndTheRestApart)
   EXPECT_EQ(kept, c.kept) << said;
   EXPECT_EQ(apart, c.apart) << said;
   EXPECT_EQ(unknown, c.unknown) << said;
-  EXPECT_EQ(r.done, c.placed) << said;
+  // What could not be placed stays in a copy of the journal itself; the journal may go.
+  EXPECT_TRUE(r.done) << said;
+  EXPECT_EQ(ListFolder(folder.File("Backup"), "temp_crash_*.jnl").size(), c.placed ? 0u : 1u) << said;
   EXPECT_EQ(said.find("を置けませんでした") != std::string::npos, !c.placed) << said;
   EXPECT_NE(said.find("読み飛ばしました"), std::string::npos) << said;
   ASSERT_FALSE(r.logs.empty());
@@ -368,7 +370,9 @@ TEST_F(DamagedJournal, JournalsOfThousandsOfSegmentsOrRepeatedFramesMakeFewFiles
     const std::string said = Said(r);
     EXPECT_LE(CrashCopies().size(), kMaxNewCrashCopies) << c.what;
     EXPECT_LT(said.size(), 16u * 1024) << c.what;
-    EXPECT_EQ(r.done, c.done) << c.what << "\n" << said.substr(0, 2000);
+    // Done: every part is in a file, the journal's parts set aside in a copy of the journal.
+    EXPECT_TRUE(r.done) << c.what << "\n" << said.substr(0, 2000);
+    EXPECT_EQ(ListFolder(folder.File("Backup"), "temp_crash_*.jnl").size(), c.done ? 0u : 1u) << c.what;
     ASSERT_FALSE(r.logs.empty()) << c.what;
     EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), c.last) << c.what;
   }
