@@ -163,7 +163,8 @@ std::string KeptLog(const KeptCrashCopy& kept) {
 // One run. Lines to the parent: "start", "recovered", "reopened <source> <path>", a state
 // "<reopen|load|saveas|will> <log> <count:hash> <QSOs>" (said before the keeper hears of it),
 // "ondisk j" (the journal holds everything) or "ondisk c" (the keeper says everything is on the
-// disk while the journal failed: copies hold it), "kept <partial> <log> <path>" (a crash copy
+// disk while the journal failed: copies hold it), "offdisk" (the disk had room, and the keeper
+// says the change is not on it), "kept <partial> <log> <path>" (a crash copy
 // the start tells of), "told", "saved" (the log is in its file as it is now), "given up" (the
 // operator did not save the log's changes before opening another), "end" (the steps are done),
 // "exit <log>", "error <why>".
@@ -198,11 +199,15 @@ std::string KeptLog(const KeptCrashCopy& kept) {
     faultAtChange = fault.load() != 0;
     say(std::string(kind) + " " + log + " " + StateText(qsos) + " " + Shape(qsos));
   };
-  auto onDisk = [&] {
+  // committed: the step told the keeper of a change or another log (a save as does not).
+  auto onDisk = [&](bool committed) {
     const bool wait = rng() % 2 == 0;  // a copy started for changes the journal did not take
     if (wait && backup.QsosNotOnDisk() > 0) backup.WaitIdle();
+    const bool failing = faultAtChange || fault.load() != 0;
     if (backup.QsosNotOnDisk() == 0 && backup.JournalHoldsEverything())
-      say(faultAtChange || fault.load() != 0 ? "ondisk c" : "ondisk j");
+      say(failing ? "ondisk c" : "ondisk j");
+    else if (committed && !failing)
+      say("offdisk");  // a disk with room for everything, and the change is not on it
   };
   const bool startKill = plan.kind == Plan::kStartKill;
 
@@ -222,7 +227,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       doc.SetPathName(plan.closeLog, false);
       doc.SetModifiedFlag(choice.source != ReopenSource::kNamedLog);
       current = log;
-      onDisk();
+      onDisk(true);
     }
   }
   if (startKill && plan.startKillAt == 2) Die();
@@ -268,7 +273,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       if (!doc.LoadLogFile(JoinPath(folder, name), false)) fail(name + " can't be read");
       current = name;
       ++step;
-      onDisk();
+      onDisk(true);
       continue;
     }
     if (op < 12) {
@@ -284,7 +289,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       say("saved");
       current = to;
       ++step;
-      onDisk();
+      onDisk(false);
       continue;
     }
     if (op < 16) {
@@ -354,7 +359,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
         break;
     }
     ++step;
-    onDisk();
+    onDisk(true);
   }
   if (plan.kind == Plan::kCleanExit) {
     fault = 0;
@@ -365,7 +370,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       state("will", current, next);
       doc.AppendQso(q);
       backup.QsoLogged();
-      onDisk();
+      onDisk(true);
     }
     if (plan.saveAtExit && !doc.OnFileSave()) fail("save at the exit");
     if (!backup.BackupLogOnExit()) fail("exit backup");
@@ -513,6 +518,7 @@ class KillRun {
   std::set<std::string> told_;
   std::set<std::string> untold_;   // crash copies found that no start told of (said once)
   std::set<std::string> strange_;  // states no log had, found in a file (said once)
+  std::set<int> offDiskSaid_;      // rounds a change was kept off a disk with room (said once)
 };
 
 void KillRun::WriteSettings(const Plan& plan, int fsMode, int delDay) {
@@ -909,8 +915,12 @@ bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out) {
   ::close(fds[0]);
   out.lines = lines.lines();
   out.midRun = plan.kind == Plan::kOperate && !lines.Said("end");
-  for (const std::string& line : out.lines)
-    if (line.rfind("error", 0) == 0) ADD_FAILURE() << Where() << line;
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    if (out.lines[i].rfind("error", 0) == 0) ADD_FAILURE() << Where() << out.lines[i];
+    if (out.lines[i] == "offdisk" && offDiskSaid_.insert(round_).second)
+      ADD_FAILURE() << Where() << "the disk had room, and the keeper did not get this change on it: "
+                    << out.lines[i - 1].substr(0, 200);
+  }
   if (plan.kind == Plan::kCleanExit)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Where() << "the clean run failed:" << lines.Tail();
   else
