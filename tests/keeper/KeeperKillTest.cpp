@@ -15,6 +15,8 @@
 // back-dated: no crash copy told of may go). The lock files are removed now and then while a
 // child runs, and a byte is flipped in a middle change of a killed run's journal.
 //
+// A change the keeper could not get on a disk with room for it fails the round.
+//
 // After every kill (or run of killed starts) a start here recovers, and every log must come
 // back, in the file the keeper would reopen it from (its own file, a whole crash copy this
 // start told of, or the latest data of the log the last exit had open), as one of the states
@@ -68,7 +70,7 @@ namespace qbx {
 namespace {
 
 constexpr std::int64_t kNow = 1709629620;  // 2024-03-05 18:07:00 JST
-constexpr int kRounds = 18;                // child runs per seed
+constexpr int kRounds = 24;                // child runs per seed
 constexpr char kNoFile[] = "(no file)";
 
 // The logs the operator works in, by file name, and the name each is saved as.
@@ -936,6 +938,7 @@ void KillRun::Go() {
   int run = 0;
   int chain = 0;  // starts killed since the last check
   bool pending = false;
+  bool delDayExit = false;
   for (round_ = 0; round_ < kRounds; ++round_) {
     Plan plan;
     plan.round = round_;
@@ -952,13 +955,14 @@ void KillRun::Go() {
       plan.kind = Plan::kCleanExit;
       plan.steps = 1 + static_cast<int>((pick >> 4) % 12);
       plan.saveAtExit = reopen_ || (pick >> 8) % 2 == 0;
-      if ((pick >> 9) % 2 == 0) {
+      if (!delDayExit || (pick >> 9) % 2 == 0) {  // the first clean exit of a seed always
+        delDayExit = true;
         delDay = 1;
         BackDateBackups(plan.now - 3 * 86400);
       }
     } else {
       plan.kind = Plan::kOperate;
-      plan.steps = 1 + static_cast<int>((pick >> 4) % 40);
+      plan.steps = 1 + static_cast<int>((pick >> 4) % 50);
     }
     WriteSettings(plan, static_cast<int>((pick >> 12) % 2), delDay);
     std::set<std::string> journalsBefore;
