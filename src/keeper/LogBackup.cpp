@@ -217,33 +217,40 @@ void LogBackup::QsoLogged() {
 
 LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, const std::string& latestData) const {
   const std::string defaultLog = JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName);
+  const auto lacking = [](const std::string& from, const std::string& in) -> std::int64_t {
+    const std::optional<QsoList> a = ReadLogQsos(from);
+    const std::optional<QsoList> b = ReadLogQsos(in);
+    if (!a) return 0;
+    return b ? QsosLacking(*a, *b) : static_cast<std::int64_t>(a->size());
+  };
+  const bool latestThere = FileExists(latestData);
   // The state a killed run left that log in, by the journal: the file that holds it.
   for (auto it = recoveredLogs_.rbegin(); it != recoveredLogs_.rend(); ++it) {
     if (it->unknown || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
     if (it->holder.empty() || it->partial || !FileExists(it->holder)) break;  // no whole file holds it
     if (SameFile(it->holder, namedLog)) {
-      // Its own file (saved after a take-back, say): not the latest-data copy of the clean exit
-      // before when that holds QSOs the run went past.
-      const std::optional<QsoList> named = ReadLogQsos(namedLog);
-      const std::optional<QsoList> latest = ReadLogQsos(latestData);
-      if (named && latest && QsosLacking(*latest, *named) > 0) return {ReopenSource::kNamedLog, namedLog};
-      break;
+      // Its own file; the latest-data copy only when it holds just the same QSOs.
+      if (latestThere && lacking(namedLog, latestData) == 0 && lacking(latestData, namedLog) == 0)
+        return {ReopenSource::kLatestData, latestData};
+      return {ReopenSource::kNamedLog, namedLog};
     }
-    if (SameFile(it->holder, latestData)) break;
+    if (SameFile(it->holder, latestData)) {
+      // Its own file written since by another run holds more: never saved over.
+      if (FileExists(namedLog) && lacking(namedLog, latestData) > 0) return {ReopenSource::kNamedLog, namedLog};
+      return {ReopenSource::kLatestData, latestData};
+    }
     return {ReopenSource::kCrashCopy, it->holder};
   }
-  // Else the newest whole crash copy this start kept of it (what the log's own file lacks).
+  // No state of it by the journal: the newest whole crash copy this start kept of it.
   for (auto it = keptAtStart_.rbegin(); it != keptAtStart_.rend(); ++it) {
     if (it->partial || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
     if (FileExists(it->path)) return {ReopenSource::kCrashCopy, it->path};
   }
-  if (!FileExists(latestData)) return {ReopenSource::kNamedLog, namedLog};
+  if (!latestThere) return {ReopenSource::kNamedLog, namedLog};
   if (!previousRunKilled_ || !FileExists(namedLog)) return {ReopenSource::kLatestData, latestData};
   // A killed run that left no state of it: the log's file when it holds QSOs the latest-data
   // copy of the clean exit before lacks (never a copy saved over a fuller file).
-  const std::optional<QsoList> named = ReadLogQsos(namedLog);
-  const std::optional<QsoList> latest = ReadLogQsos(latestData);
-  if (named && (!latest || QsosLacking(*named, *latest) > 0)) return {ReopenSource::kNamedLog, namedLog};
+  if (lacking(namedLog, latestData) > 0) return {ReopenSource::kNamedLog, namedLog};
   return {ReopenSource::kLatestData, latestData};
 }
 
