@@ -480,6 +480,22 @@ struct Figures {
       locksRemoved = 0, cleanExits = 0, delDayExits = 0;
 };
 
+// A start in the test's own process on the program folder: its recovery done, nothing told yet.
+struct NextStart {
+  NextStart(const std::string& settingsPath, const std::string& folder, std::int64_t now)
+      : settings(settingsPath), clock{now}, doc{host, settings, box, dialog, clock, folder}, backup(doc, clock, queue, folder),
+        start(backup.RecoverAtStart()) {}
+  IniStore settings;
+  FakeLogHost host;
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  ManualClock clock;
+  TestMessageQueue queue;
+  CQuelbrixDoc doc;
+  LogBackup backup;
+  LogBackup::StartRecovery start;
+};
+
 class KillRun {
  public:
   KillRun(unsigned seed, Figures& figures) : seed_(seed), rng_(seed), f_(figures) {}
@@ -724,15 +740,9 @@ void KillRun::CheckFiles() {
 // The start after a kill: what every log comes back as.
 void KillRun::Check() {
   ++f_.checked;
-  IniStore settings(Path("quelbrix.ini"));
-  FakeLogHost host;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  ManualClock clock{kNow + round_ * 600 + 300};
-  TestMessageQueue queue;
-  CQuelbrixDoc doc{host, settings, box, dialog, clock, folder_.path()};
-  LogBackup backup(doc, clock, queue, folder_.path());
-  const LogBackup::StartRecovery start = backup.RecoverAtStart();
+  NextStart next(Path("quelbrix.ini"), folder_.path(), kNow + round_ * 600 + 300);
+  LogBackup& backup = next.backup;
+  const LogBackup::StartRecovery& start = next.start;
   std::string notes;
   for (const std::string& note : start.notes) notes += "\n  " + note;
   std::map<std::string, std::vector<std::string>> keptOf;  // this start's copies by log ("" unnamed)
@@ -820,9 +830,9 @@ void KillRun::Check() {
 
   // The operator goes on: the log reopened, told, and every log saved as it came back.
   const LogBackup::ReopenChoice& reopened = pointed[closeLog_];
-  if (FileExists(reopened.path) && doc.LoadLogFile(reopened.path, false)) {
-    doc.SetPathName(Path(closeLog_), false);
-    doc.SetModifiedFlag(reopened.source != ReopenSource::kNamedLog);
+  if (FileExists(reopened.path) && next.doc.LoadLogFile(reopened.path, false)) {
+    next.doc.SetPathName(Path(closeLog_), false);
+    next.doc.SetModifiedFlag(reopened.source != ReopenSource::kNamedLog);
   }
   backup.RecoveryTold();
   for (const auto& [log, choice] : pointed) {
@@ -843,15 +853,9 @@ void KillRun::CheckAfterExit(const Outcome& out, const std::set<std::string>& jo
     EXPECT_TRUE(journalsBefore.count(e.name)) << Where() << "a clean exit left its journal " << e.name;
   CheckFiles();
   // The next start finds no run that ended badly.
-  IniStore settings(Path("quelbrix.ini"));
-  FakeLogHost host;
-  ScriptedMessageBox box;
-  ScriptedFileDialog dialog;
-  ManualClock clock{kNow + round_ * 600 + 300};
-  TestMessageQueue queue;
-  CQuelbrixDoc doc{host, settings, box, dialog, clock, folder_.path()};
-  LogBackup backup(doc, clock, queue, folder_.path());
-  const LogBackup::StartRecovery start = backup.RecoverAtStart();
+  NextStart next(Path("quelbrix.ini"), folder_.path(), kNow + round_ * 600 + 300);
+  LogBackup& backup = next.backup;
+  const LogBackup::StartRecovery& start = next.start;
   if (journalsBefore.empty()) {
     EXPECT_EQ(start.runs, 0) << Where() << "a clean exit is taken for a killed run";
     EXPECT_TRUE(start.kept.empty()) << Where() << "a clean exit's changes kept as a crash copy";
