@@ -227,7 +227,9 @@ LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, con
   // The state a killed run left that log in, by the journal: the file that holds it.
   for (auto it = recoveredLogs_.rbegin(); it != recoveredLogs_.rend(); ++it) {
     if (it->unknown || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
-    if (it->holder.empty() || it->partial || !FileExists(it->holder)) break;  // no whole file holds it
+    // No whole file holds it. (A log a damaged change is missing from is held by its copy
+    // without that change: the best there is.)
+    if (it->holder.empty() || !FileExists(it->holder)) break;
     if (SameFile(it->holder, namedLog)) {
       // Its own file; the latest-data copy only when it holds just the same QSOs.
       if (latestThere && lacking(namedLog, latestData) == 0 && lacking(latestData, namedLog) == 0)
