@@ -288,6 +288,10 @@ struct Replayed {
   std::optional<LogStateId> state;  // the state the journal says the run left it in
   Slots rest;                       // the records of changes that could not be placed, none of them in records
   int unplaced = 0;                 // changes that could not be placed (damaged ones among them)
+  // When not exact: the log as it was before the first change that could not be placed, when
+  // that is a state the run had (every record known, its state checked), and that state.
+  std::optional<LogStateId> headState;
+  Slots head;
 };
 
 // The replay of a run of one log's changes from a known start, each change checked against the
@@ -319,6 +323,7 @@ class ChainReplay {
   // ends before it.
   bool Apply(const JournalSplice& change, const Slots& inserted) {
     if (!change.after) {  // an older run's append: at the end, nothing to check
+      KeepHead(last_);
       Slots& to = tail_ ? tailSlots_ : log_;
       to.insert(to.end(), inserted.begin(), inserted.end());
       lost_ = true;
@@ -327,10 +332,17 @@ class ChainReplay {
     const bool gap = change.damageBefore != JournalDamage::kNone || breakNext_;
     const bool mayBeOther = !breakNext_ && MayHoldOtherLog(change.damageBefore);
     breakNext_ = false;
+    const std::optional<LogStateId> prior = last_;
     last_ = change.after;
+    // The replay ends before a change that may be another log's: the log is as it was.
+    auto notThisLog = [&] {
+      last_ = prior;
+      return false;
+    };
     const std::int64_t before =
         std::int64_t{change.after->count} + change.removed - static_cast<std::int64_t>(inserted.size());
     if (before < 0 || change.at > before || change.removed > before - change.at) {
+      KeepHead(prior);
       NotPlaced(inserted);  // fits no log
       breakNext_ = true;
       return true;
@@ -341,6 +353,7 @@ class ChainReplay {
         if (Place(change, inserted)) return true;
         // Not the frame the run wrote, or not made for this state: not placed, and the chain
         // breaks after it.
+        KeepHead(prior);
         NotPlaced(inserted);
         breakNext_ = true;
         return true;
@@ -356,11 +369,12 @@ class ChainReplay {
         unknownBase_ = true;
         EnterTail(count, false);
       } else {
-        if (mayBeOther) return false;
+        if (mayBeOther) return notThisLog();
+        KeepHead(prior);
         EnterTail(count, true);
       }
     } else if (gap) {
-      if (mayBeOther) return false;
+      if (mayBeOther) return notThisLog();
       ComposeTail(count);
     }
     ApplyTail(change, inserted, count);
@@ -369,6 +383,7 @@ class ChainReplay {
 
   Replayed Finish(JournalDamage after) {
     if (MayHoldChange(after)) {
+      KeepHead(last_);
       ++unplaced_;  // a change after the last one read may be lost
       lost_ = true;
     }
@@ -386,6 +401,10 @@ class ChainReplay {
     for (const Slot& s : rest_)
       if (held.insert(s.hash).second) out.rest.push_back(s);
     out.unplaced = unplaced_;
+    if (!out.exact && headState_) {
+      out.headState = headState_;
+      out.head = head_;
+    }
     return out;
   }
 
@@ -454,6 +473,17 @@ class ChainReplay {
     }
   }
 
+  // Before the first change that cannot be placed: the log as it is, when it is the state the
+  // run had (every change so far placed on the state it was made for, the state checked).
+  void KeepHead(const std::optional<LogStateId>& state) {
+    if (headState_ || tail_ || lost_ || unknown_ > 0 || unknownBase_ || guess_ || !state || state->count != log_.size())
+      return;
+    const std::optional<std::uint64_t> h = folds_.After(log_, log_.size(), budget_);
+    if (!h || *h != state->hash) return;
+    headState_ = state;
+    head_ = log_;
+  }
+
   void NotPlaced(const Slots& inserted) {
     rest_.insert(rest_.end(), inserted.begin(), inserted.end());
     ++unplaced_;
@@ -490,6 +520,8 @@ class ChainReplay {
     unplaced_ = 0;
     lost_ = false;
     unknownBase_ = false;
+    headState_.reset();
+    head_.clear();
   }
 
   void ApplyTail(const JournalSplice& change, const Slots& inserted, std::size_t count) {
@@ -563,6 +595,8 @@ class ChainReplay {
   bool lost_ = false;         // the log lacks a change
   int unplaced_ = 0;
   Slots rest_;
+  std::optional<LogStateId> headState_;  // see Replayed::head
+  Slots head_;
   // After a break: the run's log is prefix_ records not known (their state prefixHash_ once a
   // change in the tail told it), then tailSlots_.
   bool tail_ = false;
@@ -1087,8 +1121,32 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
     return;
   }
 
-  // Only part of it could be placed: what it has that no file of the log holds is kept as a
-  // partial copy; the records of changes that could not be placed as another.
+  // Only part of it could be placed. The state the run had just before the first change that
+  // could not be placed is the log as it comes back, in a whole file (its own, a crash copy that
+  // holds it, else a new one); what the replay placed after it that no file of the log holds is
+  // kept as a partial copy, the records of changes that could not be placed as another.
+  if (replayed.headState) {
+    const std::vector<const std::string*> head = KnownRecords(replayed.head);
+    const std::int64_t headLacking = Lacking(head, log.ownHeld);
+    std::optional<std::string> holder = PermanentHolder(log, *replayed.headState);
+    if (holder && *holder != log.ownPath)
+      Told(log, *holder, static_cast<std::int64_t>(head.size()), headLacking, false,
+           say(headLacking, " (ジャーナルの壊れた部分より前の版) は、前に保存したコピーのままです: " + *holder));
+    bool made = false;
+    if (!holder && (part.lastOfLog || Lacking(head, log.held) > 0))
+      if ((holder = Keep(log, head, header, !part.lastOfLog, made)))
+        Told(log, *holder, static_cast<std::int64_t>(head.size()), headLacking, false,
+             say(headLacking, (made ? " (ジャーナルの壊れた部分より前の版) のコピーを保存しました: "
+                                    : " (ジャーナルの壊れた部分より前の版) は、前に保存したコピーのままです: ") +
+                                  *holder));
+    if (holder) {
+      for (const std::string* r : head) Hold(log.held, *r);
+      recovered.holder = *holder;
+      recovered.state = *replayed.headState;
+      recovered.qsos = static_cast<std::int64_t>(head.size());
+      recovered.partial = false;
+    }
+  }
   const std::int64_t lacking = Lacking(records, log.held);
   const bool journalQsosOnly = replayed.unplaced == 0;  // no file held the base
   if (lacking > 0) {
@@ -1113,7 +1171,7 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
       for (const std::string* r : rest) Hold(log.held, *r);
     }
   }
-  if (part.lastOfLog) Recovered(part.key, std::move(recovered));
+  if (part.lastOfLog || !recovered.holder.empty()) Recovered(part.key, std::move(recovered));
 }
 
 void SeriesRecoverer::RecoverLegacy(const JournalSegment& segment) {

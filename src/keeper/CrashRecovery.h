@@ -18,9 +18,12 @@
 //   themselves and checked against the states they carry. So one damaged change costs itself:
 //   its QSOs are missing, a take-back or deletion it made is undone, an edit it made is in its
 //   older version; the note says so. A change that reaches into the records the damaged change
-//   left unknown cannot be placed; its QSOs are kept as their own partial copy. Damaged bytes
-//   that may have held another log's frames never get the changes after them put into this
-//   log: those changes are a log of unknown name;
+//   left unknown cannot be placed; its QSOs are kept as their own partial copy. The log then
+//   comes back (in a whole file, the one its reopen takes) as the run had it just before the
+//   first change that could not be placed, every intact change before it placed; what was
+//   placed after it is a partial copy of the log. Damaged bytes that may have held another
+//   log's frames never get the changes after them put into this log: those changes are a log
+//   of unknown name;
 // - a segment whose identity frame was damaged is a log of unknown name: kept under the series'
 //   name (<series>_crash_...), never under the log of the segment before it;
 // - the last state of each log the run touched is kept in a whole file: its own file, a crash
@@ -86,9 +89,11 @@ struct RecoveredLog {
   std::string holder;    // a file that holds exactly the killed run's last state of this log
                          // (the crash copy made or found, the log's own file, a temporary copy,
                          // a latest-data copy); empty when no whole file holds it
-  LogStateId state;      // that last state
+  LogStateId state;      // that last state; where damaged bytes kept changes from being placed,
+                         // the state the run had just before the first of them (what was
+                         // placed after it is in a partial copy told of)
   std::int64_t qsos = 0;
-  bool partial = false;  // only part of it could be placed
+  bool partial = false;  // no whole state of it could be placed
 };
 
 // Segments of one journal replayed at most (the last ones), and crash copies made at most by

@@ -116,12 +116,15 @@ struct DamagedJournal : ::testing::Test {
 // One log, a few changes, one of them damaged (the copies failing, so only the journal holds
 // them). What follows the damaged change is placed where its state shows it goes; the log comes
 // back as the run had it without the damaged change, never with a change put on a state it was
-// not made for; when the damaged change cannot be worked out from the states, the note says a
-// change could not be placed and the journal stays.
+// not made for; when the damaged change cannot be worked out from the states, the log comes back
+// in a whole file as the run had it just before the damaged change (every intact change before
+// it placed), what was placed after it is a partial copy, the note says a change could not be
+// placed and the journal stays.
 struct Damage {
   const char* what;
   std::function<void(RunJournal&)> run;  // after a.lg8 [JA0PRE] is opened
-  std::vector<std::string> kept;         // the crash copy of a
+  std::vector<std::string> back;         // the log as it comes back: a whole crash copy of a
+  std::vector<std::string> partial;      // a copy of a told of as partial: placed after the damage
   std::vector<std::string> apart;        // QSOs of changes that could not be placed, kept apart
   std::vector<std::string> unknown;      // a copy under the series' name: a log of unknown name
   bool placed;                           // every change placed (the journal may go)
@@ -137,16 +140,21 @@ TEST_P(DamagedJournalChanges, WhatTheStatesPlaceComesBackInPlaceAndTheRestApart)
   c.run(run);
   const SeriesRecovery r = Recover(run.Bytes());
   const std::string said = Said(r);
-  std::vector<std::string> kept, apart, unknown;
-  for (const auto& [name, calls] : CrashCopies()) {
+  std::vector<std::string> whole, partial, apart, unknown;
+  for (const KeptCrashCopy& kept : r.kept) {
+    const std::string name = FileNameOf(kept.path);
+    const std::vector<std::string> calls = Calls(SavedQsos(kept.path));
     if (name.rfind("temp_crash_", 0) == 0) {
       unknown = calls;
     } else {
       ASSERT_EQ(name.rfind("a_crash_", 0), 0u) << name;
-      (calls.size() > 0 && calls.front() == "JA0PRE/59913" ? kept : apart) = calls;
+      EXPECT_TRUE(whole.empty() || kept.partial) << name << "\n" << said;
+      (!kept.partial ? whole : calls.size() > 0 && calls.front() == "JA0PRE/59913" ? partial : apart) = calls;
     }
   }
-  EXPECT_EQ(kept, c.kept) << said;
+  EXPECT_EQ(CrashCopies().size(), r.kept.size()) << "a crash copy not told of\n" << said;
+  EXPECT_EQ(whole, c.back) << said;
+  EXPECT_EQ(partial, c.partial) << said;
   EXPECT_EQ(apart, c.apart) << said;
   EXPECT_EQ(unknown, c.unknown) << said;
   // What could not be placed stays in a copy of the journal itself; the journal may go.
@@ -156,7 +164,9 @@ TEST_P(DamagedJournalChanges, WhatTheStatesPlaceComesBackInPlaceAndTheRestApart)
   EXPECT_NE(said.find("読み飛ばしました"), std::string::npos) << said;
   ASSERT_FALSE(r.logs.empty());
   EXPECT_EQ(r.logs.front().logPath, folder.File("a.lg8"));
-  EXPECT_EQ(r.logs.front().partial, !c.placed);
+  // The start reopens the log from the whole file the recovery names.
+  EXPECT_FALSE(r.logs.front().partial) << said;
+  EXPECT_EQ(Calls(SavedQsos(r.logs.front().holder)), c.back) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -169,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                r.Log("JA1CCC");
                                r.Log("JA1DDD");
                              },
+                             {"JA0PRE/59913", "JA1AAA/59913"},
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913", "JA1DDD/59913"},
                              {},
                              {},
@@ -184,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913"},
                              {},
                              {},
+                             {},
                              true},
                       Damage{"ADeletionInTheMiddleFollowedByAQso",
                              [](RunJournal& r) {
@@ -197,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913", "JA1DDD/59913"},
                              {},
                              {},
+                             {},
                              true},
                       Damage{"ATakeBackAsTheLastChange",  // nothing after it tells: it comes back, and the note says so
                              [](RunJournal& r) {
@@ -206,6 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                r.DamageLast();
                              },
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"},
+                             {},
                              {},
                              {},
                              false},
@@ -221,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                r.Log("JA1EEE");
                                r.TakeBack();
                              },
+                             {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"},
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913", "JA1CCC/59902", "JA1DDD/59913"},
                              {},
                              {},
@@ -233,7 +248,24 @@ INSTANTIATE_TEST_SUITE_P(
                                r.Edit(1, "59904");
                                r.Log("JA1CCC");
                              },
+                             {"JA0PRE/59913", "JA1AAA/59913"},
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1CCC/59913"},
+                             {"JA1AAA/59904"},
+                             {},
+                             false},
+                      Damage{"AnEditAndATakeBackBeforeItThenAnEditOfAnEarlierQso",  // both placed, the log back before it
+                             [](RunJournal& r) {
+                               r.Log("JA1AAA");
+                               r.Log("JA1BBB");
+                               r.Edit(1, "59901");
+                               r.TakeBack();
+                               r.Log("JA1CCC");
+                               r.DamageLast();
+                               r.Edit(1, "59904");
+                               r.Log("JA1DDD");
+                             },
+                             {"JA0PRE/59913", "JA1AAA/59901"},
+                             {"JA0PRE/59913", "JA1AAA/59901", "JA1DDD/59913"},
                              {"JA1AAA/59904"},
                              {},
                              false},
@@ -250,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913", "JA1CCC/59913"},
                              {},
                              {},
+                             {},
                              true},
                       Damage{"TheBaseFrame",  // the first change shows it was made for the log's file
                [](RunJournal& r) {
@@ -258,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                  r.Log("JA1BBB");
                },
                {"JA0PRE/59913", "JA1AAA/59913", "JA1BBB/59913"},
+               {},
                {},
                {},
                true},
@@ -271,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                                r.Log("JA1DDD");
                              },
                              {"JA0PRE/59913", "JA1AAA/59913"},
+                             {},
                              {},
                              {"JA1CCC/59913", "JA1DDD/59913"},
                              false}),
