@@ -696,7 +696,19 @@ class SeriesRecoverer {
   // Keeps the records as a crash copy of the log: one that holds them already, else a new one
   // (within the bound); nullopt when none could be kept (said in notes).
   std::optional<std::string> Keep(Log& log, const std::vector<const std::string*>& records, const LogHeader& header,
-                                  bool earlier, bool& made);
+                                  bool earlier, bool partial, bool& made);
+  // The crash copies this recovery is about to make, listed before each is made (their stem and
+  // stamp: the name WriteCrashCopy gives, with or without -n), so that a start killed before it
+  // told of them has the next recovery of the series name them again: the next one may not
+  // come to the same copies (the journal damaged since, a temporary copy rotated out).
+  struct MadeEntry {
+    bool partial = false;
+    std::string base;  // <stem>_crash_<stamp>
+    std::string logPath;
+  };
+  void ReadMadeList();
+  bool ListMade(const MadeEntry& entry);
+  void TellMadeBefore();
   void Told(const Log& log, const std::string& path, std::int64_t qsos, std::int64_t lacking, bool partial,
             const std::string& note);
   void Recovered(const std::string& key, RecoveredLog log);
@@ -723,6 +735,7 @@ class SeriesRecoverer {
   std::size_t newCopies_ = 0, newEarlierCopies_ = 0, setAside_ = 0;
   static constexpr std::size_t kToldUnplaced = 8;  // logs told of one by one, the others together
   std::size_t unplacedParts_ = 0;
+  std::vector<MadeEntry> made_;
   bool done_ = true;
   bool writeFailed_ = false;  // a copy could not be written (a full disk): read again next time
   SeriesRecovery out_;
@@ -746,6 +759,7 @@ SeriesRecovery SeriesRecoverer::Run() {
     out_.notes.push_back("ジャーナル " + journal_ + " を読めないため残しました");
     return std::move(out_);
   }
+  ReadMadeList();
   const JournalContents contents = ReadJournalContents(*bytes);
   if (contents.skippedBytes > 0)
     out_.notes.push_back("ジャーナル " + journal_ + " の壊れた部分 " + std::to_string(contents.skippedBytes) +
@@ -808,6 +822,7 @@ SeriesRecovery SeriesRecoverer::Run() {
     done_ = false;
     writeFailed_ = true;
   }
+  TellMadeBefore();
   if (setAside_ > 0) {
     out_.notes.push_back("ジャーナル " + journal_ + " から作るコピーが多すぎるため、" + std::to_string(setAside_) +
                          " 個の版はコピーにせずジャーナルに残しました");
@@ -989,7 +1004,7 @@ void SeriesRecoverer::Recovered(const std::string& key, RecoveredLog log) {
 }
 
 std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<const std::string*>& records,
-                                                 const LogHeader& header, bool earlier, bool& made) {
+                                                 const LogHeader& header, bool earlier, bool partial, bool& made) {
   made = false;
   const LogStateId state = StateOfRecordPointers(records);
   if (std::optional<std::string> found =
@@ -1011,7 +1026,8 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     tagged += *records[i];
   }
   const std::optional<std::string> bytes = BuildLogFileFromRecords(records.size(), tagged, header);
-  const std::optional<std::string> path = bytes ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes) : std::nullopt;
+  const bool listed = bytes && ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath});
+  const std::optional<std::string> path = listed ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes) : std::nullopt;
   if (!path) {
     out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
                          journal_ + " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
@@ -1110,7 +1126,7 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
       return;
     }
     bool made = false;
-    if (std::optional<std::string> path = Keep(log, records, header, !part.lastOfLog, made)) {
+    if (std::optional<std::string> path = Keep(log, records, header, !part.lastOfLog, false, made)) {
       recovered.holder = *path;
       Told(log, *path, recovered.qsos, lackingFromOwn, false,
            say(lackingFromOwn,
@@ -1134,7 +1150,7 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
            say(headLacking, " (ジャーナルの壊れた部分より前の版) は、前に保存したコピーのままです: " + *holder));
     bool made = false;
     if (!holder && (part.lastOfLog || Lacking(head, log.held) > 0))
-      if ((holder = Keep(log, head, header, !part.lastOfLog, made)))
+      if ((holder = Keep(log, head, header, !part.lastOfLog, false, made)))
         Told(log, *holder, static_cast<std::int64_t>(head.size()), headLacking, false,
              say(headLacking, (made ? " (ジャーナルの壊れた部分より前の版) のコピーを保存しました: "
                                     : " (ジャーナルの壊れた部分より前の版) は、前に保存したコピーのままです: ") +
@@ -1151,7 +1167,7 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
   const bool journalQsosOnly = replayed.unplaced == 0;  // no file held the base
   if (lacking > 0) {
     bool made = false;
-    if (std::optional<std::string> path = Keep(log, records, header, !part.lastOfLog, made)) {
+    if (std::optional<std::string> path = Keep(log, records, header, !part.lastOfLog, true, made)) {
       const std::string what = journalQsosOnly
                                    ? "ジャーナルにあったQSO " + std::to_string(lacking) + "件を含む " + log.shown
                                    : "保存されていないQSO " + std::to_string(lacking) + "件を含む " + log.shown +
@@ -1164,7 +1180,7 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
   const std::vector<const std::string*> rest = KnownRecords(replayed.rest);
   if (const std::int64_t restLacking = Lacking(rest, log.held); restLacking > 0) {
     bool made = false;
-    if (std::optional<std::string> path = Keep(log, rest, header, true, made)) {
+    if (std::optional<std::string> path = Keep(log, rest, header, true, true, made)) {
       Told(log, *path, static_cast<std::int64_t>(rest.size()), restLacking, true,
            "置けなかった変更のQSO " + std::to_string(restLacking) + "件を " + log.shown +
                " の別のコピーに保存しました: " + *path);
@@ -1195,11 +1211,73 @@ void SeriesRecoverer::RecoverLegacy(const JournalSegment& segment) {
   const std::int64_t lacking = Lacking(records, log.held);
   if (lacking == 0) return;
   bool made = false;
-  if (std::optional<std::string> path = Keep(log, records, copy ? copy->header : LogHeader{}, false, made)) {
+  if (std::optional<std::string> path = Keep(log, records, copy ? copy->header : LogHeader{}, false, !copy, made)) {
     Told(log, *path, static_cast<std::int64_t>(records.size()), lacking, !copy,
          std::string(copy ? "保存されていないQSO " : "ジャーナルにあったQSO ") + std::to_string(lacking) + "件を含む " +
              log.shown + (made ? " のコピーを保存しました: " : " は、前に保存したコピーのままです: ") + *path);
     for (const std::string* r : records) Hold(log.held, *r);
+  }
+}
+
+void SeriesRecoverer::ReadMadeList() {
+  const std::optional<std::string> bytes =
+      ReadRegularFile(JoinPath(p_.programFolder, MadeCopiesListName(series_)), std::int64_t{1} << 20);
+  if (!bytes) return;
+  // Lines "<partial> <base length> <log length> <base><log>": the lengths keep any bytes of a
+  // path; a line that does not read so is passed over.
+  for (std::size_t at = 0; at < bytes->size();) {
+    const std::size_t end = bytes->find("\r\n", at);
+    if (end == std::string::npos) break;
+    unsigned partial = 0;
+    std::size_t baseLength = 0, logLength = 0;
+    int used = 0;
+    const std::string line = bytes->substr(at, end - at);
+    at = end + 2;
+    if (std::sscanf(line.c_str(), "%u %zu %zu %n", &partial, &baseLength, &logLength, &used) != 3 || used <= 0)
+      continue;
+    const auto head = static_cast<std::size_t>(used);
+    if (head + baseLength + logLength != line.size()) continue;  // (a path holding CR LF: passed over)
+    made_.push_back({partial != 0, line.substr(head, baseLength), line.substr(head + baseLength, logLength)});
+  }
+}
+
+bool SeriesRecoverer::ListMade(const MadeEntry& entry) {
+  for (const MadeEntry& e : made_)
+    if (e.base == entry.base && e.logPath == entry.logPath && e.partial == entry.partial) return true;
+  made_.push_back(entry);
+  std::string list;
+  for (const MadeEntry& e : made_) {
+    list += std::to_string(e.partial ? 1 : 0) + " " + std::to_string(e.base.size()) + " " +
+            std::to_string(e.logPath.size()) + " " + e.base + e.logPath + "\r\n";
+  }
+  return WriteFileAtomic(JoinPath(p_.programFolder, MadeCopiesListName(series_)), list);
+}
+
+void SeriesRecoverer::TellMadeBefore() {
+  for (const MadeEntry& e : made_) {
+    for (const std::string& folder : {p_.backupFolder, p_.programFolder})
+      for (const DirEntry& d : ListFolder(folder, e.base + "*.lg8")) {
+        const std::string name = d.name;
+        const std::string rest = name.substr(e.base.size(), name.size() - e.base.size() - 4);
+        const bool ours = rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
+                                           std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        const std::string path = JoinPath(folder, name);
+        if (d.isDirectory || !ours || toldPaths_.count(path)) continue;
+        const LogOnDisk* copy = files_.Get(path);
+        if (!copy) continue;
+        HeldQsos own;
+        if (const LogOnDisk* file = files_.Get(NamedLogPath(p_, e.logPath)))
+          for (const std::string& r : file->records) Hold(own, r);
+        std::vector<const std::string*> records;
+        for (const std::string& r : copy->records) records.push_back(&r);
+        const std::int64_t lacking = Lacking(records, own);
+        toldPaths_.insert(path);
+        out_.kept.push_back({e.logPath, path, static_cast<std::int64_t>(records.size()), lacking, e.partial});
+        out_.notes.push_back("前回の中断された起動が保存した " +
+                             (e.logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : e.logPath) +
+                             " のコピー" + (e.partial ? std::string(" (一部)") : std::string()) + " (QSO " +
+                             std::to_string(records.size()) + "件): " + path);
+      }
   }
 }
 
@@ -1239,7 +1317,7 @@ bool SeriesRecoverer::KeepNewerCopy() {
   log.stem = CrashCopyStem(series_);
   if (PermanentHolder(log, copy->state)) return true;  // kept already
   bool made = false;
-  const std::optional<std::string> path = Keep(log, records, copy->header, false, made);
+  const std::optional<std::string> path = Keep(log, records, copy->header, false, true, made);
   if (!path) return false;
   out_.kept.push_back({series_, *path, static_cast<std::int64_t>(records.size()), lacking, true});
   out_.notes.push_back("ジャーナルにない変更 (QSO " + std::to_string(lacking) +
@@ -1272,6 +1350,8 @@ QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
 std::int64_t QsosLacking(const QsoList& copy, const QsoList& log) {
   return static_cast<std::int64_t>(QsosMissingFrom(copy, log).size());
 }
+
+std::string MadeCopiesListName(std::string_view series) { return JournalName(series) + ".made"; }
 
 std::string CrashCopyStem(std::string_view logPath) {
   std::string stem = FileStemOf(FileNameOf(logPath));

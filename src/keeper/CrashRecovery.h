@@ -37,7 +37,8 @@
 //   of the journal itself (<series>_crash_<stamp>.jnl in the backup folder), said once; only a
 //   journal whose copies could not be written (a full disk) stays where it is for the next start;
 // - a start killed during the recovery finds the same journal again: the copies it made are
-//   found by their contents and named again;
+//   found by their contents and named again, and those it listed (MadeCopiesListName) are
+//   named again even when this recovery comes to other copies;
 // - temporary files of atomic writes that a killed process left in the program folder are
 //   removed, or kept like a crash copy when they are a whole log with QSOs their log lacks.
 #pragma once
@@ -107,6 +108,11 @@ struct SeriesRecovery {
   std::vector<RecoveredLog> logs;  // one per log, the last state the run left it in, in the order last touched
   bool done = false;  // every state of the journal is in a file now: the journal may go
 };
+
+// The list (in the program folder) of the crash copies recoveries of the series made, each
+// listed before it is made: the next recovery of the series names again those a start killed
+// before it told of them left. It goes with the journal, once the operator was told.
+std::string MadeCopiesListName(std::string_view series);
 
 // Recovers the run whose journal is journal_<series>.jnl in the program folder.
 SeriesRecovery RecoverSeries(const RecoveryPlaces& places, const std::string& series);

@@ -203,10 +203,14 @@ void LogBackup::SettleRecovery() {
       for (const LeftSegment& left : leftSegments_) journal += left.frames;
       if (!journal_->Replace(journal + segmentFrames_)) return;  // carried on; tried again later
       carried_.clear();
+      DeleteFileAt(JoinPath(programFolder_, MadeCopiesListName(seriesName_)));
       journalBytes_ = static_cast<std::int64_t>(journal.size() + segmentFrames_.size());
     }
   }
-  for (const std::unique_ptr<RunSeries>& recovered : recoveredSeries_) DeleteFileAt(recovered->JournalPath());
+  for (const std::unique_ptr<RunSeries>& recovered : recoveredSeries_) {
+    DeleteFileAt(recovered->JournalPath());
+    DeleteFileAt(JoinPath(programFolder_, MadeCopiesListName(recovered->Name())));
+  }
   recoveredSeries_.clear();
 }
 

@@ -359,6 +359,25 @@ TEST_F(DamagedJournal, ASegmentWhoseIdentityIsDamagedIsALogOfUnknownName) {
   }
 }
 
+// A start killed after its recovery made a crash copy and before it told of it: the next start
+// names that copy again even when it comes to other copies itself (the journal damaged since).
+TEST_F(DamagedJournal, ACopyAKilledStartMadeIsNamedByTheNextStart) {
+  WriteLog("a.lg8", {"JA0PRE"});
+  RunJournal run;
+  run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+  run.Log("JA1AAA");
+  run.Log("JA1BBB");
+  const SeriesRecovery killed = Recover(run.Bytes());
+  ASSERT_EQ(killed.kept.size(), 1u) << Said(killed);
+  const std::string first = killed.kept.front().path;
+  run.DamageLast();
+  const SeriesRecovery next = Recover(run.Bytes());
+  bool named = false;
+  for (const KeptCrashCopy& kept : next.kept) named = named || (kept.path == first && !kept.partial);
+  EXPECT_TRUE(named) << first << "\n" << Said(next);
+  EXPECT_EQ(CrashCopies().size(), next.kept.size()) << Said(next);
+}
+
 // Journals made to hold the start, or a run of starts killed one after another: the recovery
 // reads them in time linear in their size (the benchmark measures it), makes a bounded number
 // of files and says in a few lines what it set aside.
