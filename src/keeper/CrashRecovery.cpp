@@ -14,6 +14,7 @@
 #include "app/LogFile.h"
 #include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
+#include "keeper/RunSeries.h"
 #include "platform/FileRecovery.h"
 #include "platform/Files.h"
 
@@ -1394,17 +1395,41 @@ std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the file name is one of the runs' temporary copies (temp.lg8, temp-3.lg8, temp1.lg8
+// ...), not a log of the operator's that only starts like one (temple.lg8).
+bool IsTemporaryCopyName(std::string_view name) {
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= 9; ++n)
+      if (FileNameEqualNoCase(name, series + (n ? "-" + std::to_string(n) : "") + ".lg8")) return true;
+  return false;
+}
+
+// A leftover of a killed process's atomic write: its name, and the process no longer runs.
+bool LeftByKilledWriter(const DirEntry& e) {
+  if (e.isDirectory) return false;
+  const std::optional<long> pid = LeftoverWriterPid(e.name);
+  return pid && *pid != static_cast<long>(::getpid()) && !ProcessRuns(*pid);
+}
+
+}  // namespace
+
 std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept) {
   std::vector<std::string> notes;
-  const long self = static_cast<long>(::getpid());
+  // Crash copies and exit backups staged in the backup folder by a killed start or exit: a
+  // crash copy is made again from the journal that is still there, an exit backup's log is in
+  // its file or the temporary copies.
+  std::set<std::string> backupFolders{places.backupFolder, JoinPath(places.programFolder, "Backup")};
+  for (const std::string& folder : backupFolders)
+    for (const DirEntry& e : ListFolder(folder, "*.tmp"))
+      if (LeftByKilledWriter(e)) DeleteFileAt(JoinPath(folder, e.name));
   for (const DirEntry& e : ListFolder(places.programFolder, "*.tmp")) {
-    if (e.isDirectory) continue;
-    const std::optional<long> pid = LeftoverWriterPid(e.name);
-    if (!pid || *pid == self || ProcessRuns(*pid)) continue;
+    if (!LeftByKilledWriter(e)) continue;
     const std::string path = JoinPath(places.programFolder, e.name);
     const std::string target = LeftoverTargetName(e.name);
     // A staged temporary copy: its run's journal brings its QSOs back.
-    const bool isCopy = LowerFileName(target).rfind("temp", 0) == 0;
+    const bool isCopy = IsTemporaryCopyName(target);
     const char version = LogVersionOf(target);
     if (!isCopy && IsKnownLogVersion(version)) {
       if (const std::optional<LogOnDisk> left = ReadLog(path, version)) {

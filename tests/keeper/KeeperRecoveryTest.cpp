@@ -2,6 +2,9 @@
 // kill left it is a copy of the running keeper's folder, taken while it still runs.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -441,6 +444,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Return{"NothingLogged", {}, {"JA0PRE/59913"}},
                       Return{"OneQsoLogged", {"JA1BBB"}, {"JA0PRE/59913", "JA1BBB/59913"}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// What killed writers left: a log of the operator's half saved (kept when it holds QSOs its
+// file lacks, also when its name starts like a temporary copy's), a temporary copy half staged
+// (its run's journal brings it back), and copies staged in the backup folder (made again from
+// the journal): none stays for ever, no running writer's file is touched.
+TEST_F(KeeperRecovery, WhatKilledWritersLeftIsKeptOrRemovedByWhatItIs) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string tag = ".~" + std::to_string(dead) + "-0-1.tmp";
+  const std::string running = ".~" + std::to_string(::getppid()) + "-0-1.tmp";
+  ASSERT_TRUE(MakeFolder(after.File("Backup")));
+  WriteLog(after.path(), "temple.lg8", {"JA1OWN"});
+  WriteLog(after.path(), std::string("temple.lg8" + tag).c_str(), {"JA1OWN", "JA1NEW"});
+  WriteLog(after.path(), std::string("temp-3.lg8" + tag).c_str(), {"JA1TMP"});
+  WriteLog(after.File("Backup"), std::string("field_crash_20240305-1807.lg8" + tag).c_str(), {"JA1HALF"});
+  WriteLog(after.File("Backup"), std::string("field_crash_20240305-1808.lg8" + running).c_str(), {"JA1LIVE"});
+  RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(1709629620)};
+  std::vector<KeptCrashCopy> kept;
+  RecoverLeftoverWrites(places, kept);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(FileNameOf(kept[0].path).rfind("temple_crash_", 0), 0u) << kept[0].path;
+  EXPECT_EQ(QsosIn(kept[0].path), 2);
+  std::vector<std::string> left;
+  for (const std::string& folder : {after.path(), after.File("Backup")})
+    for (const DirEntry& e : ListFolder(folder, "*.tmp")) left.push_back(e.name);
+  EXPECT_EQ(left, std::vector<std::string>{"field_crash_20240305-1808.lg8" + running});
+}
 
 }  // namespace
 }  // namespace qbx
