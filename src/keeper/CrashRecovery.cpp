@@ -879,7 +879,11 @@ SeriesRecoverer::Start SeriesRecoverer::StartOf(const Part& part, std::size_t en
   };
   if (!points.empty()) {
     std::vector<std::string> paths = SeriesCopies();
-    if (!part.unknown) paths.push_back(NamedLogPath(p_, segment.logPath));
+    if (!part.unknown) {
+      paths.push_back(NamedLogPath(p_, segment.logPath));
+      // The files it was named before: a .lg5 log opened and saved as .lg8 has its base there.
+      for (const std::string& former : segment.formerNames) paths.push_back(NamedLogPath(p_, former));
+    }
     for (const std::string& path : files_.ProgramFiles("latestdata*.lg8")) paths.push_back(path);
     for (const std::string& path : paths)
       if (const LogOnDisk* file = files_.Get(path)) consider(file->state, file, nullptr);

@@ -1,5 +1,6 @@
 #include "keeper/LogJournal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -221,6 +222,11 @@ class JournalReader {
   }
 
   void Rename(JournalSegment& segment) {
+    // The name it had: its file may hold the segment's base (a .lg5 log saved as .lg8).
+    if (segment.hasIdentity && segment.logPath != *identity_ &&
+        std::find(segment.formerNames.begin(), segment.formerNames.end(), segment.logPath) == segment.formerNames.end() &&
+        segment.formerNames.size() < kMaxFormerNames)
+      segment.formerNames.push_back(segment.logPath);
     segment.logPath.assign(*identity_);  // (the same name again reuses the bytes it has)
     segment.hasIdentity = true;
     segment.nameLost = false;

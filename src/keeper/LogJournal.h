@@ -78,8 +78,12 @@ struct JournalSplice {
   JournalDamage damageBefore = JournalDamage::kNone;
 };
 
+// A segment keeps at most this many former names of its log.
+constexpr std::size_t kMaxFormerNames = 8;
+
 struct JournalSegment {
   std::string logPath;       // the last intact identity of the segment
+  std::vector<std::string> formerNames;  // the names it had before (renamed by a save), oldest first
   bool hasIdentity = false;  // false for a journal of older runs and for a segment whose identity was lost
   // Its identity, or a rename within it, was in damaged bytes: which log it is, is not known.
   bool nameLost = false;

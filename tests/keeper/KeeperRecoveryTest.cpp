@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/LogFile.h"
+#include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -472,6 +473,31 @@ TEST_F(KeeperRecovery, WhatKilledWritersLeftIsKeptOrRemovedByWhatItIs) {
   for (const std::string& folder : {after.path(), after.File("Backup")})
     for (const DirEntry& e : ListFolder(folder, "*.tmp")) left.push_back(e.name);
   EXPECT_EQ(left, std::vector<std::string>{"field_crash_20240305-1808.lg8" + running});
+}
+
+// A .lg5 log opened and then saved under its .lg8 name: its segment's base is in the .lg5 file,
+// so a kill after a new QSO keeps the whole log, not the new QSO alone.
+TEST_F(KeeperRecovery, ALogRenamedBySaveIsReplayedFromItsFormerFile) {
+  QsoList old(2);
+  old.front().SetCall("JA1OLD");
+  old.back().SetCall("JA2OLD");
+  ASSERT_TRUE(WriteFileAtomic(after.File("x.lg5"), *BuildLogFile(old, LogHeader{}, '5')));
+  const std::optional<std::string> bytes = ReadWholeFile(after.File("x.lg5"));
+  ParsedLog read;
+  ASSERT_EQ(ParseLogFile(*bytes, '5', read), LogParseResult::kOk);
+  std::vector<std::string> records = RecordsOf(read.qsos);
+  std::string journal = JournalIdentityFrame(after.File("x.lg5")) + JournalBaseFrame(StateOfRecords(records)) +
+                        JournalIdentityFrame(after.File("x.lg8"));
+  CQsoData added;
+  added.SetCall("JA3NEW");
+  records.push_back(LogRecordBytes::RecordOf(added));
+  journal += JournalSpliceFrame(2, 0, {records.back()}, StateOfRecords(records));
+  ASSERT_TRUE(WriteFileAtomic(after.File(JournalName("temp")), journal));
+  const SeriesRecovery r = RecoverSeries({after.path(), after.File("Backup"), LocalFields(1709629620)}, "temp");
+  ASSERT_EQ(r.kept.size(), 1u);
+  EXPECT_FALSE(r.kept[0].partial);
+  EXPECT_EQ(FileNameOf(r.kept[0].path).rfind("x_crash_", 0), 0u);
+  EXPECT_EQ(QsosIn(r.kept[0].path), 3);
 }
 
 }  // namespace
