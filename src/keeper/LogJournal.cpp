@@ -181,25 +181,26 @@ class JournalReader {
       : bytes_(bytes), out_(out), recordSize_(static_cast<std::size_t>(CQsoData::SerializedSize('8'))) {}
 
   void Read() {
+    constexpr std::size_t kNoDamage = std::string_view::npos;
     std::size_t pos = 0;
-    std::optional<std::size_t> damageFrom;
+    std::size_t damageFrom = kNoDamage;  // where the damaged bytes before the next frame begin
     while (pos < bytes_.size()) {
       const std::optional<FrameView> frame = FrameAt(bytes_.substr(pos), recordSize_);
       if (!frame) {
-        if (!damageFrom) damageFrom = pos;
+        if (damageFrom == kNoDamage) damageFrom = pos;
         const std::size_t next = NextMark(bytes_, pos + 1);
         out_.skippedBytes += static_cast<std::int64_t>(next - pos);
         pos = next;
         continue;
       }
-      const JournalDamage damage = damageFrom
-                                       ? DamageOf(bytes_.substr(*damageFrom, pos - *damageFrom), recordSize_)
+      const JournalDamage damage = damageFrom != kNoDamage
+                                       ? DamageOf(bytes_.substr(damageFrom, pos - damageFrom), recordSize_)
                                        : JournalDamage::kNone;
-      damageFrom.reset();
+      damageFrom = kNoDamage;
       pos += frame->size;
       Take(*frame, damage);
     }
-    End(damageFrom ? DamageOf(bytes_.substr(*damageFrom), recordSize_) : JournalDamage::kNone);
+    End(damageFrom != kNoDamage ? DamageOf(bytes_.substr(damageFrom), recordSize_) : JournalDamage::kNone);
   }
 
  private:
