@@ -289,6 +289,10 @@ TEST_F(BackupFixture, WhatAStartRecoveredStaysTillTheOperatorWasTold) {
   Add(2);
   next.Close();
   EXPECT_FALSE(FileExists(dir.File("journal_temp.jnl")));
+  // Told once: a later start names nothing again.
+  EXPECT_TRUE(ListFolder(dir.path(), "journal_temp.jnl*").empty());
+  LogBackup later(doc, clock, queue, dir.path());
+  EXPECT_TRUE(later.RecoverAtStart().kept.empty());
 }
 
 // The log a start reloads after a killed run is chosen by what the files hold, never by their

@@ -339,10 +339,17 @@ class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInt
           namedEver.insert(path);
           namedSinceKill.insert(path);
         }
-    bool through = false;
-    for (const StartSeen& start : starts) through = through || start.opened.has_value();
+    bool through = false, allThrough = true;
+    for (const StartSeen& start : starts) {
+      through = through || start.opened.has_value();
+      allThrough = allThrough && start.opened.has_value();
+    }
     if (!through) return {};
     std::vector<std::string> lost;
+    // Two instances started together: the one that was killed before it got through may have
+    // held the killed run's journal (the other one could not recover it); what is missing is
+    // then owed to the next start.
+    std::map<std::string, Owed> stillOwed;
     for (const auto& [path, had] : owed) {
       std::set<std::string> kept;
       bool sameLog = false;
@@ -365,11 +372,17 @@ class ProgramRepeatedKills : public ProgramCrash, public ::testing::WithParamInt
         for (const DirEntry& e : ListFolder(folder.path(), "latestdata*.lg8")) files.insert(folder.File(e.name));
         kept = CallsOfFiles(files);
       }
-      for (const std::string& call : had.calls)
-        if (!kept.count(call))
+      for (const std::string& call : had.calls) {
+        if (kept.count(call)) continue;
+        if (!allThrough) {
+          stillOwed[path].calls.insert(call);
+          stillOwed[path].loose = true;
+        } else {
           lost.push_back(when + ": " + call + " of " + FileNameOf(path) + (sameLog ? " (reopened)" : ""));
+        }
+      }
     }
-    owed.clear();
+    owed = std::move(stillOwed);
     namedSinceKill.clear();
     return lost;
   }
