@@ -706,6 +706,7 @@ class SeriesRecoverer {
     bool partial = false;
     std::string base;  // <stem>_crash_<stamp>
     std::string logPath;
+    std::string name;  // the copy's file name once it is made (empty: listed, not made yet)
   };
   void ReadMadeList();
   bool ListMade(const MadeEntry& entry);
@@ -1031,7 +1032,7 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     tagged += *records[i];
   }
   const std::optional<std::string> bytes = BuildLogFileFromRecords(records.size(), tagged, header);
-  const bool listed = bytes && ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath});
+  const bool listed = bytes && ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, {}});
   const std::optional<std::string> path = listed ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes) : std::nullopt;
   if (!path) {
     out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
@@ -1040,6 +1041,7 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     writeFailed_ = true;
     return std::nullopt;
   }
+  ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, FileNameOf(*path)});
   made = true;
   ++newCopies_;
   if (earlier) ++newEarlierCopies_;
@@ -1228,32 +1230,44 @@ void SeriesRecoverer::ReadMadeList() {
   const std::optional<std::string> bytes =
       ReadRegularFile(JoinPath(p_.programFolder, MadeCopiesListName(series_)), std::int64_t{1} << 20);
   if (!bytes) return;
-  // Lines "<partial> <base length> <log length> <base><log>": the lengths keep any bytes of a
-  // path; a line that does not read so is passed over.
+  // Lines "<partial> <base length> <log length> <name length> <base><log><name>": the lengths
+  // keep any bytes of a path; a line that does not read so is passed over.
   for (std::size_t at = 0; at < bytes->size();) {
     const std::size_t end = bytes->find("\r\n", at);
     if (end == std::string::npos) break;
     unsigned partial = 0;
-    std::size_t baseLength = 0, logLength = 0;
+    std::size_t baseLength = 0, logLength = 0, nameLength = 0;
     int used = 0;
     const std::string line = bytes->substr(at, end - at);
     at = end + 2;
-    if (std::sscanf(line.c_str(), "%u %zu %zu %n", &partial, &baseLength, &logLength, &used) != 3 || used <= 0)
+    if (std::sscanf(line.c_str(), "%u %zu %zu %zu %n", &partial, &baseLength, &logLength, &nameLength, &used) != 4 ||
+        used <= 0)
       continue;
     const auto head = static_cast<std::size_t>(used);
-    if (head + baseLength + logLength != line.size()) continue;  // (a path holding CR LF: passed over)
-    made_.push_back({partial != 0, line.substr(head, baseLength), line.substr(head + baseLength, logLength)});
+    if (head + baseLength + logLength + nameLength != line.size()) continue;  // (a path holding CR LF: passed over)
+    made_.push_back({partial != 0, line.substr(head, baseLength), line.substr(head + baseLength, logLength),
+                     line.substr(head + baseLength + logLength, nameLength)});
   }
 }
 
 bool SeriesRecoverer::ListMade(const MadeEntry& entry) {
-  for (const MadeEntry& e : made_)
-    if (e.base == entry.base && e.logPath == entry.logPath && e.partial == entry.partial) return true;
-  made_.push_back(entry);
+  const auto same = [&entry](const MadeEntry& e) {
+    return e.base == entry.base && e.logPath == entry.logPath && e.partial == entry.partial;
+  };
+  auto listed = std::find_if(made_.begin(), made_.end(), [&](const MadeEntry& e) { return same(e) && e.name.empty(); });
+  if (entry.name.empty()) {
+    if (listed != made_.end()) return true;  // listed, its copy not made yet
+    made_.push_back(entry);
+  } else if (listed != made_.end()) {
+    listed->name = entry.name;  // made now: named exactly
+  } else if (std::none_of(made_.begin(), made_.end(), [&](const MadeEntry& e) { return same(e) && e.name == entry.name; })) {
+    made_.push_back(entry);
+  }
   std::string list;
   for (const MadeEntry& e : made_) {
     list += std::to_string(e.partial ? 1 : 0) + " " + std::to_string(e.base.size()) + " " +
-            std::to_string(e.logPath.size()) + " " + e.base + e.logPath + "\r\n";
+            std::to_string(e.logPath.size()) + " " + std::to_string(e.name.size()) + " " + e.base + e.logPath + e.name +
+            "\r\n";
   }
   return WriteFileAtomic(JoinPath(p_.programFolder, MadeCopiesListName(series_)), list);
 }
@@ -1264,8 +1278,11 @@ void SeriesRecoverer::TellMadeBefore() {
       for (const DirEntry& d : ListFolder(folder, e.base + "*.lg8")) {
         const std::string name = d.name;
         const std::string rest = name.substr(e.base.size(), name.size() - e.base.size() - 4);
-        const bool ours = rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
-                                           std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        // The copy itself once its name is known; else any of the names it may have got.
+        const bool ours = !e.name.empty() ? FileNameEqualNoCase(name, e.name)
+                                          : rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
+                                                             std::all_of(rest.begin() + 1, rest.end(),
+                                                                         [](char c) { return c >= '0' && c <= '9'; }));
         const std::string path = JoinPath(folder, name);
         if (d.isDirectory || !ours || toldPaths_.count(path)) continue;
         const LogOnDisk* copy = files_.Get(path);
