@@ -1,0 +1,59 @@
+// The built program killed with its QSOs only in the journal (every copy fails), then a byte of
+// the journal flipped, as a bad sector or a torn write leaves it: the next start brings back
+// every QSO whose frame is intact, names what it could not place, and files nothing of this log
+// under another log's name.
+#include "program/ProgramCrashFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qbx {
+namespace {
+
+using namespace crash_test;
+
+struct Damage {
+  const char* what;
+  int frame;  // which journal frame (from 0) gets a flipped byte
+  std::vector<std::string> back;  // calls that must come back
+};
+
+class ProgramCrashDamagedJournal : public ProgramCrash, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(ProgramCrashDamagedJournal, EveryIntactChangeComesBack) {
+  const Damage damage = GetParam();
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  answerMessages = true;
+  extraEnv = {{"QUELBRIX_TEST_FULL_COPIES", "99"}};
+  const std::string journal = folder.File(JournalName("temp"));
+  const pid_t pid = Exec(named, Keys("JA1AA", 4));
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return ReadJournal(ReadWholeFile(journal).value_or("")).size() == 4; }));
+  Kill(pid);
+  ASSERT_FALSE(FileExists(Temp(0)));
+
+  // The frames in the order written: identity, base, then one change per QSO.
+  std::string bytes = *ReadWholeFile(journal);
+  std::vector<std::size_t> frames;
+  for (std::size_t at = bytes.find("QBX"); at != std::string::npos; at = bytes.find("QBX", at + 1))
+    if (at + 3 < bytes.size() && std::string("IBS").find(bytes[at + 3]) != std::string::npos) frames.push_back(at);
+  ASSERT_GT(frames.size(), static_cast<std::size_t>(damage.frame));
+  bytes[frames[static_cast<std::size_t>(damage.frame)] + 40] ^= 0x20;
+  ASSERT_TRUE(WriteFileAtomic(journal, bytes));
+
+  box.Clear();
+  Restart();
+  const std::vector<std::string> found = CallsFound();
+  for (const std::string& call : damage.back)
+    EXPECT_NE(std::find(found.begin(), found.end(), call), found.end()) << call << " lost";
+  for (const DirEntry& e : ListFolder(folder.File("Backup"), "*_crash_*.lg8"))
+    EXPECT_TRUE(e.name.rfind("field_crash_", 0) == 0 || e.name.rfind("temp_crash_", 0) == 0) << e.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ProgramCrashDamagedJournal,
+    ::testing::Values(Damage{"TheSecondQso", 3, {"JA1AAA", "JA1AAC", "JA1AAD"}},
+                      Damage{"TheLogsName", 0, {"JA1AAA", "JA1AAB", "JA1AAC", "JA1AAD"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace qbx
