@@ -57,12 +57,9 @@ LogOnDisk LogOfRecords(std::vector<std::string> records, const LogHeader& header
 }
 
 std::optional<LogOnDisk> ReadLog(const std::string& path, char version) {
-  if (!IsKnownLogVersion(version) || NotPlainFileReason(path) != 0) return std::nullopt;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
-  ParsedLog parsed;
-  if (ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) return std::nullopt;
-  return LogOfRecords(RecordsOf(parsed.qsos), parsed.header);
+  const std::optional<ParsedLog> parsed = ReadLogFile(path, version);
+  if (!parsed) return std::nullopt;
+  return LogOfRecords(RecordsOf(parsed->qsos), parsed->header);
 }
 
 std::optional<LogOnDisk> ReadLog(const std::string& path) { return ReadLog(path, LogVersionOf(FileNameOf(path))); }
@@ -1354,6 +1351,17 @@ std::optional<std::string> FileHoldingState(const std::vector<std::string>& path
     if (const std::optional<LogOnDisk> log = ReadLog(path); log && log->state == state) return path;
   return std::nullopt;
 }
+
+std::optional<ParsedLog> ReadLogFile(const std::string& path, char version) {
+  if (!IsKnownLogVersion(version) || NotPlainFileReason(path) != 0) return std::nullopt;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) return std::nullopt;
+  return parsed;
+}
+
+std::optional<ParsedLog> ReadLogFile(const std::string& path) { return ReadLogFile(path, LogVersionOf(FileNameOf(path))); }
 
 QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
   std::unordered_map<std::string, std::int64_t> held;

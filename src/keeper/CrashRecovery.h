@@ -49,6 +49,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LogFile.h"
 #include "app/QsoList.h"
 #include "keeper/LogJournal.h"
 #include "platform/Clock.h"
@@ -59,6 +60,11 @@ enum class ReopenSource { kLatestData, kNamedLog, kCrashCopy };
 
 // The first of the files that holds exactly the state (read as logs); nullopt when none does.
 std::optional<std::string> FileHoldingState(const std::vector<std::string>& paths, const LogStateId& state);
+
+// A whole log file of a plain file at the path, in the layout of the version (by default its
+// name's); nullopt when it is no such file or cannot be read whole.
+std::optional<ParsedLog> ReadLogFile(const std::string& path, char version);
+std::optional<ParsedLog> ReadLogFile(const std::string& path);
 
 // The QSOs of copy that log does not hold (each QSO of the log answers for one of the copy).
 std::int64_t QsosLacking(const QsoList& copy, const QsoList& log);

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <algorithm>
+#include <map>
 
 #include "app/GeneralKeyDefaults.h"
-#include "app/LogFile.h"
 #include "app/QuelbrixDoc.h"
 #include "app/SettingsFileName.h"
 #include "platform/Clock.h"
@@ -62,16 +62,6 @@ std::string SpliceFrames(std::vector<std::uint64_t>& hashes, std::uint32_t at, s
     done += n;
   } while (done < inserted.size());
   return frames;
-}
-
-// The QSOs of a log file; nothing when it can't be read whole.
-std::optional<QsoList> ReadLogQsos(const std::string& path) {
-  const char version = LogVersionOf(FileNameOf(path));
-  if (!IsKnownLogVersion(version)) return std::nullopt;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  ParsedLog parsed;
-  if (!bytes || ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) return std::nullopt;
-  return std::move(parsed.qsos);
 }
 
 std::string Stamp(const TimeFields& f) {
@@ -145,10 +135,7 @@ void LogBackup::Close() {
 void LogBackup::ClaimSeries() {
   // The run's own series when its journal was recovered just now: the run goes on in it, the
   // recovered journal carried at the head of its own until the operator was told.
-  std::vector<std::string> order{seriesName_};
-  for (const std::string& name : RunSeries::Names())
-    if (name != seriesName_) order.push_back(name);
-  for (const std::string& name : order) {
+  for (const std::string& name : RunSeries::ClaimOrder(seriesName_)) {
     auto recovered = std::find_if(recoveredSeries_.begin(), recoveredSeries_.end(),
                                   [&](const std::unique_ptr<RunSeries>& r) { return r->Name() == name; });
     if (recovered != recoveredSeries_.end()) {
@@ -162,11 +149,7 @@ void LogBackup::ClaimSeries() {
       carryPending_ = true;
       break;
     }
-    std::unique_ptr<RunSeries> series = RunSeries::TryLock(programFolder_, name);
-    if (series && !series->JournalLeft()) {
-      series_ = std::move(series);
-      break;
-    }
+    if ((series_ = RunSeries::TakeFree(programFolder_, name))) break;
   }
   std::lock_guard<std::mutex> guard(journalLock_);
   // Every series held by a live run or left unrecovered: this run writes into none of them.
@@ -221,11 +204,18 @@ void LogBackup::QsoLogged() {
 
 LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, const std::string& latestData) const {
   const std::string defaultLog = JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName);
-  const auto lacking = [](const std::string& from, const std::string& in) -> std::int64_t {
-    const std::optional<QsoList> a = ReadLogQsos(from);
-    const std::optional<QsoList> b = ReadLogQsos(in);
+  // Each of the two files read once, when first asked about.
+  std::map<std::string, std::optional<ParsedLog>> read;
+  const auto logOf = [&read](const std::string& path) -> const std::optional<ParsedLog>& {
+    auto it = read.find(path);
+    if (it == read.end()) it = read.emplace(path, ReadLogFile(path)).first;
+    return it->second;
+  };
+  const auto lacking = [&logOf](const std::string& from, const std::string& in) -> std::int64_t {
+    const std::optional<ParsedLog>& a = logOf(from);
+    const std::optional<ParsedLog>& b = logOf(in);
     if (!a) return 0;
-    return b ? QsosLacking(*a, *b) : static_cast<std::int64_t>(a->size());
+    return b ? QsosLacking(a->qsos, b->qsos) : static_cast<std::int64_t>(a->qsos.size());
   };
   const bool latestThere = FileExists(latestData);
   // The state a killed run left that log in, by the journal: the file that holds it.

@@ -113,14 +113,21 @@ std::unique_ptr<RunSeries> RunSeries::TryLock(const std::string& folder, std::st
   return nullptr;
 }
 
-std::unique_ptr<RunSeries> RunSeries::Claim(const std::string& folder, std::string_view preferred) {
+std::vector<std::string> RunSeries::ClaimOrder(std::string_view preferred) {
   std::vector<std::string> order{std::string(preferred)};
   for (const std::string& name : Names())
     if (name != preferred) order.push_back(name);
-  for (const std::string& name : order) {
-    std::unique_ptr<RunSeries> series = TryLock(folder, name);
-    if (series && !series->JournalLeft()) return series;
-  }
+  return order;
+}
+
+std::unique_ptr<RunSeries> RunSeries::TakeFree(const std::string& folder, std::string_view name) {
+  std::unique_ptr<RunSeries> series = TryLock(folder, name);
+  return series && !series->JournalLeft() ? std::move(series) : nullptr;
+}
+
+std::unique_ptr<RunSeries> RunSeries::Claim(const std::string& folder, std::string_view preferred) {
+  for (const std::string& name : ClaimOrder(preferred))
+    if (std::unique_ptr<RunSeries> series = TakeFree(folder, name)) return series;
   return nullptr;
 }
 

@@ -33,7 +33,11 @@ class RunSeries {
   // there is no lock file and none can be made (a folder that cannot be written) is the series
   // handed out unlocked (Locked false): no run can lock it there, and no write there works.
   static std::unique_ptr<RunSeries> TryLock(const std::string& folder, std::string_view name);
-  // The first series, preferred first, that no live run holds and no journal is left in.
+  // The series names in the order a run claims them: the preferred first, then the others.
+  static std::vector<std::string> ClaimOrder(std::string_view preferred);
+  // The series locked when no live run holds it and no journal is left in it; else nullptr.
+  static std::unique_ptr<RunSeries> TakeFree(const std::string& folder, std::string_view name);
+  // The first series, in ClaimOrder, that TakeFree takes.
   static std::unique_ptr<RunSeries> Claim(const std::string& folder, std::string_view preferred);
 
   const std::string& Name() const { return name_; }
