@@ -44,14 +44,6 @@ int OpenForLocking(const std::string& path) {
   return OpenRetry(path.c_str(), O_RDONLY);
 }
 
-int FlockRetry(int fd, int op) {
-  int r;
-  do {
-    r = ::flock(fd, op);
-  } while (r != 0 && errno == EINTR);
-  return r;
-}
-
 InstanceLock::InstanceLock(std::string folder, std::string name)
     : lockPath_(JoinPath(folder, "." + name + ".lock")),
       gatePath_(JoinPath(folder, "." + name + ".start")),

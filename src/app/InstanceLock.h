@@ -15,7 +15,6 @@ namespace qbx {
 // Opens a file to hold a lock on: created when missing (readable by all), read-only when the
 // folder can't be written or the file is another user's. -1 when neither works.
 int OpenForLocking(const std::string& path);
-int FlockRetry(int fd, int op);
 
 class InstanceLock {
  public:

@@ -65,8 +65,9 @@ class CQuelbrixDoc {
   enum class LogChange { kLoaded, kReplaced, kEdited, kAppended };
   void SetChangeListener(std::function<void(LogChange)> listener) { listener_ = std::move(listener); }
   // One operator action that changes many QSOs (an edit of several, a merge): while a batch is
-  // open, edits and appends are told once, when the outermost batch ends (or Flush is called,
-  // before a question to the operator). A log read or replaced meanwhile tells them first.
+  // open, edits and appends are told once, when the outermost batch ends (or at
+  // FlushBatchedChanges, before a question to the operator). A log read or replaced meanwhile
+  // tells them first.
   void BeginChangeBatch() { ++batchDepth_; }
   void EndChangeBatch() {
     if (batchDepth_ > 0 && --batchDepth_ == 0) FlushBatchedChanges();
@@ -80,8 +81,6 @@ class CQuelbrixDoc {
    public:
     explicit ChangeBatch(CQuelbrixDoc& doc) : doc_(doc) { doc_.BeginChangeBatch(); }
     ~ChangeBatch() { doc_.EndChangeBatch(); }
-    // What changed so far goes to the keeper now.
-    void Flush() { doc_.FlushBatchedChanges(); }
     ChangeBatch(const ChangeBatch&) = delete;
     ChangeBatch& operator=(const ChangeBatch&) = delete;
 

@@ -14,13 +14,7 @@ namespace {
 
 // The writer's exclusive lock on the file, taken without waiting: false when another process
 // holds it (its writer lives). Where the file system has no locks the file is written unlocked.
-bool TakeWriterLock(int fd) {
-  int r;
-  do {
-    r = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (r != 0 && errno == EINTR);
-  return r == 0 || errno != EWOULDBLOCK;
-}
+bool TakeWriterLock(int fd) { return FlockRetry(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
 
 // Whether the file at the path, not the one fd has open, is locked by a live writer.
 bool AnotherWriterHolds(const std::string& path, int fd) {

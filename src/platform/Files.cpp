@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -178,6 +179,14 @@ std::optional<FileIdentity> FileIdentityOf(const std::string& path) {
   id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   id.inode = static_cast<std::uint64_t>(st.st_ino);
   return id;
+}
+
+int FlockRetry(int fd, int op) {
+  int r;
+  do {
+    r = ::flock(fd, op);
+  } while (r != 0 && errno == EINTR);
+  return r;
 }
 
 bool DescriptorIsAtPath(int fd, const std::string& path) {

@@ -48,6 +48,8 @@ std::optional<FileIdentity> FileIdentityOf(const std::string& path);
 // Whether the open file is the one at the path now (the same device and file number): false
 // when it was removed or another file took its name.
 bool DescriptorIsAtPath(int fd, const std::string& path);
+// flock(fd, op), tried again when a signal interrupted it; 0, or -1 with errno set.
+int FlockRetry(int fd, int op);
 // Whether the two paths name one file (the same device and file number, whatever links or
 // spellings lead there); when either does not exist, whether they read the same once made
 // absolute and normalised (AbsolutePath).
