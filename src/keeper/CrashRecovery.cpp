@@ -765,6 +765,7 @@ SeriesRecovery SeriesRecoverer::Run() {
                          "バイトを読み飛ばしました");
   const std::vector<JournalSegment>& segments = contents.segments;
   for (const JournalSegment& segment : segments) {
+    if (!segment.changes.empty()) out_.changed = true;
     if (segment.base) points_.insert(*segment.base);
     for (const JournalSplice& change : segment.changes)
       if (change.after) points_.insert(*change.after);

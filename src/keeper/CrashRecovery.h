@@ -113,6 +113,7 @@ struct SeriesRecovery {
   std::vector<KeptCrashCopy> kept;
   std::vector<RecoveredLog> logs;  // one per log, the last state the run left it in, in the order last touched
   bool done = false;  // every state of the journal is in a file now: the journal may go
+  bool changed = false;  // the run changed a log (else it only opened logs and left them as they were)
 };
 
 // The list (in the program folder) of the crash copies recoveries of the series made, each
