@@ -37,6 +37,7 @@
 #include "keeper/CrashRecovery.h"
 #include "keeper/LogJournal.h"
 #include "keeper/RunSeries.h"
+#include "keeper/StartLog.h"
 #include "platform/AppendLog.h"
 #include "platform/WindowServices.h"
 
@@ -87,6 +88,14 @@ class LogBackup {
     std::string path;
   };
   ReopenChoice ChooseReopen(const std::string& namedLog, const std::string& latestData) const;
+
+  // The log the operator goes on with (StartLog.h): asked once, after RecoverAtStart and before
+  // anything reaches a log. What the start leaves owed to the next start is on the disk before
+  // this returns; what it discharges goes once the operator was told and the reopened log is in
+  // the journal.
+  StartLogAnswer DecideStartLog(const StartLogQuestion& question);
+  // The start read the file DecideStartLog named (false: it could not, the duty stays owed).
+  void StartLogOpened(bool opened);
 
   // Whether a temporary copy follows each QSO ([CurrentData] FSMode); asked at each QSO. The
   // journal takes every change whatever it says.
@@ -223,6 +232,7 @@ class LogBackup {
   // The first segment of this run's journal: the log it has open and that log's state.
   std::string SegmentHead() const;
   void ClaimSeries();
+  StartLogFacts StartFacts() const;
   // The recovered series' newest copy made to hold the last state of its last log.
   void SyncSeriesCopy(const std::string& series, const std::vector<RecoveredLog>& logs);
   // After a successful append: the recovered journals go once the operator was told.
@@ -260,6 +270,9 @@ class LogBackup {
   std::vector<KeptCrashCopy> keptAtStart_;
   std::vector<RecoveredLog> recoveredLogs_;  // the last state of each log the killed runs touched
   bool previousRunKilled_ = false;
+  std::vector<KilledRun> killedRuns_;  // the runs this start recovered, with their last logs
+  std::optional<OwedLog> owed_;        // what an earlier start left owed
+  bool dischargeOwed_ = false;         // this start went on with it or dropped it: it goes once told
   std::function<bool()> copyEachQso_;
   // The journals the start recovered, each with its series' lock held, until the operator was
   // told (RecoveryTold) and this run's journal holds the log it goes on with.
