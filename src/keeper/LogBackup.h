@@ -122,10 +122,11 @@ class LogBackup {
   void WaitIdle();
   bool IsBusy() const;
 
-  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then old
-  // backups in the program folder's Backup folder are removed (by the time each was made; never
-  // a crash copy of any run). Nothing for an empty log or
-  // with [CurrentData] BackupFileMode other than 1. False when the copy failed.
+  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then the exit
+  // backups in the program folder's Backup folder older than [CurrentData] DELDAY days are
+  // removed (by the time each was made). Only names of that form age away: never a crash copy of
+  // any run, nor another file there (a log the operator saved in that folder). Nothing for an
+  // empty log or with [CurrentData] BackupFileMode other than 1. False when the copy failed.
   bool BackupLogOnExit();
   // "Backup" below [CurrentData] BACKUPPATH when BACKUPPATH_ASSIGN is 1, else below the program
   // folder.
