@@ -607,6 +607,15 @@ std::string LogBackup::TempCopyName(std::string_view series, int n) {
   return CopyName(CopySeries{std::string(series)}, n);
 }
 
+bool LogBackup::IsTempCopyName(std::string_view fileName) {
+  const std::string stem = FileStemOf(fileName);
+  const CopySeries copies;
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= copies.oldest; ++n)
+      if (FileNameEqualNoCase(stem, FileStemOf(TempCopyName(series, n)))) return true;
+  return false;
+}
+
 std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(seriesName_, n)); }
 
 std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,

@@ -159,6 +159,10 @@ class LogBackup {
   // <program folder>/<series>.lg8 (n 0) or <series>-<n>.lg8.
   std::string TempCopyPath(int n) const;
   static std::string TempCopyName(std::string_view series, int n);
+  // Whether a file's name is one of the temporary copies of any run's series (temp, temp-1 ..
+  // temp-9, temp1 .. temp9-9), whatever its case and its extension: one read from an older
+  // version's file would be saved as <stem>.lg8, the name of a copy the keeper rotates.
+  static bool IsTempCopyName(std::string_view fileName);
 
   // Writes a whole new file (the default writes it and flushes it to the disk).
   using CopyWriter = std::function<bool(const std::string& path, std::string_view data)>;
