@@ -776,4 +776,9 @@ std::string LogBackup::GetLatestDataPath() const {
   return JoinPath(programFolder_, name);
 }
 
+void LogBackup::SettingsFileRestored() {
+  const std::string latest = GetLatestDataPath();
+  if (FileExists(latest)) DeleteFileAt(latest);
+}
+
 }  // namespace qbx

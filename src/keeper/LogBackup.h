@@ -135,6 +135,12 @@ class LogBackup {
   bool SaveLatestData();
   // latestdata.lg8, latestdata1.lg8 or latestdata_<settings base name>.lg8 in the program folder.
   std::string GetLatestDataPath() const;
+  // The exit put a settings backup the operator chose in place of the settings file. Its
+  // CloseFname and CloseTime speak of the log of that backup's day, not of the log the
+  // latest-data copy holds: a start that reloaded the copy under that name would save one log
+  // over another's file. So the latest-data copy goes; it never keeps a state alone (the
+  // journal, crash copies and the log's own file do), so nothing is lost.
+  void SettingsFileRestored();
 
   // <program folder>/journal_<series>.jnl: the journal of the QSOs logged since the newest copy.
   std::string JournalPath() const;

@@ -666,6 +666,26 @@ TEST_F(BackupFixture, LatestDataPathFollowsTheSettingsFile) {
   EXPECT_EQ(SizeOf(dir.File("latestdata_contest.lg8")), LogSize(1));
 }
 
+// A settings backup restored at exit speaks of another log than latest data holds: the keeper
+// removes its own instance's latest data, nothing else.
+TEST_F(BackupFixture, ARestoredSettingsFileDropsThisInstancesLatestDataOnly) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
+  backup.SettingsFileRestored();  // none there: nothing to do
+  settings.WriteInt("CurrentData", "QSOdata24h", 1);
+  Add(1);
+  backup.RotateTempLog();
+  ASSERT_TRUE(backup.SaveLatestData());
+  ASSERT_TRUE(WriteFileAtomic(dir.File("latestdata1.lg8"), *ReadWholeFile(dir.File("latestdata.lg8"))));
+
+  backup.SettingsFileRestored();
+
+  EXPECT_FALSE(FileExists(dir.File("latestdata.lg8")));
+  EXPECT_TRUE(FileExists(dir.File("latestdata1.lg8")));  // the second instance's
+  EXPECT_EQ(SizeOf(dir.File("temp.lg8")), LogSize(1));
+  EXPECT_TRUE(FileExists(backup.JournalPath()));
+}
+
 // The ten copies of a folder by name (missing ones as nullopt), and the folder's file names.
 std::vector<std::optional<std::string>> CopiesIn(const TempFolder& dir, const char* series = "temp") {
   std::vector<std::optional<std::string>> all;
