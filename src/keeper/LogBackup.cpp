@@ -613,6 +613,15 @@ std::string LogBackup::TempCopyName(std::string_view series, int n) {
   return CopyName(CopySeries{std::string(series)}, n);
 }
 
+bool LogBackup::IsTempCopyName(std::string_view fileName) {
+  const std::string stem = FileStemOf(fileName);
+  const CopySeries copies;
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= copies.oldest; ++n)
+      if (FileNameEqualNoCase(stem, FileStemOf(TempCopyName(series, n)))) return true;
+  return false;
+}
+
 std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(seriesName_, n)); }
 
 std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
@@ -697,6 +706,23 @@ void LogBackup::OnFailure(const PostedMessage& msg) {
   doc_.Host().WarningBeep();
 }
 
+namespace {
+
+// Whether a file name is one the exit backup writes: <log title>_<YYYYMMDDhhmmss>.lg8. Only
+// those age away; any other file in the folder (a log the operator saved there, a crash copy)
+// is not the clean-up's to remove.
+bool IsExitBackupName(std::string_view name) {
+  constexpr std::string_view kExtension = ".lg8";
+  constexpr std::size_t kStampDigits = 14;
+  if (name.size() < 1 + kStampDigits + kExtension.size() || !name.ends_with(kExtension)) return false;
+  name.remove_suffix(kExtension.size());
+  const std::string_view stamp = name.substr(name.size() - kStampDigits);
+  if (!std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return name[name.size() - kStampDigits - 1] == '_';
+}
+
+}  // namespace
+
 bool LogBackup::BackupLogOnExit() {
   IniStore& settings = doc_.Settings();
   if (ReadGeneralKey(settings, GeneralKey::BackupFileMode) != 1) return true;
@@ -711,12 +737,14 @@ bool LogBackup::BackupLogOnExit() {
   const std::string path = JoinPath(folder, name);
   if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
-  // Old backups go, always from the program folder's Backup folder; never the one just made,
-  // nor a crash copy of any run: it may hold QSOs that are in no other file.
+  // Old exit backups go, always from the program folder's Backup folder; never the one just
+  // made, nor a crash copy of any run (it may hold QSOs that are in no other file), nor any
+  // file the exit backup did not write: a log the operator saved there (Save As after opening
+  // a crash copy starts in that folder) is his.
   const int delDays = ReadGeneralKey(settings, GeneralKey::DelDay);
   const std::string cleanFolder = JoinPath(programFolder_, "Backup");
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
-    if (e.isDirectory || WildcardMatch("*_crash_*", e.name)) continue;
+    if (e.isDirectory || !IsExitBackupName(e.name) || WildcardMatch("*_crash_*", e.name)) continue;
     const std::string full = JoinPath(cleanFolder, e.name);
     if (full == path) continue;
     const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;
@@ -755,6 +783,11 @@ std::string LogBackup::GetLatestDataPath() const {
     default: name = "latestdata_" + LowerFileName(FileStemOf(settingsPath)) + ".lg8"; break;
   }
   return JoinPath(programFolder_, name);
+}
+
+void LogBackup::SettingsFileRestored() {
+  const std::string latest = GetLatestDataPath();
+  if (FileExists(latest)) DeleteFileAt(latest);
 }
 
 }  // namespace qbx

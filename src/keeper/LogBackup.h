@@ -131,10 +131,11 @@ class LogBackup {
   void WaitIdle();
   bool IsBusy() const;
 
-  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then old
-  // backups in the program folder's Backup folder are removed (by the time each was made; never
-  // a crash copy of any run). Nothing for an empty log or
-  // with [CurrentData] BackupFileMode other than 1. False when the copy failed.
+  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then the exit
+  // backups in the program folder's Backup folder older than [CurrentData] DELDAY days are
+  // removed (by the time each was made). Only names of that form age away: never a crash copy of
+  // any run, nor another file there (a log the operator saved in that folder). Nothing for an
+  // empty log or with [CurrentData] BackupFileMode other than 1. False when the copy failed.
   bool BackupLogOnExit();
   // "Backup" below [CurrentData] BACKUPPATH when BACKUPPATH_ASSIGN is 1, else below the program
   // folder.
@@ -143,6 +144,12 @@ class LogBackup {
   bool SaveLatestData();
   // latestdata.lg8, latestdata1.lg8 or latestdata_<settings base name>.lg8 in the program folder.
   std::string GetLatestDataPath() const;
+  // The exit put a settings backup the operator chose in place of the settings file. Its
+  // CloseFname and CloseTime speak of the log of that backup's day, not of the log the
+  // latest-data copy holds: a start that reloaded the copy under that name would save one log
+  // over another's file. So the latest-data copy goes; it never keeps a state alone (the
+  // journal, crash copies and the log's own file do), so nothing is lost.
+  void SettingsFileRestored();
 
   // <program folder>/journal_<series>.jnl: the journal of the QSOs logged since the newest copy.
   std::string JournalPath() const;
@@ -167,6 +174,10 @@ class LogBackup {
   // <program folder>/<series>.lg8 (n 0) or <series>-<n>.lg8.
   std::string TempCopyPath(int n) const;
   static std::string TempCopyName(std::string_view series, int n);
+  // Whether a file's name is one of the temporary copies of any run's series (temp, temp-1 ..
+  // temp-9, temp1 .. temp9-9), whatever its case and its extension: one read from an older
+  // version's file would be saved as <stem>.lg8, the name of a copy the keeper rotates.
+  static bool IsTempCopyName(std::string_view fileName);
 
   // Writes a whole new file (the default writes it and flushes it to the disk).
   using CopyWriter = std::function<bool(const std::string& path, std::string_view data)>;
