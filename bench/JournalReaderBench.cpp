@@ -72,6 +72,20 @@ void BM_JournalReadHeadsOfTwoClaims(benchmark::State& state) {
 }
 BENCHMARK(BM_JournalReadHeadsOfTwoClaims)->Arg(60)->Unit(benchmark::kMillisecond);
 
+// Identity heads each claiming a length of its own (up to 4,096 bytes), range(0) MB of them:
+// no head repeats another, so each claim is summed (the sum has no shortcut); the reader's
+// limit, in time proportional to the claims.
+void BM_JournalReadHeadsOfClaimsOfTheirOwn(benchmark::State& state) {
+  std::string heads;
+  std::uint32_t claim = 1;
+  for (int i = 0; i < 4096; ++i) {
+    claim = claim * 1103515245u + 12345u;
+    heads += Head("QBXI", (claim >> 8) % 4097);
+  }
+  Read(state, HeadsThenSegment(static_cast<std::size_t>(state.range(0)), heads));
+}
+BENCHMARK(BM_JournalReadHeadsOfClaimsOfTheirOwn)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // A whole journal of one-QSO changes of the same size, for comparison.
 void BM_JournalReadWholeChanges(benchmark::State& state) {
   std::string journal = JournalIdentityFrame("/logs/field.lg8") + JournalBaseFrame(LogStateId{});
