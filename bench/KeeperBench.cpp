@@ -5,6 +5,7 @@
 // log compared with the journal).
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -79,8 +80,9 @@ BENCHMARK(BM_JournalReadZeros)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The start's recovery of a journal (made for the log a.lg8 of the program folder, which
 // holds one QSO): its segments, its crash copies (removed between iterations), its notes.
-template <typename MakeJournal>
-void RecoverJournal(benchmark::State& state, MakeJournal make) {
+// (A plain function, not a template over the maker: GCC 12 fails inside such a template.)
+using MakeJournal = std::function<std::string(const std::string& log, const std::vector<std::string>& base)>;
+void RecoverJournal(benchmark::State& state, const MakeJournal& make) {
   TempFolder folder;
   QsoList pre(1);
   pre.front().SetCall("JA0PRE");

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "digital/MmttyLink.h"
 #include "fakes/FakeMmttyEngine.h"
@@ -28,11 +29,13 @@ void BM_MmttyPost3000Chars(benchmark::State& state) {
     qbx::ScriptedProcessStarter starter;
     qbx::ScriptedMessageBox box;
     qbx::MmttyLink link{engine, shared, starter, timers, kStepTimer, box, clock};
-    link.SetHooks({.settings = [] {
+    qbx::MmttyLinkHooks hooks;
+    hooks.settings = [] {
       qbx::MmttyLinkSettings s;
       s.pttCw = 0;
       return s;
-    }});
+    };
+    link.SetHooks(std::move(hooks));
     link.StartMmtty();
     engine.Announce();
     engine.Deliver(link);

@@ -62,7 +62,6 @@ class FreqListComponent;
 class DigitalComponent;
 class DigitalWiring;
 class MmvariWiring;
-class IMmvariReach;
 class MmvariDecoderWiring;
 class QtcWiring;
 class RttyQtcWiring;
@@ -252,13 +251,13 @@ class QuelbrixProgram {
   std::unique_ptr<StationConsoleWiring> stationConsoles_;
   std::unique_ptr<RttyQtcWiring> rttyQtc_;
   std::unique_ptr<MmvariWiring> mmvari_;
-  std::unique_ptr<IMmvariReach> mmvariReach_;  // the RTTY windows' reach of the modem's window
   std::unique_ptr<MmvariDecoderWiring> mmvariDecoders_;
   std::unique_ptr<AnalysisWiring> analysis_;
 };
 
-// The whole program as main() runs it: the start-up decision (instance, settings file), the
-// program, the link for companion programs and the event loop. Returns the exit code.
+// The whole program as main() runs it (program/RunQuelbrix.cpp): the start-up decision
+// (instance, settings file), the program, the link for companion programs and the event loop.
+// Returns the exit code.
 int RunQuelbrix(int argc, char** argv);
 
 }  // namespace qbx

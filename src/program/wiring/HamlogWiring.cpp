@@ -72,6 +72,7 @@ HamlogWiring::HamlogWiring(ProgramParts& p, LogIoWiring& logio, ScoringWiring& s
   exports.writer = logio_.LogInOut().Env().writer;
   exports.gate = &logio_.LogInOut().Gate();
   hamlog_->SetExportLinks(std::move(exports));
+  WireReferenceData();
 }
 
 HamlogWiring::~HamlogWiring() = default;

@@ -21,18 +21,18 @@ class IHamlogPckDialog;
 
 class HamlogWiring {
  public:
-  // The Hamlog commands with their exports.
+  // The Hamlog commands with their exports and reference-data imports.
   HamlogWiring(ProgramParts& parts, LogIoWiring& logio, ScoringWiring& scoring, DupeWiring& dupeCheck);
   ~HamlogWiring();
   HamlogWiring(const HamlogWiring&) = delete;
   HamlogWiring& operator=(const HamlogWiring&) = delete;
 
-  // The reference-data imports: the grid locators and the partial-check list.
-  void WireReferenceData();
-
   HamlogCommands& Hamlog() { return *hamlog_; }
 
  private:
+  // The reference-data imports: the grid locators and the partial-check list.
+  void WireReferenceData();
+
   ProgramParts& p_;
   ScoringWiring& scoring_;
   DupeWiring& dupeCheck_;

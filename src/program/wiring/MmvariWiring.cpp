@@ -31,6 +31,7 @@
 #include "view/ViewTimers.h"
 #include "program/wiring/DigitalWiring.h"
 #include "program/wiring/KeyingWiring.h"
+#include "program/wiring/MmvariReach.h"
 #include "program/wiring/ProgramParts.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/VoiceWiring.h"
@@ -65,9 +66,12 @@ MmvariWiring::MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& ke
   rig_.ReplyTarget().SetVfoRowObserver([this] {
     if (MmvariHost* host = Host()) host->SetRigFrequency(rig_.List().GetFreqListVfoMHz());
   });
+  reach_ = std::make_unique<MmvariReachOn<MmvariWiring>>(*this);
+  digital_.SetMmvari(reach_.get());
 }
 
 MmvariWiring::~MmvariWiring() {
+  digital_.SetMmvari(nullptr);
   rig_.ReplyTarget().SetDigital(nullptr);
   rig_.ReplyTarget().SetVfoRowObserver(nullptr);
   Stop();

@@ -32,11 +32,13 @@ class FldigiLink;
 class FldigiMmvariModem;
 class ModuleTcpClientFactory;
 class QtTimerService;
+class IMmvariReach;
 
 
 class MmvariWiring {
  public:
-  // After the digital windows and the rig replies are wired.
+  // After the digital windows and the rig replies are wired; the digital modes reach the window
+  // through it while it lives.
   MmvariWiring(ProgramParts& p, VoiceWiring& voice, KeyingWiring& keying, RigWiring& rig, DigitalWiring& digital);
   ~MmvariWiring();
   MmvariWiring(const MmvariWiring&) = delete;
@@ -85,6 +87,7 @@ class MmvariWiring {
   std::unique_ptr<MmvariRttyEngine> engine_;
   std::unique_ptr<QtMmvariWindow> window_;
   std::vector<std::function<void(MmvariHostLinks&)>> fillers_;
+  std::unique_ptr<IMmvariReach> reach_;  // the RTTY windows' reach of the window
 };
 
 }  // namespace qbx

@@ -4,6 +4,7 @@
 
 #include "app/ModeCode.h"
 #include "net/NetworkComponent.h"
+#include "net/UdpContactOutput.h"
 #include "net/SubOpRoles.h"
 #include "net/ui/DlgSubOPclient.h"
 #include "net/ui/DlgSubOPserver.h"
@@ -15,17 +16,19 @@
 #include "view/SubOpViewLinks.h"
 #include "program/wiring/ProgramPlace.h"
 #include "program/wiring/ProgramParts.h"
+#include "program/wiring/UdpWiring.h"
 #include "windows/ChildWindows.h"
 #include "windows/ui/ChildWindowQt.h"
 #include "windows/ui/CommonDialogsQt.h"
 
 namespace qbx {
 
-NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place) : p_(p) {
+NetWiring::NetWiring(ProgramParts& p, const ProgramPlace& place, UdpWiring& udp) : p_(p) {
   p_.commands.AddAll(Commands(), "net", [this](int c) { return OnCommand(c); });
   ITcpListenerFactory& listeners = PlaceOr<ModuleTcpListenerFactory>(place.listeners, ownListeners_);
   ITcpClientFactory& clients = PlaceOr<ModuleTcpClientFactory>(place.sockets, ownClients_);
   network_ = std::make_unique<NetworkComponent>(listeners, clients, p_.clock, p_.ini);
+  network_->SetContactOutput([&udp](const CQsoData& qso) { udp.Output().SendContactInfo(qso); });
   turns_ = std::make_unique<QObject>();
   // Frames received beyond one batch wait for the next turn of the event loop, behind the
   // operator's keys.

@@ -24,11 +24,13 @@ class NetworkComponent;
 class OutsideLogChanges;
 class SubOpRoles;
 class SubOpViewLinks;
+class UdpWiring;
 
 class NetWiring {
  public:
-  // The place's TCP listener and client factories (null: the network module's).
-  NetWiring(ProgramParts& parts, const ProgramPlace& place);
+  // The place's TCP listener and client factories (null: the network module's). Every QSO the
+  // view stores goes out as a contact datagram through udp's output.
+  NetWiring(ProgramParts& parts, const ProgramPlace& place, UdpWiring& udp);
   ~NetWiring();
   NetWiring(const NetWiring&) = delete;
   NetWiring& operator=(const NetWiring&) = delete;

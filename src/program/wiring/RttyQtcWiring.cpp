@@ -35,6 +35,7 @@ namespace qbx {
 RttyQtcWiring::RttyQtcWiring(ProgramParts& p, QtcWiring& qtc, ScoringWiring& scoring, DigitalWiring& digital)
     : p_(p), scoring_(scoring), digital_(digital), qtc_(qtc) {
   p_.commands.AddAll(Commands(), "rtty qtc", [this](int c) { return OnCommand(c); });
+  WireWindows();
 }
 
 RttyQtcWiring::~RttyQtcWiring() {

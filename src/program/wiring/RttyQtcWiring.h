@@ -28,14 +28,12 @@ class CDlgQTCSend;
 
 class RttyQtcWiring {
  public:
+  // Once the windows, the digital modes and the QTC traffic exist.
   RttyQtcWiring(ProgramParts& parts, QtcWiring& qtc, ScoringWiring& scoring, DigitalWiring& digital);
   ~RttyQtcWiring();
   RttyQtcWiring(const RttyQtcWiring&) = delete;
   RttyQtcWiring& operator=(const RttyQtcWiring&) = delete;
 
-  // Once the windows, the digital modes and the QTC traffic exist: the slots' makers, the RTTY
-  // window's QTC buttons, the pick capture and the settings button.
-  void WireWindows();
   // Before the digital modes go.
   void Detach();
 
@@ -63,6 +61,9 @@ class RttyQtcWiring {
   bool Capturing() const;
 
  private:
+  // In the constructor, once the windows, the digital modes and the QTC traffic exist: the
+  // slots' makers, the RTTY window's QTC buttons, the pick capture and the settings button.
+  void WireWindows();
   RttyQtcLinks Links();
   bool InQtcContest() const;
 

@@ -61,6 +61,8 @@ void ScoringWiring::AttachView() {
 }
 
 void ScoringWiring::WireExchangeConversion() {
+  p_.contest.AttachView(p_.view);
+  p_.contest.SetFillLinks(p_.folder, entities_.get(), &p_.dupe.Cache());
   kcj_ = std::make_unique<KcjConvTable>(p_.folder, &p_.box, [this] {
     if (p_.view->Settings().beepMode == 1) QApplication::beep();
   });

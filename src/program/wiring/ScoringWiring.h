@@ -28,7 +28,8 @@ class ScoringWiring {
 
   // The scoring rules' view, with the recount's cursor and log.
   void AttachView();
-  // The exchange conversion table, into the dupe check.
+  // The contest's exchange fill (the view, the entity table, the QSO cache) and the exchange
+  // conversion table, into the dupe check.
   void WireExchangeConversion();
   // The multiplier and score windows, once the child windows are built (host: the view's
   // side of them).

@@ -107,7 +107,8 @@ class StationConsoleWiring::SubCheck : public ISo2rSubCheck {
 
 const SubDupeLinks* StationConsoleWiring::SubCheckLinks() const { return subCheck_ ? &subCheck_->Links() : nullptr; }
 
-StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet, RigWiring& rig) : p_(p), rig_(rig) {
+StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet, RigWiring& rig)
+    : p_(p), rig_(rig), telnet_(telnet) {
   p_.commands.AddAll(Commands(), "station consoles", [this](int c) { return OnCommand(c); });
   sockets_ = std::make_unique<ModuleTcpClientFactory>();
   serverTimers_ = std::make_unique<QtTimerService>();
@@ -124,9 +125,11 @@ StationConsoleWiring::StationConsoleWiring(ProgramParts& p, TelnetWiring& telnet
   }
   WireManualWindows();
   WireSo2r();
+  telnet_.SetAntennaServer(server_.get());
 }
 
 StationConsoleWiring::~StationConsoleWiring() {
+  telnet_.SetAntennaServer(nullptr);
   rig_.SetAntennaWindows(nullptr);
   rig_.So2r().SetLinks({});
   rig_.So2r().SetSubCheck(nullptr);

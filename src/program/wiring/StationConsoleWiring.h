@@ -29,7 +29,8 @@ class ScanAntennaCalls;
 
 class StationConsoleWiring {
  public:
-  // After the child windows, the rig and the dupe wiring.
+  // After the child windows, the rig and the dupe wiring; the telnet sessions' scan reaches its
+  // antenna server while it lives.
   StationConsoleWiring(ProgramParts& parts, TelnetWiring& telnet, RigWiring& rig);
   ~StationConsoleWiring();
   StationConsoleWiring(const StationConsoleWiring&) = delete;
@@ -58,6 +59,7 @@ class StationConsoleWiring {
 
   ProgramParts& p_;
   RigWiring& rig_;
+  TelnetWiring& telnet_;  // its scan reaches the antenna server while this wiring lives
   std::unique_ptr<ModuleTcpClientFactory> sockets_;
   std::unique_ptr<QtTimerService> serverTimers_;
   std::unique_ptr<ScanAntennaCalls> scan_;

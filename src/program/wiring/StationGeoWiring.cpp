@@ -29,6 +29,7 @@
 #include "program/wiring/LogIoWiring.h"
 #include "program/wiring/ProgramLinks.h"
 #include "program/wiring/ProgramParts.h"
+#include "program/wiring/UdpWiring.h"
 #include "program/wiring/RigWiring.h"
 #include "program/wiring/ScoringWiring.h"
 #include "program/wiring/StartupWiring.h"
@@ -79,9 +80,11 @@ StationGeoWiring::StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, cons
     startupLinks_->SetStationLocatorSink([this](const std::string& locator) { geography_->SetStationLocator(locator); });
   WireGridStore();
   WireEntityDisplays();
+  u_.udp.SetMyLocationSettings([this] { OnMyLocationSettings(); });
 }
 
 StationGeoWiring::~StationGeoWiring() {
+  u_.udp.SetMyLocationSettings(nullptr);
   if (rotator_) rotator_->SetDaemon(nullptr);
   // The program's own start-up links outlive this wiring (a test's links may not: they are
   // never touched here).

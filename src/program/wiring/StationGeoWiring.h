@@ -14,6 +14,8 @@
 
 namespace qbx {
 
+class UdpWiring;
+
 struct ProgramParts;
 class LogIoWiring;
 class RigWiring;
@@ -45,6 +47,7 @@ class StationGeoWiring {
     ScoringWiring& scoring;
     DupeWiring& dupe;
     StartupWiring& startup;
+    UdpWiring& udp;  // its dialog's "コールサイン変更" runs the own-location settings
   };
   // Built before the view's first update, so that the start-up's own locator reaches it.
   StationGeoWiring(ProgramParts& parts, LogIoWiring& logio, const ProgramPlace& place, const Uses& uses);
