@@ -239,11 +239,18 @@ StartLogAnswer LogBackup::DecideStartLog(const StartLogQuestion& question) {
     owed_ = owe;
   }
   dischargeOwed_ = owed_ && !owe;
+  if (answer.reopen) {
+    startLoad_ = AbsolutePath(answer.load);
+    startName_ = AbsolutePath(answer.name);
+  }
   return answer;
 }
 
 void LogBackup::StartLogOpened(bool opened) {
+  startLoad_.clear();
+  startName_.clear();
   if (!opened) dischargeOwed_ = false;
+  Commit();
 }
 
 LogBackup::StartRecovery LogBackup::RecoverAtStart() {
@@ -330,7 +337,7 @@ void LogBackup::StartSegment(bool replaced) {
     if (started_ && covered_ < changes_ + changes)
       leftSegments_.push_back({segment_, changes_ + changes, std::move(segmentFrames_)});
     segmentFrames_.clear();
-    segmentLog_ = doc_.GetPathName();
+    segmentLog_ = !startLoad_.empty() && doc_.GetPathName() == startLoad_ ? startName_ : doc_.GetPathName();
     ++segment_;
   }
   hashes_.clear();

@@ -94,7 +94,8 @@ class LogBackup {
   // this returns; what it discharges goes once the operator was told and the reopened log is in
   // the journal.
   StartLogAnswer DecideStartLog(const StartLogQuestion& question);
-  // The start read the file DecideStartLog named (false: it could not, the duty stays owed).
+  // The start read the file DecideStartLog named and gave the log its name (false: it could
+  // not read it, the duty stays owed).
   void StartLogOpened(bool opened);
 
   // Whether a temporary copy follows each QSO ([CurrentData] FSMode); asked at each QSO. The
@@ -284,6 +285,9 @@ class LogBackup {
   std::vector<KilledRun> killedRuns_;  // the runs this start recovered, with their last logs
   std::optional<OwedLog> owed_;        // what an earlier start left owed
   bool dischargeOwed_ = false;         // this start went on with it or dropped it: it goes once told
+  // The file the start reads as the log it goes on with, and that log's name: the journal names
+  // the log so from the read on, not the file read (a crash copy).
+  std::string startLoad_, startName_;
   std::function<bool()> copyEachQso_;
   // The journals the start recovered, each with its series' lock held, until the operator was
   // told (RecoveryTold) and this run's journal holds the log it goes on with.

@@ -475,11 +475,11 @@ void ViewStartup::ReopenLatestData() {
     loaded = c_.doc.LoadLogFile(answer.load, false);  // not a file the operator opened
     loadingLatestData_ = false;
   }
-  if (answer.reopen) c_.backup.StartLogOpened(loaded);
   if (loaded) {
     c_.doc.SetModifiedFlag(answer.modified);
     c_.doc.SetPathName(answer.name, false);
   }
+  if (answer.reopen) c_.backup.StartLogOpened(loaded);
   if (!answer.note.empty() && (loaded || !answer.reopen)) recoveryNotes_.push_back(answer.note);
   c_.state.LatestDataReopened = 1;
   if (loaded) {
