@@ -1,0 +1,365 @@
+// Which file holds which state, and the copies a recovery makes. Rules:
+// - only a log's own file and the crash copies of it hold a state for good (PermanentHolder);
+//   the run's temporary copies and the latest-data copies are overwritten or rotated away, so
+//   they are where a replay may start, never what keeps a state;
+// - a crash copy is <log stem>_crash_<YYYYMMDD-hhmm>[-n].lg8, made under a name no other file
+//   has, in one step (a hard link of a staged file, else a file made exclusively), in the
+//   backup folder, else (said) in the program folder; it is never replaced;
+// - a copy that holds the state already is named again, never made twice; one recovery makes
+//   at most kMaxNewCrashCopies new copies, each listed in the made-copies list before it is
+//   made;
+// - what no copy takes stays in a copy of the journal itself, <series>_crash_<stamp>.jnl;
+// - the newest temporary copy of a run whose journal failed is kept under the series' name when
+//   it holds QSOs no recovered log holds;
+// - what killed writers left in the program folder (<name>.<pid>.tmp) is removed, or kept like
+//   a crash copy when it is a whole log with QSOs its own file lacks.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <unistd.h>
+
+#include "app/LogRecordBytes.h"
+#include "app/QuelbrixDoc.h"
+#include "keeper/RunSeries.h"
+#include "keeper/SeriesRecoverer.h"
+#include "platform/FileRecovery.h"
+
+namespace qbx {
+namespace recovery {
+
+std::string QsoKey(const CQsoData& q) {
+  std::string key = std::to_string(q.GetTime());
+  for (const char* field : {q.GetCall(), q.GetSent(), q.GetRcvd(), q.GetOperator(), q.GetRemarks()}) {
+    key += '\0';
+    key += field;
+  }
+  key += '\0' + std::to_string(q.GetBand()) + '/' + std::to_string(q.GetMode()) + '/' + std::to_string(q.GetDupeFlag());
+  return key;
+}
+
+LogOnDisk LogOfRecords(std::vector<std::string> records, const LogHeader& header) {
+  LogOnDisk log;
+  log.records = std::move(records);
+  log.hashes.reserve(log.records.size());
+  for (const std::string& r : log.records) log.hashes.push_back(RecordHash(r));
+  log.state = StateOfHashes(log.hashes);
+  log.header = header;
+  return log;
+}
+
+std::optional<LogOnDisk> ReadLog(const std::string& path, char version) {
+  const std::optional<ParsedLog> parsed = ReadLogFile(path, version);
+  if (!parsed) return std::nullopt;
+  return LogOfRecords(RecordsOf(parsed->qsos), parsed->header);
+}
+
+std::optional<LogOnDisk> ReadLog(const std::string& path) { return ReadLog(path, LogVersionOf(FileNameOf(path))); }
+
+std::string CrashStamp(const TimeFields& now) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d", now.year, now.month, now.day, now.hour, now.minute);
+  return stamp;
+}
+
+bool SizeMayHold(std::int64_t size, std::uint64_t least, std::uint64_t most) {
+  static const auto sizes = [] {
+    QsoList qsos;
+    const auto empty = static_cast<std::int64_t>(BuildLogFile(qsos, LogHeader{}, '8')->size());
+    qsos.emplace_back();
+    const auto one = static_cast<std::int64_t>(BuildLogFile(qsos, LogHeader{}, '8')->size());
+    qsos.emplace_back();
+    const auto two = static_cast<std::int64_t>(BuildLogFile(qsos, LogHeader{}, '8')->size());
+    return std::array<std::int64_t, 3>{empty, one - empty, two - one};
+  }();
+  auto bytesOf = [&](std::uint64_t count) -> long double {
+    return static_cast<long double>(sizes[0]) +
+           (count == 0 ? 0.0L : static_cast<long double>(sizes[1]) + static_cast<long double>(count - 1) * sizes[2]);
+  };
+  const long double at = static_cast<long double>(size);
+  return at >= bytesOf(least) && at <= bytesOf(most) + static_cast<long double>(kUserContestPathMax);
+}
+
+std::string NamedLogPath(const RecoveryPlaces& places, const std::string& logPath) {
+  if (logPath.empty()) return JoinPath(places.programFolder, CQuelbrixDoc::kDefaultLogName);
+  return logPath;
+}
+
+QsoList QsosOf(const std::vector<std::string>& records) {
+  QsoList qsos;
+  for (const std::string& r : records)
+    if (std::optional<CQsoData> q = QsoOfRecord(r)) qsos.push_back(std::move(*q));
+  return qsos;
+}
+
+std::optional<std::string> PlaceCrashCopy(const RecoveryPlaces& places, const std::string& stem, std::string_view bytes,
+                                          std::vector<std::string>& notes) {
+  if (MakeFolder(places.backupFolder))
+    if (std::optional<std::string> path = WriteCrashCopy(places.backupFolder, stem, places.now, bytes)) return path;
+  std::optional<std::string> path = WriteCrashCopy(places.programFolder, stem, places.now, bytes);
+  if (path)
+    notes.push_back("バックアップフォルダ " + places.backupFolder +
+                    " に保存できないためプログラムフォルダに保存しました: " + *path);
+  return path;
+}
+
+void Hold(HeldQsos& held, const std::string& record) {
+  if (std::optional<CQsoData> q = QsoOfRecord(record)) ++held[QsoKey(*q)];
+}
+std::int64_t Lacking(const std::vector<const std::string*>& records, HeldQsos held) {
+  std::int64_t lacking = 0;
+  for (const std::string* r : records)
+    if (std::optional<CQsoData> q = QsoOfRecord(*r)) {
+      auto it = held.find(QsoKey(*q));
+      if (it != held.end() && it->second > 0)
+        --it->second;
+      else
+        ++lacking;
+    }
+  return lacking;
+}
+
+LogStateId StateOfRecordPointers(const std::vector<const std::string*>& records) {
+  std::uint64_t h = kEmptyStateHash;
+  for (const std::string* r : records) h = StateHashAfter(h, RecordHash(*r));
+  return LogStateId{static_cast<std::uint32_t>(records.size()), h};
+}
+
+std::optional<std::string> SeriesRecoverer::PermanentHolder(const Log& log, const LogStateId& state) {
+  if (log.own && log.own->state == state) return log.ownPath;
+  if (std::optional<std::string> copy =
+          files_.Holding(files_.CrashCopies(log.stem, state.count, state.count), state, log.stem))
+    return copy;
+  if (log.unknown) return files_.Holding(files_.ProgramLogs(state.count, state.count), state, "");
+  return std::nullopt;
+}
+
+std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<const std::string*>& records,
+                                                 const LogHeader& header, bool earlier, bool partial, bool& made) {
+  made = false;
+  const LogStateId state = StateOfRecordPointers(records);
+  if (std::optional<std::string> found =
+          files_.Holding(files_.CrashCopies(log.stem, state.count, state.count), state, log.stem))
+    return found;
+  // The copies one recovery makes are bounded; the log's last state comes first.
+  if (newCopies_ >= kMaxNewCrashCopies || (earlier && newEarlierCopies_ >= kMaxNewCrashCopies / 2)) {
+    ++setAside_;
+    return std::nullopt;
+  }
+  if (!log.unknown && !log.logPath.empty() && !log.stemTold && log.stem != FileStemOf(FileNameOf(log.logPath))) {
+    out_.notes.push_back("ジャーナルのログ名はファイル名に使えないため " + log.stem + " としました");
+    log.stemTold = true;
+  }
+  std::string tagged;
+  tagged.reserve(records.size() * (records.empty() ? 0 : records.front()->size() + 16));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    LogRecordBytes::AppendTag(tagged, i);
+    tagged += *records[i];
+  }
+  const std::optional<std::string> bytes = BuildLogFileFromRecords(records.size(), tagged, header);
+  const bool listed = bytes && ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, {}});
+  const std::optional<std::string> path = listed ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes) : std::nullopt;
+  if (!path) {
+    out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
+                         journal_ + " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
+    done_ = false;
+    writeFailed_ = true;
+    return std::nullopt;
+  }
+  ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, FileNameOf(*path)});
+  made = true;
+  ++newCopies_;
+  if (earlier) ++newEarlierCopies_;
+  std::vector<std::string> copied;
+  copied.reserve(records.size());
+  for (const std::string* r : records) copied.push_back(*r);
+  files_.Made(*path, LogOfRecords(std::move(copied), header), static_cast<std::int64_t>(bytes->size()));
+  return path;
+}
+
+bool SeriesRecoverer::KeepJournalItself(const std::string& bytes) {
+  std::optional<std::string> path;
+  // Kept already by a start killed before it told of it.
+  for (const std::string& folder : {p_.backupFolder, p_.programFolder})
+    for (const DirEntry& e : ListFolder(folder, series_ + "_crash_*.jnl"))
+      if (!path && !e.isDirectory && ReadWholeFile(JoinPath(folder, e.name)) == bytes) path = JoinPath(folder, e.name);
+  if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl");
+  if (!path) return false;
+  out_.notes.push_back("ジャーナル " + journal_ + " の置けなかった部分は、ジャーナルのコピー " + *path + " に残しました");
+  return true;
+}
+
+bool SeriesRecoverer::KeepNewerCopy() {
+  // The run's newest copy, when its state is none the journal names and it holds QSOs no log
+  // recovered holds: its appends failed, the copy worked, and the run was killed before the
+  // journal started anew from it. Which log it is a copy of is not known, so it is kept under
+  // the series' own name, never added to a log's (its records as the program writes them, so
+  // the file is read once).
+  const LogOnDisk* copy = files_.Get(JoinPath(p_.programFolder, series_ + ".lg8"));
+  if (!copy || points_.count(copy->state)) return true;
+  std::vector<const std::string*> records;
+  std::int64_t lacking = 0;
+  for (std::size_t i = 0; i < copy->records.size(); ++i) {
+    records.push_back(&copy->records[i]);
+    if (!recoveredRecords_.count(copy->hashes[i])) ++lacking;
+  }
+  if (lacking == 0) return true;
+  // A log's own file holds it: nothing of it is lost.
+  for (const auto& [key, other] : logs_)
+    if (other.own && other.own->state == copy->state) return true;
+  Log log;
+  log.unknown = true;
+  log.logPath = series_;
+  log.stem = CrashCopyStem(series_);
+  if (PermanentHolder(log, copy->state)) return true;  // kept already
+  bool made = false;
+  const std::optional<std::string> path = Keep(log, records, copy->header, false, true, made);
+  if (!path) return false;
+  out_.kept.push_back({series_, *path, static_cast<std::int64_t>(records.size()), lacking, true});
+  out_.notes.push_back("ジャーナルにない変更 (QSO " + std::to_string(lacking) +
+                       "件) を含む一時コピーを保存しました。どのログのものか確かめてください: " + *path);
+  return true;
+}
+
+
+}  // namespace recovery
+
+std::optional<std::string> FileHoldingState(const std::vector<std::string>& paths, const LogStateId& state) {
+  for (const std::string& path : paths)
+    if (const std::optional<recovery::LogOnDisk> log = recovery::ReadLog(path); log && log->state == state) return path;
+  return std::nullopt;
+}
+
+std::optional<ParsedLog> ReadLogFile(const std::string& path, char version) {
+  if (!IsKnownLogVersion(version) || NotPlainFileReason(path) != 0) return std::nullopt;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  ParsedLog parsed;
+  if (ParseLogFile(*bytes, version, parsed) != LogParseResult::kOk) return std::nullopt;
+  return parsed;
+}
+
+std::optional<ParsedLog> ReadLogFile(const std::string& path) { return ReadLogFile(path, LogVersionOf(FileNameOf(path))); }
+
+QsoList QsosMissingFrom(const QsoList& journal, const QsoList& base) {
+  std::unordered_map<std::string, std::int64_t> held;
+  for (const CQsoData& q : base) ++held[recovery::QsoKey(q)];
+  QsoList missing;
+  for (const CQsoData& q : journal) {
+    auto it = held.find(recovery::QsoKey(q));
+    if (it != held.end() && it->second > 0)
+      --it->second;
+    else
+      missing.push_back(q);
+  }
+  return missing;
+}
+
+std::int64_t QsosLacking(const QsoList& copy, const QsoList& log) {
+  return static_cast<std::int64_t>(QsosMissingFrom(copy, log).size());
+}
+
+std::string CrashCopyStem(std::string_view logPath) {
+  std::string stem = FileStemOf(FileNameOf(logPath));
+  const bool safe = !stem.empty() && stem.size() <= 200 && stem != "." && stem != ".." &&
+                    std::all_of(stem.begin(), stem.end(), [](char c) {
+                      const auto u = static_cast<unsigned char>(c);
+                      return u >= 0x20 && u != 0x7F && c != '/' && c != '\\' && c != ':' && c != '*' && c != '?' &&
+                             c != '"' && c != '<' && c != '>' && c != '|';
+                    });
+  return safe && stem[0] != '.' ? stem : std::string("quelbr");
+}
+
+std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
+                                          std::string_view bytes, std::string_view extension) {
+  const std::string base = stem + "_crash_" + recovery::CrashStamp(now);
+  const std::string ext(extension);
+  const std::string staged = StagingPathFor(JoinPath(folder, base + ext));
+  if (!WriteNewFile(staged, bytes)) return std::nullopt;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string path = JoinPath(folder, n == 1 ? base + ext : base + "-" + std::to_string(n) + ext);
+    if (FindFileNoCase(folder, FileNameOf(path))) continue;
+    // A second name given in one step never replaces a file that got the name meanwhile.
+    if (::link(staged.c_str(), path.c_str()) == 0) {
+      ::unlink(staged.c_str());
+      RenameDurably(path, path);  // flushes the folder
+      return path;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links here: the new name is made exclusively and written whole.
+    if (WriteNewFile(path, bytes)) {
+      ::unlink(staged.c_str());
+      return path;
+    }
+    if (errno == EEXIST) continue;
+    break;
+  }
+  const int error = errno;
+  ::unlink(staged.c_str());
+  errno = error;
+  return std::nullopt;
+}
+
+namespace {
+
+// Whether the file name is one of the runs' temporary copies (temp.lg8, temp-3.lg8, temp1.lg8
+// ...), not a log of the operator's that only starts like one (temple.lg8).
+bool IsTemporaryCopyName(std::string_view name) {
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= 9; ++n)
+      if (FileNameEqualNoCase(name, series + (n ? "-" + std::to_string(n) : "") + ".lg8")) return true;
+  return false;
+}
+
+// A leftover of a killed process's atomic write: its name, and the process no longer runs.
+bool LeftByKilledWriter(const DirEntry& e) {
+  if (e.isDirectory) return false;
+  const std::optional<long> pid = LeftoverWriterPid(e.name);
+  return pid && *pid != static_cast<long>(::getpid()) && !ProcessRuns(*pid);
+}
+
+}  // namespace
+
+std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept) {
+  std::vector<std::string> notes;
+  // Crash copies and exit backups staged in the backup folder by a killed start or exit: a
+  // crash copy is made again from the journal that is still there, an exit backup's log is in
+  // its file or the temporary copies.
+  std::set<std::string> backupFolders{places.backupFolder, JoinPath(places.programFolder, "Backup")};
+  for (const std::string& folder : backupFolders)
+    for (const DirEntry& e : ListFolder(folder, "*.tmp"))
+      if (LeftByKilledWriter(e)) DeleteFileAt(JoinPath(folder, e.name));
+  for (const DirEntry& e : ListFolder(places.programFolder, "*.tmp")) {
+    if (!LeftByKilledWriter(e)) continue;
+    const std::string path = JoinPath(places.programFolder, e.name);
+    const std::string target = LeftoverTargetName(e.name);
+    // A staged temporary copy: its run's journal brings its QSOs back.
+    const bool isCopy = IsTemporaryCopyName(target);
+    const char version = LogVersionOf(target);
+    if (!isCopy && IsKnownLogVersion(version)) {
+      if (const std::optional<recovery::LogOnDisk> left = recovery::ReadLog(path, version)) {
+        const std::optional<recovery::LogOnDisk> own = recovery::ReadLog(JoinPath(places.programFolder, target));
+        const std::int64_t lacking =
+            QsosLacking(recovery::QsosOf(left->records), own ? recovery::QsosOf(own->records) : QsoList{});
+        if (lacking > 0) {
+          const std::optional<std::string> bytes = ReadWholeFile(path);
+          const std::optional<std::string> to =
+              bytes ? recovery::PlaceCrashCopy(places, CrashCopyStem(target), *bytes, notes) : std::nullopt;
+          if (!to) {
+            notes.push_back("中断された書き込みのファイル " + path + " にQSO " + std::to_string(lacking) +
+                            "件が残っています");
+            continue;
+          }
+          kept.push_back({JoinPath(places.programFolder, target), *to, static_cast<std::int64_t>(left->records.size()),
+                          lacking, false});
+          notes.push_back("保存されていないQSO " + std::to_string(lacking) + "件を含むコピーを保存しました: " + *to);
+        }
+      }
+    }
+    DeleteFileAt(path);
+  }
+  return notes;
+}
+
+}  // namespace qbx
