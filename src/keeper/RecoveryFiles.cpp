@@ -86,6 +86,15 @@ std::string NamedLogPath(const RecoveryPlaces& places, const std::string& logPat
   return logPath;
 }
 
+bool IsTemporaryCopyName(std::string_view name) {
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= 9; ++n)
+      if (FileNameEqualNoCase(name, series + (n ? "-" + std::to_string(n) : "") + ".lg8")) return true;
+  return false;
+}
+
+bool IsLatestDataName(std::string_view name) { return WildcardMatch("latestdata*.lg8", name); }
+
 QsoList QsosOf(const std::vector<std::string>& records) {
   QsoList qsos;
   for (const std::string& r : records)
@@ -131,8 +140,14 @@ std::optional<std::string> SeriesRecoverer::PermanentHolder(const Log& log, cons
   if (std::optional<std::string> copy =
           files_.Holding(files_.CrashCopies(log.stem, state.count, state.count), state, log.stem))
     return copy;
-  if (log.unknown) return files_.Holding(files_.ProgramLogs(state.count, state.count), state, "");
-  return std::nullopt;
+  if (!log.unknown) return std::nullopt;
+  // Which log it is, is not known: a log of the operator's may be its own file. The runs'
+  // temporary copies and the latest-data copies are overwritten or rotated away: they keep nothing.
+  std::vector<std::string> logs = files_.ProgramLogs(state.count, state.count);
+  std::erase_if(logs, [](const std::string& path) {
+    return IsTemporaryCopyName(FileNameOf(path)) || IsLatestDataName(FileNameOf(path));
+  });
+  return files_.Holding(logs, state, "");
 }
 
 std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<const std::string*>& records,
@@ -303,15 +318,6 @@ std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::
 
 namespace {
 
-// Whether the file name is one of the runs' temporary copies (temp.lg8, temp-3.lg8, temp1.lg8
-// ...), not a log of the operator's that only starts like one (temple.lg8).
-bool IsTemporaryCopyName(std::string_view name) {
-  for (const std::string& series : RunSeries::Names())
-    for (int n = 0; n <= 9; ++n)
-      if (FileNameEqualNoCase(name, series + (n ? "-" + std::to_string(n) : "") + ".lg8")) return true;
-  return false;
-}
-
 // A leftover of a killed process's atomic write: its name, and the process no longer runs.
 bool LeftByKilledWriter(const DirEntry& e) {
   if (e.isDirectory) return false;
@@ -335,7 +341,7 @@ std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std
     const std::string path = JoinPath(places.programFolder, e.name);
     const std::string target = LeftoverTargetName(e.name);
     // A staged temporary copy: its run's journal brings its QSOs back.
-    const bool isCopy = IsTemporaryCopyName(target);
+    const bool isCopy = recovery::IsTemporaryCopyName(target);
     const char version = LogVersionOf(target);
     if (!isCopy && IsKnownLogVersion(version)) {
       if (const std::optional<recovery::LogOnDisk> left = recovery::ReadLog(path, version)) {

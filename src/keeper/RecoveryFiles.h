@@ -151,6 +151,12 @@ class RecoveryFiles {
   std::map<std::string, std::size_t> searchReads_;
 };
 
+// Whether the file name is one of the runs' temporary copies (temp.lg8, temp-3.lg8, temp1.lg8
+// ...), not a log of the operator's that only starts like one (temple.lg8).
+bool IsTemporaryCopyName(std::string_view name);
+// Whether the file name is one of the latest-data copies (latestdata.lg8, latestdata1.lg8 ...).
+bool IsLatestDataName(std::string_view name);
+
 QsoList QsosOf(const std::vector<std::string>& records);
 
 // Puts bytes as a new crash copy of the stem where crash copies go, else (said in notes) in the

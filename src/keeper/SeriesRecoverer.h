@@ -78,7 +78,8 @@ class SeriesRecoverer {
     return paths;
   }
   // A file that holds the state for good: the log's own file, or a crash copy of it (found by
-  // its contents); for a log of unknown name also a log of the program folder.
+  // its contents); for a log of unknown name also a log of the program folder, never a
+  // temporary copy nor a latest-data copy.
   std::optional<std::string> PermanentHolder(const Log& log, const LogStateId& state);
   // Keeps the records as a crash copy of the log: one that holds them already, else a new one
   // (within the bound); nullopt when none could be kept (said in notes).

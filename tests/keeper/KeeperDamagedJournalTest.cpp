@@ -321,13 +321,22 @@ TEST_F(DamagedJournal, ASegmentWhoseIdentityIsDamagedIsALogOfUnknownName) {
     bool saveAs;  // the damaged identity renamed a (a Save As), else it opened b
     std::vector<std::string> a;
     std::vector<std::string> unknown;
+    // The run's temporary copy and the latest-data copy hold the unknown log's last state: they
+    // are overwritten or rotated away, so they keep nothing.
+    bool inCopies = false;
   };
   const Case cases[] = {
       {"another log opened", false, {"JA0PRE/59913", "JA1AAA/59913"}, {"JH0PRE/59913", "JH1BBB/59913"}},
       {"the log saved as another", true, {}, {"JA0PRE/59913", "JA1AAA/59913", "JH1BBB/59913"}},
+      {"another log opened, its last state in the temporary copies only", false,
+       {"JA0PRE/59913", "JA1AAA/59913"}, {"JH0PRE/59913", "JH1BBB/59913"}, true},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder.File("Backup"));
+    for (const char* copy : {"temp.lg8", "latestdata.lg8"}) {
+      std::filesystem::remove(folder.File(copy));
+      if (c.inCopies) WriteLog(copy, {"JH0PRE", "JH1BBB"});
+    }
     RunJournal run;
     run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
     run.Log("JA1AAA");

@@ -475,6 +475,41 @@ TEST_F(KeeperRecovery, WhatKilledWritersLeftIsKeptOrRemovedByWhatItIs) {
   EXPECT_EQ(left, std::vector<std::string>{"field_crash_20240305-1808.lg8" + running});
 }
 
+// A journal append fails, the copy it starts works, and the run is killed before the journal
+// starts anew from that copy: the copy's newer QSO is in no file that keeps it (temp.lg8 rotates
+// away), so the start keeps it as a crash copy and says so.
+TEST_F(KeeperRecovery, TheNewerCopyAFailedJournalLeftIsKeptAndSaid) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  std::atomic<bool> journalFull{false};  // read by the copies' worker; both outlive the keeper
+  std::atomic<bool> killed{false};
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  s.Log("JA1AAA");
+  s.backup.SetWriteFault([&](bool journal, int) { return journal && journalFull ? ENOSPC : 0; });
+  s.backup.SetStepHook([&](LogBackup::Step step, int) {
+    if (step != LogBackup::Step::kPublished || killed) return;
+    killed = true;
+    Kill();
+  });
+  journalFull = true;
+  s.Log("JA1NEW");
+  s.backup.WaitIdle();
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(QsosIn(after.File("temp.lg8")), 3);
+
+  Station next(after.path());
+  const LogBackup::StartRecovery start = next.backup.RecoverAtStart();
+  std::string said;
+  for (const std::string& note : start.notes) said += note + "\n";
+  std::vector<std::string> newer;
+  for (const KeptCrashCopy& k : start.kept)
+    if (FileNameOf(k.path).rfind("temp_crash_", 0) == 0) newer.push_back(k.path);
+  ASSERT_EQ(newer.size(), 1u) << said;
+  EXPECT_EQ(Calls(SavedQsos(newer[0])), (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913", "JA1NEW/59913"}));
+  EXPECT_NE(said.find(newer[0]), std::string::npos) << said;
+}
+
 // A .lg5 log opened and then saved under its .lg8 name: its segment's base is in the .lg5 file,
 // so a kill after a new QSO keeps the whole log, not the new QSO alone.
 TEST_F(KeeperRecovery, ALogRenamedBySaveIsReplayedFromItsFormerFile) {
