@@ -17,6 +17,7 @@
 //   written stays where it is for the next start.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "app/QuelbrixDoc.h"
 #include "keeper/SeriesRecoverer.h"
@@ -59,9 +60,7 @@ SeriesRecovery SeriesRecoverer::Run() {
   // the others for a later look.
   const std::size_t first = segments.size() > kMaxRecoveredSegments ? segments.size() - kMaxRecoveredSegments : 0;
   if (first > 0) {
-    out_.notes.push_back("ジャーナル " + journal_ + " にはログの区間が多すぎるため (" +
-                         std::to_string(segments.size()) + " 個)、最後の " + std::to_string(kMaxRecoveredSegments) +
-                         " 個だけを読みました。ほかはジャーナルに残しました");
+    KeptBack(first - 1);
     done_ = false;
   }
   // Which part is the last of its log: a log of unknown name is a log of its own.
@@ -71,9 +70,12 @@ SeriesRecovery SeriesRecoverer::Run() {
     return s.nameLost ? "?" + std::to_string(i) : "=" + s.logPath;
   };
   for (std::size_t i = first; i < segments.size(); ++i) lastOf[keyOf(i)] = i;
+  AllotCopies(segments, first, [&](std::size_t i) { return lastOf[keyOf(i)] == i; });
   std::size_t parts = 0;
+  bool tooDamaged = false;
   for (std::size_t i = first; i < segments.size() && parts < kMaxRecoveredSegments; ++i) {
     const JournalSegment& segment = segments[i];
+    segment_ = i;
     // An older run's journal: record frames, no base, no state.
     const bool legacy = !segment.base && !segment.changes.empty() &&
                         std::none_of(segment.changes.begin(), segment.changes.end(),
@@ -92,7 +94,8 @@ SeriesRecovery SeriesRecoverer::Run() {
       if (!stoppedAt) break;
       if (parts >= kMaxRecoveredSegments) {
         // (Damaged bytes before nearly every change: a journal made to hold the start.)
-        out_.notes.push_back("ジャーナル " + journal_ + " には壊れた部分が多すぎるため、残りはジャーナルに残しました");
+        tooDamaged = true;
+        KeptBack(segments.size() - 1);
         done_ = false;
         break;
       }
@@ -103,22 +106,63 @@ SeriesRecovery SeriesRecoverer::Run() {
   if (unplacedParts_ > kToldUnplaced)
     out_.notes.push_back("ほかに " + std::to_string(unplacedParts_ - kToldUnplaced) + " 個のログにも、ジャーナル " +
                          journal_ + " の壊れた部分のため置けなかった変更があります");
+  segment_ = segments.size();
   if (!KeepNewerCopy()) {
     done_ = false;
     writeFailed_ = true;
   }
   TellMadeBefore();
-  if (setAside_ > 0) {
-    out_.notes.push_back("ジャーナル " + journal_ + " から作るコピーが多すぎるため、" + std::to_string(setAside_) +
-                         " 個の版はコピーにせずジャーナルに残しました");
-    done_ = false;
-  }
+  if (setAside_ > 0) done_ = false;
   // What no copy could take (damaged parts, parts set aside) stays in a copy of the journal
   // itself, named like a crash copy, so that the series is free again and no later start
-  // recovers and names the same things once more.
-  if (!done_ && !writeFailed_) done_ = KeepJournalItself(*bytes);
+  // recovers and names the same things once more. Each note says where it is: that copy, or
+  // the journal when it stays for the next start.
+  std::optional<std::string> journalCopy;
+  if (!done_ && !writeFailed_) {
+    journalCopy = KeepJournalItself(*bytes);
+    done_ = journalCopy.has_value();
+  }
+  const std::string where = journalCopy ? "ジャーナルのコピー " + *journalCopy + " " : std::string("ジャーナル");
+  const std::size_t said = out_.notes.size();
+  if (first > 0)
+    out_.notes.push_back("ジャーナル " + journal_ + " にはログの区間が多すぎるため (" +
+                         std::to_string(segments.size()) + " 個)、最後の " + std::to_string(kMaxRecoveredSegments) +
+                         " 個だけを読みました。ほかは" + where + "に残しました");
+  if (tooDamaged)
+    out_.notes.push_back("ジャーナル " + journal_ + " には壊れた部分が多すぎるため、残りは" + where + "に残しました");
+  if (setAside_ > 0)
+    out_.notes.push_back("ジャーナル " + journal_ + " から作るコピーが多すぎるため、" + std::to_string(setAside_) +
+                         " 個の版はコピーにせず" + where + "に残しました");
+  if (out_.notes.size() == said && (journalCopy || unplacedParts_ > 0))
+    out_.notes.push_back("ジャーナル " + journal_ + " の置けなかった部分は、" + where + "に残しました");
   out_.done = done_;
   return std::move(out_);
+}
+
+void SeriesRecoverer::KeptBack(std::size_t segment) {
+  keptBackLast_ = std::max(keptBackLast_.value_or(0), segment);
+}
+
+void SeriesRecoverer::AllotCopies(const std::vector<JournalSegment>& segments, std::size_t first,
+                                  const std::function<bool(std::size_t)>& lastOfLog) {
+  // The last states first, then earlier ones, each the newest first: a copy is allotted to each
+  // while the bound lasts.
+  std::vector<char> allotted(segments.size(), 0);  // 1: a last state, 2: an earlier one
+  std::size_t copies = 0, earlier = 0;
+  for (const bool last : {true, false})
+    for (std::size_t i = segments.size(); i-- > first && copies < kMaxNewCrashCopies;) {
+      if (segments[i].changes.empty() || lastOfLog(i) != last) continue;
+      if (!last && earlier >= kMaxNewCrashCopies / 2) break;
+      allotted[i] = last ? 1 : 2;
+      ++copies;
+      earlier += last ? 0 : 1;
+    }
+  reservedFrom_.assign(segments.size() + 1, 0);
+  reservedEarlierFrom_.assign(segments.size() + 1, 0);
+  for (std::size_t i = segments.size(); i-- > 0;) {
+    reservedFrom_[i] = reservedFrom_[i + 1] + (allotted[i] ? 1 : 0);
+    reservedEarlierFrom_[i] = reservedEarlierFrom_[i + 1] + (allotted[i] == 2 ? 1 : 0);
+  }
 }
 
 SeriesRecoverer::Log& SeriesRecoverer::LogOf(const Part& part) {
@@ -217,9 +261,12 @@ void SeriesRecoverer::Settle(const Part& part, const Replayed& replayed, const L
                          std::to_string(replayed.unplaced) +
                          " 件を置けませんでした "
                          "(取り消し・削除したQSOが戻っていたり、修正が古いままだったり、QSOが欠けていたりすることがあり"
-                         "ます)。ジャーナルは残しました");
+                         "ます)");
   }
-  if (replayed.unplaced > 0) done_ = false;
+  if (replayed.unplaced > 0) {
+    KeptBack(segment_);
+    done_ = false;
+  }
 
   if (replayed.exact) {
     const LogStateId& state = recovered.state;

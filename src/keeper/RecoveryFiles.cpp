@@ -157,9 +157,15 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
   if (std::optional<std::string> found =
           files_.Holding(files_.CrashCopies(log.stem, state.count, state.count), state, log.stem))
     return found;
-  // The copies one recovery makes are bounded; the log's last state comes first.
-  if (newCopies_ >= kMaxNewCrashCopies || (earlier && newEarlierCopies_ >= kMaxNewCrashCopies / 2)) {
+  // The copies one recovery makes are bounded. They go to the newest segments first, the last
+  // states of logs before earlier ones (AllotCopies): a copy is made while enough are left for
+  // the segments still to come that were allotted one.
+  const std::size_t later = segment_ + 1 < reservedFrom_.size() ? reservedFrom_[segment_ + 1] : 0;
+  const std::size_t laterEarlier = segment_ + 1 < reservedEarlierFrom_.size() ? reservedEarlierFrom_[segment_ + 1] : 0;
+  if (newCopies_ + later >= kMaxNewCrashCopies ||
+      (earlier && newEarlierCopies_ + laterEarlier >= kMaxNewCrashCopies / 2)) {
     ++setAside_;
+    KeptBack(segment_);
     return std::nullopt;
   }
   if (!log.unknown && !log.logPath.empty() && !log.stemTold && log.stem != FileStemOf(FileNameOf(log.logPath))) {
@@ -193,16 +199,14 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
   return path;
 }
 
-bool SeriesRecoverer::KeepJournalItself(const std::string& bytes) {
+std::optional<std::string> SeriesRecoverer::KeepJournalItself(const std::string& bytes) {
   std::optional<std::string> path;
   // Kept already by a start killed before it told of it.
   for (const std::string& folder : {p_.backupFolder, p_.programFolder})
     for (const DirEntry& e : ListFolder(folder, series_ + "_crash_*.jnl"))
       if (!path && !e.isDirectory && ReadWholeFile(JoinPath(folder, e.name)) == bytes) path = JoinPath(folder, e.name);
   if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl");
-  if (!path) return false;
-  out_.notes.push_back("ジャーナル " + journal_ + " の置けなかった部分は、ジャーナルのコピー " + *path + " に残しました");
-  return true;
+  return path;
 }
 
 bool SeriesRecoverer::KeepNewerCopy() {

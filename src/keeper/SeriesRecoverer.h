@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -103,8 +104,13 @@ class SeriesRecoverer {
   void Recovered(const std::string& key, RecoveredLog log);
   bool KeepNewerCopy();
   // Keeps the journal's bytes as <series>_crash_<stamp>.jnl in the backup folder (one found
-  // with the same bytes is named again); false when it could not.
-  bool KeepJournalItself(const std::string& bytes);
+  // with the same bytes is taken again); its path, nullopt when it could not.
+  std::optional<std::string> KeepJournalItself(const std::string& bytes);
+  // A segment from which on something stays in the journal (set aside, not placed).
+  void KeptBack(std::size_t segment);
+  // Allots the new copies of this recovery to the segments from first on (see Keep).
+  void AllotCopies(const std::vector<JournalSegment>& segments, std::size_t first,
+                   const std::function<bool(std::size_t)>& lastOfLog);
 
   const RecoveryPlaces& p_;
   std::string series_;
@@ -122,6 +128,10 @@ class SeriesRecoverer {
   std::vector<std::string> logKeys_;  // of out_.logs
   std::set<std::string> toldPaths_;
   std::size_t newCopies_ = 0, newEarlierCopies_ = 0, setAside_ = 0;
+  std::size_t segment_ = 0;  // the segment being settled (past the last: none of them)
+  // The copies allotted to the segments from i on: all of them, and those of earlier states.
+  std::vector<std::size_t> reservedFrom_, reservedEarlierFrom_;
+  std::optional<std::size_t> keptBackLast_;  // the last segment of which something stays in the journal
   static constexpr std::size_t kToldUnplaced = 8;  // logs told of one by one, the others together
   std::size_t unplacedParts_ = 0;
   std::vector<MadeEntry> made_;

@@ -441,5 +441,40 @@ TEST_F(DamagedJournal, JournalsOfThousandsOfSegmentsOrRepeatedFramesMakeFewFiles
   }
 }
 
+// A journal of more logs than one recovery makes copies for: the copies go to the newest
+// segments, the run's last log first; what is set aside is said to be where it is, the
+// journal's own copy, since the journal goes.
+TEST_F(DamagedJournal, OverTheBoundTheNewestLogsGetTheCopiesAndTheRestIsSaidWhereItIs) {
+  constexpr int kLogs = 300;
+  std::string bytes;
+  for (int i = 0; i < kLogs; ++i) {
+    RunJournal run;
+    run.Open(folder.File("l" + std::to_string(i) + ".lg8"), {});
+    run.Log("JA1N" + std::to_string(i));
+    bytes += run.Bytes();
+  }
+  const SeriesRecovery r = Recover(bytes);
+  const std::string said = Said(r);
+  std::vector<int> copied;
+  for (const auto& [name, calls] : CrashCopies()) {
+    copied.push_back(std::stoi(name.substr(1, name.find('_') - 1)));
+    EXPECT_EQ(calls, std::vector<std::string>{"JA1N" + std::to_string(copied.back()) + "/59913"}) << name;
+  }
+  std::sort(copied.begin(), copied.end());
+  ASSERT_EQ(copied.size(), kMaxNewCrashCopies) << said.substr(0, 2000);
+  EXPECT_EQ(copied.front(), kLogs - static_cast<int>(kMaxNewCrashCopies));
+  EXPECT_EQ(copied.back(), kLogs - 1);
+  ASSERT_FALSE(r.logs.empty());
+  EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), std::vector<std::string>{"JA1N299/59913"});
+  EXPECT_TRUE(r.done);
+  const std::vector<DirEntry> journalCopies = ListFolder(folder.File("Backup"), "temp_crash_*.jnl");
+  ASSERT_EQ(journalCopies.size(), 1u);
+  const std::string journalCopy = JoinPath(folder.File("Backup"), journalCopies[0].name);
+  EXPECT_EQ(ReadWholeFile(journalCopy), bytes);
+  EXPECT_EQ(said.find("ジャーナルに残しました"), std::string::npos) << said;
+  EXPECT_NE(said.find("ほかはジャーナルのコピー " + journalCopy + " に残しました"), std::string::npos) << said;
+  EXPECT_NE(said.find("コピーにせずジャーナルのコピー " + journalCopy + " に残しました"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace qbx
