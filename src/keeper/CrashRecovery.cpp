@@ -119,7 +119,7 @@ SeriesRecovery SeriesRecoverer::Run() {
   // the journal when it stays for the next start.
   std::optional<std::string> journalCopy;
   if (!done_ && !writeFailed_) {
-    journalCopy = KeepJournalItself(*bytes);
+    journalCopy = KeepJournalItself(*bytes, contents);
     done_ = journalCopy.has_value();
   }
   const std::string where = journalCopy ? "ジャーナルのコピー " + *journalCopy + " " : std::string("ジャーナル");
@@ -135,6 +135,7 @@ SeriesRecovery SeriesRecoverer::Run() {
                          " 個の版はコピーにせず" + where + "に残しました");
   if (out_.notes.size() == said && (journalCopy || unplacedParts_ > 0))
     out_.notes.push_back("ジャーナル " + journal_ + " の置けなかった部分は、" + where + "に残しました");
+  TellMadeBefore(true);
   out_.done = done_;
   return std::move(out_);
 }
@@ -385,76 +386,82 @@ void SeriesRecoverer::ReadMadeList() {
   const std::optional<std::string> bytes =
       ReadRegularFile(JoinPath(p_.programFolder, MadeCopiesListName(series_)), std::int64_t{1} << 20);
   if (!bytes) return;
-  // Lines "<partial> <base length> <log length> <name length> <base><log><name>": the lengths
+  // Lines "<kind> <base length> <log length> <name length> <base><log><name>": the lengths
   // keep any bytes of a path; a line that does not read so is passed over.
   for (std::size_t at = 0; at < bytes->size();) {
     const std::size_t end = bytes->find("\r\n", at);
     if (end == std::string::npos) break;
-    unsigned partial = 0;
+    unsigned kind = 0;
     std::size_t baseLength = 0, logLength = 0, nameLength = 0;
     int used = 0;
     const std::string line = bytes->substr(at, end - at);
     at = end + 2;
-    if (std::sscanf(line.c_str(), "%u %zu %zu %zu %n", &partial, &baseLength, &logLength, &nameLength, &used) != 4 ||
-        used <= 0)
+    if (std::sscanf(line.c_str(), "%u %zu %zu %zu %n", &kind, &baseLength, &logLength, &nameLength, &used) != 4 ||
+        used <= 0 || kind > static_cast<unsigned>(MadeKind::kJournal))
       continue;
     const auto head = static_cast<std::size_t>(used);
     if (head + baseLength + logLength + nameLength != line.size()) continue;  // (a path holding CR LF: passed over)
-    made_.push_back({partial != 0, line.substr(head, baseLength), line.substr(head + baseLength, logLength),
+    made_.push_back({static_cast<MadeKind>(kind), line.substr(head, baseLength), line.substr(head + baseLength, logLength),
                      line.substr(head + baseLength + logLength, nameLength)});
   }
 }
 
-bool SeriesRecoverer::ListMade(const MadeEntry& entry) {
-  const auto same = [&entry](const MadeEntry& e) {
-    return e.base == entry.base && e.logPath == entry.logPath && e.partial == entry.partial;
-  };
-  auto listed = std::find_if(made_.begin(), made_.end(), [&](const MadeEntry& e) { return same(e) && e.name.empty(); });
-  if (entry.name.empty()) {
-    if (listed != made_.end()) return true;  // listed, its copy not made yet
-    made_.push_back(entry);
-  } else if (listed != made_.end()) {
-    listed->name = entry.name;  // made now: named exactly
-  } else if (std::none_of(made_.begin(), made_.end(), [&](const MadeEntry& e) { return same(e) && e.name == entry.name; })) {
-    made_.push_back(entry);
+bool SeriesRecoverer::ListMade(std::optional<std::size_t>& at, MadeEntry entry) {
+  // The same copy listed by a killed start: one entry.
+  for (std::size_t i = 0; i < made_.size() && !at; ++i)
+    if (made_[i].kind == entry.kind && made_[i].logPath == entry.logPath && made_[i].name == entry.name) at = i;
+  if (at) {
+    made_[*at] = std::move(entry);
+  } else {
+    at = made_.size();
+    made_.push_back(std::move(entry));
   }
+  return WriteMadeList();
+}
+
+void SeriesRecoverer::UnlistMade(std::size_t at) {
+  made_.erase(made_.begin() + static_cast<std::ptrdiff_t>(at));
+  WriteMadeList();
+}
+
+bool SeriesRecoverer::WriteMadeList() {
   std::string list;
   for (const MadeEntry& e : made_) {
-    list += std::to_string(e.partial ? 1 : 0) + " " + std::to_string(e.base.size()) + " " +
+    list += std::to_string(static_cast<unsigned>(e.kind)) + " " + std::to_string(e.base.size()) + " " +
             std::to_string(e.logPath.size()) + " " + std::to_string(e.name.size()) + " " + e.base + e.logPath + e.name +
             "\r\n";
   }
   return WriteFileAtomic(JoinPath(p_.programFolder, MadeCopiesListName(series_)), list);
 }
 
-void SeriesRecoverer::TellMadeBefore() {
+void SeriesRecoverer::TellMadeBefore(bool journals) {
   for (const MadeEntry& e : made_) {
-    for (const std::string& folder : {p_.backupFolder, p_.programFolder})
-      for (const DirEntry& d : ListFolder(folder, e.base + "*.lg8")) {
-        const std::string name = d.name;
-        const std::string rest = name.substr(e.base.size(), name.size() - e.base.size() - 4);
-        // The copy itself once its name is known; else any of the names it may have got.
-        const bool ours = !e.name.empty() ? FileNameEqualNoCase(name, e.name)
-                                          : rest.empty() || (rest.size() >= 2 && rest[0] == '-' &&
-                                                             std::all_of(rest.begin() + 1, rest.end(),
-                                                                         [](char c) { return c >= '0' && c <= '9'; }));
-        const std::string path = JoinPath(folder, name);
-        if (d.isDirectory || !ours || toldPaths_.count(path)) continue;
-        const LogOnDisk* copy = files_.Get(path);
-        if (!copy) continue;
-        HeldQsos own;
-        if (const LogOnDisk* file = files_.Get(NamedLogPath(p_, e.logPath)))
-          for (const std::string& r : file->records) Hold(own, r);
-        std::vector<const std::string*> records;
-        for (const std::string& r : copy->records) records.push_back(&r);
-        const std::int64_t lacking = Lacking(records, own);
+    if (e.name.empty() || (e.kind == MadeKind::kJournal) != journals) continue;
+    for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
+      const std::string path = JoinPath(folder, e.name);
+      if (toldPaths_.count(path) || NotPlainFileReason(path) != 0) continue;
+      if (journals) {
+        if (!FileExists(path)) continue;
         toldPaths_.insert(path);
-        out_.kept.push_back({e.logPath, path, static_cast<std::int64_t>(records.size()), lacking, e.partial});
-        out_.notes.push_back("前回の中断された起動が保存した " +
-                             (e.logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : e.logPath) +
-                             " のコピー" + (e.partial ? std::string(" (一部)") : std::string()) + " (QSO " +
-                             std::to_string(records.size()) + "件): " + path);
+        out_.notes.push_back("前回の中断された起動が保存したジャーナル " + e.logPath + " のコピー: " + path);
+        continue;
       }
+      const LogOnDisk* copy = files_.Get(path);
+      if (!copy) continue;
+      const bool partial = e.kind == MadeKind::kPartial;
+      HeldQsos own;
+      if (const LogOnDisk* file = files_.Get(NamedLogPath(p_, e.logPath)))
+        for (const std::string& r : file->records) Hold(own, r);
+      std::vector<const std::string*> records;
+      for (const std::string& r : copy->records) records.push_back(&r);
+      const std::int64_t lacking = Lacking(records, own);
+      toldPaths_.insert(path);
+      out_.kept.push_back({e.logPath, path, static_cast<std::int64_t>(records.size()), lacking, partial});
+      out_.notes.push_back("前回の中断された起動が保存した " +
+                           (e.logPath.empty() ? std::string(CQuelbrixDoc::kDefaultLogName) : e.logPath) + " のコピー" +
+                           (partial ? std::string(" (一部)") : std::string()) + " (QSO " +
+                           std::to_string(records.size()) + "件): " + path);
+    }
   }
 }
 

@@ -44,6 +44,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,9 +117,11 @@ struct SeriesRecovery {
   bool changed = false;  // the run changed a log (else it only opened logs and left them as they were)
 };
 
-// The list (in the program folder) of the crash copies recoveries of the series made, each
-// listed before it is made: the next recovery of the series names again those a start killed
-// before it told of them left. It goes with the journal, once the operator was told.
+// The list (in the program folder) of the crash copies recoveries of the series made (the
+// journal's own copies among them), each listed under its exact file name before it is made:
+// the next recovery of the series names again those a start killed before it told of them
+// left, and takes again a copy of the journal that holds what it would keep of it. It goes
+// with the journal, once the operator was told.
 std::string MadeCopiesListName(std::string_view series);
 
 // Recovers the run whose journal is journal_<series>.jnl in the program folder.
@@ -136,5 +139,10 @@ std::string CrashCopyStem(std::string_view logPath);
 // name no other file has, in one step; the path, or nullopt (errno set) when it could not.
 std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
                                           std::string_view bytes, std::string_view extension = ".lg8");
+// The same, telling naming each path before the copy takes it there; the copy is made there
+// only when naming returns true.
+std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
+                                          std::string_view bytes, std::string_view extension,
+                                          const std::function<bool(const std::string& path)>& naming);
 
 }  // namespace qbx

@@ -103,10 +103,12 @@ QsoList QsosOf(const std::vector<std::string>& records) {
 }
 
 std::optional<std::string> PlaceCrashCopy(const RecoveryPlaces& places, const std::string& stem, std::string_view bytes,
-                                          std::vector<std::string>& notes) {
+                                          std::vector<std::string>& notes,
+                                          const std::function<bool(const std::string& path)>& naming) {
   if (MakeFolder(places.backupFolder))
-    if (std::optional<std::string> path = WriteCrashCopy(places.backupFolder, stem, places.now, bytes)) return path;
-  std::optional<std::string> path = WriteCrashCopy(places.programFolder, stem, places.now, bytes);
+    if (std::optional<std::string> path = WriteCrashCopy(places.backupFolder, stem, places.now, bytes, ".lg8", naming))
+      return path;
+  std::optional<std::string> path = WriteCrashCopy(places.programFolder, stem, places.now, bytes, ".lg8", naming);
   if (path)
     notes.push_back("バックアップフォルダ " + places.backupFolder +
                     " に保存できないためプログラムフォルダに保存しました: " + *path);
@@ -179,8 +181,14 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     tagged += *records[i];
   }
   const std::optional<std::string> bytes = BuildLogFileFromRecords(records.size(), tagged, header);
-  const bool listed = bytes && ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, {}});
-  const std::optional<std::string> path = listed ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes) : std::nullopt;
+  // Listed under the name it takes before it is made there.
+  std::optional<std::size_t> listed;
+  const auto naming = [&](const std::string& at) {
+    return ListMade(listed, {partial ? MadeKind::kPartial : MadeKind::kWhole, log.stem + "_crash_" + CrashStamp(p_.now),
+                             log.logPath, FileNameOf(at)});
+  };
+  const std::optional<std::string> path = bytes ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes, naming) : std::nullopt;
+  if (!path && listed) UnlistMade(*listed);
   if (!path) {
     out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
                          journal_ + " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
@@ -188,7 +196,6 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
     writeFailed_ = true;
     return std::nullopt;
   }
-  ListMade({partial, log.stem + "_crash_" + CrashStamp(p_.now), log.logPath, FileNameOf(*path)});
   made = true;
   ++newCopies_;
   if (earlier) ++newEarlierCopies_;
@@ -199,14 +206,45 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
   return path;
 }
 
-std::optional<std::string> SeriesRecoverer::KeepJournalItself(const std::string& bytes) {
+std::optional<std::string> SeriesRecoverer::KeepJournalItself(const std::string& bytes, const JournalContents& contents) {
   std::optional<std::string> path;
-  // Kept already by a start killed before it told of it.
+  // A copy a start killed before it told of it listed: of these very bytes, or of the journal
+  // as it was before that start carried it on at the head of its own (its bytes begin this
+  // journal), when all that stays of this one lies in it.
+  for (const MadeEntry& e : made_)
+    for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
+      if (path || e.kind != MadeKind::kJournal || e.name.empty()) continue;
+      const std::string at = JoinPath(folder, e.name);
+      if (NotPlainFileReason(at) != 0) continue;
+      const std::optional<std::string> copy = ReadRegularFile(at, kMaxJournalBytes);
+      if (!copy || copy->size() > bytes.size() || bytes.compare(0, copy->size(), *copy) != 0) continue;
+      if (copy->size() == bytes.size() || KeptBackWithin(ReadJournalContents(*copy), contents)) path = at;
+    }
+  // Kept already by a start killed before it told of it (one that listed no journal copy).
   for (const std::string& folder : {p_.backupFolder, p_.programFolder})
     for (const DirEntry& e : ListFolder(folder, series_ + "_crash_*.jnl"))
       if (!path && !e.isDirectory && ReadWholeFile(JoinPath(folder, e.name)) == bytes) path = JoinPath(folder, e.name);
-  if (!path && MakeFolder(p_.backupFolder)) path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl");
+  if (!path && MakeFolder(p_.backupFolder)) {
+    std::optional<std::size_t> listed;
+    path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl", [&](const std::string& at) {
+      return ListMade(listed, {MadeKind::kJournal, series_ + "_crash_" + CrashStamp(p_.now), journal_, FileNameOf(at)});
+    });
+    if (!path && listed) UnlistMade(*listed);
+  }
+  if (path) toldPaths_.insert(*path);
   return path;
+}
+
+bool SeriesRecoverer::KeptBackWithin(const JournalContents& head, const JournalContents& contents) const {
+  // The segments before the last one of the head are this journal's own; the last one only when
+  // it reads the same here (the journal went on after it with another segment).
+  const std::size_t n = head.segments.size();
+  if (!keptBackLast_ || n == 0 || *keptBackLast_ >= n || *keptBackLast_ >= contents.segments.size()) return false;
+  if (*keptBackLast_ + 1 < n) return true;
+  const JournalSegment& a = head.segments[n - 1];
+  const JournalSegment& b = contents.segments[n - 1];
+  return a.logPath == b.logPath && a.nameLost == b.nameLost && a.changes.size() == b.changes.size() &&
+         a.damageAfter == b.damageAfter;
 }
 
 bool SeriesRecoverer::KeepNewerCopy() {
@@ -292,6 +330,12 @@ std::string CrashCopyStem(std::string_view logPath) {
 
 std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
                                           std::string_view bytes, std::string_view extension) {
+  return WriteCrashCopy(folder, stem, now, bytes, extension, {});
+}
+
+std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
+                                          std::string_view bytes, std::string_view extension,
+                                          const std::function<bool(const std::string& path)>& naming) {
   const std::string base = stem + "_crash_" + recovery::CrashStamp(now);
   const std::string ext(extension);
   const std::string staged = StagingPathFor(JoinPath(folder, base + ext));
@@ -299,6 +343,10 @@ std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::
   for (int n = 1; n < 1000; ++n) {
     const std::string path = JoinPath(folder, n == 1 ? base + ext : base + "-" + std::to_string(n) + ext);
     if (FindFileNoCase(folder, FileNameOf(path))) continue;
+    if (naming && !naming(path)) {
+      errno = EIO;
+      break;
+    }
     // A second name given in one step never replaces a file that got the name meanwhile.
     if (::link(staged.c_str(), path.c_str()) == 0) {
       ::unlink(staged.c_str());

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -161,8 +162,10 @@ QsoList QsosOf(const std::vector<std::string>& records);
 
 // Puts bytes as a new crash copy of the stem where crash copies go, else (said in notes) in the
 // program folder; nullopt when neither took it.
+// naming: as WriteCrashCopy's.
 std::optional<std::string> PlaceCrashCopy(const RecoveryPlaces& places, const std::string& stem, std::string_view bytes,
-                                          std::vector<std::string>& notes);
+                                          std::vector<std::string>& notes,
+                                          const std::function<bool(const std::string& path)>& naming = {});
 
 // The QSO keys of records, each as often as it is there.
 using HeldQsos = std::unordered_map<std::string, std::int64_t>;

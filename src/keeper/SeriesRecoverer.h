@@ -86,26 +86,36 @@ class SeriesRecoverer {
   // (within the bound); nullopt when none could be kept (said in notes).
   std::optional<std::string> Keep(Log& log, const std::vector<const std::string*>& records, const LogHeader& header,
                                   bool earlier, bool partial, bool& made);
-  // The crash copies this recovery is about to make, listed before each is made (their stem and
-  // stamp: the name WriteCrashCopy gives, with or without -n), so that a start killed before it
-  // told of them has the next recovery of the series name them again: the next one may not
-  // come to the same copies (the journal damaged since, a temporary copy rotated out).
+  // The crash copies this recovery is about to make (the journal's own copy among them), each
+  // listed under the exact name it takes before it is made there, so that a start killed before
+  // it told of them has the next recovery of the series name them again: the next one may not
+  // come to the same copies (the journal damaged since, a temporary copy rotated out). A copy
+  // is matched by its exact name only, never by its stem and minute.
+  enum class MadeKind : unsigned { kWhole = 0, kPartial = 1, kJournal = 2 };
   struct MadeEntry {
-    bool partial = false;
-    std::string base;  // <stem>_crash_<stamp>
-    std::string logPath;
-    std::string name;  // the copy's file name once it is made (empty: listed, not made yet)
+    MadeKind kind = MadeKind::kWhole;
+    std::string base;     // <stem>_crash_<stamp>
+    std::string logPath;  // the log it is a copy of (a journal copy: the journal)
+    std::string name;     // the copy's file name (empty: a list of an older run, naming nothing)
   };
   void ReadMadeList();
-  bool ListMade(const MadeEntry& entry);
-  void TellMadeBefore();
+  // Lists the entry (at: the entry listed before for the same copy, which it replaces); false
+  // when the list could not be written, and the copy is then not made.
+  bool ListMade(std::optional<std::size_t>& at, MadeEntry entry);
+  void UnlistMade(std::size_t at);  // a copy that could not be made
+  bool WriteMadeList();
+  // Names the listed log copies (journals: the listed journal copies) no one told of yet.
+  void TellMadeBefore(bool journals = false);
   void Told(const Log& log, const std::string& path, std::int64_t qsos, std::int64_t lacking, bool partial,
             const std::string& note);
   void Recovered(const std::string& key, RecoveredLog log);
   bool KeepNewerCopy();
   // Keeps the journal's bytes as <series>_crash_<stamp>.jnl in the backup folder (one found
   // with the same bytes is taken again); its path, nullopt when it could not.
-  std::optional<std::string> KeepJournalItself(const std::string& bytes);
+  std::optional<std::string> KeepJournalItself(const std::string& bytes, const JournalContents& contents);
+  // Whether all that stays of the journal (contents) lies in the segments of head, the journal
+  // a killed start carried on.
+  bool KeptBackWithin(const JournalContents& head, const JournalContents& contents) const;
   // A segment from which on something stays in the journal (set aside, not placed).
   void KeptBack(std::size_t segment);
   // Allots the new copies of this recovery to the segments from first on (see Keep).
