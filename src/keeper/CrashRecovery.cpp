@@ -44,7 +44,7 @@ SeriesRecovery SeriesRecoverer::Run() {
     out_.notes.push_back("ジャーナル " + journal_ + " を読めないため残しました");
     return std::move(out_);
   }
-  ReadMadeList();
+  made_.Read(JoinPath(p_.programFolder, MadeCopiesListName(series_)));
   const JournalContents contents = ReadJournalContents(*bytes);
   if (contents.skippedBytes > 0)
     out_.notes.push_back("ジャーナル " + journal_ + " の壊れた部分 " + std::to_string(contents.skippedBytes) +
@@ -382,60 +382,8 @@ void SeriesRecoverer::RecoverLegacy(const JournalSegment& segment) {
   }
 }
 
-void SeriesRecoverer::ReadMadeList() {
-  const std::optional<std::string> bytes =
-      ReadRegularFile(JoinPath(p_.programFolder, MadeCopiesListName(series_)), std::int64_t{1} << 20);
-  if (!bytes) return;
-  // Lines "<kind> <base length> <log length> <name length> <base><log><name>": the lengths
-  // keep any bytes of a path; a line that does not read so is passed over.
-  for (std::size_t at = 0; at < bytes->size();) {
-    const std::size_t end = bytes->find("\r\n", at);
-    if (end == std::string::npos) break;
-    unsigned kind = 0;
-    std::size_t baseLength = 0, logLength = 0, nameLength = 0;
-    int used = 0;
-    const std::string line = bytes->substr(at, end - at);
-    at = end + 2;
-    if (std::sscanf(line.c_str(), "%u %zu %zu %zu %n", &kind, &baseLength, &logLength, &nameLength, &used) != 4 ||
-        used <= 0 || kind > static_cast<unsigned>(MadeKind::kJournal))
-      continue;
-    const auto head = static_cast<std::size_t>(used);
-    if (head + baseLength + logLength + nameLength != line.size()) continue;  // (a path holding CR LF: passed over)
-    made_.push_back({static_cast<MadeKind>(kind), line.substr(head, baseLength), line.substr(head + baseLength, logLength),
-                     line.substr(head + baseLength + logLength, nameLength)});
-  }
-}
-
-bool SeriesRecoverer::ListMade(std::optional<std::size_t>& at, MadeEntry entry) {
-  // The same copy listed by a killed start: one entry.
-  for (std::size_t i = 0; i < made_.size() && !at; ++i)
-    if (made_[i].kind == entry.kind && made_[i].logPath == entry.logPath && made_[i].name == entry.name) at = i;
-  if (at) {
-    made_[*at] = std::move(entry);
-  } else {
-    at = made_.size();
-    made_.push_back(std::move(entry));
-  }
-  return WriteMadeList();
-}
-
-void SeriesRecoverer::UnlistMade(std::size_t at) {
-  made_.erase(made_.begin() + static_cast<std::ptrdiff_t>(at));
-  WriteMadeList();
-}
-
-bool SeriesRecoverer::WriteMadeList() {
-  std::string list;
-  for (const MadeEntry& e : made_) {
-    list += std::to_string(static_cast<unsigned>(e.kind)) + " " + std::to_string(e.base.size()) + " " +
-            std::to_string(e.logPath.size()) + " " + std::to_string(e.name.size()) + " " + e.base + e.logPath + e.name +
-            "\r\n";
-  }
-  return WriteFileAtomic(JoinPath(p_.programFolder, MadeCopiesListName(series_)), list);
-}
-
 void SeriesRecoverer::TellMadeBefore(bool journals) {
-  for (const MadeEntry& e : made_) {
+  for (const MadeEntry& e : made_.Entries()) {
     if (e.name.empty() || (e.kind == MadeKind::kJournal) != journals) continue;
     for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
       const std::string path = JoinPath(folder, e.name);

@@ -130,6 +130,13 @@ SeriesRecovery RecoverSeries(const RecoveryPlaces& places, const std::string& se
 // Removes the leftovers of killed atomic writes, keeping a whole log with QSOs its own file
 // lacks as a crash copy; notes for the operator.
 std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept);
+// The same, each copy listed under its exact name before it is made, in the made-copies list
+// (MadeCopiesListName) of each of the series listIn (the series whose list goes only once the
+// operator was told): the next recovery of such a series names again a copy a start killed
+// before it told of it left, and a copy listed there that holds the leftover is taken again.
+// A copy that cannot be listed is not made: its leftover stays.
+std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept,
+                                               const std::vector<std::string>& listIn);
 
 // The stem a crash copy of the log is named with: the file name without extension, of
 // characters that are safe in a file name; "quelbr" for an unnamed log or a name that is not.

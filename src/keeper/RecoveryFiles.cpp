@@ -137,6 +137,59 @@ LogStateId StateOfRecordPointers(const std::vector<const std::string*>& records)
   return LogStateId{static_cast<std::uint32_t>(records.size()), h};
 }
 
+void MadeCopies::Read(std::string path) {
+  path_ = std::move(path);
+  entries_.clear();
+  const std::optional<std::string> bytes = ReadRegularFile(path_, std::int64_t{1} << 20);
+  if (!bytes) return;
+  // Lines "<kind> <base length> <log length> <name length> <base><log><name>": the lengths
+  // keep any bytes of a path; a line that does not read so is passed over.
+  for (std::size_t at = 0; at < bytes->size();) {
+    const std::size_t end = bytes->find("\r\n", at);
+    if (end == std::string::npos) break;
+    unsigned kind = 0;
+    std::size_t baseLength = 0, logLength = 0, nameLength = 0;
+    int used = 0;
+    const std::string line = bytes->substr(at, end - at);
+    at = end + 2;
+    if (std::sscanf(line.c_str(), "%u %zu %zu %zu %n", &kind, &baseLength, &logLength, &nameLength, &used) != 4 ||
+        used <= 0 || kind > static_cast<unsigned>(Kind::kJournal))
+      continue;
+    const auto head = static_cast<std::size_t>(used);
+    if (head + baseLength + logLength + nameLength != line.size()) continue;  // (a path holding CR LF: passed over)
+    entries_.push_back({static_cast<Kind>(kind), line.substr(head, baseLength), line.substr(head + baseLength, logLength),
+                     line.substr(head + baseLength + logLength, nameLength)});
+  }
+}
+
+bool MadeCopies::List(std::optional<std::size_t>& at, Entry entry) {
+  // The same copy listed by a killed start: one entry.
+  for (std::size_t i = 0; i < entries_.size() && !at; ++i)
+    if (entries_[i].kind == entry.kind && entries_[i].logPath == entry.logPath && entries_[i].name == entry.name) at = i;
+  if (at) {
+    entries_[*at] = std::move(entry);
+  } else {
+    at = entries_.size();
+    entries_.push_back(std::move(entry));
+  }
+  return Write();
+}
+
+void MadeCopies::Unlist(std::size_t at) {
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+  Write();
+}
+
+bool MadeCopies::Write() const {
+  std::string list;
+  for (const Entry& e : entries_) {
+    list += std::to_string(static_cast<unsigned>(e.kind)) + " " + std::to_string(e.base.size()) + " " +
+            std::to_string(e.logPath.size()) + " " + std::to_string(e.name.size()) + " " + e.base + e.logPath + e.name +
+            "\r\n";
+  }
+  return WriteFileAtomic(path_, list);
+}
+
 std::optional<std::string> SeriesRecoverer::PermanentHolder(const Log& log, const LogStateId& state) {
   if (log.own && log.own->state == state) return log.ownPath;
   if (std::optional<std::string> copy =
@@ -184,11 +237,11 @@ std::optional<std::string> SeriesRecoverer::Keep(Log& log, const std::vector<con
   // Listed under the name it takes before it is made there.
   std::optional<std::size_t> listed;
   const auto naming = [&](const std::string& at) {
-    return ListMade(listed, {partial ? MadeKind::kPartial : MadeKind::kWhole, log.stem + "_crash_" + CrashStamp(p_.now),
+    return made_.List(listed, {partial ? MadeKind::kPartial : MadeKind::kWhole, log.stem + "_crash_" + CrashStamp(p_.now),
                              log.logPath, FileNameOf(at)});
   };
   const std::optional<std::string> path = bytes ? PlaceCrashCopy(p_, log.stem, *bytes, out_.notes, naming) : std::nullopt;
-  if (!path && listed) UnlistMade(*listed);
+  if (!path && listed) made_.Unlist(*listed);
   if (!path) {
     out_.notes.push_back("保存されていないQSO " + std::to_string(Lacking(records, log.held)) + "件がジャーナル " +
                          journal_ + " に残っています。空き容量を確かめてください (次の起動で再び保存します)");
@@ -211,7 +264,7 @@ std::optional<std::string> SeriesRecoverer::KeepJournalItself(const std::string&
   // A copy a start killed before it told of it listed: of these very bytes, or of the journal
   // as it was before that start carried it on at the head of its own (its bytes begin this
   // journal), when all that stays of this one lies in it.
-  for (const MadeEntry& e : made_)
+  for (const MadeEntry& e : made_.Entries())
     for (const std::string& folder : {p_.backupFolder, p_.programFolder}) {
       if (path || e.kind != MadeKind::kJournal || e.name.empty()) continue;
       const std::string at = JoinPath(folder, e.name);
@@ -227,9 +280,9 @@ std::optional<std::string> SeriesRecoverer::KeepJournalItself(const std::string&
   if (!path && MakeFolder(p_.backupFolder)) {
     std::optional<std::size_t> listed;
     path = WriteCrashCopy(p_.backupFolder, series_, p_.now, bytes, ".jnl", [&](const std::string& at) {
-      return ListMade(listed, {MadeKind::kJournal, series_ + "_crash_" + CrashStamp(p_.now), journal_, FileNameOf(at)});
+      return made_.List(listed, {MadeKind::kJournal, series_ + "_crash_" + CrashStamp(p_.now), journal_, FileNameOf(at)});
     });
-    if (!path && listed) UnlistMade(*listed);
+    if (!path && listed) made_.Unlist(*listed);
   }
   if (path) toldPaths_.insert(*path);
   return path;
@@ -380,7 +433,15 @@ bool LeftByKilledWriter(const DirEntry& e) {
 }  // namespace
 
 std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept) {
+  return RecoverLeftoverWrites(places, kept, {});
+}
+
+std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept,
+                                               const std::vector<std::string>& listIn) {
   std::vector<std::string> notes;
+  std::vector<recovery::MadeCopies> lists(listIn.size());
+  for (std::size_t i = 0; i < listIn.size(); ++i)
+    lists[i].Read(JoinPath(places.programFolder, MadeCopiesListName(listIn[i])));
   // Crash copies and exit backups staged in the backup folder by a killed start or exit: a
   // crash copy is made again from the journal that is still there, an exit backup's log is in
   // its file or the temporary copies.
@@ -402,8 +463,30 @@ std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std
             QsosLacking(recovery::QsosOf(left->records), own ? recovery::QsosOf(own->records) : QsoList{});
         if (lacking > 0) {
           const std::optional<std::string> bytes = ReadWholeFile(path);
-          const std::optional<std::string> to =
-              bytes ? recovery::PlaceCrashCopy(places, CrashCopyStem(target), *bytes, notes) : std::nullopt;
+          const std::string stem = CrashCopyStem(target);
+          const std::string logPath = JoinPath(places.programFolder, target);
+          // A copy of it a start killed before it removed the leftover listed: taken again.
+          std::optional<std::string> to;
+          for (const recovery::MadeCopies& list : lists)
+            for (const recovery::MadeCopies::Entry& listed : list.Entries())
+              for (const std::string& folder : {places.backupFolder, places.programFolder})
+                if (!to && bytes && !listed.name.empty() && listed.logPath == logPath &&
+                    ReadWholeFile(JoinPath(folder, listed.name)) == bytes)
+                  to = JoinPath(folder, listed.name);
+          // Else a new one, listed under the name it takes before it is made there.
+          std::vector<std::optional<std::size_t>> at(lists.size());
+          const auto naming = [&](const std::string& name) {
+            for (std::size_t i = 0; i < lists.size(); ++i)
+              if (!lists[i].List(at[i], {recovery::MadeCopies::Kind::kWhole,
+                                         stem + "_crash_" + recovery::CrashStamp(places.now), logPath, FileNameOf(name)}))
+                return false;
+            return true;
+          };
+          if (!to && bytes) {
+            to = recovery::PlaceCrashCopy(places, stem, *bytes, notes, naming);
+            for (std::size_t i = 0; i < lists.size() && !to; ++i)
+              if (at[i]) lists[i].Unlist(*at[i]);
+          }
           if (!to) {
             notes.push_back("中断された書き込みのファイル " + path + " にQSO " + std::to_string(lacking) +
                             "件が残っています");

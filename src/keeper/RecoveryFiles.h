@@ -167,6 +167,31 @@ std::optional<std::string> PlaceCrashCopy(const RecoveryPlaces& places, const st
                                           std::vector<std::string>& notes,
                                           const std::function<bool(const std::string& path)>& naming = {});
 
+// A made-copies list (MadeCopiesListName): the crash copies recoveries made, each listed under
+// the exact file name it takes before it is made there.
+class MadeCopies {
+ public:
+  enum class Kind : unsigned { kWhole = 0, kPartial = 1, kJournal = 2 };
+  struct Entry {
+    Kind kind = Kind::kWhole;
+    std::string base;     // <stem>_crash_<stamp>
+    std::string logPath;  // the log it is a copy of (a journal copy: the journal)
+    std::string name;     // the copy's file name (empty: a list of an older run, naming nothing)
+  };
+  // Reads the list at the path (none there: an empty list), the one List writes.
+  void Read(std::string path);
+  const std::vector<Entry>& Entries() const { return entries_; }
+  // Lists the entry (at: the entry listed before for the same copy, which it replaces); false
+  // when the list could not be written, and the copy is then not made.
+  bool List(std::optional<std::size_t>& at, Entry entry);
+  void Unlist(std::size_t at);  // a copy that could not be made
+
+ private:
+  bool Write() const;
+  std::string path_;
+  std::vector<Entry> entries_;
+};
+
 // The QSO keys of records, each as often as it is there.
 using HeldQsos = std::unordered_map<std::string, std::int64_t>;
 void Hold(HeldQsos& held, const std::string& record);

@@ -91,19 +91,8 @@ class SeriesRecoverer {
   // it told of them has the next recovery of the series name them again: the next one may not
   // come to the same copies (the journal damaged since, a temporary copy rotated out). A copy
   // is matched by its exact name only, never by its stem and minute.
-  enum class MadeKind : unsigned { kWhole = 0, kPartial = 1, kJournal = 2 };
-  struct MadeEntry {
-    MadeKind kind = MadeKind::kWhole;
-    std::string base;     // <stem>_crash_<stamp>
-    std::string logPath;  // the log it is a copy of (a journal copy: the journal)
-    std::string name;     // the copy's file name (empty: a list of an older run, naming nothing)
-  };
-  void ReadMadeList();
-  // Lists the entry (at: the entry listed before for the same copy, which it replaces); false
-  // when the list could not be written, and the copy is then not made.
-  bool ListMade(std::optional<std::size_t>& at, MadeEntry entry);
-  void UnlistMade(std::size_t at);  // a copy that could not be made
-  bool WriteMadeList();
+  using MadeKind = MadeCopies::Kind;
+  using MadeEntry = MadeCopies::Entry;
   // Names the listed log copies (journals: the listed journal copies) no one told of yet.
   void TellMadeBefore(bool journals = false);
   void Told(const Log& log, const std::string& path, std::int64_t qsos, std::int64_t lacking, bool partial,
@@ -144,7 +133,7 @@ class SeriesRecoverer {
   std::optional<std::size_t> keptBackLast_;  // the last segment of which something stays in the journal
   static constexpr std::size_t kToldUnplaced = 8;  // logs told of one by one, the others together
   std::size_t unplacedParts_ = 0;
-  std::vector<MadeEntry> made_;
+  MadeCopies made_;
   bool done_ = true;
   bool writeFailed_ = false;  // a copy could not be written (a full disk): read again next time
   SeriesRecovery out_;

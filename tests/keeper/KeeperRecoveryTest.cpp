@@ -475,6 +475,37 @@ TEST_F(KeeperRecovery, WhatKilledWritersLeftIsKeptOrRemovedByWhatItIs) {
   EXPECT_EQ(left, std::vector<std::string>{"field_crash_20240305-1808.lg8" + running});
 }
 
+// A killed save's leftover kept as a crash copy is listed in the series' made-copies list
+// before the copy is made: a start killed before it removed the leftover takes that copy again
+// instead of making another, and the next recovery of the series names it when the start that
+// made it was killed before it told of it.
+TEST_F(KeeperRecovery, ALeftoverKeptAsACopyIsListedBeforeItIsMade) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string leftover = "b.lg8.~" + std::to_string(dead) + "-0-1.tmp";
+  WriteLog(after.path(), "b.lg8", {"JA1OWN"});
+  RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
+  std::vector<std::string> made;
+  for (int start = 0; start < 2; ++start) {
+    WriteLog(after.path(), leftover.c_str(), {"JA1OWN", "JA1NEW"});
+    std::vector<KeptCrashCopy> kept;
+    RecoverLeftoverWrites(places, kept, {"temp"});
+    ASSERT_EQ(kept.size(), 1u) << start;
+    made.push_back(kept[0].path);
+  }
+  EXPECT_EQ(made[0], made[1]);
+  EXPECT_EQ(CrashCopies().size(), 1u);
+  const std::vector<std::string> own = {LogRecordBytes::RecordOf(SavedQsos(after.File("b.lg8"))->front())};
+  ASSERT_TRUE(WriteFileAtomic(after.File(JournalName("temp")),
+                              JournalIdentityFrame(after.File("b.lg8")) + JournalBaseFrame(StateOfRecords(own))));
+  const SeriesRecovery r = RecoverSeries(places, "temp");
+  std::string said;
+  for (const std::string& note : r.notes) said += note + "\n";
+  EXPECT_NE(said.find(made[0]), std::string::npos) << said;
+}
+
 // A journal append fails, the copy it starts works, and the run is killed before the journal
 // starts anew from that copy: the copy's newer QSO is in no file that keeps it (temp.lg8 rotates
 // away), so the start keeps it as a crash copy and says so.
