@@ -2,6 +2,8 @@
 // - the journal is read only when it is a plain file of at most kMaxJournalBytes; else it is
 //   named and left where it is;
 // - the last kMaxRecoveredSegments segments are replayed, part by part (RecoveryReplay.cpp);
+//   the kMaxNewCrashCopies new copies are allotted to the newest segments first, the last
+//   states of logs before earlier ones (AllotCopies), so the run's last log always gets one;
 //   each part is settled at once (Settle): the last state of each log the run touched is kept
 //   in a whole file (RecoveryFiles.cpp), an earlier state only for QSOs no file of the log
 //   holds, a segment with no change makes no copy and says nothing; where damaged bytes kept
@@ -14,7 +16,7 @@
 //   recovery of the series;
 // - the journal may go (done) only when every state of it is in a file; what is set aside or
 //   could not be placed stays in the journal's own copy, a journal whose copies could not be
-//   written stays where it is for the next start.
+//   written stays where it is for the next start; the notes say which of the two holds it.
 #include <algorithm>
 #include <cstdio>
 #include <functional>

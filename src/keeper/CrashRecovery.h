@@ -33,12 +33,17 @@
 //   opened again is kept only when it holds QSOs no file of the log holds. A segment with no
 //   change makes no copy and says nothing;
 // - at most kMaxRecoveredSegments segments (the last ones) and kMaxNewCrashCopies new copies per
-//   journal; what is set aside, and what damaged bytes kept from being placed, stays in a copy
-//   of the journal itself (<series>_crash_<stamp>.jnl in the backup folder), said once; only a
-//   journal whose copies could not be written (a full disk) stays where it is for the next start;
+//   journal, the copies to the newest segments first (the last states of logs before earlier
+//   ones, so the run's last log always gets its copy); what is set aside, and what damaged bytes
+//   kept from being placed, stays in a copy of the journal itself (<series>_crash_<stamp>.jnl
+//   in the backup folder), and the note names that copy; only a journal whose copies could not
+//   be written (a full disk) stays where it is for the next start, and the note says so;
+// - only a log's own file and its crash copies keep a state: the runs' temporary copies and
+//   the latest-data copies are overwritten or rotated away;
 // - a start killed during the recovery finds the same journal again: the copies it made are
-//   found by their contents and named again, and those it listed (MadeCopiesListName) are
-//   named again even when this recovery comes to other copies;
+//   found by their contents and named again, and those it listed (MadeCopiesListName, by their
+//   exact names) are named again even when this recovery comes to other copies; a copy of the
+//   journal it listed is taken again when it holds all that stays of the journal;
 // - temporary files of atomic writes that a killed process left in the program folder are
 //   removed, or kept like a crash copy when they are a whole log with QSOs their log lacks.
 #pragma once

@@ -6,9 +6,10 @@
 //   has, in one step (a hard link of a staged file, else a file made exclusively), in the
 //   backup folder, else (said) in the program folder; it is never replaced;
 // - a copy that holds the state already is named again, never made twice; one recovery makes
-//   at most kMaxNewCrashCopies new copies, each listed in the made-copies list before it is
-//   made;
-// - what no copy takes stays in a copy of the journal itself, <series>_crash_<stamp>.jnl;
+//   at most kMaxNewCrashCopies new copies, each listed in the made-copies list under the exact
+//   name it takes before it is made there;
+// - what no copy takes stays in a copy of the journal itself, <series>_crash_<stamp>.jnl, listed
+//   like the others; a listed one that holds all that stays is taken again;
 // - the newest temporary copy of a run whose journal failed is kept under the series' name when
 //   it holds QSOs no recovered log holds;
 // - what killed writers left in the program folder (<name>.<pid>.tmp) is removed, or kept like
