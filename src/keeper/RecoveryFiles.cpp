@@ -327,6 +327,7 @@ bool SeriesRecoverer::KeepNewerCopy() {
   bool made = false;
   const std::optional<std::string> path = Keep(log, records, copy->header, false, true, made);
   if (!path) return false;
+  toldPaths_.insert(*path);
   out_.kept.push_back({series_, *path, static_cast<std::int64_t>(records.size()), lacking, true});
   out_.notes.push_back("ジャーナルにない変更 (QSO " + std::to_string(lacking) +
                        "件) を含む一時コピーを保存しました。どのログのものか確かめてください: " + *path);
