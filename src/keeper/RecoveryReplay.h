@@ -1,5 +1,5 @@
 // The replay of one log's changes (internal to the keeper's crash recovery): what a replay works
-// on and what it gives. The rules it keeps are at the top of RecoveryReplay.cpp.
+// on and what it gives. The rules it keeps are at the top of SeriesReplay.cpp.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,11 @@
 // The recovery of one series' journal (internal to the keeper's crash recovery): one object per
 // recovery, its steps in three files by job:
-// - RecoveryReplay.cpp: reading the segments and placing their changes (where a replay starts,
+// - SeriesReplay.cpp: reading the segments and placing their changes (where a replay starts,
 //   the chain replay);
-// - RecoveryFiles.cpp: which file holds which state, and the copies made (crash copies, the
-//   journal's own copy, the newer temporary copy a failed journal left);
-// - CrashRecovery.cpp: the steps of a recovery and what it tells (Run, Settle, the notes, the
+// - SeriesCopies.cpp: which file keeps which state, and the copies made (crash copies, the
+//   journal's own copy, the newer temporary copy a failed journal left), with the files and
+//   writes of RecoveryFiles.cpp;
+// - SeriesRecoverer.cpp: the steps of a recovery and what it tells (Run, Settle, the notes, the
 //   made-copies list).
 #pragma once
 

@@ -1,11 +1,11 @@
 // The steps of one series' recovery and what it tells the operator. Rules:
 // - the journal is read only when it is a plain file of at most kMaxJournalBytes; else it is
 //   named and left where it is;
-// - the last kMaxRecoveredSegments segments are replayed, part by part (RecoveryReplay.cpp);
+// - the last kMaxRecoveredSegments segments are replayed, part by part (SeriesReplay.cpp);
 //   the kMaxNewCrashCopies new copies are allotted to the newest segments first, the last
 //   states of logs before earlier ones (AllotCopies), so the run's last log always gets one;
 //   each part is settled at once (Settle): the last state of each log the run touched is kept
-//   in a whole file (RecoveryFiles.cpp), an earlier state only for QSOs no file of the log
+//   in a whole file (SeriesCopies.cpp), an earlier state only for QSOs no file of the log
 //   holds, a segment with no change makes no copy and says nothing; where damaged bytes kept
 //   changes from being placed, the state before the first of them is the log's and what was
 //   placed after it a partial copy;
