@@ -33,17 +33,23 @@
 //   opened again is kept only when it holds QSOs no file of the log holds. A segment with no
 //   change makes no copy and says nothing;
 // - at most kMaxRecoveredSegments segments (the last ones) and kMaxNewCrashCopies new copies per
-//   journal; what is set aside, and what damaged bytes kept from being placed, stays in a copy
-//   of the journal itself (<series>_crash_<stamp>.jnl in the backup folder), said once; only a
-//   journal whose copies could not be written (a full disk) stays where it is for the next start;
+//   journal, the copies to the newest segments first (the last states of logs before earlier
+//   ones, so the run's last log always gets its copy); what is set aside, and what damaged bytes
+//   kept from being placed, stays in a copy of the journal itself (<series>_crash_<stamp>.jnl
+//   in the backup folder), and the note names that copy; only a journal whose copies could not
+//   be written (a full disk) stays where it is for the next start, and the note says so;
+// - only a log's own file and its crash copies keep a state: the runs' temporary copies and
+//   the latest-data copies are overwritten or rotated away;
 // - a start killed during the recovery finds the same journal again: the copies it made are
-//   found by their contents and named again, and those it listed (MadeCopiesListName) are
-//   named again even when this recovery comes to other copies;
+//   found by their contents and named again, and those it listed (MadeCopiesListName, by their
+//   exact names) are named again even when this recovery comes to other copies; a copy of the
+//   journal it listed is taken again when it holds all that stays of the journal;
 // - temporary files of atomic writes that a killed process left in the program folder are
 //   removed, or kept like a crash copy when they are a whole log with QSOs their log lacks.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -116,9 +122,11 @@ struct SeriesRecovery {
   bool changed = false;  // the run changed a log (else it only opened logs and left them as they were)
 };
 
-// The list (in the program folder) of the crash copies recoveries of the series made, each
-// listed before it is made: the next recovery of the series names again those a start killed
-// before it told of them left. It goes with the journal, once the operator was told.
+// The list (in the program folder) of the crash copies recoveries of the series made (the
+// journal's own copies among them), each listed under its exact file name before it is made:
+// the next recovery of the series names again those a start killed before it told of them
+// left, and takes again a copy of the journal that holds what it would keep of it. It goes
+// with the journal, once the operator was told.
 std::string MadeCopiesListName(std::string_view series);
 
 // Recovers the run whose journal is journal_<series>.jnl in the program folder.
@@ -127,6 +135,13 @@ SeriesRecovery RecoverSeries(const RecoveryPlaces& places, const std::string& se
 // Removes the leftovers of killed atomic writes, keeping a whole log with QSOs its own file
 // lacks as a crash copy; notes for the operator.
 std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept);
+// The same, each copy listed under its exact name before it is made, in the made-copies list
+// (MadeCopiesListName) of each of the series listIn (the series whose list goes only once the
+// operator was told): the next recovery of such a series names again a copy a start killed
+// before it told of it left, and a copy listed there that holds the leftover is taken again.
+// A copy that cannot be listed is not made: its leftover stays.
+std::vector<std::string> RecoverLeftoverWrites(const RecoveryPlaces& places, std::vector<KeptCrashCopy>& kept,
+                                               const std::vector<std::string>& listIn);
 
 // The stem a crash copy of the log is named with: the file name without extension, of
 // characters that are safe in a file name; "quelbr" for an unnamed log or a name that is not.
@@ -136,5 +151,10 @@ std::string CrashCopyStem(std::string_view logPath);
 // name no other file has, in one step; the path, or nullopt (errno set) when it could not.
 std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
                                           std::string_view bytes, std::string_view extension = ".lg8");
+// The same, telling naming each path before the copy takes it there; the copy is made there
+// only when naming returns true.
+std::optional<std::string> WriteCrashCopy(const std::string& folder, const std::string& stem, const TimeFields& now,
+                                          std::string_view bytes, std::string_view extension,
+                                          const std::function<bool(const std::string& path)>& naming);
 
 }  // namespace qbx

@@ -5,7 +5,12 @@
 // make a bounded number of files and a short note.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -321,13 +326,22 @@ TEST_F(DamagedJournal, ASegmentWhoseIdentityIsDamagedIsALogOfUnknownName) {
     bool saveAs;  // the damaged identity renamed a (a Save As), else it opened b
     std::vector<std::string> a;
     std::vector<std::string> unknown;
+    // The run's temporary copy and the latest-data copy hold the unknown log's last state: they
+    // are overwritten or rotated away, so they keep nothing.
+    bool inCopies = false;
   };
   const Case cases[] = {
       {"another log opened", false, {"JA0PRE/59913", "JA1AAA/59913"}, {"JH0PRE/59913", "JH1BBB/59913"}},
       {"the log saved as another", true, {}, {"JA0PRE/59913", "JA1AAA/59913", "JH1BBB/59913"}},
+      {"another log opened, its last state in the temporary copies only", false,
+       {"JA0PRE/59913", "JA1AAA/59913"}, {"JH0PRE/59913", "JH1BBB/59913"}, true},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder.File("Backup"));
+    for (const char* copy : {"temp.lg8", "latestdata.lg8"}) {
+      std::filesystem::remove(folder.File(copy));
+      if (c.inCopies) WriteLog(copy, {"JH0PRE", "JH1BBB"});
+    }
     RunJournal run;
     run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
     run.Log("JA1AAA");
@@ -430,6 +444,106 @@ TEST_F(DamagedJournal, JournalsOfThousandsOfSegmentsOrRepeatedFramesMakeFewFiles
     ASSERT_FALSE(r.logs.empty()) << c.what;
     EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), c.last) << c.what;
   }
+}
+
+// A start killed after it kept a damaged journal's own copy and before it told of it carries
+// the journal on at the head of its own; each next start takes that copy again (it holds all
+// that stays) and names it, instead of making one more copy each time.
+TEST_F(DamagedJournal, AJournalCopyAKilledStartMadeIsTakenAgainNotMadeOnceMore) {
+  WriteLog("a.lg8", {"JA0PRE"});
+  RunJournal run;
+  run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+  run.Log("JA1AAA");
+  run.Edit(0, "59901");
+  run.DamageLast();
+  run.Log("JA1BBB");
+  std::string journal = run.Bytes();
+  std::string first;
+  for (int start = 0; start < 3; ++start) {
+    const SeriesRecovery r = Recover(journal);
+    const std::vector<DirEntry> copies = ListFolder(folder.File("Backup"), "temp_crash_*.jnl");
+    ASSERT_EQ(copies.size(), 1u) << start << "\n" << Said(r);
+    if (first.empty()) first = JoinPath(folder.File("Backup"), copies[0].name);
+    EXPECT_TRUE(r.done) << start;
+    EXPECT_NE(Said(r).find(first), std::string::npos) << start << "\n" << Said(r);
+    // The start is killed before it told; its own segment follows the journal it carried.
+    RunJournal carried;
+    carried.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+    journal += carried.Bytes();
+  }
+}
+
+// A recovery on a full disk that cannot make its copy never names a copy of the same minute
+// that a start which was not interrupted made and told of as one a killed start left.
+TEST_F(DamagedJournal, ACopyThatCouldNotBeMadeNamesNoOtherCopyOfTheSameMinute) {
+  WriteLog("a.lg8", {"JA0PRE"});
+  RunJournal run;
+  run.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+  run.Log("JA1AAA");
+  const SeriesRecovery told = Recover(run.Bytes());
+  ASSERT_EQ(told.kept.size(), 1u) << Said(told);
+  std::filesystem::remove(folder.File(MadeCopiesListName("temp")));  // the operator was told
+  RunJournal next;  // the next run, killed in the same minute
+  next.Open(folder.File("a.lg8"), Records({"JA0PRE"}));
+  for (int i = 0; i < 1000; ++i) next.Log("JA2N" + std::to_string(i));
+  ASSERT_TRUE(WriteFileAtomic(folder.File(JournalName("temp")), next.Bytes()));
+  // Its start on a full disk: no file grows past 8 KiB (the list of copies fits, a copy not).
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    ::close(out[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{8192, 8192};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const std::string said = Said(RecoverSeries(Places(), "temp"));
+    (void)!::write(out[1], said.data(), said.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  ::close(out[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_NE(said.find("件がジャーナル"), std::string::npos) << said;  // its QSOs stay in the journal
+  EXPECT_EQ(said.find(told.kept[0].path), std::string::npos) << said;
+}
+
+// A journal of more logs than one recovery makes copies for: the copies go to the newest
+// segments, the run's last log first; what is set aside is said to be where it is, the
+// journal's own copy, since the journal goes.
+TEST_F(DamagedJournal, OverTheBoundTheNewestLogsGetTheCopiesAndTheRestIsSaidWhereItIs) {
+  constexpr int kLogs = 300;
+  std::string bytes;
+  for (int i = 0; i < kLogs; ++i) {
+    RunJournal run;
+    run.Open(folder.File("l" + std::to_string(i) + ".lg8"), {});
+    run.Log("JA1N" + std::to_string(i));
+    bytes += run.Bytes();
+  }
+  const SeriesRecovery r = Recover(bytes);
+  const std::string said = Said(r);
+  std::vector<int> copied;
+  for (const auto& [name, calls] : CrashCopies()) {
+    copied.push_back(std::stoi(name.substr(1, name.find('_') - 1)));
+    EXPECT_EQ(calls, std::vector<std::string>{"JA1N" + std::to_string(copied.back()) + "/59913"}) << name;
+  }
+  std::sort(copied.begin(), copied.end());
+  ASSERT_EQ(copied.size(), kMaxNewCrashCopies) << said.substr(0, 2000);
+  EXPECT_EQ(copied.front(), kLogs - static_cast<int>(kMaxNewCrashCopies));
+  EXPECT_EQ(copied.back(), kLogs - 1);
+  ASSERT_FALSE(r.logs.empty());
+  EXPECT_EQ(Calls(SavedQsos(r.logs.back().holder)), std::vector<std::string>{"JA1N299/59913"});
+  EXPECT_TRUE(r.done);
+  const std::vector<DirEntry> journalCopies = ListFolder(folder.File("Backup"), "temp_crash_*.jnl");
+  ASSERT_EQ(journalCopies.size(), 1u);
+  const std::string journalCopy = JoinPath(folder.File("Backup"), journalCopies[0].name);
+  EXPECT_EQ(ReadWholeFile(journalCopy), bytes);
+  EXPECT_EQ(said.find("ジャーナルに残しました"), std::string::npos) << said;
+  EXPECT_NE(said.find("ほかはジャーナルのコピー " + journalCopy + " に残しました"), std::string::npos) << said;
+  EXPECT_NE(said.find("コピーにせずジャーナルのコピー " + journalCopy + " に残しました"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -475,6 +475,72 @@ TEST_F(KeeperRecovery, WhatKilledWritersLeftIsKeptOrRemovedByWhatItIs) {
   EXPECT_EQ(left, std::vector<std::string>{"field_crash_20240305-1808.lg8" + running});
 }
 
+// A killed save's leftover kept as a crash copy is listed in the series' made-copies list
+// before the copy is made: a start killed before it removed the leftover takes that copy again
+// instead of making another, and the next recovery of the series names it when the start that
+// made it was killed before it told of it.
+TEST_F(KeeperRecovery, ALeftoverKeptAsACopyIsListedBeforeItIsMade) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string leftover = "b.lg8.~" + std::to_string(dead) + "-0-1.tmp";
+  WriteLog(after.path(), "b.lg8", {"JA1OWN"});
+  RecoveryPlaces places{after.path(), after.File("Backup"), LocalFields(kNow)};
+  std::vector<std::string> made;
+  for (int start = 0; start < 2; ++start) {
+    WriteLog(after.path(), leftover.c_str(), {"JA1OWN", "JA1NEW"});
+    std::vector<KeptCrashCopy> kept;
+    RecoverLeftoverWrites(places, kept, {"temp"});
+    ASSERT_EQ(kept.size(), 1u) << start;
+    made.push_back(kept[0].path);
+  }
+  EXPECT_EQ(made[0], made[1]);
+  EXPECT_EQ(CrashCopies().size(), 1u);
+  const std::vector<std::string> own = {LogRecordBytes::RecordOf(SavedQsos(after.File("b.lg8"))->front())};
+  ASSERT_TRUE(WriteFileAtomic(after.File(JournalName("temp")),
+                              JournalIdentityFrame(after.File("b.lg8")) + JournalBaseFrame(StateOfRecords(own))));
+  const SeriesRecovery r = RecoverSeries(places, "temp");
+  std::string said;
+  for (const std::string& note : r.notes) said += note + "\n";
+  EXPECT_NE(said.find(made[0]), std::string::npos) << said;
+}
+
+// A journal append fails, the copy it starts works, and the run is killed before the journal
+// starts anew from that copy: the copy's newer QSO is in no file that keeps it (temp.lg8 rotates
+// away), so the start keeps it as a crash copy and says so.
+TEST_F(KeeperRecovery, TheNewerCopyAFailedJournalLeftIsKeptAndSaid) {
+  WriteLog(live.path(), "a.lg8", {"JA0PRE"});
+  std::atomic<bool> journalFull{false};  // read by the copies' worker; both outlive the keeper
+  std::atomic<bool> killed{false};
+  Station s(live.path());
+  ASSERT_TRUE(s.doc.LoadLogFile(live.File("a.lg8"), false));
+  s.backup.RecoverAtStart();
+  s.Log("JA1AAA");
+  s.backup.SetWriteFault([&](bool journal, int) { return journal && journalFull ? ENOSPC : 0; });
+  s.backup.SetStepHook([&](LogBackup::Step step, int) {
+    if (step != LogBackup::Step::kPublished || killed) return;
+    killed = true;
+    Kill();
+  });
+  journalFull = true;
+  s.Log("JA1NEW");
+  s.backup.WaitIdle();
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(QsosIn(after.File("temp.lg8")), 3);
+
+  Station next(after.path());
+  const LogBackup::StartRecovery start = next.backup.RecoverAtStart();
+  std::string said;
+  for (const std::string& note : start.notes) said += note + "\n";
+  std::vector<std::string> newer;
+  for (const KeptCrashCopy& k : start.kept)
+    if (FileNameOf(k.path).rfind("temp_crash_", 0) == 0) newer.push_back(k.path);
+  ASSERT_EQ(newer.size(), 1u) << said;
+  EXPECT_EQ(Calls(SavedQsos(newer[0])), (std::vector<std::string>{"JA0PRE/59913", "JA1AAA/59913", "JA1NEW/59913"}));
+  EXPECT_NE(said.find(newer[0]), std::string::npos) << said;
+}
+
 // A .lg5 log opened and then saved under its .lg8 name: its segment's base is in the .lg5 file,
 // so a kill after a new QSO keeps the whole log, not the new QSO alone.
 TEST_F(KeeperRecovery, ALogRenamedBySaveIsReplayedFromItsFormerFile) {

@@ -524,7 +524,9 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     std::vector<std::vector<std::string>> typedBy;
     for (const std::string& out : {output, secondOut}) {
       const std::string printed = ReadWholeFile(out).value_or("");
-      if (printed.empty()) continue;
+      // A second instance killed before it printed anything is a start that did not get through
+      // (it may have held the killed run's journal).
+      if (printed.empty() && (moment != kTwo || out != secondOut)) continue;
       starts.push_back({OpenedIn(printed), MessagesIn(printed)});
       typedBy.push_back(out == output ? calls : secondCalls);
     }
