@@ -285,7 +285,14 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     if (recovered.done) recoveredSeries_.push_back(std::move(left));
   }
   std::vector<KeptCrashCopy> leftovers;
-  for (std::string& note : RecoverLeftoverWrites(places, leftovers)) out.notes.push_back(std::move(note));
+  // A copy made of a killed writer's leftover is listed in the lists of the series recovered
+  // now (they go once the operator was told), so that a start killed before it told of it has
+  // the next start name it again; with no such series there is nobody to tell it to later.
+  std::vector<std::string> listIn;
+  for (const std::unique_ptr<RunSeries>& recovered : recoveredSeries_) listIn.push_back(recovered->Name());
+  for (std::string& note : listIn.empty() ? RecoverLeftoverWrites(places, leftovers)
+                                          : RecoverLeftoverWrites(places, leftovers, listIn))
+    out.notes.push_back(std::move(note));
   for (KeptCrashCopy& kept : leftovers) out.kept.push_back(std::move(kept));
   keptAtStart_ = out.kept;
   previousRunKilled_ = out.runs > 0;
