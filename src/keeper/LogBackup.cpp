@@ -287,7 +287,7 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
   std::vector<KeptCrashCopy> leftovers;
   // A copy made of a killed writer's leftover is listed in the lists of the series recovered
   // now (they go once the operator was told), so that a start killed before it told of it has
-  // the next start name it again; with no such series there is nobody to tell it to later.
+  // the next start name it again; with none it is found again by its content.
   std::vector<std::string> listIn;
   for (const std::unique_ptr<RunSeries>& recovered : recoveredSeries_) listIn.push_back(recovered->Name());
   for (std::string& note : listIn.empty() ? RecoverLeftoverWrites(places, leftovers)
