@@ -274,10 +274,15 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
     for (KeptCrashCopy& kept : recovered.kept) out.kept.push_back(kept);
     SyncSeriesCopy(name, recovered.logs);
-    if (!recovered.logs.empty()) {
+    // The log the run went on with: the last one, but for an unnamed empty log (what a start
+    // killed before its reopen had open: it left nothing to go on with).
+    auto lastLog = recovered.logs.rbegin();
+    while (lastLog != recovered.logs.rend() && lastLog->logPath.empty() && lastLog->qsos == 0 && !lastLog->unknown)
+      ++lastLog;
+    if (lastLog != recovered.logs.rend()) {
       // A journal started anew from a copy holds no change any more: a last state that only a
       // crash copy holds tells of changes all the same.
-      const RecoveredLog& last = recovered.logs.back();
+      const RecoveredLog& last = *lastLog;
       const bool keptApart = FileNameOf(last.holder).find("_crash_") != std::string::npos;
       killedRuns_.push_back({name, last, recovered.changed || keptApart, journalNs});
     }
