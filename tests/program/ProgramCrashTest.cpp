@@ -696,16 +696,28 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
 // The operator typing fast (a key every 6 ms, about twelve QSOs a second) when the program is
 // killed, 0.1 to 1.6 s into the typing, with the latest-data reload off and on, and with and
 // without a temporary copy after each QSO (FSMode): every QSO that showed in the list before
-// the kill is on the disk at the kill (in a copy, the journal or a crash copy). The seed is
-// printed.
+// the kill is kept by the next start, in the log it opens or in a crash copy it names. A
+// rotating copy (temp.lg8 ..) keeps nothing: it is moved on and overwritten by the runs after.
+// The seed is printed.
 struct TypingSettings {
   int latestData;  // QSOdata24h
   int fsMode;      // FSMode
 };
 
-class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<TypingSettings> {};
+class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<TypingSettings> {
+ protected:
+  // The calls a start kept: those of the log it opened and of every crash copy it named.
+  static std::set<std::string> KeptBy(const std::vector<std::string>& opened, const std::vector<std::string>& messages) {
+    std::set<std::string> kept(opened.begin(), opened.end());
+    for (const std::string& message : messages)
+      for (const std::string& path : LogFilesNamedIn(message))
+        if (path.find("_crash_") != std::string::npos)
+          for (const std::string& call : CallsIn(path)) kept.insert(call);
+    return kept;
+  }
+};
 
-TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsOnTheDisk) {
+TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsKeptByTheNextStart) {
   const int latestData = GetParam().latestData;
   const unsigned seed = 20261218u + static_cast<unsigned>(latestData);
   std::printf("seed %u\n", seed);
@@ -723,37 +735,46 @@ TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsOnTheDisk) {
   constexpr int kRuns = 8, kQsos = 30;
   int shownInAll = 0;
   long long longestGap = 0;
+  std::vector<ShownQso> shownBefore;  // by the run killed last
+  // The QSOs the killed run showed that the start after it did not keep.
+  auto judge = [&](int run, const std::set<std::string>& kept) {
+    std::vector<std::string> lost;
+    for (const ShownQso& q : shownBefore)
+      if (!kept.count(q.call)) lost.push_back(q.call);
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "run " << run - 1 << ": " << lost.size() << " of "
+                                                << shownBefore.size()
+                                                << " QSOs that showed are neither in the log the next start opened "
+                                                   "nor in a crash copy it named";
+  };
   for (int run = 0; run < kRuns; ++run) {
     std::string keys;
     for (int i = 0; i < kQsos; ++i) keys += call(run * kQsos + i) + " 59913\n";
     const pid_t pid = Exec(run == 0 ? named : "", keys);
     ASSERT_NE(pid, -1);
     ASSERT_TRUE(WaitFor([&] { return Printed().find("quelbrix: enter ") != std::string::npos; })) << Printed();
+    // Through its start-up: what it opened and named judges the run killed before it.
+    {
+      const std::string printed = Printed();
+      const std::optional<OpenedLog> opened = OpenedIn(printed);
+      ASSERT_TRUE(opened) << printed;
+      judge(run, KeptBy(opened->calls, MessagesIn(printed)));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 1500));
     Kill(pid);
 
-    // What is on the disk now: the copies, the journal, the crash copies, the log.
-    std::set<std::string> onDisk;
-    for (const std::string& where : {folder.path(), folder.File("Backup")})
-      for (const DirEntry& e : ListFolder(where, "*.lg8"))
-        if (const auto qsos = SavedQsos(JoinPath(where, e.name)))
-          for (const CQsoData& q : *qsos) onDisk.insert(q.GetCall());
-    for (const DirEntry& e : ListFolder(folder.path(), "journal_*.jnl"))
-      for (const CQsoData& q : ReadJournal(ReadWholeFile(folder.File(e.name)).value_or("")))
-        onDisk.insert(q.GetCall());
     // Every QSO the killed run showed (printed as its row came up, before the kill).
-    const std::vector<ShownQso> shown = ShownIn(Printed());
+    shownBefore = ShownIn(Printed());
     long long previous = 0;
-    std::vector<std::string> lost;
-    for (const ShownQso& q : shown) {
+    for (const ShownQso& q : shownBefore) {
       if (previous) longestGap = std::max(longestGap, q.at - previous);
       previous = q.at;
-      if (!onDisk.count(q.call)) lost.push_back(q.call);
     }
-    EXPECT_EQ(lost, std::vector<std::string>{}) << "run " << run << ": " << lost.size() << " of " << shown.size()
-                                                << " QSOs that showed are on no disk";
-    shownInAll += static_cast<int>(shown.size());
+    shownInAll += static_cast<int>(shownBefore.size());
   }
+  // The last run is judged by a start in this process.
+  box.Clear();
+  StartProgram();
+  judge(kRuns, KeptBy(OpenCalls(), MessagesShown()));
   EXPECT_GT(shownInAll, 0);
   std::printf("QSOdata24h %d, FSMode %d: %d QSOs showed before the kills; longest gap between them %lld ms\n",
               latestData, GetParam().fsMode, shownInAll, longestGap / 1'000'000);
