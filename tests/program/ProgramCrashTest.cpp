@@ -270,8 +270,10 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 // in the log it opens or a crash copy named since the kill; else in a file a start named, the
 // log's own file or a latest-data copy (which a later start reopens). No file holds a QSO
 // twice; a QSO taken back before the kill comes back nowhere the recovery writes; every crash
-// copy on the disk was named by a start, and is still there at the end. The seed is printed: a
-// failure repeats with it.
+// copy on the disk was named by a start, and is still there at the end. Each kind of moment
+// comes up at least once, one start is killed at its first box (certainly before it was
+// through), a full disk at least once; the figures printed at the end must show all of it.
+// The seed is printed: a failure repeats with it.
 struct KillSeries {
   int qsoData24h;
   unsigned seed;
@@ -420,9 +422,13 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   std::map<int, int> moments;       // how often each moment came up
   int fullDisk = 0;                 // runs that met a full disk
   int startupKills = 0;             // runs killed before their start-up was through
+  enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
+  // The first seven runs take each moment once, in an order of the seed's; the rest at random.
+  std::vector<Moment> order = {kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo};
+  for (std::size_t i = order.size(); i-- > 1;) std::swap(order[i], order[static_cast<std::size_t>(below(static_cast<int>(i) + 1))]);
+  bool boxKillDone = false;  // a start killed at its first box
   for (int run = 0; run < kRuns; ++run) {
-    enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
-    const auto moment = static_cast<Moment>(below(7));
+    const auto moment = run < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(run)] : static_cast<Moment>(below(7));
     ++moments[moment];
     std::string keys;
     std::vector<std::string> calls;  // typed by the first instance
@@ -449,7 +455,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     }
     // A third of the runs meet a full disk for their first writes (a take-back that never
     // reaches the disk may come back, as nothing could keep it).
-    if (moment != kTakeBack && below(3) == 0) {
+    if (moment != kTakeBack && (below(3) == 0 || (fullDisk == 0 && moment == kIdle))) {
       extraEnv.emplace_back("QUELBRIX_TEST_FULL_JOURNAL", std::to_string(1 + below(3)));
       extraEnv.emplace_back("QUELBRIX_TEST_FULL_COPIES", std::to_string(1 + below(3)));
       ++fullDisk;
@@ -457,8 +463,27 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     // A log on the command line: always with IniSel (the settings file follows it), else now
     // and then.
     const std::string log = series.iniSel || below(4) == 0 ? (below(2) ? ProgramCrash::named : other) : std::string();
+    // The first start-up kill is at the start's first box, left waiting (a keying port that
+    // cannot open shows it after the recovery, before the log is reopened): certainly before
+    // the start-up was through.
+    const bool boxKill = moment == kStartup && !boxKillDone;
+    std::map<std::string, std::string> settingsBefore;
+    if (boxKill) {
+      boxKillDone = true;
+      for (const char* name : {"quelbrix.ini", "qbx.ini", "field.ini", "other.ini"})
+        if (const std::optional<std::string> text = ReadWholeFile(folder.File(name))) {
+          settingsBefore[name] = *text;
+          IniStore port(folder.File(name));
+          port.WriteInt("CW", "CW_PORT", 1);
+          port.WriteInt("CW", "COM", 9);
+        }
+      answerMessages = false;
+      waitAtMessages = true;
+    }
     (void)::truncate(secondOut.c_str(), 0);
     const pid_t pid = Exec(log, keys, killAt);
+    answerMessages = true;
+    waitAtMessages = false;
     ASSERT_NE(pid, -1);
     std::vector<std::string> secondCalls;  // typed by the second instance
     if (moment == kTwo) {
@@ -480,7 +505,9 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     auto keysTyped = [&] { return Printed().find("keys typed") != std::string::npos; };
     switch (moment) {
       case kStartup:  // within the start-up, its recovery or the first keys
-        std::this_thread::sleep_for(std::chrono::milliseconds(below(1500)));
+        if (boxKill)
+          EXPECT_TRUE(WaitFor([&] { return Printed().find("quelbrix: message: ") != std::string::npos; })) << Printed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(boxKill ? below(300) : below(1500)));
         break;
       case kIdle:
         EXPECT_TRUE(WaitFor(keysTyped)) << Printed();
@@ -516,6 +543,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       else
         Kill(pid);
     }
+    for (const auto& [name, text] : settingsBefore) ASSERT_TRUE(WriteFileAtomic(folder.File(name), text));
     std::set<std::string> onDisk;
     for (const std::string& d : ReadCallsOnDisk(onDisk)) doubled.push_back("run " + std::to_string(run) + " " + d);
 
@@ -542,6 +570,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       had.calls.erase(gone);
     }
     startupKills += through ? 0 : 1;
+    if (boxKill) EXPECT_FALSE(through) << "the start killed at its first box got through its start-up";
     // One line a run: a failure reads with the seed.
     const char* names[] = {"start-up", "idle", "typing", "rotation", "take-back", "clean exit", "two"};
     std::cout << "run " << run << ": " << names[moment] << (programAs.empty() ? "" : " as qbx")
@@ -594,6 +623,12 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
             << ", two instances " << moments[6] << "; full disk " << fullDisk << "; killed before the start-up was through "
             << startupKills << "), judged at a start that reopened the log " << strictJudged << ", at another "
             << looseJudged << ", crash copies named " << crashCopiesNamed << "\n";
+  // What the series claims to have gone through.
+  for (int m = kStartup; m <= kTwo; ++m) EXPECT_GT(moments[m], 0) << "moment " << m;
+  EXPECT_GT(fullDisk, 0);
+  EXPECT_GT(startupKills, 0);
+  EXPECT_GT(strictJudged + looseJudged, 0) << "no killed run left anything to judge";
+  EXPECT_GT(crashCopiesNamed, 0);
   EXPECT_TRUE(lost.empty()) << lost.size() << " QSOs of killed runs lost, e.g. " << lost.front();
   EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
 }
