@@ -195,6 +195,14 @@ void LogBackup::SettleRecovery() {
     DeleteFileAt(JoinPath(programFolder_, MadeCopiesListName(recovered->Name())));
   }
   recoveredSeries_.clear();
+  if (dischargeOwed_ && owed_) {
+    // Reopened (or dropped by a start that reopens nothing) and told: no longer owed, unless
+    // another start owes one anew meanwhile.
+    const std::optional<OwedLog> now = ReadOwedLog(programFolder_);
+    if (now && now->holder == owed_->holder && now->logPath == owed_->logPath) DeleteFileAt(OwedLogPath(programFolder_));
+    owed_.reset();
+    dischargeOwed_ = false;
+  }
 }
 
 void LogBackup::QsoLogged() {
@@ -202,52 +210,40 @@ void LogBackup::QsoLogged() {
   if (!copyEachQso_ || copyEachQso_()) StartBackupThread();
 }
 
+StartLogFacts LogBackup::StartFacts() const {
+  StartLogFacts facts;
+  facts.programFolder = programFolder_;
+  facts.latestData = GetLatestDataPath();
+  facts.killed = killedRuns_;
+  facts.recovered = recoveredLogs_;
+  facts.kept = keptAtStart_;
+  facts.owed = owed_;
+  return facts;
+}
+
 LogBackup::ReopenChoice LogBackup::ChooseReopen(const std::string& namedLog, const std::string& latestData) const {
-  const std::string defaultLog = JoinPath(programFolder_, CQuelbrixDoc::kDefaultLogName);
-  // Each of the two files read once, when first asked about.
-  std::map<std::string, std::optional<ParsedLog>> read;
-  const auto logOf = [&read](const std::string& path) -> const std::optional<ParsedLog>& {
-    auto it = read.find(path);
-    if (it == read.end()) it = read.emplace(path, ReadLogFile(path)).first;
-    return it->second;
-  };
-  const auto lacking = [&logOf](const std::string& from, const std::string& in) -> std::int64_t {
-    const std::optional<ParsedLog>& a = logOf(from);
-    const std::optional<ParsedLog>& b = logOf(in);
-    if (!a) return 0;
-    return b ? QsosLacking(a->qsos, b->qsos) : static_cast<std::int64_t>(a->qsos.size());
-  };
-  const bool latestThere = FileExists(latestData);
-  // The state a killed run left that log in, by the journal: the file that holds it.
-  for (auto it = recoveredLogs_.rbegin(); it != recoveredLogs_.rend(); ++it) {
-    if (it->unknown || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
-    // No whole file holds it. (A log a damaged change is missing from is held by its copy
-    // without that change: the best there is.)
-    if (it->holder.empty() || !FileExists(it->holder)) break;
-    if (SameFile(it->holder, namedLog)) {
-      // Its own file; the latest-data copy only when it holds just the same QSOs.
-      if (latestThere && lacking(namedLog, latestData) == 0 && lacking(latestData, namedLog) == 0)
-        return {ReopenSource::kLatestData, latestData};
-      return {ReopenSource::kNamedLog, namedLog};
-    }
-    if (SameFile(it->holder, latestData)) {
-      // Its own file written since by another run holds more: never saved over.
-      if (FileExists(namedLog) && lacking(namedLog, latestData) > 0) return {ReopenSource::kNamedLog, namedLog};
-      return {ReopenSource::kLatestData, latestData};
-    }
-    return {ReopenSource::kCrashCopy, it->holder};
+  StartLogFacts facts = StartFacts();
+  facts.latestData = latestData;
+  const ReopenFile file = ChooseReopenFile(facts, namedLog, previousRunKilled_);
+  return {file.source, file.path};
+}
+
+StartLogAnswer LogBackup::DecideStartLog(const StartLogQuestion& question) {
+  const StartLogFacts facts = StartFacts();
+  std::optional<OwedLog> owe;
+  StartLogAnswer answer = qbx::DecideStartLog(facts, question, owe);
+  if (owe && (!owed_ || owe->holder != owed_->holder || owe->logPath != owed_->logPath)) {
+    // Owed from now on: on the disk before the killed run's journal may go.
+    if (!WriteOwedLog(programFolder_, *owe)) answer.note += (answer.note.empty() ? "" : "\r") +
+        Cp932ToUtf8(J("再開するログの記録 ") + PathForMessage(OwedLogPath(programFolder_)) + J(" を書けません"));
+    owed_ = owe;
   }
-  // No state of it by the journal: the newest whole crash copy this start kept of it.
-  for (auto it = keptAtStart_.rbegin(); it != keptAtStart_.rend(); ++it) {
-    if (it->partial || !SameFile(it->logPath.empty() ? defaultLog : it->logPath, namedLog)) continue;
-    if (FileExists(it->path)) return {ReopenSource::kCrashCopy, it->path};
-  }
-  if (!latestThere) return {ReopenSource::kNamedLog, namedLog};
-  if (!previousRunKilled_ || !FileExists(namedLog)) return {ReopenSource::kLatestData, latestData};
-  // A killed run that left no state of it: the log's file when it holds QSOs the latest-data
-  // copy of the clean exit before lacks (never a copy saved over a fuller file).
-  if (lacking(namedLog, latestData) > 0) return {ReopenSource::kNamedLog, namedLog};
-  return {ReopenSource::kLatestData, latestData};
+  dischargeOwed_ = owed_ && !owe;
+  return answer;
+}
+
+void LogBackup::StartLogOpened(bool opened) {
+  if (!opened) dischargeOwed_ = false;
 }
 
 LogBackup::StartRecovery LogBackup::RecoverAtStart() {
@@ -264,11 +260,20 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     if (!FileExists(journal) && NotPlainFileReason(journal) == 0) continue;
     std::unique_ptr<RunSeries> left = RunSeries::TryLock(programFolder_, name);
     if (!left || !left->JournalLeft()) continue;
+    const std::optional<FileIdentity> written = FileIdentityOf(journal);
+    const std::int64_t journalNs = written ? written->mtimeNs : 0;
     SeriesRecovery recovered = RecoverSeries(places, name);
     ++out.runs;
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
     for (KeptCrashCopy& kept : recovered.kept) out.kept.push_back(kept);
     SyncSeriesCopy(name, recovered.logs);
+    if (!recovered.logs.empty()) {
+      // A journal started anew from a copy holds no change any more: a last state that only a
+      // crash copy holds tells of changes all the same.
+      const RecoveredLog& last = recovered.logs.back();
+      const bool keptApart = FileNameOf(last.holder).find("_crash_") != std::string::npos;
+      killedRuns_.push_back({name, last, recovered.changed || keptApart, journalNs});
+    }
     for (RecoveredLog& log : recovered.logs) recoveredLogs_.push_back(std::move(log));
     if (recovered.done) recoveredSeries_.push_back(std::move(left));
   }
@@ -277,6 +282,7 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
   for (KeptCrashCopy& kept : leftovers) out.kept.push_back(std::move(kept));
   keptAtStart_ = out.kept;
   previousRunKilled_ = out.runs > 0;
+  owed_ = ReadOwedLog(programFolder_);
 
   ClaimSeries();
   started_ = true;
@@ -607,6 +613,15 @@ std::string LogBackup::TempCopyName(std::string_view series, int n) {
   return CopyName(CopySeries{std::string(series)}, n);
 }
 
+bool LogBackup::IsTempCopyName(std::string_view fileName) {
+  const std::string stem = FileStemOf(fileName);
+  const CopySeries copies;
+  for (const std::string& series : RunSeries::Names())
+    for (int n = 0; n <= copies.oldest; ++n)
+      if (FileNameEqualNoCase(stem, FileStemOf(TempCopyName(series, n)))) return true;
+  return false;
+}
+
 std::string LogBackup::TempCopyPath(int n) const { return JoinPath(programFolder_, TempCopyName(seriesName_, n)); }
 
 std::optional<std::string> LogBackup::StageTempCopy(const std::string& folder, const CopySeries& series,
@@ -691,6 +706,23 @@ void LogBackup::OnFailure(const PostedMessage& msg) {
   doc_.Host().WarningBeep();
 }
 
+namespace {
+
+// Whether a file name is one the exit backup writes: <log title>_<YYYYMMDDhhmmss>.lg8. Only
+// those age away; any other file in the folder (a log the operator saved there, a crash copy)
+// is not the clean-up's to remove.
+bool IsExitBackupName(std::string_view name) {
+  constexpr std::string_view kExtension = ".lg8";
+  constexpr std::size_t kStampDigits = 14;
+  if (name.size() < 1 + kStampDigits + kExtension.size() || !name.ends_with(kExtension)) return false;
+  name.remove_suffix(kExtension.size());
+  const std::string_view stamp = name.substr(name.size() - kStampDigits);
+  if (!std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return name[name.size() - kStampDigits - 1] == '_';
+}
+
+}  // namespace
+
 bool LogBackup::BackupLogOnExit() {
   IniStore& settings = doc_.Settings();
   if (ReadGeneralKey(settings, GeneralKey::BackupFileMode) != 1) return true;
@@ -705,12 +737,14 @@ bool LogBackup::BackupLogOnExit() {
   const std::string path = JoinPath(folder, name);
   if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
 
-  // Old backups go, always from the program folder's Backup folder; never the one just made,
-  // nor a crash copy of any run: it may hold QSOs that are in no other file.
+  // Old exit backups go, always from the program folder's Backup folder; never the one just
+  // made, nor a crash copy of any run (it may hold QSOs that are in no other file), nor any
+  // file the exit backup did not write: a log the operator saved there (Save As after opening
+  // a crash copy starts in that folder) is his.
   const int delDays = ReadGeneralKey(settings, GeneralKey::DelDay);
   const std::string cleanFolder = JoinPath(programFolder_, "Backup");
   for (const DirEntry& e : ListFolder(cleanFolder, "*.lg8")) {
-    if (e.isDirectory || WildcardMatch("*_crash_*", e.name)) continue;
+    if (e.isDirectory || !IsExitBackupName(e.name) || WildcardMatch("*_crash_*", e.name)) continue;
     const std::string full = JoinPath(cleanFolder, e.name);
     if (full == path) continue;
     const std::int64_t ageDays = (now - e.mtime) / kSecondsPerDay;
@@ -734,7 +768,10 @@ std::string LogBackup::BackupFolder() const {
 bool LogBackup::SaveLatestData() {
   if (doc_.Settings().GetInt("CurrentData", "QSOdata24h", 0) != 1) return true;
   const std::string path = GetLatestDataPath();
-  return doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"));
+  if (!doc_.WriteLogFile(path, '8', J("backup file ") + PathForMessage(path) + J(" が開けません"))) return false;
+  // The log's exact name beside it: the settings file keeps a cut CP932 copy only.
+  WriteFileAtomic(LatestDataNamePath(path), doc_.GetPathName());
+  return true;
 }
 
 std::string LogBackup::GetLatestDataPath() const {
@@ -746,6 +783,11 @@ std::string LogBackup::GetLatestDataPath() const {
     default: name = "latestdata_" + LowerFileName(FileStemOf(settingsPath)) + ".lg8"; break;
   }
   return JoinPath(programFolder_, name);
+}
+
+void LogBackup::SettingsFileRestored() {
+  const std::string latest = GetLatestDataPath();
+  if (FileExists(latest)) DeleteFileAt(latest);
 }
 
 }  // namespace qbx

@@ -37,6 +37,7 @@
 #include "keeper/CrashRecovery.h"
 #include "keeper/LogJournal.h"
 #include "keeper/RunSeries.h"
+#include "keeper/StartLog.h"
 #include "platform/AppendLog.h"
 #include "platform/WindowServices.h"
 
@@ -88,6 +89,14 @@ class LogBackup {
   };
   ReopenChoice ChooseReopen(const std::string& namedLog, const std::string& latestData) const;
 
+  // The log the operator goes on with (StartLog.h): asked once, after RecoverAtStart and before
+  // anything reaches a log. What the start leaves owed to the next start is on the disk before
+  // this returns; what it discharges goes once the operator was told and the reopened log is in
+  // the journal.
+  StartLogAnswer DecideStartLog(const StartLogQuestion& question);
+  // The start read the file DecideStartLog named (false: it could not, the duty stays owed).
+  void StartLogOpened(bool opened);
+
   // Whether a temporary copy follows each QSO ([CurrentData] FSMode); asked at each QSO. The
   // journal takes every change whatever it says.
   void SetCopyEachQso(std::function<bool()> copyEachQso) { copyEachQso_ = std::move(copyEachQso); }
@@ -122,10 +131,11 @@ class LogBackup {
   void WaitIdle();
   bool IsBusy() const;
 
-  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then old
-  // backups in the program folder's Backup folder are removed (by the time each was made; never
-  // a crash copy of any run). Nothing for an empty log or
-  // with [CurrentData] BackupFileMode other than 1. False when the copy failed.
+  // Exit backup: Backup/<log name>_<YYYYMMDDhhmmss>.lg8 below the base folder, then the exit
+  // backups in the program folder's Backup folder older than [CurrentData] DELDAY days are
+  // removed (by the time each was made). Only names of that form age away: never a crash copy of
+  // any run, nor another file there (a log the operator saved in that folder). Nothing for an
+  // empty log or with [CurrentData] BackupFileMode other than 1. False when the copy failed.
   bool BackupLogOnExit();
   // "Backup" below [CurrentData] BACKUPPATH when BACKUPPATH_ASSIGN is 1, else below the program
   // folder.
@@ -134,6 +144,12 @@ class LogBackup {
   bool SaveLatestData();
   // latestdata.lg8, latestdata1.lg8 or latestdata_<settings base name>.lg8 in the program folder.
   std::string GetLatestDataPath() const;
+  // The exit put a settings backup the operator chose in place of the settings file. Its
+  // CloseFname and CloseTime speak of the log of that backup's day, not of the log the
+  // latest-data copy holds: a start that reloaded the copy under that name would save one log
+  // over another's file. So the latest-data copy goes; it never keeps a state alone (the
+  // journal, crash copies and the log's own file do), so nothing is lost.
+  void SettingsFileRestored();
 
   // <program folder>/journal_<series>.jnl: the journal of the QSOs logged since the newest copy.
   std::string JournalPath() const;
@@ -158,6 +174,10 @@ class LogBackup {
   // <program folder>/<series>.lg8 (n 0) or <series>-<n>.lg8.
   std::string TempCopyPath(int n) const;
   static std::string TempCopyName(std::string_view series, int n);
+  // Whether a file's name is one of the temporary copies of any run's series (temp, temp-1 ..
+  // temp-9, temp1 .. temp9-9), whatever its case and its extension: one read from an older
+  // version's file would be saved as <stem>.lg8, the name of a copy the keeper rotates.
+  static bool IsTempCopyName(std::string_view fileName);
 
   // Writes a whole new file (the default writes it and flushes it to the disk).
   using CopyWriter = std::function<bool(const std::string& path, std::string_view data)>;
@@ -223,6 +243,7 @@ class LogBackup {
   // The first segment of this run's journal: the log it has open and that log's state.
   std::string SegmentHead() const;
   void ClaimSeries();
+  StartLogFacts StartFacts() const;
   // The recovered series' newest copy made to hold the last state of its last log.
   void SyncSeriesCopy(const std::string& series, const std::vector<RecoveredLog>& logs);
   // After a successful append: the recovered journals go once the operator was told.
@@ -260,6 +281,9 @@ class LogBackup {
   std::vector<KeptCrashCopy> keptAtStart_;
   std::vector<RecoveredLog> recoveredLogs_;  // the last state of each log the killed runs touched
   bool previousRunKilled_ = false;
+  std::vector<KilledRun> killedRuns_;  // the runs this start recovered, with their last logs
+  std::optional<OwedLog> owed_;        // what an earlier start left owed
+  bool dischargeOwed_ = false;         // this start went on with it or dropped it: it goes once told
   std::function<bool()> copyEachQso_;
   // The journals the start recovered, each with its series' lock held, until the operator was
   // told (RecoveryTold) and this run's journal holds the log it goes on with.

@@ -89,17 +89,10 @@ bool LengthFits(std::uint32_t mark, std::uint32_t length, std::size_t recordSize
   }
 }
 
-// The whole frame at the start of bytes, or nothing when it is not one.
-std::optional<FrameView> FrameAt(std::string_view bytes, std::size_t recordSize) {
-  if (bytes.size() < kHeadBytes + kSumBytes) return std::nullopt;
-  LogArchiveReader ar(bytes);
-  const std::uint32_t mark = ar.U32();
-  const std::uint32_t length = ar.U32();
-  if (!LengthFits(mark, length, recordSize)) return std::nullopt;
-  if (ar.remaining() < std::size_t{length} + kSumBytes) return std::nullopt;
-  const std::string_view body = ar.Take(length);
-  if (ar.U32() != CheckSum(body)) return std::nullopt;
-  return FrameView{mark, body, kHeadBytes + length + kSumBytes};
+std::uint32_t U32At(std::string_view bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return v;
 }
 
 bool IsMarkLetter(char c) { return c == 'J' || c == 'I' || c == 'B' || c == 'S'; }
@@ -113,6 +106,105 @@ std::size_t NextMark(std::string_view bytes, std::size_t from) {
   }
   return bytes.size();
 }
+
+// The whole frames of the bytes in the order the reader takes them: from the start, a whole
+// frame is taken and the reading goes on after it; at any other byte the damaged bytes go on to
+// the next frame mark.
+//
+// Whether a frame is whole is told by its check sum, over the bytes its head claims. Damaged
+// bytes may hold a head every 8 bytes, each claiming thousands of bytes (a file filled with one
+// frame head): summing each claim anew would cost the claimed length at every head. A frame
+// whose bytes are those of a frame already summed (same size, byte for byte) is whole or not as
+// that one was. The walk keeps the last frame summed of each of a few sizes, and how far the
+// bytes from it on repeat at the distance to the next head of that size: a run of heads that
+// repeat (one head, or a few in turn) is compared byte by byte once and summed once, whatever
+// each head claims. The sum has no shortcut, so heads that each claim bytes unlike any claimed
+// before are summed each, as they always were: only bytes made for it cost more than their size.
+class FrameWalk {
+ public:
+  struct Found {
+    FrameView frame;
+    std::size_t at;           // where the frame starts
+    std::size_t damagedFrom;  // where the damaged bytes before it start (at when there are none)
+  };
+
+  FrameWalk(std::string_view bytes, std::size_t recordSize) : bytes_(bytes), recordSize_(recordSize) {}
+
+  // The next whole frame; nothing at the end of the bytes (damagedFrom() then tells where the
+  // damaged bytes at the end start).
+  std::optional<Found> Next() {
+    damagedFrom_ = pos_;
+    while (pos_ < bytes_.size()) {
+      if (const std::optional<FrameView> frame = WholeAt(pos_)) {
+        const Found found{*frame, pos_, damagedFrom_};
+        pos_ += frame->size;
+        return found;
+      }
+      pos_ = NextMark(bytes_, pos_ + 1);
+    }
+    return std::nullopt;
+  }
+  std::size_t damagedFrom() const { return damagedFrom_; }
+
+ private:
+  // A frame summed, and the run of bytes from it on that repeat at shift bytes further on
+  // (bytes_[i] == bytes_[i + shift] for i in [runFrom, runTo)).
+  struct Summed {
+    std::size_t at = std::string_view::npos;
+    std::size_t size = 0;
+    bool whole = false;
+    std::size_t shift = 0;
+    std::size_t runFrom = 0;
+    std::size_t runTo = 0;
+  };
+  static constexpr std::size_t kSizesKept = 4;
+
+  // The whole frame starting at at, or nothing when the bytes there are not one.
+  std::optional<FrameView> WholeAt(std::size_t at) {
+    const std::size_t left = bytes_.size() - at;
+    if (left < kHeadBytes + kSumBytes) return std::nullopt;
+    const std::uint32_t mark = U32At(bytes_, at);
+    const std::uint32_t length = U32At(bytes_, at + kMarkBytes);
+    if (!LengthFits(mark, length, recordSize_)) return std::nullopt;
+    const std::size_t size = kHeadBytes + std::size_t{length} + kSumBytes;
+    if (left < size) return std::nullopt;
+    const std::string_view body = bytes_.substr(at + kHeadBytes, length);
+    Summed& summed = KeptFor(size);
+    if (!Repeats(summed, at)) summed.whole = U32At(bytes_, at + kHeadBytes + length) == CheckSum(body);
+    summed.at = at;
+    if (!summed.whole) return std::nullopt;
+    return FrameView{mark, body, size};
+  }
+
+  Summed& KeptFor(std::size_t size) {
+    for (Summed& s : summed_)
+      if (s.size == size) return s;
+    Summed& s = summed_[next_++ % kSizesKept];
+    s = Summed{};
+    s.size = size;
+    return s;
+  }
+
+  // Whether the frame at at has the bytes of the frame summed last of its size.
+  bool Repeats(Summed& s, std::size_t at) {
+    if (s.at == std::string_view::npos) return false;
+    const std::size_t shift = at - s.at;
+    if (s.shift != shift || s.at < s.runFrom || s.at > s.runTo) {
+      s.shift = shift;
+      s.runFrom = s.runTo = s.at;
+    }
+    const std::size_t end = s.at + s.size;
+    while (s.runTo < end && bytes_[s.runTo] == bytes_[s.runTo + shift]) ++s.runTo;
+    return s.runTo >= end;
+  }
+
+  std::string_view bytes_;
+  std::size_t recordSize_;
+  std::size_t pos_ = 0;
+  std::size_t damagedFrom_ = 0;
+  Summed summed_[kSizesKept];
+  std::size_t next_ = 0;
+};
 
 JournalSplice SpliceOf(std::string_view body, std::size_t recordSize) {
   LogArchiveReader ar(body);
@@ -172,35 +264,23 @@ JournalDamage DamageOf(std::string_view region, std::size_t recordSize) {
   return JournalDamage::kUnknown;
 }
 
-// Reads the frames in one pass; each frame's bytes are looked at a bounded number of times, and
-// an identity is copied only when a segment takes it, so any bytes read in time linear in their
-// size.
+// Reads the frames in one pass (FrameWalk); an identity is copied only when a segment takes it.
 class JournalReader {
  public:
   JournalReader(std::string_view bytes, JournalContents& out)
       : bytes_(bytes), out_(out), recordSize_(static_cast<std::size_t>(CQsoData::SerializedSize('8'))) {}
 
   void Read() {
-    constexpr std::size_t kNoDamage = std::string_view::npos;
-    std::size_t pos = 0;
-    std::size_t damageFrom = kNoDamage;  // where the damaged bytes before the next frame begin
-    while (pos < bytes_.size()) {
-      const std::optional<FrameView> frame = FrameAt(bytes_.substr(pos), recordSize_);
-      if (!frame) {
-        if (damageFrom == kNoDamage) damageFrom = pos;
-        const std::size_t next = NextMark(bytes_, pos + 1);
-        out_.skippedBytes += static_cast<std::int64_t>(next - pos);
-        pos = next;
-        continue;
-      }
-      const JournalDamage damage = damageFrom != kNoDamage
-                                       ? DamageOf(bytes_.substr(damageFrom, pos - damageFrom), recordSize_)
-                                       : JournalDamage::kNone;
-      damageFrom = kNoDamage;
-      pos += frame->size;
-      Take(*frame, damage);
+    FrameWalk walk(bytes_, recordSize_);
+    while (const std::optional<FrameWalk::Found> found = walk.Next()) {
+      const std::size_t damaged = found->at - found->damagedFrom;
+      out_.skippedBytes += static_cast<std::int64_t>(damaged);
+      Take(found->frame, damaged ? DamageOf(bytes_.substr(found->damagedFrom, damaged), recordSize_)
+                                 : JournalDamage::kNone);
     }
-    End(damageFrom != kNoDamage ? DamageOf(bytes_.substr(damageFrom), recordSize_) : JournalDamage::kNone);
+    const std::size_t damaged = bytes_.size() - walk.damagedFrom();
+    out_.skippedBytes += static_cast<std::int64_t>(damaged);
+    End(damaged ? DamageOf(bytes_.substr(walk.damagedFrom()), recordSize_) : JournalDamage::kNone);
   }
 
  private:
@@ -427,6 +507,13 @@ JournalContents ReadJournalContents(std::string_view bytes) {
         if (std::optional<CQsoData> q = QsoOfRecord(record)) out.qsos.push_back(std::move(*q));
   }
   return out;
+}
+
+std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes) {
+  std::vector<JournalFrameSpan> spans;
+  FrameWalk walk(bytes, static_cast<std::size_t>(CQsoData::SerializedSize('8')));
+  while (const std::optional<FrameWalk::Found> found = walk.Next()) spans.push_back({found->at, found->frame.size});
+  return spans;
 }
 
 QsoList ReadJournal(std::string_view bytes) { return std::move(ReadJournalContents(bytes).qsos); }

@@ -12,7 +12,9 @@
 // - a record frame (written by older runs) appends one QSO to the newest copy.
 // The reader passes over damaged bytes (a flipped bit, an absurd length, a write cut short) to
 // the next frame mark and reads on, and tells at the frame after them what they were, as far as
-// the first frame head in them shows (JournalDamage). It does not guess: a change read after
+// the first frame head in them shows (JournalDamage). Its time follows the journal's bytes, not
+// the lengths damaged heads claim: a run of damaged heads that repeat (a file filled with one
+// head, each claiming thousands of bytes) has its claimed bytes summed once, not once a head. It does not guess: a change read after
 // damaged bytes is marked so, and the recovery places it only where the states the frames carry
 // show where it goes (CrashRecovery). A segment whose identity frame was damaged is a log of
 // unknown name, never the log of the segment before it.
@@ -104,6 +106,18 @@ struct JournalContents {
 };
 
 JournalContents ReadJournalContents(std::string_view bytes);
+
+// A whole frame the reader takes: where it starts in the journal's bytes, and its size.
+struct JournalFrameSpan {
+  std::size_t at = 0;
+  std::size_t size = 0;
+  bool operator==(const JournalFrameSpan&) const = default;
+};
+// The whole frames of the bytes in the order the reader takes them: from the start, a frame
+// whose head's mark and length fit and whose check sum holds is taken and the reading goes on
+// after it; at any other byte it goes on at the next frame mark. The bytes between them are the
+// damaged bytes ReadJournalContents tells of.
+std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes);
 
 // The QSOs the journal inserts into the log it last names (ReadJournalContents(bytes).qsos).
 QsoList ReadJournal(std::string_view bytes);

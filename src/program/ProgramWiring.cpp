@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QDateTime>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -359,19 +360,24 @@ void KillAtCopyStep(LogBackup& backup, const std::string& where) {
 // For tests of the whole program: answers every message box with its default button (OK), or
 // with No where it has one ("no"), as soon as it is shown, printing its text first (from before the program is built: the
 // start-up's messages come up while it is). "wait" prints each box's text once and leaves it
-// waiting for the operator.
+// waiting for the operator; "slow:<ms>" prints it and answers it with OK that long after.
 void AnswerTestMessages(QObject* owner, std::string_view how) {
   const bool answerNo = how == "no", wait = how == "wait";
+  const int slowMs = how.rfind("slow:", 0) == 0 ? std::atoi(std::string(how.substr(5)).c_str()) : 0;
   auto* answerer = new QTimer(owner);
   answerer->setInterval(20);
-  QObject::connect(answerer, &QTimer::timeout, owner, [answerNo, wait] {
+  QObject::connect(answerer, &QTimer::timeout, owner, [answerNo, wait, slowMs] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    if (wait && box->property("quelbrixTestPrinted").toBool()) return;
-    box->setProperty("quelbrixTestPrinted", true);
-    std::printf("quelbrix: message: %s\n", box->text().toUtf8().replace('\n', ' ').replace('\r', ' ').constData());
-    std::fflush(stdout);
-    if (wait) return;
+    if ((wait || slowMs > 0) && box->property("quelbrixTestPrinted").toBool()) {
+      if (wait || QDateTime::currentMSecsSinceEpoch() < box->property("quelbrixTestAnswerAt").toLongLong()) return;
+    } else {
+      box->setProperty("quelbrixTestPrinted", true);
+      box->setProperty("quelbrixTestAnswerAt", QDateTime::currentMSecsSinceEpoch() + slowMs);
+      std::printf("quelbrix: message: %s\n", box->text().toUtf8().replace('\n', ' ').replace('\r', ' ').constData());
+      std::fflush(stdout);
+      if (wait || slowMs > 0) return;
+    }
     if (QAbstractButton* no = box->button(QMessageBox::No); answerNo && no) no->click();
     else if (QAbstractButton* button = box->defaultButton()) button->click();
     else box->accept();

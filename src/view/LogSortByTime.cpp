@@ -17,6 +17,8 @@ bool OnSortLogByTime(QsoList& log, QsoListModel& list, const QsoListDisplay& dis
 
   list.Clear();
   SortLogRecordsByTime(log);
+  // The new order goes to the journal before the list shows it.
+  view.MarkLogModified();
   view.RebuildQsoCache();
 
   list.ResetSortState();
@@ -28,7 +30,6 @@ bool OnSortLogByTime(QsoList& log, QsoListModel& list, const QsoListDisplay& dis
   view.WriteMultiCaption();
 
   view.EndLogChange();
-  view.MarkLogModified();
   return true;
 }
 

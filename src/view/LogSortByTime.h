@@ -1,8 +1,9 @@
 // The log-wide sort by QSO time (menu その他 / "データソート", also run after an offline
 // entry and after another log was appended). The records are moved, never rewritten: a sent
 // exchange with a blank near its start, as a file may hold it, stays byte for byte; QSOs with
-// equal times keep their order. The QSO cache is emptied and filled again, the QSO list
-// refilled in log order, and the document marked modified (not saved).
+// equal times keep their order. The document is marked modified (not saved) as soon as the
+// records are in their new order, so the keeper journals it before the QSO list, refilled in
+// log order, shows it; the QSO cache is emptied and filled again.
 #pragma once
 
 #include <string>
@@ -24,7 +25,8 @@ class ILogSortByTimeView {
   virtual void EndLogChange() = 0;
   // Empty the QSO cache and, while it is on, enter every QSO again in the new order.
   virtual void RebuildQsoCache() = 0;
-  // The document is marked modified; the file is not written here.
+  // The document is marked modified, which puts the change in the journal; the file is not
+  // written here.
   virtual void MarkLogModified() = 0;
   // The view's initial update again (not its first-run steps); the list is already refilled.
   virtual void RerunInitialUpdate() = 0;

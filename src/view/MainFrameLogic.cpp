@@ -6,6 +6,7 @@
 #include "app/AppStartup.h"
 #include "app/BandCode.h"
 #include "app/Version.h"
+#include "keeper/LogBackup.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniPaths.h"
@@ -35,15 +36,7 @@ const std::vector<MessageButton>& MessageButtons() {
   return kButtons;
 }
 
-bool IsTemporaryLogCopy(const std::string& path) {
-  // The first instance's series temp, temp-1 .. and the second instance's temp1, temp1-1 ..
-  const std::string lower = LowerFileName(FileStemOf(path));
-  std::string_view stem = lower;
-  if (!stem.starts_with("temp")) return false;
-  stem.remove_prefix(4);
-  if (stem.starts_with("1")) stem.remove_prefix(1);
-  return stem.empty() || stem[0] == '-';
-}
+bool IsTemporaryLogCopy(const std::string& path) { return LogBackup::IsTempCopyName(FileNameOf(path)); }
 
 OpenedLogName NameAfterOpen(const std::string& path) {
   OpenedLogName result;

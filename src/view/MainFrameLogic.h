@@ -116,8 +116,8 @@ struct OpenedLogName {
   bool addToRecent = false;
 };
 OpenedLogName NameAfterOpen(const std::string& path);
-// temp.lg8 .. temp-9.lg8 or the second instance's temp1.lg8 .. temp1-9.lg8 (any extension,
-// any case): a rotating temporary copy of a log.
+// A rotating temporary copy of a log, of any run's series (any extension, any case): the
+// keeper's naming says (LogBackup::IsTempCopyName).
 bool IsTemporaryLogCopy(const std::string& path);
 
 // The text of a WM_COPYDATA-like message that is acted on: at most 256 bytes, up to the first

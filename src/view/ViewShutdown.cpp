@@ -121,7 +121,10 @@ void ViewShutdown::SettingsBackups() {
   const std::string settingsPath = c_.ini.Path();
   RotateIniBackups(c_.programFolder, settingsPath, c_.state.iniRestore);
   BackupIniOnExit(c_.programFolder, settingsPath, c_.clock.NowUtc());
-  if (RestoreIniAtExit(c_.state.iniRestore, settingsPath, c_.backup.GetLatestDataPath())) c_.ini.Reload();
+  if (RestoreIniAtExit(c_.state.iniRestore, settingsPath)) {
+    c_.backup.SettingsFileRestored();
+    c_.ini.Reload();
+  }
 }
 
 }  // namespace qbx

@@ -61,12 +61,9 @@ void BackupIniOnExit(const std::string& programFolder, const std::string& settin
   CopyFileTo(settingsPath, JoinPath(folder, std::string(stamp) + "quelbrix.ini"), false);
 }
 
-bool RestoreIniAtExit(const IniRestoreRequest& restore, const std::string& settingsPath,
-                      const std::string& latestDataPath) {
+bool RestoreIniAtExit(const IniRestoreRequest& restore, const std::string& settingsPath) {
   if (restore.flag != 1 || restore.path.empty()) return false;
-  if (!CopyFileTo(Cp932ToUtf8(restore.path), settingsPath, false)) return false;
-  if (FileExists(latestDataPath)) DeleteFileAt(latestDataPath);
-  return true;
+  return CopyFileTo(Cp932ToUtf8(restore.path), settingsPath, false);
 }
 
 }  // namespace qbx

@@ -22,9 +22,9 @@ void RotateIniBackups(const std::string& programFolder, const std::string& setti
 // Monthly exit backup: nothing when a Backup/*quelbrix.ini of this month exists.
 void BackupIniOnExit(const std::string& programFolder, const std::string& settingsPath,
                      std::int64_t nowUtc);
-// Carries out a pending restore: copies the chosen file over the settings file and deletes the
-// latest-data log. False when nothing was restored.
-bool RestoreIniAtExit(const IniRestoreRequest& restore, const std::string& settingsPath,
-                      const std::string& latestDataPath);
+// Carries out a pending restore: copies the chosen file over the settings file. False when
+// nothing was restored. (The keeper hears of a restore and decides what it means for the
+// files it keeps: LogBackup::SettingsFileRestored.)
+bool RestoreIniAtExit(const IniRestoreRequest& restore, const std::string& settingsPath);
 
 }  // namespace qbx

@@ -460,46 +460,32 @@ void ViewStartup::RecoverKilledRuns() {
 }
 
 void ViewStartup::ReopenLatestData() {
+  // The keeper decides which log the operator goes on with; the view asks and shows it.
   const EntrySettings::CurrentData& cd = c_.settings.entry.currentData;
-  if (ShouldReopenLatestData(c_.logOnCommandLine, cd.QSOdata24h, cd.CloseTime, c_.clock.NowUtc())) {
-    const std::string latest = c_.backup.GetLatestDataPath();
-    std::string name = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
-    if (name.empty()) name = JoinPath(c_.programFolder, CQuelbrixDoc::kDefaultLogName);
-    // After a killed run the keeper says which file holds the log as the run left it.
-    const LogBackup::ReopenChoice choice = c_.backup.ChooseReopen(name, latest);
-    const ReopenSource source = choice.source;
-    const std::string& path = choice.path;
-    bool loaded = false;
-    if (FileExists(path)) {
-      loadingLatestData_ = true;
-      loaded = c_.doc.LoadLogFile(path, false);  // not a file the operator opened
-      loadingLatestData_ = false;
-    }
-    if (loaded) {
-      switch (source) {
-        case ReopenSource::kLatestData:
-          // The settings as the previous run left them: the log header was stored meanwhile.
-          c_.doc.SetModifiedFlag(c_.ini.GetInt("CurrentData", "CloseDocMod", 0) != 0);
-          c_.doc.SetPathName(name, false);
-          break;
-        case ReopenSource::kNamedLog:
-          c_.doc.SetModifiedFlag(false);
-          c_.doc.SetPathName(name, false);
-          recoveryNotes_.push_back("最新データのコピーより新しいログファイルを開きました: " + name);
-          break;
-        case ReopenSource::kCrashCopy:
-          // The killed run's log goes on under its own name, not yet saved there.
-          c_.doc.SetPathName(name, false);
-          c_.doc.SetModifiedFlag(true);
-          recoveryNotes_.push_back("コピー " + path + " の内容を " + name + " として開きました (保存されていません)");
-          break;
-      }
-      c_.state.InitialUpdatePending = 0;
-      c_.state.LatestDataReopened = 1;
-      OnInitialUpdate();
-    }
+  StartLogQuestion question;
+  question.logOnCommandLine = c_.logOnCommandLine;
+  question.reopenLogs = cd.QSOdata24h == 1;
+  question.cleanExitRecent = ShouldReopenLatestData(false, 1, cd.CloseTime, c_.clock.NowUtc());
+  question.closeName = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
+  question.closeModified = c_.ini.GetInt("CurrentData", "CloseDocMod", 0) != 0;
+  const StartLogAnswer answer = c_.backup.DecideStartLog(question);
+  bool loaded = false;
+  if (answer.reopen && FileExists(answer.load)) {
+    loadingLatestData_ = true;
+    loaded = c_.doc.LoadLogFile(answer.load, false);  // not a file the operator opened
+    loadingLatestData_ = false;
   }
+  if (answer.reopen) c_.backup.StartLogOpened(loaded);
+  if (loaded) {
+    c_.doc.SetModifiedFlag(answer.modified);
+    c_.doc.SetPathName(answer.name, false);
+  }
+  if (!answer.note.empty() && (loaded || !answer.reopen)) recoveryNotes_.push_back(answer.note);
   c_.state.LatestDataReopened = 1;
+  if (loaded) {
+    c_.state.InitialUpdatePending = 0;
+    OnInitialUpdate();
+  }
 }
 
 void ViewStartup::ShowRecoveryNotes() {

@@ -588,35 +588,49 @@ TEST_F(BackupFixture, ExitBackupOfAnUntitledLog) {
   EXPECT_EQ(ListFolder(dir.File("Backup")).size(), 1u);
 }
 
-TEST_F(BackupFixture, OldBackupsAreRemovedByAge) {
+TEST_F(BackupFixture, OldExitBackupsAreRemovedByAgeAndNothingElse) {
   LogBackup backup(doc, clock, queue, dir.path());
   backup.RecoverAtStart();
   MakeFolder(dir.File("Backup"));
   const std::int64_t day = 86400;
-  Touch(dir.File("Backup/young.lg8"), kNow - 59 * day - 23 * 3600);
-  Touch(dir.File("Backup/old.lg8"), kNow - 60 * day);
-  Touch(dir.File("Backup/old.txt"), kNow - 90 * day);
+  // Only the names the exit backup writes (<title>_<14 digits>.lg8) age away.
+  struct Case { const char* name; std::int64_t age; bool stays; };
+  const Case cases[] = {
+      {"field_20240105180700.lg8", 59 * day + 23 * 3600, true},  // not 60 days old yet
+      {"field_20240104180700.lg8", 60 * day, false},
+      {"my_log_20231201120000.lg8", 90 * day, false},  // a title with '_' of its own
+      {"old.lg8", 60 * day, true},                     // a log the operator saved there
+      {"field_2023.lg8", 400 * day, true},
+      {"field20231201120000.lg8", 400 * day, true},
+      {"field_2023120112000x.lg8", 400 * day, true},
+      {"field_crash_20231201-1200.lg8", 400 * day, true},
+      {"old.txt", 90 * day, true},
+  };
+  for (const Case& c : cases) Touch(dir.File(std::string("Backup/") + c.name), kNow - c.age);
   Add(1);
   ASSERT_TRUE(backup.BackupLogOnExit());
-  EXPECT_TRUE(FileExists(dir.File("Backup/young.lg8")));
-  EXPECT_FALSE(FileExists(dir.File("Backup/old.lg8")));
-  EXPECT_TRUE(FileExists(dir.File("Backup/old.txt")));
+  for (const Case& c : cases) EXPECT_EQ(FileExists(dir.File(std::string("Backup/") + c.name)), c.stays) << c.name;
+  const std::size_t others = ListFolder(dir.File("Backup"), "*.lg8").size() - 1;
 
-  // DELDAY 1 removes every backup a day old, never the one just written; 0 is outside the
+  // DELDAY 1 removes every exit backup a day old, never the one just written; 0 is outside the
   // page's 1-999 and reads as 60 days, so a stray 0 does not wipe the folder.
   const std::string first = dir.File("Backup/quelbr_20240305180700.lg8");
+  ASSERT_TRUE(FileExists(first));
   struct timeval times[2] = {{static_cast<time_t>(kNow - day), 0}, {static_cast<time_t>(kNow - day), 0}};
   ASSERT_EQ(::utimes(first.c_str(), times), 0);
   settings.WriteInt("CurrentData", "DELDAY", 0);
   clock.AdvanceMs(1000);
   ASSERT_TRUE(backup.BackupLogOnExit());
-  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 3u);
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), others + 2);
   settings.WriteInt("CurrentData", "DELDAY", 1);
   clock.AdvanceMs(1000);
   ASSERT_TRUE(backup.BackupLogOnExit());
-  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), 2u);
   EXPECT_FALSE(FileExists(first));
+  EXPECT_FALSE(FileExists(dir.File("Backup/field_20240105180700.lg8")));
   EXPECT_TRUE(FileExists(dir.File("Backup/quelbr_20240305180702.lg8")));
+  EXPECT_TRUE(FileExists(dir.File("Backup/old.lg8")));
+  // The young exit backup went as well; the two newer ones stay.
+  EXPECT_EQ(ListFolder(dir.File("Backup"), "*.lg8").size(), others - 1 + 2);
 }
 
 TEST_F(BackupFixture, AssignedBackupFolderIsNeverCleaned) {
@@ -650,6 +664,26 @@ TEST_F(BackupFixture, LatestDataPathFollowsTheSettingsFile) {
   settings.WriteInt("CurrentData", "QSOdata24h", 1);
   EXPECT_TRUE(backup.SaveLatestData());
   EXPECT_EQ(SizeOf(dir.File("latestdata_contest.lg8")), LogSize(1));
+}
+
+// A settings backup restored at exit speaks of another log than latest data holds: the keeper
+// removes its own instance's latest data, nothing else.
+TEST_F(BackupFixture, ARestoredSettingsFileDropsThisInstancesLatestDataOnly) {
+  LogBackup backup(doc, clock, queue, dir.path());
+  backup.RecoverAtStart();
+  backup.SettingsFileRestored();  // none there: nothing to do
+  settings.WriteInt("CurrentData", "QSOdata24h", 1);
+  Add(1);
+  backup.RotateTempLog();
+  ASSERT_TRUE(backup.SaveLatestData());
+  ASSERT_TRUE(WriteFileAtomic(dir.File("latestdata1.lg8"), *ReadWholeFile(dir.File("latestdata.lg8"))));
+
+  backup.SettingsFileRestored();
+
+  EXPECT_FALSE(FileExists(dir.File("latestdata.lg8")));
+  EXPECT_TRUE(FileExists(dir.File("latestdata1.lg8")));  // the second instance's
+  EXPECT_EQ(SizeOf(dir.File("temp.lg8")), LogSize(1));
+  EXPECT_TRUE(FileExists(backup.JournalPath()));
 }
 
 // The ten copies of a folder by name (missing ones as nullopt), and the folder's file names.

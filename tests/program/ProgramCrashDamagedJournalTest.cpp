@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/LogRecordBytes.h"
+
 namespace qbx {
 namespace {
 
@@ -79,6 +81,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"TheLogsName", 4, {"JA2BBA", "JA2BBB", "JA1AAA", "JA1AAB", "JA1AAC", "JA1AAD"}},
                       Damage{"TheFirstLogsName", 0, {"JA2BBA", "JA2BBB", "JA1AAA", "JA1AAB", "JA1AAC", "JA1AAD"}}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A journal left with megabytes of damaged frame heads before its one whole segment, each head
+// claiming far more bytes than the next head is away (identity heads claiming 4,096 bytes, then
+// change heads claiming the most a change may hold), as a file filled with one head leaves it:
+// the start reads through them to its window in the time the bytes take, and the segment's QSO
+// comes back.
+TEST_F(ProgramCrash, DamagedHeadsClaimingFarPastTheNextHeadDoNotHoldTheStart) {
+  WriteSettings("[CurrentData]\r\nSpaceKeyMode=1\r\nQSOdata24h=0\r\nFrequency=2\r\nQSOdataSave=0\r\n");
+  auto heads = [](const char* mark, std::uint32_t claimed, std::size_t megabytes) {
+    std::string head(mark);
+    for (int i = 0; i < 4; ++i) head += static_cast<char>((claimed >> (8 * i)) & 0xFF);
+    std::string run;
+    run.reserve(megabytes << 20);
+    while (run.size() < (megabytes << 20)) run += head;
+    return run;
+  };
+  CQsoData qso;
+  qso.SetCall("JA1GOD");
+  qso.SetRcvd("59913");
+  qso.SetTime(1720000000);
+  const std::vector<std::string> records{LogRecordBytes::RecordOf(qso)};
+  const auto largestChange =
+      static_cast<std::uint32_t>(24 + kMaxSpliceRecords * static_cast<std::size_t>(CQsoData::SerializedSize('8')));
+  ASSERT_TRUE(WriteFileAtomic(folder.File(JournalName("temp")),
+                              heads("QBXI", 4096, 16) + heads("QBXS", largestChange, 4) + JournalIdentityFrame(named) +
+                                  JournalBaseFrame(StateOfRecords({})) +
+                                  JournalSpliceFrame(0, 0, records, StateOfRecords(records))));
+  answerMessages = true;
+  output = folder.File("run.out");
+  const pid_t pid = Exec(named, "");
+  ASSERT_NE(pid, -1);
+  ASSERT_TRUE(WaitFor([&] { return OpenedIn(Printed()).has_value(); })) << "no window: " << Printed();
+  std::vector<std::string> kept = OpenedIn(Printed())->calls;
+  for (const auto& [copy, calls] : CrashCopies(folder.File("Backup"))) kept.insert(kept.end(), calls.begin(), calls.end());
+  EXPECT_NE(std::find(kept.begin(), kept.end(), "JA1GOD"), kept.end()) << Printed();
+}
 
 }  // namespace
 }  // namespace qbx

@@ -180,6 +180,8 @@ class ProgramCrash : public ProgramFixture {
         ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", answerNo ? "no" : "1", 1);
       else if (waitAtMessages)
         ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", "wait", 1);
+      else if (slowAnswerMs > 0)
+        ::setenv("QUELBRIX_TEST_ANSWER_MESSAGES", ("slow:" + std::to_string(slowAnswerMs)).c_str(), 1);
       else
         ::unsetenv("QUELBRIX_TEST_ANSWER_MESSAGES");
       const int out = output.empty() ? ::open("/dev/null", O_WRONLY)
@@ -260,6 +262,9 @@ class ProgramCrash : public ProgramFixture {
   // Without answerMessages: what Exec starts prints each message box's text and leaves it
   // waiting, as an operator away from the keyboard would.
   bool waitAtMessages = false;
+  // Without either: what Exec starts prints each message box's text and answers it with OK this
+  // many ms later (an operator slow to answer).
+  int slowAnswerMs = 0;
   // Where the program started by Exec prints (empty: nowhere).
   std::string output;
   // What the program printed so far.

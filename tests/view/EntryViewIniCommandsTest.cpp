@@ -202,14 +202,11 @@ TEST_F(IniCommandsFixture, RestoreSetsTheRequestWhichFollowsTheRotation) {
   EXPECT_EQ(closes, 1);
 
   // The exit: the snapshot moves to -1 and the request with it; the restore copies it.
-  const std::string latest = dir.File("latest.lg8");
-  dir.Write("latest.lg8", "log");
   RotateIniBackups(dir.path(), settings, restore);
   EXPECT_EQ(restore.path, JoinPath(backups, "quelbrixbk-1.ini"));
-  EXPECT_TRUE(RestoreIniAtExit(restore, settings, latest));
+  EXPECT_TRUE(RestoreIniAtExit(restore, settings));
   EXPECT_EQ(ReadWholeFile(settings), "[CurrentData]\r\nMode=2\r\nCloseTime=20240305123456\r\n");
   EXPECT_EQ(ReadWholeFile(JoinPath(backups, "quelbrixbk.ini")), "[CurrentData]\r\nMode=0\r\n");
-  EXPECT_FALSE(FileExists(latest));
 
   // A path of 8 characters or fewer is no choice.
   restore = {};

@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "app/QuelbrixDoc.h"
+#include "fakes/FakeLogHost.h"
+#include "fakes/ScriptedFileDialog.h"
+#include "keeper/LogBackup.h"
+#include "keeper/LogJournal.h"
+#include "platform/Clock.h"
 #include "platform/Cp932.h"
+#include "platform/Files.h"
+#include "platform/IniStore.h"
+#include "platform/WindowServices.h"
+#include "support/TempFolder.h"
 #include "view/LogSortByTime.h"
 #include "view/QsoListModel.h"
 #include "view/QsoListTestLog.h"
@@ -58,8 +68,8 @@ TEST_F(LogSortByTimeTest, TwoQsosInReverseOrderSwapInLogAndList) {
   EXPECT_EQ(ListColumn(0), (std::vector<std::string>{"1", "2"}));
   EXPECT_TRUE(list.ListInLogOrder());
   EXPECT_EQ(list.SortColumn(), 0);
-  EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "cache", "initialUpdate", "resetEntry", "count 2局",
-                                                   "scrollEnd", "caption", "end", "modified"}));
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"begin", "modified", "cache", "initialUpdate", "resetEntry",
+                                                   "count 2局", "scrollEnd", "caption", "end"}));
 }
 
 TEST_F(LogSortByTimeTest, RecordsMoveVerbatimAndEqualTimesKeepTheirOrder) {
@@ -74,6 +84,56 @@ TEST_F(LogSortByTimeTest, RecordsMoveVerbatimAndEqualTimesKeepTheirOrder) {
   EXPECT_EQ(&*std::next(log.begin(), 2), fileRecord);  // the same record, moved
   EXPECT_STREQ(fileRecord->GetSent(), "5 913");
   EXPECT_EQ(ListColumn(7)[2], "5 913");
+}
+
+// The sort on the real document and keeper: whenever the list shows rows, the journal already
+// holds the log in the order they show.
+struct SortJournalFixture : ::testing::Test, IQsoListListener {
+  TempFolder dir;
+  IniStore settings{dir.File("quelbrix.ini")};
+  FakeLogHost host;
+  ScriptedMessageBox box;
+  ScriptedFileDialog fileDialog;
+  ManualClock clock{kT0};
+  TestMessageQueue queue;
+  CQuelbrixDoc doc{host, settings, box, fileDialog, clock, dir.path()};
+  LogBackup backup{doc, clock, queue, dir.path()};
+  QsoListModel list;
+  std::vector<std::string> shown;  // at each reset of the list: its calls, and whether journaled
+
+  struct DocumentSide : RecordingSortView {
+    CQuelbrixDoc& doc;
+    explicit DocumentSide(CQuelbrixDoc& d) : doc(d) {}
+    void MarkLogModified() override { doc.SetModifiedFlag(true); }
+  };
+
+  LogStateId Journaled() const {
+    const JournalContents read = ReadJournalContents(ReadWholeFile(backup.JournalPath()).value_or(""));
+    if (read.segments.empty()) return {};
+    const JournalSegment& last = read.segments.back();
+    if (!last.changes.empty() && last.changes.back().after) return *last.changes.back().after;
+    return last.base.value_or(LogStateId{});
+  }
+  void OnQsoRowsReset() override {
+    std::string rows;
+    for (int r = 0; r < list.RowCount(); ++r) rows += list.Row(r).cells[3] + " ";
+    const bool journaled = Journaled() == StateOfRecords(RecordsOf(doc.GetQsoList()));
+    shown.push_back(rows + (journaled ? "journaled" : "NOT journaled"));
+  }
+  void OnQsoRowAppended(int) override {}
+};
+
+TEST_F(SortJournalFixture, TheJournalHoldsTheNewOrderBeforeTheListShowsIt) {
+  backup.RecoverAtStart();
+  for (const CQsoData& q : {MakeQso("LATER", kT0 + 60), MakeQso("EARLY", kT0)}) doc.AppendQso(q);
+  list.FillQsoList(doc.GetQsoList(), {});
+  list.SetListener(this);
+  DocumentSide side(doc);
+
+  ASSERT_TRUE(OnSortLogByTime(doc.GetQsoList(), list, {}, side));
+
+  EXPECT_EQ(shown, (std::vector<std::string>{"journaled", "EARLY LATER journaled"}));
+  EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(LogSortByTimeTest, FewerThanTwoRowsDoNothing) {

@@ -49,7 +49,11 @@ TEST(NameAfterOpen, TemporaryCopiesAndOlderVersionsGetNewNames) {
       {"/l/temp.lg8", "/l/qbx_temp.lg8", true, false},
       {"/l/temp1.lg8", "/l/qbx_temp1.lg8", true, false},  // the second instance's series
       {"/l/TEMP1-9.lg8", "/l/qbx_TEMP1-9.lg8", true, false},
+      {"/l/temp5.lg8", "/l/qbx_temp5.lg8", true, false},  // the series of further instances
+      {"/l/temp9-4.lg8", "/l/qbx_temp9-4.lg8", true, false},
       {"/l/temp12.lg8", "/l/temp12.lg8", false, true},
+      {"/l/temp-10.lg8", "/l/temp-10.lg8", false, true},  // no copy has that number
+      {"/l/temp-final.lg8", "/l/temp-final.lg8", false, true},
       {"/l/TEMP-9.lg5", "/l/qbx_TEMP-9.lg8", true, false},
       {"/l/temperature.lg8", "/l/temperature.lg8", false, true},
       {"/l/contest.lg5", "/l/contest.lg8", true, false},

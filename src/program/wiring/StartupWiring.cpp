@@ -10,6 +10,7 @@
 #include "keying/CwKeyer.h"
 #include "keying/ui/VoiceComponents.h"
 #include "view/EntryView.h"
+#include "view/LogChangeGate.h"
 #include "view/ViewShutdown.h"
 #include "view/ViewStartup.h"
 #include "view/ViewStartupEntryForm.h"
@@ -168,6 +169,10 @@ ViewStartupContext StartupWiring::Context() {
 }
 
 void StartupWiring::OnInitialUpdate() {
+  // Nothing from outside (WSJT-X, the Sub OP link) reaches a log while the start is open (its
+  // boxes, its recovery, the reopen of the log the keeper chose): it waits at the gate and goes
+  // into the log the operator goes on with, in order.
+  LogChangeGate::Hold hold(p_.view->Registration().LogChanges());
   startup_->OnInitialUpdate();
   p_.events.initialUpdate();
   // The received-serial kind of the contest is kept in memory only: the contest's own.
