@@ -15,8 +15,9 @@
 // find and tell everything), or ends cleanly (sometimes with DELDAY=1 and every backup
 // back-dated: no crash copy told of may go). The lock files are removed now and then while a
 // child runs, and a byte is flipped in a middle change of a killed run's journal. Now and then a
-// second instance starts beside a run, on the log it has open, logs a few QSOs and goes idle
-// before the run goes on; both are killed together. The last clean exit may be more than a
+// second instance starts beside a run, on the log it has open, logs a few QSOs (or none) and
+// goes idle before the run goes on (or, the run having changed the log first, is killed as soon
+// as it goes on); both are killed together. The last clean exit may be more than a
 // day back (CloseTime aged).
 //
 // A change the keeper could not get on a disk with room for it fails the round.
@@ -173,7 +174,9 @@ struct Plan {
   bool aged = false;      // the last clean exit (CloseTime) was more than 24 hours ago
   bool outside = false;   // a QSO from outside (WSJT-X) comes while the start is open
   std::string commandLine;  // kTwin: the log named on the command line (file name)
-  int goFd = -1;          // a run with a twin waits after its start for a byte here
+  int goFd = -1;          // a run with a twin waits for a byte here: once told, or after pauseAfter steps
+  int pauseAfter = 0;
+  bool killAtGo = false;  // the parent kills it as soon as its twin went idle
   std::int64_t now = kNow;
 };
 
@@ -303,12 +306,15 @@ std::string KeptLog(const KeptCrashCopy& kept) {
   backup.RecoveryTold();
   say("told");
   if (!plan.commandLine.empty()) onDisk(true);  // the log named is in the journal
-  if (plan.goFd >= 0) {
+  bool paused = false;
+  auto pauseForTwin = [&] {
     // Its twin starts now, on the same log, and goes idle before this run goes on.
+    paused = true;
     say("paused");
     char go = 0;
     if (::read(plan.goFd, &go, 1) != 1) ::_exit(4);
-  }
+  };
+  if (plan.goFd >= 0 && plan.pauseAfter == 0) pauseForTwin();
   if (plan.outside && !current.empty()) append(newQso("W"));  // through the gate, into the log gone on with
   if (plan.kind == Plan::kTwin) {
     for (int i = 0; i < plan.steps; ++i) append(newQso("T"));
@@ -319,6 +325,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
 
   const int total = plan.kind == Plan::kCleanExit ? plan.steps : plan.steps + 1000;
   for (int step = 0; step < total;) {
+    if (plan.goFd >= 0 && !paused && step >= plan.pauseAfter && !current.empty()) pauseForTwin();
     const int op = static_cast<int>(rng() % 100);
     const std::uint32_t pick = static_cast<std::uint32_t>(rng());
     const std::string mark = std::to_string(plan.round) + "." + std::to_string(step);
@@ -605,9 +612,9 @@ class KillRun {
   StartLogExpected ExpectedStartLog(bool aged) const;
   // The logs a killed run may have had open last, by its journal ("" its start's own log).
   std::set<std::string> LastLogsOf(int run) const;
-  // Whether a run changed a log: surely (the journal held the change), or maybe.
-  bool ChangedSurely(int run) const;
-  bool ChangedMaybe(int run) const;
+  // When a run last changed a log (0: never): surely (the journal held the change), or maybe.
+  int ChangedSurelyAt(int run) const;
+  int ChangedMaybeAt(int run) const;
   void CheckStartLog(const StartLogExpected& expected, bool reopened, const std::string& name, const std::string& who);
   void Damage();
   void Check();
@@ -754,25 +761,25 @@ std::set<std::string> KillRun::LastLogsOf(int run) const {
   return logs;
 }
 
-bool KillRun::ChangedSurely(int run) const {
-  // A change, and a state of the run journaled after it (a copy may have held it, in its place).
+int KillRun::ChangedSurelyAt(int run) const {
+  // A change, and a state of its log journaled from it on (a copy may have held it, in its place).
+  int at = 0;
   for (const auto& [log, h] : logs_) {
-    int lastChange = 0, lastJournaled = 0;
-    for (const Entry& e : h.entries) {
-      if (e.run != run) continue;
-      if (e.kind == 'c') lastChange = std::max(lastChange, e.order);
-      if (e.journaled) lastJournaled = std::max(lastJournaled, e.order);
-    }
-    if (lastChange > 0 && lastJournaled >= lastChange) return true;
+    int lastJournaled = 0;
+    for (const Entry& e : h.entries)
+      if (e.run == run && e.journaled) lastJournaled = std::max(lastJournaled, e.order);
+    for (const Entry& e : h.entries)
+      if (e.run == run && e.kind == 'c' && e.order <= lastJournaled) at = std::max(at, e.order);
   }
-  return false;
+  return at;
 }
 
-bool KillRun::ChangedMaybe(int run) const {
+int KillRun::ChangedMaybeAt(int run) const {
+  int at = 0;
   for (const auto& [log, h] : logs_)
     for (const Entry& e : h.entries)
-      if (e.run == run && e.kind == 'c') return true;
-  return false;
+      if (e.run == run && e.kind == 'c') at = std::max(at, e.order);
+  return at;
 }
 
 StartLogExpected KillRun::ExpectedStartLog(bool aged) const {
@@ -797,22 +804,20 @@ StartLogExpected KillRun::ExpectedStartLog(bool aged) const {
     x.why = aged ? "the last clean exit was more than a day ago" : "the last clean exit's log";
     return x;
   }
-  // The killed runs: of those that changed a log the one that changed last (a run's twin
-  // changed before the run went on), whatever the settings file says of clean exits.
-  const Killed* main = nullptr;
-  const Killed* twin = nullptr;
-  for (const Killed& k : killed_)
-    if (!k.startOnly) (k.twin ? twin : main) = &k;
+  // The killed runs: of those that changed a log the one that changed last, whatever the
+  // settings file says of clean exits.
   std::vector<int> chosen;
-  if (main && ChangedSurely(main->run)) {
-    chosen = {main->run};
-    x.why = "the killed run changed its log last";
-  } else if (twin && ChangedSurely(twin->run) && !(main && ChangedMaybe(main->run))) {
-    chosen = {twin->run};
-    x.why = "of two instances killed together, only the twin changed a log";
-  } else if (main && twin && ChangedSurely(twin->run)) {
-    chosen = {main->run, twin->run};
-    x.why = "of two instances killed together, the twin changed a log and the run maybe";
+  int best = -1, bestAt = 0;
+  for (const Killed& k : killed_)
+    if (!k.startOnly && ChangedSurelyAt(k.run) > bestAt) best = k.run, bestAt = ChangedSurelyAt(k.run);
+  if (best >= 0) {
+    chosen = {best};
+    x.why = "the killed run that changed its log last";
+    for (const Killed& k : killed_)
+      if (!k.startOnly && k.run != best && ChangedMaybeAt(k.run) > bestAt) {
+        chosen.push_back(k.run);  // a later change of the other one may have reached its journal
+        x.why = "of two instances killed together, either may have changed its log last";
+      }
   } else {
     for (const Killed& k : killed_) chosen.push_back(k.run);
     x.why = "no killed run surely changed a log";
@@ -1214,7 +1219,9 @@ bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out, const Plan
     if (::write(go[1], &byte, 1) != 1) ADD_FAILURE() << Where() << "the run waiting for its twin is gone";
   }
   if (twin) ::close(go[1]);
-  if (plan.kind == Plan::kOperate) {
+  if (plan.killAtGo && told) {
+    // Killed as soon as it goes on: its twin, idle, changed the log last (or nothing).
+  } else if (plan.kind == Plan::kOperate) {
     int steps = 0;
     lines.ReadUntil([&](const std::string& line) {
       if (line == "told") {
@@ -1315,6 +1322,14 @@ void KillRun::Go() {
       twin->seed = plan.seed + 500u;
       twin->steps = static_cast<int>((pick >> 26) % 4);
       twin->outside = false;
+      if ((pick >> 28) % 2 == 0) {
+        // The run changes its log first; the twin opens it then (and maybe changes nothing), and
+        // the run is killed as soon as it goes on.
+        plan.pauseAfter = 1 + static_cast<int>((pick >> 29) % 3);
+        plan.steps = std::max(plan.steps, plan.pauseAfter + 1);
+        plan.killAtGo = true;
+        twin->steps = static_cast<int>((pick >> 26) % 2);
+      }
     }
     WriteSettings(plan, static_cast<int>((pick >> 12) % 2), delDay);
     std::set<std::string> journalsBefore;
