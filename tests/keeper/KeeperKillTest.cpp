@@ -578,6 +578,7 @@ struct StartLogExpected {
   std::set<std::string> logs;
   bool none = false;  // no reopen is right too
   std::string why;
+  int run = -1;       // the one killed run whose version of the log it is to be, when one is
 };
 
 class KillRun {
@@ -812,10 +813,12 @@ StartLogExpected KillRun::ExpectedStartLog(bool aged) const {
     if (!k.startOnly && ChangedSurelyAt(k.run) > bestAt) best = k.run, bestAt = ChangedSurelyAt(k.run);
   if (best >= 0) {
     chosen = {best};
+    x.run = best;
     x.why = "the killed run that changed its log last";
     for (const Killed& k : killed_)
       if (!k.startOnly && k.run != best && ChangedMaybeAt(k.run) > bestAt) {
         chosen.push_back(k.run);  // a later change of the other one may have reached its journal
+        x.run = -1;
         x.why = "of two instances killed together, either may have changed its log last";
       }
   } else {
@@ -1101,6 +1104,14 @@ void KillRun::Check() {
   if (answer.reopen && Path(FileNameOf(answer.name)) == answer.name && logs_.count(FileNameOf(answer.name))) {
     const std::string log = FileNameOf(answer.name);
     const std::string shape = ShapeOfFile(answer.load);
+    if (expected.run >= 0 && !twinRuns_.empty()) {
+      // Of two instances killed together, the version of the one that changed the log last.
+      const History& h = logs_[log];
+      const std::size_t from = h.FromOf(expected.run).value_or(0);
+      statesOk[log].clear();
+      for (std::size_t i = from; i < h.entries.size(); ++i)
+        if (h.entries[i].run == expected.run || i == 0) statesOk[log].insert(h.entries[i].shape);
+    }
     EXPECT_TRUE(statesOk[log].count(shape)) << Where() << "the start reopened " << log << " from " << answer.load
                                             << " as [" << shape << "], not as the killed run left it" << notes;
     const bool loaded = next.doc.LoadLogFile(answer.load, false);
