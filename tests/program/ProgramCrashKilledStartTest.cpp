@@ -109,8 +109,10 @@ TEST_F(ProgramCrashKilledStart, WhatTheKilledStartRecoveredComesBackAtTheNextSta
 
 // Three starts in a row killed 0 to 3 s after they began, each answering its boxes at once or
 // (the operator away) leaving its first box waiting: killed in the recovery, at a box, in the
-// reopen or idle after it. The start after them opens a log that holds every QSO that was on
-// the disk before. The seed is printed.
+// reopen or idle after it. One of them (which, the seed says) is killed once its first box
+// shows, left waiting: after its recovery, certainly before it reopened the log or told of
+// anything. The start after them opens a log that holds every QSO that was on the disk before.
+// The seed is printed.
 class ProgramCrashKilledStarts : public ProgramCrashKilledStart, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(ProgramCrashKilledStarts, TheWorkingLogKeepsEveryQsoThatWasOnTheDisk) {
@@ -134,16 +136,29 @@ TEST_P(ProgramCrashKilledStarts, TheWorkingLogKeepsEveryQsoThatWasOnTheDisk) {
   ASSERT_EQ(onDisk.size(), 5u);
 
   std::string moments;
+  const int atTheBox = static_cast<int>(random() % 3);
   for (int start = 0; start < 3; ++start) {
     const int ms = static_cast<int>(random() % 3001);
-    answerMessages = random() % 2 == 0;
+    answerMessages = random() % 2 == 0 && start != atTheBox;
     waitAtMessages = !answerMessages;
     const pid_t pid = Exec("", "");
     ASSERT_NE(pid, -1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (start == atTheBox) {
+      ASSERT_TRUE(WaitFor([&] { return !MessagesIn(Printed()).empty(); })) << Printed();
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms / 10));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
     Kill(pid);
     const std::optional<OpenedLog> opened = OpenedIn(Printed());
-    moments += " " + std::to_string(ms) + " ms (" + (answerMessages ? "" : "left waiting, ") +
+    if (start == atTheBox) {
+      // Its one box is the keying port's, which comes before the reopen and the recovery's note.
+      const std::vector<std::string> boxes = MessagesIn(Printed());
+      EXPECT_FALSE(opened) << "the start left waiting at its first box got through: " << Printed();
+      EXPECT_TRUE(boxes.size() == 1 && boxes[0].find("Serial CW") != std::string::npos) << Printed();
+    }
+    moments += " " + std::string(start == atTheBox ? "first box + " : "") + std::to_string(start == atTheBox ? ms / 10 : ms) +
+               " ms (" + (answerMessages ? "" : "left waiting, ") +
                (opened ? "opened " + std::to_string(opened->qsos) : std::to_string(MessagesIn(Printed()).size()) + " boxes") +
                ")";
   }

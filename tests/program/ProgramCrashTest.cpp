@@ -270,8 +270,10 @@ TEST_F(ProgramCrash, AJournalThatIsNoPlainFileIsLeftAloneAndNamed) {
 // in the log it opens or a crash copy named since the kill; else in a file a start named, the
 // log's own file or a latest-data copy (which a later start reopens). No file holds a QSO
 // twice; a QSO taken back before the kill comes back nowhere the recovery writes; every crash
-// copy on the disk was named by a start, and is still there at the end. The seed is printed: a
-// failure repeats with it.
+// copy on the disk was named by a start, and is still there at the end. Each kind of moment
+// comes up at least once, one start is killed at its first box (certainly before it was
+// through), a full disk at least once; the figures printed at the end must show all of it.
+// The seed is printed: a failure repeats with it.
 struct KillSeries {
   int qsoData24h;
   unsigned seed;
@@ -420,9 +422,13 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
   std::map<int, int> moments;       // how often each moment came up
   int fullDisk = 0;                 // runs that met a full disk
   int startupKills = 0;             // runs killed before their start-up was through
+  enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
+  // The first seven runs take each moment once, in an order of the seed's; the rest at random.
+  std::vector<Moment> order = {kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo};
+  for (std::size_t i = order.size(); i-- > 1;) std::swap(order[i], order[static_cast<std::size_t>(below(static_cast<int>(i) + 1))]);
+  bool boxKillDone = false;  // a start killed at its first box
   for (int run = 0; run < kRuns; ++run) {
-    enum Moment { kStartup, kIdle, kTyping, kRotation, kTakeBack, kCleanExit, kTwo };
-    const auto moment = static_cast<Moment>(below(7));
+    const auto moment = run < static_cast<int>(order.size()) ? order[static_cast<std::size_t>(run)] : static_cast<Moment>(below(7));
     ++moments[moment];
     std::string keys;
     std::vector<std::string> calls;  // typed by the first instance
@@ -449,7 +455,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     }
     // A third of the runs meet a full disk for their first writes (a take-back that never
     // reaches the disk may come back, as nothing could keep it).
-    if (moment != kTakeBack && below(3) == 0) {
+    if (moment != kTakeBack && (below(3) == 0 || (fullDisk == 0 && moment == kIdle))) {
       extraEnv.emplace_back("QUELBRIX_TEST_FULL_JOURNAL", std::to_string(1 + below(3)));
       extraEnv.emplace_back("QUELBRIX_TEST_FULL_COPIES", std::to_string(1 + below(3)));
       ++fullDisk;
@@ -457,8 +463,27 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     // A log on the command line: always with IniSel (the settings file follows it), else now
     // and then.
     const std::string log = series.iniSel || below(4) == 0 ? (below(2) ? ProgramCrash::named : other) : std::string();
+    // The first start-up kill is at the start's first box, left waiting (a keying port that
+    // cannot open shows it after the recovery, before the log is reopened): certainly before
+    // the start-up was through.
+    const bool boxKill = moment == kStartup && !boxKillDone;
+    std::map<std::string, std::string> settingsBefore;
+    if (boxKill) {
+      boxKillDone = true;
+      for (const char* name : {"quelbrix.ini", "qbx.ini", "field.ini", "other.ini"})
+        if (const std::optional<std::string> text = ReadWholeFile(folder.File(name))) {
+          settingsBefore[name] = *text;
+          IniStore port(folder.File(name));
+          port.WriteInt("CW", "CW_PORT", 1);
+          port.WriteInt("CW", "COM", 9);
+        }
+      answerMessages = false;
+      waitAtMessages = true;
+    }
     (void)::truncate(secondOut.c_str(), 0);
     const pid_t pid = Exec(log, keys, killAt);
+    answerMessages = true;
+    waitAtMessages = false;
     ASSERT_NE(pid, -1);
     std::vector<std::string> secondCalls;  // typed by the second instance
     if (moment == kTwo) {
@@ -480,7 +505,9 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     auto keysTyped = [&] { return Printed().find("keys typed") != std::string::npos; };
     switch (moment) {
       case kStartup:  // within the start-up, its recovery or the first keys
-        std::this_thread::sleep_for(std::chrono::milliseconds(below(1500)));
+        if (boxKill)
+          EXPECT_TRUE(WaitFor([&] { return Printed().find("quelbrix: message: ") != std::string::npos; })) << Printed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(boxKill ? below(300) : below(1500)));
         break;
       case kIdle:
         EXPECT_TRUE(WaitFor(keysTyped)) << Printed();
@@ -516,6 +543,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       else
         Kill(pid);
     }
+    for (const auto& [name, text] : settingsBefore) ASSERT_TRUE(WriteFileAtomic(folder.File(name), text));
     std::set<std::string> onDisk;
     for (const std::string& d : ReadCallsOnDisk(onDisk)) doubled.push_back("run " + std::to_string(run) + " " + d);
 
@@ -544,6 +572,7 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
       had.calls.erase(gone);
     }
     startupKills += through ? 0 : 1;
+    if (boxKill) EXPECT_FALSE(through) << "the start killed at its first box got through its start-up";
     // One line a run: a failure reads with the seed.
     const char* names[] = {"start-up", "idle", "typing", "rotation", "take-back", "clean exit", "two"};
     std::cout << "run " << run << ": " << names[moment] << (programAs.empty() ? "" : " as qbx")
@@ -596,6 +625,12 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
             << ", two instances " << moments[6] << "; full disk " << fullDisk << "; killed before the start-up was through "
             << startupKills << "), judged at a start that reopened the log " << strictJudged << ", at another "
             << looseJudged << ", crash copies named " << crashCopiesNamed << "\n";
+  // What the series claims to have gone through.
+  for (int m = kStartup; m <= kTwo; ++m) EXPECT_GT(moments[m], 0) << "moment " << m;
+  EXPECT_GT(fullDisk, 0);
+  EXPECT_GT(startupKills, 0);
+  EXPECT_GT(strictJudged + looseJudged, 0) << "no killed run left anything to judge";
+  EXPECT_GT(crashCopiesNamed, 0);
   EXPECT_TRUE(lost.empty()) << lost.size() << " QSOs of killed runs lost, e.g. " << lost.front();
   EXPECT_TRUE(doubled.empty()) << doubled.size() << " doubled, e.g. " << doubled.front();
 }
@@ -698,16 +733,28 @@ TEST_F(ProgramCrash, AJournalThatIsALinkIsLeftAloneAndSaidAtTheStart) {
 // The operator typing fast (a key every 6 ms, about twelve QSOs a second) when the program is
 // killed, 0.1 to 1.6 s into the typing, with the latest-data reload off and on, and with and
 // without a temporary copy after each QSO (FSMode): every QSO that showed in the list before
-// the kill is on the disk at the kill (in a copy, the journal or a crash copy). The seed is
-// printed.
+// the kill is kept by the next start, in the log it opens or in a crash copy it names. A
+// rotating copy (temp.lg8 ..) keeps nothing: it is moved on and overwritten by the runs after.
+// The seed is printed.
 struct TypingSettings {
   int latestData;  // QSOdata24h
   int fsMode;      // FSMode
 };
 
-class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<TypingSettings> {};
+class ProgramKillWhileTyping : public ProgramCrash, public ::testing::WithParamInterface<TypingSettings> {
+ protected:
+  // The calls a start kept: those of the log it opened and of every crash copy it named.
+  static std::set<std::string> KeptBy(const std::vector<std::string>& opened, const std::vector<std::string>& messages) {
+    std::set<std::string> kept(opened.begin(), opened.end());
+    for (const std::string& message : messages)
+      for (const std::string& path : LogFilesNamedIn(message))
+        if (path.find("_crash_") != std::string::npos)
+          for (const std::string& call : CallsIn(path)) kept.insert(call);
+    return kept;
+  }
+};
 
-TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsOnTheDisk) {
+TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsKeptByTheNextStart) {
   const int latestData = GetParam().latestData;
   const unsigned seed = 20261218u + static_cast<unsigned>(latestData);
   std::printf("seed %u\n", seed);
@@ -725,37 +772,46 @@ TEST_P(ProgramKillWhileTyping, EveryQsoThatShowedBeforeTheKillIsOnTheDisk) {
   constexpr int kRuns = 8, kQsos = 30;
   int shownInAll = 0;
   long long longestGap = 0;
+  std::vector<ShownQso> shownBefore;  // by the run killed last
+  // The QSOs the killed run showed that the start after it did not keep.
+  auto judge = [&](int run, const std::set<std::string>& kept) {
+    std::vector<std::string> lost;
+    for (const ShownQso& q : shownBefore)
+      if (!kept.count(q.call)) lost.push_back(q.call);
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "run " << run - 1 << ": " << lost.size() << " of "
+                                                << shownBefore.size()
+                                                << " QSOs that showed are neither in the log the next start opened "
+                                                   "nor in a crash copy it named";
+  };
   for (int run = 0; run < kRuns; ++run) {
     std::string keys;
     for (int i = 0; i < kQsos; ++i) keys += call(run * kQsos + i) + " 59913\n";
     const pid_t pid = Exec(run == 0 ? named : "", keys);
     ASSERT_NE(pid, -1);
     ASSERT_TRUE(WaitFor([&] { return Printed().find("quelbrix: enter ") != std::string::npos; })) << Printed();
+    // Through its start-up: what it opened and named judges the run killed before it.
+    {
+      const std::string printed = Printed();
+      const std::optional<OpenedLog> opened = OpenedIn(printed);
+      ASSERT_TRUE(opened) << printed;
+      judge(run, KeptBy(opened->calls, MessagesIn(printed)));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100 + rng() % 1500));
     Kill(pid);
 
-    // What is on the disk now: the copies, the journal, the crash copies, the log.
-    std::set<std::string> onDisk;
-    for (const std::string& where : {folder.path(), folder.File("Backup")})
-      for (const DirEntry& e : ListFolder(where, "*.lg8"))
-        if (const auto qsos = SavedQsos(JoinPath(where, e.name)))
-          for (const CQsoData& q : *qsos) onDisk.insert(q.GetCall());
-    for (const DirEntry& e : ListFolder(folder.path(), "journal_*.jnl"))
-      for (const CQsoData& q : ReadJournal(ReadWholeFile(folder.File(e.name)).value_or("")))
-        onDisk.insert(q.GetCall());
     // Every QSO the killed run showed (printed as its row came up, before the kill).
-    const std::vector<ShownQso> shown = ShownIn(Printed());
+    shownBefore = ShownIn(Printed());
     long long previous = 0;
-    std::vector<std::string> lost;
-    for (const ShownQso& q : shown) {
+    for (const ShownQso& q : shownBefore) {
       if (previous) longestGap = std::max(longestGap, q.at - previous);
       previous = q.at;
-      if (!onDisk.count(q.call)) lost.push_back(q.call);
     }
-    EXPECT_EQ(lost, std::vector<std::string>{}) << "run " << run << ": " << lost.size() << " of " << shown.size()
-                                                << " QSOs that showed are on no disk";
-    shownInAll += static_cast<int>(shown.size());
+    shownInAll += static_cast<int>(shownBefore.size());
   }
+  // The last run is judged by a start in this process.
+  box.Clear();
+  StartProgram();
+  judge(kRuns, KeptBy(OpenCalls(), MessagesShown()));
   EXPECT_GT(shownInAll, 0);
   std::printf("QSOdata24h %d, FSMode %d: %d QSOs showed before the kills; longest gap between them %lld ms\n",
               latestData, GetParam().fsMode, shownInAll, longestGap / 1'000'000);
