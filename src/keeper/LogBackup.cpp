@@ -215,8 +215,12 @@ StartLogFacts LogBackup::StartFacts() const {
   facts.programFolder = programFolder_;
   facts.latestData = GetLatestDataPath();
   facts.killed = killedRuns_;
-  facts.recovered = recoveredLogs_;
-  facts.kept = keptAtStart_;
+  // An unnamed empty log (what a start killed before its reopen had open) is no state of the
+  // log of that name to go on with.
+  for (const RecoveredLog& log : recoveredLogs_)
+    if (!(log.logPath.empty() && log.qsos == 0 && !log.unknown)) facts.recovered.push_back(log);
+  for (const KeptCrashCopy& copy : keptAtStart_)
+    if (!(copy.logPath.empty() && copy.qsos == 0)) facts.kept.push_back(copy);
   facts.owed = owed_;
   return facts;
 }
@@ -247,6 +251,8 @@ StartLogAnswer LogBackup::DecideStartLog(const StartLogQuestion& question) {
 }
 
 void LogBackup::StartLogOpened(bool opened) {
+  // The log goes on under its own name, as the journal names it since the read.
+  if (opened && !startLoad_.empty() && doc_.GetPathName() == startLoad_) doc_.SetPathName(startName_, false);
   startLoad_.clear();
   startName_.clear();
   if (!opened) dischargeOwed_ = false;

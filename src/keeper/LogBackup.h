@@ -94,8 +94,8 @@ class LogBackup {
   // this returns; what it discharges goes once the operator was told and the reopened log is in
   // the journal.
   StartLogAnswer DecideStartLog(const StartLogQuestion& question);
-  // The start read the file DecideStartLog named and gave the log its name (false: it could
-  // not read it, the duty stays owed).
+  // The start read the file DecideStartLog named (false: it could not read it, the duty stays
+  // owed): the log goes on under the name DecideStartLog gave.
   void StartLogOpened(bool opened);
 
   // Whether a temporary copy follows each QSO ([CurrentData] FSMode); asked at each QSO. The

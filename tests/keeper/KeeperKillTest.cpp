@@ -1105,12 +1105,18 @@ void KillRun::Check() {
     const std::string log = FileNameOf(answer.name);
     const std::string shape = ShapeOfFile(answer.load);
     if (expected.run >= 0 && !twinRuns_.empty()) {
-      // Of two instances killed together, the version of the one that changed the log last.
+      // Of two instances killed together that both changed the log, the version of either: only
+      // the times of their journals tell which changed it last (the other's version is in a
+      // crash copy the start names, checked with the rest).
       const History& h = logs_[log];
-      const std::size_t from = h.FromOf(expected.run).value_or(0);
+      std::size_t from = h.entries.size();
+      for (const int run : twinRuns_)
+        if (const auto first = h.FromOf(run)) from = std::min(from, *first);
+      if (from == h.entries.size()) from = h.FromOf(expected.run).value_or(0);
       statesOk[log].clear();
       for (std::size_t i = from; i < h.entries.size(); ++i)
-        if (h.entries[i].run == expected.run || i == 0) statesOk[log].insert(h.entries[i].shape);
+        if (h.entries[i].run == expected.run || twinRuns_.count(h.entries[i].run) || i == 0)
+          statesOk[log].insert(h.entries[i].shape);
     }
     EXPECT_TRUE(statesOk[log].count(shape)) << Where() << "the start reopened " << log << " from " << answer.load
                                             << " as [" << shape << "], not as the killed run left it" << notes;
