@@ -73,8 +73,9 @@ void BM_JournalReadHeadsOfTwoClaims(benchmark::State& state) {
 BENCHMARK(BM_JournalReadHeadsOfTwoClaims)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // Identity heads each claiming a length of its own (up to 4,096 bytes), range(0) MB of them:
-// no head repeats another, so each claim is summed (the sum has no shortcut); the reader's
-// limit, in time proportional to the claims.
+// no head repeats another, so each claim is summed (the sum has no shortcut) until the check
+// budget is spent; past it only heads whose claim ends at a frame mark are summed, so the time
+// follows the journal's bytes.
 void BM_JournalReadHeadsOfClaimsOfTheirOwn(benchmark::State& state) {
   std::string heads;
   std::uint32_t claim = 1;
@@ -84,7 +85,7 @@ void BM_JournalReadHeadsOfClaimsOfTheirOwn(benchmark::State& state) {
   }
   Read(state, HeadsThenSegment(static_cast<std::size_t>(state.range(0)), heads));
 }
-BENCHMARK(BM_JournalReadHeadsOfClaimsOfTheirOwn)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JournalReadHeadsOfClaimsOfTheirOwn)->Arg(4)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // A whole journal of one-QSO changes of the same size, for comparison.
 void BM_JournalReadWholeChanges(benchmark::State& state) {

@@ -119,7 +119,15 @@ std::size_t NextMark(std::string_view bytes, std::size_t from) {
 // bytes from it on repeat at the distance to the next head of that size: a run of heads that
 // repeat (one head, or a few in turn) is compared byte by byte once and summed once, whatever
 // each head claims. The sum has no shortcut, so heads that each claim bytes unlike any claimed
-// before are summed each, as they always were: only bytes made for it cost more than their size.
+// before are summed each, as long as the budget below lasts.
+//
+// The bytes compared and summed to check heads are counted, and the walk checks as above until
+// they pass JournalCheckBudget(bytes), which no journal but one made of damaged heads reaches.
+// Past it, a head is checked only when its claimed end is where a frame mark or the end of the
+// journal is (frames of a healthy journal sit end to end), and either no frame mark comes
+// between its mark and that end, or it starts after the bytes of every head found damaged past
+// the budget; any other head is passed over as damaged bytes. The heads checked past it are of
+// two kinds whose spans do not overlap within a kind: they sum at most twice the journal's bytes.
 class FrameWalk {
  public:
   struct Found {
@@ -128,7 +136,8 @@ class FrameWalk {
     std::size_t damagedFrom;  // where the damaged bytes before it start (at when there are none)
   };
 
-  FrameWalk(std::string_view bytes, std::size_t recordSize) : bytes_(bytes), recordSize_(recordSize) {}
+  FrameWalk(std::string_view bytes, std::size_t recordSize)
+      : bytes_(bytes), recordSize_(recordSize), budget_(JournalCheckBudget(bytes.size())) {}
 
   // The next whole frame; nothing at the end of the bytes (damagedFrom() then tells where the
   // damaged bytes at the end start).
@@ -145,6 +154,7 @@ class FrameWalk {
     return std::nullopt;
   }
   std::size_t damagedFrom() const { return damagedFrom_; }
+  JournalCheckWork work() const { return JournalCheckWork{checked_, budget_, checked_ > budget_}; }
 
  private:
   // A frame summed, and the run of bytes from it on that repeat at shift bytes further on
@@ -169,11 +179,33 @@ class FrameWalk {
     const std::size_t size = kHeadBytes + std::size_t{length} + kSumBytes;
     if (left < size) return std::nullopt;
     const std::string_view body = bytes_.substr(at + kHeadBytes, length);
+    if (checked_ > budget_) {
+      const std::size_t end = at + size;
+      if (!MarkOrEndAt(end) || (at < damagedTo_ && NextMark(bytes_, at + 1) < end)) return std::nullopt;
+      checked_ += length;
+      if (U32At(bytes_, at + kHeadBytes + length) != CheckSum(body)) {
+        damagedTo_ = std::max(damagedTo_, end);
+        return std::nullopt;
+      }
+      return FrameView{mark, body, size};
+    }
     Summed& summed = KeptFor(size);
-    if (!Repeats(summed, at)) summed.whole = U32At(bytes_, at + kHeadBytes + length) == CheckSum(body);
+    if (!Repeats(summed, at)) {
+      checked_ += length;
+      summed.whole = U32At(bytes_, at + kHeadBytes + length) == CheckSum(body);
+    }
     summed.at = at;
     if (!summed.whole) return std::nullopt;
     return FrameView{mark, body, size};
+  }
+
+  // Whether a frame mark starts at at, or the journal ends there (or its last bytes there are
+  // the first bytes of a mark: a write cut short).
+  bool MarkOrEndAt(std::size_t at) const {
+    static constexpr std::string_view kMarkStart = "QBX";
+    const std::string_view rest = bytes_.substr(at, kMarkBytes);
+    if (rest.size() < kMarkBytes) return kMarkStart.substr(0, rest.size()) == rest;
+    return rest.substr(0, 3) == kMarkStart && IsMarkLetter(rest[3]);
   }
 
   Summed& KeptFor(std::size_t size) {
@@ -194,7 +226,9 @@ class FrameWalk {
       s.runFrom = s.runTo = s.at;
     }
     const std::size_t end = s.at + s.size;
+    const std::size_t from = s.runTo;
     while (s.runTo < end && bytes_[s.runTo] == bytes_[s.runTo + shift]) ++s.runTo;
+    checked_ += s.runTo - from;
     return s.runTo >= end;
   }
 
@@ -204,6 +238,9 @@ class FrameWalk {
   std::size_t damagedFrom_ = 0;
   Summed summed_[kSizesKept];
   std::size_t next_ = 0;
+  std::uint64_t checked_ = 0;  // bytes compared and summed to check heads
+  std::uint64_t budget_;
+  std::size_t damagedTo_ = 0;  // the end of the heads found damaged past the budget
 };
 
 JournalSplice SpliceOf(std::string_view body, std::size_t recordSize) {
@@ -270,7 +307,7 @@ class JournalReader {
   JournalReader(std::string_view bytes, JournalContents& out)
       : bytes_(bytes), out_(out), recordSize_(static_cast<std::size_t>(CQsoData::SerializedSize('8'))) {}
 
-  void Read() {
+  JournalCheckWork Read() {
     FrameWalk walk(bytes_, recordSize_);
     while (const std::optional<FrameWalk::Found> found = walk.Next()) {
       const std::size_t damaged = found->at - found->damagedFrom;
@@ -281,6 +318,7 @@ class JournalReader {
     const std::size_t damaged = bytes_.size() - walk.damagedFrom();
     out_.skippedBytes += static_cast<std::int64_t>(damaged);
     End(damaged ? DamageOf(bytes_.substr(walk.damagedFrom()), recordSize_) : JournalDamage::kNone);
+    return walk.work();
   }
 
  private:
@@ -495,9 +533,22 @@ std::optional<CQsoData> QsoOfRecord(std::string_view record) {
   return qso;
 }
 
-JournalContents ReadJournalContents(std::string_view bytes) {
+std::uint64_t JournalCheckBudget(std::size_t journalBytes) {
+  return kJournalCheckBytesPerByte * std::uint64_t{journalBytes} + kJournalCheckBytesFree;
+}
+
+std::uint64_t JournalCheckLimit(std::size_t journalBytes) {
+  // The budget; the head checked in full as it was passed (its bytes compared, then summed);
+  // past it, two kinds of checks whose spans do not overlap within a kind.
+  const std::uint64_t largestFrame =
+      kHeadBytes + kSpliceHeadBytes + kMaxSpliceRecords * static_cast<std::uint64_t>(CQsoData::SerializedSize('8')) + kSumBytes;
+  return JournalCheckBudget(journalBytes) + 2 * largestFrame + 2 * std::uint64_t{journalBytes};
+}
+
+JournalContents ReadJournalContents(std::string_view bytes, JournalCheckWork* work) {
   JournalContents out;
-  JournalReader(bytes, out).Read();
+  const JournalCheckWork done = JournalReader(bytes, out).Read();
+  if (work) *work = done;
   if (!out.segments.empty()) {
     const JournalSegment& last = out.segments.back();
     out.logPath = last.logPath;
@@ -509,10 +560,11 @@ JournalContents ReadJournalContents(std::string_view bytes) {
   return out;
 }
 
-std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes) {
+std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes, JournalCheckWork* work) {
   std::vector<JournalFrameSpan> spans;
   FrameWalk walk(bytes, static_cast<std::size_t>(CQsoData::SerializedSize('8')));
   while (const std::optional<FrameWalk::Found> found = walk.Next()) spans.push_back({found->at, found->frame.size});
+  if (work) *work = walk.work();
   return spans;
 }
 

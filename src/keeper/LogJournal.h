@@ -14,10 +14,20 @@
 // the next frame mark and reads on, and tells at the frame after them what they were, as far as
 // the first frame head in them shows (JournalDamage). Its time follows the journal's bytes, not
 // the lengths damaged heads claim: a run of damaged heads that repeat (a file filled with one
-// head, each claiming thousands of bytes) has its claimed bytes summed once, not once a head. It does not guess: a change read after
-// damaged bytes is marked so, and the recovery places it only where the states the frames carry
-// show where it goes (CrashRecovery). A segment whose identity frame was damaged is a log of
-// unknown name, never the log of the segment before it.
+// head, each claiming thousands of bytes) has its claimed bytes summed once, not once a head;
+// and the bytes it compares and sums to check heads have a budget in proportion to the
+// journal's size (JournalCheckBudget), so its time stays linear in the journal's bytes whatever
+// the heads claim. Within the budget it reads what a reader checking every head would; only a
+// journal made of damaged heads reaches it (a healthy one sums its bytes once). Past it, a head
+// is checked only where its claimed end is a frame mark or the end of the journal (the way
+// whole frames sit end to end), and only when no frame mark lies within its claim or it starts
+// past the claims of the heads found damaged since; other heads are passed over as damaged
+// bytes, and each byte is summed at most twice more. So past the budget a whole frame followed
+// directly by damaged bytes may be passed over, and so may one whose bytes hold a frame mark (a
+// path or a remark that reads like one) under a damaged head's claim. It does not guess: a
+// change read after damaged bytes is marked so, and the recovery places it only where the
+// states the frames carry show where it goes (CrashRecovery). A segment whose identity frame
+// was damaged is a log of unknown name, never the log of the segment before it.
 #pragma once
 
 #include <cstdint>
@@ -105,7 +115,21 @@ struct JournalContents {
   QsoList qsos;  // the records the last segment inserts, in order
 };
 
-JournalContents ReadJournalContents(std::string_view bytes);
+// The work of checking frame heads: the bytes compared and summed, and the budget for them.
+struct JournalCheckWork {
+  std::uint64_t checked = 0;
+  std::uint64_t budget = 0;
+  bool pastBudget = false;  // the heads after it were checked only where they end at a mark
+};
+constexpr std::uint64_t kJournalCheckBytesPerByte = 8;
+constexpr std::uint64_t kJournalCheckBytesFree = 8u << 20;
+// kJournalCheckBytesPerByte a byte of the journal, and kJournalCheckBytesFree.
+std::uint64_t JournalCheckBudget(std::size_t journalBytes);
+// The most bytes checked for a journal of that size, past the budget or not.
+std::uint64_t JournalCheckLimit(std::size_t journalBytes);
+
+// work, when given, tells what checking the heads took.
+JournalContents ReadJournalContents(std::string_view bytes, JournalCheckWork* work = nullptr);
 
 // A whole frame the reader takes: where it starts in the journal's bytes, and its size.
 struct JournalFrameSpan {
@@ -115,9 +139,10 @@ struct JournalFrameSpan {
 };
 // The whole frames of the bytes in the order the reader takes them: from the start, a frame
 // whose head's mark and length fit and whose check sum holds is taken and the reading goes on
-// after it; at any other byte it goes on at the next frame mark. The bytes between them are the
-// damaged bytes ReadJournalContents tells of.
-std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes);
+// after it; at any other byte it goes on at the next frame mark (past the check budget, a frame
+// is taken only as ReadJournalContents tells). The bytes between them are the damaged bytes
+// ReadJournalContents tells of.
+std::vector<JournalFrameSpan> JournalFrameSpans(std::string_view bytes, JournalCheckWork* work = nullptr);
 
 // The QSOs the journal inserts into the log it last names (ReadJournalContents(bytes).qsos).
 QsoList ReadJournal(std::string_view bytes);

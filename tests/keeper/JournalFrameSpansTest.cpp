@@ -211,7 +211,9 @@ TEST(JournalFrameSpans, TheSameFramesAsAReaderThatSumsEveryHead) {
     for (int i = 0; i < 400; ++i) {
       const std::string journal = journals.Next();
       const std::vector<JournalFrameSpan> plain = PlainFrameSpans(journal);
-      ASSERT_EQ(JournalFrameSpans(journal), plain) << "seed " << seed << " journal " << i;
+      JournalCheckWork work;
+      ASSERT_EQ(JournalFrameSpans(journal, &work), plain) << "seed " << seed << " journal " << i;
+      ASSERT_FALSE(work.pastBudget) << "seed " << seed << " journal " << i;
       ASSERT_EQ(ReadJournalContents(journal).skippedBytes, SkippedBetween(journal, plain))
           << "seed " << seed << " journal " << i;
     }
@@ -262,7 +264,9 @@ TEST(JournalFrameSpans, RunsOfDamagedHeads) {
        {"/logs/a.lg8+ N|I", "/logs/b.lg8+ N|N"}, badIdentity.size()},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(JournalFrameSpans(c.bytes), PlainFrameSpans(c.bytes)) << c.what;
+    JournalCheckWork work;
+    ASSERT_EQ(JournalFrameSpans(c.bytes, &work), PlainFrameSpans(c.bytes)) << c.what;
+    ASSERT_FALSE(work.pastBudget) << c.what;
     const JournalContents read = ReadJournalContents(c.bytes);
     std::vector<std::string> segments;
     for (const JournalSegment& s : read.segments) {
@@ -272,6 +276,38 @@ TEST(JournalFrameSpans, RunsOfDamagedHeads) {
     }
     EXPECT_EQ(segments, c.segments) << c.what;
     EXPECT_EQ(read.skippedBytes, static_cast<std::int64_t>(c.skipped)) << c.what;
+  }
+}
+
+// Heads that each claim a length of their own: no two repeat, so each claim would be summed.
+// The reader spends its budget on them, then checks only heads whose claim ends at a frame mark
+// or the end: its work stays within the limit for the journal's size, and the whole frames
+// among and after the heads are read.
+TEST(JournalFrameSpans, HeadsClaimingLengthsOfTheirOwnAreCheckedWithinALinearLimit) {
+  std::string heads;
+  std::mt19937 random(7);
+  while (heads.size() < (3u << 20)) heads += Head("QBXI", static_cast<std::uint32_t>(random() % 4097));
+  const std::string identity = JournalIdentityFrame("/logs/b.lg8");
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names;  // of the segments read
+  };
+  const Case cases[] = {
+      {"heads, then a whole segment", heads + GoodSegment(), {"/logs/a.lg8"}},
+      {"heads, a whole segment, heads, a whole segment",
+       heads + identity + JournalBaseFrame(LogStateId{}) + heads + GoodSegment(), {"/logs/b.lg8", "/logs/a.lg8"}},
+  };
+  for (const Case& c : cases) {
+    JournalCheckWork work;
+    const JournalContents read = ReadJournalContents(c.bytes, &work);
+    EXPECT_TRUE(work.pastBudget) << c.what;
+    EXPECT_LE(work.checked, JournalCheckLimit(c.bytes.size())) << c.what;
+    std::vector<std::string> names;
+    for (const JournalSegment& s : read.segments) names.push_back(s.logPath);
+    EXPECT_EQ(names, c.names) << c.what;
+    ASSERT_EQ(read.qsos.size(), 1u) << c.what;
+    EXPECT_STREQ(read.qsos.front().GetCall(), "JA1GOD") << c.what;
   }
 }
 
