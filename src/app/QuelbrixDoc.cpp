@@ -256,6 +256,7 @@ bool CQuelbrixDoc::SaveToVersion8Name(const char* failText) {
   const std::string name = Version8Name();
   if (!WriteLogFile(name, '8', J(failText))) return false;
   SetPathName(name, true);
+  Notify(LogChange::kRenamed);
   modified_ = false;
   host_.OnLogSaved();
   return true;
@@ -293,6 +294,7 @@ bool CQuelbrixDoc::OnFileSaveAs() {
   // The QTC file follows only a log that was written.
   CopyQtcFile(path);
   SetPathName(path, true);
+  Notify(LogChange::kRenamed);
   modified_ = false;
   if (ReadGeneralKey(settings_, GeneralKey::IniSel) == 1 &&
       ReadGeneralKey(settings_, GeneralKey::IniAutoMake) == 1)
@@ -319,6 +321,7 @@ bool CQuelbrixDoc::SaveAsLg5() {
   const std::string path = WithLayoutExtension(*chosen, '5');
   if (!WriteLogFile(path, '5', J("fileが開けません03"))) return false;
   SetPathName(path, true);
+  Notify(LogChange::kRenamed);
   modified_ = false;
   host_.OnLogSaved();
   return true;

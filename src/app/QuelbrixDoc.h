@@ -61,8 +61,9 @@ class CQuelbrixDoc {
 
   // What the keeper of the log on disk hears of, as it happens (before the change shows):
   // another log read or a new one made (kLoaded), the log replaced by an import (kReplaced),
-  // any change other than an append (kEdited), a QSO appended (kAppended).
-  enum class LogChange { kLoaded, kReplaced, kEdited, kAppended };
+  // any change other than an append (kEdited), a QSO appended (kAppended), the log saved under
+  // another name (kRenamed).
+  enum class LogChange { kLoaded, kReplaced, kEdited, kAppended, kRenamed };
   void SetChangeListener(std::function<void(LogChange)> listener) { listener_ = std::move(listener); }
   // One operator action that changes many QSOs (an edit of several, a merge): while a batch is
   // open, edits and appends are told once, when the outermost batch ends (or at

@@ -84,7 +84,8 @@ LogBackup::LogBackup(CQuelbrixDoc& doc, const IClock& clock, IMessageQueue& queu
   doc_.SetChangeListener([this](CQuelbrixDoc::LogChange change) {
     switch (change) {
       case CQuelbrixDoc::LogChange::kEdited:
-      case CQuelbrixDoc::LogChange::kAppended: Commit(); break;
+      case CQuelbrixDoc::LogChange::kAppended:
+      case CQuelbrixDoc::LogChange::kRenamed: Commit(); break;
       case CQuelbrixDoc::LogChange::kLoaded:
       case CQuelbrixDoc::LogChange::kReplaced: StartSegment(change == CQuelbrixDoc::LogChange::kReplaced); break;
     }
