@@ -79,30 +79,6 @@ SharedBytes LogRecordBytes::Records(const QsoList& qsos) {
   return out;
 }
 
-std::vector<std::string_view> LogRecordBytes::RecordViews(const QsoList& qsos) {
-  Records(qsos);
-  // Each tag and each record lies whole in one block (Add), one after another.
-  const std::size_t recordSize = static_cast<std::size_t>(CQsoData::SerializedSize(kVersion));
-  std::vector<std::string_view> views;
-  views.reserve(count_);
-  std::size_t block = 0;
-  std::size_t at = 0;
-  const auto take = [&](std::size_t n) {
-    if (block < blocks_.size() && at == blocks_[block]->size()) {
-      ++block;
-      at = 0;
-    }
-    const std::string_view bytes = std::string_view(*blocks_[block]).substr(at, n);
-    at += n;
-    return bytes;
-  };
-  for (std::size_t n = 0; n < count_; ++n) {
-    take(n == 0 ? sizeof kClassAnnouncement - 1 : sizeof kClassTag - 1);
-    views.push_back(take(recordSize));
-  }
-  return views;
-}
-
 std::vector<std::string> LogRecordBytes::TakeAppended() {
   std::vector<std::string> taken;
   taken.swap(appended_);

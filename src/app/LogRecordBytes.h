@@ -32,9 +32,6 @@ class LogRecordBytes {
   // the class tag), brought up to date: views of the kept blocks, valid while the result lives.
   SharedBytes Records(const QsoList& qsos);
   std::size_t Count() const { return count_; }
-  // Each record of the whole list (bare, log order) as a view of the kept blocks, brought up to
-  // date as Records does: valid until the list next changes otherwise than by an append.
-  std::vector<std::string_view> RecordViews(const QsoList& qsos);
 
   // The records appended since the last call (bare records, for the journal), oldest first.
   std::vector<std::string> TakeAppended();

@@ -167,8 +167,8 @@ bool CQuelbrixDoc::LoadLogFile(const std::string& path, bool addToRecent) {
   const std::optional<int> contest = StoreLogHeader(parsed, version, settings_, box_, host_.Show18MHz());
   // The old records (now in parsed) go at the end, once what shows them heard of the change.
   qsos_.swap(parsed.qsos);
-  // The records of the temporary copies are serialised anew when first asked for (the keeper
-  // of the log on disk asks as it hears of the read), not kept from the file.
+  // The records of the temporary copies are serialised at the first copy, not kept from the
+  // file: no second copy of the log's bytes is held until a copy is asked for.
   recordBytes_.Invalidate();
   host_.SetQsoCacheOn(settings_.GetInt("CurrentData", "QSOcache", 1) == 1);
   host_.ClearQsoCache();

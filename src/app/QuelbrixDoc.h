@@ -140,10 +140,6 @@ class CQuelbrixDoc {
   std::optional<SharedBytes> BuildCopyBytes(std::vector<std::string>& appended);
   // The records of the QSOs appended since the last call (or BuildCopyBytes), oldest first.
   std::vector<std::string> TakeAppendedRecords();
-  // Every record of the log (version-8 layout, log order) as views of the records the
-  // temporary copies are made of, serialised now where they are not kept yet: valid until the
-  // log next changes otherwise than by an append. The next copy serialises none of them again.
-  std::vector<std::string_view> RecordViews() { return recordBytes_.RecordViews(qsos_); }
 
   void SetFileWriter(FileWriter writer) { writer_ = std::move(writer); }
   // Writes a whole file through the document's writer (the exports write this way); false

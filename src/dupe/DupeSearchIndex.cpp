@@ -1,6 +1,5 @@
 #include "dupe/DupeSearchIndex.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "dupe/DupeSearchCall.h"
@@ -88,12 +87,9 @@ void DupeIndex::Append(QsoPos pos, std::string_view key, std::uint32_t hash) {
 
 void DupeIndex::Rebuild(QsoList& log) {
   Clear();
-  // Sized for a log of distinct calls and the QSOs still to come: no growth during the pass,
-  // nor at the next QSOs (a log read just now would otherwise copy its whole index at the
-  // first QSO). The room reserved is not touched until used.
-  const std::size_t room = log.size() + std::max<std::size_t>(log.size() / 4, 1024);
-  groups_.reserve(room);
-  nodes_.reserve(room);
+  // Sized for a log of distinct calls: no growth during the pass.
+  groups_.reserve(log.size());
+  nodes_.reserve(log.size());
   slots_.assign(SlotsFor(log.size()), Slot{0, 0});
   for (QsoPos it = log.begin(); it != log.end(); ++it) {
     const std::string_view key = RecordKey(*it);

@@ -345,9 +345,7 @@ void LogBackup::StartSegment(bool replaced) {
     changes = 1;
   }
   const std::size_t oldBytes = frames.size();
-  // The records as the temporary copies keep them: serialised once here, not again at the
-  // first copy (the first QSO on a big log would pay for it).
-  const std::vector<std::string_view> records = doc_.RecordViews();
+  const std::vector<std::string> records = RecordsOf(doc_.GetQsoList());
   seenGeneration_ = doc_.ContentGeneration();
   {
     std::lock_guard<std::mutex> guard(journalLock_);
@@ -364,11 +362,10 @@ void LogBackup::StartSegment(bool replaced) {
   hashes_.clear();
   if (replaced && !records.empty()) {
     // An imported log is in no file: its records go to the journal.
-    frames += SegmentHead() + SpliceFrames(hashes_, 0, 0, std::vector<std::string>(records.begin(), records.end()));
+    frames += SegmentHead() + SpliceFrames(hashes_, 0, 0, records);
     changes += 1;
   } else {
-    hashes_.reserve(records.size());
-    for (const std::string_view r : records) hashes_.push_back(RecordHash(r));
+    for (const std::string& r : records) hashes_.push_back(RecordHash(r));
     frames += SegmentHead();
   }
   if (!started_) {
@@ -426,11 +423,10 @@ std::string LogBackup::CollectChanges(bool& changed) {
   }
   // Changed in another way: the records now against those the journal has.
   seenGeneration_ = doc_.ContentGeneration();
-  // Serialised where the next copy finds them too.
-  const std::vector<std::string_view> records = doc_.RecordViews();
+  const std::vector<std::string> records = RecordsOf(log);
   std::vector<std::uint64_t> now;
   now.reserve(records.size());
-  for (const std::string_view r : records) now.push_back(RecordHash(r));
+  for (const std::string& r : records) now.push_back(RecordHash(r));
   std::size_t head = 0;
   while (head < now.size() && head < hashes_.size() && now[head] == hashes_[head]) ++head;
   std::size_t tail = 0;

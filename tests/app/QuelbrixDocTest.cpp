@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "app/LogRecordBytes.h"
 #include "app/QuelbrixDoc.h"
 #include "fakes/FakeLogHost.h"
 #include "fakes/ScriptedFileDialog.h"
@@ -71,31 +70,6 @@ TEST_F(DocFixture, AppendCopiesTheRecordAndFeedsTheCache) {
   host.cacheOn = false;
   Add("JA2XYZ", 200);
   EXPECT_EQ(host.cachedCalls.size(), 1u);
-}
-
-// The records' views the keeper hashes are the records themselves, across the kept blocks'
-// bounds, after appends and after an edit, and the next copy is made of the same bytes.
-TEST_F(DocFixture, RecordViewsAreEachRecordAcrossBlocksAppendsAndEdits) {
-  const auto expectRecords = [&](const char* when) {
-    const std::vector<std::string_view> views = doc.RecordViews();
-    ASSERT_EQ(views.size(), doc.GetQsoList().size()) << when;
-    std::size_t n = 0;
-    for (const CQsoData& q : doc.GetQsoList()) {
-      ASSERT_EQ(views[n], LogRecordBytes::RecordOf(q)) << when << " " << n;
-      ++n;
-    }
-  };
-  const int overOneBlock = static_cast<int>(LogRecordBytes::kBlockBytes / 170) + 20;
-  for (int i = 0; i < overOneBlock; ++i) Add(("JA" + std::to_string(i)).c_str(), 1709629620 + i);
-  expectRecords("first");
-  Add("JA1END", 1);
-  Add("JA2END", 2);
-  expectRecords("appended");
-  doc.GetQsoList().front().SetRemarks("edited");
-  doc.SetModifiedFlag(true);
-  expectRecords("edited");
-  std::vector<std::string> appended;
-  EXPECT_EQ(doc.BuildCopyBytes(appended)->Joined(), *doc.BuildFileBytes('8'));
 }
 
 TEST_F(DocFixture, FindQsoByCallAndTimeNeedsTheExactTime) {
