@@ -552,9 +552,9 @@ TEST_P(ProgramRepeatedKills, NoQsoThatReachedTheDiskIsLostOrDoubled) {
     std::vector<std::vector<std::string>> typedBy;
     for (const std::string& out : {output, secondOut}) {
       const std::string printed = ReadWholeFile(out).value_or("");
-      // A second instance killed before it printed anything is a start that did not get through
-      // (it may have held the killed run's journal).
-      if (printed.empty() && (moment != kTwo || out != secondOut)) continue;
+      // Either of two instances killed before it printed anything is a start that did not get
+      // through (it may have held the killed run's journal).
+      if (printed.empty() && moment != kTwo) continue;
       starts.push_back({OpenedIn(printed), MessagesIn(printed)});
       typedBy.push_back(out == output ? calls : secondCalls);
     }
