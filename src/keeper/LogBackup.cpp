@@ -64,6 +64,9 @@ std::string SpliceFrames(std::vector<std::uint64_t>& hashes, std::uint32_t at, s
   return frames;
 }
 
+// An unnamed log without QSOs: what a start has open before it reopens anything.
+bool IsEmptyUnnamedLog(const std::string& logPath, std::int64_t qsos) { return logPath.empty() && qsos == 0; }
+
 std::string Stamp(const TimeFields& f) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", f.year, f.month, f.day, f.hour,
@@ -216,12 +219,8 @@ StartLogFacts LogBackup::StartFacts() const {
   facts.programFolder = programFolder_;
   facts.latestData = GetLatestDataPath();
   facts.killed = killedRuns_;
-  // An unnamed empty log (what a start killed before its reopen had open) is no state of the
-  // log of that name to go on with.
-  for (const RecoveredLog& log : recoveredLogs_)
-    if (!(log.logPath.empty() && log.qsos == 0 && !log.unknown)) facts.recovered.push_back(log);
-  for (const KeptCrashCopy& copy : keptAtStart_)
-    if (!(copy.logPath.empty() && copy.qsos == 0)) facts.kept.push_back(copy);
+  facts.recovered = recoveredLogs_;
+  facts.kept = keptAtStart_;
   facts.owed = owed_;
   return facts;
 }
@@ -281,16 +280,14 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
     for (std::string& note : recovered.notes) out.notes.push_back(std::move(note));
     for (KeptCrashCopy& kept : recovered.kept) out.kept.push_back(kept);
     SyncSeriesCopy(name, recovered.logs);
-    // The log the run went on with: the last one, but for an unnamed empty log (what a start
-    // killed before its reopen had open: it left nothing to go on with).
-    auto lastLog = recovered.logs.rbegin();
-    while (lastLog != recovered.logs.rend() && lastLog->logPath.empty() && lastLog->qsos == 0 && !lastLog->unknown)
-      ++lastLog;
-    if (lastLog != recovered.logs.rend()) {
-      // A journal started anew from a copy holds no change any more: a last state that only a
-      // crash copy holds tells of changes all the same.
-      const RecoveredLog& last = *lastLog;
-      const bool keptApart = FileNameOf(last.holder).find("_crash_") != std::string::npos;
+    // An unnamed empty log (what a start killed before its reopen had open) left nothing to go
+    // on with: it is no state of the log of that name.
+    std::erase_if(recovered.logs, [](const RecoveredLog& log) { return IsEmptyUnnamedLog(log.logPath, log.qsos) && !log.unknown; });
+    if (!recovered.logs.empty()) {
+      // The log the run went on with. A journal started anew from a copy holds no change any
+      // more: a last state that only a crash copy holds tells of changes all the same.
+      const RecoveredLog& last = recovered.logs.back();
+      const bool keptApart = WildcardMatch("*_crash_*", FileNameOf(last.holder));
       killedRuns_.push_back({name, last, recovered.changed || keptApart, journalNs});
     }
     for (RecoveredLog& log : recovered.logs) recoveredLogs_.push_back(std::move(log));
@@ -306,7 +303,8 @@ LogBackup::StartRecovery LogBackup::RecoverAtStart() {
                                           : RecoverLeftoverWrites(places, leftovers, listIn))
     out.notes.push_back(std::move(note));
   for (KeptCrashCopy& kept : leftovers) out.kept.push_back(std::move(kept));
-  keptAtStart_ = out.kept;
+  for (const KeptCrashCopy& copy : out.kept)
+    if (!IsEmptyUnnamedLog(copy.logPath, copy.qsos)) keptAtStart_.push_back(copy);
   previousRunKilled_ = out.runs > 0;
   owed_ = ReadOwedLog(programFolder_);
 

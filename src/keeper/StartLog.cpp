@@ -13,7 +13,7 @@ namespace qbx {
 namespace {
 
 constexpr char kOwedName[] = "reopen.owed";
-constexpr std::int64_t kOwedMaxBytes = 64 * 1024;
+constexpr std::int64_t kSmallFileMaxBytes = 64 * 1024;  // the owed log, a kept name
 constexpr std::size_t kCloseNameMaxBytes = 259;  // what the settings file keeps of a name
 
 // Each file read once, when first asked about.
@@ -99,7 +99,7 @@ StartLogAnswer Answer(const ReopenFile& file, const std::string& name, const Sta
 
 // The exact name the last clean exit left, when it is the log the settings file names.
 std::string CleanExitName(const StartLogFacts& facts, const std::string& closeName) {
-  if (const std::optional<std::string> exact = ReadRegularFile(LatestDataNamePath(facts.latestData), kOwedMaxBytes)) {
+  if (const std::optional<std::string> exact = ReadRegularFile(LatestDataNamePath(facts.latestData), kSmallFileMaxBytes)) {
     std::string cut = Utf8ToCp932(*exact);
     if (cut.size() > kCloseNameMaxBytes) cut.resize(SjisSafeCutLength(cut, kCloseNameMaxBytes));
     if (!exact->empty() && Cp932ToUtf8(cut) == closeName) return *exact;
@@ -115,7 +115,7 @@ std::string LatestDataNamePath(const std::string& latestData) { return latestDat
 
 // The file: three lines (LF) — the log's name, the holder, "<count> <hash>".
 std::optional<OwedLog> ReadOwedLog(const std::string& programFolder) {
-  const std::optional<std::string> bytes = ReadRegularFile(OwedLogPath(programFolder), kOwedMaxBytes);
+  const std::optional<std::string> bytes = ReadRegularFile(OwedLogPath(programFolder), kSmallFileMaxBytes);
   if (!bytes) return std::nullopt;
   std::vector<std::string> lines;
   std::size_t at = 0;

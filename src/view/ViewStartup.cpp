@@ -46,7 +46,11 @@ std::string Cut(std::string text, std::size_t max) {
 
 bool ShouldReopenLatestData(bool logOnCommandLine, int qsoData24h, const std::string& closeTime,
                             std::int64_t nowUtc) {
-  if (logOnCommandLine || qsoData24h != 1 || closeTime.size() != 14) return false;
+  return !logOnCommandLine && qsoData24h == 1 && CleanExitWithinADay(closeTime, nowUtc);
+}
+
+bool CleanExitWithinADay(const std::string& closeTime, std::int64_t nowUtc) {
+  if (closeTime.size() != 14) return false;
   if (!std::all_of(closeTime.begin(), closeTime.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
     return false;
   auto num = [&](std::size_t at, std::size_t len) { return std::stoi(closeTime.substr(at, len)); };
@@ -465,7 +469,7 @@ void ViewStartup::ReopenLatestData() {
   StartLogQuestion question;
   question.logOnCommandLine = c_.logOnCommandLine;
   question.reopenLogs = cd.QSOdata24h == 1;
-  question.cleanExitRecent = ShouldReopenLatestData(false, 1, cd.CloseTime, c_.clock.NowUtc());
+  question.cleanExitRecent = CleanExitWithinADay(cd.CloseTime, c_.clock.NowUtc());
   question.closeName = Cp932ToUtf8(Cut(c_.ini.GetString("CurrentData", "CloseFname", ""), kPathMax - 1));
   question.closeModified = c_.ini.GetInt("CurrentData", "CloseDocMod", 0) != 0;
   const StartLogAnswer answer = c_.backup.DecideStartLog(question);

@@ -130,6 +130,8 @@ class ViewStartup {
 // the present moment earlier than that time plus 24 hours.
 bool ShouldReopenLatestData(bool logOnCommandLine, int qsoData24h, const std::string& closeTime,
                             std::int64_t nowUtc);
+// Whether CloseTime (exactly 14 digits, local time) is less than 24 hours before now.
+bool CleanExitWithinADay(const std::string& closeTime, std::int64_t nowUtc);
 
 // The old-rule flag of the JARL main contests: 1 when the log's first QSO has no valid local
 // time or lies in 2014 or earlier; 0 for an empty log.
