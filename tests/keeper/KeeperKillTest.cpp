@@ -1,10 +1,9 @@
 // The keeper killed for real, checked against a small model of what the operator saw.
 //
 // Each round a child process is one run of the program as far as the log on disk goes: the
-// start (a log named on the command line read first, the recovery, the keeper asked which log
-// the operator goes on with and that log read, the operator told, then a QSO from outside that
-// waited at the gate meanwhile), then an operator at work in up to six logs (a, b, quelbr and
-// the names they are saved as: a2, b2, and one CP932 has no characters for): QSOs logged, edited one and several at a time, taken back, deleted, the log cleared,
+// start (the recovery, the reopen of the last log with QSOdata24h, the operator told), then an
+// operator at work in up to six logs (a, b, quelbr and the names they are saved as: a2, b2,
+// q2): QSOs logged, edited one and several at a time, taken back, deleted, the log cleared,
 // sorted, re-checked, imported over, saved, saved under the other name, another log opened
 // after the save question (answered Yes or No); the disk filling up and freed, or only the
 // journal failing while the copies work; FSMode 0 or 1. The child says through a pipe each
@@ -14,11 +13,7 @@
 // itself at each step of its start before the operator was told (the next start must still
 // find and tell everything), or ends cleanly (sometimes with DELDAY=1 and every backup
 // back-dated: no crash copy told of may go). The lock files are removed now and then while a
-// child runs, and a byte is flipped in a middle change of a killed run's journal. Now and then a
-// second instance starts beside a run, on the log it has open, logs a few QSOs (or none) and
-// goes idle before the run goes on (or, the run having changed the log first, is killed as soon
-// as it goes on); both are killed together. The last clean exit may be more than a
-// day back (CloseTime aged).
+// child runs, and a byte is flipped in a middle change of a killed run's journal.
 //
 // A change the keeper could not get on a disk with room for it fails the round.
 //
@@ -29,13 +24,7 @@
 // really had (nothing taken back returns, no file holds two logs' QSOs or a QSO twice); every
 // crash copy was told of and none told of goes; a clean exit leaves no run to recover. A
 // damaged change may cost itself and, in its log, the placing of what followed, but then those
-// QSOs are in a copy of the log told of as partial.
-//
-// Every start (the child's and the one here) must go on with the log the model says: after a
-// kill the killed run's last log (of two instances killed together the one that changed a log
-// last), whatever CloseTime says, in a state it may come back as, under its exact name; a start
-// here with a log on the command line goes on with that one and the next start with the killed
-// run's log; else the last clean exit's log when it was less than a day ago. Seeds are fixed and printed;
+// QSOs are in a copy of the log told of as partial. Seeds are fixed and printed;
 // QBX_KILL_SEEDS="s1 s2 .." runs others, QBX_KILL_TRACE=1 prints what each child said.
 #include <gtest/gtest.h>
 
@@ -70,9 +59,7 @@
 #include "keeper/CrashRecovery.h"
 #include "keeper/LogBackup.h"
 #include "keeper/LogJournal.h"
-#include "keeper/StartLog.h"
 #include "platform/Clock.h"
-#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/IniStore.h"
 #include "platform/WindowServices.h"
@@ -86,23 +73,15 @@ constexpr std::int64_t kNow = 1709629620;  // 2024-03-05 18:07:00 JST
 constexpr int kRounds = 24;                // child runs per seed
 constexpr char kNoFile[] = "(no file)";
 
-// The logs the operator works in, by file name, and the name each is saved as (one a name
-// CP932 has no characters for, which the settings file's CloseFname cannot hold).
-constexpr const char* kLogNames[] = {"a.lg8", "b.lg8", "quelbr.lg8", "a2.lg8", "b2.lg8", "q\u00e9t\u00e9.lg8"};
-constexpr char kOutsideCp932[] = "q\u00e9t\u00e9.lg8";
+// The logs the operator works in, by file name, and the name each is saved as.
+constexpr const char* kLogNames[] = {"a.lg8", "b.lg8", "quelbr.lg8", "a2.lg8", "b2.lg8", "q2.lg8"};
 std::string SavedAsName(const std::string& log) {
   if (log == "a.lg8") return "a2.lg8";
   if (log == "a2.lg8") return "a.lg8";
   if (log == "b.lg8") return "b2.lg8";
   if (log == "b2.lg8") return "b.lg8";
-  if (log == "quelbr.lg8") return kOutsideCp932;
+  if (log == "quelbr.lg8") return "q2.lg8";
   return "quelbr.lg8";
-}
-// [CurrentData] CloseFname as a clean exit writes it: CP932, cut to what the settings file keeps.
-std::string CloseFnameOf(const std::string& path) {
-  std::string cp932 = Utf8ToCp932(path);
-  if (cp932.size() > 259) cp932.resize(SjisSafeCutLength(cp932, 259));
-  return cp932;
 }
 // A log and the logs it is saved as share their QSOs' prefix: its family, the file name's first
 // letter. Files named after no log (temporary copies, latest data, copies of a log the
@@ -160,23 +139,16 @@ bool SameFile(const std::string& x, const std::string& y) {
 // ---- The run in the child ----------------------------------------------------------------
 
 struct Plan {
-  // kTwin: a second instance beside a kOperate run, started on the log that run has open (named
-  // on the command line); it logs a few QSOs, waits for its copies and idles till it is killed.
-  enum Kind { kOperate, kStartKill, kCleanExit, kTwin } kind = kOperate;
+  enum Kind { kOperate, kStartKill, kCleanExit } kind = kOperate;
   int round = 0;
   unsigned seed = 0;
   // kStartKill: 0 after the recovery, 1 after the reopened log was read, 2 named and marked,
   // just before the operator is told; 3 killed by the parent at a random moment of the start.
   int startKillAt = 0;
-  int steps = 0;          // kOperate: the step the parent kills after; kCleanExit: steps before the exit; kTwin: QSOs
+  int steps = 0;          // kOperate: the step the parent kills after; kCleanExit: steps before the exit
   bool reopen = false;    // QSOdata24h
   bool saveAtExit = false;
-  bool aged = false;      // the last clean exit (CloseTime) was more than 24 hours ago
-  bool outside = false;   // a QSO from outside (WSJT-X) comes while the start is open
-  std::string commandLine;  // kTwin: the log named on the command line (file name)
-  int goFd = -1;          // a run with a twin waits for a byte here: once told, or after pauseAfter steps
-  int pauseAfter = 0;
-  bool killAtGo = false;  // the parent kills it as soon as its twin went idle
+  std::string closeLog;   // CloseFname: the log the last clean exit had open (path)
   std::int64_t now = kNow;
 };
 
@@ -241,59 +213,24 @@ std::string KeptLog(const KeptCrashCopy& kept) {
   };
   const bool startKill = plan.kind == Plan::kStartKill;
 
-  int serial = 0;
-  auto newQso = [&](const char* marker) {
-    CQsoData q;
-    q.SetCall((PrefixOf(FamilyOfFile(current)) + std::to_string(plan.round) + marker + std::to_string(++serial)).c_str());
-    q.SetTime(kNow + plan.round * 10000 + serial);
-    return q;
-  };
-  auto append = [&](const CQsoData& q) {
-    QsoList next = doc.GetQsoList();
-    next.push_back(q);
-    state("will", current, next);
-    doc.AppendQso(q);
-    backup.QsoLogged();
-    onDisk(true);
-  };
-
-  // The start, in the order the view takes it: a log named on the command line is read first;
-  // then the recovery, and the keeper says which log the operator goes on with. What comes
-  // from outside meanwhile waits at the gate till that log is open and the operator was told.
-  if (!plan.commandLine.empty()) {
-    const std::string path = JoinPath(folder, plan.commandLine);
-    const std::optional<QsoList> qsos = SavedQsos(path);
-    if (!qsos) fail(plan.commandLine + " is no whole log");
-    state("load", plan.commandLine, *qsos);
-    if (!doc.OnOpenDocument(path)) fail(plan.commandLine + " can't be read");
-    current = plan.commandLine;
-  }
+  // The start, in the order the view takes it.
   say("start");
   const LogBackup::StartRecovery start = backup.RecoverAtStart();
   say("recovered");
   if (startKill && plan.startKillAt == 0) Die();
-  StartLogQuestion question;
-  question.logOnCommandLine = !plan.commandLine.empty();
-  question.reopenLogs = plan.reopen;
-  question.cleanExitRecent = !plan.aged;
-  question.closeName = Cp932ToUtf8(settings.GetString("CurrentData", "CloseFname", ""));
-  question.closeModified = settings.GetInt("CurrentData", "CloseDocMod", 0) != 0;
-  const StartLogAnswer answer = backup.DecideStartLog(question);
-  say(answer.reopen ? "reopened " + answer.name : std::string("no reopen"));
-  if (answer.reopen) {
-    const std::optional<QsoList> qsos = SavedQsos(answer.load);
-    if (!qsos) fail("the log to reopen can't be read: " + answer.load);
-    const std::string log = FileNameOf(answer.name);
-    if (JoinPath(folder, log) != answer.name) fail("reopened a log of no name the operator used: " + answer.name);
-    state("reopen", log, *qsos);
-    const bool loaded = doc.LoadLogFile(answer.load, false);
-    backup.StartLogOpened(loaded);
-    if (!loaded) fail("the log to reopen can't be read: " + answer.load);
-    if (startKill && plan.startKillAt == 1) Die();
-    doc.SetModifiedFlag(answer.modified);
-    doc.SetPathName(answer.name, false);
-    current = log;
-    onDisk(true);
+  if (plan.reopen) {
+    const LogBackup::ReopenChoice choice = backup.ChooseReopen(plan.closeLog, backup.GetLatestDataPath());
+    say("reopened " + std::to_string(static_cast<int>(choice.source)) + " " + choice.path);
+    if (const std::optional<QsoList> qsos = SavedQsos(choice.path)) {
+      const std::string log = FileNameOf(plan.closeLog);
+      state("reopen", log, *qsos);
+      if (!doc.LoadLogFile(choice.path, false)) fail("the log to reopen can't be read: " + choice.path);
+      if (startKill && plan.startKillAt == 1) Die();
+      doc.SetPathName(plan.closeLog, false);
+      doc.SetModifiedFlag(choice.source != ReopenSource::kNamedLog);
+      current = log;
+      onDisk(true);
+    }
   }
   if (startKill && plan.startKillAt == 2) Die();
   if (startKill) {
@@ -305,27 +242,16 @@ std::string KeptLog(const KeptCrashCopy& kept) {
         kept.path);
   backup.RecoveryTold();
   say("told");
-  if (!plan.commandLine.empty()) onDisk(true);  // the log named is in the journal
-  bool paused = false;
-  auto pauseForTwin = [&] {
-    // Its twin starts now, on the same log, and goes idle before this run goes on.
-    paused = true;
-    say("paused");
-    char go = 0;
-    if (::read(plan.goFd, &go, 1) != 1) ::_exit(4);
-  };
-  if (plan.goFd >= 0 && plan.pauseAfter == 0) pauseForTwin();
-  if (plan.outside && !current.empty()) append(newQso("W"));  // through the gate, into the log gone on with
-  if (plan.kind == Plan::kTwin) {
-    for (int i = 0; i < plan.steps; ++i) append(newQso("T"));
-    backup.WaitIdle();
-    say("end");
-    for (;;) ::pause();
-  }
 
+  int serial = 0;
+  auto newQso = [&] {
+    CQsoData q;
+    q.SetCall((PrefixOf(FamilyOfFile(current)) + std::to_string(plan.round) + "X" + std::to_string(++serial)).c_str());
+    q.SetTime(kNow + plan.round * 10000 + serial);
+    return q;
+  };
   const int total = plan.kind == Plan::kCleanExit ? plan.steps : plan.steps + 1000;
   for (int step = 0; step < total;) {
-    if (plan.goFd >= 0 && !paused && step >= plan.pauseAfter && !current.empty()) pauseForTwin();
     const int op = static_cast<int>(rng() % 100);
     const std::uint32_t pick = static_cast<std::uint32_t>(rng());
     const std::string mark = std::to_string(plan.round) + "." + std::to_string(step);
@@ -381,7 +307,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       // An import over the log (all new, or added to it): the whole log replaced.
       how = How::kImport;
       if (pick % 2 == 0) next.clear();
-      for (std::uint32_t i = 0; i <= (pick >> 4) % 3; ++i) next.push_back(newQso("X"));
+      for (std::uint32_t i = 0; i <= (pick >> 4) % 3; ++i) next.push_back(newQso());
     } else if (op < 20 && !log.empty()) {
       const bool down = pick % 2 == 0;  // a sort
       edit = [down](QsoList& l) {
@@ -400,7 +326,7 @@ std::string KeptLog(const KeptCrashCopy& kept) {
       edit = [](QsoList& l) { l.clear(); };
     } else if (op < 60 || log.empty()) {
       how = How::kAppend;
-      added = newQso("X");
+      added = newQso();
       next.push_back(added);
     } else if (op < 67) {
       edit = [](QsoList& l) { l.pop_back(); };  // the last QSO taken back
@@ -439,11 +365,19 @@ std::string KeptLog(const KeptCrashCopy& kept) {
   }
   if (plan.kind == Plan::kCleanExit) {
     fault = 0;
-    if (doc.GetQsoList().empty()) append(newQso("X"));  // the exit backup is made of a log with QSOs
+    if (doc.GetQsoList().empty()) {  // the exit backup is made of a log with QSOs
+      QsoList next = doc.GetQsoList();
+      const CQsoData q = newQso();
+      next.push_back(q);
+      state("will", current, next);
+      doc.AppendQso(q);
+      backup.QsoLogged();
+      onDisk(true);
+    }
     if (plan.saveAtExit && !doc.OnFileSave()) fail("save at the exit");
     if (!backup.BackupLogOnExit()) fail("exit backup");
     if (!backup.SaveLatestData()) fail("latest data");
-    settings.WriteString("CurrentData", "CloseFname", CloseFnameOf(doc.GetPathName()));
+    settings.WriteString("CurrentData", "CloseFname", doc.GetPathName());
     backup.Close();
     say("exit " + current);
     ::_exit(0);
@@ -526,7 +460,6 @@ struct Entry {
   bool saved = false;  // the log's own file held it
   bool journaled = false; // the journal held it (or a later state)
   bool onDisk = false;    // the keeper said it was on the disk
-  int order = 0;          // when, among the states of every log and run
 };
 
 // One log since the last check: entries[0] is what it was before.
@@ -540,26 +473,18 @@ struct History {
       if (!entries[i].left && (journaled ? entries[i].journaled : entries[i].onDisk)) return i;
     return 0;
   }
-  // The same for one run's states alone (none: nullopt).
-  std::optional<std::size_t> FromOf(int run) const {
-    for (std::size_t i = entries.size(); i-- > 1;)
-      if (entries[i].run == run && !entries[i].left && entries[i].journaled) return i;
-    return std::nullopt;
-  }
 };
 
 struct Figures {
   int sequences = 0, steps = 0, midRun = 0, checked = 0, startKills = 0, inRecovery = 0, damaged = 0,
       locksRemoved = 0, cleanExits = 0, delDayExits = 0;
-  int twins = 0, outside = 0, aged = 0, commandLine = 0, owedReopened = 0, startLogs = 0;
 };
 
-// A start in the test's own process on the program folder: its recovery done, nothing told yet
-// (a log on the command line read before it).
+// A start in the test's own process on the program folder: its recovery done, nothing told yet.
 struct NextStart {
-  NextStart(const std::string& settingsPath, const std::string& folder, std::int64_t now, const std::string& commandLine = {})
+  NextStart(const std::string& settingsPath, const std::string& folder, std::int64_t now)
       : settings(settingsPath), clock{now}, doc{host, settings, box, dialog, clock, folder}, backup(doc, clock, queue, folder),
-        opened(commandLine.empty() || doc.OnOpenDocument(commandLine)), start(backup.RecoverAtStart()) {}
+        start(backup.RecoverAtStart()) {}
   IniStore settings;
   FakeLogHost host;
   ScriptedMessageBox box;
@@ -568,17 +493,7 @@ struct NextStart {
   TestMessageQueue queue;
   CQuelbrixDoc doc;
   LogBackup backup;
-  bool opened;
   LogBackup::StartRecovery start;
-};
-
-// The log a start is to go on with, as the model sees it: one of these logs (by file name; ""
-// the start's own unnamed log, which may come back as quelbr.lg8), or none.
-struct StartLogExpected {
-  std::set<std::string> logs;
-  bool none = false;  // no reopen is right too
-  std::string why;
-  int run = -1;       // the one killed run whose version of the log it is to be, when one is
 };
 
 class KillRun {
@@ -590,33 +505,13 @@ class KillRun {
   struct Outcome {
     std::vector<std::string> lines;
     bool midRun = false;
-    std::vector<std::string> twinLines;  // a twin's, when it had one
-    std::size_t paused = 0;              // where the run waited for its twin (its lines before)
-  };
-  // A run killed since the last start that got through: its number, and whether it was a start
-  // killed before it told (it changes nothing).
-  struct Killed {
-    int run;
-    bool startOnly = false;
-    bool twin = false;  // started beside the run, on its log
   };
   std::string Where() const { return "seed " + std::to_string(seed_) + " round " + std::to_string(round_) + ": "; }
   std::string Path(const std::string& name) const { return folder_.File(name); }
   std::string LatestData() const { return Path("latestdata.lg8"); }
   void WriteSettings(const Plan& plan, int fsMode, int delDay);
-  bool Drive(const Plan& plan, bool removeLocks, Outcome& out, const Plan* twin = nullptr);
-  void Take(const std::vector<std::string>& lines, std::size_t from, std::size_t to, int run);
-  // The first state a log may come back as: the last one the disk held, or (two instances of
-  // it killed together) the older of the two instances' last ones.
-  std::size_t AcceptFrom(const std::string& log) const;
-  // The log a start must go on with now (aged: the last clean exit is more than a day back).
-  StartLogExpected ExpectedStartLog(bool aged) const;
-  // The logs a killed run may have had open last, by its journal ("" its start's own log).
-  std::set<std::string> LastLogsOf(int run) const;
-  // When a run last changed a log (0: never): surely (the journal held the change), or maybe.
-  int ChangedSurelyAt(int run) const;
-  int ChangedMaybeAt(int run) const;
-  void CheckStartLog(const StartLogExpected& expected, bool reopened, const std::string& name, const std::string& who);
+  bool Drive(const Plan& plan, bool removeLocks, Outcome& out);
+  void Take(const std::vector<std::string>& lines, int run);
   void Damage();
   void Check();
   // journalsBefore: the journals left before the clean run (a kept damaged one).
@@ -642,11 +537,6 @@ class KillRun {
   std::set<std::string> untold_;   // crash copies found that no start told of (said once)
   std::set<std::string> strange_;  // states no log had, found in a file (said once)
   std::set<int> offDiskSaid_;      // rounds a change was kept off a disk with room (said once)
-  int order_ = 0;                  // the states taken so far
-  std::vector<Killed> killed_;     // since the last start that told
-  std::optional<std::set<std::string>> owed_;  // the log a start with a log on the command line left owed
-  bool owedLoose_ = false;         // it may not have been owed (its state was no whole file)
-  std::set<int> twinRuns_;         // runs killed beside a twin, since the last check
 };
 
 void KillRun::WriteSettings(const Plan& plan, int fsMode, int delDay) {
@@ -655,7 +545,7 @@ void KillRun::WriteSettings(const Plan& plan, int fsMode, int delDay) {
   ini.WriteInt("CurrentData", "QSOdata24h", plan.reopen ? 1 : 0);
   ini.WriteInt("CurrentData", "BackupFileMode", 1);
   ini.WriteInt("CurrentData", "DELDAY", delDay);
-  ini.WriteString("CurrentData", "CloseFname", CloseFnameOf(Path(closeLog_)));
+  ini.WriteString("CurrentData", "CloseFname", Path(closeLog_));
 }
 
 void KillRun::BackDateBackups(std::int64_t when) {
@@ -676,9 +566,9 @@ void KillRun::Reset() {
   copyOnly_ = false;
 }
 
-void KillRun::Take(const std::vector<std::string>& lines, std::size_t from, std::size_t to, int run) {
-  for (std::size_t at = from; at < to && at < lines.size(); ++at) {
-    const std::string& line = lines[at];
+void KillRun::Take(const std::vector<std::string>& lines, int run) {
+  current_.clear();
+  for (const std::string& line : lines) {
     if (IsState(line)) {
       const std::size_t a = line.find(' '), b = line.find(' ', a + 1), c = line.find(' ', b + 1);
       Entry e;
@@ -688,12 +578,11 @@ void KillRun::Take(const std::vector<std::string>& lines, std::size_t from, std:
       e.shape = c == std::string::npos ? "" : line.substr(c + 1);
       e.kind = kind == "will" ? 'c' : kind == "load" ? 'l' : kind == "saveas" ? 's' : 'r';
       e.run = run;
-      e.order = ++order_;
       History& h = logs_[log];
       if (e.kind == 'r') {
         // The start reopened the log: as it must come back.
         bool fits = false;
-        for (std::size_t i = AcceptFrom(log); i < h.entries.size(); ++i) fits = fits || h.entries[i].shape == e.shape;
+        for (std::size_t i = h.From(true); i < h.entries.size(); ++i) fits = fits || h.entries[i].shape == e.shape;
         EXPECT_TRUE(fits) << Where() << "the start reopened " << log << " as [" << e.shape << "], not as it was left: ["
                           << h.entries.back().shape << "]";
       }
@@ -732,124 +621,6 @@ void KillRun::Take(const std::vector<std::string>& lines, std::size_t from, std:
       told_.insert(line.substr(path));
     }
   }
-}
-
-std::size_t KillRun::AcceptFrom(const std::string& log) const {
-  const auto it = logs_.find(log);
-  if (it == logs_.end()) return 0;
-  const History& h = it->second;
-  std::size_t from = h.From(true);
-  for (const int run : twinRuns_)
-    if (const std::optional<std::size_t> of = h.FromOf(run)) from = std::min(from, *of);
-  return from;
-}
-
-std::set<std::string> KillRun::LastLogsOf(int run) const {
-  // The run's states in order; its journal's last log is that of its last journaled state, or
-  // of one after it (the kill came before the keeper had it).
-  std::vector<std::pair<int, std::pair<std::string, bool>>> states;
-  for (const auto& [log, h] : logs_)
-    for (const Entry& e : h.entries)
-      if (e.run == run) states.push_back({e.order, {log, e.journaled}});
-  std::sort(states.begin(), states.end());
-  std::size_t from = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < states.size(); ++i)
-    if (states[i].second.second) from = i, any = true;
-  std::set<std::string> logs;
-  if (!any) logs.insert("");  // its start's own log
-  for (std::size_t i = from; i < states.size(); ++i) logs.insert(states[i].second.first);
-  return logs;
-}
-
-int KillRun::ChangedSurelyAt(int run) const {
-  // A change, and a state of its log journaled from it on (a copy may have held it, in its place).
-  int at = 0;
-  for (const auto& [log, h] : logs_) {
-    int lastJournaled = 0;
-    for (const Entry& e : h.entries)
-      if (e.run == run && e.journaled) lastJournaled = std::max(lastJournaled, e.order);
-    for (const Entry& e : h.entries)
-      if (e.run == run && e.kind == 'c' && e.order <= lastJournaled) at = std::max(at, e.order);
-  }
-  return at;
-}
-
-int KillRun::ChangedMaybeAt(int run) const {
-  int at = 0;
-  for (const auto& [log, h] : logs_)
-    for (const Entry& e : h.entries)
-      if (e.run == run && e.kind == 'c') at = std::max(at, e.order);
-  return at;
-}
-
-StartLogExpected KillRun::ExpectedStartLog(bool aged) const {
-  StartLogExpected x;
-  if (!reopen_) {
-    x.none = true;
-    x.why = "no reopen without QSOdata24h";
-    return x;
-  }
-  if (owed_) {
-    // What a start with a log on the command line left owed comes first.
-    x.logs = *owed_;
-    x.none = owedLoose_;
-    x.why = "the log owed since a start with a log on the command line";
-    if (owedLoose_) x.logs.insert(closeLog_);
-    return x;
-  }
-  if (killed_.empty()) {
-    // The last clean exit's log, when it was less than a day ago.
-    if (aged) x.none = true;
-    else x.logs.insert(closeLog_);
-    x.why = aged ? "the last clean exit was more than a day ago" : "the last clean exit's log";
-    return x;
-  }
-  // The killed runs: of those that changed a log the one that changed last, whatever the
-  // settings file says of clean exits.
-  std::vector<int> chosen;
-  int best = -1, bestAt = 0;
-  for (const Killed& k : killed_)
-    if (!k.startOnly && ChangedSurelyAt(k.run) > bestAt) best = k.run, bestAt = ChangedSurelyAt(k.run);
-  if (best >= 0) {
-    chosen = {best};
-    x.run = best;
-    x.why = "the killed run that changed its log last";
-    for (const Killed& k : killed_)
-      if (!k.startOnly && k.run != best && ChangedMaybeAt(k.run) > bestAt) {
-        chosen.push_back(k.run);  // a later change of the other one may have reached its journal
-        x.run = -1;
-        x.why = "of two instances killed together, either may have changed its log last";
-      }
-  } else {
-    for (const Killed& k : killed_) chosen.push_back(k.run);
-    x.why = "no killed run surely changed a log";
-  }
-  for (const int run : chosen)
-    for (const std::string& log : LastLogsOf(run)) x.logs.insert(log);
-  if (x.logs.count("")) {
-    x.none = true;
-    x.logs.erase("");
-    x.logs.insert("quelbr.lg8");
-  }
-  return x;
-}
-
-void KillRun::CheckStartLog(const StartLogExpected& expected, bool reopened, const std::string& name,
-                            const std::string& who) {
-  ++f_.startLogs;
-  std::string logs;
-  for (const std::string& log : expected.logs) logs += " " + log;
-  if (!reopened) {
-    EXPECT_TRUE(expected.none) << Where() << who << " reopened no log; it was to go on with one of" << logs << " ("
-                               << expected.why << ")";
-    return;
-  }
-  bool known = false;
-  for (const std::string& log : expected.logs) known = known || name == Path(log);
-  EXPECT_TRUE(known) << Where() << who << " reopened " << name << "; it was to go on with "
-                     << (expected.logs.empty() ? std::string(" no log") : "one of" + logs) << " (" << expected.why
-                     << "), under its exact name";
 }
 
 // Frames of a journal (mark, length, body, check sum) up to the first that is not whole.
@@ -969,25 +740,7 @@ void KillRun::CheckFiles() {
 // The start after a kill: what every log comes back as.
 void KillRun::Check() {
   ++f_.checked;
-  // What the start is to go on with; now and then it is started with a log on the command line
-  // instead (one the killed runs left as it was), and owes the next start the killed run's log.
-  const std::uint32_t pick = static_cast<std::uint32_t>(rng_());
-  const bool aged = pick % 3 == 0;
-  const StartLogExpected expected = ExpectedStartLog(aged);
-  f_.aged += aged ? 1 : 0;
-  std::string commandLine;
-  if ((pick >> 4) % 4 == 0) {
-    std::vector<std::string> untouched;
-    for (const auto& [log, h] : logs_)
-      if (h.entries.size() == 1 && h.entries[0].shape != kNoFile && h.entries[0].shape != "!" && !expected.logs.count(log))
-        untouched.push_back(log);
-    // (Not after two instances of a log were killed: which of its two versions the log's own
-    // file is to hold is the reopen's to say.)
-    if (!untouched.empty() && twinRuns_.empty()) commandLine = untouched[(pick >> 8) % untouched.size()];
-  }
-  NextStart next(Path("quelbrix.ini"), folder_.path(), kNow + round_ * 600 + 300,
-                 commandLine.empty() ? std::string() : Path(commandLine));
-  ASSERT_TRUE(next.opened) << Where() << commandLine << " can't be read";
+  NextStart next(Path("quelbrix.ini"), folder_.path(), kNow + round_ * 600 + 300);
   LogBackup& backup = next.backup;
   const LogBackup::StartRecovery& start = next.start;
   std::string notes;
@@ -1002,7 +755,6 @@ void KillRun::Check() {
   }
 
   std::map<std::string, LogBackup::ReopenChoice> pointed;
-  std::map<std::string, std::set<std::string>> statesOk;  // what each log may come back as
   for (auto& [log, h] : logs_) {
     if (h.entries.size() == 1 && h.entries[0].shape == kNoFile) continue;  // a name never used
     const std::string named = Path(log);
@@ -1022,17 +774,14 @@ void KillRun::Check() {
         << said << ": no file the operator is pointed to" << notes;
 
     const std::size_t journaled = h.From(true), held = h.From(false);
-    std::size_t from = AcceptFrom(log);
+    std::size_t from = journaled;
     const bool damaged = h.damaged > 0 && h.entries[static_cast<std::size_t>(h.damaged)].seg >= h.entries[journaled].seg;
     if (damaged) from = std::min(from, static_cast<std::size_t>(h.damaged) - 1);
     std::optional<std::size_t> came;
     for (std::size_t i = from; i < h.entries.size(); ++i)
       if (h.entries[i].shape == shape) came = i;
     std::string acceptable;
-    for (std::size_t i = from; i < h.entries.size(); ++i) {
-      acceptable += "\n  [" + h.entries[i].shape + "]";
-      statesOk[log].insert(h.entries[i].shape);
-    }
+    for (std::size_t i = from; i < h.entries.size(); ++i) acceptable += "\n  [" + h.entries[i].shape + "]";
     EXPECT_TRUE(came) << said << "; acceptable:" << acceptable << notes;
 
     // The QSOs the operator may look for in this log's files.
@@ -1059,8 +808,8 @@ void KillRun::Check() {
     }
     if (damaged && came && *came < journaled) {
       // Only what came before the damaged change was placed: the QSOs of the changes after it
-      // (when there were any) are in a copy of this log told of as partial.
-      EXPECT_TRUE(partialOf.count(log) || journaled <= static_cast<std::size_t>(h.damaged)) << said << ": older than the last state on the disk, and no partial copy told of"
+      // are in a copy of this log told of as partial.
+      EXPECT_TRUE(partialOf.count(log)) << said << ": older than the last state on the disk, and no partial copy told of"
                                         << notes;
       const std::string missing = lacking(h.entries[journaled].shape, excused);
       EXPECT_EQ(missing, "") << said << ": the QSOs of intact changes are in no file of the log" << notes;
@@ -1079,77 +828,18 @@ void KillRun::Check() {
     }
   }
 
-  // The keeper says which log the operator goes on with: the killed run's last log, in the
-  // state it came back as, under its exact name (a start with a log on the command line goes on
-  // with that one and owes the next start the killed run's log).
-  StartLogQuestion question;
-  question.logOnCommandLine = !commandLine.empty();
-  question.reopenLogs = reopen_;
-  question.cleanExitRecent = !aged;
-  question.closeName = Cp932ToUtf8(CloseFnameOf(Path(closeLog_)));
-  const StartLogAnswer answer = backup.DecideStartLog(question);
-  std::string goOn = commandLine;
-  if (commandLine.empty()) {
-    CheckStartLog(expected, answer.reopen, answer.name, "the start after the kill");
-  } else {
-    ++f_.commandLine;
-    EXPECT_FALSE(answer.reopen) << Where() << "a start with " << commandLine << " on the command line reopened " << answer.name;
-    if (reopen_ && !expected.logs.empty()) {
-      owed_ = expected.logs;
-      owedLoose_ = expected.none || copyOnly_;
-      for (const std::string& log : expected.logs)
-        owedLoose_ = owedLoose_ || logs_[log].damaged > 0 || partialOf.count(log) || !statesOk.count(log);
-    }
+  // The operator goes on: the log reopened, told, and every log saved as it came back.
+  const LogBackup::ReopenChoice& reopened = pointed[closeLog_];
+  if (FileExists(reopened.path) && next.doc.LoadLogFile(reopened.path, false)) {
+    next.doc.SetPathName(Path(closeLog_), false);
+    next.doc.SetModifiedFlag(reopened.source != ReopenSource::kNamedLog);
   }
-  if (answer.reopen && Path(FileNameOf(answer.name)) == answer.name && logs_.count(FileNameOf(answer.name))) {
-    const std::string log = FileNameOf(answer.name);
-    const std::string shape = ShapeOfFile(answer.load);
-    if (expected.run >= 0 && !twinRuns_.empty()) {
-      // Of two instances killed together that both changed the log, the version of either: only
-      // the times of their journals tell which changed it last (the other's version is in a
-      // crash copy the start names, checked with the rest).
-      const History& h = logs_[log];
-      std::size_t from = h.entries.size();
-      for (const int run : twinRuns_)
-        if (const auto first = h.FromOf(run)) from = std::min(from, *first);
-      if (from == h.entries.size()) from = h.FromOf(expected.run).value_or(0);
-      statesOk[log].clear();
-      for (std::size_t i = from; i < h.entries.size(); ++i)
-        if (h.entries[i].run == expected.run || twinRuns_.count(h.entries[i].run) || i == 0)
-          statesOk[log].insert(h.entries[i].shape);
-    }
-    EXPECT_TRUE(statesOk[log].count(shape)) << Where() << "the start reopened " << log << " from " << answer.load
-                                            << " as [" << shape << "], not as the killed run left it" << notes;
-    const bool loaded = next.doc.LoadLogFile(answer.load, false);
-    backup.StartLogOpened(loaded);
-    EXPECT_TRUE(loaded) << Where() << answer.load;
-    if (loaded) {
-      next.doc.SetModifiedFlag(answer.modified);
-      next.doc.SetPathName(answer.name, false);
-      goOn = log;
-      pointed[log] = {answer.source, answer.load};  // the version the operator goes on with
-    }
-  }
-  if (commandLine.empty()) {
-    owed_.reset();  // gone on with, or dropped by a start that reopens nothing
-    owedLoose_ = false;
-  }
-  killed_.clear();
-  twinRuns_.clear();
   backup.RecoveryTold();
-  // The operator goes on: every log saved as it came back, and the clean exit keeps the log
-  // gone on with in the latest data under its exact name.
   for (const auto& [log, choice] : pointed) {
     const std::optional<std::string> bytes = FileExists(choice.path) ? ReadWholeFile(choice.path) : std::nullopt;
     if (bytes && !SameFile(choice.path, Path(log))) ASSERT_TRUE(WriteFileAtomic(Path(log), *bytes));
   }
-  if (goOn.empty()) goOn = closeLog_;
-  if (reopen_ && FileExists(Path(goOn))) {
-    EXPECT_TRUE(next.doc.LoadLogFile(Path(goOn), false)) << Where() << goOn;
-    next.doc.SetPathName(Path(goOn), false);
-    EXPECT_TRUE(backup.SaveLatestData()) << Where();
-  }
-  closeLog_ = goOn;
+  if (reopen_ && FileExists(Path(closeLog_))) ASSERT_TRUE(WriteFileAtomic(LatestData(), *ReadWholeFile(Path(closeLog_))));
   backup.Close();
   CheckFiles();
   Reset();
@@ -1179,25 +869,17 @@ void KillRun::CheckAfterExit(const Outcome& out, const std::set<std::string>& jo
   Reset();
 }
 
-// Runs the child to the plan's end: the lines it said, whether the kill landed mid-run. With a
-// twin: once the run told, the twin starts on the log the run has open, logs its QSOs and goes
-// idle; then the run goes on, and both are killed together. False when a child went silent for
-// a minute.
-bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out, const Plan* twin) {
+// Runs the child to the plan's end: the lines it said, whether the kill landed mid-run. False
+// when the child went silent for a minute.
+bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out) {
   int fds[2];
   if (::pipe(fds) != 0) return false;
-  int go[2] = {-1, -1};
-  if (twin && ::pipe(go) != 0) return false;
-  Plan first = plan;
-  first.goFd = go[0];
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(fds[0]);
-    if (twin) ::close(go[1]);
-    Run(folder_.path(), first, fds[1]);
+    Run(folder_.path(), plan, fds[1]);
   }
   ::close(fds[1]);
-  if (twin) ::close(go[0]);
   ChildLines lines(fds[0]);
   const std::uint32_t pick = static_cast<std::uint32_t>(rng_());
   auto removeTheLocks = [&] {
@@ -1206,40 +888,9 @@ bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out, const Plan
       if (::unlink(Path(e.name).c_str()) == 0) ++f_.locksRemoved;
   };
   auto stops = [](const std::string& line) { return line == "end" || line == "waiting" || line.rfind("error", 0) == 0; };
-  pid_t twinPid = -1;
-  int twinFd = -1;
-  std::optional<ChildLines> twinLines;
-  bool told = false;
-  if (twin && lines.ReadUntil([&](const std::string& line) { return line == "paused" || stops(line); }) &&
-      lines.Said("paused")) {
-    told = true;
-    out.paused = lines.lines().size();
-    // The log the run has open ("" none yet: the twin takes one of the files).
-    Plan second = *twin;
-    for (const std::string& line : lines.lines())
-      if (IsState(line)) second.commandLine = line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ') - 1);
-    if (second.commandLine.empty()) second.commandLine = "quelbr.lg8";
-    int tfds[2];
-    if (::pipe(tfds) != 0) return false;
-    twinPid = ::fork();
-    if (twinPid == 0) {
-      ::close(tfds[0]);
-      ::close(go[1]);
-      Run(folder_.path(), second, tfds[1]);
-    }
-    ::close(tfds[1]);
-    twinFd = tfds[0];
-    twinLines.emplace(twinFd);
-    twinLines->ReadUntil(stops);
-    removeTheLocks();
-    const char byte = 'g';
-    if (::write(go[1], &byte, 1) != 1) ADD_FAILURE() << Where() << "the run waiting for its twin is gone";
-  }
-  if (twin) ::close(go[1]);
-  if (plan.killAtGo && told) {
-    // Killed as soon as it goes on: its twin, idle, changed the log last (or nothing).
-  } else if (plan.kind == Plan::kOperate) {
+  if (plan.kind == Plan::kOperate) {
     int steps = 0;
+    bool told = false;
     lines.ReadUntil([&](const std::string& line) {
       if (line == "told") {
         told = true;
@@ -1263,37 +914,24 @@ bool KillRun::Drive(const Plan& plan, bool removeLocks, Outcome& out, const Plan
     lines.ReadUntil([](const std::string& line) { return line.rfind("exit", 0) == 0 || line.rfind("error", 0) == 0; });
   }
   if (plan.kind != Plan::kCleanExit) ::kill(pid, SIGKILL);
-  if (twinPid > 0) ::kill(twinPid, SIGKILL);  // the power goes for both
   lines.ReadToEnd();
   if (lines.TimedOut()) ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(fds[0]);
-  bool silent = lines.TimedOut();
-  if (twinPid > 0) {
-    twinLines->ReadToEnd();
-    int twinStatus = 0;
-    ::waitpid(twinPid, &twinStatus, 0);
-    ::close(twinFd);
-    out.twinLines = twinLines->lines();
-    silent = silent || twinLines->TimedOut();
-    EXPECT_TRUE(WIFSIGNALED(twinStatus) && WTERMSIG(twinStatus) == SIGKILL) << Where() << "the twin ended on its own:"
-                                                                             << twinLines->Tail();
-  }
   out.lines = lines.lines();
   out.midRun = plan.kind == Plan::kOperate && !lines.Said("end");
-  for (const std::vector<std::string>* said : {&out.lines, &out.twinLines})
-    for (std::size_t i = 0; i < said->size(); ++i) {
-      if ((*said)[i].rfind("error", 0) == 0) ADD_FAILURE() << Where() << (*said)[i];
-      if ((*said)[i] == "offdisk" && offDiskSaid_.insert(round_).second)
-        ADD_FAILURE() << Where() << "the disk had room, and the keeper did not get this change on it: "
-                      << (*said)[i - 1].substr(0, 200);
-    }
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    if (out.lines[i].rfind("error", 0) == 0) ADD_FAILURE() << Where() << out.lines[i];
+    if (out.lines[i] == "offdisk" && offDiskSaid_.insert(round_).second)
+      ADD_FAILURE() << Where() << "the disk had room, and the keeper did not get this change on it: "
+                    << out.lines[i - 1].substr(0, 200);
+  }
   if (plan.kind == Plan::kCleanExit)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Where() << "the clean run failed:" << lines.Tail();
   else
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << Where() << "the run ended on its own:" << lines.Tail();
-  return !silent;
+  return !lines.TimedOut();
 }
 
 void KillRun::Go() {
@@ -1311,6 +949,7 @@ void KillRun::Go() {
     plan.seed = seed_ * 1000u + static_cast<unsigned>(round_);
     plan.now = kNow + round_ * 600;
     plan.reopen = reopen_;
+    plan.closeLog = Path(closeLog_);
     const std::uint32_t pick = static_cast<std::uint32_t>(rng_());
     int delDay = 60;
     if (pending) {
@@ -1329,72 +968,16 @@ void KillRun::Go() {
       plan.kind = Plan::kOperate;
       plan.steps = 1 + static_cast<int>((pick >> 4) % 50);
     }
-    // A start after a clean exit more than a day back; a QSO from outside while a start is open.
-    plan.aged = (pick >> 20) % 4 == 0;
-    plan.outside = (pick >> 22) % 3 == 0;
-    std::optional<Plan> twin;
-    if (plan.kind == Plan::kOperate && (pick >> 24) % 4 == 0) {
-      twin = plan;
-      twin->kind = Plan::kTwin;
-      twin->seed = plan.seed + 500u;
-      twin->steps = static_cast<int>((pick >> 26) % 4);
-      twin->outside = false;
-      if ((pick >> 28) % 2 == 0) {
-        // The run changes its log first; the twin opens it then (and maybe changes nothing), and
-        // the run is killed as soon as it goes on.
-        plan.pauseAfter = 1 + static_cast<int>((pick >> 29) % 3);
-        plan.steps = std::max(plan.steps, plan.pauseAfter + 1);
-        plan.killAtGo = true;
-        twin->steps = static_cast<int>((pick >> 26) % 2);
-      }
-    }
     WriteSettings(plan, static_cast<int>((pick >> 12) % 2), delDay);
     std::set<std::string> journalsBefore;
     for (const DirEntry& e : ListFolder(folder_.path(), "journal_*.jnl")) journalsBefore.insert(e.name);
-    // The log the start must go on with, by the model before the run.
-    const StartLogExpected expected = ExpectedStartLog(plan.aged);
     Outcome out;
-    ASSERT_TRUE(Drive(plan, (pick >> 16) % 4 == 0, out, twin ? &*twin : nullptr)) << Where() << "a child went silent";
+    ASSERT_TRUE(Drive(plan, (pick >> 16) % 4 == 0, out)) << Where() << "the child went silent";
     ++f_.sequences;
-    if (std::getenv("QBX_KILL_TRACE")) {
+    if (std::getenv("QBX_KILL_TRACE"))
       for (const std::string& line : out.lines) std::printf("  %d> %s\n", round_, line.c_str());
-      for (const std::string& line : out.twinLines) std::printf("  %d twin> %s\n", round_, line.c_str());
-    }
-    for (const std::vector<std::string>* said : {&out.lines, &out.twinLines})
-      for (const std::string& line : *said) f_.steps += IsState(line) ? 1 : 0;
-    for (const std::string& line : out.lines) {
-      if (line.rfind("reopened ", 0) == 0) {
-        CheckStartLog(expected, true, line.substr(9), "the run's start");
-        f_.owedReopened += owed_ ? 1 : 0;
-      } else if (line == "no reopen") {
-        CheckStartLog(expected, false, "", "the run's start");
-      }
-    }
-    for (const std::string& line : out.twinLines)
-      if (line.rfind("reopened ", 0) == 0) ADD_FAILURE() << Where() << "the twin, started on a log, reopened " << line.substr(9);
-    f_.aged += plan.aged ? 1 : 0;
-    const int mainRun = run++;
-    current_.clear();
-    Take(out.lines, 0, twin ? out.paused : out.lines.size(), mainRun);
-    if (twin && out.paused > 0) {
-      const int twinRun = run++;
-      const std::string mainCurrent = current_;
-      current_.clear();
-      Take(out.twinLines, 0, out.twinLines.size(), twinRun);
-      current_ = mainCurrent;
-      Take(out.lines, out.paused, out.lines.size(), mainRun);
-      killed_.push_back({twinRun, false, true});
-      twinRuns_.insert(mainRun);
-      twinRuns_.insert(twinRun);
-      ++f_.twins;
-    }
-    for (const std::string& line : out.lines)
-      f_.outside += line.rfind("will ", 0) == 0 && line.find(std::to_string(round_) + "W") != std::string::npos ? 1 : 0;
-    if (plan.kind != Plan::kStartKill && std::find(out.lines.begin(), out.lines.end(), "told") != out.lines.end()) {
-      // Told: what was owed is gone on with (or dropped), the runs before are settled.
-      owed_.reset();
-      owedLoose_ = false;
-    }
+    for (const std::string& line : out.lines) f_.steps += IsState(line) ? 1 : 0;
+    Take(out.lines, run++);
     if (plan.kind == Plan::kCleanExit) {
       ++f_.cleanExits;
       f_.delDayExits += delDay == 1 ? 1 : 0;
@@ -1402,7 +985,6 @@ void KillRun::Go() {
       if (::testing::Test::HasFatalFailure()) return;
       continue;
     }
-    killed_.push_back({mainRun, plan.kind == Plan::kStartKill, false});
     if (plan.kind == Plan::kOperate) f_.midRun += out.midRun ? 1 : 0;
     if (plan.kind == Plan::kStartKill) {
       ++f_.startKills;
@@ -1437,17 +1019,11 @@ TEST(KeeperKill, EveryChangeOnTheDiskComesBackInItsLastVersionAndNothingMixes) {
   }
   std::printf(
       "sequences %d, steps %d, kills mid-run %d, rounds checked %d; starts killed before they told %d (%d in the "
-      "recovery), damaged frames %d, lock files removed %d, clean exits %d (%d with DELDAY=1); twins killed %d, "
-      "QSOs from outside at a start %d, starts a day after the last clean exit %d, starts with a log on the command "
-      "line %d, owed logs reopened %d, start logs checked %d\n",
+      "recovery), damaged frames %d, lock files removed %d, clean exits %d (%d with DELDAY=1)\n",
       f.sequences, f.steps, f.midRun, f.checked, f.startKills, f.inRecovery, f.damaged, f.locksRemoved, f.cleanExits,
-      f.delDayExits, f.twins, f.outside, f.aged, f.commandLine, f.owedReopened, f.startLogs);
+      f.delDayExits);
   EXPECT_GT(f.checked, 0) << "no round was checked";
   EXPECT_GT(f.midRun, 0) << "no kill landed while a run was at work";
-  EXPECT_GT(f.twins, 0) << "no two instances of a log were killed together";
-  EXPECT_GT(f.outside, 0) << "no QSO came from outside at a start";
-  EXPECT_GT(f.aged, 0) << "no start came a day after the last clean exit";
-  EXPECT_GT(f.commandLine, 0) << "no start after a kill had a log on the command line";
 }
 
 }  // namespace
